@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogType { Info = 0, Warning = 1, Error = 2 };
+
+struct LogEntry {
+    LogType type = LogType::Info;
+    std::string message;
+};
+
+// The engine's console. Lines go to stderr (unless muted) and to every live capture.
+// Callable from any thread: the TCP connect worker logs too.
+class Debug {
+public:
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+    static void Write(LogType type, std::string_view message);
+
+    // The client's pause request from code; headless there is nothing to pause.
+    static void Break() {}
+
+    // When false, lines still reach captures but not the console (tests keep their output clean).
+    static void SetConsoleEnabled(bool enabled);
+    static bool ConsoleEnabled();
+};
+
+// Records every line written while it lives. Tests read it instead of the console.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogEntry> Entries() const;
+    std::vector<std::string> Messages(LogType type) const;
+    bool Contains(std::string_view fragment) const;
+    bool Contains(LogType type, std::string_view fragment) const;
+    size_t Count(LogType type) const;
+    void Clear();
+
+private:
+    friend class Debug;
+    void Add(LogType type, std::string_view message);
+
+    mutable std::mutex mutex_;
+    std::vector<LogEntry> entries_;
+};
+
+}  // namespace Engine
