@@ -1,8 +1,12 @@
 #include "engine/log/Debug.h"
 
+#include "engine/log/Exception.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 namespace Engine {
 
@@ -21,6 +25,43 @@ std::vector<LogCapture*>& Captures() {
 std::atomic<bool>& ConsoleFlag() {
     static std::atomic<bool> enabled{true};
     return enabled;
+}
+
+struct ListenerEntry {
+    LogListenerToken token;
+    std::shared_ptr<const LogListener> listener;
+};
+
+std::mutex& ListenersMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::vector<ListenerEntry>& Listeners() {
+    static std::vector<ListenerEntry> l;
+    return l;
+}
+
+thread_local bool inListener = false;
+
+// Walks a snapshot, so a listener may add or remove listeners (itself included).
+void NotifyListeners(LogType type, std::string_view message) {
+    if (inListener) return;
+    std::vector<std::shared_ptr<const LogListener>> snapshot;
+    {
+        std::lock_guard lock(ListenersMutex());
+        if (Listeners().empty()) return;
+        for (const auto& entry : Listeners()) snapshot.push_back(entry.listener);
+    }
+    inListener = true;
+    for (const auto& listener : snapshot) {
+        try {
+            (*listener)(type, message);
+        } catch (...) {
+            // A failing listener must not take the logging thread down with it.
+        }
+    }
+    inListener = false;
 }
 
 const char* Prefix(LogType type) {
@@ -45,6 +86,30 @@ void Debug::Write(LogType type, std::string_view message) {
     if (ConsoleFlag().load()) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
     }
+    NotifyListeners(type, message);
+}
+
+void Debug::LogException(const std::exception& e) {
+    if (const auto* engineException = dynamic_cast<const Exception*>(&e)) {
+        LogError(engineException->ToString());
+    } else {
+        LogError(e.what());
+    }
+}
+
+LogListenerToken Debug::AddListener(LogListener listener) {
+    static std::atomic<LogListenerToken> next{1};
+    const LogListenerToken token = next.fetch_add(1);
+    std::lock_guard lock(ListenersMutex());
+    Listeners().push_back({token, std::make_shared<const LogListener>(std::move(listener))});
+    return token;
+}
+
+void Debug::RemoveListener(LogListenerToken token) {
+    std::lock_guard lock(ListenersMutex());
+    auto& all = Listeners();
+    all.erase(std::remove_if(all.begin(), all.end(), [&](const ListenerEntry& e) { return e.token == token; }),
+              all.end());
 }
 
 void Debug::SetConsoleEnabled(bool enabled) { ConsoleFlag().store(enabled); }

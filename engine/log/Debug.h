@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -15,14 +17,26 @@ struct LogEntry {
     std::string message;
 };
 
-// The engine's console. Lines go to stderr (unless muted) and to every live capture.
-// Callable from any thread: the TCP connect worker logs too.
+// Receives every line after the console and the captures. Runs on the thread that logged.
+using LogListener = std::function<void(LogType type, std::string_view message)>;
+using LogListenerToken = std::uint64_t;
+
+// The engine's console. Lines go to stderr (unless muted), to every live capture and to every
+// listener. Callable from any thread: the TCP connect worker logs too.
 class Debug {
 public:
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
     static void Write(LogType type, std::string_view message);
+    // An error line with the type, message and stack lines of an Engine::Exception
+    // (just what() for any other exception).
+    static void LogException(const std::exception& e);
+
+    // Lines a listener writes itself reach the console and captures but no listener, so a
+    // listener that logs cannot recurse. Tokens are never reused; removing an unknown one is a no-op.
+    static LogListenerToken AddListener(LogListener listener);
+    static void RemoveListener(LogListenerToken token);
 
     // The client's pause request from code; headless there is nothing to pause.
     static void Break() {}

@@ -1,0 +1,110 @@
+#include "engine/platform/AtomicFile.h"
+
+#include "engine/log/Debug.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace Engine {
+
+namespace {
+
+std::string ErrorText() { return std::strerror(errno); }
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// The rename is only durable once the folder's entry list is on disk too.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, unsigned permissions) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::string temp = (folder / (path.filename().string() + ".tmp.XXXXXX")).string();
+    // mkstemp creates the file 0600, so the bytes are never readable by others, even briefly.
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        Debug::LogError("[File] cannot create a temporary file in " + folder.string() + ": " + ErrorText());
+        return false;
+    }
+    std::string failure;
+    if (!WriteAll(fd, bytes)) failure = "write";
+    else if (::fchmod(fd, static_cast<mode_t>(permissions)) != 0) failure = "chmod";
+    else if (::fsync(fd) != 0) failure = "fsync";
+    const std::string reason = failure.empty() ? std::string() : ErrorText();
+    if (::close(fd) != 0 && failure.empty()) failure = "close";
+    if (failure.empty() && ::rename(temp.c_str(), path.c_str()) != 0) failure = "rename";
+    if (!failure.empty()) {
+        Debug::LogError("[File] writing " + path.string() + " failed (" + failure + "): " +
+                        (reason.empty() ? ErrorText() : reason));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& path) {
+    ReadResult result;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        result.status = ec ? ReadStatus::Failed : ReadStatus::Missing;
+        result.error = ec.message();
+        return result;
+    }
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        result.status = ReadStatus::Failed;
+        result.error = "not a regular file";
+        return result;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (in) bytes << in.rdbuf();
+    if (!in || in.bad()) {
+        result.status = ReadStatus::Failed;
+        result.error = ErrorText();
+        return result;
+    }
+    result.status = ReadStatus::Ok;
+    result.bytes = std::move(bytes).str();
+    return result;
+}
+
+bool AtomicFile::EnsureFolder(const std::filesystem::path& folder) {
+    std::filesystem::path partial;
+    for (const auto& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        Debug::LogError("[File] cannot create folder " + partial.string() + ": " + ErrorText());
+        return false;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        Debug::LogError("[File] " + folder.string() + " is not a folder");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// Whole-file reads and crash-safe replacement for small state files (preferences, ids).
+class AtomicFile {
+public:
+    // Writes a temporary file beside the target, flushes it to disk and renames it over the
+    // target, so a reader sees either the old bytes or the new ones, never a torn file. The
+    // file gets the given permissions (owner-only by default). False, with the error logged, on failure.
+    static bool Write(const std::filesystem::path& path, std::string_view bytes, unsigned permissions = 0600);
+
+    enum class ReadStatus { Ok, Missing, Failed };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Missing;
+        std::string bytes;
+        std::string error;  // why it failed, for the caller's log line
+    };
+    static ReadResult Read(const std::filesystem::path& path);
+
+    // Creates every missing folder of the path with owner-only access (0700). False, with the
+    // error logged, when one cannot be made.
+    static bool EnsureFolder(const std::filesystem::path& folder);
+};
+
+}  // namespace Engine

@@ -1,0 +1,191 @@
+#include "engine/platform/Input.h"
+
+#include "engine/log/Debug.h"
+#include "engine/log/Exception.h"
+
+#include <algorithm>
+#include <bitset>
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+constexpr int KeySlots = 512;
+
+struct InputState {
+    std::bitset<KeySlots> held;
+    std::bitset<KeySlots> down;
+    std::bitset<KeySlots> up;
+    std::bitset<KeySlots> releaseNextFrame;
+    Vector3 mouse;
+    Vector2 scroll;
+    std::vector<Touch> touches;
+    bool touchSupported = true;
+    bool multiTouch = true;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+int Slot(KeyCode key) {
+    const int value = static_cast<int>(key);
+    return value > 0 && value < KeySlots ? value : -1;
+}
+
+KeyCode MouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }
+bool ValidButton(int button) { return button >= 0 && button <= 6; }
+
+bool Test(const std::bitset<KeySlots>& bits, KeyCode key) {
+    const int slot = Slot(key);
+    return slot >= 0 && bits.test(static_cast<size_t>(slot));
+}
+
+Touch* FindTouch(int fingerId) {
+    auto& all = State().touches;
+    auto it = std::find_if(all.begin(), all.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    return it == all.end() ? nullptr : &*it;
+}
+
+// A finger that already lifted this frame is still listed until NewFrame but takes no more events.
+Touch* LiveTouch(int fingerId, const char* action) {
+    Touch* touch = FindTouch(fingerId);
+    if (touch == nullptr || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) {
+        Debug::LogWarning(std::string("[Input] ") + action + " of finger " + std::to_string(fingerId) +
+                          " that is not on the screen ignored");
+        return nullptr;
+    }
+    return touch;
+}
+
+void Finish(int fingerId, TouchPhase phase, const char* action) {
+    if (Touch* touch = LiveTouch(fingerId, action)) touch->phase = phase;
+}
+
+}  // namespace
+
+bool Input::GetKeyDown(KeyCode key) { return Test(State().down, key); }
+bool Input::GetKey(KeyCode key) { return Test(State().held, key); }
+bool Input::GetKeyUp(KeyCode key) { return Test(State().up, key); }
+
+bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && GetKeyDown(MouseKey(button)); }
+bool Input::GetMouseButton(int button) { return ValidButton(button) && GetKey(MouseKey(button)); }
+bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && GetKeyUp(MouseKey(button)); }
+
+bool Input::anyKey() { return State().held.any(); }
+bool Input::anyKeyDown() { return State().down.any(); }
+
+Vector3 Input::mousePosition() { return State().mouse; }
+Vector2 Input::mouseScrollDelta() { return State().scroll; }
+
+int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+
+Touch Input::GetTouch(int index) {
+    const auto& all = State().touches;
+    if (index < 0 || index >= static_cast<int>(all.size())) throw ArgumentException("Index out of bounds.");
+    return all[static_cast<size_t>(index)];
+}
+
+std::vector<Touch> Input::touches() { return State().touches; }
+bool Input::touchSupported() { return State().touchSupported; }
+bool Input::multiTouchEnabled() { return State().multiTouch; }
+void Input::SetTouchSupported(bool supported) { State().touchSupported = supported; }
+void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
+
+void Input::PressKey(KeyCode key) {
+    const int slot = Slot(key);
+    if (slot < 0) return;
+    InputState& state = State();
+    state.releaseNextFrame.reset(static_cast<size_t>(slot));
+    if (state.held.test(static_cast<size_t>(slot))) return;
+    state.held.set(static_cast<size_t>(slot));
+    state.down.set(static_cast<size_t>(slot));
+}
+
+void Input::ReleaseKey(KeyCode key) {
+    const int slot = Slot(key);
+    if (slot < 0) return;
+    InputState& state = State();
+    state.releaseNextFrame.reset(static_cast<size_t>(slot));
+    if (!state.held.test(static_cast<size_t>(slot))) return;
+    state.held.reset(static_cast<size_t>(slot));
+    state.up.set(static_cast<size_t>(slot));
+}
+
+void Input::TapKey(KeyCode key) {
+    PressKey(key);
+    const int slot = Slot(key);
+    if (slot >= 0) State().releaseNextFrame.set(static_cast<size_t>(slot));
+}
+
+void Input::SetMouse(Vector3 position) { State().mouse = position; }
+
+void Input::PressMouse(int button) {
+    if (ValidButton(button)) PressKey(MouseKey(button));
+}
+
+void Input::ReleaseMouse(int button) {
+    if (ValidButton(button)) ReleaseKey(MouseKey(button));
+}
+
+void Input::ScrollMouse(Vector2 delta) { State().scroll += delta; }
+
+void Input::BeginTouch(int fingerId, Vector2 position, int tapCount) {
+    InputState& state = State();
+    if (FindTouch(fingerId) != nullptr) {
+        Debug::LogWarning("[Input] finger " + std::to_string(fingerId) + " is already on the screen; touch ignored");
+        return;
+    }
+    if (!state.multiTouch && !state.touches.empty()) return;
+    state.touches.push_back(Touch{fingerId, position, Vector2(), TouchPhase::Began, tapCount});
+}
+
+void Input::MoveTouch(int fingerId, Vector2 position) {
+    Touch* touch = LiveTouch(fingerId, "move");
+    if (touch == nullptr) return;
+    const Vector2 step = position - touch->position;
+    if (step.x == 0.0f && step.y == 0.0f) return;
+    touch->deltaPosition += step;
+    touch->position = position;
+    // A finger that lands and moves within one frame still reports Began.
+    if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
+}
+
+void Input::EndTouch(int fingerId) { Finish(fingerId, TouchPhase::Ended, "end"); }
+void Input::CancelTouch(int fingerId) { Finish(fingerId, TouchPhase::Canceled, "cancel"); }
+
+void Input::ClearAll() {
+    InputState& state = State();
+    state.held.reset();
+    state.down.reset();
+    state.up.reset();
+    state.releaseNextFrame.reset();
+    state.mouse = Vector3();
+    state.scroll = Vector2();
+    state.touches.clear();
+}
+
+void Input::NewFrame() {
+    InputState& state = State();
+    state.down.reset();
+    state.up.reset();
+    // Tapped keys go up now, so the next frame sees their up event.
+    const std::bitset<KeySlots> tapped = state.releaseNextFrame & state.held;
+    state.held &= ~tapped;
+    state.up |= tapped;
+    state.releaseNextFrame.reset();
+    state.scroll = Vector2();
+
+    auto& all = state.touches;
+    all.erase(std::remove_if(all.begin(), all.end(),
+                             [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+              all.end());
+    for (Touch& touch : all) {
+        touch.phase = TouchPhase::Stationary;
+        touch.deltaPosition = Vector2();
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,152 @@
+#include "engine/platform/Paths.h"
+
+#include "engine/platform/AtomicFile.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+namespace Engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PathState {
+    std::recursive_mutex mutex;  // a log listener may ask for a folder while one is made
+    std::string persistent;
+    std::string data;
+    std::string streaming;
+    std::string cache;
+    bool persistentMade = false;
+    bool cacheMade = false;
+};
+
+PathState& State() {
+    static PathState state;
+    return state;
+}
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
+    passwd entry{};
+    passwd* found = nullptr;
+    char buffer[4096];
+    if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr && found->pw_dir) {
+        return found->pw_dir;
+    }
+    std::error_code ec;
+    return (fs::temp_directory_path(ec) / ("vesk-" + std::to_string(getuid()))).string();
+}
+
+// The XDG variables count only when absolute, as the base-directory rules require.
+std::string XdgFolder(const char* variable, const char* fallbackUnderHome) {
+    if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') {
+        return (fs::path(value) / "vesk").string();
+    }
+    return (fs::path(HomeFolder()) / fallbackUnderHome / "vesk").string();
+}
+
+// The first folder above the executable (then above the working folder) that holds both data/
+// and a CMakeLists.txt: the repository, not a build tree's generated data folder.
+std::string FindDataFolder() {
+    std::error_code ec;
+    auto search = [&](fs::path folder) -> std::string {
+        for (; !folder.empty(); folder = folder.parent_path()) {
+            if (fs::is_directory(folder / "data", ec) && fs::is_regular_file(folder / "CMakeLists.txt", ec)) {
+                return (folder / "data").string();
+            }
+            if (folder == folder.root_path()) break;
+        }
+        return {};
+    };
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        if (std::string found = search(exe.parent_path()); !found.empty()) return found;
+    }
+    const fs::path here = fs::current_path(ec);
+    if (!ec) {
+        if (std::string found = search(here); !found.empty()) return found;
+    }
+    return (here / "data").string();
+}
+
+std::string DataFolder(PathState& state) {
+    if (state.data.empty()) state.data = FindDataFolder();
+    return state.data;
+}
+
+std::string MadeFolder(std::string& path, bool& made, const char* variable, const char* fallbackUnderHome) {
+    if (path.empty()) path = XdgFolder(variable, fallbackUnderHome);
+    if (!made) made = AtomicFile::EnsureFolder(path);
+    return path;
+}
+
+}  // namespace
+
+std::string Paths::persistentDataPath() {
+    PathState& s = State();
+    std::lock_guard lock(s.mutex);
+    return MadeFolder(s.persistent, s.persistentMade, "XDG_DATA_HOME", ".local/share");
+}
+
+std::string Paths::dataPath() {
+    PathState& s = State();
+    std::lock_guard lock(s.mutex);
+    return DataFolder(s);
+}
+
+std::string Paths::streamingAssetsPath() {
+    PathState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.streaming.empty() ? (fs::path(DataFolder(s)) / "StreamingAssets").string() : s.streaming;
+}
+
+std::string Paths::temporaryCachePath() {
+    PathState& s = State();
+    std::lock_guard lock(s.mutex);
+    return MadeFolder(s.cache, s.cacheMade, "XDG_CACHE_HOME", ".cache");
+}
+
+void Paths::SetPersistentDataPath(std::string path) {
+    PathState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.persistent = std::move(path);
+    s.persistentMade = false;
+}
+
+void Paths::SetDataPath(std::string path) {
+    PathState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.data = std::move(path);
+}
+
+void Paths::SetStreamingAssetsPath(std::string path) {
+    PathState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.streaming = std::move(path);
+}
+
+void Paths::SetTemporaryCachePath(std::string path) {
+    PathState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.cache = std::move(path);
+    s.cacheMade = false;
+}
+
+void Paths::Reset() {
+    PathState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.persistent.clear();
+    s.data.clear();
+    s.streaming.clear();
+    s.cache.clear();
+    s.persistentMade = false;
+    s.cacheMade = false;
+}
+
+}  // namespace Engine

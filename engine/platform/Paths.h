@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+// The application's folders. Each has a default and a setter (an empty text restores the
+// default). The persistent and cache folders are created, owner-only (0700), when first asked
+// for. Callable from any thread.
+class Paths {
+public:
+    // $XDG_DATA_HOME/vesk, else ~/.local/share/vesk: preferences, the game log, saved ids.
+    static std::string persistentDataPath();
+    // The repository's data/ folder (found above the executable), else ./data.
+    static std::string dataPath();
+    // dataPath()/StreamingAssets.
+    static std::string streamingAssetsPath();
+    // $XDG_CACHE_HOME/vesk, else ~/.cache/vesk.
+    static std::string temporaryCachePath();
+
+    static void SetPersistentDataPath(std::string path);
+    static void SetDataPath(std::string path);
+    static void SetStreamingAssetsPath(std::string path);
+    static void SetTemporaryCachePath(std::string path);
+
+    // Every folder back to its default.
+    static void Reset();
+};
+
+}  // namespace Engine

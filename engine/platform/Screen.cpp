@@ -1,0 +1,86 @@
+#include "engine/platform/Screen.h"
+
+#include "engine/log/Debug.h"
+
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+struct ScreenState {
+    int width = 1280;
+    int height = 720;
+    float dpi = 96.0f;
+    bool fullScreen = true;
+    int sleepTimeout = SleepTimeout::SystemSetting;
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    // The safe area as set, and the screen size it was set for; it scales with later sizes.
+    Rect safeArea{0.0f, 0.0f, 1280.0f, 720.0f};
+    int safeWidth = 1280;
+    int safeHeight = 720;
+    std::vector<ResolutionRequest> requests;
+};
+
+ScreenState& State() {
+    static ScreenState state;
+    return state;
+}
+
+}  // namespace
+
+int Screen::width() { return State().width; }
+int Screen::height() { return State().height; }
+float Screen::dpi() { return State().dpi; }
+
+Rect Screen::safeArea() {
+    const ScreenState& s = State();
+    if (s.width == s.safeWidth && s.height == s.safeHeight) return s.safeArea;
+    const float sx = static_cast<float>(s.width) / static_cast<float>(s.safeWidth);
+    const float sy = static_cast<float>(s.height) / static_cast<float>(s.safeHeight);
+    return Rect(s.safeArea.x * sx, s.safeArea.y * sy, s.safeArea.width * sx, s.safeArea.height * sy);
+}
+
+bool Screen::fullScreen() { return State().fullScreen; }
+void Screen::SetFullScreen(bool fullScreen) { State().fullScreen = fullScreen; }
+
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    ScreenState& s = State();
+    s.requests.push_back({width, height, fullScreen});
+    s.fullScreen = fullScreen;
+    if (width <= 0 || height <= 0) {
+        Debug::LogWarning("[Screen] resolution " + std::to_string(width) + "x" + std::to_string(height) +
+                          " ignored; the size stays " + std::to_string(s.width) + "x" + std::to_string(s.height));
+        return;
+    }
+    s.width = width;
+    s.height = height;
+}
+
+std::vector<ResolutionRequest> Screen::resolutionRequests() { return State().requests; }
+int Screen::sleepTimeout() { return State().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }
+ScreenOrientation Screen::orientation() { return State().orientation; }
+void Screen::SetOrientation(ScreenOrientation orientation) { State().orientation = orientation; }
+
+void Screen::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Debug::LogWarning("[Screen] size " + std::to_string(width) + "x" + std::to_string(height) + " ignored");
+        return;
+    }
+    State().width = width;
+    State().height = height;
+}
+
+void Screen::SetDpi(float dpi) { State().dpi = dpi; }
+
+void Screen::SetSafeArea(Rect area) {
+    ScreenState& s = State();
+    s.safeArea = area;
+    s.safeWidth = s.width;
+    s.safeHeight = s.height;
+}
+
+void Screen::Reset() { State() = ScreenState(); }
+
+}  // namespace Engine
