@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/asset/Asset.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+// An animator controller authored as JSON (layers, parameters, states, clips); the
+// animation code builds its runtime controller from the document.
+class ControllerAsset : public Asset {
+public:
+    static constexpr AssetKind Kind = AssetKind::Controller;
+
+    ControllerAsset(std::string assetName, nlohmann::json document)
+        : Asset(Kind, std::move(assetName)), document_(std::move(document)) {}
+
+    const nlohmann::json& document() const { return document_; }
+
+    std::shared_ptr<Asset> Clone() const override { return CloneAs<ControllerAsset>(); }
+
+private:
+    nlohmann::json document_;
+};
+
+}  // namespace Engine

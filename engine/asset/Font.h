@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/asset/Asset.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string_view>
+
+namespace Engine {
+
+// A font with one fixed metric: every character advances `characterWidth` and every line
+// `lineHeight`, so text layout is exact without glyph data.
+class Font : public Asset {
+public:
+    static constexpr AssetKind Kind = AssetKind::Font;
+
+    // lineHeight and characterWidth default to 1.2 and 0.5 times the size.
+    explicit Font(std::string assetName, int fontSize = 14, float lineHeight = 0.0f, float characterWidth = 0.0f);
+
+    // From { "size": n, "lineHeight": px, "characterWidth": px }; all optional.
+    static std::shared_ptr<Font> FromDescriptor(std::string assetName, const nlohmann::json& doc,
+                                                std::string_view where);
+
+    int fontSize() const { return fontSize_; }
+    float lineHeight() const { return lineHeight_; }
+    float characterWidth() const { return characterWidth_; }
+
+    std::shared_ptr<Asset> Clone() const override { return CloneAs<Font>(); }
+
+private:
+    int fontSize_ = 14;
+    float lineHeight_ = 0.0f;
+    float characterWidth_ = 0.0f;
+};
+
+}  // namespace Engine

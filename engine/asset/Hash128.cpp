@@ -1,0 +1,42 @@
+#include "engine/asset/Hash128.h"
+
+#include "engine/asset/Md5.h"
+
+namespace Engine {
+
+namespace {
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+Hash128 Hash128::Compute(std::span<const std::uint8_t> bytes) {
+    Hash128 h;
+    h.bytes_ = Md5::Compute(bytes);
+    return h;
+}
+
+Hash128 Hash128::Compute(std::string_view bytes) {
+    return Compute(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::optional<Hash128> Hash128::Parse(std::string_view text) {
+    if (text.size() != 32) return std::nullopt;
+    Hash128 h;
+    for (size_t i = 0; i < 16; ++i) {
+        const int hi = HexValue(text[2 * i]);
+        const int lo = HexValue(text[2 * i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        h.bytes_[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+    }
+    return h;
+}
+
+std::string Hash128::ToString() const { return Md5::ToHex(bytes_); }
+
+}  // namespace Engine

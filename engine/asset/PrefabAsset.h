@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/asset/Asset.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+// An object template: the JSON tree of objects, components and field values that the
+// prefab code instantiates. The document is kept as parsed.
+class PrefabAsset : public Asset {
+public:
+    static constexpr AssetKind Kind = AssetKind::Prefab;
+
+    PrefabAsset(std::string assetName, nlohmann::json document)
+        : Asset(Kind, std::move(assetName)), document_(std::move(document)) {}
+
+    const nlohmann::json& document() const { return document_; }
+
+    std::shared_ptr<Asset> Clone() const override { return CloneAs<PrefabAsset>(); }
+
+private:
+    nlohmann::json document_;
+};
+
+}  // namespace Engine
