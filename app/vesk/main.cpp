@@ -1,6 +1,149 @@
 #include "engine/log/Debug.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
+#include "engine/math/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/SceneManager.h"
 
-int main() {
-    Engine::Debug::Log("vesk: engine layer not yet wired");
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// What the command line asked for. The bundle folder has no engine setting yet; the boot
+// code reads it from here.
+struct ClientOptions {
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    bool realtime = false;
+    std::optional<int> seed;
+    std::string dataDir;
+    std::string bundlesDir;
+    std::string persistentDir;
+    bool help = false;
+};
+
+// With neither limit given the client runs until it quits, but never past this headless.
+constexpr double SafetySeconds = 600.0;
+
+const char* const HelpText =
+    "usage: vesk [options]\n"
+    "  --frames N        run at most N frames\n"
+    "  --seconds S       run at most S seconds of virtual time\n"
+    "  --realtime        pace frames by the wall clock instead of running flat out\n"
+    "  --seed N          seed of the random stream\n"
+    "  --data DIR        folder of the built-in data\n"
+    "  --bundles DIR     folder of the downloaded bundles\n"
+    "  --persistent DIR  folder of the saved state (preferences, logs)\n"
+    "  --help            show this text\n";
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// Empty when the arguments were understood; otherwise what was wrong.
+std::string Parse(int argc, char** argv, ClientOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string_view value;
+        bool inlineValue = false;
+        if (const size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string_view::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        auto next = [&](std::string_view& out) {
+            if (inlineValue) {
+                out = value;
+                return true;
+            }
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--realtime") {
+            options.realtime = true;
+        } else if (arg == "--frames") {
+            long long n = 0;
+            if (!next(v) || !ParseNumber(v, n) || n < 0) return "--frames needs a whole number of frames";
+            options.frames = n;
+        } else if (arg == "--seconds") {
+            double s = 0;
+            if (!next(v) || !ParseNumber(v, s) || !(s >= 0)) return "--seconds needs a number of seconds";
+            options.seconds = s;
+        } else if (arg == "--seed") {
+            int n = 0;
+            if (!next(v) || !ParseNumber(v, n)) return "--seed needs a whole number";
+            options.seed = n;
+        } else if (arg == "--data" || arg == "--bundles" || arg == "--persistent") {
+            if (!next(v) || v.empty()) return std::string(arg) + " needs a folder";
+            std::string& target = arg == "--data" ? options.dataDir
+                                  : arg == "--bundles" ? options.bundlesDir
+                                                       : options.persistentDir;
+            target = std::string(v);
+        } else {
+            return "unknown option '" + std::string(argv[i]) + "'";
+        }
+    }
+    return {};
+}
+
+void Configure(const ClientOptions& options) {
+    if (options.seed) Engine::Random::InitState(*options.seed);
+    if (!options.dataDir.empty()) Engine::Paths::SetDataPath(options.dataDir);
+    if (!options.persistentDir.empty()) Engine::Paths::SetPersistentDataPath(options.persistentDir);
+    Engine::Application::SetRealtimePace(options.realtime);
+}
+
+void RegisterScenes() {
+    Engine::SceneManager::RegisterScene("LogoScene", [](Engine::Scene) { Engine::GameObject::Create("LogoScene"); });
+}
+
+void Run(const ClientOptions& options) {
+    const double limitSeconds = options.seconds ? *options.seconds : (options.frames ? -1.0 : SafetySeconds);
+    const long long limitFrames = options.frames ? *options.frames : -1;
+    while (!Engine::Application::isQuitting()) {
+        if (limitFrames >= 0 && Engine::Time::frameCount() >= limitFrames) break;
+        if (limitSeconds >= 0.0 && Engine::Time::unscaledTimeAsDouble() + 1e-6 >= limitSeconds) break;
+        Engine::Application::RunFrame();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ClientOptions options;
+    const std::string problem = Parse(argc, argv, options);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "vesk: %s\n%s", problem.c_str(), HelpText);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(HelpText, stdout);
+        return 0;
+    }
+    try {
+        Configure(options);
+        RegisterScenes();
+        Engine::SceneManager::LoadScene("LogoScene");
+        Run(options);
+        std::printf("vesk: %d frames, %.3f virtual seconds\n", Engine::Time::frameCount(),
+                    Engine::Time::unscaledTimeAsDouble());
+        Engine::Application::Reset();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("vesk: stopped by an error: ") + e.what());
+        return 1;
+    }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "engine/task/AsyncOperation.h"
 
+#include "engine/loop/Time.h"
+
 namespace Engine {
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> handler) {
@@ -15,6 +17,7 @@ void AsyncOperation::Finish() {
     if (done_) return;
     progress_ = 1.0f;
     done_ = true;
+    completedFrame_ = Time::frameCount();
     auto handlers = std::move(completed_);
     completed_.clear();
     for (auto& h : handlers) h(*this);

@@ -23,6 +23,9 @@ public:
     // Called once when the operation finishes; a handler added after that is called at once.
     void OnCompleted(std::function<void(AsyncOperation&)> handler);
 
+    // The frame in which it finished; tasks awaiting it resume in a later frame.
+    int completedFrame() const { return completedFrame_; }
+
     // For the engine code that advances the operation.
     void SetProgress(float value) { progress_ = value; }
     void Finish();
@@ -30,6 +33,7 @@ public:
 private:
     float progress_ = 0.0f;
     bool done_ = false;
+    int completedFrame_ = 0;
     std::vector<std::function<void(AsyncOperation&)>> completed_;
 };
 

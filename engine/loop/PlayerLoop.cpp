@@ -1,0 +1,136 @@
+#include "engine/loop/PlayerLoop.h"
+
+#include "engine/loop/GuardedCall.h"
+#include "engine/object/Behaviour.h"
+
+#include <memory>
+
+namespace Engine {
+
+namespace {
+
+struct Lists {
+    std::vector<Behaviour*> starting;
+    std::vector<Behaviour*> updating;
+    bool holes = false;
+};
+
+Lists& L() {
+    static auto* lists = new Lists();  // never freed: see SceneManager
+    return *lists;
+}
+
+void CompactList(std::vector<Behaviour*>& list, auto&& setIndex) {
+    size_t out = 0;
+    for (Behaviour* b : list) {
+        if (!b) continue;
+        setIndex(b, static_cast<int>(out));
+        list[out++] = b;
+    }
+    list.resize(out);
+}
+
+}  // namespace
+
+void PlayerLoop::Add(Behaviour* b) {
+    if (b->loopIndex_ >= 0) return;
+    auto& list = b->started_ ? L().updating : L().starting;
+    b->inStartList_ = !b->started_;
+    b->loopIndex_ = static_cast<int>(list.size());
+    list.push_back(b);
+}
+
+void PlayerLoop::Remove(Behaviour* b) {
+    if (b->loopIndex_ < 0) return;
+    auto& list = b->inStartList_ ? L().starting : L().updating;
+    list[static_cast<size_t>(b->loopIndex_)] = nullptr;
+    b->loopIndex_ = -1;
+    L().holes = true;
+}
+
+void PlayerLoop::RunStarts() {
+    auto& starting = L().starting;
+    // Starts may enable more behaviours; they are started in this pass too.
+    for (size_t i = 0; i < starting.size(); ++i) {
+        Behaviour* b = starting[i];
+        if (!b) continue;
+        starting[i] = nullptr;
+        b->loopIndex_ = -1;
+        L().holes = true;
+        b->started_ = true;
+        std::shared_ptr<ObjectControl> alive = b->control();
+        GuardedCall(*b, "Start", [b] { b->Start(); });
+        if (alive->object && b->live_) Add(b);
+    }
+}
+
+template <class F>
+void PlayerLoop::ForEachUpdating(F&& call) {
+    auto& updating = L().updating;
+    // Behaviours that join during the pass wait for the next one.
+    const size_t count = updating.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Behaviour* b = updating[i]) call(b);
+    }
+}
+
+template <class F>
+void PlayerLoop::ForEachLive(F&& call) {
+    ForEachUpdating(call);
+    auto& starting = L().starting;
+    const size_t count = starting.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Behaviour* b = starting[i]) call(b);
+    }
+}
+
+void PlayerLoop::RunFixedUpdate() {
+    ForEachUpdating([](Behaviour* b) { GuardedCall(*b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+}
+
+void PlayerLoop::RunUpdate() {
+    ForEachUpdating([](Behaviour* b) { GuardedCall(*b, "Update", [b] { b->Update(); }); });
+}
+
+void PlayerLoop::RunLateUpdate() {
+    ForEachUpdating([](Behaviour* b) { GuardedCall(*b, "LateUpdate", [b] { b->LateUpdate(); }); });
+}
+
+void PlayerLoop::RunPause(bool paused) {
+    ForEachLive([paused](Behaviour* b) { GuardedCall(*b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); }); });
+}
+
+void PlayerLoop::RunFocus(bool focused) {
+    ForEachLive([focused](Behaviour* b) { GuardedCall(*b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); }); });
+}
+
+void PlayerLoop::RunQuit() {
+    ForEachLive([](Behaviour* b) { GuardedCall(*b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
+}
+
+void PlayerLoop::Compact() {
+    if (!L().holes) return;
+    CompactList(L().starting, [](Behaviour* b, int i) { b->loopIndex_ = i; });
+    CompactList(L().updating, [](Behaviour* b, int i) { b->loopIndex_ = i; });
+    L().holes = false;
+}
+
+void PlayerLoop::Clear() {
+    for (auto* list : {&L().starting, &L().updating}) {
+        for (Behaviour* b : *list) {
+            if (b) b->loopIndex_ = -1;
+        }
+        list->clear();
+    }
+    L().holes = false;
+}
+
+std::size_t PlayerLoop::liveCount() {
+    std::size_t n = 0;
+    for (auto* list : {&L().starting, &L().updating}) {
+        for (Behaviour* b : *list) n += b != nullptr;
+    }
+    return n;
+}
+
+}  // namespace Engine

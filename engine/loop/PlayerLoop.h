@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace Engine {
+
+class Behaviour;
+
+// The behaviours that are enabled and active, in the order they became so: those waiting
+// for Start and those that get the updates. Slots of behaviours that leave during a pass
+// are emptied, not erased, so a pass never skips or repeats one; the lists are compacted
+// between frames. Steady frames allocate nothing.
+class PlayerLoop {
+public:
+    static void Add(Behaviour* behaviour);
+    static void Remove(Behaviour* behaviour);
+
+    // Start for every behaviour waiting for it (those started meanwhile too).
+    static void RunStarts();
+    static void RunFixedUpdate();
+    static void RunUpdate();
+    static void RunLateUpdate();
+    static void RunPause(bool paused);
+    static void RunFocus(bool focused);
+    static void RunQuit();
+
+    static void Compact();
+    static void Clear();
+    static std::size_t liveCount();
+
+private:
+    template <class F>
+    static void ForEachUpdating(F&& call);
+    template <class F>
+    static void ForEachLive(F&& call);
+};
+
+}  // namespace Engine

@@ -1,0 +1,270 @@
+#include "engine/object/Transform.h"
+
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneData.h"
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+
+}  // namespace
+
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_) {}
+
+Transform::~Transform() = default;
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        Debug::LogError("Transform child out of bounds: " + std::to_string(index) + " of " +
+                        std::to_string(childCount()) + " on '" + name() + "'");
+        return nullptr;
+    }
+    return children_[static_cast<size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    size_t start = 0;
+    while (at && start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const Transform* next = nullptr;
+        for (const auto& child : at->children_) {
+            if (child->name() == part) {
+                next = child->transform();
+                break;
+            }
+        }
+        at = next;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return at == this ? nullptr : const_cast<Transform*>(at);
+}
+
+bool Transform::IsChildOf(const Transform* parent) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == parent) return true;
+    }
+    return false;
+}
+
+void Transform::DetachChildren() {
+    while (!children_.empty()) children_.back()->transform()->SetParent(nullptr, true);
+}
+
+void Transform::AdoptChild(std::unique_ptr<GameObject> child, int index) {
+    Transform* t = child->transform();
+    t->parent_ = this;
+    const size_t at = index < 0 ? children_.size() : std::min(children_.size(), static_cast<size_t>(index));
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
+}
+
+std::unique_ptr<GameObject> Transform::ReleaseChild(GameObject* child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    children_.erase(it);
+    owned->transform()->parent_ = nullptr;
+    return owned;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    GameObject* go = gameObject();
+    if (!go || parent == parent_) return;
+    if (parent && parent->IsChildOf(this)) {
+        Debug::LogError("Can't make '" + name() + "' a child of itself or of its own child '" + parent->name() + "'");
+        return;
+    }
+    if (go->tearingDown_ || (parent && parent->gameObject()->tearingDown_)) return;
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
+
+    std::unique_ptr<GameObject> owned;
+    if (parent_) {
+        owned = parent_->ReleaseChild(go);
+    } else if (go->scene_) {
+        auto& roots = go->scene_->roots;
+        auto it = std::find_if(roots.begin(), roots.end(), [go](const auto& r) { return r.get() == go; });
+        if (it == roots.end()) return;
+        owned = std::move(*it);
+        roots.erase(it);
+    }
+    if (!owned) return;
+    if (parent) {
+        parent->AdoptChild(std::move(owned), -1);
+        if (parent->gameObject()->scene_ != go->scene_) go->SetSceneRecursive(parent->gameObject()->scene_);
+    } else {
+        // A child let go of stays in its scene, as a new last root.
+        if (!go->scene_) go->scene_ = SceneManager::TargetScene();
+        go->scene_->roots.push_back(std::move(owned));
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one;
+        SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)});
+    }
+    hasChanged_ = true;
+    go->RefreshActive(parent ? parent->gameObject()->activeInHierarchy() : true);
+}
+
+std::vector<std::unique_ptr<GameObject>>* Transform::Siblings() const {
+    const GameObject* go = gameObject();
+    if (parent_) return &parent_->children_;
+    return go && go->scene_ ? &go->scene_->roots : nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    const GameObject* go = gameObject();
+    const auto* list = Siblings();
+    if (!list) return 0;
+    const auto& siblings = *list;
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == go) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject* go = gameObject();
+    auto* list = Siblings();
+    if (!list) return;
+    auto& siblings = *list;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [go](const auto& c) { return c.get() == go; });
+    if (it == siblings.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    const size_t at = index < 0 ? 0 : std::min(siblings.size(), static_cast<size_t>(index));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Transform::SetLocalPosition(Vector3 value) {
+    localPosition_ = value;
+    hasChanged_ = true;
+}
+
+void Transform::SetLocalRotation(Quaternion value) {
+    localRotation_ = value.normalized();
+    hasChanged_ = true;
+}
+
+void Transform::SetLocalScale(Vector3 value) {
+    localScale_ = value;
+    hasChanged_ = true;
+}
+
+void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
+    SetLocalPosition(position);
+    SetLocalRotation(rotation);
+}
+
+Vector3 Transform::position() const {
+    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 value) {
+    SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(value) : value);
+}
+
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(Quaternion value) {
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value);
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(Vector3 eulers, Space relativeTo) {
+    const Quaternion turn = Quaternion::Euler(eulers);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(localRotation_ * turn);
+    } else {
+        SetRotation(turn * rotation());
+    }
+}
+
+void Transform::Rotate(Vector3 axis, float angle, Space relativeTo) {
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
+    } else {
+        SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
+    }
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
+    const Quaternion turn = Quaternion::AngleAxis(angle, axis);
+    SetPosition(point + turn * (position() - point));
+    SetRotation(turn * rotation());
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp) {
+    if (target) LookAt(target->position(), worldUp);
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+    const Vector3 direction = worldPosition - position();
+    if (direction.sqrMagnitude() < Vector3::kEpsilonNormalSqrt) return;
+    SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+void Transform::CopyWorldPose(const Transform& other) {
+    SetPositionAndRotation(other.position(), other.rotation());
+}
+
+void Transform::TakeOver(Transform& other) {
+    parent_ = other.parent_;
+    localPosition_ = other.localPosition_;
+    localRotation_ = other.localRotation_;
+    localScale_ = other.localScale_;
+    children_ = std::move(other.children_);
+    other.children_.clear();
+    for (auto& child : children_) child->transform()->parent_ = this;
+}
+
+GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+    CloneMap map;
+    GameObject* copy = InstantiateTree(original, parent, map);
+    if (!copy) return nullptr;
+    copy->transform()->SetPositionAndRotation(position, rotation);
+    WakeCopy(copy, original, map);
+    return copy;
+}
+
+}  // namespace Engine

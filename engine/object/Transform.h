@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Component.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class GameObject;
+
+enum class Space { World = 0, Self = 1 };
+
+// The place of a game object: its local pose and its hierarchy. Owns the child game objects;
+// moving a child under another parent moves that ownership. Sibling order is the order of
+// the children. World values are worked out from the parents on each query.
+class Transform : public Component {
+public:
+    Transform() = default;
+    // A copy keeps the local pose and has no parent and no children.
+    Transform(const Transform& other);
+    Transform& operator=(const Transform&) = delete;
+    ~Transform() override;
+
+    Transform* parent() const { return parent_; }
+    Transform* root() const;
+    // Keeps the world pose unless worldPositionStays is false (then the local pose is kept).
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // A child by name, or a path of names ("a/b/c") through children; inactive ones too.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* parent) const;
+    void DetachChildren();
+
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 value);
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion value);
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 value);
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 value) { SetLocalRotation(Quaternion::Euler(value)); }
+    void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation);
+
+    Vector3 position() const;
+    void SetPosition(Vector3 value);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion value);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 value) { SetRotation(Quaternion::Euler(value)); }
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    // The product of the scales up the hierarchy (exact without rotated, scaled parents).
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward; }
+    void SetForward(Vector3 value) { SetRotation(Quaternion::LookRotation(value)); }
+    Vector3 right() const { return rotation() * Vector3::right; }
+    Vector3 up() const { return rotation() * Vector3::up; }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+    void Translate(Vector3 translation, Space relativeTo = Space::Self);
+    void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
+    void Rotate(Vector3 axis, float angle, Space relativeTo = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float angle);
+    void LookAt(const Transform* target, Vector3 worldUp = Vector3::up);
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up);
+
+    Vector3 TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
+    Vector3 InverseTransformPoint(Vector3 point) const { return worldToLocalMatrix().MultiplyPoint3x4(point); }
+    Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
+    Vector3 InverseTransformDirection(Vector3 direction) const {
+        return Quaternion::Inverse(rotation()) * direction;
+    }
+    Vector3 TransformVector(Vector3 vector) const { return localToWorldMatrix().MultiplyVector(vector); }
+    Vector3 InverseTransformVector(Vector3 vector) const { return worldToLocalMatrix().MultiplyVector(vector); }
+
+    // Set by every change of the pose or the parent; cleared only by its readers.
+    bool hasChanged() const { return hasChanged_; }
+    void SetHasChanged(bool value) { hasChanged_ = value; }
+
+private:
+    friend class GameObject;
+    friend class Object;
+
+    // The list this transform's game object sits in: its parent's children or its scene's roots.
+    std::vector<std::unique_ptr<GameObject>>* Siblings() const;
+    // Takes ownership of `child` at sibling position `index` (-1: last).
+    void AdoptChild(std::unique_ptr<GameObject> child, int index);
+    std::unique_ptr<GameObject> ReleaseChild(GameObject* child);
+    // Gives this transform the world pose of `other` (a copy's root placed in world space).
+    void CopyWorldPose(const Transform& other);
+    // Moves the children and the pose of `other` (the plain transform being replaced) here.
+    void TakeOver(Transform& other);
+
+    Transform* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    Vector3 localPosition_;
+    Quaternion localRotation_ = Quaternion::identity;
+    Vector3 localScale_ = Vector3::one;
+    bool hasChanged_ = true;
+};
+
+}  // namespace Engine
