@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/serialize/SerializeContext.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class GameObject;
+
+// One serialized field: how to read it from JSON into an object, write it back and copy it
+// between two objects. `object` points at the exact class that declared the field.
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* object, const Json& value, ReadContext& ctx)> read;
+    std::function<void(const void* object, Json& out, WriteContext& ctx)> write;
+    std::function<void(const void* source, void* target, CopyContext& ctx)> copy;
+};
+
+// A registered class: its names, its base (whose fields it inherits) and its own fields.
+// Component types also carry the factory that adds one to a game object; plain types that
+// can be made by name (state behaviours) carry `create` and `destroy`.
+struct TypeInfo {
+    std::string name;
+    std::vector<std::string> aliases;
+    std::type_index type = typeid(void);
+    std::optional<std::type_index> base;
+    // From a pointer to this class to a pointer to its base subobject.
+    void* (*toBase)(void*) = nullptr;
+    std::vector<FieldInfo> fields;
+
+    bool isComponent = false;
+    std::function<Component*(GameObject&)> addComponent;
+    void* (*create)() = nullptr;
+    void (*destroy)(void*) = nullptr;
+
+    const FieldInfo* OwnField(std::string_view fieldName) const {
+        for (const FieldInfo& f : fields) {
+            if (f.name == fieldName) return &f;
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+#include "engine/log/Debug.h"
+#include "engine/serialize/ComponentRegistry.h"
+#include "tests/engine/serialize/SerializeFixtures.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace SerializeTest;
+using Engine::ComponentRegistry;
+using Engine::Json;
+
+namespace {
+
+class Registry : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::Debug::SetConsoleEnabled(false); }
+    void TearDown() override { Engine::Debug::SetConsoleEnabled(true); }
+
+    ComponentRegistry& registry = ComponentRegistry::Inst();
+};
+
+TEST_F(Registry, FindsTypesByFullNameAndByAnUnsharedShortName) {
+    Engine::LogCapture log;
+    EXPECT_EQ(registry.Find("SerializeTest.Runner"), registry.Find<Runner>());
+    EXPECT_EQ(registry.Find("Runner"), registry.Find<Runner>());
+    EXPECT_EQ(registry.Find("Transform"), registry.Find<Engine::Transform>());
+    EXPECT_EQ(registry.Find("SerializeTestA.Twin"), registry.Find<TwinA>());
+    EXPECT_EQ(registry.Find("Twin"), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "'Twin' is ambiguous (SerializeTestA.Twin, SerializeTestB.Twin)"));
+    EXPECT_EQ(registry.Find("SerializeTest.Nobody"), nullptr);
+}
+
+TEST_F(Registry, RefusesASecondRegistrationOfANameOrAClass) {
+    Engine::LogCapture log;
+    EXPECT_FALSE(registry.AddType<TwinA>("SerializeTest.Other", nullptr));
+    EXPECT_FALSE(registry.AddType<Engine::Vector3>("SerializeTest.Sample", nullptr));
+    EXPECT_EQ(registry.Find("SerializeTest.Other"), nullptr);
+    EXPECT_EQ(registry.Find<Engine::Vector3>(), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);
+}
+
+TEST_F(Registry, ADerivedTypeHasItsBasesFieldsFirst) {
+    EXPECT_EQ(registry.FieldNames(*registry.Find<Runner>()), (std::vector<std::string>{"enabled", "speed", "laps"}));
+    EXPECT_TRUE(registry.IsA(*registry.Find<Runner>(), *registry.Find<Engine::Behaviour>()));
+    EXPECT_FALSE(registry.IsA(*registry.Find<Mover>(), *registry.Find<Runner>()));
+}
+
+TEST_F(Registry, MakesPlainTypesByNameAndReadsThemThroughTheirBase) {
+    Engine::LogCapture log;
+    Engine::FieldLocation where("controller 'Batter'");
+    std::unique_ptr<Step> step = registry.Create<Step>("SerializeTest.Jump", where);
+    ASSERT_NE(step, nullptr);
+    Engine::ReadContext ctx("controller 'Batter'");
+    EXPECT_TRUE(registry.Read(*step, Json::parse(R"({"weight": 0.5, "height": 3})"), ctx));
+    auto* jump = dynamic_cast<Jump*>(step.get());
+    ASSERT_NE(jump, nullptr);
+    EXPECT_EQ(jump->weight, 0.5f);
+    EXPECT_EQ(jump->height, 3);
+
+    Json out;
+    Engine::WriteContext write;
+    EXPECT_TRUE(registry.Write(*step, out, write));
+    EXPECT_EQ(out, Json::parse(R"({"weight": 0.5, "height": 3})"));
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+
+    struct Case {
+        const char* name;
+        const char* error;
+    };
+    const Case refused[] = {
+        {"SerializeTest.Step", "'SerializeTest.Step' cannot be made (abstract, or no default constructor)"},
+        {"SerializeTest.Sample", "'SerializeTest.Sample' is not a SerializeTest.Step"},
+        {"SerializeTest.Nobody", "unknown type 'SerializeTest.Nobody'"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        EXPECT_EQ(registry.Create<Step>(c.name, where), nullptr);
+        EXPECT_EQ(log.Messages(Engine::LogType::Error),
+                  std::vector<std::string>{"controller 'Batter': " + std::string(c.error)});
+    }
+}
+
+}  // namespace
