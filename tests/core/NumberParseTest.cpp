@@ -1,0 +1,108 @@
+#include "core/NumberParse.h"
+
+#include "core/Format.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+template <class T>
+struct ParseCase {
+    const char* text;
+    std::optional<T> want;
+};
+
+TEST(NumberParse, IntegersAllowBlanksAroundOneSignedNumberOnly) {
+    const ParseCase<int> cases[] = {
+        {"42", 42},           {" 42 ", 42},           {"\t-7\r\n", -7},      {"+3", 3},
+        {"007", 7},           {"-0", 0},              {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"2147483648", std::nullopt},                 {"-2147483649", std::nullopt},
+        {"99999999999999999999999", std::nullopt},    {"", std::nullopt},
+        {"   ", std::nullopt}, {"-", std::nullopt},   {"+-1", std::nullopt}, {"1 2", std::nullopt},
+        {"1.0", std::nullopt}, {"1e3", std::nullopt}, {"0x10", std::nullopt}, {"1,000", std::nullopt},
+        {"\xEF\xBC\x91", std::nullopt},  // a full-width digit one
+    };
+    for (const auto& c : cases) EXPECT_EQ(Text::ParseInt(c.text), c.want) << '"' << c.text << '"';
+}
+
+TEST(NumberParse, IntegerWidthsRejectOverflow) {
+    EXPECT_EQ(Text::ParseInt64("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(Text::ParseInt64("-9223372036854775808"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(Text::ParseInt64("9223372036854775808"), std::nullopt);
+    EXPECT_EQ(Text::ParseUInt64("18446744073709551615"), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(Text::ParseUInt64("18446744073709551616"), std::nullopt);
+    EXPECT_EQ(Text::ParseUInt("4294967295"), 4294967295u);
+    EXPECT_EQ(Text::ParseUInt("-1"), std::nullopt);
+    EXPECT_EQ(Text::ParseByte("255"), std::uint8_t{255});
+    EXPECT_EQ(Text::ParseByte("256"), std::nullopt);
+    EXPECT_EQ(Text::ParseByte("-0"), std::uint8_t{0});
+    EXPECT_EQ(Text::ParseInteger<std::int16_t>("-32769"), std::nullopt);
+}
+
+TEST(NumberParse, FloatsRoundToTheNearestFloat) {
+    const ParseCase<float> cases[] = {
+        {"1.5", 1.5f},          {" -0.25 ", -0.25f},  {"1e3", 1000.0f},       {"1E-2", 0.01f},
+        {"+2.5e+1", 25.0f},     {".5", 0.5f},         {"5.", 5.0f},           {"0.1", 0.1f},
+        {"16777217", 16777216.0f},                    {"3.4028235e38", std::numeric_limits<float>::max()},
+        {"1e-50", 0.0f},        {"1e39", std::nullopt},                       {"", std::nullopt},
+        {".", std::nullopt},    {"1e", std::nullopt}, {"1 .5", std::nullopt}, {"1,5", std::nullopt},
+        {"1.5f", std::nullopt}, {"0x1p3", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+        {"Infinity", std::numeric_limits<float>::infinity()},
+        {"-Infinity", -std::numeric_limits<float>::infinity()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Text::ParseFloat(c.text), c.want) << '"' << c.text << '"';
+    const auto nan = Text::ParseFloat(" NaN ");
+    ASSERT_TRUE(nan.has_value());
+    EXPECT_TRUE(std::isnan(*nan));
+}
+
+TEST(NumberParse, DoublesKeepTheirRangeAndUnderflowToSignedZero) {
+    EXPECT_EQ(Text::ParseDouble("0.1"), 0.1);
+    EXPECT_EQ(Text::ParseDouble("1e308"), 1e308);
+    EXPECT_EQ(Text::ParseDouble("1e309"), std::nullopt);
+    EXPECT_EQ(Text::ParseDouble("4.9e-324"), std::numeric_limits<double>::denorm_min());
+    const auto tiny = Text::ParseDouble("-0.000001e-400");
+    ASSERT_TRUE(tiny.has_value());
+    EXPECT_EQ(*tiny, 0.0);
+    EXPECT_TRUE(std::signbit(*tiny));
+    EXPECT_EQ(Text::ParseDouble("123456789e-1000000000"), 0.0);
+}
+
+TEST(NumberParse, BoolsAreTrueOrFalseInAnyCase) {
+    const ParseCase<bool> cases[] = {
+        {"True", true},  {"true", true},         {" FALSE ", false}, {"fAlSe", false},
+        {"1", std::nullopt}, {"yes", std::nullopt}, {"", std::nullopt}, {"True1", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Text::ParseBool(c.text), c.want) << '"' << c.text << '"';
+}
+
+// A process locale with a decimal comma must change neither parsing nor formatting.
+TEST(NumberParse, IgnoresTheProcessLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
+    const char* chosen = nullptr;
+    for (const char* name : candidates) {
+        if (std::setlocale(LC_ALL, name)) {
+            chosen = name;
+            break;
+        }
+    }
+    if (!chosen) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const auto parsed = Text::ParseDouble("1.5");
+    const auto parsedFloat = Text::ParseFloat("-2.25e1");
+    const std::string formatted = Text::Format("{0:F1} {1:n0} {2}", 1.5, 1234567, 0.25f);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(parsed, 1.5);
+    EXPECT_EQ(parsedFloat, -22.5f);
+    EXPECT_EQ(formatted, "1.5 1,234,567 0.25");
+}
+
+}  // namespace
