@@ -1,0 +1,5 @@
+#include "core/ABBundle.h"
+
+void ABBundle::UnLoad() {
+    if (bundle && !bundle->isUnloaded()) bundle->Unload(true);
+}

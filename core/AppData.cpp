@@ -1,0 +1,52 @@
+#include "core/AppData.h"
+
+#include "core/AppMaster.h"
+#include "core/AppMove.h"
+#include "core/AppTables.h"
+
+#include <array>
+
+namespace {
+
+// The fixed start-up order: the design tables first (later steps read them), then the sound
+// players on "[App]", the colour register, the condition and event timers, and the data
+// managers from UserInfo to CardManager (100 cards), CardManager last. A step joins at its
+// place in this order when its code exists.
+constexpr AppData::Step initializeSteps[] = {
+    {"AppTables", [] { AppTables::Initialize(); }},
+    // "[App]" is made on the first run: the back key, the sound players and the effect
+    // queue live on it.
+    {"AppMaster.appMgr", [] { AppMaster::appMgr(); }},
+};
+
+// The fixed tear-down order: tables, moves, sound, colour register, UserInfo, then the managers
+// from UserTeamManager to CardManager. ShopManager, RecordManager, GameNotiManager,
+// EventActionManager and TeamUniformManager are not torn down: their Initialize replaces
+// their containers.
+constexpr AppData::Step destroySteps[] = {
+    {"AppTables", [] { AppTables::Destroy(); }},
+    {"AppMove", [] { AppMove::Clear(); }},
+};
+
+// Every frame: the condition timer's tick, then the event timer's.
+constexpr std::array<AppData::Step, 0> updateSteps{};
+
+}  // namespace
+
+std::span<const AppData::Step> AppData::InitializeSteps() { return initializeSteps; }
+std::span<const AppData::Step> AppData::DestroySteps() { return destroySteps; }
+
+bool AppData::Initialize() {
+    for (const Step& step : initializeSteps) step.run();
+    isValid_ = true;
+    return true;
+}
+
+void AppData::Destroy() {
+    isValid_ = false;
+    for (const Step& step : destroySteps) step.run();
+}
+
+void AppData::Update() {
+    for (const Step& step : updateSteps) step.run();
+}

@@ -1,0 +1,82 @@
+#include "core/AppMaster.h"
+
+#include "core/AppLinks.h"
+#include "core/AppScene.h"
+#include "core/g_AppManager.h"
+#include "engine/loop/Application.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+
+#include <array>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+Engine::Ref<g_AppManager> m_appMgr;
+
+// The fixed order: the local settings, the edition configuration, the built-in texts. A step
+// joins at its place when its code exists.
+constexpr std::array<AppData::Step, 0> initializeSteps{};
+
+void PlayCancelSound() { AppLinks::Call(AppLinks::playUISound, AppMaster::CancelSound); }
+
+}  // namespace
+
+g_AppManager* AppMaster::appMgr() {
+    if (!m_appMgr) {
+        Engine::GameObject* go = Engine::GameObject::Create("[App]");
+        m_appMgr = go->AddComponent<g_AppManager>();
+        Engine::Object::DontDestroyOnLoad(go);
+    }
+    return m_appMgr.get();
+}
+
+void AppMaster::Initialize() {
+    for (const AppData::Step& step : initializeSteps) step.run();
+}
+
+std::span<const AppData::Step> AppMaster::InitializeSteps() { return initializeSteps; }
+
+bool AppMaster::OnBack() {
+    if (AppLinks::Call(AppLinks::shutsMainUI)) {
+        PlayCancelSound();
+        return true;
+    }
+    IScene* scene = AppScene::scene();
+    if (scene && scene->OnBack()) {
+        PlayCancelSound();
+        return true;
+    }
+    AppScene::Back(false);
+    return true;
+}
+
+void AppMaster::ForceQuit() {
+    // Nothing may be lost on the way out: the settings reach the disk and the log its end.
+    Engine::PlayerPrefs::Save();
+    std::cout.flush();
+    std::fflush(stderr);
+    Engine::Application::Quit();
+}
+
+void AppMaster::OnUpdateVersion(MsgID) { ForceQuit(); }
+
+void AppMaster::ShowGameExit() { AppLinks::Call(AppLinks::showBanner, std::string("end")); }
+
+void AppMaster::OnForceQuit(MsgID answer) {
+    if (answer == MsgID::Ok) ShowGameExit();
+}
+
+bool AppMaster::IsBackKeyPlatform() {
+    switch (Engine::Platform::platform()) {
+        case Engine::RuntimePlatform::Android:
+        case Engine::RuntimePlatform::IPhonePlayer:
+        case Engine::RuntimePlatform::WindowsEditor:
+            return true;
+        default:
+            return false;
+    }
+}

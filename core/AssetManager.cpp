@@ -1,0 +1,49 @@
+#include "core/AssetManager.h"
+
+#include "core/Config.h"
+#include "core/Format.h"
+#include "core/JsonLoader.h"
+#include "engine/asset/SpriteAtlas.h"
+#include "engine/log/Debug.h"
+
+AssetManager::AssetManager() : assetloader(std::make_unique<AssetBundleLoader>(*this)) {}
+
+void AssetManager::Add(const std::string& bundleName, std::shared_ptr<Engine::AssetBundle> bundle) {
+    assetloader->Add(bundleName, std::move(bundle));
+}
+
+bool AssetManager::IsContains(const std::string& bundleName) const { return assetloader->IsContains(bundleName); }
+
+BundleMode AssetManager::mode() const { return Config::isPatchMode() ? BundleMode::patch : BundleMode::full; }
+
+bool AssetManager::ReadPatchList(std::string_view text) {
+    try {
+        patchData_.patchList = JsonLoader::Load<std::vector<AssetBundlePatchData>>(text);
+        return true;
+    } catch (const JsonLoader::JsonLoaderError& e) {
+        Engine::Debug::LogError(Text::Format("[AssetManager] patch list not read : {0}", e.what()));
+        return false;
+    }
+}
+
+void AssetManager::OnDownLoading(int current, int total, const std::string& name, float rate) {
+    if (onDownLoading) onDownLoading(current, total, name, rate);
+}
+
+void AssetManager::OnDownLoadAgreementPopup(std::function<void()> confirm, const std::string& dataSize) {
+    if (onDownLoadAgreementPopup) onDownLoadAgreementPopup(std::move(confirm), dataSize);
+}
+
+void AssetManager::OnCachedAssetLoading(float percent) {
+    if (onCachedAssetLoading) onCachedAssetLoading(percent);
+}
+
+void AssetManager::RequestAtlas(const std::string& tag,
+                                const std::function<void(std::shared_ptr<Engine::SpriteAtlas>)>& callback) {
+    auto atlas = LoadAssetRes<Engine::SpriteAtlas>(RESOURCE_TYPE::UI, "UIAtlas", tag);
+    if (atlas && callback) callback(atlas);
+}
+
+void AssetManager::AtlasRegistered(const Engine::SpriteAtlas& atlas) {
+    Engine::Debug::Log(Text::Format("Registered {0}.", atlas.name));
+}

@@ -1,0 +1,29 @@
+#include "core/g_AppManager.h"
+
+#include "core/AppData.h"
+#include "core/AppLinks.h"
+#include "core/AppMaster.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Input.h"
+
+namespace {
+
+constexpr float BackKeyInterval = 0.5f;
+constexpr int ConsoleTouches = 5;
+
+}  // namespace
+
+void g_AppManager::Update() {
+    if (AppMaster::IsBackKeyPlatform()) {
+        const float now = Engine::Time::unscaledTime();
+        if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape) && now > backTime + BackKeyInterval) {
+            backTime = now;
+            AppMaster::OnBack();
+        }
+        // Asked again on every frame the fingers stay down; the console decides what that means.
+        if (Engine::Input::touchCount() >= ConsoleTouches) AppLinks::Call(AppLinks::openConsole);
+    }
+    AppData::Update();
+}
+
+void g_AppManager::OnDestroy() { AppLinks::Call(AppLinks::cleanUIs); }

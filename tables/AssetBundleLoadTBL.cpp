@@ -1,0 +1,36 @@
+#include "tables/AssetBundleLoadTBL.h"
+
+#include "core/Format.h"
+#include "core/TableReader.h"
+#include "engine/log/Debug.h"
+
+std::string AssetBundleLoadTBL::ToString() const { return Text::Format("AssetBundleLoadTBL({0})", dicData_.size()); }
+
+bool AssetBundleLoadTBL::Initialize() { return LoadData("TBL", "AssetBundleLoad"); }
+
+void AssetBundleLoadTBL::Destroy() { dicData_.clear(); }
+
+const AssetBundleLoadData* AssetBundleLoadTBL::GetData(int tID) {
+    const auto& self = Inst();
+    auto it = self.dicData_.find(tID);
+    if (it == self.dicData_.end()) {
+        Engine::Debug::LogError(Text::Format("[TBL] {0} : id({1}) is not exists!", self.ToString(), tID));
+        return nullptr;
+    }
+    return &it->second;
+}
+
+bool AssetBundleLoadTBL::LoadData(std::string_view path, std::string_view file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    while (auto row = reader.NextRow()) {
+        AssetBundleLoadData data;
+        data.tID = row->Int(0);
+        data.bundleName = row->Text(1);
+        data.path = row->Text(2);
+        const int id = data.tID;
+        AddUniqueRow(dicData_, id, std::move(data), *row);
+    }
+    reader.Close();
+    return true;
+}

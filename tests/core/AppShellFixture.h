@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/AppCrash.h"
+#include "core/AppLinks.h"
+#include "core/AppMove.h"
+#include "core/AppScene.h"
+#include "core/SceneList.h"
+#include "core/g_AppManager.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/MonoBehaviour.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// A scene's own object, as each scene registers with AppScene.Push.
+class RecordingScene : public Engine::MonoBehaviour, public IScene {
+public:
+    bool OnBack() override {
+        ++backCalls;
+        return handlesBack;
+    }
+    bool OnMove(int, int) override { return false; }
+
+    bool handlesBack = false;
+    int backCalls = 0;
+};
+
+// Every test starts from a fresh engine, the client's scene list, a fresh scene stack and
+// unbound links; the links it binds record what the shell asked of the services.
+class AppShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Debug::SetConsoleEnabled(false);
+        ResetShell();
+        const auto names = SceneList::Read(VESK_SOURCE_DIR "/data/scenes.json");
+        ASSERT_TRUE(names.has_value());
+        SceneList::Register(*names);
+    }
+    void TearDown() override { ResetShell(); }
+
+    static void ResetShell() {
+        // Links first: tearing the engine down runs OnDestroy of "[App]", which must not reach
+        // a handler of the test that bound it.
+        AppLinks::shutsMainUI = nullptr;
+        AppLinks::shutsUIs = nullptr;
+        AppLinks::cleanUIs = nullptr;
+        AppLinks::breakWaitingUI = nullptr;
+        AppLinks::openConsole = nullptr;
+        AppLinks::playUISound = nullptr;
+        AppLinks::stopBGMSound = nullptr;
+        AppLinks::appendLogFile = nullptr;
+        AppLinks::showBanner = nullptr;
+        AppLinks::ibbThrow = nullptr;
+        AppLinks::nextViewCamera = nullptr;
+        AppScene& scenes = AppScene::Inst();
+        scenes.onChangeScene = nullptr;
+        Engine::Application::Reset();
+        Engine::Platform::Reset();
+        Engine::Input::ClearAll();
+        scenes.Destroy();
+        scenes.Initialize();
+        scenes.SetSubSceneType(0);
+        AppScene::Push(nullptr);
+        AppCrash::RestartGame(MsgID::Cancel);
+        AppMove::Clear();
+        g_AppManager::backTime = 0.0f;
+        Engine::Time::SetTimeScale(1.0f);
+    }
+
+    static std::string ActiveScene() { return Engine::SceneManager::GetActiveScene().name(); }
+
+    // A scene object on a root of the active scene, pushed as the scene's own object does.
+    static RecordingScene* PushSceneObject() {
+        auto* scene = Engine::GameObject::Create("SceneObject")->AddComponent<RecordingScene>();
+        AppScene::Push(scene);
+        return scene;
+    }
+
+    static std::vector<SceneType> Stack() {
+        const auto* manager = AppScene::Inst().sceneManager();
+        return manager ? manager->sceneStack() : std::vector<SceneType>{};
+    }
+};

@@ -1,0 +1,149 @@
+#include "core/TableReader.h"
+
+#include "core/AssetLoader.h"
+#include "engine/asset/TextAsset.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Puts a text asset where the reader finds "TBL/<file>": the asset loader's cache.
+void ProvideTable(const std::string& file, std::string_view text) {
+    AssetLoader::resc().AddResc("TBL/" + file, std::make_shared<Engine::TextAsset>(file, text));
+}
+
+struct ReadResult {
+    std::vector<std::vector<std::string>> rows;
+    std::optional<int> version;  // set when the version line was read
+    std::string error;           // the load error, if one ended the read
+};
+
+// Reads like a table whose first `intColumns` of `columns` cells are integers and the rest texts.
+ReadResult ReadAsTable(std::string_view text, bool readVersion, size_t intColumns, size_t columns) {
+    ProvideTable("Case", text);
+    ReadResult result;
+    TableReader reader;
+    EXPECT_TRUE(reader.Open("TBL", "Case"));
+    try {
+        int version = 0;
+        if (readVersion && reader.ReadVersion(version)) result.version = version;
+        while (auto row = reader.NextRow()) {
+            std::vector<std::string> cells;
+            for (size_t col = 0; col < columns; ++col) {
+                cells.push_back(col < intColumns ? std::to_string(row->Int(col)) : row->Text(col));
+            }
+            result.rows.push_back(std::move(cells));
+        }
+    } catch (const TableLoadError& e) {
+        result.error = e.what();
+    }
+    reader.Close();
+    return result;
+}
+
+class TableReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Debug::SetConsoleEnabled(false);
+        Engine::Application::Reset();
+        AssetLoader::Destroy();
+    }
+    void TearDown() override { AssetLoader::Destroy(); }
+};
+
+TEST_F(TableReaderTest, ReadsTheEdgeCasesOfTheFileFormat) {
+    using Rows = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* what;
+        std::string text;
+        bool readVersion;
+        size_t intColumns;
+        size_t columns;
+        Rows rows;
+        std::optional<int> version;
+        const char* error;  // a fragment of the load error, or null
+    };
+    const Case cases[] = {
+        {"empty file", "", false, 1, 1, {}, std::nullopt, nullptr},
+        {"LF", "1,a\n2,b", false, 1, 2, {{"1", "a"}, {"2", "b"}}, std::nullopt, nullptr},
+        {"trailing line break", "1,a\n2,b\n", false, 1, 2, {{"1", "a"}, {"2", "b"}}, std::nullopt, nullptr},
+        {"CR LF", "1,a\r\n2,b\r\n", false, 1, 2, {{"1", "a"}, {"2", "b"}}, std::nullopt, nullptr},
+        {"CR alone", "1,a\r2,b", false, 1, 2, {{"1", "a"}, {"2", "b"}}, std::nullopt, nullptr},
+        {"empty line ends the table", "1,a\n\n2,b", false, 1, 2, {{"1", "a"}}, std::nullopt, nullptr},
+        {"empty CR LF line ends it too", "1,a\r\n\r\n2,b", false, 1, 2, {{"1", "a"}}, std::nullopt, nullptr},
+        {"blank line is a row of one cell", "  \n1", false, 0, 1, {{"  "}, {"1"}}, std::nullopt, nullptr},
+        {"empty middle cell as text", "1,,3", false, 1, 3, {{"1", "", "3"}}, std::nullopt, nullptr},
+        {"empty middle cell as number", "1,,3", false, 3, 3, {}, std::nullopt, "column 1: '' is not an integer"},
+        {"comma at the end", "1,", false, 1, 2, {{"1", ""}}, std::nullopt, nullptr},
+        {"blank around a number", " 7 , 7", false, 1, 2, {{"7", " 7"}}, std::nullopt, nullptr},
+        {"blank inside a number", "1 2", false, 1, 1, {}, std::nullopt, "'1 2' is not an integer"},
+        {"too few cells", "1,a\n2", false, 1, 2, {{"1", "a"}}, std::nullopt, "Case line 2: column 1 is missing"},
+        {"extra cells ignored", "1,a,x,y", false, 1, 2, {{"1", "a"}}, std::nullopt, nullptr},
+        {"byte-order mark", "\xEF\xBB\xBF" "1,a", false, 1, 2, {{"1", "a"}}, std::nullopt, nullptr},
+        {"version line", "Ver.3\n1,a", true, 1, 2, {{"1", "a"}}, 3, nullptr},
+        {"version after a byte-order mark", "\xEF\xBB\xBFVer.20191206\r\n5,b", true, 1, 2, {{"5", "b"}}, 20191206,
+         nullptr},
+        {"version line not asked for", "Ver.3\n1,a", false, 1, 2, {}, std::nullopt, "'Ver.3' is not an integer"},
+        {"small v is no version line", "ver.3,x\n1,a", true, 0, 2, {{"ver.3", "x"}, {"1", "a"}}, std::nullopt, nullptr},
+        {"no version line: first row read again", "4,d", true, 1, 2, {{"4", "d"}}, std::nullopt, nullptr},
+        {"version without a number", "Ver.x\n1,a", true, 1, 2, {}, std::nullopt, "the version line \"Ver.x\" has no number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssetLoader::UnLoadResc();
+        const ReadResult result = ReadAsTable(c.text, c.readVersion, c.intColumns, c.columns);
+        EXPECT_EQ(result.rows, c.rows);
+        EXPECT_EQ(result.version, c.version);
+        if (c.error) {
+            EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+        } else {
+            EXPECT_EQ(result.error, "");
+        }
+    }
+}
+
+TEST_F(TableReaderTest, MissingFileLogsTheOpenError) {
+    Engine::LogCapture log;
+    TableReader reader;
+    EXPECT_FALSE(reader.Open("TBL", "Absent"));
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{"Table open falied! >> file : TBL/Absent"});
+    std::vector<std::string> cells{"stale"};
+    EXPECT_FALSE(reader.ReadLine(cells));
+    EXPECT_TRUE(cells.empty());
+}
+
+TEST_F(TableReaderTest, CloseReleasesTheTextAndMayBeRepeated) {
+    ProvideTable("Closing", "1,a\n2,b");
+    TableReader reader;
+    ASSERT_TRUE(reader.Open("TBL", "Closing"));
+    std::vector<std::string> cells;
+    ASSERT_TRUE(reader.ReadLine(cells));
+    reader.Close();
+    reader.Close();
+    EXPECT_FALSE(reader.isOpen());
+    EXPECT_FALSE(reader.ReadLine(cells));
+}
+
+TEST_F(TableReaderTest, AdoptedReaderLooksForTheKeyInItsFirstLine) {
+    const std::string text = "header,KEY\n1,a";
+    TableReader withKey;
+    EXPECT_TRUE(withKey.Open(TextReader(text), "KEY"));
+    std::string line;
+    ASSERT_TRUE(withKey.ReadLine(line));
+    EXPECT_EQ(line, "1,a");
+
+    TableReader withoutKey;
+    EXPECT_FALSE(withoutKey.Open(TextReader(text), "ABSENT"));
+    TableReader nothingGiven;
+    EXPECT_FALSE(nothingGiven.Open(std::nullopt, ""));
+    TableReader emptyKey;
+    EXPECT_TRUE(emptyKey.Open(TextReader(text), ""));
+}
+
+}  // namespace
