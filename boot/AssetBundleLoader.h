@@ -44,7 +44,7 @@ public:
     // From the bundle of the flattened path, else the built-in resource, with the failures logged.
     template <class T>
     std::shared_ptr<T> LoadAsset(std::string_view path, std::string_view file) {
-        return std::static_pointer_cast<T>(Load(path, file, KindOf<T>(), &IsA<T>));
+        return std::static_pointer_cast<T>(Load(path, file, Engine::KindOf<T>(), &Engine::IsA<T>));
     }
     template <class T>
     auto LoadAssetInstance(std::string_view path, std::string_view file) {
@@ -53,33 +53,21 @@ public:
     // Nothing (an empty list) in patch mode when the path's bundle is not registered.
     template <class T>
     std::vector<std::shared_ptr<T>> LoadAllAsset(std::string_view path) {
-        return Typed<T>(LoadAll(path, KindOf<T>()));
+        return Typed<T>(LoadAll(path, Engine::KindOf<T>()));
     }
     template <class T>
     std::shared_ptr<T> ResourceLoad(std::string_view path, std::string_view name) {
-        return std::static_pointer_cast<T>(LoadResource(path, name, KindOf<T>(), &IsA<T>));
+        return std::static_pointer_cast<T>(LoadResource(path, name, Engine::KindOf<T>(), &Engine::IsA<T>));
     }
     template <class T>
     std::vector<std::shared_ptr<T>> ResourceLoadAll(std::string_view path) {
-        return Typed<T>(LoadAllResources(path, KindOf<T>()));
+        return Typed<T>(LoadAllResources(path, Engine::KindOf<T>()));
     }
 
     // The name after its last '/' (the whole name when that is empty), and the path with '_' for '/'.
     static std::pair<std::string, std::string> VerifyPath(std::string_view path, std::string_view name);
 
 private:
-    template <class T>
-    static std::optional<Engine::AssetKind> KindOf() {
-        if constexpr (std::is_same_v<T, Engine::Asset>) {
-            return std::nullopt;
-        } else {
-            return T::Kind;
-        }
-    }
-    template <class T>
-    static bool IsA(const Engine::Asset& asset) {
-        return dynamic_cast<const T*>(&asset) != nullptr;
-    }
     template <class T>
     static std::vector<std::shared_ptr<T>> Typed(const std::vector<std::shared_ptr<Engine::Asset>>& assets) {
         std::vector<std::shared_ptr<T>> out;

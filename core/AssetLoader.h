@@ -25,14 +25,14 @@ public:
     template <class T>
         requires std::is_base_of_v<Engine::Asset, T>
     static std::shared_ptr<T> LoadAsset(std::string_view path, std::string_view name) {
-        return std::static_pointer_cast<T>(Load(path, name, KindOf<T>(), &IsA<T>));
+        return std::static_pointer_cast<T>(Load(path, name, Engine::KindOf<T>(), &Engine::IsA<T>));
     }
     // Every asset of kind T under the folder; nothing is cached.
     template <class T>
         requires std::is_base_of_v<Engine::Asset, T>
     static std::vector<std::shared_ptr<T>> LoadAllAssets(std::string_view path) {
         std::vector<std::shared_ptr<T>> out;
-        for (auto& asset : LoadAll(path, KindOf<T>())) {
+        for (auto& asset : LoadAll(path, Engine::KindOf<T>())) {
             if (auto typed = std::dynamic_pointer_cast<T>(asset)) out.push_back(std::move(typed));
         }
         return out;
@@ -57,19 +57,6 @@ public:
     static bool hasHolders();
 
 private:
-    template <class T>
-    static std::optional<Engine::AssetKind> KindOf() {
-        if constexpr (std::is_same_v<T, Engine::Asset>) {
-            return std::nullopt;
-        } else {
-            return T::Kind;
-        }
-    }
-    template <class T>
-    static bool IsA(const Engine::Asset& asset) {
-        return dynamic_cast<const T*>(&asset) != nullptr;
-    }
-
     static std::shared_ptr<Engine::Asset> Load(std::string_view path, std::string_view name,
                                                std::optional<Engine::AssetKind> kind,
                                                bool (*isKind)(const Engine::Asset&));

@@ -1,3 +1,4 @@
+#include "core/SceneList.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,8 +108,12 @@ void Configure(const ClientOptions& options) {
     Engine::Application::SetRealtimePace(options.realtime);
 }
 
-void RegisterScenes() {
-    Engine::SceneManager::RegisterScene("LogoScene", [](Engine::Scene) { Engine::GameObject::Create("LogoScene"); });
+// The engine's scene list comes from data/scenes.json; the first scene is the one the app opens.
+std::optional<std::string> RegisterScenes() {
+    const auto names = SceneList::Read(std::filesystem::path(Engine::Paths::dataPath()) / "scenes.json");
+    if (!names || names->empty()) return std::nullopt;
+    SceneList::Register(*names);
+    return names->front();
 }
 
 void Run(const ClientOptions& options) {
@@ -135,8 +141,12 @@ int main(int argc, char** argv) {
     }
     try {
         Configure(options);
-        RegisterScenes();
-        Engine::SceneManager::LoadScene("LogoScene");
+        const auto first = RegisterScenes();
+        if (!first) {
+            Engine::Debug::LogError("vesk: no scene list, nothing to open");
+            return 1;
+        }
+        Engine::SceneManager::LoadScene(*first);
         Run(options);
         std::printf("vesk: %d frames, %.3f virtual seconds\n", Engine::Time::frameCount(),
                     Engine::Time::unscaledTimeAsDouble());

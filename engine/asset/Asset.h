@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Engine {
 
@@ -67,6 +68,21 @@ template <class T>
 std::shared_ptr<T> Instantiate(const std::shared_ptr<T>& original) {
     if (!original) return nullptr;
     return std::static_pointer_cast<T>(original->Clone());
+}
+
+// The kind a typed load asks for: none for the base class, which takes any kind.
+template <class T>
+std::optional<AssetKind> KindOf() {
+    if constexpr (std::is_same_v<T, Asset>) {
+        return std::nullopt;
+    } else {
+        return T::Kind;
+    }
+}
+
+template <class T>
+bool IsA(const Asset& asset) {
+    return dynamic_cast<const T*>(&asset) != nullptr;
 }
 
 }  // namespace Engine

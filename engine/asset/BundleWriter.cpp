@@ -3,6 +3,7 @@
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetCatalog.h"
 #include "engine/asset/AssetImporter.h"
+#include "engine/asset/FileBytes.h"
 #include "engine/asset/Md5.h"
 #include "engine/log/Debug.h"
 
@@ -34,13 +35,6 @@ bool IsHiddenPath(const fs::path& relative) {
     return false;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
 
 bool AlreadyCompressed(const std::string& entry) { return AssetCatalog::ToLower(entry).ends_with(".png"); }
 
@@ -104,7 +98,7 @@ std::optional<PackedBundle> BundleWriter::PackFolder(const fs::path& folder, con
             continue;
         }
         if (!it->is_regular_file(ec)) continue;
-        auto bytes = ReadFile(it->path());
+        auto bytes = ReadFileBytes(it->path());
         if (!bytes) {
             Debug::LogError("pack: cannot read " + it->path().string());
             failed = true;

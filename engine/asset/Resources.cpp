@@ -3,6 +3,7 @@
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetCatalog.h"
 #include "engine/asset/AssetImporter.h"
+#include "engine/asset/FileBytes.h"
 #include "engine/asset/AssetLoadQueue.h"
 #include "engine/asset/ResourceRequest.h"
 #include "engine/log/Debug.h"
@@ -29,13 +30,6 @@ State& S() {
     return state;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
 
 AssetImporter& Importer() {
     State& s = S();
@@ -51,7 +45,7 @@ AssetImporter& Importer() {
     }
     if (ec) Debug::LogError("Resources: cannot list " + s.root.string() + ": " + ec.message());
     const fs::path root = s.root;
-    auto read = [root](const std::string& entry) { return ReadFile(root / entry); };
+    auto read = [root](const std::string& entry) { return ReadFileBytes(root / entry); };
     auto catalog = AssetCatalog::Build(std::move(files), read, "Resources", AssetCatalog::Mode::Folder);
     s.importer = std::make_unique<AssetImporter>(catalog ? std::move(*catalog) : AssetCatalog(), read, "Resources");
     return *s.importer;
