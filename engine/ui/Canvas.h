@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/object/Event.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Serialized.h"
+#include "engine/ui/UIBehaviour.h"
+
+#include <vector>
+
+namespace Engine {
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+// The root of UI drawing. A root canvas in a screen-space mode is sized and placed by the
+// layout pass (and before hit tests): its rectangle is the screen divided by the scale factor,
+// at the screen's pixels (overlay) or in front of its camera at plane distance (camera; overlay
+// without a camera). Until then its rect transform keeps its own values, so a copy made at the
+// top of the scene and then put under another canvas is not disturbed. A
+// nested canvas with override sorting draws as its own batch at its sorting order; nested
+// canvases of the same order draw after their parents.
+class Canvas : public UIBehaviour {
+public:
+    RenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode);
+    Camera* worldCamera() const { return worldCamera_.get(); }
+    void SetWorldCamera(Camera* camera);
+    float planeDistance() const { return planeDistance_; }
+    void SetPlaneDistance(float distance);
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    int sortingLayerID() const { return sortingLayerID_; }
+    void SetSortingLayerID(int id) { sortingLayerID_ = id; }
+    int targetDisplay() const { return targetDisplay_; }
+    bool pixelPerfect() const { return pixelPerfect_; }
+    void SetPixelPerfect(bool value) { pixelPerfect_ = value; }
+
+    // Set by a canvas scaler on a root canvas; nested canvases read their root's.
+    float scaleFactor() const;
+    void SetScaleFactor(float value);
+    float referencePixelsPerUnit() const;
+    void SetReferencePixelsPerUnit(float value);
+
+    // No enabled canvas above it.
+    bool isRootCanvas() const;
+    Canvas* rootCanvas() const;
+    // The canvas whose batch this one draws in: itself when root or overriding, else the parent's.
+    Canvas* sortingCanvas() const;
+    // The sorting order this canvas draws at (its sorting canvas's).
+    int effectiveSortingOrder() const;
+    // The place of a root canvas in the drawing of all root canvases (0 first), as of the last pass.
+    int renderOrder() const;
+    // The screen area a screen-space root canvas covers, in pixels.
+    Rect pixelRect() const;
+
+    // Runs the layout pass now.
+    static void ForceUpdateCanvases();
+    static Event<>& willRenderCanvases();
+    // Enabled canvases in the order they were enabled.
+    static const std::vector<Canvas*>& EnabledCanvases();
+    // Sizes and places every screen-space root canvas for the current screen.
+    static void UpdateRootCanvases();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class CanvasDrawOrder;
+    VESK_SERIALIZED(Canvas);
+
+    void UpdateRootRect();
+
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera_;
+    float planeDistance_ = 100.0f;
+    bool overrideSorting_ = false;
+    int sortingOrder_ = 0;
+    int sortingLayerID_ = 0;
+    int targetDisplay_ = 0;
+    bool pixelPerfect_ = false;
+    float scaleFactor_ = 1.0f;
+    float referencePixelsPerUnit_ = 100.0f;
+    int renderOrder_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,190 @@
+#include "engine/ui/CanvasUpdateRegistry.h"
+
+#include "engine/loop/GuardedCall.h"
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/task/Coroutine.h"
+#include "engine/task/CoroutineScheduler.h"
+#include "engine/task/Task.h"
+#include "engine/task/Wait.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawOrder.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+struct Entry {
+    Ref<Object> alive;
+    ICanvasElement* element = nullptr;
+    RectTransform* root = nullptr;
+    int depth = 0;
+    int order = 0;
+};
+
+struct RegistryState {
+    std::vector<Entry> layout;
+    std::vector<Entry> graphics;
+    bool performingLayout = false;
+    bool performingGraphics = false;
+    bool updating = false;
+    int nextOrder = 0;
+    Coroutine driver;
+    Event<> willRender;
+};
+
+RegistryState& R() {
+    static RegistryState state = [] {
+        RegistryState s;
+        s.layout.reserve(256);
+        s.graphics.reserve(1024);
+        return s;
+    }();
+    return state;
+}
+
+int ParentCount(const Transform* t) {
+    int n = 0;
+    for (const Transform* p = t ? t->parent() : nullptr; p; p = p->parent()) ++n;
+    return n;
+}
+
+Task DriverLoop() {
+    for (;;) {
+        co_await WaitForEndOfFrame();
+        CanvasUpdateRegistry::PerformUpdate();
+    }
+}
+
+}  // namespace
+
+bool CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(Component& owner, ICanvasElement& element) {
+    if (element.layoutQueued_) return false;
+    element.layoutQueued_ = true;
+    R().layout.push_back(Entry{Ref<Object>(&owner), &element, nullptr, 0, R().nextOrder++});
+    return true;
+}
+
+bool CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(Component& owner, ICanvasElement& element) {
+    if (element.graphicQueued_) return false;
+    element.graphicQueued_ = true;
+    R().graphics.push_back(Entry{Ref<Object>(&owner), &element, nullptr, 0, R().nextOrder++});
+    return true;
+}
+
+void CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(ICanvasElement& element) {
+    for (auto* queue : {&R().layout, &R().graphics}) {
+        for (Entry& e : *queue) {
+            if (e.element == &element) {
+                e.element = nullptr;
+                e.alive.reset();
+            }
+        }
+    }
+    element.layoutQueued_ = false;
+    element.graphicQueued_ = false;
+}
+
+void CanvasUpdateRegistry::QueueLayoutRoot(RectTransform& root) {
+    if (root.layoutRootQueued_) return;
+    root.layoutRootQueued_ = true;
+    R().layout.push_back(Entry{Ref<Object>(&root), nullptr, &root, 0, R().nextOrder++});
+}
+
+bool CanvasUpdateRegistry::IsRebuildingLayout() { return R().performingLayout; }
+bool CanvasUpdateRegistry::IsRebuildingGraphics() { return R().performingGraphics; }
+
+Event<>& CanvasUpdateRegistry::willRenderCanvases() { return R().willRender; }
+
+void CanvasUpdateRegistry::EnsureRunning() {
+    if (!R().driver.isRunning()) R().driver = CoroutineScheduler::Start(nullptr, DriverLoop());
+}
+
+void CanvasUpdateRegistry::SyncTrees() {
+    for (Canvas* canvas : Canvas::EnabledCanvases()) {
+        if (!canvas->isRootCanvas()) continue;
+        if (auto* rt = canvas->rectTransform()) rt->SyncSubtree();
+    }
+    LayoutGroup::CheckChildrenOfAll();
+}
+
+void CanvasUpdateRegistry::RunLayoutQueue() {
+    RegistryState& s = R();
+    for (Entry& e : s.layout) {
+        Object* o = e.alive.get();
+        e.depth = o ? ParentCount(e.root ? static_cast<Transform*>(e.root) : e.element->elementTransform()) : 0;
+    }
+    std::sort(s.layout.begin(), s.layout.end(), [](const Entry& a, const Entry& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
+    s.performingLayout = true;
+    for (int phase = 0; phase <= static_cast<int>(CanvasUpdate::PostLayout); ++phase) {
+        // Entries queued meanwhile join the phases still to come.
+        for (size_t i = 0; i < s.layout.size(); ++i) {
+            const Entry e = s.layout[i];
+            Object* o = e.alive.get();
+            if (!o) continue;
+            GuardedCall(*o, "Rebuild", [&] {
+                if (e.root) {
+                    if (phase == static_cast<int>(CanvasUpdate::Layout)) LayoutRebuilder::Rebuild(*e.root);
+                } else {
+                    e.element->Rebuild(static_cast<CanvasUpdate>(phase));
+                }
+            });
+        }
+    }
+    for (size_t i = 0; i < s.layout.size(); ++i) {
+        Entry& e = s.layout[i];
+        if (e.root && e.alive) e.root->layoutRootQueued_ = false;
+        if (e.element && e.alive) {
+            e.element->layoutQueued_ = false;
+            e.element->LayoutComplete();
+        }
+    }
+    s.layout.clear();
+    s.performingLayout = false;
+}
+
+void CanvasUpdateRegistry::RunGraphicQueue() {
+    RegistryState& s = R();
+    s.performingGraphics = true;
+    for (int phase = static_cast<int>(CanvasUpdate::PreRender); phase <= static_cast<int>(CanvasUpdate::LatePreRender);
+         ++phase) {
+        for (size_t i = 0; i < s.graphics.size(); ++i) {
+            const Entry e = s.graphics[i];
+            Object* o = e.alive.get();
+            if (!o || !e.element) continue;
+            GuardedCall(*o, "Rebuild", [&] { e.element->Rebuild(static_cast<CanvasUpdate>(phase)); });
+        }
+    }
+    for (size_t i = 0; i < s.graphics.size(); ++i) {
+        Entry& e = s.graphics[i];
+        if (e.element && e.alive) {
+            e.element->graphicQueued_ = false;
+            e.element->GraphicUpdateComplete();
+        }
+    }
+    s.graphics.clear();
+    s.performingGraphics = false;
+}
+
+void CanvasUpdateRegistry::PerformUpdate() {
+    RegistryState& s = R();
+    if (s.updating) return;
+    s.updating = true;
+    Canvas::UpdateRootCanvases();
+    SyncTrees();
+    RunLayoutQueue();
+    RunGraphicQueue();
+    CanvasDrawOrder::Build();
+    s.willRender.Invoke();
+    s.nextOrder = 0;
+    s.updating = false;
+}
+
+}  // namespace Engine
