@@ -1,0 +1,646 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimationEventSender.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/ControllerGraph.h"
+#include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/asset/ControllerAsset.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/GuardedCall.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/serialize/ComponentRegistry.h"
+
+#include <cmath>
+#include <string>
+
+namespace Engine {
+
+VESK_REGISTER_ENUM(AnimatorUpdateMode, "Engine.AnimatorUpdateMode", {"Normal", AnimatorUpdateMode::Normal},
+          {"AnimatePhysics", AnimatorUpdateMode::AnimatePhysics}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime})
+VESK_REGISTER_ENUM(AnimatorCullingMode, "Engine.AnimatorCullingMode", {"AlwaysAnimate", AnimatorCullingMode::AlwaysAnimate},
+          {"CullUpdateTransforms", AnimatorCullingMode::CullUpdateTransforms},
+          {"CullCompletely", AnimatorCullingMode::CullCompletely})
+
+namespace {
+
+std::shared_ptr<ControllerAsset> AssetOf(const Animator& a) {
+    auto compiled = std::dynamic_pointer_cast<AnimatorController>(a.runtimeAnimatorController());
+    return compiled ? compiled->asset() : nullptr;
+}
+
+}  // namespace
+
+VESK_COMPONENT(Animator, "Engine.Animator", Behaviour) {
+    // Only a different asset replaces the controller: a copy of the object keeps the
+    // controller it was copied with, even one made in code (an override controller).
+    f.Property<std::shared_ptr<ControllerAsset>>("controller", &AssetOf, [](Animator& a, std::shared_ptr<ControllerAsset> asset) {
+        if (asset != AssetOf(a)) a.SetController(asset);
+    });
+    f.Property<float>("speed", [](const Animator& a) { return a.speed(); }, [](Animator& a, float v) { a.SetSpeed(v); });
+    f.Property<bool>(
+        "applyRootMotion", [](const Animator& a) { return a.applyRootMotion(); },
+        [](Animator& a, bool v) { a.SetApplyRootMotion(v); });
+    f.Property<AnimatorUpdateMode>(
+        "updateMode", [](const Animator& a) { return a.updateMode(); },
+        [](Animator& a, AnimatorUpdateMode v) { a.SetUpdateMode(v); });
+    f.Property<AnimatorCullingMode>(
+        "cullingMode", [](const Animator& a) { return a.cullingMode(); },
+        [](Animator& a, AnimatorCullingMode v) { a.SetCullingMode(v); });
+}
+
+namespace {
+
+std::string Named(int id, std::string_view name) {
+    return name.empty() ? "with hash " + std::to_string(id) : "'" + std::string(name) + "'";
+}
+
+}  // namespace
+
+Animator::Animator(const Animator& other)
+    : Behaviour(other),
+      controller_(other.controller_),
+      speed_(other.speed_),
+      applyRootMotion_(other.applyRootMotion_),
+      updateMode_(other.updateMode_),
+      cullingMode_(other.cullingMode_),
+      fireEvents_(other.fireEvents_) {}
+
+Animator::~Animator() = default;
+
+void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller) {
+    controller_ = std::move(controller);
+    graph_.reset();
+    bound_ = false;
+    ++generation_;
+    for (auto& b : behaviours_) retired_.push_back(std::move(b));
+    behaviours_.clear();
+    if (!stepping_) retired_.clear();
+}
+
+void Animator::SetController(const std::shared_ptr<ControllerAsset>& asset) {
+    SetRuntimeAnimatorController(AnimatorController::FromAsset(asset));
+}
+
+bool Animator::isInitialized() const { return Bound() != nullptr; }
+
+// Binding is done on first use, once the object and its children exist, so a const query may
+// do it; it only fills what the controller already decides.
+const ControllerGraph* Animator::Bound() const {
+    auto* self = const_cast<Animator*>(this);
+    return self->Bind() ? graph_.get() : nullptr;
+}
+
+bool Animator::Bind() {
+    if (!controller_) return false;
+    const std::shared_ptr<const ControllerGraph>& graph = controller_->graph();
+    if (!graph) return false;
+    if (bound_ && graph == graph_) return true;
+    const bool sameGraph = graph == graph_;
+    graph_ = graph;
+    bound_ = true;
+    ++generation_;
+    params_.clear();
+    for (const AnimatorControllerParameter& p : graph_->parameters) {
+        AnimatorParamValue v;
+        v.f = p.defaultFloat;
+        v.i = p.type == AnimatorControllerParameterType::Int ? p.defaultInt : (p.defaultBool ? 1 : 0);
+        params_.push_back(v);
+    }
+    layers_.clear();
+    layerWeights_.clear();
+    for (int l = 0; l < static_cast<int>(graph_->layers.size()); ++l) {
+        layers_.emplace_back(l);
+        layerWeights_.push_back(graph_->layers[static_cast<size_t>(l)].defaultWeight);
+    }
+    // Room for the busiest steps, so that steady steps do not allocate.
+    callbacks_.reserve(16 + 8 * layers_.size());
+    events_.reserve(16);
+    if (!sameGraph || behaviours_.size() != graph_->behaviours.size()) MakeBehaviours();
+    deltaPosition_ = Vector3::zero;
+    deltaRotation_ = Quaternion::identity;
+    if (Transform* t = gameObject() ? transform() : nullptr) {
+        rootPosition_ = bodyPosition_ = t->position();
+        rootRotation_ = bodyRotation_ = t->rotation();
+    }
+    return true;
+}
+
+void Animator::MakeBehaviours() {
+    for (auto& b : behaviours_) retired_.push_back(std::move(b));
+    behaviours_.clear();
+    if (!stepping_) retired_.clear();
+    const ComponentRegistry& registry = ComponentRegistry::Inst();
+    for (const AnimatorBehaviourDef& def : graph_->behaviours) {
+        FieldLocation where(def.where);
+        std::unique_ptr<StateMachineBehaviour> b = registry.Create<StateMachineBehaviour>(def.typeName, where);
+        if (b) {
+            ReadContext ctx(def.where);
+            ctx.SetReferenceRoot(gameObject());
+            registry.Read(*b, def.fields, ctx);
+            ctx.ResolveReferences();
+        }
+        behaviours_.push_back(std::move(b));
+    }
+}
+
+void Animator::Rebind() {
+    if (!Bind()) return;
+    bound_ = false;
+    Bind();
+}
+
+AnimatorView Animator::View() const {
+    // The queries made through a view read only; the parameters are written by steps alone.
+    return {*graph_, *controller_, const_cast<std::vector<AnimatorParamValue>&>(params_)};
+}
+
+const AnimatorLayerPlayer* Animator::Layer(int layerIndex, const char* what) const {
+    if (!Bound()) return nullptr;
+    if (layerIndex < 0 || layerIndex >= static_cast<int>(layers_.size())) {
+        Debug::LogWarning(std::string("Animator.") + what + ": layer index " + std::to_string(layerIndex) +
+                          " is out of bounds on '" + name() + "'");
+        return nullptr;
+    }
+    return &layers_[static_cast<size_t>(layerIndex)];
+}
+
+int Animator::ParamIndex(int id, std::string_view paramName, AnimatorControllerParameterType type,
+                         bool triggerAsBool) const {
+    const ControllerGraph* graph = Bound();
+    if (!graph) {
+        Debug::LogWarning("Animator is not playing an AnimatorController ('" + name() + "')");
+        return -1;
+    }
+    const int index = graph->FindParameter(id);
+    if (index < 0) {
+        Debug::LogWarning("Parameter " + Named(id, paramName) + " does not exist on '" + name() + "'");
+        return -1;
+    }
+    const AnimatorControllerParameterType actual = graph->parameters[static_cast<size_t>(index)].type;
+    const bool fits = actual == type || (triggerAsBool && actual == AnimatorControllerParameterType::Trigger);
+    if (!fits) {
+        Debug::LogWarning("Parameter " + Named(id, paramName) + " is of type " + AnimatorParameterTypeName(actual) +
+                          ", not " + AnimatorParameterTypeName(type) + " ('" + name() + "')");
+        return -1;
+    }
+    return index;
+}
+
+void Animator::SetFloat(std::string_view n, float value) {
+    if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Float, false); i >= 0) {
+        params_[static_cast<size_t>(i)].f = value;
+    }
+}
+void Animator::SetFloat(int id, float value) {
+    if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Float, false); i >= 0) params_[static_cast<size_t>(i)].f = value;
+}
+float Animator::GetFloat(std::string_view n) const {
+    const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Float, false);
+    return i >= 0 ? params_[static_cast<size_t>(i)].f : 0.0f;
+}
+float Animator::GetFloat(int id) const {
+    const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Float, false);
+    return i >= 0 ? params_[static_cast<size_t>(i)].f : 0.0f;
+}
+void Animator::SetInteger(std::string_view n, int value) {
+    if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Int, false); i >= 0) {
+        params_[static_cast<size_t>(i)].i = value;
+    }
+}
+void Animator::SetInteger(int id, int value) {
+    if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Int, false); i >= 0) params_[static_cast<size_t>(i)].i = value;
+}
+int Animator::GetInteger(std::string_view n) const {
+    const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Int, false);
+    return i >= 0 ? params_[static_cast<size_t>(i)].i : 0;
+}
+int Animator::GetInteger(int id) const {
+    const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Int, false);
+    return i >= 0 ? params_[static_cast<size_t>(i)].i : 0;
+}
+void Animator::SetBool(std::string_view n, bool value) {
+    if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Bool, true); i >= 0) {
+        params_[static_cast<size_t>(i)].i = value ? 1 : 0;
+    }
+}
+void Animator::SetBool(int id, bool value) {
+    if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Bool, true); i >= 0) {
+        params_[static_cast<size_t>(i)].i = value ? 1 : 0;
+    }
+}
+bool Animator::GetBool(std::string_view n) const {
+    const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Bool, true);
+    return i >= 0 && params_[static_cast<size_t>(i)].i != 0;
+}
+bool Animator::GetBool(int id) const {
+    const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Bool, true);
+    return i >= 0 && params_[static_cast<size_t>(i)].i != 0;
+}
+void Animator::SetTrigger(std::string_view n) {
+    if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Trigger, false); i >= 0) {
+        params_[static_cast<size_t>(i)].i = 1;
+    }
+}
+void Animator::SetTrigger(int id) {
+    if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Trigger, false); i >= 0) params_[static_cast<size_t>(i)].i = 1;
+}
+void Animator::ResetTrigger(std::string_view n) {
+    if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Trigger, false); i >= 0) {
+        params_[static_cast<size_t>(i)].i = 0;
+    }
+}
+void Animator::ResetTrigger(int id) {
+    if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Trigger, false); i >= 0) params_[static_cast<size_t>(i)].i = 0;
+}
+
+const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
+    static const std::vector<AnimatorControllerParameter> none;
+    const ControllerGraph* graph = Bound();
+    return graph ? graph->parameters : none;
+}
+
+const AnimatorControllerParameter* Animator::GetParameter(int index) const {
+    const auto& all = parameters();
+    if (index < 0 || index >= static_cast<int>(all.size())) return nullptr;
+    return &all[static_cast<size_t>(index)];
+}
+
+int Animator::layerCount() const {
+    const ControllerGraph* graph = Bound();
+    return graph ? static_cast<int>(graph->layers.size()) : 0;
+}
+
+std::string Animator::GetLayerName(int layerIndex) const {
+    const ControllerGraph* graph = Bound();
+    if (!graph || layerIndex < 0 || layerIndex >= static_cast<int>(graph->layers.size())) return {};
+    return graph->layers[static_cast<size_t>(layerIndex)].name;
+}
+
+int Animator::GetLayerIndex(std::string_view layerName) const {
+    const ControllerGraph* graph = Bound();
+    if (!graph) return -1;
+    for (size_t l = 0; l < graph->layers.size(); ++l) {
+        if (graph->layers[l].name == layerName) return static_cast<int>(l);
+    }
+    return -1;
+}
+
+float Animator::GetLayerWeight(int layerIndex) const {
+    if (!Layer(layerIndex, "GetLayerWeight")) return 0.0f;
+    return layerWeights_[static_cast<size_t>(layerIndex)];
+}
+
+void Animator::SetLayerWeight(int layerIndex, float weight) {
+    if (!Layer(layerIndex, "SetLayerWeight") || layerIndex == 0) return;
+    layerWeights_[static_cast<size_t>(layerIndex)] = Mathf::Clamp01(weight);
+}
+
+void Animator::Request(int hash, std::string_view stateName, int layer, AnimatorRequest request, const char* what) {
+    const ControllerGraph* graph = Bound();
+    if (!graph) {
+        Debug::LogWarning(std::string("Animator.") + what + ": no controller plays on '" + name() + "'");
+        return;
+    }
+    if (layer >= static_cast<int>(graph->layers.size()) || layer < -1) {
+        Debug::LogWarning(std::string("Animator.") + what + ": layer index " + std::to_string(layer) +
+                          " is out of bounds on '" + name() + "'");
+        return;
+    }
+    if (hash == 0 && request.kind == AnimatorRequest::Kind::Play) {
+        request.kind = AnimatorRequest::Kind::SetTime;
+        if (std::isinf(request.normalizedTime)) return;
+        layers_[static_cast<size_t>(layer < 0 ? 0 : layer)].Request(request);
+        return;
+    }
+    const int state = graph->FindState(layer, hash);
+    if (state < 0) {
+        Debug::LogWarning(std::string("Animator.") + what + ": state " + Named(hash, stateName) + " could not be found on '" +
+                          name() + "'");
+        return;
+    }
+    request.state = state;
+    layers_[static_cast<size_t>(graph->states[static_cast<size_t>(state)].layer)].Request(request);
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    AnimatorRequest r;
+    r.kind = AnimatorRequest::Kind::Play;
+    r.normalizedTime = normalizedTime;
+    Request(StringToHash(stateName), stateName, layer, r, "Play");
+}
+
+void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+    AnimatorRequest r;
+    r.kind = AnimatorRequest::Kind::Play;
+    r.normalizedTime = normalizedTime;
+    Request(stateNameHash, {}, layer, r, "Play");
+}
+
+namespace {
+
+AnimatorRequest Fade(bool fixed, float duration, float offset) {
+    AnimatorRequest r;
+    r.kind = AnimatorRequest::Kind::CrossFade;
+    r.fixedDuration = fixed;
+    r.duration = std::max(0.0f, duration);
+    r.offset = std::isfinite(offset) ? offset : 0.0f;
+    r.offsetInSeconds = fixed;
+    return r;
+}
+
+}  // namespace
+
+void Animator::CrossFade(std::string_view stateName, float duration, int layer, float offset) {
+    Request(StringToHash(stateName), stateName, layer, Fade(false, duration, offset), "CrossFade");
+}
+void Animator::CrossFade(int hash, float duration, int layer, float offset) {
+    Request(hash, {}, layer, Fade(false, duration, offset), "CrossFade");
+}
+void Animator::CrossFadeInFixedTime(std::string_view stateName, float duration, int layer, float offset) {
+    Request(StringToHash(stateName), stateName, layer, Fade(true, duration, offset), "CrossFadeInFixedTime");
+}
+void Animator::CrossFadeInFixedTime(int hash, float duration, int layer, float offset) {
+    Request(hash, {}, layer, Fade(true, duration, offset), "CrossFadeInFixedTime");
+}
+
+bool Animator::HasState(int layerIndex, int stateID) const {
+    const ControllerGraph* graph = Bound();
+    if (!graph || layerIndex < 0 || layerIndex >= static_cast<int>(graph->layers.size())) return false;
+    const int s = graph->FindState(layerIndex, stateID);
+    return s >= 0 && graph->states[static_cast<size_t>(s)].fullPathHash == stateID;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
+    const AnimatorLayerPlayer* layer = Layer(layerIndex, "GetCurrentAnimatorStateInfo");
+    if (!layer) return {};
+    if (!layer->started()) {
+        AnimatorStatePlay preview;
+        preview.state = layer->PreviewState(View());
+        return layer->Info(View(), preview);
+    }
+    return layer->Info(View(), layer->current());
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layerIndex) const {
+    const AnimatorLayerPlayer* layer = Layer(layerIndex, "GetNextAnimatorStateInfo");
+    if (!layer || !layer->inTransition()) return {};
+    return layer->Info(View(), layer->next());
+}
+
+AnimatorTransitionInfo Animator::GetAnimatorTransitionInfo(int layerIndex) const {
+    const AnimatorLayerPlayer* layer = Layer(layerIndex, "GetAnimatorTransitionInfo");
+    return layer ? layer->TransitionInfo() : AnimatorTransitionInfo{};
+}
+
+bool Animator::IsInTransition(int layerIndex) const {
+    const AnimatorLayerPlayer* layer = Layer(layerIndex, "IsInTransition");
+    return layer && layer->inTransition();
+}
+
+std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layerIndex) const {
+    std::vector<AnimatorClipInfo> out;
+    const AnimatorLayerPlayer* layer = Layer(layerIndex, "GetCurrentAnimatorClipInfo");
+    if (!layer) return out;
+    const int state = layer->started() ? layer->current().state : layer->PreviewState(View());
+    if (state < 0) return out;
+    const auto& clip = controller_->ClipAt(graph_->states[static_cast<size_t>(state)].clip);
+    if (clip) out.push_back({clip, layer->inTransition() ? 1.0f - layer->TransitionWeight() : 1.0f});
+    return out;
+}
+
+std::vector<AnimatorClipInfo> Animator::GetNextAnimatorClipInfo(int layerIndex) const {
+    std::vector<AnimatorClipInfo> out;
+    const AnimatorLayerPlayer* layer = Layer(layerIndex, "GetNextAnimatorClipInfo");
+    if (!layer || !layer->inTransition()) return out;
+    const auto& clip = controller_->ClipAt(graph_->states[static_cast<size_t>(layer->next().state)].clip);
+    if (clip) out.push_back({clip, layer->TransitionWeight()});
+    return out;
+}
+
+std::vector<StateMachineBehaviour*> Animator::AllBehaviours() const {
+    std::vector<StateMachineBehaviour*> out;
+    if (!Bound()) return out;
+    for (const auto& b : behaviours_) {
+        if (b) out.push_back(b.get());
+    }
+    return out;
+}
+
+std::vector<StateMachineBehaviour*> Animator::GetBehaviours(int fullPathHash, int layerIndex) const {
+    std::vector<StateMachineBehaviour*> out;
+    const ControllerGraph* graph = Bound();
+    if (!graph) return out;
+    const int s = graph->FindState(layerIndex, fullPathHash);
+    if (s < 0) return out;
+    const AnimatorRange slots = graph->states[static_cast<size_t>(s)].behaviours;
+    for (int k = 0; k < slots.count; ++k) {
+        const int slot = graph->behaviourSlots[static_cast<size_t>(slots.first + k)];
+        if (StateMachineBehaviour* b = behaviours_[static_cast<size_t>(slot)].get()) out.push_back(b);
+    }
+    return out;
+}
+
+void Animator::SetLookAtWeight(float weight, float /*bodyWeight*/, float headWeight, float /*eyesWeight*/,
+                               float /*clampWeight*/) {
+    lookAtWeight_ = Mathf::Clamp01(weight);
+    lookAtHeadWeight_ = Mathf::Clamp01(headWeight);
+}
+
+void Animator::ApplyBuiltinRootMotion() {
+    if (!gameObject()) return;
+    transform()->SetPositionAndRotation(rootPosition_, rootRotation_);
+}
+
+void Animator::Update() {
+    if (updateMode_ == AnimatorUpdateMode::Normal) Step(Time::deltaTime());
+    if (updateMode_ == AnimatorUpdateMode::UnscaledTime) Step(Time::unscaledDeltaTime());
+}
+
+void Animator::FixedUpdate() {
+    if (updateMode_ == AnimatorUpdateMode::AnimatePhysics) Step(Time::fixedDeltaTime());
+}
+
+void Animator::Update(float deltaTime) {
+    if (stepping_) {
+        Debug::LogWarning("Animator.Update: called from inside the animator's own step on '" + name() + "'; ignored");
+        return;
+    }
+    Step(deltaTime);
+}
+
+bool Animator::Live(const std::shared_ptr<ObjectControl>& alive, int generation) const {
+    return alive->object && generation_ == generation;
+}
+
+void Animator::Step(double seconds) {
+    if (stepping_ || !Bind() || !(speed_ > 0.0f) || !gameObject()) return;
+    // Kept by value: a behaviour may swap the controller or destroy the object mid-step.
+    const std::shared_ptr<ObjectControl> alive = control();
+    const std::shared_ptr<RuntimeAnimatorController> controller = controller_;
+    const std::shared_ptr<const ControllerGraph> graph = graph_;
+    const int generation = generation_;
+    stepping_ = true;
+    ++step_;
+    callbacks_.clear();
+    events_.clear();
+    RootPose motion;
+    const double scaled = seconds * speed_;
+    int sequence = 0;
+    for (size_t l = 0; l < layers_.size(); ++l) {
+        AnimatorStepContext ctx{{*graph, *controller, params_}, callbacks_, events_, l == 0 ? &motion : nullptr, step_,
+                                static_cast<int>(l), fireEvents_ && (l == 0 || layerWeights_[l] > 0.0f), 0.0, sequence};
+        layers_[l].Step(ctx, scaled);
+        sequence = ctx.sequence;
+    }
+    const bool completed = RunStateCallbacks(alive, generation) && RunRootMotion(motion, alive, generation) &&
+                           FireEvents(alive, generation) && RunIKPass(alive, generation);
+    if (!alive->object) return;  // destroyed by a callback: nothing of it may be touched
+    stepping_ = false;
+    retired_.clear();
+    if (!completed) events_.clear();
+}
+
+template <class F>
+bool Animator::ForSlots(AnimatorRange slots, const std::shared_ptr<ObjectControl>& alive, int generation,
+                        const char* what, F&& call) {
+    for (int k = 0; k < slots.count; ++k) {
+        const int slot = graph_->behaviourSlots[static_cast<size_t>(slots.first + k)];
+        StateMachineBehaviour* b = behaviours_[static_cast<size_t>(slot)].get();
+        if (!b) continue;
+        GuardedCall(*b, what, [&] { call(*b); });
+        if (!Live(alive, generation)) return false;
+    }
+    return true;
+}
+
+// Calls `call(layer, play)` for the states playing in each layer at the end of the step;
+// with enteredToo false, not for those that began in this step.
+template <class F>
+bool Animator::ForPlayingStates(bool enteredToo, const std::shared_ptr<ObjectControl>& alive, int generation, F&& call) {
+    for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
+        const AnimatorLayerPlayer& layer = layers_[static_cast<size_t>(l)];
+        const AnimatorStatePlay current = layer.current();
+        const bool blending = layer.inTransition();
+        const AnimatorStatePlay next = layer.next();
+        if (current.state >= 0 && (enteredToo || current.enteredStep != step_)) {
+            if (!call(l, current)) return false;
+        }
+        if (!Live(alive, generation)) return false;
+        if (blending && next.state >= 0 && (enteredToo || next.enteredStep != step_)) {
+            if (!call(l, next)) return false;
+        }
+        if (!Live(alive, generation)) return false;
+    }
+    return true;
+}
+
+bool Animator::RunStateCallbacks(const std::shared_ptr<ObjectControl>& alive, int generation) {
+    for (size_t i = 0; i < callbacks_.size(); ++i) {
+        const AnimatorCallback cb = callbacks_[i];
+        bool live = true;
+        switch (cb.kind) {
+            case AnimatorCallbackKind::StateEnter:
+                live = ForSlots(graph_->states[static_cast<size_t>(cb.index)].behaviours, alive, generation, "OnStateEnter",
+                                [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, cb.info, cb.layer); });
+                break;
+            case AnimatorCallbackKind::StateExit:
+                live = ForSlots(graph_->states[static_cast<size_t>(cb.index)].behaviours, alive, generation, "OnStateExit",
+                                [&](StateMachineBehaviour& b) { b.OnStateExit(*this, cb.info, cb.layer); });
+                break;
+            case AnimatorCallbackKind::StateMachineEnter: {
+                const AnimatorStateMachineDef& m = graph_->machines[static_cast<size_t>(cb.index)];
+                live = ForSlots(m.behaviours, alive, generation, "OnStateMachineEnter",
+                                [&](StateMachineBehaviour& b) { b.OnStateMachineEnter(*this, m.fullPathHash); });
+                break;
+            }
+            case AnimatorCallbackKind::StateMachineExit: {
+                const AnimatorStateMachineDef& m = graph_->machines[static_cast<size_t>(cb.index)];
+                live = ForSlots(m.behaviours, alive, generation, "OnStateMachineExit",
+                                [&](StateMachineBehaviour& b) { b.OnStateMachineExit(*this, m.fullPathHash); });
+                break;
+            }
+        }
+        if (!live) return false;
+    }
+    return ForPlayingStates(false, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
+        const AnimatorStateInfo info = layers_[static_cast<size_t>(layer)].Info(View(), play);
+        return ForSlots(graph_->states[static_cast<size_t>(play.state)].behaviours, alive, generation, "OnStateUpdate",
+                        [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, layer); });
+    });
+}
+
+bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<ObjectControl>& alive, int generation) {
+    Transform* t = transform();
+    const Quaternion rotation = t->rotation();
+    deltaPosition_ = rotation * motion.position;
+    rootPosition_ = t->position() + deltaPosition_;
+    rootRotation_ = Quaternion::Normalize(rotation * motion.rotation);
+    deltaRotation_ = Quaternion::Normalize(rootRotation_ * Quaternion::Inverse(rotation));
+    bool handled = false;
+    const bool live = ForPlayingStates(true, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
+        const AnimatorStateInfo info = layers_[static_cast<size_t>(layer)].Info(View(), play);
+        return ForSlots(graph_->states[static_cast<size_t>(play.state)].behaviours, alive, generation, "OnStateMove",
+                        [&](StateMachineBehaviour& b) {
+                            b.baseMoveCalled_ = false;
+                            b.OnStateMove(*this, info, layer);
+                            if (!b.baseMoveCalled_) handled = true;
+                        });
+    });
+    if (!live) return false;
+    if (AnimationEventSender::Call(*gameObject(), "OnAnimatorMove", MessageArg())) handled = true;
+    if (!Live(alive, generation)) return false;
+    if (applyRootMotion_ && !handled) ApplyBuiltinRootMotion();
+    return true;
+}
+
+bool Animator::FireEvents(const std::shared_ptr<ObjectControl>& alive, int generation) {
+    // Insertion sort: the list is short and nearly in order, and it must not allocate.
+    for (size_t i = 1; i < events_.size(); ++i) {
+        for (size_t j = i; j > 0; --j) {
+            const AnimatorPendingEvent& a = events_[j - 1];
+            const AnimatorPendingEvent& b = events_[j];
+            const bool later = a.at > b.at || (a.at == b.at && (a.layer > b.layer || (a.layer == b.layer && a.sequence > b.sequence)));
+            if (!later) break;
+            std::swap(events_[j - 1], events_[j]);
+        }
+    }
+    for (size_t i = 0; i < events_.size(); ++i) {
+        const AnimatorPendingEvent& e = events_[i];
+        AnimationEventSender::Send(*gameObject(), (*e.events)[static_cast<size_t>(e.index)], *e.clip);
+        if (!Live(alive, generation)) return false;
+    }
+    events_.clear();
+    return true;
+}
+
+bool Animator::RunIKPass(const std::shared_ptr<ObjectControl>& alive, int generation) {
+    bool any = false;
+    for (const AnimatorLayerDef& l : graph_->layers) any = any || l.ikPass;
+    if (!any) return true;
+    Transform* t = transform();
+    bodyPosition_ = t->position();
+    bodyRotation_ = t->rotation();
+    lookAtWeight_ = 0.0f;
+    lookAtHeadWeight_ = 0.0f;
+    for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
+        if (!graph_->layers[static_cast<size_t>(l)].ikPass) continue;
+        const AnimatorLayerPlayer& layer = layers_[static_cast<size_t>(l)];
+        AnimatorStatePlay plays[2] = {layer.current(), layer.next()};
+        const int count = layer.inTransition() ? 2 : 1;
+        for (int p = 0; p < count; ++p) {
+            if (plays[p].state < 0) continue;
+            const AnimatorStateInfo info = layer.Info(View(), plays[p]);
+            if (!ForSlots(graph_->states[static_cast<size_t>(plays[p].state)].behaviours, alive, generation, "OnStateIK",
+                          [&](StateMachineBehaviour& b) { b.OnStateIK(*this, info, l); })) {
+                return false;
+            }
+        }
+        AnimationEventSender::Call(*gameObject(), "OnAnimatorIK", MessageArg(l));
+        if (!Live(alive, generation)) return false;
+    }
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorLayerPlayer.h"
+#include "engine/animation/AnimatorTypes.h"
+#include "engine/animation/StateMachineBehaviour.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class ControllerAsset;
+class RuntimeAnimatorController;
+struct ControllerGraph;
+
+// Plays a controller on its game object: parameters, layers of state machines on the clock,
+// the behaviours of the states, root motion, clip events and an IK pass. It steps itself in
+// Update, or in FixedUpdate with AnimatePhysics; Update(deltaTime) steps it by hand.
+//
+// One step, in this order: every layer carries out its Play or CrossFade and takes the
+// transitions that fall due in the step, each at its exact moment; the behaviours' enter and
+// exit calls run in the order they happened, then the update calls of the states that played
+// before and after; the root motion is worked out and each playing state's OnStateMove is
+// called, and the motion is applied unless a behaviour or an OnAnimatorMove method handles
+// it; the clip events crossed in the step are sent in time order; last the IK pass of the
+// layers that have one (OnStateIK, then the components' OnAnimatorIK(layer)). A speed of 0
+// (or below) pauses all of it. Steady steps allocate nothing.
+class Animator : public Behaviour {
+public:
+    Animator() = default;
+    // A copy plays the same controller with the same settings, from the start.
+    Animator(const Animator& other);
+    Animator& operator=(const Animator&) = delete;
+    ~Animator() override;
+
+    static constexpr int StringToHash(std::string_view name) { return AnimatorNameHash(name); }
+
+    const std::shared_ptr<RuntimeAnimatorController>& runtimeAnimatorController() const { return controller_; }
+    // The animator starts over: new behaviours, parameter defaults, default states.
+    void SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller);
+    // The controller compiled from a controller document (shared with every user of the asset).
+    void SetController(const std::shared_ptr<ControllerAsset>& asset);
+    // True with a controller that has state machines.
+    bool isInitialized() const;
+
+    float speed() const { return speed_; }
+    void SetSpeed(float value) { speed_ = value; }
+    bool applyRootMotion() const { return applyRootMotion_; }
+    void SetApplyRootMotion(bool value) { applyRootMotion_ = value; }
+    AnimatorUpdateMode updateMode() const { return updateMode_; }
+    void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+    AnimatorCullingMode cullingMode() const { return cullingMode_; }
+    void SetCullingMode(AnimatorCullingMode mode) { cullingMode_ = mode; }
+    bool fireEvents() const { return fireEvents_; }
+    void SetFireEvents(bool value) { fireEvents_ = value; }
+
+    // Parameters by name or by StringToHash of the name. A missing parameter or one of another
+    // type is a warning; the getters then give 0 or false. Bools read and write triggers too.
+    void SetFloat(std::string_view name, float value);
+    void SetFloat(int id, float value);
+    float GetFloat(std::string_view name) const;
+    float GetFloat(int id) const;
+    void SetInteger(std::string_view name, int value);
+    void SetInteger(int id, int value);
+    int GetInteger(std::string_view name) const;
+    int GetInteger(int id) const;
+    void SetBool(std::string_view name, bool value);
+    void SetBool(int id, bool value);
+    bool GetBool(std::string_view name) const;
+    bool GetBool(int id) const;
+    // A trigger stays set until a transition that tests it is taken, or it is reset.
+    void SetTrigger(std::string_view name);
+    void SetTrigger(int id);
+    void ResetTrigger(std::string_view name);
+    void ResetTrigger(int id);
+    const std::vector<AnimatorControllerParameter>& parameters() const;
+    int parameterCount() const { return static_cast<int>(parameters().size()); }
+    const AnimatorControllerParameter* GetParameter(int index) const;
+
+    int layerCount() const;
+    std::string GetLayerName(int layerIndex) const;
+    int GetLayerIndex(std::string_view layerName) const;
+    float GetLayerWeight(int layerIndex) const;
+    // The first layer always plays at weight 1.
+    void SetLayerWeight(int layerIndex, float weight);
+
+    // A state by its full path ("DEFENDER.PITCHER.P_WAIT.P_wait_1"), its own name (the first
+    // state of that name) or the hash of either, on a layer (-1: the first layer that has it).
+    // Carried out at the next step. Play with the default time leaves a state that already
+    // plays as it is; hash 0 only moves the current state to the given time.
+    void Play(std::string_view stateName, int layer = -1, float normalizedTime = Mathf::NegativeInfinity);
+    void Play(int stateNameHash, int layer = -1, float normalizedTime = Mathf::NegativeInfinity);
+    // A blend over a part of the current state's length (CrossFade) or over seconds
+    // (CrossFadeInFixedTime); the offset starts the new state at a normalized time or seconds in.
+    void CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer = -1,
+                   float normalizedTimeOffset = 0.0f);
+    void CrossFade(int stateHashName, float normalizedTransitionDuration, int layer = -1, float normalizedTimeOffset = 0.0f);
+    void CrossFadeInFixedTime(std::string_view stateName, float fixedTransitionDuration, int layer = -1,
+                              float fixedTimeOffset = 0.0f);
+    void CrossFadeInFixedTime(int stateHashName, float fixedTransitionDuration, int layer = -1, float fixedTimeOffset = 0.0f);
+    bool HasState(int layerIndex, int stateID) const;
+
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex) const;
+    // The state a transition leads to; all zero outside a transition.
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layerIndex) const;
+    AnimatorTransitionInfo GetAnimatorTransitionInfo(int layerIndex) const;
+    bool IsInTransition(int layerIndex) const;
+    std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layerIndex) const;
+    std::vector<AnimatorClipInfo> GetNextAnimatorClipInfo(int layerIndex) const;
+
+    // This animator's instances of the controller's behaviours.
+    template <class T>
+    T* GetBehaviour() const {
+        for (StateMachineBehaviour* b : AllBehaviours()) {
+            if (T* t = dynamic_cast<T*>(b)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetBehaviours() const {
+        std::vector<T*> out;
+        for (StateMachineBehaviour* b : AllBehaviours()) {
+            if (T* t = dynamic_cast<T*>(b)) out.push_back(t);
+        }
+        return out;
+    }
+    // Those a state is called with: its own, then its state machines' from the innermost out.
+    std::vector<StateMachineBehaviour*> GetBehaviours(int fullPathHash, int layerIndex) const;
+
+    // Back to the start (default states, parameter defaults); the behaviours are kept.
+    void Rebind();
+    // One step by hand; the animator's speed applies. Refused inside its own step.
+    void Update(float deltaTime);
+
+    // The root motion of the last step: the change (in world space) and the pose it leads to.
+    Vector3 deltaPosition() const { return deltaPosition_; }
+    Quaternion deltaRotation() const { return deltaRotation_; }
+    Vector3 rootPosition() const { return rootPosition_; }
+    void SetRootPosition(Vector3 value) { rootPosition_ = value; }
+    Quaternion rootRotation() const { return rootRotation_; }
+    void SetRootRotation(Quaternion value) { rootRotation_ = value; }
+    // Moves the transform to the root pose, as the animator does when nothing handles the motion.
+    void ApplyBuiltinRootMotion();
+
+    // The body's pose: the object's pose at the start of each IK pass, which the pass may change.
+    Vector3 bodyPosition() const { return bodyPosition_; }
+    void SetBodyPosition(Vector3 value) { bodyPosition_ = value; }
+    Quaternion bodyRotation() const { return bodyRotation_; }
+    void SetBodyRotation(Quaternion value) { bodyRotation_ = value; }
+    // The look-at goal, set during the IK pass (each pass starts with weight 0).
+    void SetLookAtPosition(Vector3 lookAtPosition) { lookAtPosition_ = lookAtPosition; }
+    void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f, float eyesWeight = 0.0f,
+                         float clampWeight = 0.5f);
+    Vector3 lookAtPosition() const { return lookAtPosition_; }
+    float lookAtWeight() const { return lookAtWeight_; }
+    float lookAtHeadWeight() const { return lookAtHeadWeight_; }
+
+    void Update() override;
+    void FixedUpdate() override;
+
+private:
+    // The controller's graph made ready to play (lazily, on first use); null without one.
+    const ControllerGraph* Bound() const;
+    bool Bind();
+    void MakeBehaviours();
+    AnimatorView View() const;
+    const AnimatorLayerPlayer* Layer(int layerIndex, const char* what) const;
+    // The parameter's index; -1 (with a warning) when it is missing or of another type.
+    int ParamIndex(int id, std::string_view name, AnimatorControllerParameterType type, bool triggerAsBool) const;
+    void Request(int hash, std::string_view name, int layer, AnimatorRequest request, const char* what);
+    std::vector<StateMachineBehaviour*> AllBehaviours() const;
+
+    void Step(double seconds);
+    bool Live(const std::shared_ptr<ObjectControl>& alive, int generation) const;
+    template <class F>
+    bool ForSlots(AnimatorRange slots, const std::shared_ptr<ObjectControl>& alive, int generation, const char* what,
+                  F&& call);
+    template <class F>
+    bool ForPlayingStates(bool enteredToo, const std::shared_ptr<ObjectControl>& alive, int generation, F&& call);
+    bool RunStateCallbacks(const std::shared_ptr<ObjectControl>& alive, int generation);
+    bool RunRootMotion(const RootPose& motion, const std::shared_ptr<ObjectControl>& alive, int generation);
+    bool FireEvents(const std::shared_ptr<ObjectControl>& alive, int generation);
+    bool RunIKPass(const std::shared_ptr<ObjectControl>& alive, int generation);
+
+    std::shared_ptr<RuntimeAnimatorController> controller_;
+    float speed_ = 1.0f;
+    bool applyRootMotion_ = false;
+    AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+    AnimatorCullingMode cullingMode_ = AnimatorCullingMode::AlwaysAnimate;
+    bool fireEvents_ = true;
+
+    // Filled by Bind from the controller; kept while it stays the same graph.
+    std::shared_ptr<const ControllerGraph> graph_;
+    bool bound_ = false;
+    int generation_ = 0;
+    int step_ = 0;
+    bool stepping_ = false;
+    std::vector<AnimatorParamValue> params_;
+    std::vector<AnimatorLayerPlayer> layers_;
+    std::vector<float> layerWeights_;
+    std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
+    // Behaviours replaced during a step live until it ends: one of them may be running.
+    std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;
+    std::vector<AnimatorCallback> callbacks_;
+    std::vector<AnimatorPendingEvent> events_;
+
+    Vector3 deltaPosition_;
+    Quaternion deltaRotation_ = Quaternion::identity;
+    Vector3 rootPosition_;
+    Quaternion rootRotation_ = Quaternion::identity;
+    Vector3 bodyPosition_;
+    Quaternion bodyRotation_ = Quaternion::identity;
+    Vector3 lookAtPosition_;
+    float lookAtWeight_ = 0.0f;
+    float lookAtHeadWeight_ = 0.0f;
+};
+
+}  // namespace Engine

@@ -1,0 +1,468 @@
+#include "engine/animation/AnimatorLayerPlayer.h"
+
+#include "engine/animation/ControllerGraph.h"
+#include "engine/animation/RuntimeAnimatorController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Engine {
+
+namespace {
+
+// Transitions one layer may start in one step; more wait for the next step, so conditions
+// that hold on both sides of a zero-length loop cannot spin.
+constexpr int MaxTransitionsPerStep = 8;
+// Deeper than any real controller's nesting of state machines.
+constexpr int MaxResolveDepth = 64;
+// Event crossings one event may have in one step.
+constexpr int MaxCrossingsPerEvent = 10000;
+constexpr double TimeEpsilon = 1e-9;
+// A state without a clip lasts this long.
+constexpr double EmptyStateLength = 1.0;
+
+RootPose Blend(const RootPose& a, const RootPose& b, float w) {
+    return {Vector3::LerpUnclamped(a.position, b.position, w), Quaternion::Slerp(a.rotation, b.rotation, w)};
+}
+
+}  // namespace
+
+void AnimatorLayerPlayer::Reset() {
+    started_ = false;
+    current_ = {};
+    next_ = {};
+    inTransition_ = false;
+    duration_ = 0.0;
+    elapsed_ = 0.0;
+    request_ = {};
+}
+
+void AnimatorLayerPlayer::Step(AnimatorStepContext& ctx, double seconds) {
+    ctx.clock = 0.0;
+    ctx.layer = layer_;
+    transitionsThisStep_ = 0;
+    if (!started_) Start(ctx);
+    ApplyRequest(ctx);
+    if (current_.state < 0) return;
+    double remaining = std::max(0.0, seconds);
+    while (true) {
+        if (inTransition_) {
+            if (!AdvanceTransition(ctx, remaining)) return;
+            continue;
+        }
+        const bool mayStart = transitionsThisStep_ < MaxTransitionsPerStep;
+        if (mayStart) {
+            if (auto due = DueTransition(ctx)) {
+                StartTransition(ctx, *due);
+                continue;
+            }
+        }
+        if (remaining <= 0.0) return;
+        if (mayStart) {
+            if (auto crossing = NextExitCrossing(ctx, remaining)) {
+                AddRootMotion(ctx, AdvancePlay(ctx, current_, crossing->seconds, crossing->point));
+                remaining -= crossing->seconds;
+                ctx.clock += crossing->seconds;
+                StartTransition(ctx, *crossing);
+                continue;
+            }
+        }
+        AddRootMotion(ctx, AdvancePlay(ctx, current_, remaining, std::nullopt));
+        ctx.clock += remaining;
+        return;
+    }
+}
+
+void AnimatorLayerPlayer::Start(AnimatorStepContext& ctx) {
+    started_ = true;
+    // A Play before the first step goes straight to its state.
+    if (request_.kind == AnimatorRequest::Kind::Play) return;
+    const AnimatorLayerDef& layer = ctx.graph.layers[static_cast<size_t>(layer_)];
+    const int state = EnterMachine(ctx, layer.stateMachine, false, &ctx, 0);
+    if (state < 0) return;
+    current_ = {state, 0.0, true, ctx.step};
+    Record(ctx, AnimatorCallbackKind::StateEnter, current_);
+}
+
+int AnimatorLayerPlayer::PreviewState(const AnimatorView& view) const {
+    if (started_) return current_.state;
+    if (request_.kind == AnimatorRequest::Kind::Play) return request_.state;
+    return EnterMachine(view, view.graph.layers[static_cast<size_t>(layer_)].stateMachine, false, nullptr, 0);
+}
+
+void AnimatorLayerPlayer::ApplyRequest(AnimatorStepContext& ctx) {
+    if (request_.kind == AnimatorRequest::Kind::None) return;
+    const AnimatorRequest req = request_;
+    request_ = {};
+    switch (req.kind) {
+        case AnimatorRequest::Kind::None: return;
+        case AnimatorRequest::Kind::SetTime:
+            if (current_.state >= 0) {
+                current_.time = req.normalizedTime;
+                current_.fresh = true;
+            }
+            return;
+        case AnimatorRequest::Kind::Play: {
+            const bool keep = std::isinf(req.normalizedTime) && req.normalizedTime < 0.0f;
+            if (keep && !inTransition_ && current_.state == req.state) return;
+            if (current_.state >= 0) Record(ctx, AnimatorCallbackKind::StateExit, current_);
+            if (inTransition_) Record(ctx, AnimatorCallbackKind::StateExit, next_);
+            inTransition_ = false;
+            current_ = {req.state, keep ? 0.0 : static_cast<double>(req.normalizedTime), true, ctx.step};
+            Record(ctx, AnimatorCallbackKind::StateEnter, current_);
+            return;
+        }
+        case AnimatorRequest::Kind::CrossFade: {
+            if (current_.state < 0) {
+                current_ = {req.state, 0.0, true, ctx.step};
+                Record(ctx, AnimatorCallbackKind::StateEnter, current_);
+                return;
+            }
+            if (inTransition_) {
+                // The blend so far is dropped: the state being faded in becomes the one faded out.
+                Record(ctx, AnimatorCallbackKind::StateExit, current_);
+                current_ = next_;
+                inTransition_ = false;
+            }
+            AnimatorStatePlay dest{req.state, 0.0, true, ctx.step};
+            double offset = req.offset;
+            if (req.offsetInSeconds) offset = req.offset / std::max(1e-6, static_cast<double>(Info(ctx, dest).length));
+            BeginBlend(ctx, req.state, req.fixedDuration, req.duration, offset, false);
+            return;
+        }
+    }
+}
+
+bool AnimatorLayerPlayer::AdvanceTransition(AnimatorStepContext& ctx, double& remaining) {
+    const double perSecond = fixedDuration_ ? 1.0 : std::fabs(Rate(ctx, current_));
+    const double need = duration_ - elapsed_;
+    double seconds = remaining;
+    bool completes = false;
+    if (need <= 0.0) {
+        seconds = 0.0;
+        completes = true;
+    } else if (perSecond > 0.0 && need / perSecond <= remaining) {
+        seconds = need / perSecond;
+        completes = true;
+    }
+    const RootPose from = AdvancePlay(ctx, current_, seconds, std::nullopt);
+    const RootPose to = AdvancePlay(ctx, next_, seconds, std::nullopt);
+    elapsed_ = completes ? duration_ : elapsed_ + seconds * perSecond;
+    AddRootMotion(ctx, Blend(from, to, TransitionWeight()));
+    remaining = completes ? std::max(0.0, remaining - seconds) : 0.0;
+    ctx.clock += seconds;
+    if (!completes) return false;
+    Record(ctx, AnimatorCallbackKind::StateExit, current_);
+    current_ = next_;
+    next_ = {};
+    inTransition_ = false;
+    return true;
+}
+
+RootPose AnimatorLayerPlayer::AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds,
+                                          std::optional<double> end) {
+    const double t0 = play.time;
+    const double t1 = end ? *end : t0 + seconds * Rate(ctx, play);
+    const std::shared_ptr<AnimationClip>& clip = ClipOf(ctx, play);
+    RootPose motion;
+    if (clip) {
+        if (ctx.fireEvents && clip->eventCount() > 0 && (t1 != t0 || play.fresh)) {
+            CollectEvents(ctx, play, clip, t0, t1, seconds);
+        }
+        if (ctx.root && clip->hasRootMotion() && t1 != t0) {
+            const double c = CycleOffset(ctx, play);
+            motion = clip->RootMotionBetween(t0 + c, t1 + c);
+            if (Mirrored(ctx, play)) motion = motion.Mirrored();
+        }
+    }
+    play.time = t1;
+    play.fresh = false;
+    return motion;
+}
+
+void AnimatorLayerPlayer::CollectEvents(AnimatorStepContext& ctx, const AnimatorStatePlay& play,
+                                        const std::shared_ptr<AnimationClip>& clip, double t0, double t1,
+                                        double seconds) const {
+    const double c = CycleOffset(ctx, play);
+    const double u0 = t0 + c;
+    const double u1 = t1 + c;
+    const bool loops = clip->isLooping();
+    const bool inclusive = play.fresh;
+    const double length = clip->length();
+    const std::shared_ptr<const AnimationClip::EventList>& list = clip->eventList();
+    auto push = [&](double x, int index) {
+        const double share = (u1 != u0 && seconds > 0.0) ? (x - u0) / (u1 - u0) : 0.0;
+        ctx.events.push_back({ctx.clock + share * seconds, layer_, ctx.sequence++, list, index, clip});
+    };
+    for (int j = 0; j < static_cast<int>(list->size()); ++j) {
+        const double p = (*list)[static_cast<size_t>(j)].event.time / length;
+        if (p < 0.0 || p > 1.0) continue;
+        if (u1 >= u0) {
+            if (!loops) {
+                if ((inclusive ? p >= u0 : p > u0) && p <= u1) push(p, j);
+                continue;
+            }
+            double k = std::ceil(u0 - p);
+            if (!inclusive && k + p <= u0) k += 1.0;
+            for (int n = 0; k + p <= u1 && n < MaxCrossingsPerEvent; ++n, k += 1.0) push(k + p, j);
+        } else {
+            if (!loops) {
+                if ((inclusive ? p <= u0 : p < u0) && p >= u1) push(p, j);
+                continue;
+            }
+            double k = std::floor(u0 - p);
+            if (!inclusive && k + p >= u0) k -= 1.0;
+            for (int n = 0; k + p >= u1 && n < MaxCrossingsPerEvent; ++n, k -= 1.0) push(k + p, j);
+        }
+    }
+}
+
+void AnimatorLayerPlayer::AddRootMotion(AnimatorStepContext& ctx, const RootPose& motion) const {
+    if (ctx.root) *ctx.root = ctx.root->Then(motion);
+}
+
+std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::DueTransition(AnimatorStepContext& ctx) const {
+    const AnimatorLayerDef& layer = ctx.graph.layers[static_cast<size_t>(layer_)];
+    for (int i = 0; i < layer.anyStateTransitions.count; ++i) {
+        const int t = layer.anyStateTransitions.first + i;
+        if (Ready(ctx, t, true)) return Crossing{t, true};
+    }
+    const AnimatorStateDef& state = ctx.graph.states[static_cast<size_t>(current_.state)];
+    for (int i = 0; i < state.transitions.count; ++i) {
+        const int t = state.transitions.first + i;
+        if (Ready(ctx, t, false)) return Crossing{t, false};
+    }
+    return std::nullopt;
+}
+
+std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::NextExitCrossing(AnimatorStepContext& ctx,
+                                                                                  double remaining) const {
+    const double rate = Rate(ctx, current_);
+    if (rate <= 0.0) return std::nullopt;
+    std::optional<Crossing> best;
+    auto consider = [&](int t, bool anyState) {
+        const AnimatorTransitionDef& def = ctx.graph.transitions[static_cast<size_t>(t)];
+        if (!def.hasExitTime) return;
+        const std::optional<double> point = NextExitPoint(ctx, def);
+        if (!point) return;
+        const double seconds = (*point - current_.time) / rate;
+        if (seconds > remaining + TimeEpsilon || (best && seconds >= best->seconds)) return;
+        if (!ConditionsHold(ctx, def)) return;
+        if (anyState && !def.canTransitionToSelf && Resolve(ctx, def.target, nullptr, 0) == current_.state) return;
+        if (Resolve(ctx, def.target, nullptr, 0) < 0) return;
+        best = Crossing{t, anyState, std::min(seconds, remaining), *point};
+    };
+    const AnimatorLayerDef& layer = ctx.graph.layers[static_cast<size_t>(layer_)];
+    for (int i = 0; i < layer.anyStateTransitions.count; ++i) consider(layer.anyStateTransitions.first + i, true);
+    const AnimatorStateDef& state = ctx.graph.states[static_cast<size_t>(current_.state)];
+    for (int i = 0; i < state.transitions.count; ++i) consider(state.transitions.first + i, false);
+    return best;
+}
+
+bool AnimatorLayerPlayer::Ready(const AnimatorView& view, int transition, bool anyState) const {
+    const AnimatorTransitionDef& t = view.graph.transitions[static_cast<size_t>(transition)];
+    if (!ConditionsHold(view, t)) return false;
+    if (t.hasExitTime && !ExitTimeReached(view, t)) return false;
+    const int target = Resolve(view, t.target, nullptr, 0);
+    if (target < 0) return false;
+    return !(anyState && !t.canTransitionToSelf && target == current_.state);
+}
+
+// A clip that loops meets an exit time below 1 once in every play; otherwise an exit time
+// is one moment, and once it has passed the transition waits only for its conditions.
+std::optional<double> AnimatorLayerPlayer::NextExitPoint(const AnimatorView& view, const AnimatorTransitionDef& t) const {
+    const double e = t.exitTime;
+    if (!Loops(view, current_) || e >= 1.0) {
+        if (e > current_.time) return e;
+        return std::nullopt;
+    }
+    const double k = std::floor(current_.time - e) + 1.0;
+    return k + e;
+}
+
+bool AnimatorLayerPlayer::ExitTimeReached(const AnimatorView& view, const AnimatorTransitionDef& t) const {
+    const double e = t.exitTime;
+    if (!Loops(view, current_) || e >= 1.0) return current_.time >= e - TimeEpsilon;
+    // A looping state meets its exit time only as it passes; a state that starts right on it meets it too.
+    if (!current_.fresh) return false;
+    const double phase = current_.time - std::floor(current_.time);
+    return std::fabs(phase - e) <= TimeEpsilon;
+}
+
+void AnimatorLayerPlayer::StartTransition(AnimatorStepContext& ctx, const Crossing& crossing) {
+    const AnimatorTransitionDef& t = ctx.graph.transitions[static_cast<size_t>(crossing.transition)];
+    const int state = Resolve(ctx, t.target, &ctx, 0);
+    ConsumeTriggers(ctx, t);
+    ++transitionsThisStep_;
+    if (state < 0) return;
+    BeginBlend(ctx, state, t.hasFixedDuration, t.duration, t.offset, crossing.anyState);
+}
+
+void AnimatorLayerPlayer::BeginBlend(AnimatorStepContext& ctx, int state, bool fixed, float duration, double offset,
+                                     bool anyState) {
+    next_ = {state, offset, true, ctx.step};
+    Record(ctx, AnimatorCallbackKind::StateEnter, next_);
+    inTransition_ = true;
+    fixedDuration_ = fixed;
+    duration_ = std::max(0.0f, duration);
+    elapsed_ = 0.0;
+    anyStateTransition_ = anyState;
+}
+
+// With `taking` set the way is really taken: state machine calls are recorded and the
+// triggers of the transitions on the way consumed.
+int AnimatorLayerPlayer::Resolve(const AnimatorView& view, const AnimatorTarget& target, AnimatorStepContext* taking,
+                                 int depth) const {
+    if (depth > MaxResolveDepth) return -1;
+    switch (target.kind) {
+        case AnimatorTargetKind::None: return -1;
+        case AnimatorTargetKind::State: return target.index;
+        case AnimatorTargetKind::StateMachine: return EnterMachine(view, target.index, true, taking, depth + 1);
+        case AnimatorTargetKind::Exit: return LeaveMachine(view, target.index, taking, depth + 1);
+    }
+    return -1;
+}
+
+int AnimatorLayerPlayer::EnterMachine(const AnimatorView& view, int machine, bool announce, AnimatorStepContext* taking,
+                                      int depth) const {
+    const AnimatorStateMachineDef& m = view.graph.machines[static_cast<size_t>(machine)];
+    // The layer's own machine is never entered or left: it is the layer.
+    if (taking && announce && m.parent >= 0) RecordMachine(*taking, AnimatorCallbackKind::StateMachineEnter, machine);
+    const int entry = FirstHolding(view, m.entryTransitions.first, m.entryTransitions.count);
+    if (entry >= 0) {
+        const AnimatorTransitionDef& t = view.graph.transitions[static_cast<size_t>(entry)];
+        const int state = Resolve(view, t.target, taking, depth + 1);
+        if (taking) ConsumeTriggers(view, t);
+        return state;
+    }
+    return Resolve(view, m.defaultTarget, taking, depth + 1);
+}
+
+int AnimatorLayerPlayer::LeaveMachine(const AnimatorView& view, int machine, AnimatorStepContext* taking, int depth) const {
+    const AnimatorStateMachineDef& m = view.graph.machines[static_cast<size_t>(machine)];
+    if (m.parent < 0) return EnterMachine(view, machine, false, taking, depth + 1);
+    if (taking) RecordMachine(*taking, AnimatorCallbackKind::StateMachineExit, machine);
+    const int out = FirstHolding(view, m.exitTransitions.first, m.exitTransitions.count);
+    if (out >= 0) {
+        const AnimatorTransitionDef& t = view.graph.transitions[static_cast<size_t>(out)];
+        const int state = Resolve(view, t.target, taking, depth + 1);
+        if (taking) ConsumeTriggers(view, t);
+        return state;
+    }
+    // No way out of the machine holds: the parent starts over from its entry.
+    return EnterMachine(view, m.parent, false, taking, depth + 1);
+}
+
+int AnimatorLayerPlayer::FirstHolding(const AnimatorView& view, int first, int count) const {
+    for (int i = 0; i < count; ++i) {
+        if (ConditionsHold(view, view.graph.transitions[static_cast<size_t>(first + i)])) return first + i;
+    }
+    return -1;
+}
+
+bool AnimatorLayerPlayer::ConditionsHold(const AnimatorView& view, const AnimatorTransitionDef& t) const {
+    for (int i = 0; i < t.conditions.count; ++i) {
+        const AnimatorCondition& c = view.graph.conditions[static_cast<size_t>(t.conditions.first + i)];
+        const AnimatorParamValue& v = view.params[static_cast<size_t>(c.parameter)];
+        const bool isFloat =
+            view.graph.parameters[static_cast<size_t>(c.parameter)].type == AnimatorControllerParameterType::Float;
+        const double value = isFloat ? static_cast<double>(v.f) : static_cast<double>(v.i);
+        bool holds = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If: holds = v.i != 0; break;
+            case AnimatorConditionMode::IfNot: holds = v.i == 0; break;
+            case AnimatorConditionMode::Greater: holds = value > c.threshold; break;
+            case AnimatorConditionMode::Less: holds = value < c.threshold; break;
+            case AnimatorConditionMode::Equals: holds = value == c.threshold; break;
+            case AnimatorConditionMode::NotEqual: holds = value != c.threshold; break;
+        }
+        if (!holds) return false;
+    }
+    return true;
+}
+
+void AnimatorLayerPlayer::ConsumeTriggers(const AnimatorView& view, const AnimatorTransitionDef& t) const {
+    for (int i = 0; i < t.conditions.count; ++i) {
+        const AnimatorCondition& c = view.graph.conditions[static_cast<size_t>(t.conditions.first + i)];
+        if (c.mode == AnimatorConditionMode::If &&
+            view.graph.parameters[static_cast<size_t>(c.parameter)].type == AnimatorControllerParameterType::Trigger) {
+            view.params[static_cast<size_t>(c.parameter)].i = 0;
+        }
+    }
+}
+
+void AnimatorLayerPlayer::Record(AnimatorStepContext& ctx, AnimatorCallbackKind kind, const AnimatorStatePlay& play) const {
+    ctx.callbacks.push_back({kind, layer_, play.state, Info(ctx, play)});
+}
+
+void AnimatorLayerPlayer::RecordMachine(AnimatorStepContext& ctx, AnimatorCallbackKind kind, int machine) {
+    ctx.callbacks.push_back({kind, ctx.layer, machine, {}});
+}
+
+const std::shared_ptr<AnimationClip>& AnimatorLayerPlayer::ClipOf(const AnimatorView& view,
+                                                                   const AnimatorStatePlay& play) const {
+    return view.controller.ClipAt(view.graph.states[static_cast<size_t>(play.state)].clip);
+}
+
+double AnimatorLayerPlayer::Length(const AnimatorView& view, const AnimatorStatePlay& play) const {
+    const std::shared_ptr<AnimationClip>& clip = ClipOf(view, play);
+    return clip ? clip->length() : EmptyStateLength;
+}
+
+double AnimatorLayerPlayer::Rate(const AnimatorView& view, const AnimatorStatePlay& play) const {
+    const AnimatorStateDef& s = view.graph.states[static_cast<size_t>(play.state)];
+    const double multiplier = s.speedParameter >= 0 ? view.params[static_cast<size_t>(s.speedParameter)].f : 1.0;
+    return s.speed * multiplier / Length(view, play);
+}
+
+double AnimatorLayerPlayer::CycleOffset(const AnimatorView& view, const AnimatorStatePlay& play) const {
+    const AnimatorStateDef& s = view.graph.states[static_cast<size_t>(play.state)];
+    return s.cycleOffsetParameter >= 0 ? view.params[static_cast<size_t>(s.cycleOffsetParameter)].f : s.cycleOffset;
+}
+
+bool AnimatorLayerPlayer::Mirrored(const AnimatorView& view, const AnimatorStatePlay& play) const {
+    const AnimatorStateDef& s = view.graph.states[static_cast<size_t>(play.state)];
+    return s.mirrorParameter >= 0 ? view.params[static_cast<size_t>(s.mirrorParameter)].i != 0 : s.mirror;
+}
+
+bool AnimatorLayerPlayer::Loops(const AnimatorView& view, const AnimatorStatePlay& play) const {
+    const std::shared_ptr<AnimationClip>& clip = ClipOf(view, play);
+    return clip && clip->isLooping();
+}
+
+AnimatorStateInfo AnimatorLayerPlayer::Info(const AnimatorView& view, const AnimatorStatePlay& play) const {
+    AnimatorStateInfo info;
+    if (play.state < 0) return info;
+    const AnimatorStateDef& s = view.graph.states[static_cast<size_t>(play.state)];
+    const double multiplier = s.speedParameter >= 0 ? view.params[static_cast<size_t>(s.speedParameter)].f : 1.0;
+    const double speed = s.speed * multiplier;
+    const double length = Length(view, play);
+    info.fullPathHash = s.fullPathHash;
+    info.shortNameHash = s.shortNameHash;
+    info.tagHash = s.tagHash;
+    info.normalizedTime = static_cast<float>(play.time);
+    info.length = static_cast<float>(speed != 0.0 ? length / std::fabs(speed) : length);
+    info.speed = s.speed;
+    info.speedMultiplier = static_cast<float>(multiplier);
+    info.loop = Loops(view, play);
+    return info;
+}
+
+AnimatorTransitionInfo AnimatorLayerPlayer::TransitionInfo() const {
+    AnimatorTransitionInfo info;
+    if (!inTransition_) return info;
+    info.normalizedTime = TransitionWeight();
+    info.duration = static_cast<float>(duration_);
+    info.durationUnit = fixedDuration_ ? DurationUnit::Fixed : DurationUnit::Normalized;
+    info.anyState = anyStateTransition_;
+    return info;
+}
+
+float AnimatorLayerPlayer::TransitionWeight() const {
+    if (!inTransition_) return 0.0f;
+    if (duration_ <= 0.0) return 1.0f;
+    return static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0));
+}
+
+}  // namespace Engine

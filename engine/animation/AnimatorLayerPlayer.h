@@ -1,0 +1,164 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorTypes.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+struct AnimatorTransitionDef;
+struct AnimatorTarget;
+struct ControllerGraph;
+class RuntimeAnimatorController;
+
+// The value of one parameter: floats in f, ints, bools and triggers in i.
+struct AnimatorParamValue {
+    float f = 0.0f;
+    int i = 0;
+};
+
+// One playing state of a layer.
+struct AnimatorStatePlay {
+    int state = -1;
+    double time = 0.0;  // normalized
+    // The events at the start point are still due (the first advance includes it).
+    bool fresh = true;
+    int enteredStep = -1;
+};
+
+enum class AnimatorCallbackKind { StateEnter, StateExit, StateMachineEnter, StateMachineExit };
+
+// A behaviour call found while a step was evaluated, run once the whole step is evaluated.
+struct AnimatorCallback {
+    AnimatorCallbackKind kind = AnimatorCallbackKind::StateEnter;
+    int layer = 0;
+    int index = -1;  // state or state machine
+    AnimatorStateInfo info;
+};
+
+// A clip event crossed during a step, fired after the root motion.
+struct AnimatorPendingEvent {
+    double at = 0.0;  // seconds into the step
+    int layer = 0;
+    int sequence = 0;
+    std::shared_ptr<const AnimationClip::EventList> events;
+    int index = 0;
+    std::shared_ptr<AnimationClip> clip;
+};
+
+// What a layer reads: the graph, the clips and the parameter values.
+struct AnimatorView {
+    const ControllerGraph& graph;
+    const RuntimeAnimatorController& controller;
+    std::vector<AnimatorParamValue>& params;
+};
+
+struct AnimatorStepContext : AnimatorView {
+    std::vector<AnimatorCallback>& callbacks;
+    std::vector<AnimatorPendingEvent>& events;
+    RootPose* root = nullptr;  // the base layer's root motion; null for the other layers
+    int step = 0;
+    int layer = 0;
+    bool fireEvents = true;
+    double clock = 0.0;
+    int sequence = 0;
+};
+
+// A Play or CrossFade, carried out at the start of the layer's next step.
+struct AnimatorRequest {
+    enum class Kind { None, Play, CrossFade, SetTime };
+    Kind kind = Kind::None;
+    int state = -1;
+    // Play: negative infinity leaves a state that already plays alone as it is.
+    float normalizedTime = 0.0f;
+    bool fixedDuration = true;
+    float duration = 0.0f;
+    float offset = 0.0f;
+    bool offsetInSeconds = false;
+};
+
+// The state machine of one layer of one animator: which states play, their times and the
+// transition between them. A step first carries out a pending request, then takes every
+// transition that becomes due during the step at the moment it becomes due (an exit time is
+// met exactly, and the rest of the step goes on in the transition), so callbacks, events and
+// root motion split the step where a real animator would.
+class AnimatorLayerPlayer {
+public:
+    explicit AnimatorLayerPlayer(int layer) : layer_(layer) {}
+
+    // Back to before the first step: the next step enters the default state.
+    void Reset();
+    void Request(const AnimatorRequest& request) { request_ = request; }
+    void Step(AnimatorStepContext& ctx, double seconds);
+
+    bool started() const { return started_; }
+    bool inTransition() const { return inTransition_; }
+    const AnimatorStatePlay& current() const { return current_; }
+    const AnimatorStatePlay& next() const { return next_; }
+    // The state that plays before the first step (the default, entered without consuming).
+    int PreviewState(const AnimatorView& view) const;
+
+    AnimatorStateInfo Info(const AnimatorView& view, const AnimatorStatePlay& play) const;
+    AnimatorTransitionInfo TransitionInfo() const;
+    float TransitionWeight() const;
+
+private:
+    struct Crossing {
+        int transition = -1;
+        bool anyState = false;
+        double seconds = 0.0;
+        double point = 0.0;
+    };
+
+    void Start(AnimatorStepContext& ctx);
+    void ApplyRequest(AnimatorStepContext& ctx);
+    bool AdvanceTransition(AnimatorStepContext& ctx, double& remaining);
+    RootPose AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds, std::optional<double> end);
+    void CollectEvents(AnimatorStepContext& ctx, const AnimatorStatePlay& play,
+                       const std::shared_ptr<AnimationClip>& clip, double t0, double t1, double seconds) const;
+    void AddRootMotion(AnimatorStepContext& ctx, const RootPose& motion) const;
+
+    // The first transition that may be taken now: any-state ones first, then the state's own.
+    std::optional<Crossing> DueTransition(AnimatorStepContext& ctx) const;
+    // The earliest exit time met within `remaining` seconds whose conditions hold.
+    std::optional<Crossing> NextExitCrossing(AnimatorStepContext& ctx, double remaining) const;
+    bool Ready(const AnimatorView& view, int transition, bool anyState) const;
+    std::optional<double> NextExitPoint(const AnimatorView& view, const AnimatorTransitionDef& t) const;
+    bool ExitTimeReached(const AnimatorView& view, const AnimatorTransitionDef& t) const;
+    void StartTransition(AnimatorStepContext& ctx, const Crossing& crossing);
+    void BeginBlend(AnimatorStepContext& ctx, int state, bool fixed, float duration, double offset, bool anyState);
+
+    int Resolve(const AnimatorView& view, const AnimatorTarget& target, AnimatorStepContext* taking, int depth) const;
+    int EnterMachine(const AnimatorView& view, int machine, bool announce, AnimatorStepContext* taking, int depth) const;
+    int LeaveMachine(const AnimatorView& view, int machine, AnimatorStepContext* taking, int depth) const;
+    int FirstHolding(const AnimatorView& view, int first, int count) const;
+    bool ConditionsHold(const AnimatorView& view, const AnimatorTransitionDef& t) const;
+    void ConsumeTriggers(const AnimatorView& view, const AnimatorTransitionDef& t) const;
+
+    void Record(AnimatorStepContext& ctx, AnimatorCallbackKind kind, const AnimatorStatePlay& play) const;
+    static void RecordMachine(AnimatorStepContext& ctx, AnimatorCallbackKind kind, int machine);
+
+    double Length(const AnimatorView& view, const AnimatorStatePlay& play) const;
+    double Rate(const AnimatorView& view, const AnimatorStatePlay& play) const;
+    double CycleOffset(const AnimatorView& view, const AnimatorStatePlay& play) const;
+    bool Mirrored(const AnimatorView& view, const AnimatorStatePlay& play) const;
+    bool Loops(const AnimatorView& view, const AnimatorStatePlay& play) const;
+    const std::shared_ptr<AnimationClip>& ClipOf(const AnimatorView& view, const AnimatorStatePlay& play) const;
+
+    int layer_ = 0;
+    bool started_ = false;
+    AnimatorStatePlay current_;
+    AnimatorStatePlay next_;
+    bool inTransition_ = false;
+    bool fixedDuration_ = true;
+    double duration_ = 0.0;
+    double elapsed_ = 0.0;
+    bool anyStateTransition_ = false;
+    int transitionsThisStep_ = 0;
+    AnimatorRequest request_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,172 @@
+#include "tests/engine/animation/AnimationTestSupport.h"
+
+#include "engine/object/Transform.h"
+#include "engine/serialize/ComponentRegistry.h"
+
+#include <stdexcept>
+
+using namespace AnimationTest;
+using Engine::Animator;
+using Engine::Vector3;
+
+namespace AnimationTest {
+
+// Fields of the kinds controllers set on behaviours.
+class Tuned : public Engine::StateMachineBehaviour {
+public:
+    float Angle = 0.0f;
+    float StartTime = 0.0f;
+    float EndTime = 1.0f;
+    bool PosChange = false;
+    int Type = -1;
+    Vector3 startPos;
+    std::string Tag;
+    Engine::Ref<Engine::GameObject> Target;
+};
+
+VESK_TYPE(Tuned, "AnimationTest.Tuned", Engine::StateMachineBehaviour) {
+    f.Field("Angle", &Tuned::Angle);
+    f.Field("StartTime", &Tuned::StartTime);
+    f.Field("EndTime", &Tuned::EndTime);
+    f.Field("PosChange", &Tuned::PosChange);
+    f.Field("Type", &Tuned::Type);
+    f.Field("startPos", &Tuned::startPos);
+    f.Field("Tag", &Tuned::Tag);
+    f.Field("Target", &Tuned::Target);
+}
+
+// Writes where in a step each of its calls comes.
+class OrderProbe : public Engine::StateMachineBehaviour {
+public:
+    void OnStateEnter(Animator&, const Engine::AnimatorStateInfo&, int) override { Note("Enter"); }
+    void OnStateUpdate(Animator&, const Engine::AnimatorStateInfo&, int) override { Note("Update"); }
+    void OnStateMove(Animator&, const Engine::AnimatorStateInfo&, int) override { Note("Move"); }
+    void OnStateIK(Animator& animator, const Engine::AnimatorStateInfo&, int layer) override {
+        Note("IK(" + std::to_string(layer) + ")");
+        animator.SetLookAtPosition({1, 2, 3});
+        animator.SetLookAtWeight(0.7f);
+        animator.SetBodyRotation(Engine::Quaternion::Euler(0, 30, 0) * animator.bodyRotation());
+    }
+};
+
+VESK_TYPE(OrderProbe, "AnimationTest.OrderProbe", Engine::StateMachineBehaviour) {}
+
+// Misbehaves on entry, as a game behaviour with a bug might.
+class Thrower : public Engine::StateMachineBehaviour {
+public:
+    void OnStateEnter(Animator&, const Engine::AnimatorStateInfo&, int) override { throw std::runtime_error("broken"); }
+};
+
+VESK_TYPE(Thrower, "AnimationTest.Thrower", Engine::StateMachineBehaviour) {}
+
+// Swaps its animator's controller from inside a step.
+class Swapper : public Engine::StateMachineBehaviour {
+public:
+    std::shared_ptr<Engine::RuntimeAnimatorController> next;
+    void OnStateEnter(Animator& animator, const Engine::AnimatorStateInfo&, int) override {
+        if (next) animator.SetRuntimeAnimatorController(next);
+        Note("swapped");
+    }
+};
+
+VESK_TYPE(Swapper, "AnimationTest.Swapper", Engine::StateMachineBehaviour) {}
+
+}  // namespace AnimationTest
+
+namespace {
+
+const char* Calibrated = R"({
+  "clips": [ { "name": "one", "length": 1, "events": [ { "time": 0, "function": "Tick" } ] } ],
+  "layers": [ { "name": "DEFENDER", "ikPass": true, "stateMachine": {
+    "behaviours": [ { "type": "AnimationTest.Tuned", "fields": { "Tag": "machine" } } ],
+    "states": [
+      { "name": "Turn", "clip": "one", "behaviours": [
+          { "type": "AnimationTest.Tuned", "fields": { "Angle": -45.5, "StartTime": 0.2, "EndTime": 0.7, "PosChange": true,
+                                                         "Type": 3, "startPos": [1, 2, 3], "Tag": "turn", "Target": "path:Glove" } },
+          { "type": "AnimationTest.OrderProbe" } ] },
+      { "name": "Other", "clip": "one" } ] } } ]
+})";
+
+using Behaviours = AnimatorFixture;
+
+TEST_F(Behaviours, TakeTheirFieldValuesFromTheControllerOneInstancePerAnimator) {
+    auto controller = Controller(Calibrated);
+    Animator* first = Actor(controller, "First");
+    Engine::GameObject* glove = Engine::GameObject::Create("Glove");
+    glove->transform()->SetParent(first->transform());
+    Animator* second = Actor(controller, "Second");
+
+    std::vector<Tuned*> tuned = first->GetBehaviours<Tuned>();
+    ASSERT_EQ(tuned.size(), 2u);
+    const Tuned* turn = tuned[0]->Tag == "turn" ? tuned[0] : tuned[1];
+    EXPECT_FLOAT_EQ(turn->Angle, -45.5f);
+    EXPECT_FLOAT_EQ(turn->StartTime, 0.2f);
+    EXPECT_FLOAT_EQ(turn->EndTime, 0.7f);
+    EXPECT_TRUE(turn->PosChange);
+    EXPECT_EQ(turn->Type, 3);
+    EXPECT_EQ(turn->startPos, Vector3(1, 2, 3));
+    EXPECT_EQ(turn->Target.get(), glove);
+    const Tuned* machine = tuned[0] == turn ? tuned[1] : tuned[0];
+    EXPECT_FLOAT_EQ(machine->EndTime, 1.0f);  // not set in the controller: the class default
+
+    // The other animator has instances of its own.
+    Tuned* secondTurn = second->GetBehaviour<Tuned>();
+    ASSERT_NE(secondTurn, nullptr);
+    EXPECT_NE(secondTurn, tuned[0]);
+    EXPECT_NE(secondTurn, tuned[1]);
+    EXPECT_EQ(second->GetBehaviours(Animator::StringToHash("DEFENDER.Turn"), 0).size(), 3u);  // two own, one of the machine
+}
+
+TEST_F(Behaviours, AStepRunsTransitionsCallsRootMotionEventsAndIKInThatOrder) {
+    Animator* a = Actor(Controller(Calibrated));
+    Steps(*a, 2, 0.1f);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"|", "Enter", "Move", "Tick()", "IK(0)", "|", "Update", "Move", "IK(0)"}));
+    EXPECT_EQ(a->lookAtPosition(), Vector3(1, 2, 3));
+    EXPECT_FLOAT_EQ(a->lookAtWeight(), 0.7f);
+    EXPECT_NEAR(a->bodyRotation().eulerAngles().y, 30.0f, 1e-3f);
+}
+
+TEST_F(Behaviours, WithoutAnIKPassNoIKCallIsMade) {
+    std::string doc = Calibrated;
+    doc.replace(doc.find("\"ikPass\": true"), 14, "\"ikPass\": false");
+    Animator* a = Actor(Controller(doc));
+    Steps(*a, 1, 0.1f);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"|", "Enter", "Move", "Tick()"}));
+    EXPECT_FLOAT_EQ(a->lookAtWeight(), 0.0f);
+}
+
+TEST_F(Behaviours, BadBehavioursAndFieldsAreLoggedAndTheRestPlays) {
+    Engine::LogCapture log;
+    Animator* a = Actor(Controller(R"({
+      "clips": [ { "name": "one", "length": 1 } ],
+      "layers": [ { "name": "BASE", "stateMachine": { "states": [ { "name": "S", "clip": "one", "behaviours": [
+        { "type": "AnimationTest.Nobody" },
+        { "type": "AnimationTest.Thrower" },
+        { "type": "AnimationTest.Tuned", "fields": { "Angle": "steep", "Type": 2, "Unknown": 1 } },
+        { "type": "AnimationTest.OrderProbe" } ] } ] } } ] })"));
+    a->Update(0.1f);
+    ASSERT_EQ(a->GetBehaviours<Tuned>().size(), 1u);
+    EXPECT_EQ(a->GetBehaviour<Tuned>()->Type, 2);
+    EXPECT_FLOAT_EQ(a->GetBehaviour<Tuned>()->Angle, 0.0f);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Enter", "Move"}));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "'AnimationTest.Nobody' is not a registered state machine behaviour"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Exception in AnimationTest::Thrower.OnStateEnter: broken"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Angle"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Unknown"));
+}
+
+TEST_F(Behaviours, AControllerSwappedFromInsideAStepEndsThatStepSafely) {
+    const char* doc = R"({ "clips": [ { "name": "one", "length": 1, "events": [ { "time": 0, "function": "Tick" } ] } ],
+      "layers": [ { "name": "BASE", "stateMachine": { "states": [ { "name": "S", "clip": "one",
+        "behaviours": [ { "type": "AnimationTest.Swapper" }, { "type": "AnimationTest.OrderProbe" } ] } ] } } ] })";
+    auto other = Controller(Calibrated);
+    Animator* a = Actor(Controller(doc));
+    a->GetBehaviour<Swapper>()->next = other;
+    a->Update(0.1f);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"swapped"}));
+    a->Update(0.1f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("DEFENDER.Turn"));
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Enter", "Move", "Tick()", "IK(0)"}));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "tests/engine/animation/AnimationTestSupport.h"
+
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/loop/Time.h"
+
+using namespace AnimationTest;
+using Engine::AnimationClip;
+using Engine::Animator;
+using Engine::AnimatorOverrideController;
+
+namespace {
+
+const char* Batter = R"({
+  "clips": [ { "name": "swing_normal", "length": 2, "events": [ { "time": 1, "function": "Hit", "int": 1 } ] },
+             { "name": "wait", "length": 1, "loop": true } ],
+  "layers": [ { "name": "ATTACKER", "stateMachine": { "states": [
+    { "name": "Swing", "clip": "swing_normal", "transitions": [ { "to": "Wait", "exitTime": 1 } ] },
+    { "name": "Wait", "clip": "wait" } ] } } ]
+})";
+
+using Overrides = AnimatorFixture;
+
+TEST_F(Overrides, AReplacedClipChangesTheStatesLengthTimingAndEvents) {
+    auto source = Controller(Batter);
+    auto over = std::make_shared<AnimatorOverrideController>(source);
+    auto fast = std::make_shared<AnimationClip>("swing_fast", 0.5f);
+    Engine::AnimationEvent e;
+    e.time = 0.25f;
+    e.functionName = "Hit";
+    e.intParameter = 2;
+    fast->AddEvent(e);
+    ASSERT_TRUE(over->SetOverride("swing_normal", fast));
+
+    Animator* a = Actor(over);
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 0.5f);
+    a->Update(0.4f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Swing"));
+    a->Update(0.2f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Wait"));
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Hit(2)"}));
+
+    // Taking the replacement back shows at the next step.
+    over->SetOverride("swing_normal", nullptr);
+    a->Play("Swing", 0, 0.0f);
+    a->Update(1.5f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Swing"));
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 2.0f);
+    EXPECT_EQ(a->GetCurrentAnimatorClipInfo(0).front().clip->name(), "swing_normal");
+}
+
+TEST_F(Overrides, ClipsAreFoundByTheNameTheyReplaceAndByAPartOfTheirName) {
+    auto over = std::make_shared<AnimatorOverrideController>(Controller(Batter));
+    auto special = std::make_shared<AnimationClip>("swing_special_form", 1.2f);
+    over->SetOverride("swing_normal", special);
+    EXPECT_EQ((*over)["swing_normal"], special);
+    EXPECT_EQ((*over)["swing_special_form"], nullptr);
+    EXPECT_EQ(over->FindClip("swing_special_form"), special);
+    EXPECT_EQ(over->FindClipContaining("special"), special);
+    EXPECT_EQ(over->FindClipContaining("wai")->name(), "wait");
+    EXPECT_EQ(over->FindClip("swing_normal"), nullptr);
+    EXPECT_FALSE(over->SetOverride("no_such_clip", special));
+
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const auto& [original, replacement] : over->GetOverrides()) {
+        pairs.emplace_back(original->name(), replacement ? replacement->name() : "-");
+    }
+    EXPECT_EQ(pairs, (std::vector<std::pair<std::string, std::string>>{{"swing_normal", "swing_special_form"}, {"wait", "-"}}));
+
+    over->SetRuntimeAnimatorController(Controller(Batter));
+    EXPECT_EQ((*over)["swing_normal"]->name(), "swing_normal");
+}
+
+TEST_F(Overrides, ACopyOfAnAnimatedObjectPlaysTheSameControllerFromTheStart) {
+    auto over = std::make_shared<AnimatorOverrideController>(Controller(Batter));
+    over->SetOverride("wait", std::make_shared<AnimationClip>("wait_long", 3.0f, true));
+    Animator* original = Actor(over);
+    original->SetSpeed(2.0f);
+    original->Update(0.5f);
+    Engine::GameObject* copy = Engine::Object::Instantiate(original->gameObject());
+    auto* a = copy->GetComponent<Animator>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->runtimeAnimatorController(), over);
+    EXPECT_FLOAT_EQ(a->speed(), 2.0f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Swing"));
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+}
+
+TEST_F(Overrides, UpdateModesStepOnTheClockTheyName) {
+    struct Case {
+        Engine::AnimatorUpdateMode mode;
+        std::function<float()> clock;
+    };
+    const Case cases[] = {{Engine::AnimatorUpdateMode::Normal, [] { return Engine::Time::time(); }},
+                          {Engine::AnimatorUpdateMode::AnimatePhysics, [] { return Engine::Time::fixedTime(); }},
+                          {Engine::AnimatorUpdateMode::UnscaledTime, [] { return Engine::Time::unscaledTime(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        Engine::Application::SetTargetFrameRate(30);
+        Engine::Time::SetTimeScale(0.5f);
+        Animator* a = Actor(Controller(Batter));
+        a->SetUpdateMode(c.mode);
+        a->Play("Wait", 0, 0.0f);
+        Engine::Application::RunFrames(7);
+        EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, c.clock(), 1e-4);
+        Engine::Application::Reset();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "tests/engine/animation/AnimationTestSupport.h"
+
+#include "engine/object/Transform.h"
+#include "engine/serialize/ComponentRegistry.h"
+
+#include <sstream>
+
+using namespace AnimationTest;
+using Engine::Animator;
+using Engine::Quaternion;
+using Engine::Vector3;
+
+namespace AnimationTest {
+
+// Takes the root motion over: lifts the object to the root position plus one metre.
+class MoveTaker : public Engine::StateMachineBehaviour {
+public:
+    void OnStateMove(Animator& animator, const Engine::AnimatorStateInfo&, int) override {
+        animator.transform()->SetPosition(animator.rootPosition() + Vector3(0, 1, 0));
+    }
+};
+
+VESK_TYPE(MoveTaker, "AnimationTest.MoveTaker", Engine::StateMachineBehaviour) {}
+
+}  // namespace AnimationTest
+
+namespace {
+
+const char* Runner = R"({
+  "parameters": [ { "name": "Mirror", "type": "Bool" } ],
+  "clips": [
+    { "name": "run", "length": 1, "loop": true, "rootMotion": { "position": [0, 0, 2] } },
+    { "name": "dash", "length": 1, "rootMotion": { "position": [1, 0, 0], "rotation": [0, 90, 0] } },
+    { "name": "hop", "length": 1, "rootMotion": { "keys": [ { "time": 0, "position": [0, 0, 0] },
+                                                            { "time": 0.5, "position": [0, 1, 1] },
+                                                            { "time": 1, "position": [0, 0, 2], "rotation": [0, 180, 0] } ] } },
+    { "name": "spin", "length": 1, "loop": true, "rootMotion": { "rotation": [0, 270, 0] } } ],
+  "layers": [ { "name": "BASE", "stateMachine": { "states": [
+    { "name": "Run", "clip": "run" },
+    { "name": "Dash", "clip": "dash", "mirrorParameter": "Mirror" },
+    { "name": "Hop", "clip": "hop" },
+    { "name": "Spin", "clip": "spin" },
+    { "name": "Taken", "clip": "run", "behaviours": [ { "type": "AnimationTest.MoveTaker" } ] },
+    { "name": "Watched", "clip": "run", "behaviours": [ { "type": "AnimationTest.JournalBehaviour", "fields": { "label": "w" } } ] } ] } } ]
+})";
+
+::testing::AssertionResult Near(Vector3 actual, Vector3 expected) {
+    if ((actual - expected).magnitude() < 1e-3f) return ::testing::AssertionSuccess();
+    std::ostringstream out;
+    out << actual << " is not " << expected;
+    return ::testing::AssertionFailure() << out.str();
+}
+
+using RootMotion = AnimatorFixture;
+
+TEST_F(RootMotion, AStateMovesItsObjectByTheClipsMotionInTheObjectsFacing) {
+    struct Case {
+        const char* state;
+        float yaw;
+        bool mirror;
+        float seconds;
+        Vector3 position;
+        float endYaw;
+    };
+    const Case cases[] = {
+        {"Run", 0, false, 2.5f, {0, 0, 5}, 0},        // 2.5 plays of a looping 2 m run
+        {"Run", 90, false, 2.5f, {5, 0, 0}, 90},      // the same, facing +x
+        {"Dash", 0, false, 2.0f, {1, 0, 0}, 90},      // turning on the way does not bend the clip's path; stops at its end
+        {"Dash", 0, true, 2.0f, {-1, 0, 0}, 270},     // mirrored left to right
+        {"Hop", 0, false, 0.5f, {0, 1, 1}, 0},        // keyed: halfway
+        {"Hop", 0, false, 1.0f, {0, 0, 2}, 180},
+        {"Spin", 0, false, 0.5f, {0, 0, 0}, 135},     // an even turn of more than half a turn keeps its sense
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.seconds));
+        Animator* a = Actor(Controller(Runner));
+        a->SetApplyRootMotion(true);
+        a->SetBool("Mirror", c.mirror);
+        a->transform()->SetRotation(Quaternion::Euler(0, c.yaw, 0));
+        a->Play(c.state, 0, 0.0f);
+        for (int i = 0; i < static_cast<int>(c.seconds / 0.05f + 0.5f); ++i) a->Update(0.05f);
+        EXPECT_TRUE(Near(a->transform()->position(), c.position));
+        EXPECT_NEAR(Quaternion::Angle(a->transform()->rotation(), Quaternion::Euler(0, c.endYaw, 0)), 0.0f, 0.05f);
+        Engine::Application::Reset();
+    }
+}
+
+TEST_F(RootMotion, TheStepsMotionIsReportedWhetherOrNotItIsApplied) {
+    Animator* a = Actor(Controller(Runner));
+    a->transform()->SetPosition({3, 0, 0});
+    a->Update(0.25f);
+    EXPECT_TRUE(Near(a->deltaPosition(), {0, 0, 0.5f}));
+    EXPECT_TRUE(Near(a->rootPosition(), {3, 0, 0.5f}));
+    EXPECT_TRUE(Near(a->transform()->position(), {3, 0, 0}));
+}
+
+TEST_F(RootMotion, ABehaviourThatHandlesMovesReplacesTheBuiltInMotion) {
+    struct Case {
+        const char* state;
+        Vector3 after;
+    };
+    // MoveTaker puts the object a metre above the root; a behaviour without OnStateMove leaves the motion be.
+    const Case cases[] = {{"Taken", {0, 1, 0.5f}}, {"Watched", {0, 0, 0.5f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        Animator* a = Actor(Controller(Runner));
+        a->SetApplyRootMotion(true);
+        a->Play(c.state, 0, 0.0f);
+        a->Update(0.25f);
+        EXPECT_TRUE(Near(a->transform()->position(), c.after));
+        Engine::Application::Reset();
+    }
+}
+
+}  // namespace
