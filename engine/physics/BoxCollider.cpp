@@ -1,0 +1,38 @@
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/object/Transform.h"
+
+#include <cmath>
+
+namespace Engine {
+
+CastMath::OrientedBox BoxCollider::WorldBox() const {
+    CastMath::OrientedBox box;
+    const Quaternion rotation = transform() ? transform()->rotation() : Quaternion::identity;
+    box.center = transform() ? transform()->TransformPoint(center) : center;
+    box.axis[0] = rotation * Vector3::right;
+    box.axis[1] = rotation * Vector3::up;
+    box.axis[2] = rotation * Vector3::forward;
+    const Vector3 s = WorldScale();
+    box.halfExtents = {std::fabs(size.x) * s.x * 0.5f, std::fabs(size.y) * s.y * 0.5f, std::fabs(size.z) * s.z * 0.5f};
+    return box;
+}
+
+Vector3 BoxCollider::ClosestPoint(Vector3 position) const { return CastMath::ClosestOnBox(position, WorldBox()); }
+
+std::optional<Collider::SurfaceHit> BoxCollider::RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const {
+    const auto hit = CastMath::RayBox(origin, dir, maxDistance, WorldBox());
+    if (!hit) return std::nullopt;
+    return SurfaceHit{hit->distance, hit->normal};
+}
+
+std::optional<float> BoxCollider::SweepDistance(Vector3 origin, Vector3 dir, float radius, float maxDistance) const {
+    return CastMath::SweepSphereBox(origin, dir, maxDistance, radius, WorldBox());
+}
+
+}  // namespace Engine
+
+VESK_COMPONENT(Engine::BoxCollider, "Engine.BoxCollider", Engine::Collider) {
+    f.Field("center", &Engine::BoxCollider::center);
+    f.Field("size", &Engine::BoxCollider::size);
+}

@@ -1,0 +1,87 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+std::vector<Collider*>& Registry() {
+    static std::vector<Collider*> colliders;
+    return colliders;
+}
+
+}  // namespace
+
+Collider::Collider() { Registry().push_back(this); }
+
+Collider::Collider(const Collider& other) : Component(other), enabled(other.enabled), isTrigger(other.isTrigger) {
+    Registry().push_back(this);
+}
+
+Collider::~Collider() {
+    auto& list = Registry();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+const std::vector<Collider*>& Collider::All() { return Registry(); }
+
+bool Collider::IsQueryable() const {
+    return enabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy();
+}
+
+int Collider::layer() const { return gameObject() ? gameObject()->layer() : 0; }
+
+Vector3 Collider::WorldScale() const {
+    const Vector3 s = transform() ? transform()->lossyScale() : Vector3::one;
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
+
+RaycastHit Collider::MakeHit(Vector3 point, Vector3 normal, float distance) const {
+    RaycastHit hit;
+    hit.point = point;
+    hit.normal = normal;
+    hit.distance = distance;
+    hit.collider = const_cast<Collider*>(this);
+    hit.transform = transform();
+    return hit;
+}
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const {
+    if (!IsQueryable() || ray.direction().sqrMagnitude() == 0.0f) return false;
+    const auto hit = CastRay(ray.origin(), ray.direction(), maxDistance);
+    if (hit) hitInfo = *hit;
+    return hit.has_value();
+}
+
+std::optional<RaycastHit> Collider::CastRay(Vector3 origin, Vector3 dir, float maxDistance) const {
+    const auto hit = RayDistance(origin, dir, maxDistance);
+    if (!hit) return std::nullopt;
+    return MakeHit(origin + dir * hit->distance, hit->normal, hit->distance);
+}
+
+std::optional<RaycastHit> Collider::CastSphere(Vector3 origin, Vector3 dir, float radius, float maxDistance) const {
+    const auto t = SweepDistance(origin, dir, radius, maxDistance);
+    if (!t) return std::nullopt;
+    const Vector3 center = origin + dir * *t;
+    const Vector3 contact = ClosestPoint(center);
+    Vector3 normal = (center - contact).normalized();
+    if (normal.sqrMagnitude() == 0.0f) normal = -dir;
+    return MakeHit(contact, normal, *t);
+}
+
+bool Collider::Overlaps(Vector3 center, float radius) const {
+    return (ClosestPoint(center) - center).sqrMagnitude() <= radius * radius;
+}
+
+}  // namespace Engine
+
+VESK_COMPONENT_FIELDS(Engine::Collider, "Engine.Collider", Engine::Component) {
+    f.Abstract();
+    f.Field("enabled", &Collider::enabled);
+    f.Field("isTrigger", &Collider::isTrigger);
+}

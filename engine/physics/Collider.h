@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Component.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/serialize/ComponentRegistry.h"
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+// Base of the shapes that ray and sphere casts see. A collider takes the world pose of its
+// transform (position, rotation and scale) at every query, and its game object's layer.
+// Every live collider is listed, in creation order, for the queries of Physics.
+class Collider : public Component {
+public:
+    Collider();
+    Collider(const Collider& other);
+    Collider& operator=(const Collider&) = delete;
+    ~Collider() override;
+
+    bool enabled = true;
+    bool isTrigger = false;
+
+    // Active in the hierarchy and enabled.
+    bool IsQueryable() const;
+    int layer() const;
+
+    // This collider alone; the direction need not be unit length.
+    bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const;
+    // The nearest point of the shape; for a solid shape a point inside is its own answer.
+    virtual Vector3 ClosestPoint(Vector3 position) const = 0;
+
+    // World-space casts with a unit direction; a cast that starts inside or overlapping the
+    // shape does not hit it.
+    std::optional<RaycastHit> CastRay(Vector3 origin, Vector3 dir, float maxDistance) const;
+    std::optional<RaycastHit> CastSphere(Vector3 origin, Vector3 dir, float radius, float maxDistance) const;
+    bool Overlaps(Vector3 center, float radius) const;
+
+    static const std::vector<Collider*>& All();
+
+protected:
+    struct SurfaceHit {
+        float distance;
+        Vector3 normal;
+    };
+    virtual std::optional<SurfaceHit> RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const = 0;
+    virtual std::optional<float> SweepDistance(Vector3 origin, Vector3 dir, float radius, float maxDistance) const = 0;
+    // Scale of the world pose with the signs dropped.
+    Vector3 WorldScale() const;
+
+private:
+    RaycastHit MakeHit(Vector3 point, Vector3 normal, float distance) const;
+
+    VESK_SERIALIZED(Collider);
+};
+
+}  // namespace Engine

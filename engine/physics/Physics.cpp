@@ -1,0 +1,106 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Engine {
+
+namespace {
+
+bool InMask(const Collider& c, int layerMask) {
+    const int layer = c.layer();
+    return layer >= 0 && layer < 32 && (static_cast<unsigned>(layerMask) >> layer) & 1u;
+}
+
+template <class Cast>
+std::vector<RaycastHit> CollectHits(Vector3 direction, float maxDistance, int layerMask, Cast&& cast) {
+    std::vector<RaycastHit> hits;
+    if (direction.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return hits;
+    const Vector3 dir = direction.normalized();
+    for (const Collider* c : Collider::All()) {
+        if (!c->IsQueryable() || !InMask(*c, layerMask)) continue;
+        if (auto hit = cast(*c, dir)) hits.push_back(std::move(*hit));
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+bool First(std::vector<RaycastHit> hits, RaycastHit* hitInfo) {
+    if (hits.empty()) return false;
+    if (hitInfo) *hitInfo = std::move(hits.front());
+    return true;
+}
+
+std::vector<RaycastHit> RayHits(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
+    return CollectHits(direction, maxDistance, layerMask,
+                       [&](const Collider& c, Vector3 dir) { return c.CastRay(origin, dir, maxDistance); });
+}
+
+std::vector<RaycastHit> SphereHits(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                   int layerMask) {
+    if (!(radius >= 0.0f)) return {};
+    return CollectHits(direction, maxDistance, layerMask, [&](const Collider& c, Vector3 dir) {
+        return c.CastSphere(origin, dir, radius, maxDistance);
+    });
+}
+
+}  // namespace
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
+    return First(RayHits(origin, direction, maxDistance, layerMask), nullptr);
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo, float maxDistance, int layerMask) {
+    return First(RayHits(origin, direction, maxDistance, layerMask), &hitInfo);
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, int layerMask) {
+    return Raycast(ray.origin(), ray.direction(), hitInfo, maxDistance, layerMask);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
+    return RayHits(origin, direction, maxDistance, layerMask);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+    return RayHits(ray.origin(), ray.direction(), maxDistance, layerMask);
+}
+
+bool Physics::Linecast(Vector3 start, Vector3 end, int layerMask) {
+    return First(RayHits(start, end - start, (end - start).magnitude(), layerMask), nullptr);
+}
+
+bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hitInfo, int layerMask) {
+    return First(RayHits(start, end - start, (end - start).magnitude(), layerMask), &hitInfo);
+}
+
+bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hitInfo, float maxDistance,
+                         int layerMask) {
+    return First(SphereHits(origin, radius, direction, maxDistance, layerMask), &hitInfo);
+}
+
+bool Physics::SphereCast(const Ray& ray, float radius, float maxDistance, int layerMask) {
+    return First(SphereHits(ray.origin(), radius, ray.direction(), maxDistance, layerMask), nullptr);
+}
+
+bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo, float maxDistance, int layerMask) {
+    return First(SphereHits(ray.origin(), radius, ray.direction(), maxDistance, layerMask), &hitInfo);
+}
+
+bool Physics::CheckSphere(Vector3 position, float radius, int layerMask) {
+    return !OverlapSphere(position, radius, layerMask).empty();
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask) {
+    std::vector<Collider*> out;
+    if (!(radius >= 0.0f)) return out;
+    for (Collider* c : Collider::All()) {
+        if (c->IsQueryable() && InMask(*c, layerMask) && c->Overlaps(position, radius)) out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace Engine

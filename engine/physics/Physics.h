@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/math/Mathf.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Collider;
+
+// Queries against every queryable collider whose layer is in the mask. A zero direction or a
+// negative length finds nothing. Ties in distance go to the collider made first.
+class Physics {
+public:
+    static constexpr int IgnoreRaycastLayer = 1 << 2;
+    static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
+    static constexpr int AllLayers = ~0;
+
+    static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+                        int layerMask = DefaultRaycastLayers);
+    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo, float maxDistance = Mathf::Infinity,
+                        int layerMask = DefaultRaycastLayers);
+    static bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance = Mathf::Infinity,
+                        int layerMask = DefaultRaycastLayers);
+    // Every collider the ray hits, nearest first.
+    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+                                              int layerMask = DefaultRaycastLayers);
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
+                                              int layerMask = DefaultRaycastLayers);
+
+    // A ray from start to end, as long as the segment.
+    static bool Linecast(Vector3 start, Vector3 end, int layerMask = DefaultRaycastLayers);
+    static bool Linecast(Vector3 start, Vector3 end, RaycastHit& hitInfo, int layerMask = DefaultRaycastLayers);
+
+    // A sphere swept along the ray; the hit point lies on the collider and the distance is
+    // how far the sphere's centre moved.
+    static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hitInfo,
+                           float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers);
+    static bool SphereCast(const Ray& ray, float radius, float maxDistance = Mathf::Infinity,
+                           int layerMask = DefaultRaycastLayers);
+    static bool SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo, float maxDistance = Mathf::Infinity,
+                           int layerMask = DefaultRaycastLayers);
+
+    static bool CheckSphere(Vector3 position, float radius, int layerMask = DefaultRaycastLayers);
+    // In collider creation order; plain pointers for the caller's statement only.
+    static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers);
+};
+
+}  // namespace Engine
