@@ -2,12 +2,15 @@
 
 #include "core/AppLinks.h"
 #include "core/AppScene.h"
+#include "core/AppString.h"
+#include "core/GameSetting.h"
 #include "core/g_AppManager.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "ui/framework/UIManager.h"
 
 #include <array>
 #include <cstdio>
@@ -19,7 +22,10 @@ Engine::Ref<g_AppManager> m_appMgr;
 
 // The fixed order: the local settings, the edition configuration, the built-in texts. A step
 // joins at its place when its code exists.
-constexpr std::array<AppData::Step, 0> initializeSteps{};
+constexpr AppData::Step initializeSteps[] = {
+    {"GameSetting", [] { GameSetting::Initialize(); }},
+    {"AppString", [] { AppString::Initialize(); }},
+};
 
 void PlayCancelSound() { AppLinks::Call(AppLinks::playUISound, AppMaster::CancelSound); }
 
@@ -41,7 +47,7 @@ void AppMaster::Initialize() {
 std::span<const AppData::Step> AppMaster::InitializeSteps() { return initializeSteps; }
 
 bool AppMaster::OnBack() {
-    if (AppLinks::Call(AppLinks::shutsMainUI)) {
+    if (UIManager* ui = UIManager::uiMainMgr(); ui && ui->Shuts()) {
         PlayCancelSound();
         return true;
     }

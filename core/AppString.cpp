@@ -1,0 +1,47 @@
+#include "core/AppString.h"
+
+#include "core/Format.h"
+#include "core/TableLoadError.h"
+#include "engine/log/Debug.h"
+#include "net/PacketErrorStringTBL.h"
+#include "tables/StringTBL.h"
+
+StringList& AppString::lstString() {
+    static StringList list("AppStringTBL", false);
+    return list;
+}
+
+bool AppString::Initialize() {
+    StringList& list = lstString();
+    list.Clear();
+    bool loaded = false;
+    try {
+        loaded = list.Load("AppStringTBL");
+    } catch (const TableLoadError& e) {
+        // The built-in texts are read before anything can show an error screen, so a bad row
+        // is reported like a missing file; the rows before it stay.
+        Engine::Debug::LogError(e.what());
+    }
+    if (!loaded) {
+        Engine::Debug::LogError("[TBL] AppStringTBL load failed!");
+        return false;
+    }
+    Engine::Debug::Log(Text::Format("[TBL] Table load complete! : {0}", list.ToString()));
+    return true;
+}
+
+void AppString::Destroy() { lstString().Clear(); }
+
+std::string_view AppString::GetString(int id, GameSetting::LANGUAGE language) {
+    const std::string_view text = StringTBL::GetString(id, language);
+    return text.empty() ? lstString().GetString(id, language) : text;
+}
+
+std::string_view AppString::GetString(std::string_view messageName, int errorNo, GameSetting::LANGUAGE language) {
+    const std::string_view text = PacketErrorStringTBL::GetString(messageName, errorNo, language);
+    return text.empty() ? lstString().GetString(errorNo, language) : text;
+}
+
+std::string_view AppString::GetPlayerString(int id, StringPlayerType type, GameSetting::LANGUAGE language) {
+    return StringPlayerTBL::GetString(id, type, language);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/GameSetting.h"
+#include "core/StringList.h"
+#include "tables/StringPlayerTBL.h"
+
+#include <string_view>
+
+// The built-in texts ("AppStringTBL" among the app's resources, loaded at every login start
+// before any bundle) and the lookups that fall back to them from the downloaded tables. Texts
+// handed out are views into the tables: copy what must outlive the next load.
+class AppString {
+public:
+    AppString() = delete;
+
+    // False, with "[TBL] AppStringTBL load failed!", when the resource is missing or malformed.
+    static bool Initialize();
+    static void Destroy();
+
+    // The downloaded text, else the built-in one; empty when neither has it.
+    static std::string_view GetString(int id, GameSetting::LANGUAGE language);
+    // The server error text of a message name and number, else the built-in text with the
+    // number as its id.
+    static std::string_view GetString(std::string_view messageName, int errorNo, GameSetting::LANGUAGE language);
+    static std::string_view GetPlayerString(int id, StringPlayerType type, GameSetting::LANGUAGE language);
+
+    static StringList& lstString();
+};

@@ -1,0 +1,5 @@
+#include "core/CustomTimer.h"
+
+#include "engine/loop/Time.h"
+
+void CustomTimer::AddDeltaTime() { time += Engine::Time::deltaTime(); }

@@ -1,0 +1,68 @@
+#include "net/PacketErrorStringTBL.h"
+
+#include "core/Format.h"
+#include "core/StringList.h"
+#include "core/TableReader.h"
+#include "engine/log/Debug.h"
+
+std::string_view PacketErrorStringData::GetString(GameSetting::LANGUAGE language) const {
+    const auto slot = static_cast<size_t>(language);
+    if (slot >= szString.size() || !szString[slot]) return {};
+    return *szString[slot];
+}
+
+std::optional<Net::PROTOCOL_TYPE> PacketErrorStringData::packetType() const {
+    return EnumParse<Net::PROTOCOL_TYPE>(packetName);
+}
+
+std::string_view PacketErrorStringDataList::GetString(int errorNo, GameSetting::LANGUAGE language) const {
+    auto it = dicData.find(errorNo);
+    return it == dicData.end() ? std::string_view() : it->second.GetString(language);
+}
+
+std::optional<Net::PROTOCOL_TYPE> PacketErrorStringDataList::packetType() const {
+    return EnumParse<Net::PROTOCOL_TYPE>(packetName);
+}
+
+std::string PacketErrorStringTBL::ToString() const { return Text::Format("PacketErrorStringTBL({0})", dicData_.size()); }
+
+bool PacketErrorStringTBL::Initialize() { return LoadData("TBL", "PacketErrorString"); }
+
+const PacketErrorStringDataList* PacketErrorStringTBL::GetStringList(std::string_view packetName) {
+    const PacketErrorStringTBL& self = Inst();
+    auto it = self.dicData_.find(packetName);
+    if (it == self.dicData_.end()) {
+        Engine::Debug::LogError(Text::Format("[TBL] {0} : packetName({1}) is not exists!", self.ToString(), packetName));
+        return nullptr;
+    }
+    return &it->second;
+}
+
+std::string_view PacketErrorStringTBL::GetString(std::string_view packetName, int errorNo,
+                                                 GameSetting::LANGUAGE language) {
+    const PacketErrorStringDataList* list = GetStringList(packetName);
+    return list ? list->GetString(errorNo, language) : std::string_view();
+}
+
+bool PacketErrorStringTBL::LoadData(std::string_view path, std::string_view file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    while (auto row = reader.NextRow()) {
+        PacketErrorStringData data;
+        data.packetName = row->Text(0);
+        data.errorNo = row->Int(1);
+        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::KOR)] = CleanStringCell(row->Text(2));
+        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::CHI)] = CleanStringCell(row->Text(3));
+
+        const int errorNo = data.errorNo;
+        auto [list, made] = dicData_.try_emplace(data.packetName);
+        if (made) list->second.packetName = data.packetName;
+        // A repeated number keeps the first text.
+        if (!list->second.dicData.try_emplace(errorNo, std::move(data)).second) {
+            Engine::Debug::LogWarning(Text::Format("[TBL] PacketErrorString : data({0},{1}) is not exists!",
+                                                   "PacketErrorStringDataList", list->second.packetName));
+        }
+    }
+    reader.Close();
+    return true;
+}

@@ -1,0 +1,36 @@
+#include "tables/StringTipTBL.h"
+
+#include "core/Format.h"
+#include "core/TableReader.h"
+#include "engine/log/Debug.h"
+#include "engine/math/Random.h"
+
+std::string StringTipTBL::ToString() const { return Text::Format("StringTipTBL({0})", lstData.size()); }
+
+bool StringTipTBL::Initialize() { return LoadData("TBL", "StringTip"); }
+
+const StringTipData* StringTipTBL::TryGetRandom() const {
+    const int count = static_cast<int>(lstData.size());
+    const int index = Engine::Random::Range(0, count);
+    return index < count ? &lstData[static_cast<size_t>(index)] : nullptr;
+}
+
+std::string_view StringTipTBL::GetRandomTip() {
+    const StringTipTBL& self = Inst();
+    if (const StringTipData* tip = self.TryGetRandom()) return tip->szString;
+    Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) is not exists!", self.ToString(), "random"));
+    return {};
+}
+
+bool StringTipTBL::LoadData(std::string_view path, std::string_view file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    while (auto row = reader.NextRow()) {
+        StringTipData data;
+        data.guideNum = row->Int(0);
+        data.szString = row->Text(1);
+        lstData.push_back(std::move(data));
+    }
+    reader.Close();
+    return true;
+}
