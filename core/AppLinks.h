@@ -5,18 +5,12 @@
 #include <type_traits>
 #include <utility>
 
-// The app shell's calls into services that later subsystems own: the main UI registry and its
-// overlays, the app sounds, the game log file, the developer console, the platform SDK and the
-// match's developer keys. The owner of each service binds its link when the service comes up
-// and clears it when the service goes; an unbound link does nothing and answers false, which
-// is the shell's behaviour while that service is absent.
+// The app shell's calls into services that later subsystems own: the waiting overlay, the app
+// sounds, the game log file, the developer console, the platform SDK and the match's developer
+// keys. The owner of each service binds its link when the service comes up and clears it when
+// the service goes; an unbound link does nothing and answers false, which is the shell's
+// behaviour while that service is absent.
 struct AppLinks {
-    // MainUI.Shuts: true when an open screen took the back key.
-    static inline std::function<bool()> shutsMainUI;
-    // MainUI.ShutsUIs: asks every open screen to shut.
-    static inline std::function<void()> shutsUIs;
-    // MainUI.CleanUIs: removes every screen not marked static.
-    static inline std::function<void()> cleanUIs;
     // WaitingUI.Break: hides the waiting overlay at once.
     static inline std::function<void()> breakWaitingUI;
     // CheatKeyBoxUI.Open.
@@ -26,7 +20,7 @@ struct AppLinks {
     static inline std::function<void()> stopBGMSound;
     // AssetLoader.UnLoadResc. The scene stack calls AssetLoader directly; kept while the loader binds it.
     static inline std::function<void()> unloadResc;
-    // GameGlobal.LogFile: appends a stamped line to the game log file.
+    // Replaces the game log file for the crash report when bound (tests watch it here).
     static inline std::function<void(const std::string&)> appendLogFile;
     // KsSDK.ShowBanner.
     static inline std::function<void(const std::string&)> showBanner;

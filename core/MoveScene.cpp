@@ -1,9 +1,9 @@
 #include "core/MoveScene.h"
 
-#include "core/AppLinks.h"
 #include "core/AppScene.h"
+#include "ui/framework/MainUI.h"
 
 void MoveScene::Action() {
-    AppLinks::Call(AppLinks::shutsUIs);
+    MainUI::ShutsUIs();
     AppScene::Load(sceneType, subScene, true);
 }

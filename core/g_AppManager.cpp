@@ -5,6 +5,7 @@
 #include "core/AppMaster.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Input.h"
+#include "ui/framework/MainUI.h"
 
 namespace {
 
@@ -26,4 +27,4 @@ void g_AppManager::Update() {
     AppData::Update();
 }
 
-void g_AppManager::OnDestroy() { AppLinks::Call(AppLinks::cleanUIs); }
+void g_AppManager::OnDestroy() { MainUI::CleanUIs(); }

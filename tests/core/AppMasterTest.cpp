@@ -93,7 +93,7 @@ TEST_F(AppMasterTest, BackGoesToTheOpenScreenThenTheSceneThenTheStack) {
         ResetShell();
         sounds.clear();
         AppLinks::playUISound = [this](int sound) { sounds.push_back(sound); };
-        if (c.mainUI) AppLinks::shutsMainUI = [&] { return c.screenCloses; };
+        if (c.mainUI) OpenMainUI()->closes = c.screenCloses;
         AppScene::Load(SceneType::LobbyScene, true);
         AppScene::Load(SceneType::CampaignScene, true);
         RecordingScene* scene = PushSceneObject();
@@ -129,10 +129,10 @@ TEST_F(AppMasterTest, AppObjectIsMadeOnceAndOutlivesSceneLoads) {
     EXPECT_EQ(AppMaster::appMgr(), manager);
     EXPECT_TRUE(Engine::SceneManager::IsPersistent(manager->gameObject()));
 
-    int cleaned = 0;
-    AppLinks::cleanUIs = [&] { ++cleaned; };
+    // Its end removes every screen that is not static.
+    OpenMainUI();
     Engine::Object::DestroyImmediate(manager->gameObject());
-    EXPECT_EQ(cleaned, 1);
+    EXPECT_EQ(UIManager::uiMainMgr()->At(0), nullptr);
     g_AppManager* remade = AppMaster::appMgr();
     ASSERT_NE(remade, nullptr);
     EXPECT_EQ(remade->gameObject()->name(), "[App]");

@@ -35,7 +35,7 @@ TEST_F(AppMoveTest, ActionsRunByKeyAndMissingKeysAreLogged) {
 
 TEST_F(AppMoveTest, MoveSceneShutsScreensAndLoadsWithItsSubScene) {
     std::vector<std::string> calls;
-    AppLinks::shutsUIs = [&] { calls.push_back("shuts"); };
+    OpenMainUI()->onShuts = [&] { calls.push_back("shuts"); };
     AppScene::OnChangeScene(
         [&](SceneType type, int sub) { calls.push_back(EnumName(type) + " " + std::to_string(sub)); });
     AppMove::Add(10, std::make_shared<MoveScene>(SceneType::CampaignScene, 1, 0));

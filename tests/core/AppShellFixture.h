@@ -11,12 +11,16 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/MonoBehaviour.h"
+#include "engine/object/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/framework/UIBase.h"
+#include "ui/framework/UIManager.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +35,18 @@ public:
 
     bool handlesBack = false;
     int backCalls = 0;
+};
+
+// An open screen of the main UI that answers the back key as told.
+class RecordingScreen : public UIBase {
+public:
+    bool Shuts() override {
+        if (onShuts) onShuts();
+        return closes;
+    }
+
+    bool closes = false;
+    std::function<void()> onShuts;
 };
 
 // Every test starts from a fresh engine, the client's scene list, a fresh scene stack and
@@ -49,9 +65,7 @@ protected:
     static void ResetShell() {
         // Links first: tearing the engine down runs OnDestroy of "[App]", which must not reach
         // a handler of the test that bound it.
-        AppLinks::shutsMainUI = nullptr;
-        AppLinks::shutsUIs = nullptr;
-        AppLinks::cleanUIs = nullptr;
+        UIManager::SetUiMainMgr(nullptr);
         AppLinks::breakWaitingUI = nullptr;
         AppLinks::openConsole = nullptr;
         AppLinks::playUISound = nullptr;
@@ -82,6 +96,18 @@ protected:
         auto* scene = Engine::GameObject::Create("SceneObject")->AddComponent<RecordingScene>();
         AppScene::Push(scene);
         return scene;
+    }
+
+    // A main UI manager that outlives scene loads, as the registry's does, with one open screen.
+    static RecordingScreen* OpenMainUI() {
+        Engine::GameObject* go = Engine::GameObject::Create("MainUI");
+        Engine::Object::DontDestroyOnLoad(go);
+        auto* manager = go->AddComponent<UIManager>();
+        manager->NewBases(1);
+        UIManager::SetUiMainMgr(manager);
+        Engine::GameObject* screen = Engine::GameObject::Create("Screen");
+        screen->transform()->SetParent(go->transform(), false);
+        return manager->Add<RecordingScreen>(0, screen, nullptr, true);
     }
 
     static std::vector<SceneType> Stack() {

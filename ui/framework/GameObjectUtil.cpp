@@ -1,0 +1,120 @@
+#include "ui/framework/GameObjectUtil.h"
+
+#include "engine/math/Quaternion.h"
+#include "engine/object/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/UIManager.h"
+
+namespace {
+
+// Re-parents keeping the world pose, then zero local position and the given local scale.
+bool AttachKeepingWorld(Engine::GameObject* goParent, Engine::GameObject* goChild, Engine::Vector3 scale) {
+    if (!goParent || !goChild) return false;
+    Engine::Transform* t = goChild->transform();
+    t->SetParent(goParent->transform(), true);
+    t->SetLocalPosition(Engine::Vector3::zero);
+    t->SetLocalScale(scale);
+    return true;
+}
+
+}  // namespace
+
+void GameObjectUtil::IterateChildren(Engine::GameObject* gameObject, const ChildHandler& childHandler,
+                                     bool recursive) {
+    if (!gameObject) return;
+    Engine::Transform* t = gameObject->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        Engine::GameObject* child = t->GetChild(i)->gameObject();
+        if (childHandler) childHandler(child);
+        if (recursive) IterateChildren(child, childHandler, true);
+    }
+}
+
+Engine::Transform* GameObjectUtil::FindChildByName(Engine::Transform* rootObj, std::string_view findname) {
+    if (!rootObj) return nullptr;
+    if (rootObj->name() == findname) return rootObj;
+    for (int i = 0; i < rootObj->childCount(); ++i) {
+        if (Engine::Transform* found = FindChildByName(rootObj->GetChild(i), findname)) return found;
+    }
+    return nullptr;
+}
+
+Engine::GameObject* GameObjectUtil::FindChildByName(Engine::GameObject* go, std::string_view findname) {
+    if (!go) return nullptr;
+    Engine::Transform* found = FindChildByName(go->transform(), findname);
+    return found ? found->gameObject() : nullptr;
+}
+
+Engine::GameObject* GameObjectUtil::AddChild(Engine::Transform* rootObj, const Engine::GameObject* prefab) {
+    if (!prefab) return nullptr;
+    Engine::GameObject* copy = Engine::Object::Instantiate(prefab);
+    if (!copy) return nullptr;
+    Engine::Transform* t = copy->transform();
+    if (rootObj) t->SetParent(rootObj, true);
+    t->SetLocalPosition(Engine::Vector3::zero);
+    t->SetLocalScale(Engine::Vector3::one);
+    return copy;
+}
+
+void GameObjectUtil::SetLayer(Engine::GameObject* go, int layer, bool child) {
+    if (!go) return;
+    go->SetLayer(layer);
+    if (!child) return;
+    Engine::Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) SetLayer(t->GetChild(i)->gameObject(), layer, true);
+}
+
+bool GameObjectUtil::IsParentObject(const Engine::GameObject* goParent, const Engine::GameObject* goChild) {
+    if (!goParent || !goChild) return false;
+    for (const Engine::Transform* t = goChild->transform(); t; t = t->parent()) {
+        if (t == goParent->transform()) return true;
+    }
+    return false;
+}
+
+bool GameObjectUtil::AttachObject_UGUI(Engine::GameObject* goParent, Engine::GameObject* goChild) {
+    if (!goParent || !goChild) return false;
+    auto* rect = dynamic_cast<Engine::RectTransform*>(goChild->transform());
+    if (!rect) return false;
+    rect->SetParent(goParent->transform(), false);
+    rect->SetLocalPosition(Engine::Vector3::zero);
+    rect->SetLocalScale(Engine::Vector3::one);
+    return true;
+}
+
+bool GameObjectUtil::AttachObject(Engine::GameObject* goParent, Engine::GameObject* goChild) {
+    return AttachKeepingWorld(goParent, goChild, Engine::Vector3::one);
+}
+
+bool GameObjectUtil::AttachObjectZero(Engine::GameObject* goParent, Engine::GameObject* goChild) {
+    if (!AttachObject(goParent, goChild)) return false;
+    goChild->transform()->SetLocalRotation(Engine::Quaternion::identity);
+    return true;
+}
+
+bool GameObjectUtil::AttachUIObject(Engine::GameObject* goParent, Engine::GameObject* goChild, bool childLayer) {
+    // The two-component unit scale widened with a zero depth: flat content stays flat.
+    if (!AttachKeepingWorld(goParent, goChild, Engine::Vector3(1.0f, 1.0f, 0.0f))) return false;
+    if (goParent->layer() != goChild->layer()) SetLayer(goChild, goParent->layer(), childLayer);
+    return true;
+}
+
+Engine::Vector3 GameObjectUtil::GetParentsScale(const Engine::RectTransform* rectTransform) {
+    if (!rectTransform) return Engine::Vector3::one;
+    Engine::Vector3 scale = rectTransform->localScale();
+    const UIManager* mainMgr = UIManager::uiMainMgr();
+    const Engine::GameObject* stop = mainMgr ? mainMgr->gameObject() : nullptr;
+    for (const Engine::Transform* p = rectTransform->parent(); p; p = p->parent()) {
+        if (p->gameObject() == stop || !dynamic_cast<const Engine::RectTransform*>(p)) break;
+        scale = Engine::Vector3::Scale(scale, p->localScale());
+    }
+    return scale;
+}
+
+void GameObjectUtil::SetActive(Engine::GameObject* go, bool active) {
+    if (go) go->SetActive(active);
+}
+
+void GameObjectUtil::SetPosition(Engine::GameObject* go, Engine::Vector3 pos) {
+    if (go) go->transform()->SetPosition(pos);
+}

@@ -1,0 +1,5 @@
+#include "ui/framework/UICanvasGroup.h"
+
+#include "engine/serialize/ComponentRegistry.h"
+
+VESK_COMPONENT(UICanvasGroup, "UICanvasGroup", UIBase) {}

@@ -1,0 +1,5 @@
+#include "ui/framework/UICanvasGroupManager.h"
+
+#include "engine/serialize/ComponentRegistry.h"
+
+VESK_COMPONENT(UICanvasGroupManager, "UICanvasGroupManager", UIManager) {}
