@@ -5,6 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/log/Exception.h"
 #include "engine/loop/Time.h"
+#include "tables/GameGlobal.h"
 
 #include <typeinfo>
 
@@ -84,6 +85,7 @@ void AppCrash::Handle(const std::string& key, const std::string& stackTrace) {
     prevCrash = key;
     const std::string report = Report(stackTrace);
     Engine::Debug::LogError(report);
-    AppLinks::Call(AppLinks::appendLogFile, report);
+    // The link lets a test watch the report; the app writes the game log file.
+    if (!AppLinks::Call(AppLinks::appendLogFile, report)) GameGlobal::LogFile(report);
     StopGame();
 }

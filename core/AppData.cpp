@@ -2,7 +2,9 @@
 
 #include "core/AppMaster.h"
 #include "core/AppMove.h"
+#include "core/AppSound.h"
 #include "core/AppTables.h"
+#include "core/g_AppManager.h"
 
 #include <array>
 
@@ -16,7 +18,7 @@ constexpr AppData::Step initializeSteps[] = {
     {"AppTables", [] { AppTables::Initialize(); }},
     // "[App]" is made on the first run: the back key, the sound players and the effect
     // queue live on it.
-    {"AppMaster.appMgr", [] { AppMaster::appMgr(); }},
+    {"AppSound", [] { AppSound::Initialize(AppMaster::appMgr()->gameObject()); }},
 };
 
 // The fixed tear-down order: tables, moves, sound, colour register, UserInfo, then the managers
@@ -26,6 +28,7 @@ constexpr AppData::Step initializeSteps[] = {
 constexpr AppData::Step destroySteps[] = {
     {"AppTables", [] { AppTables::Destroy(); }},
     {"AppMove", [] { AppMove::Clear(); }},
+    {"AppSound", [] { AppSound::Destroy(); }},
 };
 
 // Every frame: the condition timer's tick, then the event timer's.

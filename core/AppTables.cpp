@@ -1,13 +1,15 @@
 #include "core/AppTables.h"
 
 #include "core/TableManager.h"
+#include "tables/PlaySettingDefineTBL.h"
+#include "tables/PlaySettingTypeTBL.h"
 
 namespace {
 
 // A later table takes its position as in TableRegister.cpp.
 constexpr TableRegister::Slot directSlots[] = {
-    {"PlaySettingDefineTBL"},
-    {"PlaySettingTypeTBL"},
+    {"PlaySettingDefineTBL", &TableRegister::Of<PlaySettingDefineTBL>},
+    {"PlaySettingTypeTBL", &TableRegister::Of<PlaySettingTypeTBL>},
     {"AIPlayerChangeInduceTBL"},
 };
 

@@ -1,7 +1,81 @@
 #include "core/TableRegister.h"
 
 #include "core/TableManager.h"
+#include "net/PacketErrorStringTBL.h"
+#include "tables/AIDefenseConstTBL.h"
+#include "tables/AddBatterTBL.h"
+#include "tables/AddDefenderTBL.h"
+#include "tables/AddPitcherTBL.h"
+#include "tables/AddRunnerConstTBL.h"
 #include "tables/AssetBundleLoadTBL.h"
+#include "tables/AutoDefenseFormationTBL.h"
+#include "tables/BatterConstTBL.h"
+#include "tables/ConditionBuffTBL.h"
+#include "tables/CorrectionStatVSTBL.h"
+#include "tables/CorrectionStatValueTBL.h"
+#include "tables/DHitCatchMotionInfoTBL.h"
+#include "tables/DHitCatchMotion_Dynamic_GroundTBL.h"
+#include "tables/DHitCatchMotion_Easy_GroundTBL.h"
+#include "tables/DHitCatchMotion_Easy_HeightTBL.h"
+#include "tables/DHitCatchMotion_Easy_High_FlyTBL.h"
+#include "tables/DHitCatchMotion_Easy_WaistTBL.h"
+#include "tables/DHitCatchMotion_Fence_PlayTBL.h"
+#include "tables/DHitCatchMotion_Line_DriveTBL.h"
+#include "tables/DHitCatchMotion_SafeFast_GroundTBL.h"
+#include "tables/DHitCatchMotion_SafeFast_HeightTBL.h"
+#include "tables/DHitCatchMotion_SafeFast_WaistTBL.h"
+#include "tables/DHitCatchMotion_Tough_GroundTBL.h"
+#include "tables/DHitCatchMotion_Tough_HeightTBL.h"
+#include "tables/DHitCatchMotion_Tough_WaistTBL.h"
+#include "tables/DTagCastMotionConditionTBL.h"
+#include "tables/DTagCastMotionInfoTBL.h"
+#include "tables/DThrowCatchMotionConditionTBL.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
+#include "tables/DThrowMotionConditionTBL.h"
+#include "tables/DThrowMotionInfoTBL.h"
+#include "tables/DefaultBatterTBL.h"
+#include "tables/DefaultCommonTBL.h"
+#include "tables/DefaultDefenderTBL.h"
+#include "tables/DefaultPitcherTBL.h"
+#include "tables/DefaultRunnerConstTBL.h"
+#include "tables/Default_Motion_ReplaceTBL.h"
+#include "tables/DefenseFormationTBL.h"
+#include "tables/GameConfigTBL.h"
+#include "tables/GlobalConstTBL.h"
+#include "tables/IngameCommonTBL.h"
+#include "tables/OffenseConstTBL.h"
+#include "tables/PlayTypeSettingTBL.h"
+#include "tables/PlayerBallStatTBL.h"
+#include "tables/PlayerBaseRecordTBL.h"
+#include "tables/PlayerConditionTBL.h"
+#include "tables/PlayerDefineEmblemTBL.h"
+#include "tables/PlayerDefineEnchantTBL.h"
+#include "tables/PlayerDefineKindTBL.h"
+#include "tables/PlayerDefineLevelTBL.h"
+#include "tables/PlayerDefineLineupPositionTBL.h"
+#include "tables/PlayerDefineMainPositionTBL.h"
+#include "tables/PlayerDefineOverallValueTBL.h"
+#include "tables/PlayerDefinePitchGradeTBL.h"
+#include "tables/PlayerDefinePitchTBL.h"
+#include "tables/PlayerDefinePositionGradeTBL.h"
+#include "tables/PlayerDefineRatingTBL.h"
+#include "tables/PlayerPositionTBL.h"
+#include "tables/PlayerReportBatterTBL.h"
+#include "tables/PlayerReportPitcherTBL.h"
+#include "tables/PlayerSkillTBL.h"
+#include "tables/PlayerStatTBL.h"
+#include "tables/PlayerTBL.h"
+#include "tables/RunPathTBL.h"
+#include "tables/RunnerEventMotionTBL.h"
+#include "tables/RunnerMotionConstTBL.h"
+#include "tables/RunnerReachMotionTBL.h"
+#include "tables/SoundGroupTBL.h"
+#include "tables/SoundListTBL.h"
+#include "tables/StringPlayerTBL.h"
+#include "tables/StringTBL.h"
+#include "tables/StringTipTBL.h"
+#include "tables/TimeSettingTBL.h"
+#include "tables/WeatherSettingTBL.h"
 
 // Each list is a group in its load order. A later table takes its position by replacing
 // `{"NameTBL"}` with `{"NameTBL", &Of<NameTBL>}` and including its header above.
@@ -20,59 +94,59 @@ constexpr Slot matchSlots[] = {
     {"TeamDivisionTBL"},
     {"TeamListTBL"},
     {"PatchListTBL"},
-    {"PlayerTBL"},
-    {"PlayerBallStatTBL"},
-    {"PlayerBaseRecordTBL"},
-    {"PlayerStatTBL"},
-    {"PlayerPositionTBL"},
-    {"PlayerReportBatterTBL"},
-    {"PlayerReportPitcherTBL"},
-    {"PlayerConditionTBL"},
-    {"PlayerDefinePitchTBL"},
-    {"PlayerDefinePitchGradeTBL"},
-    {"PlayerDefineOverallValueTBL"},
-    {"PlayerDefineMainPositionTBL"},
-    {"PlayerDefinePositionGradeTBL"},
-    {"PlayerDefineEmblemTBL"},
+    {"PlayerTBL", &TableRegister::Of<PlayerTBL>},
+    {"PlayerBallStatTBL", &TableRegister::Of<PlayerBallStatTBL>},
+    {"PlayerBaseRecordTBL", &TableRegister::Of<PlayerBaseRecordTBL>},
+    {"PlayerStatTBL", &TableRegister::Of<PlayerStatTBL>},
+    {"PlayerPositionTBL", &TableRegister::Of<PlayerPositionTBL>},
+    {"PlayerReportBatterTBL", &TableRegister::Of<PlayerReportBatterTBL>},
+    {"PlayerReportPitcherTBL", &TableRegister::Of<PlayerReportPitcherTBL>},
+    {"PlayerConditionTBL", &TableRegister::Of<PlayerConditionTBL>},
+    {"PlayerDefinePitchTBL", &TableRegister::Of<PlayerDefinePitchTBL>},
+    {"PlayerDefinePitchGradeTBL", &TableRegister::Of<PlayerDefinePitchGradeTBL>},
+    {"PlayerDefineOverallValueTBL", &TableRegister::Of<PlayerDefineOverallValueTBL>},
+    {"PlayerDefineMainPositionTBL", &TableRegister::Of<PlayerDefineMainPositionTBL>},
+    {"PlayerDefinePositionGradeTBL", &TableRegister::Of<PlayerDefinePositionGradeTBL>},
+    {"PlayerDefineEmblemTBL", &TableRegister::Of<PlayerDefineEmblemTBL>},
     {"PartsItemTBL"},
-    {"DefaultCommonTBL"},
-    {"ConditionBuffTBL"},
-    {"CorrectionStatValueTBL"},
-    {"CorrectionStatVSTBL"},
-    {"DefaultPitcherTBL"},
-    {"AddPitcherTBL"},
-    {"DefaultBatterTBL"},
-    {"AddBatterTBL"},
-    {"DefaultDefenderTBL"},
-    {"AddDefenderTBL"},
+    {"DefaultCommonTBL", &TableRegister::Of<DefaultCommonTBL>},
+    {"ConditionBuffTBL", &TableRegister::Of<ConditionBuffTBL>},
+    {"CorrectionStatValueTBL", &TableRegister::Of<CorrectionStatValueTBL>},
+    {"CorrectionStatVSTBL", &TableRegister::Of<CorrectionStatVSTBL>},
+    {"DefaultPitcherTBL", &TableRegister::Of<DefaultPitcherTBL>},
+    {"AddPitcherTBL", &TableRegister::Of<AddPitcherTBL>},
+    {"DefaultBatterTBL", &TableRegister::Of<DefaultBatterTBL>},
+    {"AddBatterTBL", &TableRegister::Of<AddBatterTBL>},
+    {"DefaultDefenderTBL", &TableRegister::Of<DefaultDefenderTBL>},
+    {"AddDefenderTBL", &TableRegister::Of<AddDefenderTBL>},
     {"AISimulationDataTBL"},
-    {"AIDefenseConstTBL"},
+    {"AIDefenseConstTBL", &TableRegister::Of<AIDefenseConstTBL>},
     {"AIPlayerChangeConstTBL"},
     {"AIBatterChangeConstTBL"},
     {"AIRunnerChangeConstTBL"},
     {"AIDefenseChangeConstTBL"},
-    {"DefenseFormationTBL"},
-    {"AutoDefenseFormationTBL"},
+    {"DefenseFormationTBL", &TableRegister::Of<DefenseFormationTBL>},
+    {"AutoDefenseFormationTBL", &TableRegister::Of<AutoDefenseFormationTBL>},
     {"AIRunnerConditionTBL"},
     {"AISituationTBL"},
-    {"RunnerMotionConstTBL"},
-    {"DefaultRunnerConstTBL"},
-    {"AddRunnerConstTBL"},
+    {"RunnerMotionConstTBL", &TableRegister::Of<RunnerMotionConstTBL>},
+    {"DefaultRunnerConstTBL", &TableRegister::Of<DefaultRunnerConstTBL>},
+    {"AddRunnerConstTBL", &TableRegister::Of<AddRunnerConstTBL>},
     {"PlayerScaleTBL"},
     {"CameraDataTBL"},
-    {"IngameCommonTBL"},
-    {"GlobalConstTBL"},
-    {"GameConfigTBL"},
+    {"IngameCommonTBL", &TableRegister::Of<IngameCommonTBL>},
+    {"GlobalConstTBL", &TableRegister::Of<GlobalConstTBL>},
+    {"GameConfigTBL", &TableRegister::Of<GameConfigTBL>},
     {"PatternHitTBL"},
     {"GameSpeedTBL"},
     {"IngameDirectionInfoTBL"},
-    {"SoundGroupTBL"},
-    {"SoundListTBL"},
+    {"SoundGroupTBL", &TableRegister::Of<SoundGroupTBL>},
+    {"SoundListTBL", &TableRegister::Of<SoundListTBL>},
     {"CommentatorTBL"},
     {"CommentatorListTBL"},
-    {"PlayTypeSettingTBL"},
-    {"WeatherSettingTBL"},
-    {"TimeSettingTBL"},
+    {"PlayTypeSettingTBL", &TableRegister::Of<PlayTypeSettingTBL>},
+    {"WeatherSettingTBL", &TableRegister::Of<WeatherSettingTBL>},
+    {"TimeSettingTBL", &TableRegister::Of<TimeSettingTBL>},
     {"ShaderPropertyTBL"},
     {"InGameColorTBL"},
     {"PartsColorTBL"},
@@ -85,37 +159,37 @@ constexpr Slot matchSlots[] = {
     {"TeamPartsTBL"},
     {"PlayerSkinResourceTBL"},
     {"SliceBattedBallTBL"},
-    {"DHitCatchMotion_Easy_GroundTBL"},
-    {"DHitCatchMotion_Easy_High_FlyTBL"},
-    {"DHitCatchMotion_Easy_WaistTBL"},
-    {"DHitCatchMotion_Easy_HeightTBL"},
-    {"DHitCatchMotion_SafeFast_GroundTBL"},
-    {"DHitCatchMotion_SafeFast_WaistTBL"},
-    {"DHitCatchMotion_SafeFast_HeightTBL"},
-    {"DHitCatchMotion_Tough_GroundTBL"},
-    {"DHitCatchMotion_Tough_WaistTBL"},
-    {"DHitCatchMotion_Tough_HeightTBL"},
-    {"DHitCatchMotion_Dynamic_GroundTBL"},
-    {"DHitCatchMotion_Fence_PlayTBL"},
-    {"DHitCatchMotion_Line_DriveTBL"},
-    {"DHitCatchMotionInfoTBL"},
-    {"DThrowMotionConditionTBL"},
-    {"DThrowMotionInfoTBL"},
-    {"DThrowCatchMotionConditionTBL"},
-    {"DThrowCatchMotionInfoTBL"},
-    {"DTagCastMotionConditionTBL"},
-    {"DTagCastMotionInfoTBL"},
-    {"RunPathTBL"},
+    {"DHitCatchMotion_Easy_GroundTBL", &TableRegister::Of<DHitCatchMotion_Easy_GroundTBL>},
+    {"DHitCatchMotion_Easy_High_FlyTBL", &TableRegister::Of<DHitCatchMotion_Easy_High_FlyTBL>},
+    {"DHitCatchMotion_Easy_WaistTBL", &TableRegister::Of<DHitCatchMotion_Easy_WaistTBL>},
+    {"DHitCatchMotion_Easy_HeightTBL", &TableRegister::Of<DHitCatchMotion_Easy_HeightTBL>},
+    {"DHitCatchMotion_SafeFast_GroundTBL", &TableRegister::Of<DHitCatchMotion_SafeFast_GroundTBL>},
+    {"DHitCatchMotion_SafeFast_WaistTBL", &TableRegister::Of<DHitCatchMotion_SafeFast_WaistTBL>},
+    {"DHitCatchMotion_SafeFast_HeightTBL", &TableRegister::Of<DHitCatchMotion_SafeFast_HeightTBL>},
+    {"DHitCatchMotion_Tough_GroundTBL", &TableRegister::Of<DHitCatchMotion_Tough_GroundTBL>},
+    {"DHitCatchMotion_Tough_WaistTBL", &TableRegister::Of<DHitCatchMotion_Tough_WaistTBL>},
+    {"DHitCatchMotion_Tough_HeightTBL", &TableRegister::Of<DHitCatchMotion_Tough_HeightTBL>},
+    {"DHitCatchMotion_Dynamic_GroundTBL", &TableRegister::Of<DHitCatchMotion_Dynamic_GroundTBL>},
+    {"DHitCatchMotion_Fence_PlayTBL", &TableRegister::Of<DHitCatchMotion_Fence_PlayTBL>},
+    {"DHitCatchMotion_Line_DriveTBL", &TableRegister::Of<DHitCatchMotion_Line_DriveTBL>},
+    {"DHitCatchMotionInfoTBL", &TableRegister::Of<DHitCatchMotionInfoTBL>},
+    {"DThrowMotionConditionTBL", &TableRegister::Of<DThrowMotionConditionTBL>},
+    {"DThrowMotionInfoTBL", &TableRegister::Of<DThrowMotionInfoTBL>},
+    {"DThrowCatchMotionConditionTBL", &TableRegister::Of<DThrowCatchMotionConditionTBL>},
+    {"DThrowCatchMotionInfoTBL", &TableRegister::Of<DThrowCatchMotionInfoTBL>},
+    {"DTagCastMotionConditionTBL", &TableRegister::Of<DTagCastMotionConditionTBL>},
+    {"DTagCastMotionInfoTBL", &TableRegister::Of<DTagCastMotionInfoTBL>},
+    {"RunPathTBL", &TableRegister::Of<RunPathTBL>},
     {"BallPhysicsConstantsTBL"},
     {"HitCameraMovementTBL"},
     {"PartsPrefebTBL"},
     {"PartsRanderTextureTBL"},
     {"PartsSettingTBL"},
-    {"BatterConstTBL"},
-    {"OffenseConstTBL"},
-    {"RunnerReachMotionTBL"},
-    {"RunnerEventMotionTBL"},
-    {"Default_Motion_ReplaceTBL"},
+    {"BatterConstTBL", &TableRegister::Of<BatterConstTBL>},
+    {"OffenseConstTBL", &TableRegister::Of<OffenseConstTBL>},
+    {"RunnerReachMotionTBL", &TableRegister::Of<RunnerReachMotionTBL>},
+    {"RunnerEventMotionTBL", &TableRegister::Of<RunnerEventMotionTBL>},
+    {"Default_Motion_ReplaceTBL", &TableRegister::Of<Default_Motion_ReplaceTBL>},
 };
 
 constexpr Slot commonSlots[] = {
@@ -123,12 +197,12 @@ constexpr Slot commonSlots[] = {
     {"ContentsShadowTBL"},
     {"ContentsGradientTBL"},
     {"ContentsOutLineTBL"},
-    {"StringTBL"},
-    {"StringPlayerTBL"},
-    {"StringTipTBL"},
+    {"StringTBL", &TableRegister::Of<StringTBL>},
+    {"StringPlayerTBL", &TableRegister::Of<StringPlayerTBL>},
+    {"StringTipTBL", &TableRegister::Of<StringTipTBL>},
     {"CommonSlangTBL"},
     {"ServerAlertStringTBL"},
-    {"PacketErrorStringTBL"},
+    {"PacketErrorStringTBL", &TableRegister::Of<PacketErrorStringTBL>},
     {"CommonMoneyTypeTBL"},
     {"GameCommonTBL"},
     {"AssetBundleLoadTBL", &TableRegister::Of<AssetBundleLoadTBL>},
@@ -156,14 +230,14 @@ constexpr Slot itemSlots[] = {
 };
 
 constexpr Slot playerSlots[] = {
-    {"PlayerDefineKindTBL"},
-    {"PlayerDefineLineupPositionTBL"},
+    {"PlayerDefineKindTBL", &TableRegister::Of<PlayerDefineKindTBL>},
+    {"PlayerDefineLineupPositionTBL", &TableRegister::Of<PlayerDefineLineupPositionTBL>},
     {"TeamCreateLineupTBL"},
     {"PlayerLevelupExpTBL"},
-    {"PlayerDefineLevelTBL"},
-    {"PlayerSkillTBL"},
+    {"PlayerDefineLevelTBL", &TableRegister::Of<PlayerDefineLevelTBL>},
+    {"PlayerSkillTBL", &TableRegister::Of<PlayerSkillTBL>},
     {"PlayerEnchantTBL"},
-    {"PlayerDefineEnchantTBL"},
+    {"PlayerDefineEnchantTBL", &TableRegister::Of<PlayerDefineEnchantTBL>},
     {"TendencyDefineTBL"},
     {"TendencyListTBL"},
     {"TendencyResetTBL"},
@@ -174,7 +248,7 @@ constexpr Slot playerSlots[] = {
     {"SkillListTBL"},
     {"SkillConditionTBL"},
     {"SkillEffectTBL"},
-    {"PlayerDefineRatingTBL"},
+    {"PlayerDefineRatingTBL", &TableRegister::Of<PlayerDefineRatingTBL>},
 };
 
 constexpr Slot aiPlayerSlots[] = {

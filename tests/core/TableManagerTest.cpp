@@ -171,19 +171,24 @@ TEST_F(AppTablesTest, LoadsTheRegisteredTablesAndLogsEach) {
     EXPECT_EQ(AssetBundleLoadTBL::Inst().ToString(), "AssetBundleLoadTBL(0)");
 }
 
+// Other tables are registered too and miss their files as well; only this table's lines are checked.
 TEST_F(AppTablesTest, AMissingFileIsOneOpenErrorAndOneFailureLine) {
     Engine::LogCapture log;
     EXPECT_TRUE(AppTables::Initialize());
-    EXPECT_EQ(log.Messages(Engine::LogType::Error),
-              (std::vector<std::string>{"Table open falied! >> file : TBL/AssetBundleLoad",
-                                        "[TBL] Table initialize failed! : AssetBundleLoadTBL(0)"}));
+    std::vector<std::string> mine;
+    for (const std::string& line : log.Messages(Engine::LogType::Error)) {
+        if (line.find("AssetBundleLoad") != std::string::npos) mine.push_back(line);
+    }
+    EXPECT_EQ(mine, (std::vector<std::string>{"Table open falied! >> file : TBL/AssetBundleLoad",
+                                              "[TBL] Table initialize failed! : AssetBundleLoadTBL(0)"}));
 }
 
 TEST_F(AppTablesTest, AMalformedRowLeavesInitialize) {
     Provide("1,tbl,TBL\nx,bad,Bad\n");
     Engine::LogCapture log;
     EXPECT_THROW(AppTables::Initialize(), TableLoadError);
-    EXPECT_FALSE(log.Contains("Table initialize"));
+    EXPECT_FALSE(log.Contains("Table initialize success! : AssetBundleLoadTBL"));
+    EXPECT_FALSE(log.Contains("Table initialize failed! : AssetBundleLoadTBL"));
     EXPECT_EQ(AssetBundleLoadTBL::Inst().ToString(), "AssetBundleLoadTBL(1)");
 }
 

@@ -1,0 +1,118 @@
+#include "mechanism/actors/Actor.h"
+
+#include "engine/object/GameObject.h"
+#include "mechanism/actors/ActorGraphic.h"
+#include "mechanism/actors/IDPlayer.h"
+#include "mechanism/actors/IRunnerAI.h"
+#include "mechanism/actors/Utility.h"
+
+namespace Vesk::Mechanism {
+
+namespace {
+
+Actor::PartFactories& Factories() {
+    static Actor::PartFactories factories;
+    return factories;
+}
+
+}  // namespace
+
+void Actor::SetPartFactories(PartFactories factories) { Factories() = std::move(factories); }
+
+void Actor::SetPlayerDefault(Engine::GameObject* goPlayer, PlayerPitcherHand hand, bool bHomeTeam, bool bLeft,
+                             int uniqueTID, int cardID, int uniformID) {
+    playerUniqueTID = uniqueTID;
+    cardTID = cardID;
+    uniformTID = uniformID;
+    pitcherHand = hand;
+    isHomeTeam = bHomeTeam;
+    isLeftHand = bLeft;
+    if (!goPlayer) return;
+    if (!model) model = std::make_unique<ActorObject>();
+    model->Setting(goPlayer, isLeftHand);
+    if (!actorAnim) actorAnim = std::make_unique<ActorAnimation>(*this, model->gameObject());
+}
+
+void Actor::SetDefenseAI() {
+    if (!isDefender()) return;
+    if (!dPlayer) {
+        if (Factories().makeDefense) dPlayer = Factories().makeDefense(*this);
+    } else if (!model) {
+        dPlayer->SetPlayer(*this);
+    }
+    if (actorAnim) {
+        actorAnim->SetParameterBool("LeftHand", isLeftHand && !isCatcher());
+        actorAnim->SetParameterBool("Infielder", isInfielder());
+    }
+}
+
+void Actor::SetRunnerAI() {
+    if (!isBatter() && !isRunner()) return;
+    if (!aiRunner && Factories().makeRunner) aiRunner = Factories().makeRunner(*this);
+    if (aiRunner) aiRunner->Initialize(*this);
+    if (actorAnim) actorAnim->SetParameterBool("bLeft", isLeftHand);
+}
+
+void Actor::Reset() {
+    if (model) model->RepositionFootStep();
+    if (actorGraphic) actorGraphic->RepositionFootStep(true);
+    HelmetDrop = false;
+    ReActiveCapAndHelmet();
+}
+
+void Actor::ReActiveCapAndHelmet() {
+    if (!actorGraphic) return;
+    if (isDefender()) {
+        if (!isCatcher()) actorGraphic->ActiveDefenderCap(true);
+    } else {
+        actorGraphic->ActiveRunnerHelmet(true);
+    }
+}
+
+void Actor::SwitchPartsRole() {
+    if (actorGraphic) actorGraphic->SwitchPartsRole(playerRole);
+}
+
+void Actor::SwitchBatter2RunnerParts() {
+    if (actorGraphic) actorGraphic->SwitchBatter2RunnerParts();
+}
+
+void Actor::ExceptActiveParts_Camera(bool active) {
+    if (isCatcher() && actorGraphic) actorGraphic->ActiveCacherParts_Camera(active);
+}
+
+void Actor::SetActive(bool active) {
+    if (!model || !model->gameObject()) return;
+    model->gameObject()->SetActive(active);
+}
+
+void Actor::Pause() {
+    if (actorAnim) actorAnim->Pause();
+}
+
+void Actor::UnPause() {
+    if (actorAnim) actorAnim->UnPause();
+}
+
+void Actor::Update() {
+    if (model) model->UpdateObject();
+}
+
+void Actor::Remove() {
+    if (model) model->Remove();
+    if (actorAnim) actorAnim->Remove();
+    actorAnim.reset();
+    actorGraphic = nullptr;
+    model.reset();
+    aiRunner.reset();
+    dPlayer.reset();
+}
+
+bool Actor::isRunner() const { return Utility::IsRunner(playerRole); }
+bool Actor::isDefender() const { return Utility::IsDefenser(playerRole); }
+bool Actor::isCoach() const { return Utility::IsCoach(playerRole); }
+bool Actor::isJudge() const { return Utility::IsJudge(playerRole); }
+bool Actor::isInfielder() const { return Utility::IsInFielder(playerRole); }
+bool Actor::isOutfielder() const { return Utility::IsOutFielder(playerRole); }
+
+}  // namespace Vesk::Mechanism

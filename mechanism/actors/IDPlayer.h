@@ -1,0 +1,20 @@
+#pragma once
+
+#include "mechanism/E_PLAYER_POSITION.h"
+
+namespace Vesk::Mechanism {
+
+class Actor;
+
+// What the hub and the actor ask of a fielder's component. The fielding component derives
+// from it; Actor::SetPartFactories makes it.
+class IDPlayer {
+public:
+    virtual ~IDPlayer() = default;
+
+    virtual void SetPlayer(Actor& actor) = 0;
+    virtual Actor* GetActor() const = 0;
+    virtual E_PLAYER_POSITION DefenseRole() const = 0;
+};
+
+}  // namespace Vesk::Mechanism

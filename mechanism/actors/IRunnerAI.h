@@ -1,0 +1,20 @@
+#pragma once
+
+#include "mechanism/hub/MBaseType.h"
+
+namespace Vesk::Mechanism {
+
+class Actor;
+
+// What the hub, its events and the actor ask of a batter's or runner's component. The running
+// component derives from it; Actor::SetPartFactories makes it.
+class IRunnerAI {
+public:
+    virtual ~IRunnerAI() = default;
+
+    virtual void Initialize(Actor& actor) = 0;
+    virtual Actor* GetActor() const = 0;
+    virtual MBaseType targetBase() const = 0;
+};
+
+}  // namespace Vesk::Mechanism

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Vesk::Mechanism {
+
+// What the hub and its events ask of the ball manager, which derives from it and joins the hub
+// through Instance::SetFactories.
+class IBallManager {
+public:
+    // The ball type of a pitch still on its way.
+    static constexpr int PitchBall = 0;
+
+    virtual ~IBallManager() = default;
+
+    virtual void Initialize() = 0;
+    virtual int ballType() const = 0;
+};
+
+}  // namespace Vesk::Mechanism

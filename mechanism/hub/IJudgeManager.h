@@ -1,0 +1,31 @@
+#pragma once
+
+#include "mechanism/hub/MBaseType.h"
+
+namespace Vesk::Mechanism {
+
+// What the hub and its events ask of the umpires. The umpire manager derives from it and joins
+// the hub through Instance::SetFactories.
+class IJudgeManager {
+public:
+    virtual ~IJudgeManager() = default;
+
+    virtual void Initialize() = 0;
+    virtual void Reset() = 0;
+    virtual void SetupPosition() = 0;
+    virtual void OnEnterThrowEnd() = 0;
+    virtual void OnWildPitch() = 0;
+    virtual void OnHit() = 0;
+    virtual void OnHit_Rewind() = 0;
+    virtual void OnHold(MBaseType base) = 0;
+    virtual void OnSteal(MBaseType base) = 0;
+    virtual void OnTurnResult() = 0;
+    virtual void FiexedUpdate() = 0;
+    virtual void OnBaseJudgement(MBaseType base, bool isOut) = 0;
+    virtual void OnInningEnd() = 0;
+    virtual void SetAllActvie(bool active) = 0;
+    virtual void Pause() = 0;
+    virtual void UnPause() = 0;
+};
+
+}  // namespace Vesk::Mechanism

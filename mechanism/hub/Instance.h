@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/actors/ActorAnimation.h"
+#include "mechanism/hub/PlayEnums.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Vesk::Mechanism {
+
+class Actor;
+class AdditionalObjectManager;
+class CallBackManager;
+class EventManager;
+class IBallManager;
+class IDPlayer;
+class IDefenseManager;
+class IJudgeManager;
+class IOffenseManager;
+class IPlayFunctions;
+class IRunnerAI;
+class InfoContainer;
+class Judge;
+class Option;
+
+using InvokeFunc = std::function<void()>;
+using GetPositionDelegate = std::function<Engine::Vector3()>;
+
+// The static hub of one match's play mechanism: its managers, the actors by team side and
+// player id, and the fielder, runner and umpire arrays. Initialize builds it, Destroy drops it;
+// the hub owns every manager and actor. Managers that later subsystems build join through
+// SetFactories; one the hub cannot make stays null and its events do nothing.
+class Instance {
+public:
+    struct Key {
+        int fieldIDx = 0;  // 1 home, 0 away
+        int playerID = 0;
+        bool operator==(const Key&) const = default;
+    };
+
+    struct ManagerFactories {
+        std::function<std::unique_ptr<IDefenseManager>()> defense;
+        std::function<std::unique_ptr<IBallManager>()> ball;
+        std::function<std::unique_ptr<IOffenseManager>()> offense;
+        std::function<std::unique_ptr<IJudgeManager>()> judge;
+    };
+    // Read at each Initialize.
+    static void SetFactories(ManagerFactories factories);
+    // Not owned; null removes it.
+    static void SetPlayFunctions(IPlayFunctions* functions);
+    static IPlayFunctions* PLAY_FUNCTIONS();
+
+    static void Initialize();
+    static void Destroy();
+    static void UpdateActor();
+    static void Pause();
+    static void UnPause();
+
+    static Option* OPTION();
+    static IDefenseManager* DEFENSE_MANAGER();
+    static EventManager* EVENT_MANAGER();
+    static InfoContainer* INFO_CONTAINER();
+    static IBallManager* BALL_MANAGER();
+    static IOffenseManager* OFFENSE_MANAGER();
+    static CallBackManager* CALLBACK_MANAGER();
+    static IJudgeManager* JUDGE_MANAGER();
+    static AdditionalObjectManager* ADDITIONAL_OBJECT_MANAGER();
+
+    static Actor* CreateActor(bool isHomeTeam, int playerID, Engine::GameObject* goPlayer,
+                              E_PLAYER_POSITION ePosition, bool bLeft, PlayerPitcherHand pitchHand,
+                              ActorAnimation::ISetter* animSetter, int uniformTID, int uniqueID, int cardTID);
+    // An actor nobody registers: the caller owns it.
+    static std::unique_ptr<Actor> CreateActor_Tool(int playerID, Engine::GameObject* goPlayer,
+                                                   E_PLAYER_POSITION ePosition, bool bLeft,
+                                                   PlayerPitcherHand pitchHand, ActorAnimation::ISetter* animSetter,
+                                                   int uniformTID, int uniqueID, int cardTID);
+    static void SetupAI(Actor* actor);
+    static Actor* GetActor(E_PLAYER_POSITION pos);
+    // Registered actors in registration order.
+    static std::vector<Actor*> Actors();
+
+    static void SetAllActorActive(bool active, bool runnerExeption);
+    static bool IsActorActive(E_PLAYER_POSITION p);
+    static void SetActorActive(E_PLAYER_POSITION p, bool active);
+    static void SetActorActive(Actor* actor, bool active);
+    static void SetActorPosAndResetRotate(E_PLAYER_POSITION p, Engine::Vector3 pos, bool reverseRotate);
+    static void SetActorPosAndResetRotate(Actor* actor, Engine::Vector3 pos, bool reverseRotate);
+    static void SetActorPosAndRotate(E_PLAYER_POSITION p, Engine::Vector3 pos, Engine::Quaternion rot);
+    static void SetActorPosAndRotate(E_PLAYER_POSITION p, Engine::Vector3 pos, Engine::Vector3 eulerDegrees);
+    static void SetActorPosAndRotate(Actor* actor, Engine::Vector3 pos, Engine::Quaternion rot);
+    static void SetActorPosAndRotate(Actor* actor, Engine::Vector3 pos, Engine::Vector3 eulerDegrees);
+
+    static void SetDPlayer(int idx, IDPlayer* p);
+    static IDPlayer* GetDPlayer(int idx);
+    static IDPlayer* GetDPlayer(E_PLAYER_POSITION pos);
+    static void SetRunner(IRunnerAI* p);
+    static IRunnerAI* GetRunner(E_PLAYER_POSITION pos);
+    static void DestroyRunner(E_PLAYER_POSITION pos);
+    static void SetJudge(int idx, Judge* j);
+    static Judge* GetJudgement(int idx);
+
+    static void SetParameterInt(E_PLAYER_POSITION pos, std::string_view param, int value);
+    static void SetParameterBool(E_PLAYER_POSITION pos, std::string_view param, bool value);
+    static void SetParameterTrigger(E_PLAYER_POSITION pos, std::string_view param, bool resetOther);
+    static void ResetTrigger(E_PLAYER_POSITION pos, std::string_view param);
+    static void ResetTrigger_Defense(E_PLAYER_POSITION pos);
+    static void ResetTrigger_Offense(E_PLAYER_POSITION pos);
+};
+
+}  // namespace Vesk::Mechanism

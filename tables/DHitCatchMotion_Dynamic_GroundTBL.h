@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tables/DHitCatchCondition.h"
+
+#include <string_view>
+
+// The catch-motion conditions of the catch case DYNAMIC_GROUND_HIGH 11, before the tough ground rows.
+class DHitCatchMotion_Dynamic_GroundTBL : public DHitCatchConditionTBL<DHitCatchMotion_Dynamic_GroundTBL> {
+public:
+    static constexpr std::string_view file = "DHitCatchMotion_Dynamic_Ground";
+
+protected:
+    DHitCatchMotion_Dynamic_GroundTBL() = default;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tables/DHitCatchCondition.h"
+
+#include <string_view>
+
+// The catch-motion conditions of the catch case EASY_GROUND_HIGH 2.
+class DHitCatchMotion_Easy_GroundTBL : public DHitCatchConditionTBL<DHitCatchMotion_Easy_GroundTBL> {
+public:
+    static constexpr std::string_view file = "DHitCatchMotion_Easy_Ground";
+
+protected:
+    DHitCatchMotion_Easy_GroundTBL() = default;
+};

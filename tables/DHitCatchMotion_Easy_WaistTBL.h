@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tables/DHitCatchCondition.h"
+
+#include <string_view>
+
+// The catch-motion conditions of the catch case EASY_WAIST_HIGH 3.
+class DHitCatchMotion_Easy_WaistTBL : public DHitCatchConditionTBL<DHitCatchMotion_Easy_WaistTBL> {
+public:
+    static constexpr std::string_view file = "DHitCatchMotion_Easy_Waist";
+
+protected:
+    DHitCatchMotion_Easy_WaistTBL() = default;
+};

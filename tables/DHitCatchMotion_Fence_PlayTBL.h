@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tables/DHitCatchCondition.h"
+
+#include <string_view>
+
+// The catch-motion conditions of the catch case FENCE_PLAY 13 and FENCE_PLAY_LINEAR 14.
+class DHitCatchMotion_Fence_PlayTBL : public DHitCatchConditionTBL<DHitCatchMotion_Fence_PlayTBL> {
+public:
+    static constexpr std::string_view file = "DHitCatchMotion_Fence_Play";
+
+protected:
+    DHitCatchMotion_Fence_PlayTBL() = default;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tables/DHitCatchCondition.h"
+
+#include <string_view>
+
+// The catch-motion conditions of the catch case LINE_DRIVE 12.
+class DHitCatchMotion_Line_DriveTBL : public DHitCatchConditionTBL<DHitCatchMotion_Line_DriveTBL> {
+public:
+    static constexpr std::string_view file = "DHitCatchMotion_Line_Drive";
+
+protected:
+    DHitCatchMotion_Line_DriveTBL() = default;
+};

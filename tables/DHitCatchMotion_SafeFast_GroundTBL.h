@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tables/DHitCatchCondition.h"
+
+#include <string_view>
+
+// The catch-motion conditions of the catch case SAFE_BUT_FAST_GROUND_HIGH 5.
+class DHitCatchMotion_SafeFast_GroundTBL : public DHitCatchConditionTBL<DHitCatchMotion_SafeFast_GroundTBL> {
+public:
+    static constexpr std::string_view file = "DHitCatchMotion_SafeFast_Ground";
+
+protected:
+    DHitCatchMotion_SafeFast_GroundTBL() = default;
+};

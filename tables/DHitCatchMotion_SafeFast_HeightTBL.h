@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tables/DHitCatchCondition.h"
+
+#include <string_view>
+
+// The catch-motion conditions of the catch case SAFE_BUT_FAST_HEIGHT_HIGH 7.
+class DHitCatchMotion_SafeFast_HeightTBL : public DHitCatchConditionTBL<DHitCatchMotion_SafeFast_HeightTBL> {
+public:
+    static constexpr std::string_view file = "DHitCatchMotion_SafeFast_Height";
+
+protected:
+    DHitCatchMotion_SafeFast_HeightTBL() = default;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tables/DHitCatchCondition.h"
+
+#include <string_view>
+
+// The catch-motion conditions of the catch case SAFE_BUT_FAST_WAIST_HIGH 6.
+class DHitCatchMotion_SafeFast_WaistTBL : public DHitCatchConditionTBL<DHitCatchMotion_SafeFast_WaistTBL> {
+public:
+    static constexpr std::string_view file = "DHitCatchMotion_SafeFast_Waist";
+
+protected:
+    DHitCatchMotion_SafeFast_WaistTBL() = default;
+};

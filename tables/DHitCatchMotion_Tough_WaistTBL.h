@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tables/DHitCatchCondition.h"
+
+#include <string_view>
+
+// The catch-motion conditions of the catch case TOUGH_WAIST_HIGH 9.
+class DHitCatchMotion_Tough_WaistTBL : public DHitCatchConditionTBL<DHitCatchMotion_Tough_WaistTBL> {
+public:
+    static constexpr std::string_view file = "DHitCatchMotion_Tough_Waist";
+
+protected:
+    DHitCatchMotion_Tough_WaistTBL() = default;
+};

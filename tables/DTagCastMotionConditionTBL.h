@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/EnumNames.h"
+#include "core/ITable.h"
+#include "core/Singleton.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vesk::Mechanism {
+
+// What a tag-motion condition tests; the closing member counts them.
+VESK_ENUM(TAG_CAST_CONDITION_TYPE, int,
+          (None, 0), (ForeHand), (Front), (BackHand), (HeightMin), (HeightMax), (LeftHand), (Hold1B), (Hold2B),
+          (Hold3B), (HomeBase), (ThrowCatchMotion), (Max))
+
+}  // namespace Vesk::Mechanism
+
+// One row: the motion it chooses when all its conditions hold. The Count condition pairs follow
+// the fixed cells.
+struct DTagCastMotionCondition {
+    int Index = 0;  // kept with the row; no lookup uses it
+    int Result = 0;  // the motion's number in DTagCastMotionInfoTBL
+    int Count = 0;  // as written; 0 or less means no conditions
+    std::vector<Vesk::Mechanism::TAG_CAST_CONDITION_TYPE> ConditionType;
+    std::vector<int> ConditionParam;
+};
+
+// The tag-motion conditions in file order: the first row that holds names the tag.
+class DTagCastMotionConditionTBL : public Singleton<DTagCastMotionConditionTBL>, public ITable {
+public:
+    std::string ToString() const override;  // "DTagCastMotionConditionTBL(9)"
+    bool Initialize() override;             // false when the file is missing
+    void Destroy() override { lstData.clear(); }
+
+    bool LoadData(std::string_view path, std::string_view file);
+
+    static const std::vector<DTagCastMotionCondition>& GetData() { return Inst().lstData; }
+
+protected:
+    DTagCastMotionConditionTBL() = default;
+
+private:
+    std::vector<DTagCastMotionCondition> lstData;
+};

@@ -1,0 +1,35 @@
+#include "tables/RuleVectorTBL.h"
+
+#include "core/Format.h"
+#include "core/TableReader.h"
+#include "engine/log/Debug.h"
+
+bool LoadRuleVector(std::string_view path, std::string_view file, std::size_t cell, std::size_t count,
+                    std::vector<float>& data) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    std::vector<float> values;
+    values.reserve(count);
+    try {
+        while (auto row = reader.NextRow()) values.push_back(row->Float(cell));
+    } catch (...) {
+        // A vector never holds part of a file, not even when a bad cell ends the load.
+        data.clear();
+        throw;
+    }
+    reader.Close();
+    if (values.size() != count) {
+        data.clear();
+        return false;
+    }
+    data = std::move(values);
+    return true;
+}
+
+void LogRuleMiss(const std::string& description, std::string_view missWord, const std::string& member) {
+    Engine::Debug::LogError(Text::Format("[TBL] {0} : {1}({2}) find failed!", description, missWord, member));
+}
+
+std::string FormatRuleVectorDescription(std::string_view description, std::size_t count) {
+    return Text::Format(description, count);
+}

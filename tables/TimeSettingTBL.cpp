@@ -1,0 +1,57 @@
+#include "tables/TimeSettingTBL.h"
+
+#include "core/Format.h"
+#include "core/TableReader.h"
+#include "engine/log/Debug.h"
+#include "tables/WeightedDraw.h"
+
+std::string TimeSettingTBL::ToString() const { return Text::Format("TimeSettingTBL({0})", dicData.size()); }
+
+bool TimeSettingTBL::Initialize() { return LoadData("TBL", "TimeSetting"); }
+
+void TimeSettingTBL::Destroy() {
+    listData.clear();
+    dicData.clear();
+}
+
+bool TimeSettingTBL::LoadData(std::string_view path, std::string_view file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    probMax_ = 0;
+    while (auto row = reader.NextRow()) {
+        TimeSettingData data;
+        data.TID = row->Int(0);
+        data.timeType = ConvertTimeType(data.TID);
+        data.prob = row->Int(1);
+        data.timeActive = row->Flag(2);
+        data.nameTID = row->Int(3);
+        const int id = data.TID;
+        const int prob = data.prob;
+        AddUniqueRow(dicData, id, std::move(data), *row);
+        listData.push_back(&dicData.find(id)->second);
+        probMax_ = AddWeight(probMax_, prob);
+    }
+    reader.Close();
+    return true;
+}
+
+TimeType TimeSettingTBL::ConvertTimeType(int value) const {
+    switch (value) {
+        case 1: return TimeType::Day;
+        case 2: return TimeType::Sunset;
+        case 3: return TimeType::Night;
+        default: return TimeType::Max;
+    }
+}
+
+const TimeSettingData* TimeSettingTBL::GetData(int TID) {
+    const auto& self = Inst();
+    const auto it = self.dicData.find(TID);
+    if (it == self.dicData.end()) {
+        Engine::Debug::LogError(Text::Format("[TBL] {0} : TimeSetting({1}) is not exists!", self.ToString(), TID));
+        return nullptr;
+    }
+    return &it->second;
+}
+
+const TimeSettingData* TimeSettingTBL::GetRadomData() { return DrawByWeight(Inst().listData, Inst().probMax_); }

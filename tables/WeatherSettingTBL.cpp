@@ -1,0 +1,62 @@
+#include "tables/WeatherSettingTBL.h"
+
+#include "core/Format.h"
+#include "core/TableReader.h"
+#include "engine/log/Debug.h"
+#include "tables/WeightedDraw.h"
+
+std::string WeatherSettingTBL::ToString() const { return Text::Format("WeatherSettingTBL({0})", dicData.size()); }
+
+bool WeatherSettingTBL::Initialize() { return LoadData("TBL", "WeatherSetting"); }
+
+void WeatherSettingTBL::Destroy() {
+    listData.clear();
+    dicData.clear();
+}
+
+bool WeatherSettingTBL::LoadData(std::string_view path, std::string_view file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    probMax_ = 0;
+    while (auto row = reader.NextRow()) {
+        WeatherSettingData data;
+        data.TID = row->Int(0);
+        data.weatherType = ConvertWeatherType(data.TID);
+        data.prob = row->Int(1);
+        data.temp_Min = row->Int(2);
+        data.temp_Max = row->Int(3);
+        data.weatherActive = row->Flag(4);
+        data.weatherIcon = row->Text(5);
+        data.nameTID = row->Int(6);
+        const int id = data.TID;
+        const int prob = data.prob;
+        AddUniqueRow(dicData, id, std::move(data), *row);
+        listData.push_back(&dicData.find(id)->second);
+        probMax_ = AddWeight(probMax_, prob);
+    }
+    reader.Close();
+    return true;
+}
+
+WeatherType WeatherSettingTBL::ConvertWeatherType(int value) const {
+    switch (value) {
+        case 1: return WeatherType::Sunny;
+        case 2: return WeatherType::Clouding;
+        case 3: return WeatherType::Drizzle;
+        default: return WeatherType::Max;
+    }
+}
+
+const WeatherSettingData* WeatherSettingTBL::GetData(int TID) {
+    const auto& self = Inst();
+    const auto it = self.dicData.find(TID);
+    if (it == self.dicData.end()) {
+        Engine::Debug::LogError(Text::Format("[TBL] {0} : WeatherSetting({1}) is not exists!", self.ToString(), TID));
+        return nullptr;
+    }
+    return &it->second;
+}
+
+const WeatherSettingData* WeatherSettingTBL::GetRadomData() {
+    return DrawByWeight(Inst().listData, Inst().probMax_);
+}

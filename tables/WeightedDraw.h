@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/math/Random.h"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+// A row drawn by weight: r from 0 up to (not including) the total, then the rows in list order,
+// each taking r below its weight. Null when the total is 0 or less, or the list runs out; a row of
+// weight 0 is never drawn. Uses the engine's seedable random stream.
+template <class Row>
+const Row* DrawByWeight(const std::vector<const Row*>& rows, int probMax) {
+    if (probMax <= 0) return nullptr;
+    // Wide, so a negative weight in the file cannot overflow the walk.
+    std::int64_t r = Engine::Random::Range(0, probMax);
+    for (const Row* row : rows) {
+        if (r < row->prob) return row;
+        r -= row->prob;
+    }
+    return nullptr;
+}
+
+// The running total of the weights, held inside int.
+inline int AddWeight(int total, int prob) {
+    const std::int64_t sum = static_cast<std::int64_t>(total) + prob;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
+}
