@@ -5,8 +5,18 @@
 #include "core/JsonLoader.h"
 #include "engine/asset/SpriteAtlas.h"
 #include "engine/log/Debug.h"
+#include "engine/ui/SpriteAtlasManager.h"
 
-AssetManager::AssetManager() : assetloader(std::make_unique<AssetBundleLoader>(*this)) {}
+AssetManager::AssetManager() : assetloader(std::make_unique<AssetBundleLoader>(*this)) {
+    // Late-bound atlases are answered here for the whole run (the manager lives as long as the app).
+    Engine::SpriteAtlasManager::atlasRequested().Add(
+        [this](const std::string& tag, const Engine::SpriteAtlasManager::AtlasCallback& callback) {
+            RequestAtlas(tag, callback);
+        });
+    Engine::SpriteAtlasManager::atlasRegistered().Add([this](const std::shared_ptr<Engine::SpriteAtlas>& atlas) {
+        if (atlas) AtlasRegistered(*atlas);
+    });
+}
 
 void AssetManager::Add(const std::string& bundleName, std::shared_ptr<Engine::AssetBundle> bundle) {
     assetloader->Add(bundleName, std::move(bundle));

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
+#include "engine/platform/Graphics.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/QualitySettings.h"
@@ -247,7 +248,7 @@ void GameSetting::LoadSetting() {
     for (SettingType t : intOrder) {
         if (auto v = FindSettingInt(t, *IntField(t))) {
             SetIntField(t, *v);
-            if (t == SettingType::GraphicSetting && setGraphicsTier) setGraphicsTier(*v);
+            if (t == SettingType::GraphicSetting) Engine::Graphics::SetActiveTier(*v);
         }
     }
     for (SettingType t : floatOrder) {

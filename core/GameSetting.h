@@ -91,9 +91,6 @@ public:
     static float fVolume_UI() { return fVolume_EFFECT; }
     static float fVolum_Calc() { return fVolume_MASTER * 0.01f; }
 
-    // The engine's graphics tier, which the engine layer does not offer yet; unbound, the
-    // stored tier is kept but applies to nothing.
-    static inline std::function<void(int tier)> setGraphicsTier;
 
     // The settings, zero until the first Initialize sets their defaults.
     static inline bool IsPlayOptionAutoTracking = false;

@@ -1,6 +1,7 @@
 #include "core/AssetManager.h"
 
 #include "engine/asset/SpriteAtlas.h"
+#include "engine/ui/SpriteAtlasManager.h"
 #include "engine/asset/TextAsset.h"
 #include "tests/core/AssetTestFolder.h"
 
@@ -58,6 +59,20 @@ TEST_F(AssetManagerTest, AnAtlasRequestEndsInTheBuiltInsAfterTwoWarnings) {
     EXPECT_EQ(answered.size(), 1u);
     EXPECT_EQ(log.Messages(Engine::LogType::Error),
               std::vector<std::string>{"[LoadAsset] Load Failed - UI/UIAtlas / Missing"});
+}
+
+TEST_F(AssetManagerTest, TheEnginesLateBoundAtlasRequestIsAnsweredAndRegistered) {
+    WriteResource("UI/UIAtlas/lobby_icons.png", Png(4, 4));
+    WriteResource("UI/UIAtlas/Lobby.atlas.json", Bytes(R"({ "packables": ["lobby_icons"] })"));
+    AssetManager::Inst();  // subscribes for the run
+    Engine::SpriteAtlasManager::Clear();
+
+    Engine::LogCapture log;
+    const auto atlas = Engine::SpriteAtlasManager::RequestAtlas("Lobby");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(Engine::SpriteAtlasManager::Find("Lobby"), atlas);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Info, "Registered Lobby."));
+    Engine::SpriteAtlasManager::Clear();
 }
 
 TEST_F(AssetManagerTest, TheSecondRegistryLoadsTheLastPartOfAFileFromTheFlattenedPath) {

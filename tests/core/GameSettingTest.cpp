@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
+#include "engine/platform/Graphics.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -39,11 +40,11 @@ protected:
         Engine::QualitySettings::Reset();
         Engine::Platform::Reset();
         Engine::Platform::SetSystemLanguage(Engine::SystemLanguage::Korean);
-        GameSetting::setGraphicsTier = nullptr;
+        Engine::Graphics::SetActiveTier(0);
         GameSetting::isInGameSpeed3X = false;
     }
     void TearDown() override {
-        GameSetting::setGraphicsTier = nullptr;
+        Engine::Graphics::SetActiveTier(0);
         PlayerPrefs::DeleteAll();
         PlayerPrefs::Reload();
         PlayerPrefs::SetFolder({});
@@ -131,8 +132,6 @@ TEST_F(GameSettingTest, ALaterRunKeepsStoredValuesButTheGraphicsTier) {
     PlayerPrefs::SetInt("TouchSens", 12);
     PlayerPrefs::SetInt("GraphicSetting", 0);
     PlayerPrefs::SetInt("Language", 7);  // outside the enumeration: taken as it is
-    std::vector<int> tiers;
-    GameSetting::setGraphicsTier = [&](int tier) { tiers.push_back(tier); };
     Restart();
 
     GameSetting::Initialize();
@@ -142,8 +141,7 @@ TEST_F(GameSettingTest, ALaterRunKeepsStoredValuesButTheGraphicsTier) {
     EXPECT_EQ(static_cast<int>(GameSetting::Language), 7);
     EXPECT_EQ(GameSetting::graphic, GameSetting::GRAPHIC::HIGH);
     EXPECT_EQ(PlayerPrefs::GetInt("GraphicSetting", -1), 2);
-    ASSERT_FALSE(tiers.empty());
-    EXPECT_EQ(tiers.back(), 2);
+    EXPECT_EQ(Engine::Graphics::activeTier(), 2);
 }
 
 TEST_F(GameSettingTest, AStoredFlagIsTrueForAnyIntegerButZero) {
