@@ -92,6 +92,10 @@ std::vector<Camera*> Camera::allCameras() {
 
 }  // namespace Engine
 
+VESK_REGISTER_ENUM(Engine::CameraClearFlags, "Engine.CameraClearFlags", {"Skybox", Engine::CameraClearFlags::Skybox},
+                   {"SolidColor", Engine::CameraClearFlags::SolidColor}, {"Depth", Engine::CameraClearFlags::Depth},
+                   {"Nothing", Engine::CameraClearFlags::Nothing})
+
 VESK_COMPONENT_FIELDS(Engine::Camera, "Engine.Camera", Engine::Behaviour) {
     using Engine::Camera;
     f.Field("fieldOfView", &Camera::fieldOfView_);
@@ -100,6 +104,7 @@ VESK_COMPONENT_FIELDS(Engine::Camera, "Engine.Camera", Engine::Behaviour) {
     f.Field("orthographic", &Camera::orthographic_);
     f.Field("orthographicSize", &Camera::orthographicSize_);
     f.Field("depth", &Camera::depth_);
+    f.Field("clearFlags", &Camera::clearFlags_);
     f.Field("cullingMask", &Camera::cullingMask_);
     f.Field("rect", &Camera::rect_);
 }

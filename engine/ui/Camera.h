@@ -11,6 +11,9 @@
 
 namespace Engine {
 
+// What a camera clears its target with before it draws (recorded; nothing draws).
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
 // A camera as far as conversions between world, viewport and screen need one: position and
 // rotation from its transform (looking along its forward axis), a perspective or orthographic
 // projection and a viewport rectangle. Nothing draws. Screen points are pixels from the bottom
@@ -29,6 +32,8 @@ public:
     void SetOrthographicSize(float value) { orthographicSize_ = value; }
     float depth() const { return depth_; }
     void SetDepth(float value) { depth_ = value; }
+    CameraClearFlags clearFlags() const { return clearFlags_; }
+    void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
     int cullingMask() const { return cullingMask_; }
     void SetCullingMask(int mask) { cullingMask_ = mask; }
     // The viewport as fractions of the screen.
@@ -62,6 +67,7 @@ private:
     bool orthographic_ = false;
     float orthographicSize_ = 5.0f;
     float depth_ = 0.0f;
+    CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
     int cullingMask_ = -1;
     Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
 };

@@ -105,6 +105,16 @@ TEST(ShippedUITemplates, LoadWithoutErrors) {
     Engine::Debug::SetConsoleEnabled(true);
 }
 
+TEST_F(MainUITest, ApplyCameraClearReachesTheUICameraOnlyOnceTheRegistryExists) {
+    MainUI::ApplyCameraClear(Engine::CameraClearFlags::Depth);  // no registry yet: nothing happens
+    ASSERT_TRUE(MainUI::Initialize());
+    ASSERT_NE(MainUI::uiCamera(), nullptr);
+    const Engine::CameraClearFlags before = MainUI::uiCamera()->clearFlags();
+    EXPECT_NE(before, Engine::CameraClearFlags::Depth);
+    MainUI::ApplyCameraClear(Engine::CameraClearFlags::Depth);
+    EXPECT_EQ(MainUI::uiCamera()->clearFlags(), Engine::CameraClearFlags::Depth);
+}
+
 TEST_F(MainUITest, InitializeFailsWithoutTheMainTemplate) {
     RemoveResource("UI/Common/MainUI.prefab.json");
     Engine::LogCapture log;

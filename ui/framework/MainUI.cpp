@@ -53,6 +53,12 @@ MainUI::OverlayBinding MainUI::BindOverlay(UI slot, OverlayBinding binding) {
 
 void MainUI::SetUiCamera(Engine::Camera* camera) { uiCamera_ = camera; }
 
+void MainUI::ApplyCameraClear(Engine::CameraClearFlags flag) {
+    UIManager* manager = UIManager::uiMainMgr();
+    Engine::Camera* camera = manager ? manager->uiCamera() : nullptr;
+    if (camera) camera->SetClearFlags(flag);
+}
+
 bool MainUI::Initialize() {
     RefreshUI::Initialize();
     Engine::GameObject* go = UIManager::MakeOBJ(UIResc("Common", "MainUI"));

@@ -14,6 +14,7 @@ class CanvasDepthManager;
 
 namespace Engine {
 class Camera;
+enum class CameraClearFlags;
 class Canvas;
 class GameObject;
 class Transform;
@@ -111,6 +112,8 @@ public:
     static Engine::Camera* uiCamera() { return uiCamera_.get(); }
     static void SetUiCamera(Engine::Camera* camera);
 
+    // Sets the clear flags of the main manager's UI camera; nothing before the registry exists.
+    static void ApplyCameraClear(Engine::CameraClearFlags flag);
     static void UpdateTouchSens();
     // The position as the UI camera sees it; zero without a camera.
     static Engine::Vector3 WorldToScreenPoint(Engine::Vector3 pos);
