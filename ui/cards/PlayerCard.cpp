@@ -1,0 +1,5 @@
+#include "ui/cards/PlayerCard.h"
+
+#include "engine/serialize/ComponentRegistry.h"
+
+VESK_COMPONENT(PlayerCard, "PlayerCard", PlayerCardUI) {}

@@ -1,0 +1,5 @@
+#include "ui/cards/PlayerDualCard.h"
+
+#include "engine/serialize/ComponentRegistry.h"
+
+VESK_COMPONENT(PlayerDualCard, "PlayerDualCard", PlayerCardUI) {}
