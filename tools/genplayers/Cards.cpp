@@ -227,7 +227,7 @@ void Builder::MakePitcherRecord(Card& card) {
     const int hits = static_cast<int>(std::lround(innings * rng_.Real(0.78, 1.08)));
     const int walks = static_cast<int>(std::lround(innings * rng_.Real(0.24, 0.44)));
     r[P_GAME] = games;
-    r[P_INNING] = outs / 3 + (outs % 3) / 10.0;  // 152.2 is 152 and two thirds
+    r[P_INNING] = Round(innings, 3);  // decimal innings: 152.667 is 152 and two thirds
     r[P_ERA] = Round(runs * 9.0 / innings, 2);
     r[P_WIN] = position == SP ? rng_.Range(6, 17) : rng_.Range(1, 6);
     r[P_LOSE] = position == SP ? rng_.Range(4, 12) : rng_.Range(1, 5);

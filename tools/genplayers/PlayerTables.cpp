@@ -4,13 +4,12 @@ namespace GenPlayers {
 
 namespace {
 
-// Floats of the real-life record: counts whole, rates with three decimals, ERA and WHIP two,
-// innings one (152.2 is 152 and two thirds).
+// Floats of the real-life record: counts whole, rates and decimal innings with three decimals
+// (152.667 is 152 and two thirds), ERA and WHIP two.
 std::string RecordCell(size_t index, double value) {
     switch (index) {
-        case 2: case 10: case 11: case 12: case 24: return Num(value, 3);
+        case 2: case 10: case 11: case 12: case 14: case 24: return Num(value, 3);
         case 15: case 25: return Num(value, 2);
-        case 14: return Num(value, 1);
         default: return Num(static_cast<int>(value));
     }
 }
