@@ -1,13 +1,12 @@
 // Throughput of the composite formats that labels and logs use most, against a plain
 // std::to_chars of the same numbers as the reference.
 
-#include "bench/AllocationCounter.h"
+#include "bench/ReferenceMeasure.h"
 #include "core/Format.h"
 
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -40,34 +39,6 @@ const Values& Data() {
     return data;
 }
 
-template <class Fn>
-double NanosPerCall(std::int64_t iterations, Fn fn) {
-    const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t i = 0; i < iterations; ++i) fn(static_cast<std::size_t>(i));
-    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / static_cast<double>(iterations);
-}
-
-// Runs `format` under the benchmark's loop, then the reference for as many calls.
-template <class Format, class Reference>
-void Measure(benchmark::State& state, Format format, Reference reference) {
-    const Bench::AllocationScope allocationScope;
-    std::size_t i = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        std::string text = format(i++);
-        benchmark::DoNotOptimize(text);
-    }
-    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
-    const auto iterations = static_cast<double>(state.iterations());
-    const double allocations = static_cast<double>(allocationScope.Made()) / iterations;
-
-    const double referenceNanos = NanosPerCall(state.iterations(), reference);
-    state.counters["reference_ns"] = referenceNanos;
-    state.counters["ratio"] = spent.count() / iterations / referenceNanos;
-    state.counters["allocs_per_iter"] = allocations;
-}
-
 template <class T>
 void ToChars(T value) {
     char buffer[64];
@@ -78,7 +49,7 @@ void ToChars(T value) {
 
 void BM_FormatGroupedMoney(benchmark::State& state) {
     const auto& money = Data().money;
-    Measure(
+    Bench::MeasureTextAgainstReference(
         state, [&](std::size_t i) { return Text::Format("{0:n0}", money[i % money.size()]); },
         [&](std::size_t i) { ToChars(money[i % money.size()]); });
 }
@@ -86,7 +57,7 @@ BENCHMARK(BM_FormatGroupedMoney);
 
 void BM_FormatClock(benchmark::State& state) {
     const auto& seconds = Data().seconds;
-    Measure(
+    Bench::MeasureTextAgainstReference(
         state,
         [&](std::size_t i) {
             const int s = seconds[i % seconds.size()];
@@ -103,7 +74,7 @@ BENCHMARK(BM_FormatClock);
 
 void BM_FormatFixedPercent(benchmark::State& state) {
     const auto& ratios = Data().ratios;
-    Measure(
+    Bench::MeasureTextAgainstReference(
         state, [&](std::size_t i) { return Text::Format("{0:F1}%", ratios[i % ratios.size()] * 100.0f); },
         [&](std::size_t i) {
             char buffer[64];
@@ -116,7 +87,7 @@ BENCHMARK(BM_FormatFixedPercent);
 
 void BM_FormatColourMarkup(benchmark::State& state) {
     const auto& c = Data().channels;
-    Measure(
+    Bench::MeasureTextAgainstReference(
         state,
         [&](std::size_t i) {
             return Text::Format("[{0:X2}{1:X2}{2:X2}]{3}[-]", c[i % c.size()], c[(i + 1) % c.size()],
@@ -134,7 +105,7 @@ BENCHMARK(BM_FormatColourMarkup);
 
 void BM_FormatCustomRate(benchmark::State& state) {
     const auto& rates = Data().rates;
-    Measure(
+    Bench::MeasureTextAgainstReference(
         state, [&](std::size_t i) { return Text::Format("{0:0.000}", rates[i % rates.size()]); },
         [&](std::size_t i) {
             char buffer[64];

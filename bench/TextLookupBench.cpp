@@ -2,7 +2,7 @@
 // and composite formatting of a looked-up text, against a plain hash-map read of the same
 // texts as the reference.
 
-#include "bench/AllocationCounter.h"
+#include "bench/ReferenceMeasure.h"
 #include "core/AppString.h"
 #include "core/AssetLoader.h"
 #include "core/TableReader.h"
@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -86,14 +85,6 @@ const Texts& Data() {
     return data;
 }
 
-template <class Fn>
-double NanosPerCall(std::int64_t iterations, Fn fn) {
-    const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t i = 0; i < iterations; ++i) fn(static_cast<std::size_t>(i));
-    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / static_cast<double>(iterations);
-}
-
 // The reference: find the text in a hash map and copy it out, as the lookup hands back a copy.
 void ReferenceRead(const std::vector<int>& ids, std::size_t i) {
     const auto& reference = Data().reference;
@@ -102,24 +93,10 @@ void ReferenceRead(const std::vector<int>& ids, std::size_t i) {
     benchmark::DoNotOptimize(text);
 }
 
-template <class Lookup, class Reference>
-void Measure(benchmark::State& state, Lookup lookup, Reference reference) {
+template <class Measured, class Reference>
+void Measure(benchmark::State& state, Measured measured, Reference reference) {
     Data();
-    const Bench::AllocationScope allocationScope;
-    std::size_t i = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        std::string text = lookup(i++);
-        benchmark::DoNotOptimize(text);
-    }
-    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
-    const auto iterations = static_cast<double>(state.iterations());
-    const double allocations = static_cast<double>(allocationScope.Made()) / iterations;
-
-    const double referenceNanos = NanosPerCall(state.iterations(), reference);
-    state.counters["reference_ns"] = referenceNanos;
-    state.counters["ratio"] = spent.count() / iterations / referenceNanos;
-    state.counters["allocs_per_iter"] = allocations;
+    Bench::MeasureTextAgainstReference(state, measured, reference);
 }
 
 void BM_TextFromDownloadedTable(benchmark::State& state) {

@@ -2,7 +2,7 @@
 
 #include "core/Format.h"
 #include "core/TableReader.h"
-#include "engine/log/Debug.h"
+#include "tables/TableUtil.h"
 #include "tables/WeightedDraw.h"
 
 std::string TimeSettingTBL::ToString() const { return Text::Format("TimeSettingTBL({0})", dicData.size()); }
@@ -46,12 +46,7 @@ TimeType TimeSettingTBL::ConvertTimeType(int value) const {
 
 const TimeSettingData* TimeSettingTBL::GetData(int TID) {
     const auto& self = Inst();
-    const auto it = self.dicData.find(TID);
-    if (it == self.dicData.end()) {
-        Engine::Debug::LogError(Text::Format("[TBL] {0} : TimeSetting({1}) is not exists!", self.ToString(), TID));
-        return nullptr;
-    }
-    return &it->second;
+    return FindRowOrLog(self.dicData, TID, self, "[TBL] {0} : TimeSetting({1}) is not exists!");
 }
 
 const TimeSettingData* TimeSettingTBL::GetRadomData() { return DrawByWeight(Inst().listData, Inst().probMax_); }

@@ -2,7 +2,7 @@
 
 #include "core/Format.h"
 #include "core/TableReader.h"
-#include "engine/log/Debug.h"
+#include "tables/TableUtil.h"
 #include "tables/WeightedDraw.h"
 
 std::string WeatherSettingTBL::ToString() const { return Text::Format("WeatherSettingTBL({0})", dicData.size()); }
@@ -49,12 +49,7 @@ WeatherType WeatherSettingTBL::ConvertWeatherType(int value) const {
 
 const WeatherSettingData* WeatherSettingTBL::GetData(int TID) {
     const auto& self = Inst();
-    const auto it = self.dicData.find(TID);
-    if (it == self.dicData.end()) {
-        Engine::Debug::LogError(Text::Format("[TBL] {0} : WeatherSetting({1}) is not exists!", self.ToString(), TID));
-        return nullptr;
-    }
-    return &it->second;
+    return FindRowOrLog(self.dicData, TID, self, "[TBL] {0} : WeatherSetting({1}) is not exists!");
 }
 
 const WeatherSettingData* WeatherSettingTBL::GetRadomData() {
