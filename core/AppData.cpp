@@ -5,6 +5,8 @@
 #include "core/AppSound.h"
 #include "core/AppTables.h"
 #include "core/g_AppManager.h"
+#include "club/account/UserInfo.h"
+#include "ui/toolkit/ColorRegister.h"
 
 #include <array>
 
@@ -19,6 +21,8 @@ constexpr AppData::Step initializeSteps[] = {
     // "[App]" is made on the first run: the back key, the sound players and the effect
     // queue live on it.
     {"AppSound", [] { AppSound::Initialize(AppMaster::appMgr()->gameObject()); }},
+    {"ColorRegister", [] { ColorRegister::Initialize(); }},
+    {"UserInfo", [] { UserInfo::Initialize(); }},
 };
 
 // The fixed tear-down order: tables, moves, sound, colour register, UserInfo, then the managers
@@ -29,6 +33,8 @@ constexpr AppData::Step destroySteps[] = {
     {"AppTables", [] { AppTables::Destroy(); }},
     {"AppMove", [] { AppMove::Clear(); }},
     {"AppSound", [] { AppSound::Destroy(); }},
+    {"ColorRegister", [] { ColorRegister::Destroy(); }},
+    {"UserInfo", [] { UserInfo::Destroy(); }},
 };
 
 // Every frame: the condition timer's tick, then the event timer's.

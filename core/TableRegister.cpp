@@ -76,6 +76,48 @@
 #include "tables/StringTipTBL.h"
 #include "tables/TimeSettingTBL.h"
 #include "tables/WeatherSettingTBL.h"
+#include "tables/content/CommonMoneyTypeTBL.h"
+#include "tables/content/CommonSlangTBL.h"
+#include "tables/content/ContentsColorTBL.h"
+#include "tables/content/ContentsGradientTBL.h"
+#include "tables/content/ContentsOutLineTBL.h"
+#include "tables/content/ContentsShadowTBL.h"
+#include "tables/content/GameCommonTBL.h"
+#include "tables/content/InGameColorTBL.h"
+#include "tables/content/ItemTBL.h"
+#include "tables/content/MailBoxTBL.h"
+#include "tables/content/PatchListTBL.h"
+#include "tables/content/TeamColorTBL.h"
+#include "tables/content/TeamCreateLineupTBL.h"
+#include "tables/content/TeamCreateListTBL.h"
+#include "tables/content/TeamDivisionTBL.h"
+#include "tables/content/TeamGroupTBL.h"
+#include "tables/content/TeamListTBL.h"
+#include "tables/content/TeamResourceTBL.h"
+#include "tables/progression/CampaignChapterTBL.h"
+#include "tables/progression/CampaignStageRewardTBL.h"
+#include "tables/progression/CampaignStageSettingTBL.h"
+#include "tables/progression/CampaignStageTBL.h"
+#include "tables/progression/CampaignStageTypeDefineTBL.h"
+#include "tables/progression/PlayerEnchantTBL.h"
+#include "tables/progression/PlayerLevelupExpTBL.h"
+#include "tables/progression/SkillConditionTBL.h"
+#include "tables/progression/SkillEffectTBL.h"
+#include "tables/progression/SkillListTBL.h"
+#include "tables/progression/StuffListTBL.h"
+#include "tables/progression/StuffMakingTBL.h"
+#include "tables/progression/StuffRemoveTBL.h"
+#include "tables/progression/StuffSetItemTBL.h"
+#include "tables/progression/TeamBadgeTBL.h"
+#include "tables/progression/TeamBuffCardKindTBL.h"
+#include "tables/progression/TeamBuffTBL.h"
+#include "tables/progression/TeamDeckTBL.h"
+#include "tables/progression/TeamLevelTBL.h"
+#include "tables/progression/TeamUpgradeTBL.h"
+#include "tables/progression/TendencyDefineTBL.h"
+#include "tables/progression/TendencyListTBL.h"
+#include "tables/progression/TendencyResetTBL.h"
+#include "tables/progression/UniformListTBL.h"
 
 // Each list is a group in its load order. A later table takes its position by replacing
 // `{"NameTBL"}` with `{"NameTBL", &Of<NameTBL>}` and including its header above.
@@ -86,14 +128,14 @@ using Slot = TableRegister::Slot;
 
 constexpr Slot matchSlots[] = {
     {"BallDataTBL"},
-    {"TeamGroupTBL"},
-    {"TeamResourceTBL"},
-    {"TeamColorTBL"},
+    {"TeamGroupTBL", &TableRegister::Of<TeamGroupTBL>},
+    {"TeamResourceTBL", &TableRegister::Of<TeamResourceTBL>},
+    {"TeamColorTBL", &TableRegister::Of<TeamColorTBL>},
     {"TeamUniformTBL"},
-    {"UniformListTBL"},
-    {"TeamDivisionTBL"},
-    {"TeamListTBL"},
-    {"PatchListTBL"},
+    {"UniformListTBL", &TableRegister::Of<UniformListTBL>},
+    {"TeamDivisionTBL", &TableRegister::Of<TeamDivisionTBL>},
+    {"TeamListTBL", &TableRegister::Of<TeamListTBL>},
+    {"PatchListTBL", &TableRegister::Of<PatchListTBL>},
     {"PlayerTBL", &TableRegister::Of<PlayerTBL>},
     {"PlayerBallStatTBL", &TableRegister::Of<PlayerBallStatTBL>},
     {"PlayerBaseRecordTBL", &TableRegister::Of<PlayerBaseRecordTBL>},
@@ -148,7 +190,7 @@ constexpr Slot matchSlots[] = {
     {"WeatherSettingTBL", &TableRegister::Of<WeatherSettingTBL>},
     {"TimeSettingTBL", &TableRegister::Of<TimeSettingTBL>},
     {"ShaderPropertyTBL"},
-    {"InGameColorTBL"},
+    {"InGameColorTBL", &TableRegister::Of<InGameColorTBL>},
     {"PartsColorTBL"},
     {"StadiumConfigTBL"},
     {"StadiumTBL"},
@@ -193,61 +235,61 @@ constexpr Slot matchSlots[] = {
 };
 
 constexpr Slot commonSlots[] = {
-    {"ContentsColorTBL"},
-    {"ContentsShadowTBL"},
-    {"ContentsGradientTBL"},
-    {"ContentsOutLineTBL"},
+    {"ContentsColorTBL", &TableRegister::Of<ContentsColorTBL>},
+    {"ContentsShadowTBL", &TableRegister::Of<ContentsShadowTBL>},
+    {"ContentsGradientTBL", &TableRegister::Of<ContentsGradientTBL>},
+    {"ContentsOutLineTBL", &TableRegister::Of<ContentsOutLineTBL>},
     {"StringTBL", &TableRegister::Of<StringTBL>},
     {"StringPlayerTBL", &TableRegister::Of<StringPlayerTBL>},
     {"StringTipTBL", &TableRegister::Of<StringTipTBL>},
-    {"CommonSlangTBL"},
+    {"CommonSlangTBL", &TableRegister::Of<CommonSlangTBL>},
     {"ServerAlertStringTBL"},
     {"PacketErrorStringTBL", &TableRegister::Of<PacketErrorStringTBL>},
-    {"CommonMoneyTypeTBL"},
-    {"GameCommonTBL"},
+    {"CommonMoneyTypeTBL", &TableRegister::Of<CommonMoneyTypeTBL>},
+    {"GameCommonTBL", &TableRegister::Of<GameCommonTBL>},
     {"AssetBundleLoadTBL", &TableRegister::Of<AssetBundleLoadTBL>},
 };
 
 constexpr Slot accountSlots[] = {
-    {"MailBoxTBL"},
+    {"MailBoxTBL", &TableRegister::Of<MailBoxTBL>},
 };
 
 constexpr Slot teamManagementSlots[] = {
-    {"TeamLevelTBL"},
-    {"TeamBadgeTBL"},
-    {"TeamUpgradeTBL"},
-    {"TeamCreateListTBL"},
+    {"TeamLevelTBL", &TableRegister::Of<TeamLevelTBL>},
+    {"TeamBadgeTBL", &TableRegister::Of<TeamBadgeTBL>},
+    {"TeamUpgradeTBL", &TableRegister::Of<TeamUpgradeTBL>},
+    {"TeamCreateListTBL", &TableRegister::Of<TeamCreateListTBL>},
 };
 
 constexpr Slot teamBuffSlots[] = {
-    {"TeamDeckTBL"},
-    {"TeamBuffCardKindTBL"},
-    {"TeamBuffTBL"},
+    {"TeamDeckTBL", &TableRegister::Of<TeamDeckTBL>},
+    {"TeamBuffCardKindTBL", &TableRegister::Of<TeamBuffCardKindTBL>},
+    {"TeamBuffTBL", &TableRegister::Of<TeamBuffTBL>},
 };
 
 constexpr Slot itemSlots[] = {
-    {"ItemTBL"},
+    {"ItemTBL", &TableRegister::Of<ItemTBL>},
 };
 
 constexpr Slot playerSlots[] = {
     {"PlayerDefineKindTBL", &TableRegister::Of<PlayerDefineKindTBL>},
     {"PlayerDefineLineupPositionTBL", &TableRegister::Of<PlayerDefineLineupPositionTBL>},
-    {"TeamCreateLineupTBL"},
-    {"PlayerLevelupExpTBL"},
+    {"TeamCreateLineupTBL", &TableRegister::Of<TeamCreateLineupTBL>},
+    {"PlayerLevelupExpTBL", &TableRegister::Of<PlayerLevelupExpTBL>},
     {"PlayerDefineLevelTBL", &TableRegister::Of<PlayerDefineLevelTBL>},
     {"PlayerSkillTBL", &TableRegister::Of<PlayerSkillTBL>},
-    {"PlayerEnchantTBL"},
+    {"PlayerEnchantTBL", &TableRegister::Of<PlayerEnchantTBL>},
     {"PlayerDefineEnchantTBL", &TableRegister::Of<PlayerDefineEnchantTBL>},
-    {"TendencyDefineTBL"},
-    {"TendencyListTBL"},
-    {"TendencyResetTBL"},
-    {"StuffListTBL"},
-    {"StuffSetItemTBL"},
-    {"StuffMakingTBL"},
-    {"StuffRemoveTBL"},
-    {"SkillListTBL"},
-    {"SkillConditionTBL"},
-    {"SkillEffectTBL"},
+    {"TendencyDefineTBL", &TableRegister::Of<TendencyDefineTBL>},
+    {"TendencyListTBL", &TableRegister::Of<TendencyListTBL>},
+    {"TendencyResetTBL", &TableRegister::Of<TendencyResetTBL>},
+    {"StuffListTBL", &TableRegister::Of<StuffListTBL>},
+    {"StuffSetItemTBL", &TableRegister::Of<StuffSetItemTBL>},
+    {"StuffMakingTBL", &TableRegister::Of<StuffMakingTBL>},
+    {"StuffRemoveTBL", &TableRegister::Of<StuffRemoveTBL>},
+    {"SkillListTBL", &TableRegister::Of<SkillListTBL>},
+    {"SkillConditionTBL", &TableRegister::Of<SkillConditionTBL>},
+    {"SkillEffectTBL", &TableRegister::Of<SkillEffectTBL>},
     {"PlayerDefineRatingTBL", &TableRegister::Of<PlayerDefineRatingTBL>},
 };
 
@@ -258,11 +300,11 @@ constexpr Slot aiPlayerSlots[] = {
 };
 
 constexpr Slot campaignSlots[] = {
-    {"CampaignChapterTBL"},
-    {"CampaignStageTBL"},
-    {"CampaignStageTypeDefineTBL"},
-    {"CampaignStageSettingTBL"},
-    {"CampaignStageRewardTBL"},
+    {"CampaignChapterTBL", &TableRegister::Of<CampaignChapterTBL>},
+    {"CampaignStageTBL", &TableRegister::Of<CampaignStageTBL>},
+    {"CampaignStageTypeDefineTBL", &TableRegister::Of<CampaignStageTypeDefineTBL>},
+    {"CampaignStageSettingTBL", &TableRegister::Of<CampaignStageSettingTBL>},
+    {"CampaignStageRewardTBL", &TableRegister::Of<CampaignStageRewardTBL>},
 };
 
 }  // namespace

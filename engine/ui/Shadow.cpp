@@ -57,6 +57,15 @@ void Shadow::ApplyShadow(std::vector<UIVertex>& verts, Color color, int start, i
     }
 }
 
+void Shadow::ApplyCopies(std::vector<UIVertex>& stream, std::span<const Vector2> factors) const {
+    int start = 0;
+    for (const Vector2 f : factors) {
+        const int end = static_cast<int>(stream.size());
+        ApplyShadow(stream, effectColor_, start, end, effectDistance_.x * f.x, effectDistance_.y * f.y);
+        start = end;
+    }
+}
+
 void Shadow::ModifyMesh(VertexHelper& vh) {
     if (!IsActive()) return;
     std::vector<UIVertex>& stream = Stream();

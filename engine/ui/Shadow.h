@@ -5,6 +5,9 @@
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Serialized.h"
 
+#include <span>
+#include <vector>
+
 namespace Engine {
 
 // A copy of the graphic's mesh behind it, moved by the effect distance and tinted with the
@@ -24,6 +27,9 @@ public:
 protected:
     // Turns vertices [start, end) into a tinted copy moved by (x, y) and appends the originals.
     void ApplyShadow(std::vector<struct UIVertex>& verts, Color color, int start, int end, float x, float y) const;
+    // One tinted copy of the original per factor of the effect distance, in order; the original
+    // ends up last (on top).
+    void ApplyCopies(std::vector<struct UIVertex>& stream, std::span<const Vector2> factors) const;
 
 private:
     VESK_SERIALIZED(Shadow);

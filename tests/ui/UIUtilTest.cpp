@@ -4,6 +4,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/MonoBehaviour.h"
+#include "engine/asset/Sprite.h"
+#include "engine/asset/SpriteAtlas.h"
+#include "engine/asset/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -92,11 +95,13 @@ class UIUtilTextTest : public UIFixture {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
-        ColorRegister::SetColors({{12, 1.0f, 0.5f, 0.0f, 1.0f}, {3, 0.0f, 1.0f, 0.2f, 0.5f}});
+        ColorRegister::Initialize();
+        ColorRegister::SetColor(12, Engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+        ColorRegister::SetColor(3, Engine::Color(0.0f, 1.0f, 0.2f, 0.5f));
         label = MakeUIObject("Label")->AddComponent<Engine::Text>();
     }
     void TearDown() override {
-        ColorRegister::Clear();
+        ColorRegister::Destroy();
         UIFixture::TearDown();
     }
 
@@ -257,19 +262,37 @@ TEST_F(UIUtilWidgetTest, PlainGetPrefabLogsWhenThereIsNoTemplate) {
 TEST_F(UIUtilWidgetTest, SpriteAndAtlasFunctionsChangeNothingWithoutTheirParts) {
     UseTempResources();
     auto* plain = MakeUIObject("Plain")->AddComponent<Engine::Image>();
-    auto* atlased = MakeUIObject("Atlased")->AddComponent<UISpriteAtlas>();
+    auto* atlased = MakeUIObject("Atlased")->AddComponent<Vesk::UI::UISpriteAtlas>();
     EXPECT_EQ(UIUtil::GetAtlas("NoSuchAtlas"), nullptr);
     EXPECT_FALSE(UIUtil::SetSpriteImage(atlased, "icon", true));                       // no atlas yet
     EXPECT_FALSE(UIUtil::SetSpriteImage(atlased, UIUtil::GetAtlas("NoSuchAtlas"), "icon", true));
     EXPECT_FALSE(UIUtil::SetSpriteImage(plain, "icon", false));                        // no atlas widget
     EXPECT_FALSE(UIUtil::SetSpriteImage(static_cast<Engine::Image*>(nullptr), "icon", false));
-    EXPECT_FALSE(UIUtil::SetSpriteImage(static_cast<UISpriteAtlas*>(nullptr), nullptr, "icon", false));
-    EXPECT_EQ(atlased->spriteName(), "");
+    EXPECT_FALSE(UIUtil::SetSpriteImage(static_cast<Vesk::UI::UISpriteAtlas*>(nullptr), nullptr, "icon", false));
+    EXPECT_EQ(atlased->spriteName(), "-");
     EXPECT_EQ(UIUtil::SetImage(plain, "Common", "Icon", "missing", true), plain);
     EXPECT_EQ(plain->sprite(), nullptr);
     auto* raw = MakeUIObject("Raw")->AddComponent<Engine::RawImage>();
     EXPECT_EQ(UIUtil::SetRawImage(raw, std::shared_ptr<Engine::Sprite>()), raw);
     EXPECT_EQ(raw->texture(), nullptr);
+}
+
+TEST_F(UIUtilWidgetTest, SpritePatchImageTakesTheAtlasOfItsKind) {
+    auto texture = std::make_shared<Engine::Texture2D>(32, 32, "Sheet");
+    auto sprite = std::make_shared<Engine::Sprite>(texture, Engine::Rect(0, 0, 24, 12), Engine::Vector2(0.5f, 0.5f),
+                                                   100.0f, Engine::Vector4(), "gold");
+    AssetLoader::resc().AddResc("SpriteAtlas/Common_New", std::make_shared<Engine::SpriteAtlas>(
+                                                              "Common_New", std::vector<std::shared_ptr<Engine::Sprite>>{sprite}));
+    auto* image = MakeUIObject("Icon")->AddComponent<Engine::Image>();
+    EXPECT_FALSE(UIUtil::SetSpritePatchImage(image, SpriteAtlasType::Common_New, "gold", true));   // no atlas widget
+    EXPECT_FALSE(UIUtil::SetSpritePatchImage(static_cast<Vesk::UI::UISpriteAtlas*>(nullptr),
+                                             SpriteAtlasType::Common_New, "gold", true));
+    auto* widget = MakeUIObject("Atlased")->AddComponent<Vesk::UI::UISpriteAtlas>();
+    EXPECT_FALSE(UIUtil::SetSpritePatchImage(widget, SpriteAtlasType::Shop, "gold", true));   // no such atlas
+    ASSERT_TRUE(UIUtil::SetSpritePatchImage(static_cast<Engine::Image*>(widget), SpriteAtlasType::Common_New, "gold", true));
+    EXPECT_EQ(widget->spriteName(), "gold");
+    ASSERT_NE(widget->sprite(), nullptr);
+    EXPECT_EQ(widget->rectTransform()->sizeDelta(), Engine::Vector2(24, 12));
 }
 
 }  // namespace

@@ -29,22 +29,17 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
-int Channel(float component) {
-    const int v = static_cast<int>(component * 255.0f);
-    return std::clamp(v, 0, 255);
-}
-
 }  // namespace
 
 std::string UIUtil::ColorStringReplace(std::string text) {
     ReplaceAll(text, "</colorid>", "</color>");
     // The register's size is read again at every step, as entries may come and go meanwhile.
     for (int i = 0; i < ColorRegister::colorSize(); ++i) {
-        const ColorRegister::Entry* entry = ColorRegister::GetColorByIndex(i);
+        const ColorRegister::ColorData* entry = ColorRegister::GetColorByIndex(i);
         if (!entry) continue;
+        const UIColor c = entry->uiColor();
         const std::string open = Text::Format("<colorid=#{0}>", entry->ID);
-        const std::string tag = Text::Format("<color=#{0:X2}{1:X2}{2:X2}>", Channel(entry->color_r),
-                                             Channel(entry->color_g), Channel(entry->color_b));
+        const std::string tag = Text::Format("<color=#{0:X2}{1:X2}{2:X2}>", c.r(), c.g(), c.b());
         ReplaceAll(text, open, tag);
     }
     return text;
@@ -163,14 +158,14 @@ Engine::RawImage* UIUtil::SetRawImage(Engine::RawImage* image, const std::shared
     return image;
 }
 
-bool UIUtil::SetSpriteImage(UISpriteAtlas* widget, std::string_view spriteName, bool nativeSize) {
+bool UIUtil::SetSpriteImage(Vesk::UI::UISpriteAtlas* widget, std::string_view spriteName, bool nativeSize) {
     if (!widget || !widget->spriteAtlas()) return false;
     widget->SetSpriteName(spriteName);
     if (nativeSize) widget->SetNativeSize();
     return true;
 }
 
-bool UIUtil::SetSpriteImage(UISpriteAtlas* widget, const std::shared_ptr<Engine::SpriteAtlas>& atlas,
+bool UIUtil::SetSpriteImage(Vesk::UI::UISpriteAtlas* widget, const std::shared_ptr<Engine::SpriteAtlas>& atlas,
                             std::string_view spriteName, bool nativeSize) {
     if (!widget) return false;
     widget->SetSpriteAtlas(atlas);
@@ -180,12 +175,25 @@ bool UIUtil::SetSpriteImage(UISpriteAtlas* widget, const std::shared_ptr<Engine:
 bool UIUtil::SetSpriteImage(Engine::Image* image, const std::shared_ptr<Engine::SpriteAtlas>& atlas,
                             std::string_view spriteName, bool nativeSize) {
     if (!image) return false;
-    return SetSpriteImage(image->gameObject()->GetComponent<UISpriteAtlas>(), atlas, spriteName, nativeSize);
+    return SetSpriteImage(image->gameObject()->GetComponent<Vesk::UI::UISpriteAtlas>(), atlas, spriteName, nativeSize);
 }
 
 bool UIUtil::SetSpriteImage(Engine::Image* image, std::string_view spriteName, bool nativeSize) {
     if (!image) return false;
-    return SetSpriteImage(image->gameObject()->GetComponent<UISpriteAtlas>(), spriteName, nativeSize);
+    return SetSpriteImage(image->gameObject()->GetComponent<Vesk::UI::UISpriteAtlas>(), spriteName, nativeSize);
+}
+
+bool UIUtil::SetSpritePatchImage(Vesk::UI::UISpriteAtlas* widget, SpriteAtlasType atlas, std::string_view spriteName,
+                                 bool nativeSize) {
+    if (!widget) return false;
+    return SetSpriteImage(widget, Manage::Utility::GetSpriteAtlas(atlas), spriteName, nativeSize);
+}
+
+bool UIUtil::SetSpritePatchImage(Engine::Image* image, SpriteAtlasType atlas, std::string_view spriteName,
+                                 bool nativeSize) {
+    if (!image) return false;
+    return SetSpritePatchImage(image->gameObject()->GetComponent<Vesk::UI::UISpriteAtlas>(), atlas, spriteName,
+                               nativeSize);
 }
 
 Engine::Graphic* UIUtil::SetColor(Engine::Graphic* graphic, int colorId) {

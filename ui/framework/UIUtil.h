@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Format.h"
+#include "core/SpriteAtlasType.h"
 #include "core/Utility.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -33,7 +34,9 @@ class SpriteAtlas;
 class Texture;
 class Toggle;
 }  // namespace Engine
+namespace Vesk::UI {
 class UISpriteAtlas;
+}
 
 // UI functions shared by the screens. Nearly every function accepts a missing widget and then
 // does nothing; most return the widget they were given.
@@ -93,12 +96,18 @@ public:
     static Engine::RawImage* SetRawImage(Engine::RawImage* image, const std::shared_ptr<Engine::Texture>& texture);
     static Engine::RawImage* SetRawImage(Engine::RawImage* image, const std::shared_ptr<Engine::Sprite>& sprite);
     // False, and nothing changed, when the widget or its atlas is missing.
-    static bool SetSpriteImage(UISpriteAtlas* widget, std::string_view spriteName, bool nativeSize);
-    static bool SetSpriteImage(UISpriteAtlas* widget, const std::shared_ptr<Engine::SpriteAtlas>& atlas,
+    static bool SetSpriteImage(Vesk::UI::UISpriteAtlas* widget, std::string_view spriteName, bool nativeSize);
+    static bool SetSpriteImage(Vesk::UI::UISpriteAtlas* widget, const std::shared_ptr<Engine::SpriteAtlas>& atlas,
                                std::string_view spriteName, bool nativeSize);
     static bool SetSpriteImage(Engine::Image* image, const std::shared_ptr<Engine::SpriteAtlas>& atlas,
                                std::string_view spriteName, bool nativeSize);
     static bool SetSpriteImage(Engine::Image* image, std::string_view spriteName, bool nativeSize);
+    // The atlas of that kind (by its name in "SpriteAtlas"), then as SetSpriteImage; false
+    // without a widget.
+    static bool SetSpritePatchImage(Vesk::UI::UISpriteAtlas* widget, SpriteAtlasType atlas, std::string_view spriteName,
+                                    bool nativeSize);
+    static bool SetSpritePatchImage(Engine::Image* image, SpriteAtlasType atlas, std::string_view spriteName,
+                                    bool nativeSize);
     static Engine::Graphic* SetColor(Engine::Graphic* graphic, int colorId);
     static Engine::Graphic* SetColor(Engine::Graphic* graphic, float r, float g, float b, float a);
     static Engine::Graphic* SetColor(Engine::GameObject* go, std::string_view childName, int colorId);

@@ -1,0 +1,28 @@
+#include "tables/content/MailBoxTBL.h"
+
+#include "core/Utility.h"
+#include "tables/TableUtil.h"
+
+std::string MailData::mailTitle() const { return Manage::Utility::GetString(titleStringID); }
+
+std::string MailData::mailDesc() const { return Manage::Utility::GetString(descStringID); }
+
+std::string MailBoxTBL::ToString() const { return Text::Format("MailBoxTBL({0})", lstData_.size()); }
+
+bool MailBoxTBL::Initialize() { return LoadData("TBL", "MailBox"); }
+
+const MailData* MailBoxTBL::GetMailDataByID(int id) const {
+    for (auto it = lstData_.rbegin(); it != lstData_.rend(); ++it) {
+        if (it->mailTID == id) return &*it;
+    }
+    return nullptr;
+}
+
+bool MailBoxTBL::LoadData(std::string_view path, std::string_view file) {
+    return ReadTableRows(path, file, [this](const TableRow& row) {
+        MailData mail(row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Text(4), row.Text(5), row.FlagAbove0(6));
+        mail.onBG = row.Text(7);
+        mail.offBG = row.Text(8);
+        lstData_.push_back(std::move(mail));
+    });
+}

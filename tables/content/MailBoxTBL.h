@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/ITable.h"
+#include "core/Singleton.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A mail template that server mails refer to.
+struct MailData {
+    MailData() = default;
+    MailData(int id, int title, int desc, int seconds, std::string on, std::string off, bool bundle)
+        : mailTID(id), titleStringID(title), descStringID(desc), storageSeconds(seconds), onIcon(std::move(on)),
+          offIcon(std::move(off)), isBundleReceive(bundle) {}
+
+    int mailTID = 0;
+    int titleStringID = 0;
+    int descStringID = 0;
+    int storageSeconds = 0;  // below 0: kept without limit
+    std::string onIcon;
+    std::string offIcon;
+    bool isBundleReceive = false;
+    std::string onBG;   // notice tag of a mail that cannot be removed yet
+    std::string offBG;  // notice tag of a mail that can be removed
+
+    bool isUnlimited() const { return storageSeconds < 0; }
+    std::string mailTitle() const;
+    std::string mailDesc() const;
+};
+
+// "MailBox" in file order; ids may repeat and the last one answers.
+class MailBoxTBL : public Singleton<MailBoxTBL>, public ITable {
+public:
+    std::string ToString() const override;  // "MailBoxTBL(8)"
+    bool Initialize() override;
+    void Destroy() override { lstData_.clear(); }
+
+    // Null without a log.
+    const MailData* GetMailDataByID(int id) const;
+    const std::vector<MailData>& lstData() const { return lstData_; }
+
+protected:
+    MailBoxTBL() = default;
+
+private:
+    bool LoadData(std::string_view path, std::string_view file);
+
+    std::vector<MailData> lstData_;
+};
