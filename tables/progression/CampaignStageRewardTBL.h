@@ -1,0 +1,53 @@
+#pragma once
+
+#include "club/progression/ItemUnit.h"
+#include "core/EnumNames.h"
+#include "core/ITable.h"
+#include "core/MoneyType.h"
+#include "core/OrderedMap.h"
+#include "core/Singleton.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The rewards of one stage: money, team experience, up to four items and one extra reward.
+struct CampaignStageRewardData {
+    VESK_ENUM_NESTED(RewardType, int, (Gold, 1), (Cash, 2), (UserExp, 3), (Player, 4), (Item, 5))
+
+    int stageID = 0;
+    MoneyType costType = MoneyType::Gold;
+    int costValue = 0;
+    int teamExp = 0;
+    std::vector<ItemUnit> lstRewardItems;
+    RewardType rewardType = RewardType::Gold;
+    // An item id for Item, a player id for Player; kept even when the id is 0.
+    ItemUnit addRewardItem;
+
+    // Invalid units are not rewards.
+    void Add(const ItemUnit* item) {
+        if (item && item->isValid()) lstRewardItems.push_back(*item);
+    }
+    void SetAddReward(const ItemUnit& item) { addRewardItem = item; }
+};
+
+// "CampaignStageReward" by stage id; a repeated stage id fails the load.
+class CampaignStageRewardTBL : public Singleton<CampaignStageRewardTBL>, public ITable {
+public:
+    std::string ToString() const override;  // "CampaignStageRewardTBL(12)"
+    bool Initialize() override;
+    void Destroy() override { dicData_.clear(); }
+
+    // Null, and the miss logged.
+    static const CampaignStageRewardData* GetData(int stageID);
+
+    const OrderedMap<int, CampaignStageRewardData>& dicData() const { return dicData_; }
+
+protected:
+    CampaignStageRewardTBL() = default;
+
+private:
+    bool LoadData(std::string_view path, std::string_view file);
+
+    OrderedMap<int, CampaignStageRewardData> dicData_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/EnumNames.h"
+#include "core/ITable.h"
+#include "core/OrderedMap.h"
+#include "core/Singleton.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Campaign {
+
+VESK_ENUM(QuestType, int,
+          (None, -1), (Win, 0), (GetScore, 1), (SubScore, 2), (DifferenceScore, 3), (Batting, 4), (Hit, 5),
+          (Hit_1Base, 6), (Hit_2Base, 7), (Hit_3Base, 8), (Bunt, 9), (Homerun, 10), (Steal, 11),
+          (PerfactPitching, 12), (Strike, 13), (MissHit, 14), (DoublePlay, 15), (TriplePlay, 16), (Max, 17))
+VESK_ENUM(QuestOperationType, int, (None, -1), (OrAbove, 0), (OrUnder, 1))
+
+// One quest of a situation: what to do, and whether at least or at most.
+struct QuestData {
+    QuestType type = QuestType::None;
+    QuestOperationType operationType = QuestOperationType::None;
+
+    bool isValid() const { return static_cast<int>(type) >= 0 && static_cast<int>(type) <= 16; }
+};
+
+}  // namespace Campaign
+
+// The quests of one situation; nothing in the client reads them.
+struct CampaignStageTypeDefineData {
+    int situationID = 0;
+    std::vector<Campaign::QuestData> lstQuests;  // at most two, only valid ones
+};
+
+// "CampaignStageTypeDefine" by situation id; a repeated id fails the load.
+class CampaignStageTypeDefineTBL : public Singleton<CampaignStageTypeDefineTBL>, public ITable {
+public:
+    std::string ToString() const override;  // "CampaignStageTypeDefineTBL(5)"
+    bool Initialize() override;
+    void Destroy() override { dicData_.clear(); }
+
+    // Null, and the miss logged.
+    static const CampaignStageTypeDefineData* GetData(int situationID);
+
+    const OrderedMap<int, CampaignStageTypeDefineData>& dicData() const { return dicData_; }
+
+protected:
+    CampaignStageTypeDefineTBL() = default;
+
+private:
+    bool LoadData(std::string_view path, std::string_view file);
+
+    OrderedMap<int, CampaignStageTypeDefineData> dicData_;
+};

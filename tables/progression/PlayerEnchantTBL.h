@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/ITable.h"
+#include "core/OrderedMap.h"
+#include "core/Singleton.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One enchant step of one card kind.
+struct PlayerEnchantData {
+    int cardKind = 0;
+    int enchant = 0;
+    int needCount = 0;   // card copies the step takes
+    int lowerLevel = 0;  // kept in the row
+    int maxLevel = 0;    // the level cap of a card at this step
+};
+
+// The enchant steps of one card kind in file order.
+struct PlayerEnchantDataList {
+    int maxEnchant = 0;
+    std::vector<PlayerEnchantData> lstData;
+
+    // Null at or beyond Count.
+    const PlayerEnchantData* operator[](std::size_t index) const {
+        return index < lstData.size() ? &lstData[index] : nullptr;
+    }
+    std::size_t Count() const { return lstData.size(); }
+};
+
+// "PlayerEnchant": per card kind, the copies each enchant step takes and the level cap it grants.
+class PlayerEnchantTBL : public Singleton<PlayerEnchantTBL>, public ITable {
+public:
+    std::string ToString() const override;  // "PlayerEnchantTBL(4)", the card kinds held
+    bool Initialize() override;
+    void Destroy() override { dicData_.clear(); }
+
+    // Null, and the miss logged; every lookup below logs a missing kind through it.
+    static const PlayerEnchantDataList* GetDataList(int cardKind);
+    static const PlayerEnchantData* GetData(int cardKind, int enchant);
+    static bool IsMaxEnchant(int cardKind, int enchant);
+    static int GetMaxEnchant(int cardKind);
+    // The cap of the kind's last row in file order, which need not be its highest step.
+    static int GetMaxLevel(int cardKind);
+
+    const OrderedMap<int, PlayerEnchantDataList>& dicData() const { return dicData_; }
+
+protected:
+    PlayerEnchantTBL() = default;
+
+private:
+    bool LoadData(std::string_view path, std::string_view file);
+
+    OrderedMap<int, PlayerEnchantDataList> dicData_;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "club/progression/ItemUnit.h"
+#include "core/ITable.h"
+#include "core/OrderedMap.h"
+#include "core/Singleton.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One team level. The level spans the experience from the previous row's totalExp up to,
+// not including, its own.
+struct TeamLevelData {
+    int level = 0;
+    std::int64_t needExp = 0;
+    int rating = 0;
+    std::vector<ItemUnit> lstRewards;  // only valid pairs
+    std::int64_t totalExp = 0;         // needExp summed over this row and every row before it in the file
+};
+
+// "TeamLevel": the account's level curve. The file lists the levels in ascending order; the
+// running sums and the experience walk both follow file order.
+class TeamLevelTBL : public Singleton<TeamLevelTBL>, public ITable {
+public:
+    std::string ToString() const override;  // "TeamLevelTBL(50)"
+    bool Initialize() override;
+    void Destroy() override { dicData_.clear(); }
+
+    // Null, and the miss logged.
+    static const TeamLevelData* GetDataByLevel(int level);
+    // The top level's row at or above maxExp, else the first row whose totalExp exceeds the total.
+    static const TeamLevelData* GetDataByExp(std::int64_t exp);
+    // 1 when GetDataByExp finds nothing.
+    static int GetLevelByExp(std::int64_t exp);
+
+    static int maxLevel() { return Inst().maxLevel_; }
+    static std::int64_t maxExp() { return Inst().maxExp_; }
+
+    const OrderedMap<int, TeamLevelData>& dicData() const { return dicData_; }
+
+protected:
+    TeamLevelTBL() = default;
+
+private:
+    bool LoadData(std::string_view path, std::string_view file);
+
+    OrderedMap<int, TeamLevelData> dicData_;
+    // Reset at every load; Destroy leaves them as they are.
+    int maxLevel_ = 0;
+    std::int64_t maxExp_ = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "club/progression/ItemUnit.h"
+#include "core/ITable.h"
+#include "core/MoneyType.h"
+#include "core/Singleton.h"
+
+#include <string>
+#include <string_view>
+
+// The price of resetting a card's tendency tree: money, or items instead.
+struct PlayerTendencyResetData {
+    MoneyType costType = MoneyType::Gold;
+    int costValue = 0;
+    ItemUnit itemUnit;
+};
+
+// "TendencyReset": the first line only. The row always exists and survives Destroy, so it
+// keeps the last values read until the next load overwrites it.
+class TendencyResetTBL : public Singleton<TendencyResetTBL>, public ITable {
+public:
+    std::string ToString() const override { return "TendencyResetTBL(1)"; }
+    bool Initialize() override;
+    void Destroy() override {}
+
+    static const PlayerTendencyResetData& GetData() { return Inst().resetData_; }
+
+protected:
+    TendencyResetTBL() = default;
+
+private:
+    bool LoadData(std::string_view path, std::string_view file);
+
+    PlayerTendencyResetData resetData_;
+};

@@ -1,0 +1,59 @@
+#include "tables/progression/UniformListTBL.h"
+
+#include "tables/TableUtil.h"
+
+const UniformBuyData* UniformListData::GetBuyDataByIndex(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < lstBuyData.size() ? &lstBuyData[static_cast<size_t>(index)]
+                                                                          : nullptr;
+}
+
+const UniformBuyData* UniformListData::GetBuyDataByTime(int timeVal) const {
+    return FirstRow(std::span<const UniformBuyData>(lstBuyData),
+                    [timeVal](const UniformBuyData& option) { return option.timeVal == timeVal; });
+}
+
+bool UniformListTBL::Initialize() { return LoadData("TBL", "UniformList"); }
+
+const UniformListData* UniformListTBL::GetData(int tID) {
+    return FindRowOrLog(Inst().dicData_, tID, Inst(), "[TBL] {0} : TID({1}) is not exists!");
+}
+
+std::optional<std::vector<const UniformListData*>> UniformListTBL::GetDataList() {
+    const UniformListTBL& self = Inst();
+    if (self.dicData_.empty()) return std::nullopt;
+    std::vector<const UniformListData*> rows;
+    for (const auto& [id, row] : self.dicData_) rows.push_back(&row);
+    return rows;
+}
+
+const UniformListData* UniformListTBL::GetData_TeamPartsTID(int partsTID) {
+    for (const auto& [id, row] : Inst().dicData_) {
+        if (row.homeTID == partsTID || row.awayTID == partsTID) return &row;
+    }
+    return nullptr;
+}
+
+bool UniformListTBL::LoadData(std::string_view path, std::string_view file) {
+    return ReadTableRows(path, file, [this](const TableRow& row) {
+        UniformListData data;
+        data.tID = row.Int(0);
+        data.uniformName = row.Int(1);
+        data.uniformDesc = row.Int(2);
+        data.homeTID = row.Int(3);
+        data.awayTID = row.Int(4);
+        data.icon = row.Text(5);
+        for (int option = 0; option < 3; ++option) {
+            const size_t col = 6 + static_cast<size_t>(option) * 3;
+            data.lstBuyData.push_back({option, row.Int(col), static_cast<MoneyType>(row.Int(col + 1)), row.Int(col + 2)});
+        }
+        data.badgeID = row.Int(15);
+        data.addStat = AddStatData(static_cast<AddStatType>(row.Int(16)), row.Int(17));
+        data.terms.SetTeamGroupTID(row.Int(18));
+        data.terms.SetPositionType(row.Int(19));
+        data.rating = row.Int(20);
+        data.ratingBadgeSet = row.Int(21);
+        data.teamEmblemIcon = row.Text(22);
+        const int id = data.tID;
+        AddUniqueRow(dicData_, id, std::move(data), row);
+    });
+}
