@@ -76,6 +76,9 @@
 #include "tables/StringTipTBL.h"
 #include "tables/TimeSettingTBL.h"
 #include "tables/WeatherSettingTBL.h"
+#include "tables/ball/BallPhysicsConstantsTBL.h"
+#include "tables/ball/PatternHitTBL.h"
+#include "tables/ball/SliceBattedBallTBL.h"
 #include "tables/content/CommonMoneyTypeTBL.h"
 #include "tables/content/CommonSlangTBL.h"
 #include "tables/content/ContentsColorTBL.h"
@@ -179,7 +182,7 @@ constexpr Slot matchSlots[] = {
     {"IngameCommonTBL", &TableRegister::Of<IngameCommonTBL>},
     {"GlobalConstTBL", &TableRegister::Of<GlobalConstTBL>},
     {"GameConfigTBL", &TableRegister::Of<GameConfigTBL>},
-    {"PatternHitTBL"},
+    {"PatternHitTBL", &TableRegister::Of<PatternHitTBL>},
     {"GameSpeedTBL"},
     {"IngameDirectionInfoTBL"},
     {"SoundGroupTBL", &TableRegister::Of<SoundGroupTBL>},
@@ -200,7 +203,7 @@ constexpr Slot matchSlots[] = {
     {"PlayerPartsTBL"},
     {"TeamPartsTBL"},
     {"PlayerSkinResourceTBL"},
-    {"SliceBattedBallTBL"},
+    {"SliceBattedBallTBL", &TableRegister::Of<SliceBattedBallTBL>},
     {"DHitCatchMotion_Easy_GroundTBL", &TableRegister::Of<DHitCatchMotion_Easy_GroundTBL>},
     {"DHitCatchMotion_Easy_High_FlyTBL", &TableRegister::Of<DHitCatchMotion_Easy_High_FlyTBL>},
     {"DHitCatchMotion_Easy_WaistTBL", &TableRegister::Of<DHitCatchMotion_Easy_WaistTBL>},
@@ -222,7 +225,7 @@ constexpr Slot matchSlots[] = {
     {"DTagCastMotionConditionTBL", &TableRegister::Of<DTagCastMotionConditionTBL>},
     {"DTagCastMotionInfoTBL", &TableRegister::Of<DTagCastMotionInfoTBL>},
     {"RunPathTBL", &TableRegister::Of<RunPathTBL>},
-    {"BallPhysicsConstantsTBL"},
+    {"BallPhysicsConstantsTBL", &TableRegister::Of<BallPhysicsConstantsTBL>},
     {"HitCameraMovementTBL"},
     {"PartsPrefebTBL"},
     {"PartsRanderTextureTBL"},

@@ -3,23 +3,69 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/CastMath.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Engine {
 
-std::vector<MeshCollider::Triangle> MeshCollider::WorldTriangles() const {
-    std::vector<Triangle> out;
+namespace {
+bool SamePose(const Matrix4x4& a, const Matrix4x4& b) {
+    for (int i = 0; i < 16; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+}  // namespace
+
+const std::vector<MeshCollider::Triangle>& MeshCollider::WorldTriangles() const {
+    const Matrix4x4 pose = transform() ? transform()->localToWorldMatrix() : Matrix4x4::identity;
+    if (cache_.valid && SamePose(cache_.pose, pose) && cache_.vertices == vertices && cache_.triangles == triangles) {
+        return cache_.world;
+    }
+    cache_.valid = true;
+    cache_.pose = pose;
+    cache_.vertices = vertices;
+    cache_.triangles = triangles;
+    cache_.world.clear();
+    cache_.min = Vector3::positiveInfinity;
+    cache_.max = Vector3::negativeInfinity;
     const int count = static_cast<int>(vertices.size());
     const auto world = [&](int i) {
-        const Vector3 v = vertices[static_cast<size_t>(i)];
-        return transform() ? transform()->TransformPoint(v) : v;
+        const Vector3 v = pose.MultiplyPoint3x4(vertices[static_cast<size_t>(i)]);
+        cache_.min = Vector3::Min(cache_.min, v);
+        cache_.max = Vector3::Max(cache_.max, v);
+        return v;
     };
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
-        out.push_back({world(a), world(b), world(c)});
+        cache_.world.push_back({world(a), world(b), world(c)});
     }
-    return out;
+    return cache_.world;
+}
+
+bool MeshCollider::MayHit(Vector3 origin, Vector3 dir, float maxDistance, float margin) const {
+    if (cache_.world.empty()) return false;
+    float enter = 0.0f;
+    float exit = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float o = origin[axis];
+        const float d = dir[axis];
+        const float lo = cache_.min[axis] - margin;
+        const float hi = cache_.max[axis] + margin;
+        if (std::fabs(d) < 1e-12f) {
+            if (o < lo || o > hi) return false;
+            continue;
+        }
+        float t1 = (lo - o) / d;
+        float t2 = (hi - o) / d;
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        exit = std::min(exit, t2);
+        if (enter > exit) return false;
+    }
+    return true;
 }
 
 Vector3 MeshCollider::ClosestPoint(Vector3 position) const {
@@ -38,7 +84,9 @@ Vector3 MeshCollider::ClosestPoint(Vector3 position) const {
 
 std::optional<Collider::SurfaceHit> MeshCollider::RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const {
     std::optional<SurfaceHit> best;
-    for (const Triangle& t : WorldTriangles()) {
+    const auto& world = WorldTriangles();
+    if (!MayHit(origin, dir, maxDistance, 1e-3f)) return best;
+    for (const Triangle& t : world) {
         const auto d = CastMath::RayTriangle(origin, dir, maxDistance, t.a, t.b, t.c);
         if (!d || (best && best->distance <= *d)) continue;
         Vector3 n = Vector3::Cross(t.b - t.a, t.c - t.a).normalized();
@@ -50,7 +98,9 @@ std::optional<Collider::SurfaceHit> MeshCollider::RayDistance(Vector3 origin, Ve
 
 std::optional<float> MeshCollider::SweepDistance(Vector3 origin, Vector3 dir, float radius, float maxDistance) const {
     std::optional<float> best;
-    for (const Triangle& t : WorldTriangles()) {
+    const auto& world = WorldTriangles();
+    if (!MayHit(origin, dir, maxDistance, radius + 1e-3f)) return best;
+    for (const Triangle& t : world) {
         const auto d = CastMath::SweepSphereTriangle(origin, dir, maxDistance, radius, t.a, t.b, t.c);
         if (d && (!best || *d < *best)) best = d;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/physics/Collider.h"
 
 #include <vector>
@@ -24,7 +25,21 @@ private:
     struct Triangle {
         Vector3 a, b, c;
     };
-    std::vector<Triangle> WorldTriangles() const;
+    // The triangles in world space, rebuilt only when the pose or the mesh changed since the
+    // last query; the stadium is queried dozens of times per ball launch.
+    const std::vector<Triangle>& WorldTriangles() const;
+    // Whether the ray can reach the mesh's world bounds within maxDistance.
+    bool MayHit(Vector3 origin, Vector3 dir, float maxDistance, float margin) const;
+
+    struct WorldCache {
+        bool valid = false;
+        Matrix4x4 pose;
+        std::vector<Vector3> vertices;
+        std::vector<int> triangles;
+        std::vector<Triangle> world;
+        Vector3 min, max;
+    };
+    mutable WorldCache cache_;
 };
 
 }  // namespace Engine

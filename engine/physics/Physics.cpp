@@ -28,10 +28,34 @@ std::vector<RaycastHit> CollectHits(Vector3 direction, float maxDistance, int la
     return hits;
 }
 
-bool First(std::vector<RaycastHit> hits, RaycastHit* hitInfo) {
-    if (hits.empty()) return false;
-    if (hitInfo) *hitInfo = std::move(hits.front());
+// The nearest hit alone, without a list: a later collider must be strictly nearer, which keeps
+// ties with the collider made first as the sorted list does.
+template <class Cast>
+bool Nearest(Vector3 direction, float maxDistance, int layerMask, RaycastHit* hitInfo, Cast&& cast) {
+    if (direction.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return false;
+    const Vector3 dir = direction.normalized();
+    std::optional<RaycastHit> best;
+    for (const Collider* c : Collider::All()) {
+        if (!c->IsQueryable() || !InMask(*c, layerMask)) continue;
+        auto hit = cast(*c, dir);
+        if (hit && (!best || hit->distance < best->distance)) best = std::move(hit);
+    }
+    if (!best) return false;
+    if (hitInfo) *hitInfo = std::move(*best);
     return true;
+}
+
+bool NearestRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit* hitInfo) {
+    return Nearest(direction, maxDistance, layerMask, hitInfo,
+                   [&](const Collider& c, Vector3 dir) { return c.CastRay(origin, dir, maxDistance); });
+}
+
+bool NearestSphere(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
+                   RaycastHit* hitInfo) {
+    if (!(radius >= 0.0f)) return false;
+    return Nearest(direction, maxDistance, layerMask, hitInfo, [&](const Collider& c, Vector3 dir) {
+        return c.CastSphere(origin, dir, radius, maxDistance);
+    });
 }
 
 std::vector<RaycastHit> RayHits(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
@@ -39,22 +63,14 @@ std::vector<RaycastHit> RayHits(Vector3 origin, Vector3 direction, float maxDist
                        [&](const Collider& c, Vector3 dir) { return c.CastRay(origin, dir, maxDistance); });
 }
 
-std::vector<RaycastHit> SphereHits(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                                   int layerMask) {
-    if (!(radius >= 0.0f)) return {};
-    return CollectHits(direction, maxDistance, layerMask, [&](const Collider& c, Vector3 dir) {
-        return c.CastSphere(origin, dir, radius, maxDistance);
-    });
-}
-
 }  // namespace
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
-    return First(RayHits(origin, direction, maxDistance, layerMask), nullptr);
+    return NearestRay(origin, direction, maxDistance, layerMask, nullptr);
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo, float maxDistance, int layerMask) {
-    return First(RayHits(origin, direction, maxDistance, layerMask), &hitInfo);
+    return NearestRay(origin, direction, maxDistance, layerMask, &hitInfo);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, int layerMask) {
@@ -70,24 +86,24 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 }
 
 bool Physics::Linecast(Vector3 start, Vector3 end, int layerMask) {
-    return First(RayHits(start, end - start, (end - start).magnitude(), layerMask), nullptr);
+    return NearestRay(start, end - start, (end - start).magnitude(), layerMask, nullptr);
 }
 
 bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hitInfo, int layerMask) {
-    return First(RayHits(start, end - start, (end - start).magnitude(), layerMask), &hitInfo);
+    return NearestRay(start, end - start, (end - start).magnitude(), layerMask, &hitInfo);
 }
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hitInfo, float maxDistance,
                          int layerMask) {
-    return First(SphereHits(origin, radius, direction, maxDistance, layerMask), &hitInfo);
+    return NearestSphere(origin, radius, direction, maxDistance, layerMask, &hitInfo);
 }
 
 bool Physics::SphereCast(const Ray& ray, float radius, float maxDistance, int layerMask) {
-    return First(SphereHits(ray.origin(), radius, ray.direction(), maxDistance, layerMask), nullptr);
+    return NearestSphere(ray.origin(), radius, ray.direction(), maxDistance, layerMask, nullptr);
 }
 
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo, float maxDistance, int layerMask) {
-    return First(SphereHits(ray.origin(), radius, ray.direction(), maxDistance, layerMask), &hitInfo);
+    return NearestSphere(ray.origin(), radius, ray.direction(), maxDistance, layerMask, &hitInfo);
 }
 
 bool Physics::CheckSphere(Vector3 position, float radius, int layerMask) {

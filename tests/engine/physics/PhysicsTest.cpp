@@ -282,3 +282,23 @@ TEST_F(PhysicsTest, CollidersComeFromAPrefabWithTheirFields) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, AMeshThatMovesOrChangesIsSeenWhereItIsNow) {
+    Engine::MeshCollider* wall = Wall("Wall", 10);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::forward, hit, 50));
+    EXPECT_NEAR(hit.distance, 10.0f, 1e-4f);
+    wall->transform()->SetPosition({0, 0, 20});
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::forward, hit, 50));
+    EXPECT_NEAR(hit.distance, 20.0f, 1e-4f);
+    for (Vector3& v : wall->vertices) v.z += 5;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::forward, hit, 50));
+    EXPECT_NEAR(hit.distance, 25.0f, 1e-4f);
+    wall->triangles.clear();
+    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Vector3::forward, 50));
+    EXPECT_FALSE(Physics::SphereCast(Engine::Ray({0, 1, 0}, Vector3::forward), 0.5f, 50));
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Vesk::Mechanism {
+
+// Fixed tuning values of the defence that other parts of the mechanism read.
+struct DDefine {
+    // The cap on the horizontal share of a ground bounce's direction after its correction.
+    static constexpr float Ball_Bounce_Correction_Max = 0.95f;
+};
+
+}  // namespace Vesk::Mechanism

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/EnumNames.h"
+#include "core/ITable.h"
+#include "core/Singleton.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The values that shape a batted ball's slice, in their column order.
+VESK_ENUM(SliceBattedBallData, int,
+          (SLICE_BALL_BASE_ANGLE, 0), (BATTING_LH_ANGLE_MAX), (BATTING_LH_ANGLE_BASE), (BATTING_LH_ANGLE_MIN),
+          (BATTING_LH_ANGLE_MAX_RATIO), (BATTING_LH_ANGLE_BASE_RATIO), (BATTING_LH_ANGLE_MIN_RATIO),
+          (BATTING_PULL_ANGLE), (BATTING_LR_ANGLE_BASE), (BATTING_PUSH_ANGLE), (BATTING_PULL_ANGLE_RATIO),
+          (BATTING_LR_ANGLE_BASE_RATIO), (BATTING_PUSH_ANGLE_RATIO), (BATTING_SPEED_MAX), (BATTING_SPEED_BASE),
+          (BATTING_SPEED_MIN), (BATTING_SPEED_MAX_RATIO), (BATTING_SPEED_BASE_RATIO), (BATTING_SPEED_MIN_RATIO),
+          (BATTING_ANGLE_POINT1_MAX_SPEED), (BATTING_ANGLE_POINT1_MIN_SPEED), (BATTING_ANGLE_POINT1_RATIO),
+          (BATTING_ANGLE_POINT2_MAX_SPEED), (BATTING_ANGLE_POINT2_MIN_SPEED), (BATTING_ANGLE_POINT2_RATIO),
+          (BATTING_ANGLE_POINT3_MAX_SPEED), (BATTING_ANGLE_POINT3_MIN_SPEED), (BATTING_ANGLE_POINT3_RATIO),
+          (Max, 28))
+
+// "SliceBattedBall": the first line holds the 28 values in member order; later lines are ignored.
+class SliceBattedBallTBL : public Singleton<SliceBattedBallTBL>, public ITable {
+public:
+    static constexpr int Count = static_cast<int>(SliceBattedBallData::Max);
+
+    std::string ToString() const override;  // "SliceBattedBallTBL(28)"
+    bool Initialize() override { return LoadData("TBL", "SliceBattedBall"); }
+    void Destroy() override {}
+
+    // A cell past the 28th, or one that is no number, is logged and dropped.
+    bool LoadData(std::string_view path, std::string_view file);
+    // False, storing nothing, outside 0..27.
+    bool AddData(int index, float value);
+    // 0, with the miss logged, outside 0..27.
+    static float GetData(SliceBattedBallData index);
+
+protected:
+    SliceBattedBallTBL() = default;
+
+private:
+    std::array<float, Count> data{};
+};
