@@ -1,5 +1,17 @@
 #include "core/TableRegister.h"
 
+#include "appearance/PartsColorTBL.h"
+#include "appearance/PartsItemTBL.h"
+#include "appearance/PartsPrefebTBL.h"
+#include "appearance/PartsRanderTextureTBL.h"
+#include "appearance/PartsSettingTBL.h"
+#include "appearance/PlayerPartsTBL.h"
+#include "appearance/PlayerScaleTBL.h"
+#include "appearance/PlayerSkinResourceTBL.h"
+#include "appearance/ShaderPropertyTBL.h"
+#include "appearance/ShaderTBL.h"
+#include "appearance/TeamPartsTBL.h"
+#include "appearance/TeamUniformTBL.h"
 #include "core/TableManager.h"
 #include "net/PacketErrorStringTBL.h"
 #include "tables/AIDefenseConstTBL.h"
@@ -134,7 +146,7 @@ constexpr Slot matchSlots[] = {
     {"TeamGroupTBL", &TableRegister::Of<TeamGroupTBL>},
     {"TeamResourceTBL", &TableRegister::Of<TeamResourceTBL>},
     {"TeamColorTBL", &TableRegister::Of<TeamColorTBL>},
-    {"TeamUniformTBL"},
+    {"TeamUniformTBL", &TableRegister::Of<TeamUniformTBL>},
     {"UniformListTBL", &TableRegister::Of<UniformListTBL>},
     {"TeamDivisionTBL", &TableRegister::Of<TeamDivisionTBL>},
     {"TeamListTBL", &TableRegister::Of<TeamListTBL>},
@@ -153,7 +165,7 @@ constexpr Slot matchSlots[] = {
     {"PlayerDefineMainPositionTBL", &TableRegister::Of<PlayerDefineMainPositionTBL>},
     {"PlayerDefinePositionGradeTBL", &TableRegister::Of<PlayerDefinePositionGradeTBL>},
     {"PlayerDefineEmblemTBL", &TableRegister::Of<PlayerDefineEmblemTBL>},
-    {"PartsItemTBL"},
+    {"PartsItemTBL", &TableRegister::Of<PartsItemTBL>},
     {"DefaultCommonTBL", &TableRegister::Of<DefaultCommonTBL>},
     {"ConditionBuffTBL", &TableRegister::Of<ConditionBuffTBL>},
     {"CorrectionStatValueTBL", &TableRegister::Of<CorrectionStatValueTBL>},
@@ -177,7 +189,7 @@ constexpr Slot matchSlots[] = {
     {"RunnerMotionConstTBL", &TableRegister::Of<RunnerMotionConstTBL>},
     {"DefaultRunnerConstTBL", &TableRegister::Of<DefaultRunnerConstTBL>},
     {"AddRunnerConstTBL", &TableRegister::Of<AddRunnerConstTBL>},
-    {"PlayerScaleTBL"},
+    {"PlayerScaleTBL", &TableRegister::Of<PlayerScaleTBL>},
     {"CameraDataTBL"},
     {"IngameCommonTBL", &TableRegister::Of<IngameCommonTBL>},
     {"GlobalConstTBL", &TableRegister::Of<GlobalConstTBL>},
@@ -192,17 +204,17 @@ constexpr Slot matchSlots[] = {
     {"PlayTypeSettingTBL", &TableRegister::Of<PlayTypeSettingTBL>},
     {"WeatherSettingTBL", &TableRegister::Of<WeatherSettingTBL>},
     {"TimeSettingTBL", &TableRegister::Of<TimeSettingTBL>},
-    {"ShaderPropertyTBL"},
+    {"ShaderPropertyTBL", &TableRegister::Of<ShaderPropertyTBL>},
     {"InGameColorTBL", &TableRegister::Of<InGameColorTBL>},
-    {"PartsColorTBL"},
+    {"PartsColorTBL", &TableRegister::Of<PartsColorTBL>},
     {"StadiumConfigTBL"},
     {"StadiumTBL"},
     {"IngameDirectionConstTBL"},
     {"IngameDirectionConditionTBL"},
-    {"ShaderTBL"},
-    {"PlayerPartsTBL"},
-    {"TeamPartsTBL"},
-    {"PlayerSkinResourceTBL"},
+    {"ShaderTBL", &TableRegister::Of<ShaderTBL>},
+    {"PlayerPartsTBL", &TableRegister::Of<PlayerPartsTBL>},
+    {"TeamPartsTBL", &TableRegister::Of<TeamPartsTBL>},
+    {"PlayerSkinResourceTBL", &TableRegister::Of<PlayerSkinResourceTBL>},
     {"SliceBattedBallTBL", &TableRegister::Of<SliceBattedBallTBL>},
     {"DHitCatchMotion_Easy_GroundTBL", &TableRegister::Of<DHitCatchMotion_Easy_GroundTBL>},
     {"DHitCatchMotion_Easy_High_FlyTBL", &TableRegister::Of<DHitCatchMotion_Easy_High_FlyTBL>},
@@ -227,9 +239,9 @@ constexpr Slot matchSlots[] = {
     {"RunPathTBL", &TableRegister::Of<RunPathTBL>},
     {"BallPhysicsConstantsTBL", &TableRegister::Of<BallPhysicsConstantsTBL>},
     {"HitCameraMovementTBL"},
-    {"PartsPrefebTBL"},
-    {"PartsRanderTextureTBL"},
-    {"PartsSettingTBL"},
+    {"PartsPrefebTBL", &TableRegister::Of<PartsPrefebTBL>},
+    {"PartsRanderTextureTBL", &TableRegister::Of<PartsRanderTextureTBL>},
+    {"PartsSettingTBL", &TableRegister::Of<PartsSettingTBL>},
     {"BatterConstTBL", &TableRegister::Of<BatterConstTBL>},
     {"OffenseConstTBL", &TableRegister::Of<OffenseConstTBL>},
     {"RunnerReachMotionTBL", &TableRegister::Of<RunnerReachMotionTBL>},

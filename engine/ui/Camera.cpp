@@ -5,7 +5,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
 
@@ -80,6 +82,22 @@ Camera* Camera::main() {
         if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
     }
     return nullptr;
+}
+
+void Camera::Render() {
+    if (!targetTexture_) {
+        ++screenRenderCount_;
+        return;
+    }
+    std::vector<RenderedText> seen;
+    for (Text* text : Object::FindObjectsOfType<Text>()) {
+        if (!text->isActiveAndEnabled()) continue;
+        if ((cullingMask_ & (1 << (text->gameObject()->layer() & 31))) == 0) continue;
+        const auto& font = text->font();
+        seen.push_back({text->text(), font ? font->name : std::string(), text->fontSizeUsed(),
+                        text->resizeTextForBestFit(), text->transform()->localScale()});
+    }
+    targetTexture_->Record(std::move(seen));
 }
 
 std::vector<Camera*> Camera::allCameras() {

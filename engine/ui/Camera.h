@@ -7,9 +7,12 @@
 #include "engine/object/Behaviour.h"
 #include "engine/ui/Serialized.h"
 
+#include <memory>
 #include <vector>
 
 namespace Engine {
+
+class RenderTexture;
 
 // What a camera clears its target with before it draws (recorded; nothing draws).
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
@@ -39,6 +42,15 @@ public:
     // The viewport as fractions of the screen.
     Rect rect() const { return rect_; }
     void SetRect(Rect value) { rect_ = value; }
+
+    // The texture the camera renders into; null for the screen.
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+    // Renders once now, whether the camera is enabled or not. Nothing draws: the target records
+    // the texts the camera sees (active texts on a layer of its culling mask) in the order
+    // they were made. A render to the screen only counts.
+    void Render();
+    int screenRenderCount() const { return screenRenderCount_; }
 
     Rect pixelRect() const;
     int pixelWidth() const;
@@ -70,6 +82,8 @@ private:
     CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
     int cullingMask_ = -1;
     Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
+    std::shared_ptr<RenderTexture> targetTexture_;
+    int screenRenderCount_ = 0;
 };
 
 }  // namespace Engine

@@ -1,0 +1,100 @@
+#include "appearance/PartsSettingTBL.h"
+
+#include "appearance/PartsRanderTextureTBL.h"
+#include "core/NumberParse.h"
+#include "tables/TableUtil.h"
+
+namespace G = Vesk::Models::Graphics;
+
+namespace {
+
+enum class Kind { Texture, Color, Value };
+
+struct Column {
+    Kind kind;
+    int slot;
+};
+
+// Columns 3 to 24 in file order. Two columns feed _SubCol2 (8 and 12) and two _SubTex1 (11 and
+// 16): the later one wins when both are filled.
+constexpr Column columns[] = {
+    {Kind::Texture, 7}, {Kind::Color, 4},   {Kind::Color, 5},   {Kind::Color, 6},   {Kind::Color, 7},
+    {Kind::Color, 2},   {Kind::Texture, 0}, {Kind::Color, 0},   {Kind::Texture, 2}, {Kind::Color, 2},
+    {Kind::Color, 1},   {Kind::Value, 2},   {Kind::Texture, 1}, {Kind::Texture, 2}, {Kind::Color, 3},
+    {Kind::Value, 4},   {Kind::Texture, 3}, {Kind::Texture, 4}, {Kind::Value, 12},  {Kind::Value, 13},
+    {Kind::Value, 10},  {Kind::Value, 11},
+};
+
+void SetValue(PartsSettingData& d, G::shaderValue slot, float value) { d.values[static_cast<size_t>(slot)] = value; }
+
+// The layout's numbers reach the uniform's shader through these value slots.
+void CopyLayout(PartsSettingData& d, const PartsRanderTexture& layout) {
+    SetValue(d, G::shaderValue::_SubCont7, layout.nameBack.offsetX);
+    SetValue(d, G::shaderValue::_SubCont8, layout.nameBack.offsetY);
+    SetValue(d, G::shaderValue::_SubCont5, layout.nameBack.width);
+    SetValue(d, G::shaderValue::_SubCont6, layout.nameBack.height);
+    SetValue(d, G::shaderValue::_SubCont2, layout.nameBack.bend);
+    SetValue(d, G::shaderValue::_VarCont7, layout.noBack.offsetX);
+    SetValue(d, G::shaderValue::_VarCont8, layout.noBack.offsetY);
+    SetValue(d, G::shaderValue::_VarCont5, layout.noBack.scale);
+    SetValue(d, G::shaderValue::_VarCont3, layout.noFront.offsetX);
+    SetValue(d, G::shaderValue::_VarCont4, layout.noFront.offsetY);
+    SetValue(d, G::shaderValue::_VarCont1, layout.noFront.scale);
+}
+
+}  // namespace
+
+std::string PartsSettingTBL::ToString() const { return Text::Format("PartsSettingTBL({0})", dicData_.size()); }
+
+bool PartsSettingTBL::Initialize() { return LoadData("TBL", "PartsSetting"); }
+
+void PartsSettingTBL::Destroy() { dicData_.clear(); }
+
+const PartsSettingData* PartsSettingTBL::GetData(int tid) {
+    const PartsSettingTBL& self = Inst();
+    return FindRowOrLog(self.dicData_, tid, self, "[TBL] {0} : PartsSettingData({1}) is not exists!");
+}
+
+const OrderedMap<int, PartsSettingData>& PartsSettingTBL::GetDicData() { return Inst().dicData_; }
+
+void PartsSettingTBL::UpdateTexture(PartsSettingData& data, const std::string& text, G::shaderTexture slot) {
+    if (!text.empty()) data.textures[static_cast<size_t>(slot)] = text;
+}
+
+void PartsSettingTBL::UpdateColor(PartsSettingData& data, const std::string& text, G::shaderColor slot) {
+    if (!text.empty()) data.colors[static_cast<size_t>(slot)] = Text::ParseInt(text).value_or(0);
+}
+
+void PartsSettingTBL::UpdateValue(PartsSettingData& data, const std::string& text, G::shaderValue slot) {
+    if (!text.empty()) data.values[static_cast<size_t>(slot)] = Text::ParseFloat(text).value_or(0.0f);
+}
+
+bool PartsSettingTBL::LoadData(std::string_view path, std::string_view file) {
+    return ReadTableRows(path, file, [this](const TableRow& row) {
+        if (row.size() < 26) row.FailRow(Text::Format("a setting needs 26 cells, the row has {0}", row.size()));
+        PartsSettingData d;
+        d.tID = row.Int(0);
+        d.material = row.Text(1);
+        d.shaderName = row.Text(2);
+        for (size_t i = 0; i < std::size(columns); ++i) {
+            const std::string& cell = row.Text(3 + i);
+            const int slot = columns[i].slot;
+            switch (columns[i].kind) {
+                case Kind::Texture: UpdateTexture(d, cell, static_cast<G::shaderTexture>(slot)); break;
+                case Kind::Color: UpdateColor(d, cell, static_cast<G::shaderColor>(slot)); break;
+                case Kind::Value: UpdateValue(d, cell, static_cast<G::shaderValue>(slot)); break;
+            }
+        }
+        d.randerTextureID = Text::ParseInt(row.Text(25)).value_or(0);
+        if (d.randerTextureID >= 1) {
+            if (const PartsRanderTexture* layout = PartsRanderTextureTBL::GetData(d.randerTextureID))
+                CopyLayout(d, *layout);
+        }
+        if (dicData_.contains(d.tID)) {
+            Engine::Debug::LogWarning(Text::Format("PartsSettingTBL : same key {0}", d.tID));
+            return;
+        }
+        const int key = d.tID;
+        dicData_.try_emplace(key, std::move(d));
+    });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/ITable.h"
+#include "core/OrderedMap.h"
+#include "core/Singleton.h"
+#include "match/presentation/ShaderConvert.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// A material setting: the base material, the shader property set and what goes into the
+// shader's texture, colour and number slots.
+struct PartsSettingData {
+    int tID = 0;
+    std::string material;                                                      // loaded from "Player/Material"
+    std::string shaderName;                                                    // a shader property set
+    std::array<std::string, Vesk::Models::Graphics::TextureCount> textures{};  // resource paths, or empty
+    std::array<int, Vesk::Models::Graphics::ColorCount> colors{};              // parts colour TIDs
+    std::array<float, Vesk::Models::Graphics::ValueCount> values{};
+    int randerTextureID = 0;  // a name and number layout; 0 for none
+};
+
+// "PartsSetting": the material settings in file order. A repeated TID keeps the first row.
+class PartsSettingTBL : public Singleton<PartsSettingTBL>, public ITable {
+public:
+    std::string ToString() const override;  // "PartsSettingTBL(60)"
+    bool Initialize() override;
+    void Destroy() override;
+    bool LoadData(std::string_view path, std::string_view file);
+
+    // Null, and the miss logged.
+    static const PartsSettingData* GetData(int tid);
+    static const OrderedMap<int, PartsSettingData>& GetDicData();
+
+    // An empty cell leaves its slot as it was; colour and number cells that do not parse give 0.
+    static void UpdateTexture(PartsSettingData& data, const std::string& text,
+                              Vesk::Models::Graphics::shaderTexture slot);
+    static void UpdateColor(PartsSettingData& data, const std::string& text, Vesk::Models::Graphics::shaderColor slot);
+    static void UpdateValue(PartsSettingData& data, const std::string& text, Vesk::Models::Graphics::shaderValue slot);
+
+protected:
+    PartsSettingTBL() = default;
+
+private:
+    OrderedMap<int, PartsSettingData> dicData_;
+};
