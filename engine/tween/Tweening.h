@@ -54,8 +54,8 @@ struct Tweening {
 
     static Sequence MakeSequence();
 
-    // Kills every tween whose target is the object; completes them first when asked.
-    // Answers how many were killed.
+    // Kills every tween running on its own whose target is the object (those inside a
+    // sequence are the sequence's); completes them first when asked. Answers how many.
     static int Kill(const Object* target, bool complete = false);
     static int Complete(const Object* target) { return Kill(target, true); }
     static bool IsTweening(const Object* target);
