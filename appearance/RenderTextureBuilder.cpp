@@ -7,22 +7,6 @@
 
 namespace Vesk {
 
-namespace {
-
-// Whether a font scales its glyphs to any size (the engine's font records it once it can).
-template <class F>
-bool IsDynamic(const F& font) {
-    if constexpr (requires { font.dynamic(); }) {
-        return font.dynamic();
-    } else if constexpr (requires { font.dynamic; }) {
-        return font.dynamic;
-    } else {
-        return false;
-    }
-}
-
-}  // namespace
-
 void RenderTextureBuilder::Awake() {
     if (!defaultFont && textObject) defaultFont = textObject->font();
     if (targetCamera && !targetCamera->targetTexture()) targetCamera->SetTargetTexture(nameTexture);
@@ -36,7 +20,7 @@ std::shared_ptr<Engine::RenderTexture> RenderTextureBuilder::Build(std::string_v
 void RenderTextureBuilder::SetFont(Engine::Text& text, const std::shared_ptr<Engine::Font>& font) const {
     if (!font || font == text.font()) return;  // the element keeps its best-fit setting
     text.SetFont(font);
-    text.SetResizeTextForBestFit(IsDynamic(*font));
+    text.SetResizeTextForBestFit(font->dynamic());
 }
 
 std::shared_ptr<Engine::RenderTexture> RenderTextureBuilder::Build(std::string_view text, float x, float y, float z,

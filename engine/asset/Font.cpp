@@ -23,8 +23,10 @@ std::shared_ptr<Font> Font::FromDescriptor(std::string assetName, const nlohmann
             Debug::LogError(std::string(where) + ": font \"size\" must be positive");
             return nullptr;
         }
-        return std::make_shared<Font>(std::move(assetName), size, doc.value("lineHeight", 0.0f),
-                                      doc.value("characterWidth", 0.0f));
+        auto font = std::make_shared<Font>(std::move(assetName), size, doc.value("lineHeight", 0.0f),
+                                           doc.value("characterWidth", 0.0f));
+        font->SetDynamic(doc.value("dynamic", false));
+        return font;
     } catch (const nlohmann::json::exception& e) {
         Debug::LogError(std::string(where) + ": " + e.what());
         return nullptr;

@@ -107,6 +107,11 @@ TEST_F(RenderTextureBuilderTest, TheElementsOwnFontKeepsItsBestFit) {
     // A font that is not dynamic turns best fit off.
     const auto other = builder->Build("7", teamFont);
     EXPECT_FALSE(other->contents().at(0).bestFit);
+    // A dynamic one turns it on.
+    auto dynamicFont = std::make_shared<Engine::Font>("Font_Dynamic", 64);
+    dynamicFont->SetDynamic(true);
+    const auto scaled = builder->Build("7", dynamicFont);
+    EXPECT_TRUE(scaled->contents().at(0).bestFit);
 }
 
 TEST_F(RenderTextureBuilderTest, MissingPartsRenderNothing) {

@@ -1,5 +1,6 @@
 #include "engine/asset/AssetCatalog.h"
 #include "engine/asset/AudioClip.h"
+#include "engine/asset/Font.h"
 #include "engine/log/Debug.h"
 #include "tests/engine/asset/AssetTestSupport.h"
 
@@ -118,6 +119,24 @@ TEST(AudioClip, DescriptorGivesTheLength) {
         SCOPED_TRACE(bad);
         LogCapture log;
         EXPECT_FALSE(AudioClip::FromDescriptor("c", nlohmann::json::parse(bad), "t"));
+        EXPECT_EQ(log.Count(LogType::Error), 1u);
+    }
+    Debug::SetConsoleEnabled(true);
+}
+
+TEST(Font, DescriptorGivesTheMetricsAndTheDynamicFlag) {
+    Debug::SetConsoleEnabled(false);
+    auto font = Font::FromDescriptor("f", nlohmann::json::parse(R"({"size": 20, "dynamic": true})"), "t");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->fontSize(), 20);
+    EXPECT_FLOAT_EQ(font->lineHeight(), 24.0f);
+    EXPECT_FLOAT_EQ(font->characterWidth(), 10.0f);
+    EXPECT_TRUE(font->dynamic());
+    EXPECT_FALSE(Font::FromDescriptor("f", nlohmann::json::object(), "t")->dynamic());
+    for (const char* bad : {R"({"size": 0})", R"({"dynamic": "yes"})", "[]"}) {
+        SCOPED_TRACE(bad);
+        LogCapture log;
+        EXPECT_FALSE(Font::FromDescriptor("f", nlohmann::json::parse(bad), "t"));
         EXPECT_EQ(log.Count(LogType::Error), 1u);
     }
     Debug::SetConsoleEnabled(true);
