@@ -1,6 +1,7 @@
 #include "tests/tables/content/ContentTableFixture.h"
 
 #include "tables/PlayerTBL.h"
+#include "tables/progression/UniformListTBL.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ TEST_F(ContentSampleTest, TheSampleFilesLoadAndAgree) {
         {&TeamColorTBL::Inst(), "TeamColor"},             {&TeamDivisionTBL::Inst(), "TeamDivision"},
         {&TeamListTBL::Inst(), "TeamList"},               {&TeamCreateListTBL::Inst(), "TeamCreateList"},
         {&TeamCreateLineupTBL::Inst(), "TeamCreateLineUp"}, {&PatchListTBL::Inst(), "PatchList"},
-        {&PlayerTBL::Inst(), "Player"},
+        {&PlayerTBL::Inst(), "Player"},                   {&UniformListTBL::Inst(), "UniformList"},
     };
     Engine::LogCapture log;
     for (const File& file : files) {
@@ -48,6 +49,7 @@ TEST_F(ContentSampleTest, TheSampleFilesLoadAndAgree) {
     for (const auto& [id, team] : TeamListTBL::GetDicData(false)) {
         EXPECT_EQ(team->teamTID % 100, team->teamGroupTID) << id;
         EXPECT_NE(TeamResourceTBL::GetData(id), nullptr) << id;
+        EXPECT_NE(UniformListTBL::GetData(team->teamUniform), nullptr) << id;
     }
     // Each new club's lineup fills the 26 slots with its own players.
     for (int group : {1, 2}) {
@@ -65,6 +67,7 @@ TEST_F(ContentSampleTest, TheSampleFilesLoadAndAgree) {
         EXPECT_EQ(lineup->GetPitcherDatas().size(), 12u);
     }
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+    UniformListTBL::Inst().Destroy();
 }
 
 }  // namespace
