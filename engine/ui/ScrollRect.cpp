@@ -71,6 +71,11 @@ RectTransform* ScrollRect::viewRect() const {
     return rectTransform();
 }
 
+void ScrollRect::SetDragBlocked(bool value) {
+    dragBlocked_ = value;
+    if (value) dragging_ = false;
+}
+
 bool ScrollRect::IsActive() const { return UIBehaviour::IsActive() && content_; }
 
 void ScrollRect::SetDirty() {
@@ -120,7 +125,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActive()) return;
+    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() || dragBlocked_) return;
     UpdateBounds();
     pointerStartLocalCursor_ = Vector2::zero;
     RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position, eventData.pressEventCamera(),
@@ -135,7 +140,7 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActive()) return;
+    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() || !dragging_) return;
     Vector2 localCursor;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position, eventData.pressEventCamera(),
                                                                   localCursor)) {

@@ -77,6 +77,17 @@ public:
     // The rectangle the content is seen through: the viewport, else this object's own.
     RectTransform* viewRect() const;
 
+    // As last measured: the view's rectangle and the content's, both in the view's space.
+    const Bounds& viewBounds() const { return viewBounds_; }
+    const Bounds& contentBounds() const { return contentBounds_; }
+    // Where the content was when the drag in progress began; a drag moves it from there.
+    Vector2 contentStartPosition() const { return contentStartPosition_; }
+    bool dragging() const { return dragging_; }
+
+    // While blocked, drags neither start nor move the content (a pager that must stay put).
+    bool dragBlocked() const { return dragBlocked_; }
+    void SetDragBlocked(bool value);
+
     void Rebuild(CanvasUpdate executing) override;
     Transform* elementTransform() const override { return transform(); }
     void LayoutComplete() override {}
@@ -144,6 +155,7 @@ private:
     ScrollbarVisibility verticalScrollbarVisibility_ = ScrollbarVisibility::Permanent;
     EventToken horizontalToken_;
     EventToken verticalToken_;
+    bool dragBlocked_ = false;
 };
 
 }  // namespace Engine

@@ -1,0 +1,137 @@
+#include "ui/scroll/UnitScrollRectUI.h"
+
+#include "engine/log/Debug.h"
+#include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/framework/GameObjectUtil.h"
+
+#include <algorithm>
+
+using namespace Engine;
+
+namespace Unit {
+
+RectTransform* UnitScrollRectUI::content() const {
+    const ScrollRect* scroll = scrollRectObject.get();
+    return scroll ? scroll->content() : nullptr;
+}
+
+bool UnitScrollRectUI::isValid() const { return goPool_ && content() && itemObject_; }
+
+void UnitScrollRectUI::Init() { MakeGameObjectPool(10, 5); }
+
+void UnitScrollRectUI::MakeGameObjectPool(int initCnt, int stepCnt) {
+    if (!itemObject_) {
+        if (templateId > 0) itemResc = UIResc(templateId);
+        itemObject_ = Ref<GameObject>(itemResc.GetObject());
+        if (!itemObject_) {
+            Debug::LogError("[SCROLLRECT] Not Found ItemUI !!!!!!");
+            return;
+        }
+    }
+    if (!goPool_) goPool_ = Ref<GameObjectPool>(GameObjectPool::MakeComponent(gameObject(), itemObject_.get(), initCnt, stepCnt));
+    if (!listMade_) {
+        list_.reserve(static_cast<size_t>(std::max(initCnt, 0)));
+        listMade_ = true;
+    }
+}
+
+GameObject* UnitScrollRectUI::AddItem() {
+    if (!isValid()) {
+        MakeGameObjectPool(10, 5);
+        if (!isValid()) return nullptr;
+    }
+    GameObject* item = goPool_->AddChild(content());
+    if (!item) return nullptr;
+    GameObjectUtil::AttachObject_UGUI(content()->gameObject(), item);
+    item->SetLayer(gameObject()->layer());
+    list_.emplace_back(item);
+    return item;
+}
+
+GameObject* UnitScrollRectUI::FindItem(int idx) const {
+    if (!isValid()) return nullptr;
+    const RectTransform* c = content();
+    if (idx < 0 || idx >= c->childCount()) return nullptr;
+    return c->GetChild(idx)->gameObject();
+}
+
+void UnitScrollRectUI::RemoveItem(int idx) {
+    if (!isValid()) return;
+    const RectTransform* c = content();
+    if (idx < 0 || idx >= c->childCount()) return;
+    DestroyItem(c->GetChild(idx));
+}
+
+void UnitScrollRectUI::RemoveAll() {
+    if (!isValid()) return;
+    const RectTransform* c = content();
+    while (c->childCount() > 0) {
+        const int before = c->childCount();
+        DestroyItem(c->GetChild(0));
+        // A child the pool did not take back would hold the loop for ever.
+        if (c->childCount() >= before) break;
+    }
+}
+
+void UnitScrollRectUI::DestroyItem(Transform* item) {
+    if (!isValid() || !item) return;
+    GameObject* go = item->gameObject();
+    std::erase_if(list_, [go](const Ref<GameObject>& listed) { return listed.get() == go; });
+    goPool_->Delete(go);
+}
+
+void UnitScrollRectUI::ResetPosition() {
+    if (!isValid()) return;
+    RectTransform* c = content();
+    Vector2 position = c->anchoredPosition();
+    (scrollRectObject->horizontal() ? position.x : position.y) = 0.0f;
+    c->SetAnchoredPosition(position);
+}
+
+void UnitScrollRectUI::Reposition() {
+    if (isValid()) isReposition = true;
+}
+
+void UnitScrollRectUI::LateUpdate() {
+    if (!isReposition) return;
+    isReposition = false;
+    if (RectTransform* c = content()) LayoutRebuilder::ForceRebuildLayoutImmediate(*c);
+}
+
+void UnitScrollRectUI::SetEnable(bool bEnable) {
+    if (ScrollRect* scroll = scrollRectObject.get()) scroll->SetEnabled(bEnable);
+}
+
+float UnitScrollRectUI::TemplateWidth() const {
+    const GameObject* item = itemObject_.get();
+    const auto* rt = item ? dynamic_cast<const RectTransform*>(item->transform()) : nullptr;
+    return rt ? rt->rect().width : 0.0f;
+}
+
+bool UnitScrollRectUI::IsStartPosition() const {
+    if (!isValid() || !scrollRectObject->horizontal()) return false;
+    return content()->anchoredPosition().x >= -(TemplateWidth() * 0.5f);
+}
+
+bool UnitScrollRectUI::IsEndPosition() const {
+    if (!isValid()) return false;
+    const ScrollRect* scroll = scrollRectObject.get();
+    const RectTransform* c = content();
+    const RectTransform* own = scroll->rectTransform();
+    const Rect view = own ? own->rect() : Rect();
+    if (scroll->horizontal()) {
+        return c->anchoredPosition().x <= (view.width - c->rect().width) + TemplateWidth() * 0.5f;
+    }
+    if (scroll->vertical()) return c->anchoredPosition().y >= c->rect().height - view.height;
+    return false;
+}
+
+}  // namespace Unit
+
+VESK_COMPONENT_FIELDS(Unit::UnitScrollRectUI, "Unit.UnitScrollRectUI", UIBase) {
+    f.Field("scrollRectObject", &Unit::UnitScrollRectUI::scrollRectObject);
+    f.Field("itemObject", &Unit::UnitScrollRectUI::itemObject_);
+    f.Field("templateId", &Unit::UnitScrollRectUI::templateId);
+}
