@@ -4,6 +4,8 @@
 #include "core/AppMove.h"
 #include "core/AppSound.h"
 #include "core/AppTables.h"
+#include "core/EventActionManager.h"
+#include "core/GameNotiManager.h"
 #include "core/g_AppManager.h"
 #include "club/account/UserInfo.h"
 #include "ui/toolkit/ColorRegister.h"
@@ -23,6 +25,8 @@ constexpr AppData::Step initializeSteps[] = {
     {"AppSound", [] { AppSound::Initialize(AppMaster::appMgr()->gameObject()); }},
     {"ColorRegister", [] { ColorRegister::Initialize(); }},
     {"UserInfo", [] { UserInfo::Initialize(); }},
+    {"GameNotiManager", [] { GameNotiManager::Inst().Initialize(); }},
+    {"EventActionManager", [] { EventActionManager::Inst().Initialize(AppMaster::appMgr()); }},
 };
 
 // The fixed tear-down order: tables, moves, sound, colour register, UserInfo, then the managers

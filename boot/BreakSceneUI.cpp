@@ -1,0 +1,26 @@
+#include "boot/BreakSceneUI.h"
+
+#include "engine/serialize/ComponentRegistry.h"
+#include "net/NetworkFailUI.h"
+#include "ui/message/MaintenanceUI.h"
+#include "ui/message/NewVersionUI.h"
+#include "ui/message/NotAvailableUI.h"
+
+VESK_COMPONENT(BreakSceneUI, "BreakSceneUI", UIManager) {}
+
+void BreakSceneUI::Apply(BreakType bt) {
+    switch (bt) {
+        case BreakType::Break_NetworkConnectError:
+            NetworkFailUI::Open();
+            break;
+        case BreakType::Break_Maintaince:
+            MaintenanceUI::Open();
+            break;
+        case BreakType::Break_VersionUpdate:
+            NewVersionUI::Open();
+            break;
+        default:
+            NotAvailableUI::Open(bt);
+            break;
+    }
+}

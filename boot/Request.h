@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/task/Task.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace www {
+
+// The outcome of a configuration file load: the text, or the error text.
+struct Result {
+    bool isOk = false;
+    std::string resultStr;
+};
+
+// Loads of configuration files, each a task that the caller starts on its own object (so it
+// ends with that object) and that calls back exactly once when it runs to its end.
+class Request {
+public:
+    using Callback = std::function<void(const Result& result)>;
+
+    // An HTTP GET of the address; logs "LoadRemoteUri : {0}" first.
+    static Engine::Task LoadRemoteUri(std::string uri, Callback callback);
+    // The built-in text resource at the path.
+    static Engine::Task LoadLocalUri(std::string uri, Callback callback);
+
+    // One path segment with everything but the unreserved characters percent-encoded.
+    static std::string EscapeSegment(std::string_view segment);
+};
+
+}  // namespace www

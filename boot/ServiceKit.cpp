@@ -1,0 +1,33 @@
+#include "boot/ServiceKit.h"
+
+#include "engine/platform/Platform.h"
+
+#include <algorithm>
+
+namespace service {
+
+std::string EnvironmentKit::VersionName() const { return Engine::Platform::version(); }
+
+std::string EnvironmentKit::VersionNameShort() const {
+    std::string version = VersionName();
+    std::erase(version, '.');
+    return version;
+}
+
+Market EnvironmentKit::MarketCode() const {
+    switch (Engine::Platform::platform()) {
+        case Engine::RuntimePlatform::Android:
+            return Market::Android;
+        case Engine::RuntimePlatform::IPhonePlayer:
+            return Market::IOS;
+        default:
+            return Market::Other;
+    }
+}
+
+}  // namespace service
+
+service::EnvironmentKit& ServiceKit::getEnv() {
+    static service::EnvironmentKit env;
+    return env;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// Something an Observer list can tell to update.
+class IObserver {
+public:
+    virtual ~IObserver() = default;
+    virtual void Update() = 0;
+};

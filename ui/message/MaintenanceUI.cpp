@@ -1,0 +1,85 @@
+#include "ui/message/MaintenanceUI.h"
+
+#include "boot/MaintanceData.h"
+#include "boot/ServiceKit.h"
+#include "core/AppScene.h"
+#include "core/Config.h"
+#include "core/Format.h"
+#include "core/GameSetting.h"
+#include "engine/log/Debug.h"
+#include "engine/object/Methods.h"
+#include "engine/serialize/ComponentRegistry.h"
+#include "ui/framework/MainUI.h"
+#include "ui/framework/UIUtil.h"
+#include "ui/message/ConfigFileLoad.h"
+#include "ui/overlay/ToastUI.h"
+#include "ui/toolkit/UILabel.h"
+
+#include <string>
+
+VESK_COMPONENT(MaintenanceUI, "MaintenanceUI", UIBase) {
+    f.Field("label_Title", &MaintenanceUI::label_Title);
+    f.Field("label_Desc", &MaintenanceUI::label_Desc);
+    f.Field("label_SubTitle", &MaintenanceUI::label_SubTitle);
+    f.Field("label_Time", &MaintenanceUI::label_Time);
+    f.Field("label_Refresh", &MaintenanceUI::label_Refresh);
+}
+
+namespace {
+[[maybe_unused]] const bool maintenanceMethods =
+    (Engine::Methods<MaintenanceUI>::Register("OnRefresh", &MaintenanceUI::OnRefresh), true);
+}  // namespace
+
+MaintenanceUI* MaintenanceUI::Open() {
+    MaintenanceUI* notice = MainUI::ActiveUI<MaintenanceUI>(eUIRootType::Overlay, UI::MaintenanceUI,
+                                                            UIResc("Common/Network", "MaintenanceUI"), 1000, true, false);
+    maintenanceUI = notice;
+    if (notice) notice->Apply();
+    return notice;
+}
+
+void MaintenanceUI::Quit() {
+    if (maintenanceUI) maintenanceUI->SetActive(false);
+}
+
+void MaintenanceUI::Init() {
+    UIBase::Init();
+    UIUtil::SetText(label_Title.get(), 900961);
+    UIUtil::SetText(label_SubTitle.get(), 900962);
+    UIUtil::SetText(label_Time.get(), 900963);
+    UIUtil::SetText(label_Desc.get(), std::string_view());
+}
+
+void MaintenanceUI::Apply() {
+    cfg = Config::commonConfig;
+    if (!cfg) {
+        Engine::Debug::LogError("[CONFIG] the common configuration is not loaded; no maintenance file to read");
+        ToastUI::Active("format error : config", 2.0f);
+        return;
+    }
+    ConfigFileLoad::Start(
+        this, cfg->maintanceJsonName, "maintance",
+        [](const std::string& escaped) {
+            return Text::Format("{0}/{1}/{2}.{3}", Config::svrName,
+                                www::Request::EscapeSegment(ServiceKit::getEnv().VersionNameShort()), escaped, Config::extName);
+        },
+        [self = Engine::Ref<MaintenanceUI>(this)](const std::string& text) {
+            const std::optional<CFG::MaintanceData> data = CFG::MaintanceData::Parse(text);
+            if (!data) return false;
+            if (self) self->OnMaintance(*data);
+            return true;
+        });
+}
+
+void MaintenanceUI::OnMaintance(const CFG::MaintanceData& data) {
+    UIUtil::SetText(label_Desc.get(), data.getText(GameSetting::Language));
+    remainSeconds = data.getRemainSecond();
+}
+
+void MaintenanceUI::OnRefresh() {
+    if (bEnd) {
+        AppScene::Load(SceneType::LoginScene, true);
+        return;
+    }
+    Apply();
+}

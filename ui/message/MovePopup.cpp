@@ -1,0 +1,5 @@
+#include "ui/message/MovePopup.h"
+
+#include "ui/framework/MainUI.h"
+
+void MovePopup::Action() { MainUI::ShutsUIs(); }
