@@ -8,6 +8,7 @@
 #include "core/GameNotiManager.h"
 #include "core/g_AppManager.h"
 #include "club/account/UserInfo.h"
+#include "club/records/RecordManager.h"
 #include "ui/toolkit/ColorRegister.h"
 
 #include <array>
@@ -25,6 +26,7 @@ constexpr AppData::Step initializeSteps[] = {
     {"AppSound", [] { AppSound::Initialize(AppMaster::appMgr()->gameObject()); }},
     {"ColorRegister", [] { ColorRegister::Initialize(); }},
     {"UserInfo", [] { UserInfo::Initialize(); }},
+    {"RecordManager", [] { RecordManager::Inst().Initialize(); }},
     {"GameNotiManager", [] { GameNotiManager::Inst().Initialize(); }},
     {"EventActionManager", [] { EventActionManager::Inst().Initialize(AppMaster::appMgr()); }},
 };
