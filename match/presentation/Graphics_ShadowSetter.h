@@ -1,0 +1,33 @@
+#pragma once
+
+#include "match/presentation/EnvSetter.h"
+#include "match/presentation/ShadowTable.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vesk::Models::Graphics {
+class ShadowObject;
+}
+
+// Gives every registered shadow object the shadow colour of the key's row and drives their
+// fades every frame. The list is shared by the whole run and emptied with the stadium.
+class Graphics_ShadowSetter : public Vesk::Models::Graphics::EnvSetter {
+public:
+    using ShadowObject = Vesk::Models::Graphics::ShadowObject;
+
+    static void Register(std::shared_ptr<ShadowObject> shadow);
+    static void Remove(const std::shared_ptr<ShadowObject>& shadow);
+    static const std::vector<std::shared_ptr<ShadowObject>>& objList() { return List(); }
+
+    void Setting(int key) override;
+    void Setting(int key, float lerp, float changeTime) override;
+    void Changing(float deltaTime) override;
+    void OnDestroy() override;
+
+    bool changeImmediately = false;
+    Vesk::Models::Graphics::ShadowTable table;
+
+private:
+    static std::vector<std::shared_ptr<ShadowObject>>& List();
+};
