@@ -2,6 +2,7 @@
 
 #include "tables/StringPlayerTBL.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,8 @@ struct PlayerName {
     // In the name language.
     std::string GetString() const { return GetString(nameType); }
     std::string GetString(StringPlayerType type) const;
+    // The hash of the lower-cased name text, so names that differ only in case collide.
+    std::size_t GetHashCode() const;
 
     std::int32_t stringTID = 0;
     StringPlayerType nameType = StringPlayerType::FullName;
