@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "mechanism/actors/ActorGraphic.h"
+#include "mechanism/actors/AniParamFunc.h"
 #include "mechanism/actors/IDPlayer.h"
 #include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/actors/Utility.h"
@@ -30,30 +31,30 @@ void Actor::SetPlayerDefault(Engine::GameObject* goPlayer, PlayerPitcherHand han
     if (!goPlayer) return;
     if (!model) model = std::make_unique<ActorObject>();
     model->Setting(goPlayer, isLeftHand);
-    if (!actorAnim) actorAnim = std::make_unique<ActorAnimation>(*this, model->gameObject());
+    if (!actorAnim) actorAnim = std::make_unique<ActorAnimation>(*this);
 }
 
 void Actor::SetDefenseAI() {
     if (!isDefender()) return;
     if (!dPlayer) {
         if (Factories().makeDefense) dPlayer = Factories().makeDefense(*this);
+        if (dPlayer) dPlayer->SetPlayer(*this);
     } else if (!model) {
         dPlayer->SetPlayer(*this);
     }
-    if (actorAnim) {
-        actorAnim->SetParameterBool("LeftHand", isLeftHand && !isCatcher());
-        actorAnim->SetParameterBool("Infielder", isInfielder());
-    }
+    AniParamFunc::SetBool(this, "LeftHand", isLeftHand && !isCatcher());
+    AniParamFunc::SetBool(this, "Infielder", isInfielder());
 }
 
 void Actor::SetRunnerAI() {
     if (!isBatter() && !isRunner()) return;
     if (!aiRunner && Factories().makeRunner) aiRunner = Factories().makeRunner(*this);
     if (aiRunner) aiRunner->Initialize(*this);
-    if (actorAnim) actorAnim->SetParameterBool("bLeft", isLeftHand);
+    AniParamFunc::SetBool(this, "bLeft", isLeftHand);
 }
 
 void Actor::Reset() {
+    if (actorAnim) actorAnim->Reset();
     if (model) model->RepositionFootStep();
     if (actorGraphic) actorGraphic->RepositionFootStep(true);
     HelmetDrop = false;
@@ -84,6 +85,7 @@ void Actor::ExceptActiveParts_Camera(bool active) {
 void Actor::SetActive(bool active) {
     if (!model || !model->gameObject()) return;
     model->gameObject()->SetActive(active);
+    if (active && actorAnim) actorAnim->ResetStateMachine();
 }
 
 void Actor::Pause() {

@@ -2,6 +2,7 @@
 
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/actors/ActorAnimation.h"
+#include "mechanism/actors/ActorAttribute.h"
 #include "mechanism/actors/ActorObject.h"
 #include "mechanism/hub/PlayEnums.h"
 
@@ -22,7 +23,8 @@ class IRunnerAI;
 // The mechanism's object for one person on the field: the model, its animator driver, the
 // appearance interface and its fielding or running component. Owned by the hub's actor
 // registry for the whole match; the fielding and running components are shared with their
-// makers (a component of the model, or an object the maker keeps).
+// makers (a component of the model, or an object the maker keeps). The model and the driver
+// are made the first time a scene object is given and kept until Remove.
 class Actor {
 public:
     // How the fielding and running components are made for an actor; installed by their owners.
@@ -75,6 +77,8 @@ public:
     bool isLeftHand = false;
     bool isHomeTeam = false;
     bool HelmetDrop = false;
+    // Never replaced; Remove keeps it.
+    ActorAttribute actorAttrib;
 };
 
 }  // namespace Vesk::Mechanism

@@ -1,41 +1,145 @@
 #include "mechanism/actors/ActorAnimation.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "mechanism/actors/Actor.h"
+#include "mechanism/actors/AniParamFunc.h"
+#include "mechanism/actors/AnimatorParameters.h"
+#include "mechanism/actors/IDPlayer.h"
+#include "mechanism/actors/PlayerStateMachineBase.h"
+#include "mechanism/hub/EventManager.h"
+#include "mechanism/hub/IPlayFunctions.h"
+#include "mechanism/hub/Instance.h"
 
 namespace Vesk::Mechanism {
 
-ActorAnimation::ActorAnimation(Actor& actor, Engine::GameObject* model) : actor_(&actor) {
-    if (model) animator_ = model->GetComponentInChildren<Engine::Animator>(true);
-}
+namespace {
 
-Engine::Animator* ActorAnimation::Writable() const {
-    Engine::Animator* a = animator_.get();
-    return a && a->isActiveAndEnabled() ? a : nullptr;
-}
+constexpr const char* CatcherWaitState = "DEFENDER.CATCHER.C_WAIT.HD_wait";
 
-void ActorAnimation::SetParameterInt(std::string_view param, int value) {
-    if (auto* a = Writable()) a->SetInteger(param, value);
-}
+}  // namespace
 
-void ActorAnimation::SetParameterBool(std::string_view param, bool value) {
-    if (auto* a = Writable()) a->SetBool(param, value);
-}
-
-void ActorAnimation::SetParameterTrigger(std::string_view param) {
-    if (auto* a = Writable()) a->SetTrigger(param);
-}
-
-void ActorAnimation::ResetTrigger(std::string_view param) {
-    if (auto* a = Writable()) a->ResetTrigger(param);
-}
-
-void ActorAnimation::ResetAllTriggers() {
-    Engine::Animator* a = Writable();
-    if (!a) return;
-    for (const auto& p : a->parameters()) {
-        if (p.type == Engine::AnimatorControllerParameterType::Trigger) a->ResetTrigger(p.name);
+ActorAnimation::ActorAnimation(Actor& actor) : actor_(&actor) {
+    Engine::GameObject* go = actor.model ? actor.model->gameObject() : nullptr;
+    actorObject_ = go;
+    if (!go) return;
+    animator_ = go->GetComponent<Engine::Animator>();
+    if (!animator_) {
+        Engine::Debug::LogError("[ACTOR] not exist Animator : " + go->name());
+        animator_ = go->AddComponent<Engine::Animator>();
     }
+}
+
+AnimatorEvent& ActorAnimation::AnimEvent() {
+    static AnimatorEvent animEvent;
+    return animEvent;
+}
+
+std::string ActorAnimation::ObjectName() const {
+    const Engine::GameObject* go = actorObject_.get();
+    return go ? go->name() : std::string("null");
+}
+
+void ActorAnimation::Setting(ISetter* setter) {
+    setter_ = setter;
+    if (!setter_) return;
+    setter_->SetActor(actor_);
+    Refresh(setter_->isRefresh());
+}
+
+bool ActorAnimation::Refresh(bool force) {
+    std::shared_ptr<Engine::RuntimeAnimatorController> source = setter_ ? setter_->FindSrcAnimator() : nullptr;
+    if (!source) {
+        Engine::Debug::LogError("[ACTOR] not exist source Animator : " + ObjectName());
+        return false;
+    }
+    if (!force && animOverrideCtrl_ && animOverrideCtrl_->runtimeAnimatorController() == source) return true;
+
+    animOverrideCtrl_ = std::make_shared<Engine::AnimatorOverrideController>(source);
+    if (auto* a = animator_.get()) a->SetRuntimeAnimatorController(animOverrideCtrl_);
+    if (!setter_->ReplaceAnimation()) {
+        Engine::Debug::LogError("[ACTOR] failed Replace Animation : " + ObjectName());
+        return false;
+    }
+    if (const Engine::GameObject* go = actorObject_.get(); go && go->activeInHierarchy()) ResetStateMachine();
+    return true;
+}
+
+void ActorAnimation::ResetStateMachine() {
+    AniParamFunc::ClearTriggers(actor_);
+    Engine::Animator* a = animator_.get();
+    if (!a) return;
+    for (PlayerStateMachineBase* behaviour : a->GetBehaviours<PlayerStateMachineBase>()) behaviour->Initialize(actor_);
+}
+
+void ActorAnimation::Reset() {
+    if (!actor_) return;
+    if (actor_->isDefender()) {
+        ResetDefence();
+    } else if (actor_->isBatter() || actor_->isRunner()) {
+        ResetOffense();
+    }
+}
+
+void ActorAnimation::ResetDefence() {
+    if (!actor_) return;
+    Actor* a = actor_;
+    if (a->dPlayer) a->dPlayer->Reset(true);
+    using P = E_PARAMETER_DEFENDER;
+    if (a->isPitcher() || a->isCatcher()) {
+        for (P p : {P::SituationType, P::SituationDetailType, P::CatcherCatchType, P::CatcherCatchDetailType,
+                    P::nPitcherThrowType}) {
+            AniParamFunc::SetInt(a, p, 0);
+        }
+        for (P p : {P::bPitcherThrow, P::bHit, P::bCatcherCatch, P::bCatcherCatchEnd}) AniParamFunc::SetBool(a, p, false);
+        Instance::ResetTrigger_Defense(a->playerRole);
+    }
+    if (a->isCatcher()) {
+        ForcePlayAnimation(CatcherWaitState, 0, 0.0f);
+    } else if (a->isPitcher()) {
+        const IPlayFunctions* play = Instance::PLAY_FUNCTIONS();
+        const int runners = play ? play->GetRunnerCount(RunnerCountType::normal) : 0;
+        AniParamFunc::SetInt(a, P::nPitcherThrowType, runners < 1 ? 2 : 1);
+        AniParamFunc::SetTrigger(a, P::PitcherWait);
+    } else {
+        AniParamFunc::SetTrigger(a, "Idle");
+    }
+}
+
+void ActorAnimation::ResetOffense() {
+    if (!actor_) return;
+    Actor* a = actor_;
+    Instance::ResetTrigger_Offense(a->playerRole);
+    if (a->isBatter()) {
+        if (EventManager* events = Instance::EVENT_MANAGER()) events->OnEvent_Offense(OFFENSE_EVENT_TYPE::BatterWait, -1);
+    }
+    using B = atk_batter;
+    AniParamFunc::SetBool(a, atk_common::bOut, false);
+    for (B p : {B::bBunt, B::bReady, B::bHit, B::NotOut}) AniParamFunc::SetBool(a, p, false);
+    AniParamFunc::SetInt(a, atk_common::nEventType, 0);
+    AniParamFunc::SetInt(a, atk_common::nEventDetailType, 0);
+    AniParamFunc::SetInt(a, B::nHitStep, 0);
+    // The centre of the nine strike-zone cells.
+    AniParamFunc::SetInt(a, B::nStrikeZone, 5);
+    AniParamFunc::SetInt(a, B::nSwing, 0);
+    AniParamFunc::SetInt(a, B::nBatterValue, 0);
+    AniParamFunc::SetFloat(a, B::fHitBlendX, 0.0f);
+    AniParamFunc::SetFloat(a, B::fHitBlendY, 0.0f);
+}
+
+void ActorAnimation::ForcePlayAnimation(std::string_view szStateName, int layer, float normalizedTime) {
+    if (auto* a = animator_.get()) a->Play(szStateName, layer, normalizedTime);
+}
+
+std::string ActorAnimation::GetNoPlayedTrigger() const {
+    const Engine::Animator* a = animator_.get();
+    if (!a) return {};
+    for (const auto& p : a->parameters()) {
+        if (p.type == Engine::AnimatorControllerParameterType::Trigger && a->GetBool(p.nameHash)) return p.name;
+    }
+    return {};
 }
 
 void ActorAnimation::Pause() {
@@ -47,9 +151,18 @@ void ActorAnimation::UnPause() {
 }
 
 void ActorAnimation::Remove() {
-    animator_.reset();
-    setter_ = nullptr;
+    if (setter_) setter_->SetActor(nullptr);
+    animOverrideCtrl_.reset();
     actor_ = nullptr;
+    actorObject_.reset();
+    setter_ = nullptr;
+    animator_.reset();
 }
+
+void ActorAnimation::SetParameterInt(std::string_view param, int value) { AniParamFunc::SetInt(actor_, param, value); }
+void ActorAnimation::SetParameterBool(std::string_view param, bool value) { AniParamFunc::SetBool(actor_, param, value); }
+void ActorAnimation::SetParameterTrigger(std::string_view param) { AniParamFunc::SetTrigger(actor_, param); }
+void ActorAnimation::ResetTrigger(std::string_view param) { AniParamFunc::ResetTrigger(actor_, param); }
+void ActorAnimation::ResetAllTriggers() { AniParamFunc::ClearTriggers(actor_); }
 
 }  // namespace Vesk::Mechanism

@@ -1,51 +1,80 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "mechanism/actors/AnimatorEvent.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace Engine {
 class Animator;
+class AnimatorOverrideController;
 class GameObject;
+class RuntimeAnimatorController;
 }  // namespace Engine
 
 namespace Vesk::Mechanism {
 
 class Actor;
 
-// The animator driver of an actor's model: parameter writes that skip a missing or idle
-// animator, and pausing by animator speed. Made by the actor with its model.
+// The animator driver of one actor: builds an override controller over the setter's source
+// controller, lets the setter replace clips, resets the parameters by role and pauses. Made
+// by its actor with the model; holds the model's objects weakly.
 class ActorAnimation {
 public:
-    // The source of a player's replacement motions.
+    // The player's motions: implemented by the player animation of the appearance.
     class ISetter {
     public:
         virtual ~ISetter() = default;
+        // The driver must rebuild its override controller even when the source is unchanged.
+        virtual bool isRefresh() const = 0;
+        // Null detaches.
+        virtual void SetActor(Actor* actor) = 0;
+        // Null when there is none.
+        virtual std::shared_ptr<Engine::RuntimeAnimatorController> FindSrcAnimator() = 0;
+        // Replaces clips in the driver's override controller; false on failure.
+        virtual bool ReplaceAnimation() = 0;
+        virtual bool ReplaceDefaultAnimation() = 0;
     };
 
-    ActorAnimation(Actor& actor, Engine::GameObject* model);
+    // Takes the model's animator, adding one (with an error logged) when it has none.
+    explicit ActorAnimation(Actor& actor);
 
-    void Setting(ISetter* setter) { setter_ = setter; }
+    // The registry shared by every actor, made on first use.
+    static AnimatorEvent& AnimEvent();
+
+    void Setting(ISetter* setter);
+    bool Refresh(bool force);
+    void ResetStateMachine();
+    void Reset();
+    void ResetDefence();
+    void ResetOffense();
+    void ForcePlayAnimation(std::string_view szStateName, int layer, float normalizedTime);
+    std::string GetNoPlayedTrigger() const;
+    void Pause();
+    void UnPause();
+    void Remove();
+
     ISetter* setter() const { return setter_; }
     Engine::Animator* animator() const { return animator_.get(); }
+    const std::shared_ptr<Engine::AnimatorOverrideController>& animOverrideCtrl() const { return animOverrideCtrl_; }
 
+    // Writes that skip an animator that is missing or not active and enabled (the hub's calls).
     void SetParameterInt(std::string_view param, int value);
     void SetParameterBool(std::string_view param, bool value);
     void SetParameterTrigger(std::string_view param);
     void ResetTrigger(std::string_view param);
     void ResetAllTriggers();
 
-    void Pause();
-    void UnPause();
-    void Remove();
-
 private:
-    // Null for an animator that is missing or not active and enabled.
-    Engine::Animator* Writable() const;
+    std::string ObjectName() const;
 
     Actor* actor_ = nullptr;
-    Engine::Ref<Engine::Animator> animator_;
+    Engine::Ref<Engine::GameObject> actorObject_;
     ISetter* setter_ = nullptr;
+    Engine::Ref<Engine::Animator> animator_;
+    std::shared_ptr<Engine::AnimatorOverrideController> animOverrideCtrl_;
 };
 
 }  // namespace Vesk::Mechanism

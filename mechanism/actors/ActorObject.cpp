@@ -68,7 +68,8 @@ Engine::Transform* ActorObject::FindChild(Engine::Transform* target, std::string
 }
 
 void ActorObject::SetPosition(Engine::Vector3 vPosition, bool /*bForce*/) {
-    if (std::isnan(vPosition.x)) {
+    // Any non-finite component would carry into every later pose.
+    if (!std::isfinite(vPosition.x) || !std::isfinite(vPosition.y) || !std::isfinite(vPosition.z)) {
         Engine::Debug::LogError("Position Error : {NaN, NaN, NaN}");
         return;
     }

@@ -22,7 +22,7 @@ public:
     void Setting(Engine::GameObject* playerObject, bool leftHand);
     static Engine::Transform* FindChild(Engine::Transform* target, std::string_view name);
 
-    // A position whose x is not a number is refused and logged; y is kept at 0.0001 or above.
+    // A position with a non-finite component is refused and logged; y is kept at 0.0001 or above.
     void SetPosition(Engine::Vector3 vPosition, bool bForce = false);
     Engine::Vector3 GetPosition() const;
     Engine::Vector3 GetPlayerPos_YZero() const;

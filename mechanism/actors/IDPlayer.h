@@ -15,6 +15,9 @@ public:
     virtual void SetPlayer(Actor& actor) = 0;
     virtual Actor* GetActor() const = 0;
     virtual E_PLAYER_POSITION DefenseRole() const = 0;
+    // Clears the fielder's state and acts; a full reset also its per-play data and the actor's
+    // IKStateMachineHash. Empty here so a component that keeps no such state need not override it.
+    virtual void Reset(bool /*fullReset*/) {}
 };
 
 }  // namespace Vesk::Mechanism

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mechanism/hub/MBaseType.h"
+#include "mechanism/offense/RunnerState.h"
 
 namespace Vesk::Mechanism {
 
@@ -15,6 +16,8 @@ public:
     virtual void Initialize(Actor& actor) = 0;
     virtual Actor* GetActor() const = 0;
     virtual MBaseType targetBase() const = 0;
+    // The state of the runner's state machine; none for a runner that has not started one.
+    virtual RunnerState currState() const { return RunnerState::none; }
 };
 
 }  // namespace Vesk::Mechanism

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/CustomTimer.h"
+#include "engine/animation/StateMachineBehaviour.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Vesk::Mechanism {
+
+class Actor;
+class ActorAnimation;
+class ActorGraphic;
+class ActorObject;
+class IDPlayer;
+class IRunnerAI;
+
+// The base of every behaviour that the players' animator controllers attach. The animator owns
+// the instances; the actor's driver binds the actor to them (ResetStateMachine), and one that
+// no actor owns keeps a null actor.
+class PlayerStateMachineBase : public Engine::StateMachineBehaviour {
+public:
+    virtual void Initialize(Actor* actor) { _actor = actor; }
+
+    // "{path}.{szPath}"
+    std::string GetHashPath(std::string_view szPath) const;
+    // The animator hash of GetHashPath(name): the full-path hash of that state under the path.
+    int AddHash(std::string_view name, bool bReg);
+    // Empty when not remembered.
+    std::string FindHash(int stateHash) const;
+    // Compares the path text, whatever the name says.
+    bool IsEqualHash(std::string_view hash) const { return m_szHashPath == hash; }
+    void SetActive(bool active);
+
+    Actor* actor() const { return _actor; }
+    const std::string& hashPath() const { return m_szHashPath; }
+
+protected:
+    PlayerStateMachineBase() = default;
+    explicit PlayerStateMachineBase(std::string path);
+
+    ActorObject* model() const;
+    ActorAnimation* actorAnim() const;
+    ActorGraphic* actorGraphic() const;
+    IRunnerAI* aiRunner() const;
+    IDPlayer* dPlayer() const;
+
+    Actor* _actor = nullptr;
+    CustomTimer m_Timer;
+    std::string m_szHashPath;
+    int m_nStateMachineHash = 0;
+    std::unordered_map<int, std::string> dicState;
+};
+
+}  // namespace Vesk::Mechanism
