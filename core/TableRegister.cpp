@@ -88,6 +88,7 @@
 #include "tables/StringTipTBL.h"
 #include "tables/TimeSettingTBL.h"
 #include "tables/WeatherSettingTBL.h"
+#include "tables/ball/BallDataTBL.h"
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 #include "tables/ball/PatternHitTBL.h"
 #include "tables/ball/SliceBattedBallTBL.h"
@@ -142,7 +143,7 @@ namespace {
 using Slot = TableRegister::Slot;
 
 constexpr Slot matchSlots[] = {
-    {"BallDataTBL"},
+    {"BallDataTBL", &TableRegister::Of<BallDataTBL>},
     {"TeamGroupTBL", &TableRegister::Of<TeamGroupTBL>},
     {"TeamResourceTBL", &TableRegister::Of<TeamResourceTBL>},
     {"TeamColorTBL", &TableRegister::Of<TeamColorTBL>},

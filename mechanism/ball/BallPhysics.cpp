@@ -3,10 +3,12 @@
 #include "core/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
+#include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallPhysicsUtil.h"
 #include "mechanism/ball/BallUtility.h"
+#include "tables/AIDefenseConstTBL.h"
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 
 #include <cmath>
@@ -35,6 +37,12 @@ bool InFairWedge(Vector3 p) { return std::fabs(p.x) < std::fabs(p.z); }
 }  // namespace
 
 void BallPhysics::Initialize() {
+    IsAIRResist = true;
+    StartPos = Vector3::zero;
+    Force = LHDegree = OrigForce = Mass = LRDegree = 0.0f;
+    Rotate = Quaternion::identity;
+    Slice = false;
+    SliceAngle = SlicePoint = 0.0f;
     for (auto& item : BallBounce_Array) item.Initialize();
     for (auto& item : BallRoll_Array) item.Initialize();
     IsActive = false;
@@ -42,6 +50,7 @@ void BallPhysics::Initialize() {
     IsImpacted = IsReportHomerun = IsInfieldFlyJudge = false;
     FenceImpactForce = 0.0f;
     FenceImpactTime = -1.0f;
+    ReadConstants();
 }
 
 void BallPhysics::ReadConstants() {
@@ -331,4 +340,60 @@ const BallBounceItem* BallPhysics::GetBallBounceItem(int index) const {
 const BallRollItem* BallPhysics::GetBallRollItem(int index) const {
     if (index < 0 || index >= RollCount) return nullptr;
     return &BallRoll_Array[static_cast<size_t>(index)];
+}
+
+void BallPhysics::UpdatePosition(float deltaTime) {
+    Current_Alive_Time += deltaTime;
+    if (!IsActive) return;
+    ActionTime += deltaTime;
+    if (!(ActionTime > LiveTime)) {
+        transform()->SetPosition(GetPosition(ActionTime));
+        ImpactCheck(ActionTime);
+        HomeRunCheck(ActionTime);
+        return;
+    }
+    // The ball stays active for one more step, so the home run is handled before the end.
+    if (HomeRunCheck(ActionTime)) return;
+    ImpactCheck(ActionTime);
+    IsActive = false;
+    transform()->SetPosition(GetPosition(LiveTime));
+    Report(ObjectReportType::BallEnd);
+}
+
+void BallPhysics::ImpactCheck(float time) {
+    const BallBounceItem& first = BallBounce_Array[0];
+    if (!IsImpacted && !(time < first.EndTime)) {
+        IsImpacted = true;
+        Report(ObjectReportType::BallImpact);
+    }
+    if (!IsInfieldFlyJudge) {
+        const float callTime = AIDefenseConstTBL::GetData(AIDefenseConstantsType::INFIELDFLY_CALL_TIME);
+        if (time >= callTime || time >= first.Max_Height_Time) {
+            IsInfieldFlyJudge = true;
+            Report(ObjectReportType::BallInfieldFlyJudgeTiming);
+        }
+    }
+}
+
+bool BallPhysics::HomeRunCheck(float time) {
+    if (IsReportHomerun || !ReportCallback) return false;
+    const BallBounceItem& first = BallBounce_Array[0];
+    bool dead = false;
+    if (first.Is_Over_HomeRunChecker) {
+        dead = time >= first.EndTime;
+    } else {
+        for (int i = 1; i < BounceCount && !dead; ++i) {
+            const BallBounceItem& item = BallBounce_Array[static_cast<size_t>(i)];
+            dead = (item.Is_Over_HomeRunChecker && time > item.GetOverFenceTime()) ||
+                   (item.IsOutFence && time > item.EndTime);
+        }
+    }
+    if (!dead) return false;
+    IsReportHomerun = true;
+    Report(ObjectReportType::BallDead);
+    return true;
+}
+
+void BallPhysics::Report(ObjectReportType type) const {
+    if (ReportCallback) ReportCallback(type);
 }

@@ -15,13 +15,19 @@ public:
     static constexpr int BounceCount = 10;
     static constexpr int RollCount = 3;
 
-    // Clears every piece and the play-back state.
+    // Back to a ball at rest before a launch: launch fields zero (air resistance on), every
+    // piece and the play-back state cleared, the table constants read again.
     void Initialize();
 
     // Builds the path from the launch fields the caller has set (StartPos, Mass, LRDegree,
     // LHDegree, Rotate, IsAIRResist, the slice request). False, with an error line, only when
     // the first flight piece cannot be solved; the launcher then raises the angle and retries.
     bool AddForce(float force, bool converted, bool thrown);
+
+    // One fixed step of play-back: moves the ball's object along the path and raises BallImpact,
+    // BallInfieldFlyJudgeTiming and BallDead at most once each, and BallEnd when the path ends.
+    // A BallDead on the step that ends the path puts BallEnd off to the next step.
+    void UpdatePosition(float deltaTime);
 
     // Unused by the flight: the bounce damping of a surface by the bounce's steepness.
     float CalcAttenValue(float lhDegree, float materialFactor, bool fence) const;
@@ -62,8 +68,8 @@ public:
     float Max_Power_On_Bound = 0.0f;
     float Bound_Curve_Steepness = 0.0f;
     bool IsAIRResist = false;
-    float AirResistDecreasePer10ThousandSec = 0.0f;
-    float ThrowAirResistDecrease = 0.0f;
+    float AirResistDecreasePer10ThousandSec = 1.0f;
+    float ThrowAirResistDecrease = 1.0f;
     std::array<BallBounceItem, BounceCount> BallBounce_Array{};
     std::array<BallRollItem, RollCount> BallRoll_Array{};
     Engine::Vector3 StartPos;
@@ -89,6 +95,9 @@ public:
 
 private:
     void ReadConstants();
+    void ImpactCheck(float time);
+    bool HomeRunCheck(float time);
+    void Report(ObjectReportType type) const;
     void BuildRoll(float force, Engine::Vector3 position, float lrDegree, Engine::Quaternion rotation, bool afterFence);
     void MarkFairAndFoul();
 };

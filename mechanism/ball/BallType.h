@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/EnumNames.h"
+
+// What the match's one ball currently is.
+VESK_ENUM(BallType, int, (PitchBall, 0), (ThrowBall, 1), (HitBall, 2), (CatchBall, 3), (DirectionThrowBall, 4),
+          (LoseBall, 5), (None, 6))
