@@ -1,0 +1,80 @@
+#pragma once
+
+#include "match/Log.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Match {
+
+class GameForceSystem;
+class GameInfo;
+class GameManager;
+class Player;
+class Team;
+
+// The match's decision object: the seven acts that decide and resolve what happens at the
+// plate and on the bases. Owned by the match manager; owns its acts.
+class GameAct {
+public:
+    class Act;
+    class Pitching;
+    class Hold;
+    class Steal;
+    class OverLead;
+    class Batting;
+    class Change;
+    class Shift;
+    class StrikeZone;
+
+    explicit GameAct(GameManager* gameMgr);
+    ~GameAct();
+    GameAct(const GameAct&) = delete;
+    GameAct& operator=(const GameAct&) = delete;
+
+    // When a plate appearance's turn ends. Steal and over-lead keep their state.
+    void Reset();
+
+    template <class... Args>
+    static void Log(std::string_view sort, std::string_view format, const Args&... args) {
+        const std::string tag = "[INGAME][ACT]" + std::string(sort);
+        Vesk::Log::Output(std::string_view(tag), format, args...);
+    }
+
+    Pitching* pitching() const { return pitching_.get(); }
+    Hold* hold() const { return hold_.get(); }
+    Steal* steal() const { return steal_.get(); }
+    OverLead* overLead() const { return overLead_.get(); }
+    Batting* batting() const { return batting_.get(); }
+    Change* change() const { return change_.get(); }
+    Shift* shift() const { return shift_.get(); }
+
+private:
+    std::unique_ptr<Pitching> pitching_;
+    std::unique_ptr<Hold> hold_;
+    std::unique_ptr<Steal> steal_;
+    std::unique_ptr<OverLead> overLead_;
+    std::unique_ptr<Batting> batting_;
+    std::unique_ptr<Change> change_;
+    std::unique_ptr<Shift> shift_;
+};
+
+// The base of every act: shortcuts into the match, resolved at each call.
+class GameAct::Act {
+public:
+    explicit Act(GameManager* gameMgr) : gameMgr(gameMgr) {}
+    virtual ~Act() = default;
+
+    GameInfo* gameInfo() const;
+    GameForceSystem* gameForce() const;
+    Team* attackTeam() const;
+    Team* defenseTeam() const;
+    // The attacking team's current batter and the fielding team's pitcher; null when missing.
+    Player* batter() const;
+    Player* pitcher() const;
+
+    GameManager* gameMgr = nullptr;  // not owned
+};
+
+}  // namespace Match

@@ -1,0 +1,55 @@
+#include "match/data/TeamInfo.h"
+
+#include "club/card/PlayerBase.h"
+
+#include <cstdint>
+
+namespace Match {
+
+std::shared_ptr<PlayerBase> TeamInfo::GetLineupPitcher(int index) const {
+    for (const auto& card : players) {
+        if (card && card->pitcherIndex() == index) return card;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<PlayerBase> TeamInfo::GetLineupBatter(int index) const {
+    for (const auto& card : players) {
+        if (card && card->batterIndex() == index) return card;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<PlayerBase> TeamInfo::FindPlayer(int cardTID) const {
+    for (const auto& card : players) {
+        if (card && card->playerTID() == cardTID) return card;
+    }
+    return nullptr;
+}
+
+bool TeamInfo::SetLineupPlayer(int index, std::shared_ptr<PlayerBase> player) {
+    if (index < 0 || static_cast<std::size_t>(index) >= players.size()) return false;
+    players[static_cast<std::size_t>(index)] = std::move(player);
+    return true;
+}
+
+int TeamInfo::GetLineupTotalOverall(bool bPitcher) const {
+    const int count = bPitcher ? pitcherCount : batterCount;
+    // A later card with the same slot replaces an earlier one.
+    std::vector<const PlayerBase*> slots(static_cast<std::size_t>(count), nullptr);
+    for (const auto& card : players) {
+        if (!card) continue;
+        const int index = bPitcher ? card->pitcherIndex() : card->batterIndex();
+        if (index >= 0 && index < count) slots[static_cast<std::size_t>(index)] = card.get();
+    }
+    std::int64_t sum = 0;
+    int n = 0;
+    for (const PlayerBase* card : slots) {
+        if (!card) continue;
+        sum += card->overall();
+        ++n;
+    }
+    return n == 0 ? 0 : static_cast<int>(sum / n);
+}
+
+}  // namespace Match

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "match/state/MatchTypes.h"
+
+namespace Match {
+
+// One pitch of a plate appearance: its result and where it crossed the plate.
+struct PitchingData {
+    HitResult result = HitResult::None;
+    Engine::Vector2 pitchPos;
+    bool operator==(const PitchingData&) const = default;
+};
+
+}  // namespace Match
