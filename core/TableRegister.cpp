@@ -13,6 +13,8 @@
 #include "appearance/TeamPartsTBL.h"
 #include "appearance/TeamUniformTBL.h"
 #include "core/TableManager.h"
+#include "match/camera/CameraDataTBL.h"
+#include "match/camera/HitCameraMovementTBL.h"
 #include "net/PacketErrorStringTBL.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AddBatterTBL.h"
@@ -191,7 +193,7 @@ constexpr Slot matchSlots[] = {
     {"DefaultRunnerConstTBL", &TableRegister::Of<DefaultRunnerConstTBL>},
     {"AddRunnerConstTBL", &TableRegister::Of<AddRunnerConstTBL>},
     {"PlayerScaleTBL", &TableRegister::Of<PlayerScaleTBL>},
-    {"CameraDataTBL"},
+    {"CameraDataTBL", &TableRegister::Of<CameraDataTBL>},
     {"IngameCommonTBL", &TableRegister::Of<IngameCommonTBL>},
     {"GlobalConstTBL", &TableRegister::Of<GlobalConstTBL>},
     {"GameConfigTBL", &TableRegister::Of<GameConfigTBL>},
@@ -239,7 +241,7 @@ constexpr Slot matchSlots[] = {
     {"DTagCastMotionInfoTBL", &TableRegister::Of<DTagCastMotionInfoTBL>},
     {"RunPathTBL", &TableRegister::Of<RunPathTBL>},
     {"BallPhysicsConstantsTBL", &TableRegister::Of<BallPhysicsConstantsTBL>},
-    {"HitCameraMovementTBL"},
+    {"HitCameraMovementTBL", &TableRegister::Of<HitCameraMovementTBL>},
     {"PartsPrefebTBL", &TableRegister::Of<PartsPrefebTBL>},
     {"PartsRanderTextureTBL", &TableRegister::Of<PartsRanderTextureTBL>},
     {"PartsSettingTBL", &TableRegister::Of<PartsSettingTBL>},

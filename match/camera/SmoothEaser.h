@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/loop/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/MonoBehaviour.h"
+#include "match/camera/CameraLinks.h"
+
+#include <cmath>
+
+namespace Match {
+
+// The easing curve of the camera glides: an arctangent that reaches 1 only through the clamp of
+// the interpolation (raw values at 0 and 1 are -0.0019 and 1.0019).
+inline float CameraEase(float t) {
+    return 0.5f + 0.5f * std::atan(Engine::Mathf::PI * t - Engine::Mathf::PI / 2.0f);
+}
+
+// A timed glide of one value of type T on the fixed step: idle while duration is 0, waits out
+// the delay, then applies lerp(orig, target, k) until the duration has run. Subclasses say what
+// the value acts on.
+template <class T>
+class SmoothEaser : public Engine::MonoBehaviour {
+public:
+    void Stop() {
+        playbackTime = 0.0f;
+        delay = 0.0f;
+        duration = 0.0f;
+    }
+    bool isRunning() const { return duration > 0.0f; }
+
+    void FixedUpdate() override {
+        if (CameraLinks::Paused() || !HasSubject() || duration <= 0.0f) return;
+        playbackTime += Engine::Time::fixedDeltaTime();
+        if (delay > playbackTime) return;
+        Apply(Engine::Mathf::Clamp01(CameraEase((playbackTime - delay) / duration)));
+        if (duration <= playbackTime - delay) Stop();
+    }
+
+    T target{};
+    T orig{};
+    bool smooth = true;  // kept for the scene files; the glide always eases
+    float delay = 0.0f;
+    float duration = 0.0f;
+    float playbackTime = 0.0f;
+
+protected:
+    void Start(T from, T to, float fDelay, float fDuration) {
+        orig = from;
+        target = to;
+        delay = fDelay;
+        duration = fDuration;
+        playbackTime = 0.0f;
+    }
+    virtual bool HasSubject() const = 0;
+    // k is already clamped to 0..1.
+    virtual void Apply(float k) = 0;
+};
+
+}  // namespace Match
