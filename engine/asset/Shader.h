@@ -33,11 +33,16 @@ public:
     const std::vector<Property>& properties() const { return properties_; }
     int FindPropertyIndex(std::string_view propertyName) const;
 
+    // The most detailed sub-shader level this shader may use; -1 for no limit.
+    int maximumLOD() const { return maximumLOD_; }
+    void SetMaximumLOD(int lod) { maximumLOD_ = lod; }
+
     std::shared_ptr<Asset> Clone() const override { return CloneAs<Shader>(); }
 
 private:
     int renderQueue_ = 2000;
     std::vector<Property> properties_;
+    int maximumLOD_ = -1;
 };
 
 }  // namespace Engine

@@ -5,7 +5,6 @@
 #include "engine/asset/ShaderLibrary.h"
 
 #include <algorithm>
-#include <map>
 
 namespace Engine {
 
@@ -13,8 +12,6 @@ namespace {
 
 struct State {
     std::vector<std::weak_ptr<Shader>> loaded;
-    // Keyed by the shader object itself, so a freed shader's level cannot pass to another.
-    std::map<std::weak_ptr<Shader>, int, std::owner_less<std::weak_ptr<Shader>>> lods;
 };
 
 State& state() {
@@ -61,20 +58,17 @@ std::vector<std::shared_ptr<Shader>> ShaderRegistry::GetAllLoaded() {
 }
 
 int ShaderRegistry::GetMaximumLOD(const std::shared_ptr<Shader>& shader) {
-    auto it = state().lods.find(shader);
-    return it == state().lods.end() ? -1 : it->second;
+    return shader ? shader->maximumLOD() : -1;
 }
 
 void ShaderRegistry::SetMaximumLOD(const std::shared_ptr<Shader>& shader, int lod) {
-    if (!shader) return;
-    std::erase_if(state().lods, [](const auto& entry) { return entry.first.expired(); });
-    state().lods[shader] = lod;
+    if (shader) shader->SetMaximumLOD(lod);
 }
 
 void ShaderRegistry::Clear() {
+    for (const auto& shader : GetAllLoaded()) shader->SetMaximumLOD(-1);
     ShaderLibrary::Clear();
     state().loaded.clear();
-    state().lods.clear();
 }
 
 }  // namespace Engine

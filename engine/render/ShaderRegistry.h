@@ -23,7 +23,7 @@ public:
     static int GetMaximumLOD(const std::shared_ptr<Shader>& shader);
     static void SetMaximumLOD(const std::shared_ptr<Shader>& shader, int lod);
 
-    // Forgets the registered shaders (the shader library too) and the levels, between runs.
+    // Forgets the registered shaders (the shader library too), between runs.
     static void Clear();
 };
 
