@@ -6,6 +6,8 @@ namespace Vesk::Mechanism {
 struct DDefine {
     // The cap on the horizontal share of a ground bounce's direction after its correction.
     static constexpr float Ball_Bounce_Correction_Max = 0.95f;
+    // The long-hit limit, from home for flies and from second base for grounders.
+    static constexpr float Long_Hit_Dist_From_Base2 = 55.0f;
 };
 
 }  // namespace Vesk::Mechanism
