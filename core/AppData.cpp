@@ -8,7 +8,9 @@
 #include "core/GameNotiManager.h"
 #include "core/g_AppManager.h"
 #include "club/account/UserInfo.h"
+#include "club/items/ItemManager.h"
 #include "club/records/RecordManager.h"
+#include "club/stuff/StuffManager.h"
 #include "ui/toolkit/ColorRegister.h"
 
 #include <array>
@@ -26,9 +28,11 @@ constexpr AppData::Step initializeSteps[] = {
     {"AppSound", [] { AppSound::Initialize(AppMaster::appMgr()->gameObject()); }},
     {"ColorRegister", [] { ColorRegister::Initialize(); }},
     {"UserInfo", [] { UserInfo::Initialize(); }},
+    {"ItemManager", [] { ItemManager::Initialize(); }},
     {"RecordManager", [] { RecordManager::Inst().Initialize(); }},
     {"GameNotiManager", [] { GameNotiManager::Inst().Initialize(); }},
     {"EventActionManager", [] { EventActionManager::Inst().Initialize(AppMaster::appMgr()); }},
+    {"StuffManager", [] { StuffManager::Initialize(); }},
 };
 
 // The fixed tear-down order: tables, moves, sound, colour register, UserInfo, then the managers
@@ -41,6 +45,8 @@ constexpr AppData::Step destroySteps[] = {
     {"AppSound", [] { AppSound::Destroy(); }},
     {"ColorRegister", [] { ColorRegister::Destroy(); }},
     {"UserInfo", [] { UserInfo::Destroy(); }},
+    {"ItemManager", [] { ItemManager::Destroy(); }},
+    {"StuffManager", [] { StuffManager::Destroy(); }},
 };
 
 // Every frame: the condition timer's tick, then the event timer's.
