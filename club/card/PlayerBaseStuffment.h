@@ -5,6 +5,7 @@
 #include "club/stuff/IPlayerStuff.h"
 #include "club/stuff/StuffSetUnit.h"
 #include "club/stuff/StuffUnit.h"
+#include "club/stuff/StuffUnitHolder.h"
 #include "core/OrderedMap.h"
 
 #include <memory>
@@ -13,7 +14,7 @@
 
 // One equipment slot of a card: its number, its lock and the item it wears, which it shares
 // with the inventory. Every piece query forwards to the item; an empty slot answers 0 or none.
-class PlayerBase::SlotUnit : public IPlayerStuff {
+class PlayerBase::SlotUnit : public StuffUnitHolder {
 public:
     explicit SlotUnit(int slot) : slot(slot) {}
 
@@ -30,21 +31,6 @@ public:
     // An item is worn and its unique id is above 0.
     bool isEquip() const { return stuffUnit && stuffUnit->uID() > 0; }
 
-    int uID() const override { return stuffUnit ? stuffUnit->uID() : 0; }
-    const StuffData* stuffData() const override { return stuffUnit ? stuffUnit->stuffData() : nullptr; }
-    int stuffID() const override { return stuffUnit ? stuffUnit->stuffID() : 0; }
-    int index() const override { return stuffUnit ? stuffUnit->index() : 0; }
-    StuffKind stuffKind() const override { return stuffUnit ? stuffUnit->stuffKind() : StuffKind::None; }
-    StuffGrade stuffGrade() const override { return stuffUnit ? stuffUnit->stuffGrade() : StuffGrade::None; }
-    bool isPitcher() const override { return stuffUnit && stuffUnit->isPitcher(); }
-    int setID() const override { return stuffUnit ? stuffUnit->setID() : 0; }
-    const std::vector<AddStatData>* lstAddStat() const override {
-        return stuffUnit ? stuffUnit->lstAddStat() : nullptr;
-    }
-    StatUnit GetStatUnit() const override { return stuffUnit ? stuffUnit->GetStatUnit() : StatUnit{}; }
-    int GetRating() const override { return stuffUnit ? stuffUnit->GetRating() : 0; }
-
-    std::shared_ptr<StuffUnit> stuffUnit;
     int slot = 0;
     bool isLock = true;
 };
