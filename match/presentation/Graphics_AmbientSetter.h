@@ -1,0 +1,20 @@
+#pragma once
+
+#include "match/presentation/AmbientLerp.h"
+#include "match/presentation/AmbientTable.h"
+#include "match/presentation/FadingSetter.h"
+
+// Fades the scene's ambient light colour to the key's row.
+class Graphics_AmbientSetter
+    : public Vesk::Models::Graphics::FadingSetter<Vesk::Models::Graphics::Ambient, Vesk::Models::Graphics::AmbientTable,
+                                                  Vesk::Models::Graphics::AmbientLerp> {
+protected:
+    const char* kind() const override { return "Ambient"; }
+    bool ApplyRow(int key) override { return table.Apply(key); }
+    bool GetTarget(Vesk::Models::Graphics::Ambient& record) override {
+        return Vesk::Models::Graphics::Ambient::Get(record);
+    }
+    bool SetTarget(const Vesk::Models::Graphics::Ambient& record) override {
+        return Vesk::Models::Graphics::Ambient::Set(record);
+    }
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "engine/render/Light.h"
+#include "match/presentation/FadingSetter.h"
+#include "match/presentation/LightLerp.h"
+#include "match/presentation/LightTable.h"
+
+// Fades the light on its own object to the key's row.
+class Graphics_LightSetter
+    : public Vesk::Models::Graphics::FadingSetter<Vesk::Models::Graphics::LightData, Vesk::Models::Graphics::LightTable,
+                                                  Vesk::Models::Graphics::LightLerp> {
+public:
+    Engine::Ref<Engine::Light> setlight;
+
+protected:
+    const char* kind() const override { return "Light"; }
+    void FindTarget() override;
+    bool ApplyRow(int key) override;
+    bool GetTarget(Vesk::Models::Graphics::LightData& record) override;
+    bool SetTarget(const Vesk::Models::Graphics::LightData& record) override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "engine/render/Light.h"
+#include "match/presentation/FadingSetter.h"
+#include "match/presentation/ReflectionLerp.h"
+#include "match/presentation/ReflectionTable.h"
+
+// Fades the intensity of the reflection probe on its own object to the key's row.
+class Graphics_ReflectionSetter
+    : public Vesk::Models::Graphics::FadingSetter<Vesk::Models::Graphics::Reflection,
+                                                  Vesk::Models::Graphics::ReflectionTable,
+                                                  Vesk::Models::Graphics::ReflectionLerp> {
+public:
+    Engine::Ref<Engine::ReflectionProbe> reflection;
+
+protected:
+    const char* kind() const override { return "Reflection"; }
+    void FindTarget() override;
+    bool ApplyRow(int key) override;
+    bool GetTarget(Vesk::Models::Graphics::Reflection& record) override;
+    bool SetTarget(const Vesk::Models::Graphics::Reflection& record) override;
+};

@@ -1,0 +1,68 @@
+#include "EnvTestSupport.h"
+
+#include "engine/asset/PrefabAsset.h"
+#include "engine/asset/Resources.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Application.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderRegistry.h"
+#include "engine/serialize/Prefab.h"
+#include "match/presentation/EnvKey.h"
+#include "match/presentation/Graphics_LightSetter.h"
+#include "match/presentation/TileUVAnimator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace G = Vesk::Models::Graphics;
+
+namespace {
+
+class LightingScene : public EnvTest::EnvFixture {
+protected:
+    void SetUp() override {
+        EnvFixture::SetUp();
+        previousRoot_ = Engine::Resources::root();
+        Engine::Resources::SetRoot(std::filesystem::path(VESK_SOURCE_DIR) / "data/resources");
+        auto prefab = Engine::Resources::Load<Engine::PrefabAsset>("Stadium/TestStadium/TestStadium_Lighting");
+        ASSERT_NE(prefab, nullptr);
+        root = Engine::Prefab::Instantiate(*prefab);
+        ASSERT_NE(root, nullptr);
+    }
+    void TearDown() override {
+        if (root) Engine::Object::DestroyImmediate(root);
+        Engine::ShaderRegistry::Clear();
+        Engine::Resources::SetRoot(previousRoot_);
+        EnvFixture::TearDown();
+    }
+
+    Engine::GameObject* Child(const char* name) const { return root->transform()->Find(name)->gameObject(); }
+
+    Engine::GameObject* root = nullptr;
+    std::filesystem::path previousRoot_;
+};
+
+TEST_F(LightingScene, SunFadesToTheNightRowOfTheSecondHalf) {
+    Engine::LogCapture log;
+    auto* setter = Child("Sun")->GetComponent<Graphics_LightSetter>();
+    ASSERT_NE(setter, nullptr);
+    setter->Setting(G::EnvKey::MakeKey(0, 0, 1, 3), 0.0f, 3.0f);
+    for (int i = 0; i < 3; ++i) setter->Changing(1.0f);
+    EXPECT_FLOAT_EQ(Child("Sun")->GetComponent<Engine::Light>()->intensity, 1.2f - 0.45f - 0.4f);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning) + log.Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(LightingScene, AdBoardStepsThroughItsSheet) {
+    Engine::Application::SetTargetFrameRate(8);
+    Engine::Application::RunFrames(4);
+    auto* renderer = Child("AdBoardTiles")->GetComponent<Engine::MeshRenderer>();
+    const Engine::Vector2 offset = renderer->material()->GetTextureOffset("_MainTex");
+    EXPECT_FLOAT_EQ(offset.x, 0.0f);  // frame 4: column 0 of row 1
+    EXPECT_FLOAT_EQ(offset.y, 0.5f);
+}
+
+}  // namespace
