@@ -8,8 +8,10 @@
 #include "core/GameNotiManager.h"
 #include "core/g_AppManager.h"
 #include "club/account/UserInfo.h"
+#include "club/collection/CardManager.h"
 #include "club/items/ItemManager.h"
 #include "club/records/RecordManager.h"
+#include "club/roster/UserTeamManager.h"
 #include "club/stuff/StuffManager.h"
 #include "ui/toolkit/ColorRegister.h"
 
@@ -28,11 +30,13 @@ constexpr AppData::Step initializeSteps[] = {
     {"AppSound", [] { AppSound::Initialize(AppMaster::appMgr()->gameObject()); }},
     {"ColorRegister", [] { ColorRegister::Initialize(); }},
     {"UserInfo", [] { UserInfo::Initialize(); }},
+    {"UserTeamManager", [] { UserTeamManager::Inst().Initialize(); }},
     {"ItemManager", [] { ItemManager::Initialize(); }},
     {"RecordManager", [] { RecordManager::Inst().Initialize(); }},
     {"GameNotiManager", [] { GameNotiManager::Inst().Initialize(); }},
     {"EventActionManager", [] { EventActionManager::Inst().Initialize(AppMaster::appMgr()); }},
     {"StuffManager", [] { StuffManager::Initialize(); }},
+    {"CardManager", [] { CardManager::Inst().Initialize(100); }},
 };
 
 // The fixed tear-down order: tables, moves, sound, colour register, UserInfo, then the managers
@@ -45,8 +49,10 @@ constexpr AppData::Step destroySteps[] = {
     {"AppSound", [] { AppSound::Destroy(); }},
     {"ColorRegister", [] { ColorRegister::Destroy(); }},
     {"UserInfo", [] { UserInfo::Destroy(); }},
+    {"UserTeamManager", [] { UserTeamManager::Inst().Destroy(); }},
     {"ItemManager", [] { ItemManager::Destroy(); }},
     {"StuffManager", [] { StuffManager::Destroy(); }},
+    {"CardManager", [] { CardManager::Inst().Destroy(); }},
 };
 
 // Every frame: the condition timer's tick, then the event timer's.

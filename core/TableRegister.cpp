@@ -90,6 +90,9 @@
 #include "tables/StringTipTBL.h"
 #include "tables/TimeSettingTBL.h"
 #include "tables/WeatherSettingTBL.h"
+#include "tables/ai/AiPlayerTBL.h"
+#include "tables/ai/AiStuffSetTBL.h"
+#include "tables/ai/AiTeamTBL.h"
 #include "tables/ball/BallDataTBL.h"
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 #include "tables/ball/PatternHitTBL.h"
@@ -312,9 +315,9 @@ constexpr Slot playerSlots[] = {
 };
 
 constexpr Slot aiPlayerSlots[] = {
-    {"AiPlayerTBL"},
-    {"AiTeamTBL"},
-    {"AiStuffSetTBL"},
+    {"AiPlayerTBL", &TableRegister::Of<AiPlayerTBL>},
+    {"AiTeamTBL", &TableRegister::Of<AiTeamTBL>},
+    {"AiStuffSetTBL", &TableRegister::Of<AiStuffSetTBL>},
 };
 
 constexpr Slot campaignSlots[] = {

@@ -3,6 +3,7 @@
 #include "tables/progression/TendencyListTBL.h"
 
 #include <algorithm>
+#include <set>
 
 PlayerTendencyNodeBase* PlayerTendencyBase::GetNodeBase(int nodeNo) const {
     for (const auto& node : lstNodes) {
@@ -22,21 +23,23 @@ PlayerTendencyNodeBase* PlayerTendencyBase::AddNodeBase(int nodeNo) {
 void PlayerTendencyBase::SetNodeBase(int nodeNo, int point) {
     if (PlayerTendencyNodeBase* node = AddNodeBase(nodeNo)) {
         node->SetPoint(std::min(point, node->maxPoint()));
-        CompletePrerequisites(*node);
+        std::set<int> visited{node->nodeNo()};
+        CompletePrerequisites(*node, visited);
     }
     RebuildKindNodes();
 }
 
-// The design tables keep the links free of cycles, so no visited set is kept.
-void PlayerTendencyBase::CompletePrerequisites(const PlayerTendencyNodeBase& node) {
+// Downloaded trees may hold a cycle; the visited set ends the walk there. On an acyclic tree a
+// node reached twice was already completed, so skipping it changes nothing.
+void PlayerTendencyBase::CompletePrerequisites(const PlayerTendencyNodeBase& node, std::set<int>& visited) {
     const PlayerTendency::PrevNodeDataList* links = node.prevNodes();
     if (!links) return;
     for (const PlayerTendency::PrevNodeData& link : links->lstPrevNode) {
-        if (!link.isValid()) continue;
+        if (!link.isValid() || !visited.insert(link.prevNodeNo).second) continue;
         PlayerTendencyNodeBase* prev = AddNodeBase(link.prevNodeNo);
         if (!prev) continue;
         prev->SetPoint(prev->maxPoint());
-        CompletePrerequisites(*prev);
+        CompletePrerequisites(*prev, visited);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/OrderedMap.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 // The tendency tree of one card: the nodes that hold or held points, the points the card owns,
@@ -40,6 +41,6 @@ public:
     OrderedMap<int, PlayerTendencyKindNodeBaseList> dicKindNodes;
 
 private:
-    void CompletePrerequisites(const PlayerTendencyNodeBase& node);
+    void CompletePrerequisites(const PlayerTendencyNodeBase& node, std::set<int>& visited);
     void RebuildKindNodes();
 };
