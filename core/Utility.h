@@ -35,6 +35,7 @@ class ExpireTimer;
 struct ItemData;
 struct TeamGroupData;
 struct TeamListData;
+class CardManager;
 
 namespace Manage {
 
@@ -123,6 +124,9 @@ public:
     // The account-withdrawal notice.
     static std::string GetWithdrawalComment();
     static std::string GetWithdrawalText();
+
+    // The player card collection.
+    static CardManager& cardMgr();
 
     // Players, by card id. A missing card gives "--" (Max for its position).
     static PlayerPosition GetPlayerMainPosition(int playerTID);

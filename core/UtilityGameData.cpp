@@ -1,5 +1,6 @@
 // Manage::Utility: design-table ids turned into names and colours, and small numeric helpers.
 #include "core/Utility.h"
+#include "club/collection/CardManager.h"
 
 #include "engine/log/Debug.h"
 #include "tables/PlayerDefineLineupPositionTBL.h"
@@ -312,5 +313,7 @@ float Utility::ScrollByIndex(int itemCount, int index, float itemWidth, float vi
     if (std::isnan(position)) return 0.0f;
     return position < 0.0f ? 0.0f : (position > 1.0f ? 1.0f : position);
 }
+
+CardManager& Utility::cardMgr() { return CardManager::Inst(); }
 
 }  // namespace Manage
