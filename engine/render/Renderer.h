@@ -24,6 +24,11 @@ public:
     std::shared_ptr<Material> material();
     bool hasInstances() const { return instanced_; }
 
+    // Whether a camera sees it. The headless engine culls nothing, so a renderer is visible
+    // unless tests or the automation mark it off screen.
+    bool isVisible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+
     bool receiveShadows = true;
     bool castShadows = true;
 
@@ -32,6 +37,7 @@ private:
 
     std::vector<std::shared_ptr<Material>> shared_;
     bool instanced_ = false;
+    bool visible_ = true;
 };
 
 // The renderer of a mesh; a separate class so scene files can name it.

@@ -4,7 +4,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/serialize/ComponentRegistry.h"
-#include "match/presentation/RendererVisibility.h"
 
 #include <cmath>
 
@@ -21,7 +20,7 @@ void TileUVAnimator::Start() {
 
 void TileUVAnimator::Update() {
     if (tile_x <= 0 || tile_y <= 0) return;  // a zero sheet would divide by zero
-    if (!render || !Vesk::Models::Graphics::IsVisible(render.get())) return;
+    if (!render || !render->isVisible()) return;
     const int count = tile_x * tile_y;
     const auto frame = static_cast<long long>(std::trunc(Engine::Time::timeSinceLevelLoad() * fps));
     const int index = static_cast<int>(((frame % count) + count) % count);

@@ -5,7 +5,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Renderer.h"
-#include "match/presentation/RendererVisibility.h"
 #include "match/presentation/ScrollUVAnimator.h"
 #include "match/presentation/ShadowFollow.h"
 #include "match/presentation/TileUVAnimator.h"
@@ -18,8 +17,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-namespace G = Vesk::Models::Graphics;
 
 namespace {
 
@@ -35,10 +32,8 @@ protected:
     void SetUp() override {
         Engine::Debug::SetConsoleEnabled(false);
         Engine::Application::Reset();
-        G::ResetVisibility();
     }
     void TearDown() override {
-        G::ResetVisibility();
         Engine::Application::Reset();
         Engine::Debug::SetConsoleEnabled(true);
     }
@@ -121,9 +116,9 @@ TEST_F(UVFixture, TileSheetOffScreenHoldsAndResumesAtTheCurrentFrame) {
     tile->tile_y = 2;
     tile->fps = 8.0f;
     Engine::Application::RunFrame();
-    G::SetVisible(renderer, false);
+    renderer->SetVisible(false);
     const Offsets hidden = Frames(4);
-    G::SetVisible(renderer, true);
+    renderer->SetVisible(true);
     EXPECT_THAT(hidden, ::testing::Pointwise(OffsetNear(), Offsets(4, {0.25f, 1.0f})));
     EXPECT_THAT(Frames(1), ::testing::Pointwise(OffsetNear(), Offsets{{0.5f, 0.5f}}));  // frame 6
 }
