@@ -84,7 +84,7 @@ constexpr ExpireIds ExpireRemainIds{1000012, 1000013, 1000014, 1000011};
 
 std::string Utility::GetNumberString(std::int64_t value) { return Text::Format("{0:n0}", value); }
 
-std::string Utility::GetMoneyText(std::int64_t value) { return Text::Format("{0:n0}", value); }
+std::string Utility::GetMoneyText(std::int64_t value) { return GetNumberString(value); }
 
 std::string Utility::GetPercentString(float value, int precision) {
     if (precision < 0) precision = 0;  // a negative count of decimals names no format

@@ -17,6 +17,11 @@ Vector3 MatchUtility::strikeZoneCenter() {
     return Vesk::Mechanism::InfoContainer().strikeZoneCenter;
 }
 
+Engine::Rect MatchUtility::strikeZoneSize() {
+    if (const auto* board = Vesk::Mechanism::Instance::INFO_CONTAINER()) return board->strikeZoneSize;
+    return Vesk::Mechanism::InfoContainer().strikeZoneSize;
+}
+
 bool MatchUtility::IsBallCollideToObject(int layerMask, Vector3 start, Vector3 end, Vector3& contactPoint,
                                          Engine::GameObject*& hitObject, Attribute*& attribute, Vector3& normal,
                                          bool sphere) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
 class Attribute;
@@ -15,6 +16,8 @@ class MatchUtility {
 public:
     // The strike zone's centre on the situation board; the board's default without a mechanism.
     static Engine::Vector3 strikeZoneCenter();
+    // The strike zone as the board keeps it: left edge, lower edge, width, height.
+    static Engine::Rect strikeZoneSize();
 
     // The first collider on the mask between start and end. With the sphere flag a ball-sized
     // sphere is swept instead of a ray. Without a hit: zero point and normal, no object.

@@ -1,6 +1,7 @@
 #include "match/acts/Batting.h"
 
 #include "engine/math/Mathf.h"
+#include "match/MatchUtility.h"
 #include "match/player/Player.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
@@ -13,20 +14,8 @@ namespace Match {
 
 namespace {
 
-Engine::Rect StrikeZoneSize() {
-    if (const auto* board = Vesk::Mechanism::Instance::INFO_CONTAINER()) return board->strikeZoneSize;
-    return Vesk::Mechanism::InfoContainer().strikeZoneSize;
-}
-
-Engine::Vector2 StrikeZoneMiddle() {
-    const Engine::Rect zone = StrikeZoneSize();
-    return {zone.x + zone.width / 2.0f, zone.y + zone.height / 2.0f};
-}
-
 Engine::Vector2 StrikeZoneCenter() {
-    const Engine::Vector3 center = Vesk::Mechanism::Instance::INFO_CONTAINER()
-                                       ? Vesk::Mechanism::Instance::INFO_CONTAINER()->strikeZoneCenter
-                                       : Vesk::Mechanism::InfoContainer().strikeZoneCenter;
+    const Engine::Vector3 center = MatchUtility::strikeZoneCenter();
     return {center.x, center.y};
 }
 
@@ -87,8 +76,8 @@ Engine::Vector2 GameAct::Batting::HitZoneSize() const {
 
 void GameAct::Batting::GetZonePos(SwingzoneArea swingArea) {
     swingZone = swingArea;
-    const Engine::Rect zone = StrikeZoneSize();
-    Engine::Vector2 power = StrikeZoneMiddle();
+    const Engine::Rect zone = MatchUtility::strikeZoneSize();
+    Engine::Vector2 power = zone.center();
     Engine::Vector2 hit = power;
     Engine::Vector2 cut = power;
 

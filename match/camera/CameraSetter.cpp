@@ -33,10 +33,7 @@ void CameraSetter::Initialize(Engine::GameObject* camera, CameraLevel level) {
 }
 
 void CameraSetter::LoadCameraData() {
-    camData.fill(nullptr);
-    autoCamData.clear();
-    entries_.clear();
-    curCameraData_ = nullptr;
+    Destroy();
     std::vector<const CameraData*> rows;
     for (int t = 0; t < SlotCount; ++t) {
         if (!CameraDataTBL::GatherFromTBL(static_cast<CameraType>(t), camLevel_, rows)) continue;

@@ -3,6 +3,7 @@
 #include "club/card/PlayerBase.h"
 #include "engine/log/Debug.h"
 #include "match/Log.h"
+#include "match/MatchUtility.h"
 #include "match/acts/Change.h"
 #include "match/acts/ChangeInfo.h"
 #include "match/acts/GameAct.h"
@@ -26,12 +27,6 @@ constexpr const char* TeamTag = "[Team]";
 bool IsSubstitute(const Player& player) {
     const LineupData& lineup = player.lineupData();
     return (lineup.batter_idx >= 9 && lineup.batter_idx < Team::BatterSlots) || lineup.pitcher_idx > 4;
-}
-
-// The strike zone as the board keeps it: left edge, lower edge, width, height.
-Engine::Rect StrikeZoneSize() {
-    if (const auto* board = Vesk::Mechanism::Instance::INFO_CONTAINER()) return board->strikeZoneSize;
-    return Vesk::Mechanism::InfoContainer().strikeZoneSize;
 }
 
 }  // namespace
@@ -260,7 +255,7 @@ bool Team::ChangePlayer(int inning, int outCardTID, int inCardTID) {
 }
 
 void Team::RefreshPitchAnalysisZone() {
-    const Engine::Rect zone = StrikeZoneSize();
+    const Engine::Rect zone = MatchUtility::strikeZoneSize();
     const float w = zone.width;
     const float h = zone.height;
     const float cw = w / 3.0f;

@@ -8,6 +8,7 @@
 #include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallPhysics.h"
+#include "mechanism/ball/BallPhysicsUtil.h"
 #include "mechanism/field/FieldQueries.h"
 #include "mechanism/hub/Instance.h"
 
@@ -21,14 +22,10 @@ using Engine::Vector3;
 
 namespace {
 
-constexpr float DegToRad = Engine::Mathf::PI / 180.0f;
-
 Vector2 Normal2(Vector2 v) {
     const float len = std::sqrt(v.x * v.x + v.y * v.y);
     return len > 0.0f ? Vector2{v.x / len, v.y / len} : Vector2{0.0f, 0.0f};
 }
-
-float Length2(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 float Yaw180(Engine::Quaternion q) {
     float y = q.eulerAngles().y;
@@ -50,7 +47,7 @@ float CalculateUtility::GetAngleXZ(Vector3 v3Pos1, Vector3 v3Pos2) {
 }
 
 Vector3 CalculateUtility::RotateVectorToAngle(Vector3 vS, float fAngle) {
-    const float r = fAngle * DegToRad;
+    const float r = fAngle * Engine::Mathf::Deg2Rad;
     const float c = std::cos(r);
     const float s = std::sin(r);
     return {vS.x * c - vS.z * s, 0.0f, vS.z * c + vS.x * s};
@@ -84,13 +81,13 @@ Vector3 CalculateUtility::CalcMidRotPosition(Engine::Quaternion qStart, Engine::
     const float mid = (s + e) / 2.0f;
     const float opposite = mid + 180.0f;
     const float yaw = (s < e) == bLeft ? mid : opposite;
-    const float r = yaw * DegToRad;
+    const float r = yaw * Engine::Mathf::Deg2Rad;
     return {std::sin(r), 0.0f, std::cos(r)};
 }
 
 float CalculateUtility::Vector2Angle(Vector2 pos1, Vector2 pos2) {
     const Vector2 d{pos2.x - pos1.x, pos2.y - pos1.y};
-    const float len = Length2(d);
+    const float len = d.magnitude();
     const float a = len > 0.0f ? std::acos(std::clamp(d.x / len, -1.0f, 1.0f)) * Rad2Angle : 0.0f;
     return d.y < 0.0f ? 360.0f - a : a;
 }
@@ -98,7 +95,7 @@ float CalculateUtility::Vector2Angle(Vector2 pos1, Vector2 pos2) {
 float CalculateUtility::ProjectAlong(Vector3 p, Vector3 dir) {
     const float tp = Vector2Angle({0.0f, 0.0f}, {p.x, p.z});
     const float td = Vector2Angle({0.0f, 0.0f}, {dir.x, dir.z});
-    return std::fabs(Length2({p.x, p.z}) * std::cos(std::fabs(tp - td) * DegToRad));
+    return std::fabs(Vector2{p.x, p.z}.magnitude() * std::cos(std::fabs(tp - td) * Engine::Mathf::Deg2Rad));
 }
 
 bool CalculateUtility::GetNearestPosition(const BallPhysics& ball, Vector3 playerPos, Vector3& v3NearPos,
@@ -121,7 +118,7 @@ bool CalculateUtility::GetNearestPosition_Roll(const BallPhysics& ball, Vector3 
                                                float& fballTime) {
     const Vector3 start = ball.BallRoll_Array[0].StartPos;
     const Vector3 rel{playerPos.x - start.x, 0.0f, playerPos.z - start.z};
-    const float along = ProjectAlong(rel, start) + Length2({start.x, start.z});
+    const float along = ProjectAlong(rel, start) + Vector2{start.x, start.z}.magnitude();
     v3NearPos = {0.0f, 0.0f, along};
     fballTime = ball.Calc_Distance_Time(along);
     if (!(fballTime > 0.0f)) return false;
@@ -141,7 +138,7 @@ Vector3 CalculateUtility::GetNearestPosition2(const BallPhysics& ball, Vector3 p
 Vector3 CalculateUtility::GetMeetPos(Vector3 BatStart, Vector3 BatEnd, Vector3 Ball) {
     const float tb = Vector2Angle({BatStart.x, BatStart.y}, {Ball.x, Ball.y});
     const float te = Vector2Angle({BatStart.x, BatStart.y}, {BatEnd.x, BatEnd.y});
-    const float len = std::fabs(Length2({Ball.x - BatStart.x, Ball.y - BatStart.y}) * std::cos(std::fabs(tb - te) * DegToRad));
+    const float len = std::fabs(Vector2{Ball.x - BatStart.x, Ball.y - BatStart.y}.magnitude() * std::cos(std::fabs(tb - te) * Engine::Mathf::Deg2Rad));
     return BatStart + (BatEnd - BatStart).normalized() * len;
 }
 
@@ -204,18 +201,18 @@ float CalculateUtility::GetAngle(Vector3 vSrc, Vector3 vDst) {
 }
 
 Vector3 CalculateUtility::CalcCurveMarkPoint(Vector3 startPos, Vector3 endPos, float angle, float dist) {
-    const float r = (GetAngle(startPos, endPos) - angle) * DegToRad;
+    const float r = (GetAngle(startPos, endPos) - angle) * Engine::Mathf::Deg2Rad;
     return {startPos.x + std::sin(r) * dist, 0.0f, startPos.z + std::cos(r) * dist};
 }
 
-std::int32_t CalculateUtility::MakeLayer(GameObjectLayer one) { return GameObjectLayerMask(one); }
+std::int32_t CalculateUtility::MakeLayer(GameObjectLayer one) { return BallPhysicsUtil::MakeLayer(one); }
 
 std::int32_t CalculateUtility::MakeLayer(GameObjectLayer one, GameObjectLayer two) {
-    return GameObjectLayerMask(one) | GameObjectLayerMask(two);
+    return BallPhysicsUtil::MakeLayer(one, two);
 }
 
 std::int32_t CalculateUtility::MakeLayer(GameObjectLayer one, GameObjectLayer two, GameObjectLayer three) {
-    return GameObjectLayerMask(one) | GameObjectLayerMask(two) | GameObjectLayerMask(three);
+    return BallPhysicsUtil::MakeLayer(one, two, three);
 }
 
 }  // namespace Vesk::Mechanism

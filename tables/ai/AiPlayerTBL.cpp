@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/NumberParse.h"
+#include "core/TableRow.h"
 #include "tables/TableUtil.h"
 
 #include <algorithm>
@@ -38,6 +39,6 @@ bool AiPlayerTBL::LoadData(std::string_view path, std::string_view file) {
         data.playerEnchant = row.Int(4);
         for (size_t col = 5; col <= 8; ++col) data.AddSkillLevel(row.Int(col));
         data.aiStuffID = row.Int(9);
-        if (!dicData_.try_emplace(data.aiID, std::move(data)).second) row.FailRow("repeats its AiPlayer id");
+        AddUniqueRow(dicData_, data.aiID, std::move(data), row);
     });
 }

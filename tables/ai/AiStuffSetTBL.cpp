@@ -1,6 +1,7 @@
 #include "tables/ai/AiStuffSetTBL.h"
 
 #include "core/Format.h"
+#include "core/TableRow.h"
 #include "tables/TableUtil.h"
 
 void AiStuffData::Add(const AddStatData& bonus) {
@@ -33,6 +34,6 @@ bool AiStuffSetTBL::LoadData(std::string_view path, std::string_view file) {
             }
             set.Add(entry);
         }
-        if (!dicData_.try_emplace(set.tID, std::move(set)).second) row.FailRow("repeats its AiStuffSet id");
+        AddUniqueRow(dicData_, set.tID, std::move(set), row);
     });
 }

@@ -1,6 +1,7 @@
 #include "tables/ai/AiTeamTBL.h"
 
 #include "core/Format.h"
+#include "core/TableRow.h"
 #include "engine/log/Debug.h"
 #include "tables/TableUtil.h"
 
@@ -45,6 +46,6 @@ bool AiTeamTBL::LoadData(std::string_view path, std::string_view file) {
         team.uniformID = row.Int(37);
         team.badgeID = row.Int(38);
         for (int slot = 0; slot < 4; ++slot) team.AddTeamBuff({slot, row.Int(39 + static_cast<size_t>(slot))});
-        if (!dicData_.try_emplace(team.tID, std::move(team)).second) row.FailRow("repeats its AiTeam id");
+        AddUniqueRow(dicData_, team.tID, std::move(team), row);
     });
 }

@@ -65,11 +65,7 @@ void GameObjectUtil::SetLayer(Engine::GameObject* go, int layer, bool child) {
 }
 
 bool GameObjectUtil::IsParentObject(const Engine::GameObject* goParent, const Engine::GameObject* goChild) {
-    if (!goParent || !goChild) return false;
-    for (const Engine::Transform* t = goChild->transform(); t; t = t->parent()) {
-        if (t == goParent->transform()) return true;
-    }
-    return false;
+    return goParent && goChild && goChild->transform()->IsChildOf(goParent->transform());
 }
 
 bool GameObjectUtil::AttachObject_UGUI(Engine::GameObject* goParent, Engine::GameObject* goChild) {
