@@ -9,15 +9,8 @@
 
 namespace Items {
 
-namespace {
-
-// The table's lookup logs a miss; callers here answer their own default instead.
-const ItemData* Row(int itemTID) { return ItemTBL::GetData(itemTID); }
-
-}  // namespace
-
 std::string Utility::GetItemIconName(int itemTID) {
-    const ItemData* row = Row(itemTID);
+    const ItemData* row = ItemTBL::GetData(itemTID);
     return row ? row->itemIcon : std::string();
 }
 
@@ -28,12 +21,12 @@ std::string Utility::GetMoneyItemIconName(MoneyType type) {
 }
 
 std::optional<std::string> Utility::GetItemContentsName(int itemTID) {
-    if (!Row(itemTID)) return std::nullopt;
+    if (!ItemTBL::GetData(itemTID)) return std::nullopt;
     return std::string("공통");
 }
 
 std::optional<std::string> Utility::GetItemName(int itemTID, int count) {
-    const ItemData* row = Row(itemTID);
+    const ItemData* row = ItemTBL::GetData(itemTID);
     if (!row) return std::nullopt;
     switch (row->itemEffectType) {
         case ItemEffectType::Cash:
@@ -46,12 +39,12 @@ std::optional<std::string> Utility::GetItemName(int itemTID, int count) {
 }
 
 ItemEffectType Utility::GetItemEffectTypeByTID(int itemTID) {
-    const ItemData* row = Row(itemTID);
+    const ItemData* row = ItemTBL::GetData(itemTID);
     return row ? row->itemEffectType : ItemEffectType::None;
 }
 
 std::optional<std::string> Utility::GetItemCountByEffectType(int itemTID, int count) {
-    const ItemData* row = Row(itemTID);
+    const ItemData* row = ItemTBL::GetData(itemTID);
     if (!row) return std::nullopt;
     const std::string number = Manage::Utility::GetNumberString(count);
     switch (row->itemEffectType) {

@@ -312,7 +312,7 @@ float Utility::ERA(int games, int pruns, int outs) {
     return RecordCalc::ERA(games, pruns, outs);
 }
 
-float Utility::Inning(int outs) { return static_cast<float>(outs) / 3.0f; }
+float Utility::Inning(int outs) { return RecordCalc::Inning(outs); }
 
 int Utility::AB(int bat, int sacrificeHit, int balls, int ballD) { return RecordCalc::AB(bat, sacrificeHit, balls, ballD); }
 
@@ -322,7 +322,7 @@ float Utility::AVG(int hit, int ab) {
 }
 
 float Utility::AVG(int bat, int sacrificeHit, int balls, int ballD, int hit1, int hit2, int hit3, int hr) {
-    return RecordCalc::AVG(RecordCalc::HIT(hit1, hit2, hit3, hr), RecordCalc::AB(bat, sacrificeHit, balls, ballD));
+    return RecordCalc::AVG(bat, sacrificeHit, balls, ballD, hit1, hit2, hit3, hr);
 }
 
 }  // namespace Manage::Record
