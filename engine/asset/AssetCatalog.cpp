@@ -22,7 +22,7 @@ struct SuffixRule {
 };
 
 // Compound suffixes come first so that "x.prefab.json" is not taken for plain JSON text.
-constexpr std::array<SuffixRule, 22> SuffixRules = {{
+constexpr std::array<SuffixRule, 24> SuffixRules = {{
     {".prefab.json", AssetKind::Prefab},
     {".controller.json", AssetKind::Controller},
     {".atlas.json", AssetKind::SpriteAtlas},
@@ -31,6 +31,8 @@ constexpr std::array<SuffixRule, 22> SuffixRules = {{
     {".font.json", AssetKind::Font},
     {".shader.json", AssetKind::Shader},
     {".mat.json", AssetKind::Material},
+    {".cubemap.json", AssetKind::Texture},
+    {".lightprobes.json", AssetKind::Other},
     {".png", AssetKind::Texture},
     {".wav", AssetKind::AudioClip},
     {".bytes", AssetKind::Bytes},
@@ -149,7 +151,7 @@ std::optional<AssetCatalog> AssetCatalog::Build(std::vector<std::string> files, 
         const FileRule rule = Classify(FileNameOf(f));
         if (rule.role != FileRule::Role::Asset) continue;
         catalog.records_.push_back({rule.name, rule.kind, f, "", ""});
-        if (rule.kind != AssetKind::Texture) continue;
+        if (rule.kind != AssetKind::Texture || !EndsWith(ToLower(f), ".png")) continue;
         const auto sheetAt = sheets.find(ToLower(f));
         if (sheetAt == sheets.end()) {
             catalog.records_.push_back({rule.name, AssetKind::Sprite, f, "", ""});

@@ -2,7 +2,9 @@
 
 #include "engine/asset/AudioClip.h"
 #include "engine/asset/ControllerAsset.h"
+#include "engine/asset/Cubemap.h"
 #include "engine/asset/Font.h"
+#include "engine/asset/LightProbes.h"
 #include "engine/asset/Material.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/Shader.h"
@@ -140,11 +142,20 @@ std::shared_ptr<Asset> AssetImporter::Import(const AssetRecord& record) {
         return nullptr;
     }
     switch (record.kind) {
+        case AssetKind::Other:
+            if (EndsWithLower(record.entry, ".lightprobes.json")) {
+                auto doc = ParseJson(*bytes, at);
+                return doc ? LightProbes::FromDescriptor(record.name, *doc, at) : nullptr;
+            }
+            [[fallthrough]];
         case AssetKind::Text:
         case AssetKind::Bytes:
-        case AssetKind::Other:
             return std::make_shared<TextAsset>(record.name, std::move(*bytes), record.kind);
         case AssetKind::Texture:
+            if (EndsWithLower(record.entry, ".cubemap.json")) {
+                auto doc = ParseJson(*bytes, at);
+                return doc ? Cubemap::FromDescriptor(record.name, *doc, at) : nullptr;
+            }
             return Texture2D::FromPNG(record.name, *bytes, at);
         case AssetKind::SpriteAtlas:
             return ImportAtlas(record, *bytes);

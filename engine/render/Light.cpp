@@ -7,4 +7,5 @@ VESK_COMPONENT(Engine::Light, "Engine.Light", Engine::Behaviour) {
 }
 VESK_COMPONENT(Engine::ReflectionProbe, "Engine.ReflectionProbe", Engine::Behaviour) {
     f.Field("intensity", &Engine::ReflectionProbe::intensity);
+    f.Field("bakedTexture", &Engine::ReflectionProbe::bakedTexture);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/asset/Texture.h"
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/serialize/ComponentRegistry.h"
+
+#include <memory>
 
 namespace Engine {
 
@@ -18,6 +21,8 @@ public:
 class ReflectionProbe : public Behaviour {
 public:
     float intensity = 1.0f;
+    // The baked cube map it reflects; null before baking.
+    std::shared_ptr<Texture> bakedTexture;
 };
 
 }  // namespace Engine

@@ -34,6 +34,8 @@ TEST(AssetCatalog, KindAndNameComeFromTheFileName) {
         {"Board.font.json", Role::Asset, AssetKind::Font, "Board"},
         {"Toon.shader.json", Role::Asset, AssetKind::Shader, "Toon"},
         {"Grass.mat.json", Role::Asset, AssetKind::Material, "Grass"},
+        {"Dusk.cubemap.json", Role::Asset, AssetKind::Texture, "Dusk"},
+        {"Dark.lightprobes.json", Role::Asset, AssetKind::Other, "Dark"},
         {"v1.2.txt", Role::Asset, AssetKind::Text, "v1.2"},
         {"model.fbx", Role::Asset, AssetKind::Other, "model"},
         {"LICENSE", Role::Asset, AssetKind::Other, "LICENSE"},

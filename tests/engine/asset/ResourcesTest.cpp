@@ -1,6 +1,8 @@
 #include "engine/asset/Resources.h"
 
 #include "engine/asset/AssetLoadQueue.h"
+#include "engine/asset/Cubemap.h"
+#include "engine/asset/LightProbes.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/ResourceRequest.h"
 #include "engine/asset/Sprite.h"
@@ -126,6 +128,43 @@ TEST_F(ResourcesTest, FilesAddedLaterAppearAfterRefresh) {
     EXPECT_FALSE(Resources::Load("TBL/Later"));
     Resources::Refresh();
     EXPECT_TRUE(Resources::Load("TBL/Later"));
+}
+
+}  // namespace
+
+namespace {
+
+// Sky and baked-lighting descriptors load as their own asset types; a bad one loads as nothing.
+class LightingAssetsTest : public AssetTest::AssetFixture {
+protected:
+    void SetUp() override {
+        AssetFixture::SetUp();
+        Write("res/Sky/Day.cubemap.json", R"({"size":64})");
+        Write("res/Sky/Broken.cubemap.json", R"({"size":-1})");
+        Write("res/Sky/Bright.lightprobes.json", R"({"count":12})");
+        Write("res/Sky/Bad.lightprobes.json", R"([1,2])");
+        Engine::Resources::SetRoot(dir / "res");
+    }
+    void TearDown() override {
+        Engine::Resources::SetRoot({});
+        AssetFixture::TearDown();
+    }
+};
+
+TEST_F(LightingAssetsTest, DescriptorsGiveCubeMapsAndProbeSets) {
+    auto day = Engine::Resources::Load<Engine::Texture>("Sky/Day");
+    ASSERT_NE(day, nullptr);
+    ASSERT_NE(std::dynamic_pointer_cast<Engine::Cubemap>(day), nullptr);
+    EXPECT_EQ(day->width(), 64);
+    EXPECT_EQ(Engine::Resources::Load<Engine::Sprite>("Sky/Day"), nullptr) << "a cube map is no sprite";
+    auto probes = std::dynamic_pointer_cast<Engine::LightProbes>(Engine::Resources::Load("Sky/Bright"));
+    ASSERT_NE(probes, nullptr);
+    EXPECT_EQ(probes->count, 12);
+
+    Engine::LogCapture log;
+    EXPECT_EQ(Engine::Resources::Load<Engine::Texture>("Sky/Broken"), nullptr);
+    EXPECT_EQ(Engine::Resources::Load("Sky/Bad"), nullptr);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 2u);
 }
 
 }  // namespace
