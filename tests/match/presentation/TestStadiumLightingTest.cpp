@@ -13,6 +13,14 @@
 #include "match/presentation/EnvKey.h"
 #include "match/presentation/Graphics_LightSetter.h"
 #include "match/presentation/TileUVAnimator.h"
+#include "core/AssetLoader.h"
+#include "core/Resource.h"
+#include "engine/asset/Cubemap.h"
+#include "engine/render/LightmapSettings.h"
+#include "engine/render/RenderSettings.h"
+#include "match/presentation/Graphics_ActionSetter.h"
+#include "match/presentation/Graphics_SkyBoxSetter.h"
+#include "match/presentation/Graphics_SwapLight.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +43,10 @@ protected:
     }
     void TearDown() override {
         if (root) Engine::Object::DestroyImmediate(root);
+        Vesk::Models::Resource::TextureTable().Clear();
+        AssetLoader::UnLoadResc();
+        Engine::RenderSettings::Reset();
+        Engine::LightmapSettings::Reset();
         Engine::ShaderRegistry::Clear();
         Engine::Resources::SetRoot(previousRoot_);
         EnvFixture::TearDown();
@@ -63,6 +75,44 @@ TEST_F(LightingScene, AdBoardStepsThroughItsSheet) {
     const Engine::Vector2 offset = renderer->material()->GetTextureOffset("_MainTex");
     EXPECT_FLOAT_EQ(offset.x, 0.0f);  // frame 4: column 0 of row 1
     EXPECT_FLOAT_EQ(offset.y, 0.5f);
+}
+
+TEST_F(LightingScene, SkyCrossFadesFromTheDayToTheDuskCubeMap) {
+    Engine::LogCapture log;
+    Engine::Application::RunFrame();  // the setter installs its own copy of the sky
+    auto* setter = Child("Sky")->GetComponent<Graphics_SkyBoxSetter>();
+    ASSERT_NE(setter, nullptr);
+    const auto sky = Engine::RenderSettings::skybox();
+    ASSERT_NE(sky, nullptr);
+    setter->Setting(G::EnvKey::MakeKey(0, 0, 0, 3));
+    const auto day = sky->GetTexture("_Tex");
+    ASSERT_NE(std::dynamic_pointer_cast<Engine::Cubemap>(day), nullptr);
+    setter->Setting(G::EnvKey::MakeKey(0, 0, 0, 4), 0.0f, 2.0f);
+    EXPECT_EQ(sky->GetTexture("_SubTex1"), day);
+    for (int i = 0; i < 4; ++i) setter->Changing(0.5f);
+    EXPECT_FLOAT_EQ(sky->GetFloat("_Blend"), 0.0f);
+    EXPECT_NE(sky->GetTexture("_Tex"), day);
+    EXPECT_EQ(sky->GetTexture("_Tex")->name, "SkyDusk");
+    EXPECT_FLOAT_EQ(sky->GetFloat("_Rotation"), 40.0f);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning) + log.Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(LightingScene, SecondHalfFloodlightsTakeTheDarkBakedSet) {
+    Engine::LogCapture log;
+    Engine::Application::RunFrame();
+    auto* actions = Child("FloodlightActions")->GetComponent<Graphics_ActionSetter>();
+    auto* swap = Child("BakedLighting")->GetComponent<Graphics_SwapLight>();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_NE(swap, nullptr);
+    actions->Setting(G::EnvKey::MakeKey(0, 0, 1, 0));
+    ASSERT_EQ(Engine::LightmapSettings::lightmaps().size(), 2u);
+    EXPECT_EQ(Engine::LightmapSettings::lightmaps()[0].lightmapColor->name, "Dark_0");
+    EXPECT_EQ(Engine::LightmapSettings::lightProbes()->name, "ProbesDark");
+    EXPECT_EQ(Child("BakedLighting")->GetComponent<Engine::ReflectionProbe>()->bakedTexture->name, "ReflectionDark");
+    actions->Setting(G::EnvKey::MakeKey(0, 0, 0, 0));
+    EXPECT_TRUE(Engine::LightmapSettings::lightmaps().empty()) << "the scene was baked without light maps";
+    EXPECT_EQ(Engine::LightmapSettings::lightProbes()->name, "ProbesBright");
+    EXPECT_EQ(log.Count(Engine::LogType::Warning) + log.Count(Engine::LogType::Error), 0u);
 }
 
 }  // namespace
