@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/hub/MBaseType.h"
+
+namespace Vesk::Mechanism {
+
+class RunnerAI;
+
+// The runner decisions, run checks and scoring rules of the offence's static decision class
+// that the offence manager and the runner state machine call. Their owner installs one
+// implementation through Install; without it the orders do nothing and the checks answer no
+// (no decision is taken, no extra run is made, no reach is settled early).
+class IRunnerAIFunc {
+public:
+    virtual ~IRunnerAIFunc() = default;
+
+    static void Install(IRunnerAIFunc* functions);
+    static IRunnerAIFunc* Get();
+
+    // Decisions on a batted ball, a loose ball and a dropped third strike.
+    virtual void OnHitRunnerState(bool bFoul) = 0;
+    virtual void OnLoseBallRunnerState() = 0;
+    virtual void OnNotOutRunnerState() = 0;
+    virtual void OnExpectRunnerState() = 0;
+    virtual void OnCatchRunnerState(bool bSuccessCatch) = 0;
+
+    // Run checks.
+    virtual bool IsStealStopState(RunnerAI& runner, bool bCheck) = 0;
+    virtual bool IsEnableAIRunCheck() = 0;
+    virtual bool CheckNextBase(RunnerAI& runner) = 0;
+    virtual bool IsEnableRunDefault(RunnerAI& runner) = 0;
+    virtual bool IsOverrunCancel(RunnerAI& runner, MBaseType nextBase) = 0;
+    // Seconds; -1 without a runner.
+    virtual float CalcExpectedRunTime(const RunnerAI& runner, Engine::Vector3 startPos, Engine::Vector3 endPos,
+                                      bool isNextBase, bool basereach) = 0;
+
+    // Reach and scoring rules.
+    virtual bool CheckVaildBaseReach(bool isForce, bool isOut) = 0;
+    virtual bool IsValidBaseReach(RunnerAI& runner) = 0;
+    virtual bool IsDoublePlay() = 0;
+    virtual void Verify_NotScore_OnRunnerOut(E_PLAYER_POSITION role, bool bOut) = 0;
+    virtual void Verify_CompleteRunner() = 0;
+};
+
+}  // namespace Vesk::Mechanism
