@@ -22,6 +22,13 @@ public:
         Engine::Vector3 pos;
         float time = 0.0f;
         float moveEndTime = 0.0f;
+        bool isFly = false;  // taken in the air
+    };
+    // The current tag attempt as the runners read it.
+    struct TagAttempt {
+        MBaseType base = MBaseType::None;
+        bool setupDone = false;
+        bool playDone = false;
     };
     // The live ball's first impact point and its time.
     struct Impact {
@@ -69,6 +76,11 @@ public:
     // Nothing without a live ball.
     virtual std::optional<Impact> FirstBallImpact() const = 0;
     virtual float GetExpectTimeFromNow(int base, bool bRunnerForce) const = 0;
+
+    // Runner queries. Seconds until the pending planned catch of the batted ball, else of the
+    // loose ball; 0 when neither is pending; -1 without catch information.
+    virtual float GetCatchRemainTime() const { return -1.0f; }
+    virtual TagAttempt GetTagAttempt() const { return {}; }
 };
 
 }  // namespace Vesk::Mechanism

@@ -228,6 +228,15 @@ protected:
         r->Reset();
         return r;
     }
+
+    // A runner on `current` heading for `target` with one state on his timeline.
+    RunnerAI* Placed(E_PLAYER_POSITION role, MBaseType current, MBaseType target, RunnerState state = RunnerState::Wait) {
+        RunnerAI* r = Runner(role);
+        r->SetCurrentBase(current);
+        r->SetTargetBase(target, true);
+        r->AddRunnerState(state, 0.0f);
+        return r;
+    }
     static FakeMove& MoveOf(RunnerAI* r) { return static_cast<FakeMove&>(*r->move()); }
     static FakeMotion& MotionOf(RunnerAI* r) { return static_cast<FakeMotion&>(*r->runnerMotion()); }
 

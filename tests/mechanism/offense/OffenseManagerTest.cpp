@@ -11,17 +11,7 @@ using S = RunnerState;
 using Role = E_PLAYER_POSITION;
 using B = MBaseType;
 
-class OffenseManagerTest : public OffenseFixture {
-protected:
-    // A runner whose bases and current state are set directly, without entering the state.
-    RunnerAI* Placed(Role role, B current, B target, S state = S::Wait) {
-        RunnerAI* r = Runner(role);
-        r->SetCurrentBase(current);
-        r->SetTargetBase(target, true);
-        r->AddRunnerState(state, 0.0f);
-        return r;
-    }
-};
+class OffenseManagerTest : public OffenseFixture {};
 
 TEST_F(OffenseManagerTest, DeferredDecisionFiresOnALaterStepStrictlyAfterItsTime) {
     struct Case {
@@ -317,16 +307,7 @@ using S = RunnerState;
 using Role = E_PLAYER_POSITION;
 using B = MBaseType;
 
-class RunnerOrders : public OffenseFixture {
-protected:
-    RunnerAI* Placed(Role role, B current, B target, S state) {
-        RunnerAI* r = Runner(role);
-        r->SetCurrentBase(current);
-        r->SetTargetBase(target, true);
-        r->AddRunnerState(state, 0.0f);
-        return r;
-    }
-};
+class RunnerOrders : public OffenseFixture {};
 
 TEST_F(RunnerOrders, ReturnRunnerBackToHisBase) {
     struct Case {

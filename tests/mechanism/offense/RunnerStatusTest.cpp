@@ -10,16 +10,7 @@ using S = RunnerState;
 using Role = E_PLAYER_POSITION;
 using B = MBaseType;
 
-class RunnerStatus : public OffenseFixture {
-protected:
-    RunnerAI* Placed(Role role, B current, B target, S state) {
-        RunnerAI* r = Runner(role);
-        r->SetCurrentBase(current);
-        r->SetTargetBase(target, true);
-        r->AddRunnerState(state, 0.0f);
-        return r;
-    }
-};
+class RunnerStatus : public OffenseFixture {};
 
 TEST_F(RunnerStatus, ForcedByTheChainBehindHim) {
     struct Case {
