@@ -3,6 +3,7 @@
 // ratio shows what the per-card cache saves.
 
 #include "bench/AllocationCounter.h"
+#include "bench/SampleTables.h"
 #include "bench/ReferenceMeasure.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
@@ -48,22 +49,22 @@ void LoadSampleTables() {
     if (loaded) return;
     loaded = true;
     Engine::Debug::SetConsoleEnabled(false);
-    const char* files[] = {"Player",       "PlayerStat",     "PlayerBallStat", "PlayerBaseRecord", "PlayerPosition",
-                           "PlayerSkill",  "PlayerDefineKind", "PlayerDefineOverallValue", "PlayerDefineRating",
-                           "DefaultCommon", "PlayerLevelupExp", "PlayerEnchant", "SkillList", "StuffList",
-                           "StuffSetItem", "TendencyList"};
-    for (const char* file : files) {
-        std::ifstream in(std::string(VESK_SOURCE_DIR) + "/data/bundles/tbl/" + file + ".csv", std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        AssetLoader::resc().AddResc(std::string("TBL/") + file, std::make_shared<Engine::TextAsset>(file, text));
-    }
-    ITable* tables[] = {&PlayerTBL::Inst(), &PlayerStatTBL::Inst(), &PlayerBallStatTBL::Inst(),
-                        &PlayerBaseRecordTBL::Inst(), &PlayerPositionTBL::Inst(), &PlayerSkillTBL::Inst(),
-                        &PlayerDefineKindTBL::Inst(), &PlayerDefineOverallValueTBL::Inst(),
-                        &PlayerDefineRatingTBL::Inst(), &DefaultCommonTBL::Inst(), &PlayerLevelupExpTBL::Inst(),
-                        &PlayerEnchantTBL::Inst(), &SkillListTBL::Inst(), &StuffListTBL::Inst(),
-                        &StuffSetItemTBL::Inst(), &TendencyListTBL::Inst()};
-    for (ITable* table : tables) table->Initialize();
+    Bench::LoadSampleTables({{"Player", &PlayerTBL::Inst()},
+                             {"PlayerStat", &PlayerStatTBL::Inst()},
+                             {"PlayerBallStat", &PlayerBallStatTBL::Inst()},
+                             {"PlayerBaseRecord", &PlayerBaseRecordTBL::Inst()},
+                             {"PlayerPosition", &PlayerPositionTBL::Inst()},
+                             {"PlayerSkill", &PlayerSkillTBL::Inst()},
+                             {"PlayerDefineKind", &PlayerDefineKindTBL::Inst()},
+                             {"PlayerDefineOverallValue", &PlayerDefineOverallValueTBL::Inst()},
+                             {"PlayerDefineRating", &PlayerDefineRatingTBL::Inst()},
+                             {"DefaultCommon", &DefaultCommonTBL::Inst()},
+                             {"PlayerLevelupExp", &PlayerLevelupExpTBL::Inst()},
+                             {"PlayerEnchant", &PlayerEnchantTBL::Inst()},
+                             {"SkillList", &SkillListTBL::Inst()},
+                             {"StuffList", &StuffListTBL::Inst()},
+                             {"StuffSetItem", &StuffSetItemTBL::Inst()},
+                             {"TendencyList", &TendencyListTBL::Inst()}});
 }
 
 // Every sample card in turn until the list is full, each with some skill levels and tendency.

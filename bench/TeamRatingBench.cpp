@@ -3,6 +3,7 @@
 // ratio shows what the buff, upgrade, level and uniform terms add.
 
 #include "bench/AllocationCounter.h"
+#include "bench/SampleTables.h"
 #include "bench/ReferenceMeasure.h"
 #include "club/account/UserInfo.h"
 #include "club/card/PlayerBase.h"
@@ -37,15 +38,6 @@ namespace {
 
 constexpr int CardCount = 500;
 
-std::string SampleText(const char* file) {
-    std::ifstream in(std::string(VESK_SOURCE_DIR) + "/data/bundles/tbl/" + file + ".csv", std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void Provide(const std::string& file, const std::string& text) {
-    AssetLoader::resc().AddResc("TBL/" + file, std::make_shared<Engine::TextAsset>(file, text));
-}
-
 // 500 generated cards of three clubs, pitchers and batters, with seeded statistics rows.
 void LoadClub() {
     static bool loaded = false;
@@ -66,10 +58,10 @@ void LoadClub() {
         for (int c = 0; c < 56; ++c) balls += ",0";
         balls += "\n";
     }
-    Provide("Player", players);
-    Provide("PlayerStat", stats);
-    Provide("PlayerBallStat", balls);
-    for (const char* file : {"DefaultCommon", "TeamBuff", "TeamUpgrade", "TeamLevel", "UniformList"}) Provide(file, SampleText(file));
+    Bench::ProvideTable("Player", players);
+    Bench::ProvideTable("PlayerStat", stats);
+    Bench::ProvideTable("PlayerBallStat", balls);
+    for (const char* file : {"DefaultCommon", "TeamBuff", "TeamUpgrade", "TeamLevel", "UniformList"}) Bench::ProvideTable(file, Bench::SampleTableText(file));
     ITable* tables[] = {&PlayerTBL::Inst(),   &PlayerStatTBL::Inst(),  &PlayerBallStatTBL::Inst(), &DefaultCommonTBL::Inst(),
                         &TeamBuffTBL::Inst(), &TeamUpgradeTBL::Inst(), &TeamLevelTBL::Inst(),      &UniformListTBL::Inst()};
     for (ITable* table : tables) table->Initialize();

@@ -10,6 +10,8 @@
 #include "appearance/PlayerSkinResourceTBL.h"
 #include "appearance/ShaderPropertyTBL.h"
 #include "appearance/ShaderTBL.h"
+#include "appearance/StadiumConfigTBL.h"
+#include "appearance/StadiumTBL.h"
 #include "appearance/TeamPartsTBL.h"
 #include "appearance/TeamUniformTBL.h"
 #include "core/TableManager.h"
@@ -213,8 +215,8 @@ constexpr Slot matchSlots[] = {
     {"ShaderPropertyTBL", &TableRegister::Of<ShaderPropertyTBL>},
     {"InGameColorTBL", &TableRegister::Of<InGameColorTBL>},
     {"PartsColorTBL", &TableRegister::Of<PartsColorTBL>},
-    {"StadiumConfigTBL"},
-    {"StadiumTBL"},
+    {"StadiumConfigTBL", &TableRegister::Of<StadiumConfigTBL>},
+    {"StadiumTBL", &TableRegister::Of<StadiumTBL>},
     {"IngameDirectionConstTBL"},
     {"IngameDirectionConditionTBL"},
     {"ShaderTBL", &TableRegister::Of<ShaderTBL>},

@@ -2,6 +2,8 @@
 
 #include "club/card/PlayerBase.h"
 #include "club/roster/UserTeamManager.h"
+#include "club/teambuff/TeamBuffUtility.h"
+#include "club/uniform/TeamUniformUtility.h"
 #include "core/Format.h"
 #include "engine/log/Debug.h"
 #include "tables/progression/TeamBadgeTBL.h"
@@ -168,6 +170,19 @@ void Roster::SetTeamBuff(int index, int teamBuffTID, bool isOpen) {
 void Roster::SetTeamUniform(int uniformId) { uniData = FindTeamUniform(uniformId); }
 
 int Roster::uniformID() const { return uniData ? uniData->tID : 0; }
+
+std::function<bool(const std::vector<Roster::TeamBuffSlotInfo>*, int)> Roster::teamBuffApplier =
+    [](const std::vector<TeamBuffSlotInfo>* slots, int rosterNo) { return TeamBuff::Utility::ApplyTeamBuff(slots, rosterNo); };
+std::function<bool(int, int)> Roster::uniformApplier = [](int uniformId, int rosterNo) {
+    return TeamUniform::Utility::ApplyUniform(uniformId, rosterNo);
+};
+
+bool Roster::ApplyTeamBuff() const {
+    RefreshLineup();
+    return teamBuffApplier && teamBuffApplier(&teamBuffs.teamBuffs, rosterNo);
+}
+
+bool Roster::ApplyTeamUniform() const { return uniformApplier && uniformApplier(uniformID(), rosterNo); }
 
 void Roster::SetBadge(int badgeId) { badgeData = TeamBadgeTBL::GetData(badgeId); }
 

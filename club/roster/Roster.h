@@ -2,6 +2,7 @@
 
 #include "tables/PlayerPosition.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -115,6 +116,14 @@ public:
     void SetTeamBuff(int index, int teamBuffTID, bool isOpen);
     void SetTeamBuff(const TeamBuffSlotInfo& slotInfo) { SetTeamBuff(slotInfo.index, slotInfo.teamBuffTID, slotInfo.isOpen); }
     int teambuffEquipCount() const { return teamBuffs.GetEquipCount(); }
+    // Refreshes every slot, then hands the team-buff slots and the roster number to the team-buff
+    // rules; false when they are not reachable or refuse.
+    bool ApplyTeamBuff() const;
+    // Hands the uniform id (0 without a row) and the roster number to the uniform rules.
+    bool ApplyTeamUniform() const;
+    // How a roster reaches the team-buff and uniform rules of progression; tests put recorders here.
+    static std::function<bool(const std::vector<TeamBuffSlotInfo>* slots, int rosterNo)> teamBuffApplier;
+    static std::function<bool(int uniformId, int rosterNo)> uniformApplier;
     bool isEquipTeamBuff() const { return teambuffEquipCount() > 0; }
 
     // 0 is the user club's default uniform; any other id below 1 gives none.
