@@ -3,7 +3,7 @@
 // ratio shows what the per-card cache saves.
 
 #include "bench/AllocationCounter.h"
-#include "bench/SampleTables.h"
+#include "bench/SampleCardTables.h"
 #include "bench/ReferenceMeasure.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
@@ -11,22 +11,6 @@
 #include "core/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
-#include "tables/DefaultCommonTBL.h"
-#include "tables/PlayerBallStatTBL.h"
-#include "tables/PlayerBaseRecordTBL.h"
-#include "tables/PlayerDefineKindTBL.h"
-#include "tables/PlayerDefineOverallValueTBL.h"
-#include "tables/PlayerDefineRatingTBL.h"
-#include "tables/PlayerPositionTBL.h"
-#include "tables/PlayerSkillTBL.h"
-#include "tables/PlayerStatTBL.h"
-#include "tables/PlayerTBL.h"
-#include "tables/progression/PlayerEnchantTBL.h"
-#include "tables/progression/PlayerLevelupExpTBL.h"
-#include "tables/progression/SkillListTBL.h"
-#include "tables/progression/StuffListTBL.h"
-#include "tables/progression/StuffSetItemTBL.h"
-#include "tables/progression/TendencyListTBL.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,22 +33,7 @@ void LoadSampleTables() {
     if (loaded) return;
     loaded = true;
     Engine::Debug::SetConsoleEnabled(false);
-    Bench::LoadSampleTables({{"Player", &PlayerTBL::Inst()},
-                             {"PlayerStat", &PlayerStatTBL::Inst()},
-                             {"PlayerBallStat", &PlayerBallStatTBL::Inst()},
-                             {"PlayerBaseRecord", &PlayerBaseRecordTBL::Inst()},
-                             {"PlayerPosition", &PlayerPositionTBL::Inst()},
-                             {"PlayerSkill", &PlayerSkillTBL::Inst()},
-                             {"PlayerDefineKind", &PlayerDefineKindTBL::Inst()},
-                             {"PlayerDefineOverallValue", &PlayerDefineOverallValueTBL::Inst()},
-                             {"PlayerDefineRating", &PlayerDefineRatingTBL::Inst()},
-                             {"DefaultCommon", &DefaultCommonTBL::Inst()},
-                             {"PlayerLevelupExp", &PlayerLevelupExpTBL::Inst()},
-                             {"PlayerEnchant", &PlayerEnchantTBL::Inst()},
-                             {"SkillList", &SkillListTBL::Inst()},
-                             {"StuffList", &StuffListTBL::Inst()},
-                             {"StuffSetItem", &StuffSetItemTBL::Inst()},
-                             {"TendencyList", &TendencyListTBL::Inst()}});
+    Bench::LoadSampleCardTables();
 }
 
 // Every sample card in turn until the list is full, each with some skill levels and tendency.
