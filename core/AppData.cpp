@@ -13,6 +13,9 @@
 #include "club/records/RecordManager.h"
 #include "club/roster/UserTeamManager.h"
 #include "club/stuff/StuffManager.h"
+#include "club/teambuff/TeamBuffManager.h"
+#include "club/teambuff/TeamUpgradeManager.h"
+#include "club/uniform/TeamUniformManager.h"
 #include "ui/toolkit/ColorRegister.h"
 
 #include <array>
@@ -35,6 +38,9 @@ constexpr AppData::Step initializeSteps[] = {
     {"RecordManager", [] { RecordManager::Inst().Initialize(); }},
     {"GameNotiManager", [] { GameNotiManager::Inst().Initialize(); }},
     {"EventActionManager", [] { EventActionManager::Inst().Initialize(AppMaster::appMgr()); }},
+    {"TeamUniformManager", [] { TeamUniformManager::Inst().Initialize(); }},
+    {"TeamUpgradeManager", [] { TeamUpgradeManager::Inst().Initialize(); }},
+    {"TeamBuffManager", [] { TeamBuffManager::Inst().Initialize(); }},
     {"StuffManager", [] { StuffManager::Initialize(); }},
     {"CardManager", [] { CardManager::Inst().Initialize(100); }},
 };
@@ -51,6 +57,8 @@ constexpr AppData::Step destroySteps[] = {
     {"UserInfo", [] { UserInfo::Destroy(); }},
     {"UserTeamManager", [] { UserTeamManager::Inst().Destroy(); }},
     {"ItemManager", [] { ItemManager::Destroy(); }},
+    {"TeamUpgradeManager", [] { TeamUpgradeManager::Inst().Destroy(); }},
+    {"TeamBuffManager", [] { TeamBuffManager::Inst().Destroy(); }},
     {"StuffManager", [] { StuffManager::Destroy(); }},
     {"CardManager", [] { CardManager::Inst().Destroy(); }},
 };

@@ -62,3 +62,21 @@ TEST_F(AppDataTest, BreakTypeLoadsTheBreakSceneAtOnce) {
     EXPECT_EQ(ActiveScene(), "BreakScene");
     EXPECT_EQ(Stack(), std::vector<SceneType>{});
 }
+
+TEST(AppDataSteps, ManagersStartAndStopInTheLoginOrder) {
+    auto names = [](std::span<const AppData::Step> steps) {
+        std::vector<std::string> out;
+        for (const auto& step : steps) out.emplace_back(step.name);
+        return out;
+    };
+    EXPECT_EQ(names(AppData::InitializeSteps()),
+              (std::vector<std::string>{"AppTables", "AppSound", "ColorRegister", "UserInfo", "UserTeamManager",
+                                        "ItemManager", "RecordManager", "GameNotiManager", "EventActionManager",
+                                        "TeamUniformManager", "TeamUpgradeManager", "TeamBuffManager", "StuffManager",
+                                        "CardManager"}));
+    // The uniform manager is never torn down: its start-up replaces its list.
+    EXPECT_EQ(names(AppData::DestroySteps()),
+              (std::vector<std::string>{"AppTables", "AppMove", "AppSound", "ColorRegister", "UserInfo",
+                                        "UserTeamManager", "ItemManager", "TeamUpgradeManager", "TeamBuffManager",
+                                        "StuffManager", "CardManager"}));
+}
