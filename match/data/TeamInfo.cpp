@@ -20,6 +20,38 @@ std::shared_ptr<PlayerBase> TeamInfo::GetLineupBatter(int index) const {
     return nullptr;
 }
 
+std::shared_ptr<PlayerBase> TeamInfo::startPitcher() const {
+    return GetLineupPitcher(starter >= batterCount ? starter - batterCount : starter);
+}
+
+int TeamInfo::startPitcherUID() const {
+    const auto card = startPitcher();
+    return card ? card->uniqueID() : 0;
+}
+
+namespace {
+
+std::vector<std::shared_ptr<PlayerBase>> BySlot(const std::vector<std::shared_ptr<PlayerBase>>& players, int count,
+                                                bool bPitcher) {
+    std::vector<std::shared_ptr<PlayerBase>> slots(static_cast<std::size_t>(count));
+    for (const auto& card : players) {
+        if (!card) continue;
+        const int index = bPitcher ? card->pitcherIndex() : card->batterIndex();
+        if (index >= 0 && index < count) slots[static_cast<std::size_t>(index)] = card;
+    }
+    return slots;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<PlayerBase>> TeamInfo::GetLineupPitchers() const {
+    return BySlot(players, pitcherCount, true);
+}
+
+std::vector<std::shared_ptr<PlayerBase>> TeamInfo::GetLineupBatters() const {
+    return BySlot(players, batterCount, false);
+}
+
 std::shared_ptr<PlayerBase> TeamInfo::FindPlayer(int cardTID) const {
     for (const auto& card : players) {
         if (card && card->playerTID() == cardTID) return card;
@@ -34,17 +66,9 @@ bool TeamInfo::SetLineupPlayer(int index, std::shared_ptr<PlayerBase> player) {
 }
 
 int TeamInfo::GetLineupTotalOverall(bool bPitcher) const {
-    const int count = bPitcher ? pitcherCount : batterCount;
-    // A later card with the same slot replaces an earlier one.
-    std::vector<const PlayerBase*> slots(static_cast<std::size_t>(count), nullptr);
-    for (const auto& card : players) {
-        if (!card) continue;
-        const int index = bPitcher ? card->pitcherIndex() : card->batterIndex();
-        if (index >= 0 && index < count) slots[static_cast<std::size_t>(index)] = card.get();
-    }
     std::int64_t sum = 0;
     int n = 0;
-    for (const PlayerBase* card : slots) {
+    for (const auto& card : bPitcher ? GetLineupPitchers() : GetLineupBatters()) {
         if (!card) continue;
         sum += card->overall();
         ++n;

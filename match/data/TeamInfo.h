@@ -21,6 +21,13 @@ public:
 
     std::shared_ptr<PlayerBase> GetLineupPitcher(int index) const;
     std::shared_ptr<PlayerBase> GetLineupBatter(int index) const;
+    // A starter of 14 or more is a lineup index and names pitcher slot starter - 14; a smaller
+    // one is already the pitcher slot.
+    std::shared_ptr<PlayerBase> startPitcher() const;
+    int startPitcherUID() const;
+    // Indexed by slot; a later card with the same slot replaces an earlier one.
+    std::vector<std::shared_ptr<PlayerBase>> GetLineupPitchers() const;
+    std::vector<std::shared_ptr<PlayerBase>> GetLineupBatters() const;
     std::shared_ptr<PlayerBase> FindPlayer(int cardTID) const;
     // False, and nothing stored, outside the array.
     bool SetLineupPlayer(int index, std::shared_ptr<PlayerBase> player);

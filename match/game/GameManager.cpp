@@ -1,45 +1,343 @@
 #include "match/game/GameManager.h"
 
+#include "core/GameSetting.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/QualitySettings.h"
 #include "match/acts/GameAct.h"
 #include "match/acts/GameForceSystem.h"
+#include "match/camera/GameCamera.h"
+#include "match/data/GameKeeper.h"
 #include "match/data/GameRecorder.h"
+#include "match/data/GameSituation.h"
 #include "match/data/SetInfo.h"
 #include "match/data/TeamInfo.h"
+#include "match/flow/GameInterface.h"
+#include "match/flow/GameJumper.h"
+#include "match/flow/GameModule.h"
+#include "match/flow/GameState.h"
+#include "match/flow/IMatchProtocol.h"
+#include "match/flow/IUtility.h"
+#include "match/flow/Instance.h"
+#include "match/MatchUtility.h"
+#include "match/presentation/Graphics.h"
+#include "match/presentation/StadiumManager.h"
+#include "match/setup/DataManager.h"
+#include "match/skills/ISkillMatchLink.h"
+#include "match/skills/SkillManager.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
+#include "mechanism/ball/BallManager.h"
+#include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/EventManager.h"
+#include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 
 namespace Match {
 
-GameManager::GameManager() = default;
+namespace {
 
-GameManager::~GameManager() = default;
+using Vesk::Mechanism::DEFENSE_EVENT_TYPE;
+using Vesk::Mechanism::JUDGE_EVENT_TYPE;
+using Vesk::Mechanism::MBaseType;
+using Vesk::Mechanism::OFFENSE_EVENT_TYPE;
+
+MatchPartFactories& Factories() {
+    static MatchPartFactories factories;
+    return factories;
+}
+
+template <class T>
+std::unique_ptr<T> Make(const std::function<std::unique_ptr<T>()>& factory) {
+    return factory ? factory() : nullptr;
+}
+
+Vesk::Mechanism::BallManager* Ball() { return dynamic_cast<Vesk::Mechanism::BallManager*>(Vesk::Mechanism::Instance::BALL_MANAGER()); }
+
+Vesk::Mechanism::EventManager* Events() { return Vesk::Mechanism::Instance::EVENT_MANAGER(); }
+
+}  // namespace
+
+GameManager::GameManager() { IUtility::SetGameManager(this); }
+
+GameManager::~GameManager() {
+    if (IUtility::gameMgr == this) IUtility::SetGameManager(nullptr);
+    if (Module::gameMgr == this) Module::gameMgr = nullptr;
+}
+
+void GameManager::SetPartFactories(MatchPartFactories factories) { Factories() = std::move(factories); }
+
+bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
+    return Build(dataMgr.setInfo(), dataMgr.teamMgr().awayTeam(), dataMgr.teamMgr().homeTeam(), simulator);
+}
 
 bool GameManager::Initialize(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> away,
                              std::shared_ptr<const TeamInfo> home) {
+    return Build(setInfo, std::move(away), std::move(home), true);
+}
+
+bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> away,
+                        std::shared_ptr<const TeamInfo> home, bool simulator) {
+    simulator_ = simulator;
+    const MatchPartFactories& parts = Factories();
     Vesk::Mechanism::Instance::Initialize();
     gameInfo_ = std::make_unique<GameInfo>();
     gameInfo_->Reset(setInfo);
-    gameRecorder_ = std::make_unique<GameRecorder>();
+    gameInfo_->ResetHoldCount();
+    gameState_ = std::make_unique<GameState>(this);
     awayTeam_ = std::make_unique<Team>(this);
     homeTeam_ = std::make_unique<Team>(this);
     if (!awayTeam_->Initialize(std::move(away)) || !homeTeam_->Initialize(std::move(home))) return false;
     gameAct_ = std::make_unique<GameAct>(this);
-    gameForce_ = std::make_unique<GameForceSystem>();
+    gameModule_ = std::make_unique<GameModule>(this);
+    if (!simulator) {
+        gameModuleUI_ = Make(parts.moduleUI);
+        gameForce_ = std::make_unique<GameForceSystem>();
+        gameSound_ = Make(parts.sound);
+        if (gameSound_) gameSound_->Initialize();
+        GameCamera::onShadowDistance = [this](float dist) { SetShadowDistance(dist); };
+        GameCamera::Inst().Initialize();
+        rescCaching_ = Make(parts.rescCaching);
+        gameDirection_ = Make(parts.direction);
+        if (gameDirection_) gameDirection_->Initialize();
+    }
+    playerMgr_ = Make(parts.playerMgr);
+    if (playerMgr_) playerMgr_->Initialize(simulator);
+    gameRecorder_ = std::make_unique<GameRecorder>(this);
+    gameRecorder_->Initialize();
+    gameInterface_ = std::make_unique<GameInterface>(this);
+    gameInterface_->Initialize();
+    gameSituation_ = std::make_unique<GameSituation>(0);
+    gameSituation_->Initialize();
+    sendSituation_ = std::make_unique<GameSituation>(0);
+    sendSituation_->Initialize();
+    gameJumper_ = std::make_unique<GameJumper>();
+    gameJumper_->Initialize();
+    if (parts.skillLink) skillLink_ = parts.skillLink(this);
+    skillMgr_ = std::make_unique<SkillManager>(this, skillLink_.get());
+    if (!simulator) {
+        const int stadiumTID = setInfo.stadiumTID();
+        stadiumMgr_ = std::make_unique<StadiumManager>([stadiumTID] { return stadiumTID; });
+    }
+    MatchUtility::CalcStrikeZone();
+    gameKeeper_ = std::make_unique<GameKeeper>(this);
+    RefreshPlayOptions();
+
+    if (parts.actionSink) gameAction_ = parts.actionSink(this);
+    if (auto* callbacks = Vesk::Mechanism::Instance::CALLBACK_MANAGER()) {
+        callbacks->SetAction(gameAction_.get());
+        callbacks->SetSender(Instance::matchProtocol());
+    }
+    if (Vesk::Mechanism::BallManager* ball = Ball(); ball && parts.ballReport) ball->SetReportCallBack(parts.ballReport);
+    if (auto* board = Vesk::Mechanism::Instance::INFO_CONTAINER()) {
+        board->SetStadiumTID(setInfo.stadiumTID());
+        board->SetHomeDugOut1B(MatchUtility::IsHomeDugOut1B(setInfo.stadiumTID()));
+    }
     return true;
 }
 
+void GameManager::RefreshPlayOptions() {
+    isCatcherLead = GameSetting::GetSetting_Bool(SettingType::PlayOptionCatcherLead);
+    isAutoTracking = GameSetting::GetSetting_Bool(SettingType::PlayOptionAutoTracking);
+    isAutoDefense = GameSetting::GetSetting_Bool(SettingType::PlayOptionAutoDefense);
+    isAutoRunning = GameSetting::GetSetting_Bool(SettingType::PlayOptionAutoRunning);
+    isAutoPredict = GameSetting::GetSetting_Bool(SettingType::PlayOptionAutoPredict);
+}
+
+void GameManager::Update() {
+    if (pause()) return;
+    if (Vesk::Mechanism::BallManager* ball = Ball()) ball->Update();
+    if (gameState_) gameState_->Update();
+    const MatchPartFactories& parts = Factories();
+    if (parts.teamUpdate) {
+        if (awayTeam_) parts.teamUpdate(*awayTeam_);
+        if (homeTeam_) parts.teamUpdate(*homeTeam_);
+    }
+    if (gameDirection_) gameDirection_->Update();
+    if (!simulator_) GameCamera::Inst().Update();
+    if (gameSound_) gameSound_->UpdateCommentary();
+    if (fromPitcherThrowTimer_.Active()) fromPitcherThrowTimer_.AddDeltaTime();
+    if (gameJumper_) gameJumper_->Update();
+}
+
+void GameManager::LateUpdate() {
+    const MatchPartFactories& parts = Factories();
+    if (!parts.teamLateUpdate) return;
+    if (awayTeam_) parts.teamLateUpdate(*awayTeam_);
+    if (homeTeam_) parts.teamLateUpdate(*homeTeam_);
+}
+
+void GameManager::FixedUpdate() {
+    if (pause()) return;
+    if (Vesk::Mechanism::BallManager* ball = Ball()) ball->FixedUpdate(Engine::Time::fixedDeltaTime());
+    if (playerMgr_) playerMgr_->Update();
+    if (gameState_) gameState_->FixedUpdate();
+    if (!simulator_) GameCamera::Inst().FixedUpdate();
+    if (auto* events = Events()) {
+        events->OnEvent_Defense(DEFENSE_EVENT_TYPE::FixedUpdate, -1);
+        events->OnEvent_Judgement(JUDGE_EVENT_TYPE::FixedUpdate, MBaseType::None, false);
+        events->OnEvent_Offense(OFFENSE_EVENT_TYPE::FixedUpdate, -1);
+    }
+    Vesk::Mechanism::Instance::UpdateActor();
+}
+
+void GameManager::OnDrawGizmos() const {
+    if (Vesk::Mechanism::BallManager* ball = Ball()) ball->OnDrawGizmos();
+}
+
+void GameManager::OnReset() {
+    fromPitcherThrowTimer_.Active(false);
+    hitTime = 0.0f;
+    if (auto* events = Events()) {
+        events->OnEvent_Defense(DEFENSE_EVENT_TYPE::Reset, -1);
+        events->OnEvent_Offense(OFFENSE_EVENT_TYPE::Reset, -1);
+        events->OnEvent_Judgement(JUDGE_EVENT_TYPE::Reset, MBaseType::None, false);
+    }
+    if (Vesk::Mechanism::BallManager* ball = Ball()) ball->Reset();
+}
+
+void GameManager::SetGameState(GameStateType type, bool force) {
+    if (!gameState_) return;
+    // Leaving an inning change always passes through its end.
+    if (gameState_->state() == GameStateType::ChangeInning && type != GameStateType::ChangeInningEnd)
+        gameState_->SetState(GameStateType::ChangeInningEnd, true);
+    if (type == GameStateType::ThrowStart || type == GameStateType::Ready2Hit) {
+        Team* attack = attackTeam();
+        if (attack && attack->curBatter()) {
+            if (auto* events = Events()) events->OnEvent_Offense(OFFENSE_EVENT_TYPE::BatterWait, -1);
+        }
+    }
+    gameState_->SetState(type, force);
+    if (gameJumper_) gameJumper_->SetSkipState(false);
+}
+
+void GameManager::ChangeModule(PlayModuleType type, bool force) {
+    if (!gameModule_) return;
+    const GameStateType state = GetGameState();
+    gameModule_->SetNextModule(type);
+    gameModule_->SetNextInningModule(type);
+    if (force) {
+        gameModule_->OnChange();
+        gameModule_->Enter(state);
+    }
+    if (gameModuleUI_) gameModuleUI_->Change(type, force, state);
+}
+
+void GameManager::ChangeInning(InningType type, bool bSimulator, bool bEnvChangeForce) {
+    if (awayTeam_) awayTeam_->isPitcherChange = false;
+    if (homeTeam_) homeTeam_->isPitcherChange = false;
+    if (bSimulator || !gameInfo_) return;
+    const int step = 2 * (gameInfo_->inning() - 1) + (type == InningType::Bottom ? 1 : 0);
+    Vesk::Models::Graphics::Change(step, -1.0f, bEnvChangeForce);
+}
+
+void GameManager::SetShadowDistance(float dist) {
+    if (GameSetting::quality != GameSetting::QUALITY::HIGH) return;
+    if (defShaderDistance <= 0.0f) defShaderDistance = Engine::QualitySettings::shadowDistance();
+    Engine::QualitySettings::SetShadowDistance(dist > 0.0f ? dist : defShaderDistance);
+}
+
+void GameManager::OnSynchMatchState() {
+    IMatchProtocol* protocol = matchProtocol();
+    auto send = [protocol](MatchStatus status) {
+        if (protocol) protocol->OnSend_N_MATCH_STATUS(status);
+    };
+    const MatchStatus status = gameInfo_ ? gameInfo_->matchStatus : MatchStatus::Init;
+    switch (GetGameState()) {
+        case GameStateType::None: {
+            const bool disconnected = (homeTeam_ && homeTeam_->matchPlayerState == MatchPlayerStatus::Disconnect) ||
+                                      (awayTeam_ && awayTeam_->matchPlayerState == MatchPlayerStatus::Disconnect);
+            if (disconnected) send(MatchStatus::InPlayEnd);
+            SetGameState(GameStateType::Wait, true);
+            break;
+        }
+        case GameStateType::Wait: send(MatchStatus::InPlayEnd); break;
+        case GameStateType::PitcherAdmission:
+            if (status == MatchStatus::IntroComplete) send(MatchStatus::IntroComplete);
+            break;
+        case GameStateType::BatterAdmission:
+        case GameStateType::PlayerCompare:
+            if (status == MatchStatus::BatterAdmissionComplete) send(MatchStatus::BatterAdmissionComplete);
+            break;
+        case GameStateType::Ready2Hit: SetGameState(GameStateType::Ready2Hit, true); break;
+        case GameStateType::ThrowWait:
+            if (protocol) {
+                protocol->OnSend_N_MATCH_PREPARE2THROW_PITCHER_COMPLETE();
+                protocol->OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE();
+            }
+            break;
+        case GameStateType::Throw:
+            if (gameInfo_) gameInfo_->SetAttackThrowEnd(true);
+            break;
+        case GameStateType::ThrowEnd:
+        case GameStateType::ControlEnd:
+        case GameStateType::HomeRun:
+            if (status == MatchStatus::InPlayEnd) send(MatchStatus::InPlayEnd);
+            break;
+        case GameStateType::TurnEnd:
+            if (status == MatchStatus::TurnEndComplete) send(MatchStatus::TurnEndComplete);
+            break;
+        case GameStateType::Score:
+            if (status == MatchStatus::ScoreComplete) send(MatchStatus::ScoreComplete);
+            break;
+        case GameStateType::ChangeInningEnd: send(MatchStatus::ChangeInningComplete); break;
+        case GameStateType::ChangePlayer:
+            if (status == MatchStatus::ChangePlayerComplete) send(MatchStatus::ChangePlayerComplete);
+            break;
+        case GameStateType::Pause:
+            if (protocol && gameInfo_ && !gameInfo_->isMyPause && awayTeam_)
+                protocol->OnSend_N_MATCH_PAUSE(false, awayTeam_->isMyTeam(), 0);
+            break;
+        default: break;
+    }
+}
+
 void GameManager::Destroy() {
-    if (homeTeam_) homeTeam_->Destroy();
     if (awayTeam_) awayTeam_->Destroy();
-    gameForce_.reset();
+    if (homeTeam_) homeTeam_->Destroy();
+    if (rescCaching_) rescCaching_->Destroy();
+    if (stadiumMgr_) stadiumMgr_->Destory();
+    if (playerMgr_) playerMgr_->Destroy();
+    if (gameKeeper_) gameKeeper_->Clear();
+    if (gameSituation_) gameSituation_->Destroy();
+    if (sendSituation_) sendSituation_->Destroy();
+    if (gameRecorder_) gameRecorder_->Destroy();
+    if (!simulator_) GameCamera::Inst().Destroy();
+    if (gameSound_) gameSound_->Release();
+    if (auto* callbacks = Vesk::Mechanism::Instance::CALLBACK_MANAGER()) {
+        callbacks->SetAction(nullptr);
+        callbacks->SetSender(nullptr);
+    }
+    // The module is freed, not destroyed: its Destroy hook is for a switch to another module.
+    if (gameModule_) gameModule_->Release();
+    gameModule_.reset();
+    gameState_.reset();
+    gameModuleUI_.reset();
+    gameInterface_.reset();
     gameAct_.reset();
+    gameSound_.reset();
+    gameRecorder_.reset();
+    gameSituation_.reset();
+    sendSituation_.reset();
+    gameKeeper_.reset();
+    skillMgr_.reset();
+    skillLink_.reset();
+    gameForce_.reset();
+    gameJumper_.reset();
+    rescCaching_.reset();
+    playerMgr_.reset();
+    stadiumMgr_.reset();
+    gameDirection_.reset();
     homeTeam_.reset();
     awayTeam_.reset();
-    gameRecorder_.reset();
+    gameAction_.reset();
     gameInfo_.reset();
+    GameCamera::onShadowDistance = nullptr;
+    if (Module::gameMgr == this) Module::gameMgr = nullptr;
+    if (IUtility::gameMgr == this) IUtility::SetGameManager(nullptr);
     Vesk::Mechanism::Instance::Destroy();
 }
+
+GameCamera* GameManager::gameCamera() const { return &GameCamera::Inst(); }
 
 Team* GameManager::attackTeam() const {
     if (!gameInfo_) return nullptr;
@@ -51,7 +349,37 @@ Team* GameManager::defenseTeam() const {
     return gameInfo_->inningType() == InningType::Bottom ? awayTeam_.get() : homeTeam_.get();
 }
 
+IMatchProtocol* GameManager::matchProtocol() const { return Instance::matchProtocol(); }
+
+GameStateType GameManager::GetGameState() const { return gameState_ ? gameState_->state() : GameStateType::None; }
+
+GameStateType GameManager::GetNextGameState() const {
+    return gameState_ ? gameState_->nextState() : GameStateType::None;
+}
+
+PlayModuleType GameManager::curModuleType() const {
+    return gameModule_ ? gameModule_->moduleType() : PlayModuleType::Max;
+}
+
+bool GameManager::isNetworkGame() const {
+    const PlayModuleType type = curModuleType();
+    return type == PlayModuleType::NetPlay || type == PlayModuleType::NetView;
+}
+
+bool GameManager::isManualGame() const {
+    const PlayModuleType type = curModuleType();
+    return type == PlayModuleType::SinglePlay || type == PlayModuleType::NetPlay;
+}
+
+bool GameManager::isViewGame() const {
+    const PlayModuleType type = curModuleType();
+    return type == PlayModuleType::SingleView || type == PlayModuleType::NetView;
+}
+
 bool GameManager::isAllStar() const { return gameInfo_ && gameInfo_->isAllStar; }
 bool GameManager::isWithDH() const { return gameInfo_ && gameInfo_->isWithDH; }
+bool GameManager::isTieBreaking() const { return gameInfo_ && gameInfo_->isTieBreaking; }
+
+bool GameManager::pause() const { return !isNetworkGame() && gameInfo_ && gameInfo_->pause; }
 
 }  // namespace Match

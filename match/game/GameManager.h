@@ -1,19 +1,41 @@
 #pragma once
 
+#include "core/CustomTimer.h"
+#include "match/flow/GameStateType.h"
+#include "match/flow/MatchParts.h"
+#include "match/setup/GameMode.h"
+#include "match/data/MatchDataTypes.h"
+#include "match/state/MatchTypes.h"
+#include "mechanism/hub/CallBackManager.h"
+
 #include <memory>
 
 namespace Match {
 
+class DataManager;
+class GameCamera;
 class GameAct;
 class GameForceSystem;
 class GameInfo;
+class GameInterface;
+class GameKeeper;
+class GameSituation;
+class GameJumper;
+class GameModule;
 class GameRecorder;
+class GameState;
+class IMatchProtocol;
+class ISkillMatchLink;
 class SetInfo;
+class SkillManager;
+class StadiumManager;
 class Team;
 class TeamInfo;
 
-// The owner of one match's objects: the match state, the two teams, the acts, the forced
-// outcome system and the recorder. The mechanism hub is started first and torn down last.
+// The owner of one match's objects and the driver of their per-frame and fixed-step work. The
+// mechanism hub is started first and torn down last. The parts that later subsystems build
+// (module screens, 3D players, cut-scenes, sound, resources) come from the factories
+// set with SetPartFactories; a simulation makes none of the presentation parts.
 class GameManager {
 public:
     GameManager();
@@ -21,36 +43,111 @@ public:
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
-    // The state from the settings, then the away and the home team, then the acts. False when
-    // a team cannot be placed.
+    static void SetPartFactories(MatchPartFactories factories);
+
+    // Builds the match in its fixed order. False only when a team cannot be placed.
+    bool Initialize(const DataManager& dataMgr, bool simulator);
+    // A headless match from settings and two teams, as a simulation builds it.
     bool Initialize(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> away,
                     std::shared_ptr<const TeamInfo> home);
+    void Update();
+    void LateUpdate();
+    void FixedUpdate();
+    void OnDrawGizmos() const;
+    void OnReset();
+    void SetGameState(GameStateType type, bool force);
+    void ChangeModule(PlayModuleType type, bool force);
+    void ChangeInning(InningType type, bool bSimulator, bool bEnvChangeForce);
+    void SetShadowDistance(float dist);
+    void OnSynchMatchState();
+    // Frees the current module without its Destroy hook and clears the modules' static manager.
     void Destroy();
+    // Reads the play options from the local settings again.
+    void RefreshPlayOptions();
 
     GameInfo* gameInfo() const { return gameInfo_.get(); }
+    GameState* gameState() const { return gameState_.get(); }
+    GameModule* gameModule() const { return gameModule_.get(); }
+    IGameModuleUI* gameModuleUI() const { return gameModuleUI_.get(); }
+    GameInterface* gameInterface() const { return gameInterface_.get(); }
     GameAct* gameAct() const { return gameAct_.get(); }
-    GameForceSystem* gameForce() const { return gameForce_.get(); }
+    IGameSound* gameSound() const { return gameSound_.get(); }
     GameRecorder* gameRecorder() const { return gameRecorder_.get(); }
+    GameSituation* gameSituation() const { return gameSituation_.get(); }
+    // Used instead of gameSituation in a network game.
+    GameSituation* sendSituation() const { return sendSituation_.get(); }
+    GameKeeper* gameKeeper() const { return gameKeeper_.get(); }
+    SkillManager* skillMgr() const { return skillMgr_.get(); }
+    GameForceSystem* gameForce() const { return gameForce_.get(); }
+    GameJumper* gameJumper() const { return gameJumper_.get(); }
+    IMatchResources* rescCaching() const { return rescCaching_.get(); }
+    IPlayerManager* playerMgr() const { return playerMgr_.get(); }
+    StadiumManager* stadiumMgr() const { return stadiumMgr_.get(); }
+    IGameDirection* gameDirection() const { return gameDirection_.get(); }
     Team* homeTeam() const { return homeTeam_.get(); }
     Team* awayTeam() const { return awayTeam_.get(); }
+    CustomTimer& FromPitcherThrowTimer() { return fromPitcherThrowTimer_; }
+    GameCamera* gameCamera() const;
     // The home team bats in the bottom half.
     Team* attackTeam() const;
     Team* defenseTeam() const;
+    IMatchProtocol* matchProtocol() const;
+
+    GameStateType GetGameState() const;
+    GameStateType GetNextGameState() const;
+    PlayModuleType curModuleType() const;
+    bool isNetworkGame() const;
+    bool isLocalGame() const { return !isNetworkGame(); }
+    bool isManualGame() const;
+    // The campaign's watch mode is neither manual nor viewed.
+    bool isViewGame() const;
+    PlayType playType() const { return isViewGame() ? PlayType::View : PlayType::Play; }
     bool isAllStar() const;
     bool isWithDH() const;
+    bool isTieBreaking() const;
+    bool pause() const;
+    bool isSimulator() const { return simulator_; }
 
-    // The local play options.
+    // The local play options, read at Initialize; tests and the option screen may set them.
     bool isCatcherLead = false;
+    bool isAutoTracking = false;
     bool isAutoDefense = false;
     bool isAutoRunning = false;
+    bool isAutoPredict = false;
+
+    float stickMoveRate_P = 0.8f;
+    float stickMoveRate_B = 1.0f;
+    float hitTime = 0.0f;
+    float defShaderDistance = 0.0f;
 
 private:
+    bool Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> away, std::shared_ptr<const TeamInfo> home,
+               bool simulator);
+
     std::unique_ptr<GameInfo> gameInfo_;
+    std::unique_ptr<GameState> gameState_;
+    std::unique_ptr<GameModule> gameModule_;
+    std::unique_ptr<IGameModuleUI> gameModuleUI_;
+    std::unique_ptr<GameInterface> gameInterface_;
+    std::unique_ptr<GameAct> gameAct_;
+    std::unique_ptr<IGameSound> gameSound_;
+    std::unique_ptr<GameRecorder> gameRecorder_;
+    std::unique_ptr<GameSituation> gameSituation_;
+    std::unique_ptr<GameSituation> sendSituation_;
+    std::unique_ptr<GameKeeper> gameKeeper_;
+    std::unique_ptr<ISkillMatchLink> skillLink_;
+    std::unique_ptr<SkillManager> skillMgr_;
+    std::unique_ptr<GameForceSystem> gameForce_;
+    std::unique_ptr<GameJumper> gameJumper_;
+    std::unique_ptr<IMatchResources> rescCaching_;
+    std::unique_ptr<IPlayerManager> playerMgr_;
+    std::unique_ptr<StadiumManager> stadiumMgr_;
+    std::unique_ptr<IGameDirection> gameDirection_;
     std::unique_ptr<Team> awayTeam_;
     std::unique_ptr<Team> homeTeam_;
-    std::unique_ptr<GameAct> gameAct_;
-    std::unique_ptr<GameForceSystem> gameForce_;
-    std::unique_ptr<GameRecorder> gameRecorder_;
+    std::unique_ptr<Vesk::Mechanism::CallBackManager::Action> gameAction_;
+    CustomTimer fromPitcherThrowTimer_;
+    bool simulator_ = true;
 };
 
 }  // namespace Match

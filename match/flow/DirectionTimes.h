@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/EnumNames.h"
+
+#include <functional>
+
+namespace Match {
+
+VESK_ENUM(IngameDirectionInfo, int, (None, 0), (Direction_StadiumInfo_Time, 1), (Direction_TeamInfo_Time, 2),
+          (Direction_PitcherAdmission_Time, 3), (Direction_BatterAdmission_Time, 4), (Direction_Homerun_Time, 5),
+          (Direction_Score_Time, 6), (Direction_ChangeInning_Time, 7), (Direction_ChangePlayer_Time, 8),
+          (Direction_Pause_Time, 9), (Direction_GameEnd_Time, 10), (Direction_GameExit_Time, 11))
+
+// The cut-scene lengths and skip lock-outs of the match states, read from the direction table
+// through the lookups its owner installs. Without them a lookup logs the gap and gives 0.
+class DirectionTimes {
+public:
+    using Lookup = std::function<float(IngameDirectionInfo)>;
+
+    static void Install(Lookup playTime, Lookup skipDelayTime);
+    static void Clear() { Install(nullptr, nullptr); }
+
+    static float GetPlayTime(IngameDirectionInfo row);
+    static float GetSkipDelayTime(IngameDirectionInfo row);
+};
+
+}  // namespace Match

@@ -1,0 +1,85 @@
+#include "match/flow/GameModule.h"
+
+#include "engine/log/Debug.h"
+#include "match/acts/GameForceSystem.h"
+#include "match/flow/Instance.h"
+#include "match/game/GameManager.h"
+
+#include <array>
+#include <string>
+
+namespace Match {
+
+namespace {
+
+std::array<GameModule::Creator, static_cast<size_t>(PlayModuleType::Max)>& Creators() {
+    static std::array<GameModule::Creator, static_cast<size_t>(PlayModuleType::Max)> creators;
+    return creators;
+}
+
+bool HasModule(PlayModuleType type) {
+    return type == PlayModuleType::SinglePlay || type == PlayModuleType::SingleView ||
+           type == PlayModuleType::CampaignSingleView;
+}
+
+}  // namespace
+
+void GameModule::SetCreator(PlayModuleType type, Creator creator) {
+    if (!HasModule(type)) return;
+    Creators()[static_cast<size_t>(type)] = std::move(creator);
+}
+
+void GameModule::ClearCreators() {
+    for (Creator& creator : Creators()) creator = nullptr;
+}
+
+std::unique_ptr<Module> GameModule::Create(PlayModuleType type) const {
+    std::unique_ptr<Module> module;
+    if (HasModule(type)) {
+        if (const Creator& creator = Creators()[static_cast<size_t>(type)]) module = creator();
+    }
+    if (!module) Engine::Debug::LogError("Failed GameModule Create : " + EnumName(type));
+    return module;
+}
+
+bool GameModule::Change(PlayModuleType type, bool force, GameStateType state) {
+    nextModuleType = type;
+    nextInningModuleType = type;
+    if (force) {
+        OnChange();
+        Enter(state);
+    }
+    return true;
+}
+
+void GameModule::OnChange() {
+    if (moduleType() == nextModuleType || nextModuleType == PlayModuleType::None) return;
+    std::unique_ptr<Module> next = Create(nextModuleType);
+    if (!next) return;
+    if (curModule) curModule->Destroy();
+    curModule = std::move(next);
+    curModule->Initialize(gameMgr);
+    if (gameMgr && gameMgr->gameForce()) gameMgr->gameForce()->End();
+    Instance::OnLinkProtocol();
+}
+
+void GameModule::OnChangeInning() {
+    if (nextInningModuleType == PlayModuleType::None) return;
+    if (curModule && nextInningModuleType == curModule->GetModuleType()) return;
+    nextModuleType = nextInningModuleType;
+}
+
+void GameModule::Enter(GameStateType state) {
+    Engine::Debug::LogError("#GameStateType: " + EnumName(state));
+    if (curModule) curModule->OnEnter(state);
+}
+
+void GameModule::Update(GameStateType state) {
+    if (curModule) curModule->OnUpdate(state);
+}
+
+void GameModule::Exit(GameStateType state) {
+    if (curModule) curModule->OnExit(state);
+}
+
+}  // namespace Match

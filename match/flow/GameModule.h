@@ -1,0 +1,49 @@
+#pragma once
+
+#include "match/flow/GameStateType.h"
+#include "match/flow/Module.h"
+#include "match/setup/GameMode.h"
+
+#include <functional>
+#include <memory>
+
+namespace Match {
+
+class GameManager;
+
+// The holder and factory of the current play module. The play modules register their
+// creators; a type without one cannot be created.
+class GameModule {
+public:
+    using Creator = std::function<std::unique_ptr<Module>()>;
+    // Only SinglePlay, SingleView and CampaignSingleView have modules; other types are refused.
+    static void SetCreator(PlayModuleType type, Creator creator);
+    static void ClearCreators();
+
+    explicit GameModule(GameManager* gm) : gameMgr(gm) {}
+
+    // Null, with the failure logged, for a type without a module.
+    std::unique_ptr<Module> Create(PlayModuleType type) const;
+    void SetNextModule(PlayModuleType type) { nextModuleType = type; }
+    void SetNextInningModule(PlayModuleType type) { nextInningModuleType = type; }
+    bool Change(PlayModuleType type, bool force, GameStateType state);
+    void OnChange();
+    void OnChangeInning();
+    void Enter(GameStateType state);
+    void Update(GameStateType state);
+    void Exit(GameStateType state);
+
+    PlayModuleType moduleType() const { return curModule ? curModule->GetModuleType() : PlayModuleType::Max; }
+    Module* module() const { return curModule.get(); }
+    // Frees the module without its Destroy hook: the match is going away, not switching.
+    void Release() { curModule.reset(); }
+
+    GameManager* gameMgr = nullptr;
+    PlayModuleType nextModuleType = PlayModuleType::None;
+    PlayModuleType nextInningModuleType = PlayModuleType::None;
+
+private:
+    std::unique_ptr<Module> curModule;
+};
+
+}  // namespace Match

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "match/flow/GameInterface.h"
+#include "match/flow/GameStateType.h"
+#include "match/flow/MatchParts.h"
+#include "match/setup/GameMode.h"
+#include "match/data/MatchDataTypes.h"
+#include "match/state/MatchTypes.h"
+#include "mechanism/E_PLAYER_POSITION.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class GameObject;
+}
+
+struct StadiumData;
+
+namespace Match {
+
+class DataManager;
+class GameInfo;
+class GameManager;
+class GameScoreboard;
+class IMatchProtocol;
+class Player;
+class RescLoader;
+class Team;
+
+// The static facade of the running match: the data it was given (not owned), the manager that
+// owns its objects, the versus protocol and the step loader. Every read answers null, false or
+// 0 while no match runs.
+class Instance {
+public:
+    using ProtocolFactory = std::function<std::unique_ptr<IMatchProtocol>(GameManager*)>;
+    // The network subsystem installs the maker of the match protocol; without it a match has none.
+    static void SetProtocolFactory(ProtocolFactory factory);
+
+    static DataManager* dataMgr();
+    static void dataMgr(DataManager* data);
+    static GameManager* gameMgr();
+    static IMatchProtocol* matchProtocol();
+    static const std::shared_ptr<RescLoader>& rescLoader();
+    static void rescLoader(std::shared_ptr<RescLoader> loader);
+
+    static GameInfo* gameInfo();
+    static GameInterface* gameInterface();
+    // False without a loader.
+    static bool isLoading();
+    static PlayModuleType playModuleType();
+    static bool isNetworkGame();
+    static GameScoreboard* gameScore();
+    static Team* attackTeam();
+    static Team* defenseTeam();
+    static Team* awayTeam();
+    static Team* homeTeam();
+
+    // The table levels are chosen after the manager exists and before it builds the match.
+    static bool Initialize(DataManager* data, std::shared_ptr<RescLoader> loader, bool simulator);
+    static bool Loading();
+    static void LoadMatch01(ModuleUIFactory factory);
+    static void ChangePlayModule(PlayModuleType type, bool force);
+    static void OnLinkProtocol();
+    static void Destroy();
+
+    static void Update();
+    static void LateUpdate();
+    static void FixedUpdate();
+    static void OnDrawGizmos() {}
+
+    static void OnBack();
+    static Engine::EventToken AttachDelegate(const std::string& key,
+                                             std::function<void(const GameInterface::Args&)> handler);
+    static void PlaySound(int effectSoundType);
+    static Player* GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION role);
+
+    // Reads of the running match; 0, false or the neutral value without one.
+    struct MatchInfo {
+        static bool isValid();
+        static GameMode gameMode();
+        static GameSubMode gameSubMode();
+        static bool isLocalGame();
+        static bool isManualGame();
+        static bool isViewGame();
+        static bool isWithDH();
+        static bool isAllStar();
+        static bool isCatcherLead();
+        static bool isAutoPredict();
+        static bool isAutoDefense();
+        static bool isAutoRunning();
+        static bool isAutoTracking() { return false; }
+        static GameStateType gameState();
+        static void gameState(GameStateType state);
+        static int inning();
+        static InningType inningType();
+        static int inningLimit();
+        static int inningScore();
+        static int strikeCount();
+        static int ballCount();
+        static int outCount();
+        static HitResult hitResult();
+        static bool pause();
+        static void pause(bool value);
+        static MatchStatus matchStatus();
+        static int awayScore();
+        static int homeScore();
+    };
+
+    struct Ball {
+        static int ballType();
+        static Engine::Vector3 position();
+        static Engine::Vector2 zeroPosition();
+        static Engine::Vector3 FindPosition(float ratio);
+        static Engine::Vector3 GetImpactPosition(int index);
+    };
+
+    struct Camera {
+        static int curViewCameraNo();
+        static bool isActiveName();
+    };
+
+    struct StadiumInfo {
+        // False in a simulation, which has no stadium.
+        static bool isValid();
+        static Engine::GameObject* goStadium();
+        static const StadiumData* data();
+    };
+};
+
+}  // namespace Match

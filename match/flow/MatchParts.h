@@ -1,0 +1,98 @@
+#pragma once
+
+#include "match/flow/GameStateType.h"
+#include "match/setup/GameMode.h"
+#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/ball/ObjectReportType.h"
+#include "mechanism/hub/CallBackManager.h"
+
+#include <functional>
+#include <memory>
+
+namespace Match {
+
+class GameManager;
+class ISkillMatchLink;
+class Player;
+class Team;
+
+// The screen of one play module: told about every state change and every frame.
+class IModuleUI {
+public:
+    virtual ~IModuleUI() = default;
+    virtual void OnEnter(GameStateType state) = 0;
+    virtual void OnUpdate(GameStateType state) = 0;
+    virtual void OnExit(GameStateType state) = 0;
+};
+
+using ModuleUIFactory = std::function<std::unique_ptr<IModuleUI>(PlayModuleType)>;
+
+// The holder of the match screen of the current play module.
+class IGameModuleUI {
+public:
+    virtual ~IGameModuleUI() = default;
+    // Null while no module screen is shown.
+    virtual IModuleUI* curModuleUI() const = 0;
+    virtual void SetModuleUIFactory(ModuleUIFactory factory) = 0;
+    virtual void Change(PlayModuleType type, bool force, GameStateType state) = 0;
+};
+
+// The creation and lookup of the match's 3D players.
+class IPlayerManager {
+public:
+    virtual ~IPlayerManager() = default;
+    virtual void Initialize(bool simulator) = 0;
+    virtual void Update() = 0;  // every fixed step
+    virtual void Destroy() = 0;
+    virtual Player* GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION role) const = 0;
+};
+
+// The in-game cut-scenes.
+class IGameDirection {
+public:
+    virtual ~IGameDirection() = default;
+    virtual void Initialize() = 0;
+    virtual void Update() = 0;
+    // Whether a cut-scene is queued to follow the running one.
+    virtual bool hasNextDirection() const = 0;
+    virtual void PlayNextDirection(bool mirror, Vesk::Mechanism::E_PLAYER_POSITION pos, bool link) = 0;
+};
+
+// Effect sounds, cheers and commentary of the match.
+class IGameSound {
+public:
+    virtual ~IGameSound() = default;
+    virtual void Initialize() = 0;
+    virtual void UpdateCommentary() = 0;
+    virtual void PlaySound(int effectSoundType) = 0;
+    virtual void Pause(bool pause) = 0;
+    // Drops the effect, cheer and commentary players.
+    virtual void Release() = 0;
+};
+
+// The appearance resources of the match.
+class IMatchResources {
+public:
+    virtual ~IMatchResources() = default;
+    virtual void Destroy() = 0;
+};
+
+// How a manager gets the parts that other subsystems build. A missing factory, or one that
+// gives null, leaves the part absent, and the manager skips its calls.
+struct MatchPartFactories {
+    std::function<std::unique_ptr<IGameModuleUI>()> moduleUI;
+    std::function<std::unique_ptr<IPlayerManager>()> playerMgr;
+    std::function<std::unique_ptr<IGameDirection>()> direction;
+    std::function<std::unique_ptr<IGameSound>()> sound;
+    std::function<std::unique_ptr<IMatchResources>()> rescCaching;
+    // The mechanism's action sink and the ball manager's report receiver.
+    std::function<std::unique_ptr<Vesk::Mechanism::CallBackManager::Action>(GameManager*)> actionSink;
+    std::function<void(ObjectReportType)> ballReport;
+    // The skills' view of the players on the field; without it no skill takes hold.
+    std::function<std::unique_ptr<ISkillMatchLink>(GameManager*)> skillLink;
+    // The teams' per-frame and late-frame work, until the team has its own.
+    std::function<void(Team&)> teamUpdate;
+    std::function<void(Team&)> teamLateUpdate;
+};
+
+}  // namespace Match

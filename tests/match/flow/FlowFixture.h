@@ -1,0 +1,195 @@
+#pragma once
+
+#include "core/EnumNames.h"
+#include "core/GameSetting.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/MonoBehaviour.h"
+#include "match/data/TeamInfo.h"
+#include "match/flow/BasePlayModule.h"
+#include "match/flow/DirectionTimes.h"
+#include "match/flow/GameModule.h"
+#include "match/flow/IMatchProtocol.h"
+#include "match/flow/Instance.h"
+#include "match/flow/MatchParts.h"
+#include "match/game/GameManager.h"
+#include "match/setup/DataManager.h"
+#include "match/state/GameInfo.h"
+#include "tests/match/state/MatchFixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace FlowTest {
+
+using Match::GameStateType;
+using Match::PlayModuleType;
+
+// What the recording parts saw, in order.
+inline std::vector<std::string>& Journal() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+inline void Note(std::string line) { Journal().push_back(std::move(line)); }
+inline std::vector<std::string> Take() {
+    std::vector<std::string> out = std::move(Journal());
+    Journal().clear();
+    return out;
+}
+
+// A play module that writes its calls as "<tag>.<call>:<state>"; the time scale per state is
+// the table's manual or viewed factor, as the real modules choose it.
+class RecModule : public Match::BasePlayModule {
+public:
+    RecModule(PlayModuleType type, std::string tag) : type_(type), tag_(std::move(tag)) {}
+
+    bool Initialize(Match::GameManager* gm) override {
+        Note(tag_ + ".Init");
+        return BasePlayModule::Initialize(gm);
+    }
+    void Destroy() override { Note(tag_ + ".Destroy"); }
+    PlayModuleType GetModuleType() const override { return type_; }
+    float CalcTimeScale(GameStateType state) override {
+        return useTable ? TableTimeScale(state, type_ == PlayModuleType::SinglePlay) : 1.0f;
+    }
+    void OnEnter(GameStateType state) override {
+        BasePlayModule::OnEnter(state);
+        Note(tag_ + ".Enter:" + EnumName(state));
+    }
+    void OnUpdate(GameStateType state) override { Note(tag_ + ".Update:" + EnumName(state)); }
+    void OnExit(GameStateType state) override { Note(tag_ + ".Exit:" + EnumName(state)); }
+
+    static inline bool useTable = false;
+
+private:
+    PlayModuleType type_;
+    std::string tag_;
+};
+
+class RecModuleUI : public Match::IModuleUI {
+public:
+    void OnEnter(GameStateType s) override { Note("UI.Enter:" + EnumName(s)); }
+    void OnUpdate(GameStateType s) override { Note("UI.Update:" + EnumName(s)); }
+    void OnExit(GameStateType s) override { Note("UI.Exit:" + EnumName(s)); }
+};
+
+class RecGameModuleUI : public Match::IGameModuleUI {
+public:
+    Match::IModuleUI* curModuleUI() const override { return ui_.get(); }
+    void SetModuleUIFactory(Match::ModuleUIFactory) override {}
+    void Change(PlayModuleType type, bool force, GameStateType state) override {
+        Note("UI.Change:" + EnumName(type) + (force ? ",force," : ",queued,") + EnumName(state));
+    }
+
+private:
+    std::unique_ptr<RecModuleUI> ui_ = std::make_unique<RecModuleUI>();
+};
+
+class RecPlayers : public Match::IPlayerManager {
+public:
+    void Initialize(bool) override {}
+    void Update() override { Note("Players.Update"); }
+    void Destroy() override {}
+    Match::Player* GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION) const override { return nullptr; }
+};
+
+class RecDirection : public Match::IGameDirection {
+public:
+    void Initialize() override {}
+    void Update() override { Note("Direction.Update"); }
+    bool hasNextDirection() const override { return false; }
+    void PlayNextDirection(bool, Vesk::Mechanism::E_PLAYER_POSITION, bool) override {}
+};
+
+class RecSound : public Match::IGameSound {
+public:
+    void Initialize() override {}
+    void UpdateCommentary() override { Note("Sound.Commentary"); }
+    void PlaySound(int type) override { Note("Sound.Play:" + std::to_string(type)); }
+    void Pause(bool pause) override { Note(pause ? "Sound.Pause" : "Sound.Resume"); }
+    void Release() override {}
+};
+
+class RecProtocol : public Match::IMatchProtocol {
+public:
+    void OnSend_N_MATCH_STATUS(Match::MatchStatus status) override { Note("Send:" + EnumName(status)); }
+    void OnSend_N_MATCH_PREPARE2THROW_PITCHER_COMPLETE() override { Note("Send:PitcherComplete"); }
+    void OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE() override { Note("Send:BatterComplete"); }
+    void OnSend_N_MATCH_PAUSE(bool pause, bool awayIsMine, int flag) override {
+        Note(std::string("Send:Pause,") + (pause ? "on," : "off,") + (awayIsMine ? "away," : "home,") +
+             std::to_string(flag));
+    }
+};
+
+// Drives the facade from the engine's frame loop.
+class Driver : public Engine::MonoBehaviour {
+public:
+    void Update() override { Match::Instance::Update(); }
+    void LateUpdate() override { Match::Instance::LateUpdate(); }
+    void FixedUpdate() override { Match::Instance::FixedUpdate(); }
+};
+
+// A match built through the facade with recording parts and modules, teams without players.
+class FlowFixture : public MatchFixture {
+protected:
+    void SetUp() override {
+        MatchFixture::SetUp();
+        Take();
+        GameSetting::UpdateSetting(SettingType::Ingame_Speed_3X, false);
+        RecModule::useTable = false;
+        Match::MatchPartFactories parts;
+        parts.moduleUI = [] { return std::make_unique<RecGameModuleUI>(); };
+        parts.playerMgr = [] { return std::make_unique<RecPlayers>(); };
+        parts.direction = [] { return std::make_unique<RecDirection>(); };
+        parts.sound = [] { return std::make_unique<RecSound>(); };
+        parts.teamUpdate = [this](Match::Team& t) { Note(TeamName(t) + ".Update"); };
+        parts.teamLateUpdate = [this](Match::Team& t) { Note(TeamName(t) + ".LateUpdate"); };
+        Match::GameManager::SetPartFactories(parts);
+        using Match::GameModule;
+        GameModule::SetCreator(PlayModuleType::SinglePlay,
+                               [] { return std::make_unique<RecModule>(PlayModuleType::SinglePlay, "Play"); });
+        GameModule::SetCreator(PlayModuleType::SingleView,
+                               [] { return std::make_unique<RecModule>(PlayModuleType::SingleView, "View"); });
+        GameModule::SetCreator(PlayModuleType::CampaignSingleView, [] {
+            return std::make_unique<RecModule>(PlayModuleType::CampaignSingleView, "Campaign");
+        });
+    }
+    void TearDown() override {
+        Match::Instance::Destroy();
+        Match::GameManager::SetPartFactories({});
+        Match::GameModule::ClearCreators();
+        Match::DirectionTimes::Clear();
+        Match::Instance::SetProtocolFactory(nullptr);
+        GameSetting::UpdateSetting(SettingType::Ingame_Speed_3X, false);
+        Engine::Application::Reset();
+        Take();
+        MatchFixture::TearDown();
+    }
+
+    // Starts a match whose first module is `type`, through the facade; the loader is run.
+    Match::GameManager& Start(PlayModuleType type) {
+        data = std::make_unique<Match::DataManager>(Match::GameMode::Campaign, Match::GameSubMode::Single,
+                                                    Match::PlayType::View);
+        data->Initialize();
+        auto away = std::make_shared<Match::TeamInfo>();
+        away->fieldType = Match::FieldType::Away;
+        auto home = std::make_shared<Match::TeamInfo>();
+        home->fieldType = Match::FieldType::Home;
+        data->teamMgr().AddTeam(away);
+        data->teamMgr().AddTeam(home);
+        EXPECT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false));
+        Match::Instance::Loading();
+        Match::Instance::ChangePlayModule(type, true);
+        Take();
+        return *Match::Instance::gameMgr();
+    }
+
+    static std::string TeamName(const Match::Team& t) {
+        Match::GameManager* mgr = Match::Instance::gameMgr();
+        return mgr && &t == mgr->awayTeam() ? "Away" : "Home";
+    }
+
+    std::unique_ptr<Match::DataManager> data;
+};
+
+}  // namespace FlowTest
