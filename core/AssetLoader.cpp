@@ -135,13 +135,7 @@ void AssetLoader::UnLoadResc() {
 }
 
 void AssetLoader::Destroy() {
-    using Vesk::Models::Resource;
-    Resource::FontTable().Clear();
-    Resource::ModelTable().Clear();
-    Resource::ShaderTable().Clear();
-    Resource::TextureTable().Clear();
-    Resource::MaterialTable().Clear();
-    Resource::AnimationTable().Clear();
+    Vesk::Models::Resource::cacheMgr().Clear();
     // Destroying a holder's object runs the holder's own Destroy: the cache empties, and every
     // bundle is unloaded with its assets.
     if (AB::ABRescLoad* holder = rescHolder.get()) Engine::Object::DestroyImmediate(holder->gameObject());

@@ -117,6 +117,11 @@
 #include "tables/content/TeamGroupTBL.h"
 #include "tables/content/TeamListTBL.h"
 #include "tables/content/TeamResourceTBL.h"
+#include "tables/presentation/CommentatorListTBL.h"
+#include "tables/presentation/CommentatorTBL.h"
+#include "tables/presentation/IngameDirectionConditionTBL.h"
+#include "tables/presentation/IngameDirectionConstTBL.h"
+#include "tables/presentation/IngameDirectionInfoTBL.h"
 #include "tables/progression/CampaignChapterTBL.h"
 #include "tables/progression/CampaignStageRewardTBL.h"
 #include "tables/progression/CampaignStageSettingTBL.h"
@@ -204,11 +209,11 @@ constexpr Slot matchSlots[] = {
     {"GameConfigTBL", &TableRegister::Of<GameConfigTBL>},
     {"PatternHitTBL", &TableRegister::Of<PatternHitTBL>},
     {"GameSpeedTBL"},
-    {"IngameDirectionInfoTBL"},
+    {"IngameDirectionInfoTBL", &TableRegister::Of<IngameDirectionInfoTBL>},
     {"SoundGroupTBL", &TableRegister::Of<SoundGroupTBL>},
     {"SoundListTBL", &TableRegister::Of<SoundListTBL>},
-    {"CommentatorTBL"},
-    {"CommentatorListTBL"},
+    {"CommentatorTBL", &TableRegister::Of<CommentatorTBL>},
+    {"CommentatorListTBL", &TableRegister::Of<CommentatorListTBL>},
     {"PlayTypeSettingTBL", &TableRegister::Of<PlayTypeSettingTBL>},
     {"WeatherSettingTBL", &TableRegister::Of<WeatherSettingTBL>},
     {"TimeSettingTBL", &TableRegister::Of<TimeSettingTBL>},
@@ -217,8 +222,8 @@ constexpr Slot matchSlots[] = {
     {"PartsColorTBL", &TableRegister::Of<PartsColorTBL>},
     {"StadiumConfigTBL", &TableRegister::Of<StadiumConfigTBL>},
     {"StadiumTBL", &TableRegister::Of<StadiumTBL>},
-    {"IngameDirectionConstTBL"},
-    {"IngameDirectionConditionTBL"},
+    {"IngameDirectionConstTBL", &TableRegister::Of<IngameDirectionConstTBL>},
+    {"IngameDirectionConditionTBL", &TableRegister::Of<IngameDirectionConditionTBL>},
     {"ShaderTBL", &TableRegister::Of<ShaderTBL>},
     {"PlayerPartsTBL", &TableRegister::Of<PlayerPartsTBL>},
     {"TeamPartsTBL", &TableRegister::Of<TeamPartsTBL>},

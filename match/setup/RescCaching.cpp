@@ -41,13 +41,7 @@ void RescCaching::Initialize(const DataManager* dataMgr) {
 }
 
 void RescCaching::Destroy() {
-    using Vesk::Models::Resource;
-    Resource::FontTable().Clear();
-    Resource::ModelTable().Clear();
-    Resource::ShaderTable().Clear();
-    Resource::TextureTable().Clear();
-    Resource::MaterialTable().Clear();
-    Resource::AnimationTable().Clear();
+    Vesk::Models::Resource::cacheMgr().Clear();
 }
 
 void RescCaching::RegDefaultResc() {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "match/flow/MatchParts.h"
+#include "mechanism/E_PLAYER_POSITION.h"
+#include "tables/presentation/IngameDirectionConditionTBL.h"
+#include "tables/presentation/IngameDirectionType.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Match {
+
+class IDirectionStage;
+class Player;
+
+// Plays the in-game cut-scenes of one match: picks a group of the type's rows whose conditions
+// hold, drawn by weight, and plays it row by row on the stage. One per match, owned by the
+// match manager; the stage belongs to the match flow and outlives the direction.
+class GameDirection : public IGameDirection {
+public:
+    using Row = IngameDirectionConditionData;
+    // An integer in [min, max); the engine's seeded random when not given.
+    using RandomRange = std::function<int(int, int)>;
+
+    explicit GameDirection(IDirectionStage* stage, RandomRange random = {});
+
+    void Initialize() override { Clear(); }
+    void Clear();
+    // Every frame: the queued direction starts once the one playing has run its time.
+    void Update() override;
+
+    // Seconds the direction lasts; 0 when nothing plays. Mirror has no effect.
+    float PlayDirection(IngameDirectionType type, bool mirror, Vesk::Mechanism::E_PLAYER_POSITION position,
+                        bool Link);
+    float PlayDirection(const std::vector<const Row*>& rows, Vesk::Mechanism::E_PLAYER_POSITION position);
+    bool isDirectionCondition(int condition, int value) const;
+    Player* GetDirectionTargetPlayer(int targetType, Vesk::Mechanism::E_PLAYER_POSITION position, bool& isPitcher);
+    void PlayDirectionMotion(int targetType, Vesk::Mechanism::E_PLAYER_POSITION position, const std::string& motion,
+                             DirectionSetPositionType setPosType, DirectionPlayerPartsType partsType);
+
+    bool hasNextDirection() const override { return nextDirectionType != IngameDirectionType::None; }
+    void PlayNextDirection(bool mirror, Vesk::Mechanism::E_PLAYER_POSITION pos, bool link) override {
+        directionTime = PlayDirection(nextDirectionType, mirror, pos, link);
+    }
+
+    float directionPlayTime = 0.0f;
+    float directionTime = 0.0f;
+    IngameDirectionType nextDirectionType = IngameDirectionType::None;
+    int curDirectionMainBattingOrder = -1;
+    std::function<void(IngameDirectionType)> Callback_PlayDirection;
+
+private:
+    bool RowPasses(const Row& row, int scoreType, int diff) const;
+    // The batting order `back` places before the main batter, wrapping round the nine.
+    Player* EarlierBatter(int back);
+
+    IDirectionStage* stage_;
+    RandomRange random_;
+};
+
+}  // namespace Match

@@ -1,0 +1,42 @@
+#include "tables/presentation/IngameDirectionConstTBL.h"
+
+#include "core/Format.h"
+#include "core/TableReader.h"
+#include "engine/log/Debug.h"
+
+std::string IngameDirectionConstTBL::ToString() const { return Text::Format("HomerunDefineTBL({0})", data.size()); }
+
+bool IngameDirectionConstTBL::Initialize() { return LoadData("TBL", "IngameDirectionConst"); }
+
+bool IngameDirectionConstTBL::LoadData(std::string_view path, std::string_view file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    // Only the first line holds constants.
+    if (auto row = reader.NextRow()) {
+        for (std::size_t n = 0; n < row->size(); ++n) {
+            if (!AddData(static_cast<int>(n), row->Int(n))) {
+                Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) add failed!", ToString(),
+                                                     static_cast<eIngameDirectionConst>(n)));
+            }
+        }
+    }
+    reader.Close();
+    return true;
+}
+
+bool IngameDirectionConstTBL::AddData(int index, int value) {
+    if (index < 0 || index >= static_cast<int>(data.size())) return false;
+    data[static_cast<std::size_t>(index)] = value;
+    return true;
+}
+
+int IngameDirectionConstTBL::GetData(eIngameDirectionConst type) {
+    const auto& self = Inst();
+    const int index = static_cast<int>(type);
+    // A negative type would index before the array.
+    if (index < 0 || index >= static_cast<int>(self.data.size())) {
+        Engine::Debug::LogError(Text::Format("[TBL] {0} : type({1}) find failed!", self.ToString(), type));
+        return 0;
+    }
+    return self.data[static_cast<std::size_t>(index)];
+}
