@@ -17,6 +17,7 @@
 #include "core/TableManager.h"
 #include "match/camera/CameraDataTBL.h"
 #include "match/camera/HitCameraMovementTBL.h"
+#include "match/flow/GameSpeedTBL.h"
 #include "net/PacketErrorStringTBL.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AddBatterTBL.h"
@@ -208,7 +209,7 @@ constexpr Slot matchSlots[] = {
     {"GlobalConstTBL", &TableRegister::Of<GlobalConstTBL>},
     {"GameConfigTBL", &TableRegister::Of<GameConfigTBL>},
     {"PatternHitTBL", &TableRegister::Of<PatternHitTBL>},
-    {"GameSpeedTBL"},
+    {"GameSpeedTBL", &TableRegister::Of<GameSpeedTBL>},
     {"IngameDirectionInfoTBL", &TableRegister::Of<IngameDirectionInfoTBL>},
     {"SoundGroupTBL", &TableRegister::Of<SoundGroupTBL>},
     {"SoundListTBL", &TableRegister::Of<SoundListTBL>},

@@ -8,6 +8,8 @@
 #include "tables/SoundGroupTBL.h"
 #include "tables/SoundListTBL.h"
 
+#include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 
@@ -131,15 +133,18 @@ TEST_F(SoundListTest, TheSampleListsCoverEveryAppSound) {
     ASSERT_TRUE(SoundGroupTBL::Inst().Initialize());
     std::vector<int> keys;
     for (const auto& [key, row] : SoundListTBL::Inst().list().data()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<int>{10001, 10002, 10003, 20101, 20102, 20103, 20104, 20105, 20106, 20107, 20108,
-                                      20109, 20110, 20111, 20151, 20152, 20153}));
+    // The app's own sounds; the match's effects and cheers follow them in the same list.
+    EXPECT_THAT(keys, ::testing::IsSupersetOf({10001, 10002, 10003, 20101, 20102, 20103, 20104, 20105, 20106, 20107,
+                                               20108, 20109, 20110, 20111, 20151, 20152, 20153}));
     EXPECT_EQ(SoundGroupTBL::Inst().ToString(), "SoundGroupTBL(4)");
 
     const auto previousRoot = Engine::Resources::root();
     Engine::Resources::SetRoot(VESK_SOURCE_DIR "/data/resources");
     std::vector<std::string> missing;
     for (const auto& [key, row] : SoundListTBL::Inst().list().data()) {
-        if (!Engine::Resources::Load<Engine::AudioClip>("Sound/" + row.filepath)) missing.push_back(row.filepath);
+        // Cheer songs live in their own folder; every other group's path starts under "Sound/".
+        const std::string folder = row.groupType == SoundGroupType::Cheer ? "Sound/cheersong/" : "Sound/";
+        if (!Engine::Resources::Load<Engine::AudioClip>(folder + row.filepath)) missing.push_back(row.filepath);
     }
     Engine::Resources::SetRoot(previousRoot);
     EXPECT_EQ(missing, std::vector<std::string>{});

@@ -90,3 +90,34 @@ TEST_F(PresentationSampleContent, TablesHoldTheirRegistryPositions) {
 }
 
 }  // namespace
+
+#include "match/presentation/GameSoundTypes.h"
+#include "tables/SoundListTBL.h"
+
+namespace {
+
+// Every match effect and cheer key of the sample list names a clip that ships.
+TEST_F(PresentationSampleContent, EveryMatchSoundHasASampleClip) {
+    ProvideSample("SoundList");
+    ASSERT_TRUE(SoundListTBL::Inst().Initialize());
+    const std::filesystem::path sound = std::filesystem::path(VESK_SOURCE_DIR) / "data/resources/Sound";
+    std::vector<std::string> missing;
+    auto expect = [&](SoundGroupType group, int key, const std::filesystem::path& folder) {
+        const SoundData* row = SoundListTBL::GetSound(group, key);
+        if (!row) {
+            missing.push_back(std::string(EnumName(group)) + " " + std::to_string(key) + ": no row");
+        } else if (!std::filesystem::exists(folder / (row->filepath + ".clip.json"))) {
+            missing.push_back(row->filepath);
+        }
+    };
+    for (const Match::EffectSoundType value : EnumValues<Match::EffectSoundType>()) {
+        if (value != Match::EffectSoundType::Max) expect(SoundGroupType::Effect, static_cast<int>(value), sound);
+    }
+    for (const Match::CheerSoundType value : EnumValues<Match::CheerSoundType>()) {
+        if (value != Match::CheerSoundType::Max) expect(SoundGroupType::Cheer, static_cast<int>(value), sound / "cheersong");
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    SoundListTBL::Inst().Destroy();
+}
+
+}  // namespace
