@@ -42,6 +42,15 @@ public:
     virtual bool IsDoublePlay() = 0;
     virtual void Verify_NotScore_OnRunnerOut(E_PLAYER_POSITION role, bool bOut) = 0;
     virtual void Verify_CompleteRunner() = 0;
+
+    // The run speed (m/s) and the half-way point of a runner; the defaults are the plain rules
+    // (default speed plus normal run bonus; the fly-ball check distance plus his half-way bonus
+    // from the start base toward his target).
+    virtual float CalcRunnerSpeed(const RunnerAI& runner);
+    virtual Engine::Vector3 CalcHalfwayPosition(const RunnerAI& runner);
+    // Through the installed functions, else the plain rules; 0 and zero without a runner.
+    static float RunnerSpeed(const RunnerAI* runner);
+    static Engine::Vector3 HalfwayPosition(const RunnerAI* runner);
 };
 
 }  // namespace Vesk::Mechanism

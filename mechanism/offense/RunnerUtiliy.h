@@ -1,7 +1,13 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/REventMotionData.h"
+#include "mechanism/RReachMotionData.h"
 #include "mechanism/hub/MBaseType.h"
+#include "mechanism/offense/RReachMotionCondition.h"
 #include "mechanism/offense/RunDirection.h"
+#include "mechanism/offense/RunnerState.h"
 
 namespace Vesk::Mechanism {
 
@@ -16,6 +22,32 @@ public:
     static MBaseType GetTargetBaseByDirection(RunDirection direction);
     // The hold return motion (27 stand, 28 turning, 29 sliding) for a return taking t seconds.
     static int CalcHoldReturnType(bool overLeading, float returnTime);
+    // The same choice without the over-lead: turning, standing, then sliding.
+    static RReachMotion CalcHoldReturnType(float reachTime);
+
+    // Run geometry.
+    // Only long outfield hits and home runs are run on curves.
+    static bool CheckLinearMove();
+    // Where the circle of radius dist around centor meets the line through linePoint along
+    // lineDir, in the ground plane: the crossing with the smaller x unless it lies below
+    // linePoint in z. A line that misses the circle gives its point nearest the centre.
+    static Engine::Vector3 GetAwayPointOnLine(Engine::Vector3 centor, Engine::Vector3 linePoint,
+                                              Engine::Vector3 lineDir, float dist);
+    static Engine::Vector3 CalcCurveAccelPos(MBaseType targetBase, Engine::Vector3 startPos, float distance);
+
+    // Motion selection.
+    static REventMotion ConvertRunnerStateToREventMotion(RunnerState state);
+    // The first row in file order for the state whose motionType is param or -1; null for none.
+    static const REventMotionData* SelectEventMotion(RunnerState state, int param);
+    static const REventMotionData* SelectEventMotion(REventMotion state, int param);
+    static const RReachMotionData* SelectReachMotion(const RReachMotionCondition* condition);
+    static RReachMotion CheckRunReachMotion(RReachMotionCondition& condition);
+    static bool CheckReachByGameResult(RReachMotion& motionKey, E_PLAYER_POSITION runner, MBaseType target);
+    static RReachMotion GetBatterRunTimeReach(RReachMotionCondition& condition);
+    static RReachMotion GetHomeInDetail(float runMargin);
+    static RReachMotion StealReachMotion(MBaseType target, float speed);
+    static void CallBackSlidingSound(RReachMotion reachType);
+    static bool RunnerSlidingReach(RReachMotion motionType);
 };
 
 }  // namespace Vesk::Mechanism

@@ -1,0 +1,185 @@
+#include "mechanism/offense/RunnerAIRunPath.h"
+
+#include "mechanism/field/CalculateUtility.h"
+#include "tables/OffenseConstTBL.h"
+
+namespace Vesk::Mechanism {
+
+using Engine::Vector3;
+
+namespace {
+
+Vector3 Bezier(Vector3 a, Vector3 b, Vector3 c, float t) {
+    const float m = 1.0f - t;
+    return a * (m * m) + b * (2.0f * t * m) + c * (t * t);
+}
+
+// One step of a value toward 0 by `step`, stopping at 0 when asked.
+float TowardZero(float value, float step, bool stopAtZero) {
+    if (value > 0.0f) {
+        const float v = value - step;
+        return stopAtZero && v < 0.0f ? 0.0f : v;
+    }
+    if (value < 0.0f) {
+        const float v = value + step;
+        return stopAtZero && v > 0.0f ? 0.0f : v;
+    }
+    return value;
+}
+
+}  // namespace
+
+void RunnerAIRunPath::Initialize(float curve, float line, float speed) {
+    runSpeed = speed;
+    curveBlend = curve;
+    linearBlend = line;
+    if (built_) return;
+    Restore();
+}
+
+void RunnerAIRunPath::Restore() {
+    built_ = true;
+    pathHash.clear();
+    for (const auto& [type, byBase] : RunPathTBL::GetHashData()) {
+        auto& mine = pathHash[type];
+        for (const auto& [stdBase, rows] : byBase) {
+            PathList& list = mine[stdBase];
+            list.reserve(rows.size());
+            for (const RunPathData& row : rows) list.push_back(Build_Path(row, -1.0f));
+        }
+    }
+}
+
+RunPathData RunnerAIRunPath::Build_Path(const RunPathData& pathData, float forceScale) const {
+    RunPathData row;
+    row.type = pathData.type;
+    row.stdBase = pathData.stdBase;
+    row.sectionStartBase = pathData.sectionStartBase;
+    row.startPos = pathData.startPos;
+    row.endPos = pathData.endPos;
+    row.curveAngleMin = pathData.curveAngleMin;
+    row.curveDistMin = pathData.curveDistMin;
+    row.linearDistMin = pathData.linearDistMin;
+    row.linearAngleMin = pathData.linearAngleMin;
+    row.curveAngleMax = pathData.curveAngleMax;
+    row.curveDistMax = pathData.curveDistMax;
+    row.linearDistMax = pathData.linearDistMax;
+    row.linearAngleMax = pathData.linearAngleMax;
+    const bool forced = forceScale != -1.0f;
+    Build(row, forced ? forceScale : curveBlend, forced ? forceScale : linearBlend);
+    return row;
+}
+
+void RunnerAIRunPath::Build(RunPathData& row, float curve, float line) const {
+    auto scaled = [&](bool isCurve) { return ScaledPoint(row, isCurve, isCurve ? curve : line); };
+    // A speed of 0 or less would time every section as infinite: such rows take no time.
+    const float speed = runSpeed;
+    auto timeOf = [speed](float dist) { return speed > 0.0f ? dist / speed : 0.0f; };
+
+    row.bazierCurvePos = scaled(true);
+    if (row.linearDistMin != 0.0f || row.linearDistMax != 0.0f) {
+        row.startCurvePos = scaled(false);
+        row.totalDist = Vector3::Distance(row.startPos, row.startCurvePos);
+        row.linearMoveTime = timeOf(row.totalDist);
+    } else {
+        row.startCurvePos = row.startPos;
+        row.totalDist = 0.0f;
+        row.linearMoveTime = 0.0f;
+    }
+    const int n = static_cast<int>(OffenseConstTBL::GetData(OffenseConst::DefaultBazierSectionCount));
+    row.curveSectionList.clear();
+    Vector3 prev = row.startCurvePos;
+    for (int i = 1; i <= n; ++i) {
+        const Vector3 p = Bezier(row.startCurvePos, row.bazierCurvePos, row.endPos,
+                                 static_cast<float>(i) / static_cast<float>(n));
+        const float len = Vector3::Distance(prev, p);
+        row.curveSectionList.push_back(len);
+        row.totalDist += len;
+        prev = p;
+    }
+    row.reachTime = timeOf(row.totalDist);
+}
+
+Vector3 RunnerAIRunPath::GetScalingPosition(const RunPathData& data, bool isCurve) const {
+    return ScaledPoint(data, isCurve, isCurve ? curveBlend : linearBlend);
+}
+
+Vector3 RunnerAIRunPath::ScaledPoint(const RunPathData& data, bool isCurve, float b) {
+    const float angleMin = isCurve ? data.curveAngleMin : data.linearAngleMin;
+    const float angleMax = isCurve ? data.curveAngleMax : data.linearAngleMax;
+    const float distMin = isCurve ? data.curveDistMin : data.linearDistMin;
+    const float distMax = isCurve ? data.curveDistMax : data.linearDistMax;
+    const float angle = angleMin + (angleMax - angleMin) * b;
+    const float dist = distMin + (distMax - distMin) * b;
+    Vector3 p = CalculateUtility::CalcCurveMarkPoint(data.startPos, data.endPos, angle, dist);
+    p.y = 0.0f;
+    return p;
+}
+
+RunPathData* RunnerAIRunPath::GetPath(runPathType type, int stdBase, int sectionStartBase) {
+    PathList* list = GetPathList(type, stdBase);
+    if (!list) return nullptr;
+    for (RunPathData& row : *list) {
+        if (row.sectionStartBase == sectionStartBase) return &row;
+    }
+    return nullptr;
+}
+
+RunnerAIRunPath::PathList* RunnerAIRunPath::GetPathList(runPathType type, int stdBase) {
+    auto byType = pathHash.find(type);
+    if (byType == pathHash.end()) return nullptr;
+    auto list = byType->second.find(stdBase);
+    return list == byType->second.end() ? nullptr : &list->second;
+}
+
+void RunnerAIRunPath::SetRunSpeed(float speed, int /*stdBase*/) {
+    runSpeed = speed;
+    Refresh();
+}
+
+void RunnerAIRunPath::Refresh() {
+    for (auto& [type, byBase] : pathHash) {
+        for (auto& [stdBase, rows] : byBase) {
+            // Rebuilt in place: the rows keep their addresses and their section lists' storage.
+            for (RunPathData& row : rows) Build(row, curveBlend, linearBlend);
+        }
+    }
+}
+
+template <class F>
+bool RunnerAIRunPath::ForFirstSections(int stdBase, int startBase, F&& change) {
+    bool any = false;
+    for (auto& [type, byBase] : pathHash) {
+        auto list = byBase.find(stdBase);
+        if (list == byBase.end()) continue;
+        for (RunPathData& row : list->second) {
+            if (row.sectionStartBase != startBase) continue;
+            change(row);
+            any = true;
+            break;
+        }
+    }
+    return any;
+}
+
+void RunnerAIRunPath::SetStartPos(Vector3 newPos, int stdBase, int startBase) {
+    if (ForFirstSections(stdBase, startBase, [&](RunPathData& row) { row.startPos = newPos; })) Refresh();
+}
+
+void RunnerAIRunPath::ApplyAccelDist(Vector3 newPos, float distance, int stdBase, int startBase, bool isCurve) {
+    const bool any = ForFirstSections(stdBase, startBase, [&](RunPathData& row) {
+        if (isCurve) {
+            row.curveDistMax = TowardZero(row.curveDistMax, distance, true);
+            row.curveDistMin = TowardZero(row.curveDistMin, distance, true);
+            row.linearDistMax = 0.0f;
+            row.linearDistMin = 0.0f;
+        } else {
+            row.linearDistMax = TowardZero(row.linearDistMax, distance, false);
+            row.linearDistMin = TowardZero(row.linearDistMin, distance, false);
+        }
+        row.startPos = newPos;
+    });
+    if (any) Refresh();
+}
+
+}  // namespace Vesk::Mechanism

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/OrderedMap.h"
+#include "engine/math/Vector3.h"
+#include "tables/RunPathTBL.h"
+
+#include <vector>
+
+namespace Vesk::Mechanism {
+
+// A runner's own copy of the run-path table, its curves and lead-ins blended for him and timed
+// at his speed. Rows are rebuilt in place, so a curved leg may keep a pointer to its row.
+class RunnerAIRunPath {
+public:
+    using PathList = std::vector<RunPathData>;
+
+    // The table is copied the first time only.
+    void Initialize(float curve, float line, float speed);
+    // The table copied again at the current speed and blends.
+    void Restore();
+    // A copy of the row's table fields with its curve, lead-in and times computed; forceScale
+    // other than -1 replaces both blends.
+    RunPathData Build_Path(const RunPathData& pathData, float forceScale) const;
+    RunPathData* GetPath(runPathType type, int stdBase, int sectionStartBase);
+    PathList* GetPathList(runPathType type, int stdBase);
+    Engine::Vector3 GetScalingPosition(const RunPathData& data, bool isCurve) const;
+    void SetRunSpeed(float speed, int stdBase);
+    void Refresh();
+    void SetStartPos(Engine::Vector3 newPos, int stdBase, int startBase);
+    void ApplyAccelDist(Engine::Vector3 newPos, float distance, int stdBase, int startBase, bool isCurve);
+
+    float runSpeed = 0.0f;
+    float curveBlend = 0.0f;
+    float linearBlend = 0.0f;
+    OrderedMap<runPathType, OrderedMap<int, PathList>> pathHash;
+
+private:
+    static Engine::Vector3 ScaledPoint(const RunPathData& data, bool isCurve, float blend);
+    // The computed fields of a row from its own table fields.
+    void Build(RunPathData& row, float curve, float line) const;
+    // The first row of stdBase whose section starts at startBase, in every path type.
+    template <class F>
+    bool ForFirstSections(int stdBase, int startBase, F&& change);
+
+    bool built_ = false;
+};
+
+}  // namespace Vesk::Mechanism

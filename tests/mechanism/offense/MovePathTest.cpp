@@ -1,0 +1,187 @@
+#include "mechanism/offense/RMovePath.h"
+#include "mechanism/offense/RunnerAIRunPath.h"
+#include "tables/OffenseConstTBL.h"
+#include "tests/tables/MatchTableFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace Vesk::Mechanism;
+using Engine::Vector3;
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps) << a.ToString() << " vs " << b.ToString();
+    EXPECT_NEAR(a.y, b.y, eps) << a.ToString() << " vs " << b.ToString();
+    EXPECT_NEAR(a.z, b.z, eps) << a.ToString() << " vs " << b.ToString();
+}
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+Vector3 Bezier(const RunPathData& r, float t) {
+    const float m = 1.0f - t;
+    return r.startCurvePos * (m * m) + r.bazierCurvePos * (2.0f * t * m) + r.endPos * (t * t);
+}
+
+RMoveInfo Record(RMoveType type, Vector3 a, Vector3 b, float start, float duration) {
+    return RMoveInfo(type, MBaseType::Base1, a, b, start, duration, true);
+}
+
+class MovePathTest : public MatchTableFixture {
+protected:
+    void SetUp() override {
+        MatchTableFixture::SetUp();
+        ProvideSample("OffenseConstTBL");
+        ASSERT_TRUE(OffenseConstTBL::Inst().Initialize());
+    }
+    void TearDown() override {
+        OffenseConstTBL::Inst().Destroy();
+        MatchTableFixture::TearDown();
+    }
+
+    // The home-to-first section: a 4 m lead-in, then a curve bulging toward foul ground.
+    static RunPathData Section(float speed, bool leadIn = true) {
+        RunPathData row;
+        row.type = runPathType::OutField;
+        row.endPos = {19.1f, 0.0f, 19.4f};
+        row.curveAngleMin = row.curveAngleMax = 20.0f;
+        row.curveDistMin = row.curveDistMax = 12.0f;
+        if (leadIn) {
+            row.linearAngleMin = row.linearAngleMax = 5.0f;
+            row.linearDistMin = row.linearDistMax = 4.0f;
+        }
+        RunnerAIRunPath set;
+        set.runSpeed = speed;
+        return set.Build_Path(row, 0.0f);
+    }
+};
+
+TEST_F(MovePathTest, AcceleratingLegCoversItsDistanceOnTheFormula) {
+    RAccelMovePath leg(Record(RMoveType::Accel, {0, 0, 0}, {10, 0, 0}, 1.0f, 2.0f), 3.0f);
+    EXPECT_FLOAT_EQ(leg.accelData.accelPower, 2.0f);
+    struct Case { float t; float x; bool ended; };
+    const Case cases[] = {{0.5f, 0.0f, false}, {1.0f, 0.0f, false}, {2.0f, 4.0f, false},
+                          {2.5f, 6.75f, false}, {3.0f, 10.0f, false}, {3.5f, 10.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        ExpectNear(leg.GetPathPos(c.t), {c.x, 0, 0});
+        EXPECT_EQ(leg.moveEnd, c.ended);
+    }
+}
+
+TEST_F(MovePathTest, StraightLegMarksItsEndExactlyAtTheEndTime) {
+    RLinearMovePath leg(Record(RMoveType::Linear, {0, 0, 0}, {0, 0, 8}, 2.0f, 4.0f));
+    ExpectNear(leg.GetPathPos(1.0f), {0, 0, 0});
+    ExpectNear(leg.GetPathPos(3.0f), {0, 0, 2});
+    EXPECT_FALSE(leg.moveEnd);
+    ExpectNear(leg.GetPathPos(6.0f), {0, 0, 8});
+    EXPECT_TRUE(leg.moveEnd);
+    EXPECT_EQ(leg.ToString(),
+              "Linear Path Start Time : 2, End Time 6, Start Position : (0.0, 0.0, 0.0), End Position : (0.0, 0.0, 8.0)");
+}
+
+TEST_F(MovePathTest, RemainingTimeOfEveryKindCountsFromTheAbsoluteClock) {
+    RunPathData row = Section(8.0f);
+    RAccelMovePath accel(Record(RMoveType::Accel, {0, 0, 0}, {5, 0, 0}, 1.0f, 2.0f), 3.0f);
+    RLinearMovePath linear(Record(RMoveType::Linear, {0, 0, 0}, {5, 0, 0}, 1.0f, 2.0f));
+    RCurveMovePath curve(nullptr, &row, 1.0f, 2.0f);
+    for (RMovePath* leg : std::initializer_list<RMovePath*>{&accel, &linear, &curve}) {
+        SCOPED_TRACE(static_cast<int>(leg->moveType));
+        EXPECT_FLOAT_EQ(leg->GetRemainTime(2.5f), 0.5f);
+        EXPECT_FLOAT_EQ(leg->endTime(), 3.0f);
+    }
+}
+
+TEST_F(MovePathTest, CurvedLegIsFittedToItsDurationInTheSharedRow) {
+    RunPathData row = Section(8.0f);
+    const float oldReach = row.reachTime;
+    const float oldLead = row.linearMoveTime;
+    ASSERT_GT(oldLead, 0.0f);
+    RCurveMovePath leg(nullptr, &row, 0.0f, oldReach * 2.0f);
+    EXPECT_FLOAT_EQ(row.reachTime, oldReach * 2.0f);
+    EXPECT_FLOAT_EQ(row.linearMoveTime, oldLead * 2.0f);
+    EXPECT_EQ(leg.currPath, &row);
+    // Half-way through the lead-in, half-way to where the curve starts.
+    ExpectNear(leg.GetPathPos(row.linearMoveTime * 0.5f), (row.startPos + row.startCurvePos) * 0.5f);
+}
+
+TEST_F(MovePathTest, CurveIsRunAtUniformSpeedByArcLength) {
+    RunPathData row = Section(8.0f);
+    RCurveMovePath leg(nullptr, &row, 10.0f, row.reachTime);
+    const float leadIn = Vector3::Distance(row.startPos, row.startCurvePos);
+    const float curveLength = row.totalDist - leadIn;
+    const int n = static_cast<int>(row.curveSectionList.size());
+    ASSERT_EQ(n, 10);
+    float sum = 0.0f;
+    for (int k = 0; k <= n; ++k) {
+        SCOPED_TRACE(k);
+        // The time at which the runner has covered the first k sections lands on parameter k / n.
+        const float s = row.linearMoveTime + (row.reachTime - row.linearMoveTime) * (sum / curveLength);
+        ExpectNear(leg.GetPathPos(10.0f + s), Bezier(row, static_cast<float>(k) / n), 2e-3f);
+        if (k < n) sum += row.curveSectionList[k];
+    }
+}
+
+TEST_F(MovePathTest, CurvedLegEndRules) {
+    RunPathData row = Section(8.0f);
+    RCurveMovePath leg(nullptr, &row, 1.0f, row.reachTime);
+    ExpectNear(leg.GetPathPos(0.5f), row.startPos);
+    ExpectNear(leg.GetPathPos(1.0f + row.reachTime), row.endPos);
+    EXPECT_FALSE(leg.moveEnd);
+    ExpectNear(leg.GetPathPos(1.1f + row.reachTime), row.endPos);
+    EXPECT_TRUE(leg.moveEnd);
+}
+
+TEST_F(MovePathTest, CurveWithoutLeadInStartsOnTheCurveAtOnce) {
+    RunPathData row = Section(8.0f, false);
+    EXPECT_EQ(row.linearMoveTime, 0.0f);
+    ExpectNear(row.startCurvePos, row.startPos);
+    RCurveMovePath leg(nullptr, &row, 0.0f, row.reachTime);
+    const float s = row.reachTime * 0.5f;
+    const Vector3 p = leg.GetPathPos(s);
+    // On the curve, not on the chord from start to end.
+    const Vector3 chordMid = (row.startPos + row.endPos) * 0.5f;
+    EXPECT_GT(Vector3::Distance(p, chordMid), 1.0f);
+}
+
+TEST_F(MovePathTest, DegenerateLegsAnswerTheirEndAtOnceWithoutNaN) {
+    RunPathData noTime = Section(8.0f);
+    noTime.reachTime = 0.0f;  // an old duration of 0
+    RunPathData leadOnly = Section(8.0f);
+    RunPathData flat = Section(8.0f, false);
+    flat.endPos = flat.startCurvePos = flat.bazierCurvePos = flat.startPos;
+    flat.curveSectionList.assign(10, 0.0f);
+    flat.totalDist = 0.0f;
+
+    RLinearMovePath linear(Record(RMoveType::Linear, {0, 0, 0}, {5, 0, 0}, 1.0f, 0.0f));
+    RAccelMovePath accelNoTime(Record(RMoveType::Accel, {0, 0, 0}, {5, 0, 0}, 1.0f, 0.0f), 3.0f);
+    RAccelMovePath accelNoLength(Record(RMoveType::Accel, {2, 0, 2}, {2, 0, 2}, 1.0f, 1.0f), 3.0f);
+    RCurveMovePath curveNoTime(nullptr, &noTime, 1.0f, 2.0f);
+    RCurveMovePath curveLeadOnly(nullptr, &leadOnly, 0.0f, leadOnly.linearMoveTime);
+    leadOnly.reachTime = leadOnly.linearMoveTime;
+    RCurveMovePath curveFlat(nullptr, &flat, 1.0f, 1.0f);
+
+    EXPECT_FALSE(std::isnan(noTime.linearMoveTime));
+    struct Case { const char* name; RMovePath* leg; float t; Vector3 expected; };
+    const Case cases[] = {
+        {"linear, zero duration", &linear, 1.5f, {5, 0, 0}},
+        {"accel, zero duration", &accelNoTime, 1.5f, {5, 0, 0}},
+        {"accel, zero length", &accelNoLength, 1.5f, {2, 0, 2}},
+        {"curve, old reachTime 0", &curveNoTime, 2.0f, curveNoTime.GetEndPos()},
+        {"curve, reachTime = lead-in", &curveLeadOnly, leadOnly.linearMoveTime, leadOnly.endPos},
+        {"curve, zero sections", &curveFlat, 1.5f, flat.endPos},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3 p = c.leg->GetPathPos(c.t);
+        EXPECT_TRUE(Finite(p)) << p.ToString();
+        if (std::string(c.name) != "curve, old reachTime 0") ExpectNear(p, c.expected);
+    }
+    // The fitted row without an old duration walks its curve alone and ends on the base.
+    ExpectNear(curveNoTime.GetPathPos(3.5f), noTime.endPos);
+}
+
+}  // namespace
