@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "match/Log.h"
+#include "match/state/MatchTypes.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+
+class BallPhysics;
 
 namespace Match {
 
@@ -41,6 +45,16 @@ public:
         const std::string tag = "[INGAME][ACT]" + std::string(sort);
         Vesk::Log::Output(std::string_view(tag), format, args...);
     }
+
+    // The result of a launched ball.
+    static HitResult CalcHitResult(const GameInfo* gameInfo, const BallPhysics* ballPhysics);
+    // The same from the ball's facts: the flight segment that crossed the home-run line (-1 for
+    // none) and whether it left the field over the fence after landing fair.
+    static HitResult CalcHitResult(const GameInfo* gameInfo, int overFenceIndex, bool outsideAfterFair);
+    // The result of a pitch that ended without contact, `p` the pitch's target on the plate.
+    static HitResult CalcNonHitResult(const GameInfo* gameInfo, Engine::Vector2 p);
+    // A swinging third strike on a wild pitch with first base open, or two out.
+    static bool IsNotOutSituation(const GameInfo* gameInfo);
 
     Pitching* pitching() const { return pitching_.get(); }
     Hold* hold() const { return hold_.get(); }

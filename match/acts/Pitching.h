@@ -1,15 +1,67 @@
 #pragma once
 
+#include "club/card/SwingzoneArea.h"
+#include "engine/math/Vector2.h"
+#include "match/CarelessPitchType.h"
+#include "match/PitchRelease.h"
 #include "match/acts/GameAct.h"
+
+namespace Vesk::Mechanism {
+class BallManager;
+}
 
 namespace Match {
 
-// Pitch choice and placement. Its state is the pitch resolution's; here the act exists, is
-// reset with the others and has none yet.
+struct WildPitchInfo;
+
+// Pitch choice and placement: the computer catcher's call, and the resolution of the chosen
+// pitch into the match's pitch record with its careless, hit-by-pitch and wild-pitch draws,
+// control scatter, indicator point, reach time and movement.
 class GameAct::Pitching : public GameAct::Act {
 public:
     using Act::Act;
-    void Reset() {}
+
+    // Pitch id 0, aim at the strike-zone centre, release Max; the speed ratio stays.
+    void Reset();
+    void SelectPitch(int tid, Engine::Vector2 pos, float speedRatio, PitchRelease release);
+
+    void CatcherLead();
+    void OnPitchInfo();
+    void OnPitchInfoAtIBB();
+    void SetIndicatorStartPos(float x, float y);
+    void OnCheckHitByPitch(const Vesk::Mechanism::BallManager* ball);
+    // `platePoint`: where the pitch's path crosses the plate plane.
+    void OnCheckHitByPitch(Engine::Vector2 platePoint);
+    void OnCheckWildPitch(const Vesk::Mechanism::BallManager* ball);
+    void OnCheckWildPitch(Engine::Vector2 platePoint);
+    SwingzoneArea swingzoneArea() const;
+
+    CarelessPitchType CalcCarelessPitch(Engine::Vector2 pos, bool failed) const;
+    void AdjustPitching(CarelessPitchType careless, int& tid, Engine::Vector2& pos, PitchRelease& release) const;
+    Engine::Vector2 GetZonePos(SwingzoneArea zone) const;
+    // The control scatter of the aim.
+    Engine::Vector2 GetRandomInRange() const;
+    static Engine::Vector2 CalcPitchIndicatorPos(int tid, Engine::Vector2 pos);
+    // Seconds from release to the plate.
+    static float CalcBallReachTime(const Player* pitcher, int tid, PitchRelease release, float speedRatio);
+    float CalcBallReachTime(int tid, PitchRelease release, float speedRatio) const;
+    // 0 to 1.
+    float CalcBallMovement(int tid, PitchRelease release) const;
+    bool IsWildPitch() const;
+    void CalcWildPitch(WildPitchInfo& info, Engine::Vector2 platePoint) const;
+    PitchRelease CalcAIPitchRelease() const;
+    bool GetPitchingByGameForce(int& tid, Engine::Vector2& pos, CarelessPitchType& careless,
+                                PitchRelease& release) const;
+    bool GetHitByPitchByGameForce(bool& hit) const;
+
+    int pitchTID = 0;
+    Engine::Vector2 pitchPos;
+    PitchRelease pitchRelease = PitchRelease::Max;
+    float ballSpeedRatio = 1.0f;
+
+private:
+    // No runner whose play a wild pitch could change.
+    bool IsNoRunnerNoBlock() const;
 };
 
 }  // namespace Match

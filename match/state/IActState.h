@@ -1,0 +1,36 @@
+#pragma once
+
+#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/MBaseType.h"
+
+namespace Match {
+
+// The match flow's handlers of the pitch's animated moments and of the mechanism's judgement
+// reports. The flow's pitch states register one while a match runs; the match players and the
+// action sink reach them here. Not owned.
+class IActState {
+public:
+    virtual ~IActState() = default;
+
+    virtual void OnJudgeReport(Vesk::Mechanism::AI_REPORT report, Vesk::Mechanism::E_PLAYER_POSITION position,
+                               Vesk::Mechanism::MBaseType targetBase) = 0;
+    virtual void OnPitchingStart() = 0;
+    virtual void OnPitching() = 0;
+    virtual void OnPitchingEnd() = 0;
+    virtual void OnCatcherCatch() = 0;
+    virtual void OnCatcherReturn() = 0;
+    virtual void OnCatcherReturn1B() = 0;
+    virtual void OnCatcherReturn3B() = 0;
+    virtual void OnHitBall() = 0;
+    virtual void OnRunToFirstBase() = 0;
+
+    // Null while no flow handles them: the calls then do nothing.
+    static IActState* Current() { return current_; }
+    static void SetCurrent(IActState* handler) { current_ = handler; }
+
+private:
+    static inline IActState* current_ = nullptr;
+};
+
+}  // namespace Match

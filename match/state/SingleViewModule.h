@@ -1,0 +1,20 @@
+#pragma once
+
+#include "match/state/SinglePlayModule.h"
+
+namespace Match {
+
+// The single-player module of a watched match: both sides are the computer's.
+class SingleViewModule : public SinglePlayModule {
+public:
+    bool Initialize(GameManager* gm) override;
+    void Destroy() override {}
+    PlayModuleType GetModuleType() const override { return PlayModuleType::SingleView; }
+    float CalcTimeScale(GameStateType state) override;
+
+protected:
+    void OnEnterReady2Hit() override;
+    void OnUpdateReady2Hit() override;
+};
+
+}  // namespace Match

@@ -1,0 +1,153 @@
+#include "match/state/GameInterfaceCommands.h"
+
+#include "match/acts/GameAct.h"
+#include "match/acts/Hold.h"
+#include "match/flow/GameInterface.h"
+#include "tables/DefaultPitcherTBL.h"
+#include "tests/match/flow/FlowFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Match::BaseType;
+using Match::GameStateType;
+using Match::PlayModuleType;
+
+class CommandsTest : public FlowTest::FlowFixture {
+protected:
+    Match::GameInterfaceCommands Commands(PlayModuleType type) {
+        mgr = &Start(type);
+        return Match::GameInterfaceCommands(mgr);
+    }
+    Match::GameManager* mgr = nullptr;
+};
+
+TEST_F(CommandsTest, HoldIgnoresNoBaseAndNeverGoesBelowZero) {
+    Provide("DefaultPitcher", RuleText(DefaultPitcherTBL::Count,
+                                       {{static_cast<int>(DefaultPitcherData::PitchingPickOffLimit), 2.0f}}));
+    Load(DefaultPitcherTBL::Inst());
+    auto commands = Commands(PlayModuleType::SinglePlay);
+    struct Case {
+        BaseType base;
+        int holdsBefore;
+        int holdsAfter;
+        bool waits;
+    };
+    const Case cases[] = {{BaseType::Max, 2, 2, false}, {BaseType::Base_1, 2, 1, true}, {BaseType::Base_2, 0, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.base));
+        mgr->SetGameState(GameStateType::Ready2Hit, true);
+        Match::GameInfo& info = *mgr->gameInfo();
+        info.ResetHoldCount();
+        while (info.remainHoldCount() > c.holdsBefore) info.DecHoldCount();
+        ASSERT_EQ(info.remainHoldCount(), c.holdsBefore);
+        mgr->gameAct()->hold()->holdBase = BaseType::Max;
+        commands.OnHold(c.base);
+        EXPECT_EQ(info.remainHoldCount(), c.holdsAfter);
+        EXPECT_EQ(mgr->gameAct()->hold()->holdBase, c.waits ? c.base : BaseType::Max);
+        EXPECT_EQ(mgr->GetGameState(), c.waits ? GameStateType::ThrowWait : GameStateType::Ready2Hit);
+    }
+}
+
+TEST_F(CommandsTest, NotificationsRaiseTheirKeysWithTheirArguments) {
+    auto commands = Commands(PlayModuleType::SinglePlay);
+    std::vector<std::string> seen;
+    auto record = [&](const std::string& key) {
+        mgr->gameInterface()->AttachDelegate(key, [&seen, key](const Match::GameInterface::Args& args) {
+            std::string line = key;
+            for (const std::any& a : args) {
+                if (a.type() == typeid(int)) line += "," + std::to_string(std::any_cast<int>(a));
+                if (a.type() == typeid(bool)) line += std::any_cast<bool>(a) ? ",T" : ",F";
+            }
+            seen.push_back(line);
+        });
+    };
+    for (const char* key : {"OnRefreshFormShift", "OnAdjustOption", "OnShield", "OnSpecialBall", "OnShowEmoticon",
+                            "OnBullsEye", "OnStadiumHR", "OnBurningStart", "OnStartTime"})
+        record(key);
+    commands.OnRefreshFormShift();
+    commands.OnAdjustOptionUI();
+    commands.OnShieldEffect();
+    commands.OnSpecialBall(7);
+    commands.OnShowEmoticon(3, true);
+    commands.OnBullsEye(true, false, true);
+    commands.OnStadiumHR(false, true, false);
+    commands.OnBurningEffect();
+    commands.OnStartTime(30);
+    commands.OnChangeSimulation();  // nobody listens: ignored
+    EXPECT_EQ(seen, (std::vector<std::string>{"OnRefreshFormShift", "OnAdjustOption", "OnShield", "OnSpecialBall,7",
+                                              "OnShowEmoticon,3,T", "OnBullsEye,T,F,T", "OnStadiumHR,F,T,F",
+                                              "OnBurningStart", "OnStartTime,30"}));
+}
+
+TEST_F(CommandsTest, ViewModeSwitchesAtOnceOnlyWhileWaitingForThePitch) {
+    {
+        auto commands = Commands(PlayModuleType::SinglePlay);
+        mgr->SetGameState(GameStateType::Ready2Hit, true);
+        commands.OnViewMode();
+        EXPECT_EQ(mgr->curModuleType(), PlayModuleType::SingleView);
+        commands.OnManualMode();  // queued for the next module change
+        EXPECT_EQ(mgr->curModuleType(), PlayModuleType::SingleView);
+        EXPECT_EQ(mgr->gameModule()->nextModuleType, PlayModuleType::SinglePlay);
+        commands.OnViewMode();  // from the watched module: the pending change is called off
+        EXPECT_EQ(mgr->gameModule()->nextModuleType, PlayModuleType::SingleView);
+        EXPECT_EQ(mgr->gameModule()->nextInningModuleType, PlayModuleType::SingleView);
+        Match::Instance::Destroy();
+    }
+    auto commands = Commands(PlayModuleType::SinglePlay);
+    mgr->SetGameState(GameStateType::Throw, true);
+    commands.OnViewMode();
+    EXPECT_EQ(mgr->curModuleType(), PlayModuleType::SinglePlay);
+    EXPECT_EQ(mgr->gameModule()->nextModuleType, PlayModuleType::SingleView);
+    commands.OnManualMode();
+    EXPECT_EQ(mgr->gameModule()->nextModuleType, PlayModuleType::SinglePlay);
+}
+
+TEST_F(CommandsTest, BuntStanceIsRefusedAfterBallFourAndKeptOnceSwung) {
+    auto commands = Commands(PlayModuleType::SinglePlay);
+    Match::GameInfo& info = *mgr->gameInfo();
+    commands.OnPressBunt(Match::BuntType::Right);
+    EXPECT_TRUE(info.isBuntReady());
+    EXPECT_EQ(info.buntType(), Match::BuntType::Right);
+    info.SetSwing(true);
+    commands.OnReleaseBunt(Match::BuntType::Left);  // he has swung: the stance stays
+    EXPECT_TRUE(info.isBuntReady());
+    info.SetSwing(false);
+    commands.OnReleaseBunt(Match::BuntType::Left);
+    EXPECT_FALSE(info.isBuntReady());
+    commands.OnPressBunt(Match::BuntType::Left);
+    info.SetHitResult(Match::HitResult::Balls);
+    commands.OnPressBunt(Match::BuntType::Left);
+    EXPECT_FALSE(info.isBuntReady());
+}
+
+TEST_F(CommandsTest, StealFlagsByRunnerRole) {
+    auto commands = Commands(PlayModuleType::SinglePlay);
+    using Role = Vesk::Mechanism::E_PLAYER_POSITION;
+    Match::GameInfo& info = *mgr->gameInfo();
+    commands.OnSteal(Role::ePP_RUNNER_2B, true);
+    commands.OnSteal(Role::ePP_BATTER, true);  // not a runner: ignored
+    EXPECT_EQ((std::vector<bool>{info.steal1Bto2B(), info.steal2Bto3B(), info.steal3BtoHB()}),
+              (std::vector<bool>{false, true, false}));
+    commands.OnSteal(Role::ePP_RUNNER_3B, true);
+    commands.OnSteal(Role::ePP_RUNNER_2B, false);
+    commands.OnSteal(Role::ePP_RUNNER_1B, true);
+    EXPECT_EQ((std::vector<bool>{info.steal1Bto2B(), info.steal2Bto3B(), info.steal3BtoHB()}),
+              (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(CommandsTest, PitchStartAndBatterReady) {
+    auto commands = Commands(PlayModuleType::SinglePlay);
+    commands.OnPitchStart();
+    EXPECT_TRUE(mgr->gameInfo()->isPitchStart());
+    mgr->SetGameState(GameStateType::Ready2Hit, true);
+    commands.OnBatterReady();
+    EXPECT_EQ(mgr->GetGameState(), GameStateType::ThrowWait);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "match/state/E_PARAMETER_JUDGE.h"
+#include "match/state/JudgeStateMachineBase.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Application.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr float Step = 0.02f;
+
+// An umpire's walk of 3 m over one second that ends in a standing state without the behaviour.
+std::string WalkController() {
+    return std::string(R"({
+      "clips": [ { "name": "walk", "length": 1, "rootMotion": { "position": [0, 0, 3] } },
+                 { "name": "stand", "length": 1, "loop": true } ],
+      "parameters": [ { "name": "tMove", "type": "Trigger" } ],
+      "layers": [ { "name": "L", "stateMachine": { "states": [
+        { "name": "stand", "clip": "stand", "transitions": [ { "to": "walk", "conditions": [ ["tMove"] ] } ] },
+        { "name": "walk", "clip": "walk", "behaviours": [ { "type": "JudgeStateMachineBase" } ],
+          "transitions": [ { "to": "stand", "exitTime": 1 } ] } ] } } ] })");
+}
+
+class JudgeStates : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Debug::SetConsoleEnabled(false);
+        Engine::Application::Reset();
+    }
+    void TearDown() override { Engine::Application::Reset(); }
+};
+
+TEST_F(JudgeStates, WalkLeavesTheUmpireWhereTheAnimationTookHim) {
+    for (bool rootMotion : {true, false}) {
+        SCOPED_TRACE(rootMotion);
+        Engine::GameObject* go = Engine::GameObject::Create("ePP_JUDGE_1B");
+        go->transform()->SetPosition({20.0f, 0.0f, 10.0f});
+        auto* animator = go->AddComponent<Engine::Animator>();
+        animator->SetApplyRootMotion(rootMotion);
+        animator->SetRuntimeAnimatorController(
+            Engine::AnimatorController::FromJson(nlohmann::json::parse(WalkController()), "Judge"));
+        animator->Update(Step);
+        animator->SetTrigger(EnumName(E_PARAMETER_JUDGE::tMove));
+        for (int i = 0; i < 100; ++i) animator->Update(Step);  // the walk ends inside these steps
+        const float afterWalk = go->transform()->position().z;
+        EXPECT_NEAR(afterWalk, 13.0f, 0.07f);
+        for (int i = 0; i < 50; ++i) animator->Update(Step);
+        EXPECT_FLOAT_EQ(go->transform()->position().z, afterWalk);  // no snapping back
+        EXPECT_FLOAT_EQ(go->transform()->position().x, 20.0f);
+        Engine::Object::DestroyImmediate(go);
+    }
+}
+
+TEST_F(JudgeStates, HashPathJoinsTheMachinePathAndTheName) {
+    JudgeStateMachineBase base;
+    EXPECT_EQ(base.GetHashPath("tOut"), ".tOut");
+}
+
+TEST(JudgeParameters, NamesRoundTrip) {
+    EXPECT_EQ(EnumName(E_PARAMETER_JUDGE::bLeft), "bLeft");
+    EXPECT_EQ(EnumParse<E_PARAMETER_JUDGE>("iInningEndRand"), std::optional(E_PARAMETER_JUDGE::iInningEndRand));
+    EXPECT_EQ(static_cast<int>(E_PARAMETER_JUDGE::tHB_WildPitch_Right), 19);
+}
+
+}  // namespace
