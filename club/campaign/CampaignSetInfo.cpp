@@ -1,0 +1,66 @@
+#include "club/campaign/CampaignSetInfo.h"
+
+#include "club/campaign/GameDataLink.h"
+#include "club/card/PlayerBase.h"
+#include "club/roster/TeamFactory.h"
+#include "engine/log/Debug.h"
+#include "match/data/TeamInfo.h"
+#include "match/setup/DataManager.h"
+#include "tables/content/TeamListTBL.h"
+
+namespace {
+// Every campaign stage is played in this stadium.
+constexpr int campaignStadiumTID = 220001;
+}  // namespace
+
+CampaignSetInfo::CampaignSetInfo() { SetChapter(campaignMgr().currChapter); }
+
+void CampaignSetInfo::SetChapter(int chapterID) {
+    campaignMgr().SetCurrChapter(chapterID);
+    chapterBase = campaignMgr().FindChapterBase(chapterID);
+}
+
+void CampaignSetInfo::SetStage(const std::shared_ptr<Campaign::ChapterBase>& chapter) {
+    Reset();
+    if (chapter) chapterBase = chapter;
+}
+
+void CampaignSetInfo::SetStage(int stageID) {
+    if (!chapterBase) return;
+    campaignMgr().SetCurrStage(stageID);
+    selStage = chapterBase->GetStageBase(stageID);
+}
+
+void CampaignSetInfo::Reset() {
+    selPlayer.reset();
+    selRoster = 0;
+}
+
+std::shared_ptr<Match::TeamInfo> CampaignSetInfo::GetMatchTeamInfo(const Campaign::TeamSettingData* setting) {
+    if (!setting) return nullptr;
+    const auto field = static_cast<Match::FieldType>(setting->fieldType);
+    if (setting->aiTeamID < 1)
+        return TeamFactory::Make_Team_ByRosterNo(campaignMgr().currRoster, field, setting->isControl);
+    return TeamFactory::Make_Team_ByAiTeamID(setting->aiTeamID, field, setting->isControl);
+}
+
+bool CampaignSetInfo::SetMatchData() {
+    const CampaignStageSettingData* setting = settingData();
+    if (!setting) return false;
+    Match::DataManager* data = dataMgr();
+    if (!data) {
+        Engine::Debug::LogError("[Campaign] the campaign has no match data; was it initialised?");
+        return false;
+    }
+    const auto away = GetMatchTeamInfo(&setting->awayData);
+    const auto home = GetMatchTeamInfo(&setting->homeData);
+    if (away && home) {
+        data->teamMgr().Cleanup();
+        data->teamMgr().AddTeam(away);  // the away team always comes first
+        data->teamMgr().AddTeam(home);
+    }
+    if (TeamListTBL::GetData(data->homeTeamTID())) data->setInfo().SetStadium(campaignStadiumTID);
+    data->SetGameMode(Match::GameMode::Campaign, Match::GameSubMode::Single);
+    data->SetPlayType(Match::PlayType::View);
+    return Campaign::GameDataLink::SetMatchData(data);
+}
