@@ -8,10 +8,14 @@
 #include "core/GameNotiManager.h"
 #include "core/g_AppManager.h"
 #include "club/account/UserInfo.h"
+#include "club/campaign/CampaignManager.h"
 #include "club/collection/CardManager.h"
+#include "club/goods/ShopManager.h"
 #include "club/items/ItemManager.h"
+#include "club/mail/MailManager.h"
 #include "club/records/RecordManager.h"
 #include "club/roster/UserTeamManager.h"
+#include "club/season/SeasonManager.h"
 #include "club/stuff/StuffManager.h"
 #include "club/teambuff/TeamBuffManager.h"
 #include "club/teambuff/TeamUpgradeManager.h"
@@ -35,13 +39,17 @@ constexpr AppData::Step initializeSteps[] = {
     {"UserInfo", [] { UserInfo::Initialize(); }},
     {"UserTeamManager", [] { UserTeamManager::Inst().Initialize(); }},
     {"ItemManager", [] { ItemManager::Initialize(); }},
+    {"MailManager", [] { MailManager::Inst().Initialize(); }},
+    {"ShopManager", [] { ShopManager::Inst().Initialize(); }},
     {"RecordManager", [] { RecordManager::Inst().Initialize(); }},
     {"GameNotiManager", [] { GameNotiManager::Inst().Initialize(); }},
     {"EventActionManager", [] { EventActionManager::Inst().Initialize(AppMaster::appMgr()); }},
     {"TeamUniformManager", [] { TeamUniformManager::Inst().Initialize(); }},
     {"TeamUpgradeManager", [] { TeamUpgradeManager::Inst().Initialize(); }},
     {"TeamBuffManager", [] { TeamBuffManager::Inst().Initialize(); }},
+    {"SeasonManager", [] { SeasonManager::Inst().Initialize(); }},
     {"StuffManager", [] { StuffManager::Initialize(); }},
+    {"CampaignManager", [] { CampaignManager::Inst().Initialize(); }},
     {"CardManager", [] { CardManager::Inst().Initialize(100); }},
 };
 
@@ -57,9 +65,12 @@ constexpr AppData::Step destroySteps[] = {
     {"UserInfo", [] { UserInfo::Destroy(); }},
     {"UserTeamManager", [] { UserTeamManager::Inst().Destroy(); }},
     {"ItemManager", [] { ItemManager::Destroy(); }},
+    {"MailManager", [] { MailManager::Inst().Destroy(); }},
     {"TeamUpgradeManager", [] { TeamUpgradeManager::Inst().Destroy(); }},
     {"TeamBuffManager", [] { TeamBuffManager::Inst().Destroy(); }},
+    {"SeasonManager", [] { SeasonManager::Inst().Destroy(); }},
     {"StuffManager", [] { StuffManager::Destroy(); }},
+    {"CampaignManager", [] { CampaignManager::Inst().Destroy(); }},
     {"CardManager", [] { CardManager::Inst().Destroy(); }},
 };
 

@@ -71,12 +71,14 @@ TEST(AppDataSteps, ManagersStartAndStopInTheLoginOrder) {
     };
     EXPECT_EQ(names(AppData::InitializeSteps()),
               (std::vector<std::string>{"AppTables", "AppSound", "ColorRegister", "UserInfo", "UserTeamManager",
-                                        "ItemManager", "RecordManager", "GameNotiManager", "EventActionManager",
-                                        "TeamUniformManager", "TeamUpgradeManager", "TeamBuffManager", "StuffManager",
-                                        "CardManager"}));
-    // The uniform manager is never torn down: its start-up replaces its list.
+                                        "ItemManager", "MailManager", "ShopManager", "RecordManager",
+                                        "GameNotiManager", "EventActionManager", "TeamUniformManager",
+                                        "TeamUpgradeManager", "TeamBuffManager", "SeasonManager", "StuffManager",
+                                        "CampaignManager", "CardManager"}));
+    // The shop and uniform managers are never torn down: their start-up replaces their lists.
     EXPECT_EQ(names(AppData::DestroySteps()),
               (std::vector<std::string>{"AppTables", "AppMove", "AppSound", "ColorRegister", "UserInfo",
-                                        "UserTeamManager", "ItemManager", "TeamUpgradeManager", "TeamBuffManager",
-                                        "StuffManager", "CardManager"}));
+                                        "UserTeamManager", "ItemManager", "MailManager", "TeamUpgradeManager",
+                                        "TeamBuffManager", "SeasonManager", "StuffManager", "CampaignManager",
+                                        "CardManager"}));
 }
