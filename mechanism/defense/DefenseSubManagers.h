@@ -84,6 +84,8 @@ public:
                                   IRunnerAI* runner3B) = 0;
     virtual void Update(float curTime) = 0;
     virtual void ReCalcCurTime(float elapsed) = 0;
+    // Drops the catch-end behaviour reserved for the fielder; a formation without them keeps none.
+    virtual void RemoveReserveCatchEndBehaviour(IDefensePlayer* /*player*/) {}
 };
 
 class IDThrowManager : public DManagerBase {};
