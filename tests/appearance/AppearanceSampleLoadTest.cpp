@@ -14,6 +14,7 @@
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/Resources.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/serialize/Prefab.h"
 #include "tables/PlayerTBL.h"
@@ -99,6 +100,29 @@ TEST_F(AppearanceSampleLoad, EveryPartOfBothSampleUniformsLoadsAndDressesThePlay
     ASSERT_FALSE(skin->sharedMaterials().empty());
     EXPECT_NE(skin->sharedMaterials()[0], nullptr);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The shared figure carries what the player object switches: both shadows, the name card and
+// the three careless-pitch marks, all hidden until the match shows them.
+TEST_F(AppearanceSampleLoad, TheSharedFigureCarriesShadowsNameCardAndMarks) {
+    ResourceCaching::BasicUnitResc queue;
+    queue.AddDefaultModelObject();
+    queue.Load(1);
+    const auto model = ResourceCaching::FindDefaultModel(ResourceCaching::res_model::player);
+    ASSERT_NE(model, nullptr);
+    Engine::GameObject* player = Engine::Prefab::Instantiate(*model);
+    ASSERT_NE(player, nullptr);
+    for (const char* path : {"ShadowPlane", "SHProjector", "NameCard", "Error_Group/bad_pitch", "Error_Group/hit_pitch",
+                             "Error_Group/wild_pitch"}) {
+        Engine::Transform* child = player->transform()->Find(path);
+        ASSERT_NE(child, nullptr) << path;
+        EXPECT_FALSE(child->gameObject()->activeSelf()) << path;
+    }
+    Engine::Object::DestroyImmediate(player);
 }
 
 }  // namespace

@@ -68,8 +68,14 @@ def model(name, parts, extra_bones=()):
 ALL = list(BONES)
 THROW = [S + '/L_Hand_throw', S + '/R_Hand_throw']
 mdl = R + '/Player/Model/'
+# The shared figure carries the blob and projector shadows, the name card and the three
+# careless-pitch marks that the player object switches.
 dump(mdl + 'Quenx3_PlayerCommon.prefab.json',
-     {'name': 'Quenx3_PlayerCommon', 'children': skeleton([BONES[b] for b in ALL], THROW)})
+     {'name': 'Quenx3_PlayerCommon', 'children': skeleton([BONES[b] for b in ALL], THROW) + [
+         {'name': 'ShadowPlane', 'active': False}, {'name': 'SHProjector', 'active': False},
+         {'name': 'NameCard', 'active': False},
+         {'name': 'Error_Group', 'children': [{'name': n, 'active': False}
+                                              for n in ('bad_pitch', 'hit_pitch', 'wild_pitch')]}]})
 for n in ('Judgment_A_01_H', 'Judgment_B_01_H'):
     dump(mdl + n + '.prefab.json', model(n, [('Body', ALL, n + '_body', ['Player/Material/Mat_Uniform'])], THROW))
 dump(mdl + 'PlayerShadow.prefab.json', model('PlayerShadow', [
