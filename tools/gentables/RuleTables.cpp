@@ -57,7 +57,7 @@ bool GlobalConst(const std::filesystem::path& folder) {
     Csv csv;
     for (const std::string& name : Members(GlobalConstType::Max)) {
         std::vector<std::string> cells;
-        for (int level = 0; level < 5; ++level) cells.push_back(Num(LevelValue(name, level)));
+        for (int level = 0; level < 5; ++level) cells.push_back(LevelCell(name, level));
         csv.Row(cells);
     }
     return csv.Save(folder, "GlobalConst");
@@ -67,7 +67,7 @@ bool GlobalConst(const std::filesystem::path& folder) {
 bool GameConfig(const std::filesystem::path& folder) {
     Csv csv;
     for (const std::string& name : Members(GameConfigType::Max)) {
-        csv.Row({Num(LevelValue(name, 0)), Num(LevelValue(name, 1)), Num(LevelValue(name, 2))});
+        csv.Row({LevelCell(name, 0), LevelCell(name, 1), LevelCell(name, 2)});
     }
     return csv.Save(folder, "GameConfig");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace GenTables {
@@ -11,5 +12,9 @@ float RuleValue(std::string_view member);
 
 // The same value scaled for a difficulty level, 0 VeryEasy to 4 VeryHard.
 float LevelValue(std::string_view member, int level);
+
+// The cell a level table writes: the row's own value for that level where it has one, otherwise
+// the scaled value.
+std::string LevelCell(std::string_view member, int level);
 
 }  // namespace GenTables

@@ -56,8 +56,9 @@ bool ReachMotions(const std::filesystem::path& folder) {
                             (name.find("HomeBase") == 0 && !slide);
         const float act = byTime ? 0.3f : slide ? 3.0f : 1.0f;
         const float length = slide ? 1.2f : name.find("Ceremony") != std::string::npos ? 2.0f : 0.6f;
-        csv.Row({name, Num(index++), Num(static_cast<int>(motion)), "0", byTime ? "TIME" : "DISTANCE", Num(act),
-                 Num(length)});
+        // The spare parameter carries the motion's number as well.
+        const int number = static_cast<int>(motion);
+        csv.Row({name, Num(index++), Num(number), Num(number), byTime ? "TIME" : "DISTANCE", Num(act), Num(length)});
     }
     return csv.Save(folder, "RReachMotionData");
 }
