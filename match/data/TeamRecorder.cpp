@@ -8,6 +8,7 @@
 #include "match/state/Team.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Match {
 
@@ -29,7 +30,10 @@ bool TeamRecorder::Initialize(const Team& team, std::shared_ptr<BaseRecord> gsRe
 
 void TeamRecorder::Adopt(const std::shared_ptr<Player>& player) {
     if (!player || byPlayer_.count(player.get())) return;
-    byPlayer_[player.get()] = NewPlayerRecorder(*player, isUser);
+    auto recorder = NewPlayerRecorder(*player, isUser);
+    // The player writes its pitch count and stamina into its own recorder.
+    player->recorder = recorder;
+    byPlayer_[player.get()] = std::move(recorder);
 }
 
 std::shared_ptr<PlayerRecorder> TeamRecorder::NewPlayerRecorder(const Player& player, bool user) {

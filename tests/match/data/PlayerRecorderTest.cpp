@@ -299,6 +299,7 @@ TEST_F(PlayerRecorderTest, TeamRecorderLookupsAndCopies) {
     EXPECT_EQ(away.playerRecorders().size(), 17u);  // nine, one on the bench, seven pitchers
     EXPECT_EQ(away.MaxPitcherOrder(), 1);
     EXPECT_EQ(away.GetPitcherByOrder(1), rec().RecorderOf(Pitcher(false, 14)));
+    EXPECT_EQ(Pitcher(false, 14)->recorder, rec().RecorderOf(Pitcher(false, 14))) << "the player holds its own recorder";
     EXPECT_EQ(away.GetBatterByOrder(4, 1), rec().RecorderOf(Batter(false, 4)));
     EXPECT_EQ(away.GetBatterByOrder(9, 1), nullptr);  // the bench is not in play
     EXPECT_EQ(away.FindPlayerRecorder(1009), rec().RecorderOf(Batter(false, 9)));
