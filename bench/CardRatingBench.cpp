@@ -28,17 +28,9 @@ namespace {
 
 constexpr std::size_t CardCount = 200;
 
-void LoadSampleTables() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    Engine::Debug::SetConsoleEnabled(false);
-    Bench::LoadSampleCardTables();
-}
-
 // Every sample card in turn until the list is full, each with some skill levels and tendency.
 std::vector<std::shared_ptr<PlayerBase>> MakeCards() {
-    LoadSampleTables();
+    Bench::LoadSampleCardTables();
     std::vector<int> tids;
     for (const auto& [tid, row] : PlayerTBL::GetDicData()) tids.push_back(tid);
     std::vector<std::shared_ptr<PlayerBase>> cards;

@@ -27,16 +27,10 @@ namespace {
 
 constexpr std::size_t CardCount = 200;
 
-void LoadSampleTables() {
-    if (PlayerTBL::GetCount() > 0) return;  // another benchmark of this run loaded the same files
-    Engine::Debug::SetConsoleEnabled(false);
-    Bench::LoadSampleCardTables();
-}
-
 // The sample cards in turn until 200, so most real players come with two or three cards, each
 // copy with fitness of its own for a few extra positions; shuffled as a collection would be.
 std::vector<std::shared_ptr<PlayerBase>> MakeCards() {
-    LoadSampleTables();
+    Bench::LoadSampleCardTables();
     std::vector<int> tids;
     for (const auto& [tid, row] : PlayerTBL::GetDicData()) tids.push_back(tid);
     std::vector<std::shared_ptr<PlayerBase>> cards;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/SampleTables.h"
+#include "engine/log/Debug.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/PlayerBallStatTBL.h"
 #include "tables/PlayerBaseRecordTBL.h"
@@ -21,8 +22,10 @@
 namespace Bench {
 
 // The sample tables a player card reads: players, statistics, positions, ratings, growth,
-// skills, equipment and tendency.
+// skills, equipment and tendency. Each call reloads them, whatever another benchmark of the run
+// loaded before; the sample rows' warnings are not the benchmark's output.
 inline void LoadSampleCardTables() {
+    Engine::Debug::SetConsoleEnabled(false);
     Bench::LoadSampleTables({{"Player", &PlayerTBL::Inst()},
                              {"PlayerStat", &PlayerStatTBL::Inst()},
                              {"PlayerBallStat", &PlayerBallStatTBL::Inst()},

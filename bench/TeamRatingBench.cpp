@@ -64,7 +64,11 @@ void LoadClub() {
     for (const char* file : {"DefaultCommon", "TeamBuff", "TeamUpgrade", "TeamLevel", "UniformList"}) Bench::ProvideTable(file, Bench::SampleTableText(file));
     ITable* tables[] = {&PlayerTBL::Inst(),   &PlayerStatTBL::Inst(),  &PlayerBallStatTBL::Inst(), &DefaultCommonTBL::Inst(),
                         &TeamBuffTBL::Inst(), &TeamUpgradeTBL::Inst(), &TeamLevelTBL::Inst(),      &UniformListTBL::Inst()};
-    for (ITable* table : tables) table->Initialize();
+    // Emptied first: another benchmark of the run may have loaded the sample players.
+    for (ITable* table : tables) {
+        table->Destroy();
+        table->Initialize();
+    }
 
     CardManager::Inst().Initialize(CardCount);
     for (int i = 0; i < CardCount; ++i) CardManager::Inst().BuildCard(500001 + i);
