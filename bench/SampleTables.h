@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Bench {
 
@@ -24,6 +25,17 @@ inline void ProvideTable(const std::string& file, const std::string& text) {
     AssetLoader::resc().AddResc("TBL/" + file, std::make_shared<Engine::TextAsset>(file, text));
 }
 
+// Tables a benchmark loaded on its own, so a later benchmark of the same run can empty them.
+inline std::vector<ITable*>& LoadedSampleTables() {
+    static std::vector<ITable*> tables;
+    return tables;
+}
+
+inline void UnloadSampleTables() {
+    for (ITable* table : LoadedSampleTables()) table->Destroy();
+    LoadedSampleTables().clear();
+}
+
 // Provides each sample file and loads its table, in the order given. A table another benchmark
 // of the run loaded is emptied first, as a new login does.
 inline void LoadSampleTables(std::initializer_list<std::pair<const char*, ITable*>> tables) {
@@ -31,6 +43,7 @@ inline void LoadSampleTables(std::initializer_list<std::pair<const char*, ITable
     for (const auto& [file, table] : tables) {
         table->Destroy();
         table->Initialize();
+        LoadedSampleTables().push_back(table);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "SampleTables.h"
 #include "core/AppTables.h"
 #include "core/AssetLoader.h"
 #include "core/Config.h"
@@ -97,6 +98,7 @@ void BM_FullTableLoad(benchmark::State& state) {
     CFG::CommonData common;
     common.patchMode = true;
     Config::commonConfig = common;
+    Bench::UnloadSampleTables();  // tables an earlier benchmark of the run loaded outside the login
 
     for (auto _ : state) {
         AppTables::Initialize();
