@@ -1,6 +1,7 @@
 #include "core/AppTables.h"
 
 #include "core/TableManager.h"
+#include "tables/AIPlayerChangeInduceTBL.h"
 #include "tables/PlaySettingDefineTBL.h"
 #include "tables/PlaySettingTypeTBL.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr TableRegister::Slot directSlots[] = {
     {"PlaySettingDefineTBL", &TableRegister::Of<PlaySettingDefineTBL>},
     {"PlaySettingTypeTBL", &TableRegister::Of<PlaySettingTypeTBL>},
-    {"AIPlayerChangeInduceTBL"},
+    {"AIPlayerChangeInduceTBL", &TableRegister::Of<AIPlayerChangeInduceTBL>},
 };
 
 }  // namespace

@@ -19,7 +19,10 @@
 #include "match/camera/HitCameraMovementTBL.h"
 #include "match/flow/GameSpeedTBL.h"
 #include "net/PacketErrorStringTBL.h"
+#include "tables/AIChangeConstTBL.h"
 #include "tables/AIDefenseConstTBL.h"
+#include "tables/AIRunnerConditionTBL.h"
+#include "tables/AISituationTBL.h"
 #include "tables/AddBatterTBL.h"
 #include "tables/AddDefenderTBL.h"
 #include "tables/AddPitcherTBL.h"
@@ -192,14 +195,14 @@ constexpr Slot matchSlots[] = {
     {"AddDefenderTBL", &TableRegister::Of<AddDefenderTBL>},
     {"AISimulationDataTBL"},
     {"AIDefenseConstTBL", &TableRegister::Of<AIDefenseConstTBL>},
-    {"AIPlayerChangeConstTBL"},
-    {"AIBatterChangeConstTBL"},
-    {"AIRunnerChangeConstTBL"},
-    {"AIDefenseChangeConstTBL"},
+    {"AIPlayerChangeConstTBL", &TableRegister::Of<AIPlayerChangeConstTBL>},
+    {"AIBatterChangeConstTBL", &TableRegister::Of<AIBatterChangeConstTBL>},
+    {"AIRunnerChangeConstTBL", &TableRegister::Of<AIRunnerChangeConstTBL>},
+    {"AIDefenseChangeConstTBL", &TableRegister::Of<AIDefenseChangeConstTBL>},
     {"DefenseFormationTBL", &TableRegister::Of<DefenseFormationTBL>},
     {"AutoDefenseFormationTBL", &TableRegister::Of<AutoDefenseFormationTBL>},
-    {"AIRunnerConditionTBL"},
-    {"AISituationTBL"},
+    {"AIRunnerConditionTBL", &TableRegister::Of<AIRunnerConditionTBL>},
+    {"AISituationTBL", &TableRegister::Of<AISituationTBL>},
     {"RunnerMotionConstTBL", &TableRegister::Of<RunnerMotionConstTBL>},
     {"DefaultRunnerConstTBL", &TableRegister::Of<DefaultRunnerConstTBL>},
     {"AddRunnerConstTBL", &TableRegister::Of<AddRunnerConstTBL>},

@@ -3,6 +3,7 @@
 #include "core/EnumNames.h"
 
 #include <memory>
+#include <vector>
 
 namespace Match {
 
@@ -16,6 +17,11 @@ public:
 
     ChangeInfo(std::shared_ptr<Player> inPlayer, std::shared_ptr<Player> outPlayer, ChangeType type)
         : inPlayer(std::move(inPlayer)), outPlayer(std::move(outPlayer)), changeType(type) {}
+
+    // Orderings of a side's applied changes, stable: the fielding side's pitcher changes and
+    // substitutions first, the batting side's changes that brought in the batter first.
+    static void SortDefense(std::vector<std::shared_ptr<ChangeInfo>>& list);
+    static void SortOffense(std::vector<std::shared_ptr<ChangeInfo>>& list);
 
     std::shared_ptr<Player> inPlayer;
     std::shared_ptr<Player> outPlayer;

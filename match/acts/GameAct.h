@@ -56,6 +56,12 @@ public:
     // A swinging third strike on a wild pitch with first base open, or two out.
     static bool IsNotOutSituation(const GameInfo* gameInfo);
 
+    // The computer's changes: a reliever by the relief rules, by the all-star rule, and a pinch
+    // hitter by the pinch-hitting rules; null for no change.
+    static Player* GetPitcherChange(const GameManager* gameMgr);
+    static Player* GetPitcherChange_AllStar(const GameManager* gameMgr);
+    static Player* GetBatterChange(const GameManager* gameMgr);
+
     Pitching* pitching() const { return pitching_.get(); }
     Hold* hold() const { return hold_.get(); }
     Steal* steal() const { return steal_.get(); }

@@ -1,13 +1,68 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "match/acts/GameAct.h"
+#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/hub/MBaseType.h"
+
+#include <functional>
+#include <optional>
+
+namespace Vesk::Mechanism {
+class Actor;
+}
 
 namespace Match {
 
-// The steal act; its flags and delays come with the steal rules and live on the match state.
+// Which runners steal on the next pitch and how long each waits before he breaks. The computer
+// would send a runner who wins the race of his run against delivery and the catcher's throw,
+// looked up with the game situation in the steal tables; a computer batting side steals so,
+// the user's through the game interface.
 class GameAct::Steal : public GameAct::Act {
 public:
+    static constexpr const char* tag = "[Steal]";
+    // The catcher's throw from a point to a base, general throw time included, in seconds; the
+    // defence installs it. Without it no computer steal is decided.
+    using CatcherThrowTime =
+        std::function<float(Vesk::Mechanism::Actor& catcher, Engine::Vector3 from, Vesk::Mechanism::MBaseType base)>;
+    static void SetCatcherThrowTime(CatcherThrowTime fn);
+
     using Act::Act;
+
+    // Runner roles 11 to 13 only.
+    void SetStealRunner(Vesk::Mechanism::E_PLAYER_POSITION position, bool steal);
+    void SetStealDelayTime(Vesk::Mechanism::E_PLAYER_POSITION position, float value);
+
+    // When the batter gets ready: leads taken, flags cleared, the computer's choices and delays.
+    void OnLeadRunner();
+    void CheckStealBaseByAI();
+    bool IsEnableStealAI(Vesk::Mechanism::E_PLAYER_POSITION position) const;
+    float CalcStealDelayTime(Vesk::Mechanism::E_PLAYER_POSITION position) const;
+    // The race class: 1 the runner wins clearly, 2 the throw does, 0 a close race.
+    static int RaceClass(float runTime, float pitchTime, float throwTime);
+    // The situation and rate lookups and the draw for a runner from that base in that race.
+    bool TryStealRate(int startBase, int race) const;
+    void OnStealRunner();
+    void OnResetRunner();
+    // Drops steals that would run into a standing runner.
+    void OnVerifyStealState();
+    void Reset() {}
+
+    bool isSteal1Bto2B = false;
+    bool isSteal2Bto3B = false;
+    bool isSteal3BtoHB = false;
+    bool isEnable1Bto2B = false;
+    bool isEnable2Bto3B = false;
+    bool isEnable3BtoHB = false;
+    float delayTime1Bto2B = 0.0f;
+    float delayTime2Bto3B = 0.0f;
+    float delayTime3BtoHB = 0.0f;
+
+private:
+    float DeliveryTime() const;
+    std::optional<float> ThrowTime(Vesk::Mechanism::MBaseType target) const;
+    bool* StealFlag(Vesk::Mechanism::E_PLAYER_POSITION position);
+    float* DelayTime(Vesk::Mechanism::E_PLAYER_POSITION position);
 };
 
 }  // namespace Match

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "match/data/ChangeData.h"
 #include "match/state/MatchTypes.h"
+#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/hub/CallBackManager.h"
+
+#include <vector>
 
 namespace Match {
 
@@ -13,6 +17,16 @@ public:
     virtual void OnSend_N_MATCH_PREPARE2THROW_PITCHER_COMPLETE() = 0;
     virtual void OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE() = 0;
     virtual void OnSend_N_MATCH_PAUSE(bool pause, bool awayIsMine, int flag) = 0;
+    virtual void OnSend_N_MATCH_PLAYER_CHANGE(bool awayIsMine, const std::vector<ChangeData>& changes) = 0;
+    // The judgement notices of a versus match. They go out only in a network game in which this
+    // client controls the side concerned, so a protocol of a local match may leave them empty.
+    virtual void OnSend_N_MATCH_ATTACKER_BASE_REACH(Vesk::Mechanism::E_PLAYER_POSITION /*role*/) {}
+    virtual void OnSend_N_MATCH_DEFENDER_BASE_TAG(Vesk::Mechanism::E_PLAYER_POSITION /*role*/,
+                                                  Vesk::Mechanism::E_PLAYER_POSITION /*throwErrorPlayer*/,
+                                                  bool /*out*/) {}
+    virtual void OnSend_N_MATCH_DEFENDER_BASE_REACH(Vesk::Mechanism::E_PLAYER_POSITION /*role*/,
+                                                    Vesk::Mechanism::E_PLAYER_POSITION /*throwErrorPlayer*/,
+                                                    bool /*out*/) {}
 };
 
 }  // namespace Match

@@ -33,6 +33,7 @@
 #include "tables/ball/SliceBattedBallTBL.h"
 #include "tests/match/state/MatchFixture.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -98,8 +99,10 @@ protected:
         std::string statRows;
         for (const auto& [tid, values] : stats) {
             const int hand = tid == BatterCard && leftBatter ? 1 : 0;
-            players += std::to_string(tid) + "," + std::to_string(tid - 600) + ",1,1,2023,1,202301,310101,7,6," +
-                       std::to_string(hand) + ",0,0,photo,cheer,11,1\n";
+            const auto main = mainPos.find(tid);
+            const int position = main == mainPos.end() ? 6 : static_cast<int>(main->second);
+            players += std::to_string(tid) + "," + std::to_string(tid - 600) + ",1,1,2023,1,202301,310101,7," +
+                       std::to_string(position) + "," + std::to_string(hand) + ",0,0,photo,cheer,11,1\n";
             statRows += std::to_string(tid) + ",0,0";
             for (int v : values) statRows += "," + std::to_string(v);
             statRows += "\n";
@@ -162,6 +165,10 @@ protected:
 
     std::map<int, float> dc, db, ab, dp, ap, cv, gc, cf;
     std::map<int, std::vector<int>> stats;
+    // Main positions by card; shortstop where none is given.
+    std::map<int, PlayerPosition> mainPos;
+    // More players for a side's roster (the user's side is the away team).
+    std::function<void(Match::TeamInfo& team, bool mine)> extendRoster;
     std::vector<int> courseAVG = std::vector<int>(9, 0);
     std::vector<int> courseWeight = std::vector<int>(9, 0);
     std::vector<int> pitchWeight = std::vector<int>(8, 0);
@@ -183,6 +190,13 @@ protected:
         }
         return text;
     }
+    std::shared_ptr<PlayerBase> Card(int tid, int lineupIndex, PlayerPosition position) {
+        auto card = std::make_shared<PlayerBase>(tid);
+        card->SetLineupIndex(lineupIndex);
+        card->SetLineupPosition(position);
+        return card;
+    }
+
 private:
     static std::string Zeros(int n) {
         std::string s;
@@ -193,12 +207,6 @@ private:
         std::string s;
         for (int v : values) s += "," + std::to_string(v);
         return s;
-    }
-    std::shared_ptr<PlayerBase> Card(int tid, int lineupIndex, PlayerPosition position) {
-        auto card = std::make_shared<PlayerBase>(tid);
-        card->SetLineupIndex(lineupIndex);
-        card->SetLineupPosition(position);
-        return card;
     }
     std::shared_ptr<Match::TeamInfo> Roster(Match::FieldType side, bool mine) {
         auto team = std::make_shared<Match::TeamInfo>();
@@ -211,6 +219,7 @@ private:
                                         PlayerPosition::CF, PlayerPosition::RF, PlayerPosition::DH};
         for (int i = 0; i < 9; ++i) team->players.push_back(Card(1100 + i, i, order[i]));
         team->players.push_back(Card(PitcherCard, 14, PlayerPosition::SP));
+        if (extendRoster) extendRoster(*team, mine);
         return team;
     }
 };

@@ -119,6 +119,9 @@ public:
         Note(std::string("Send:Pause,") + (pause ? "on," : "off,") + (awayIsMine ? "away," : "home,") +
              std::to_string(flag));
     }
+    void OnSend_N_MATCH_PLAYER_CHANGE(bool awayIsMine, const std::vector<Match::ChangeData>& changes) override {
+        Note(std::string("Send:PlayerChange,") + (awayIsMine ? "away," : "home,") + std::to_string(changes.size()));
+    }
 };
 
 // Drives the facade from the engine's frame loop.

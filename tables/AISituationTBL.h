@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/EnumNames.h"
+#include "core/ITable.h"
+#include "core/Singleton.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Which bases are taken; Any only in a table row.
+VESK_ENUM(BaseRunnerState, int, (Any, -1), (None, 0), (Base1B, 1), (Base2B, 2), (Base3B, 3), (Base1B2B, 4),
+          (Base1B3B, 5), (Base2B3B, 6), (BaseFull, 7), (Total, 8))
+VESK_ENUM(ballCountType, int, (Any, -1), (None, 0), (One, 1), (Two, 2), (Three, 3))
+// From the deciding team's view.
+VESK_ENUM(ScoreType, int, (Any, -1), (Draw, 0), (Lead, 1), (Chase, 2))
+
+// One game situation the computer's steal and pinch-hitting rules look up.
+struct AISituationData {
+    int id = 0;
+    int mode = 0;  // kept; no lookup reads it
+    BaseRunnerState runnerState = BaseRunnerState::Any;
+    ballCountType outCount = ballCountType::Any;
+    ballCountType strikeCount = ballCountType::Any;
+    ballCountType ballCount = ballCountType::Any;
+    ScoreType scoreType = ScoreType::Any;
+    // Own runs minus the other team's, inclusive; both -1 leave the difference open.
+    int scoreUnitMin = -1;
+    int scoreUnitMax = -1;
+
+    // The run window alone.
+    bool AcceptsUnit(int unit) const;
+    // Everything but the run window: the bases exactly, the others -1 or equal.
+    bool AcceptsState(BaseRunnerState state, int outs, int balls, int strikes, ScoreType score) const;
+};
+
+// The game situations in file order.
+class AISituationTBL : public Singleton<AISituationTBL>, public ITable {
+public:
+    std::string ToString() const override;  // "AISituationTBL(12)"
+    bool Initialize() override;
+    void Destroy() override { lstData.clear(); }
+
+    // False when the text cannot be opened; rows read before stay.
+    bool LoadData(std::string_view path, std::string_view file);
+
+    const AISituationData* GetData(int id) const;
+    // The first row that fits the situation.
+    const AISituationData* GetData(BaseRunnerState state, int outs, int balls, int strikes, ScoreType score,
+                                   int unit) const;
+    const std::vector<AISituationData>& rows() const { return lstData; }
+
+protected:
+    AISituationTBL() = default;
+
+private:
+    std::vector<AISituationData> lstData;
+};
