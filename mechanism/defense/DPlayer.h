@@ -121,6 +121,9 @@ public:
     void SetFumbled(bool b) { Fumbled_ = b; }
     void SetJuggled(bool b) { Juggled_ = b; }
     void SetNoHustle(bool b) { NoHustleFlag_ = b; }
+    // The developer switches of the batted-ball fielding overrule the drawn catch flags.
+    void SetToughCatch(bool b) { ToughCatch_ = b; }
+    void SetDynamicCatch(bool b) { DynamicCatch_ = b; }
     void SetRoundingType(ROUNDING_TYPE t) { RoundingType_ = t; }
     void SetOriginalFeetBaseCover(bool b) { OriginalFeetBaseCover_ = b; }
     void SetMoundCheckHeightModify(float m) { MoundCheckYModify_ = m; }

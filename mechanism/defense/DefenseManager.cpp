@@ -7,6 +7,7 @@
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/ball/BallPhysics.h"
 #include "mechanism/defense/DDefine.h"
+#include "mechanism/defense/DHitCatchManager.h"
 #include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/IDefensePlayer.h"
 #include "mechanism/defense/IDefensePlays.h"
@@ -59,7 +60,8 @@ void DefenseManager::Initialize() {
     const Parts& p = InstalledParts();
     timeExpect_ = Make(p.timeExpect, *this);
     act_ = Make(p.act, *this);
-    hitCatch_ = Make(p.hitCatch, *this);
+    // The batted-ball fielding is built in; an installed factory replaces it.
+    hitCatch_ = p.hitCatch ? Make(p.hitCatch, *this) : std::make_unique<DHitCatchManager>(*this);
     fieldFormation_ = Make(p.fieldFormation, *this);
     throw_ = Make(p.throwManager, *this);
     throwCatch_ = Make(p.throwCatch, *this);

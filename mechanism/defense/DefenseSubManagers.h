@@ -9,11 +9,13 @@ struct FormationData;
 
 namespace Vesk::Mechanism {
 
+class DBaseDefenseTimeInfo;
+class DPlayer;
 class IDefensePlayer;
 class IRunnerAI;
 
 // How fast a batted-ball catcher may run.
-VESK_ENUM(HIT_CATCH_SPEED_TYPE, int, (SafeSpeed, 1), (ToughSpeed, 2), (DynamicSpeed, 3), (Hustle, 4))
+VESK_ENUM(HIT_CATCH_SPEED_TYPE, int, (None, 0), (SafeSpeed, 1), (ToughSpeed, 2), (DynamicSpeed, 3), (Hustle, 4))
 
 // What the defence manager asks of its sub-managers. Each sub-manager keeps one current record,
 // made once and cleared by Reset; SetupDone marks an accepted set-up, PlayDone its end. The
@@ -33,6 +35,15 @@ public:
 class IDTimeExpectManager : public DManagerBase {
 public:
     virtual float GetExpectTimeFromNow(int base, bool bRunnerForce) const = 0;
+    // Recomputes every record for the ball holder; tagBase's record is only cleared.
+    virtual void ExpectTime_Simple(IDefensePlayer* /*p*/, MBaseType /*tagBase*/) {}
+    // The record of a base 1..5; null elsewhere and without records.
+    virtual DBaseDefenseTimeInfo* GetExpectDefense(MBaseType /*base*/) { return nullptr; }
+    // The record to act on, or null for no play.
+    virtual DBaseDefenseTimeInfo* SelectBestDefense_Situation(bool /*userControl*/, MBaseType /*arriveBase*/,
+                                                              bool /*checkforError*/) {
+        return nullptr;
+    }
 };
 
 // Builder of the fielders' act lists; it keeps no record of its own.
@@ -52,6 +63,8 @@ public:
     virtual float MoveEndTime() const = 0;
 };
 
+class DHitCatchInfo;
+
 // Who fields a batted ball, where, when and how.
 class IDHitCatchManager : public IDCatchRecordManager {
 public:
@@ -60,6 +73,17 @@ public:
     virtual bool IsFly() const = 0;
     virtual HIT_CATCH_SPEED_TYPE SpeedType() const = 0;
     virtual bool IsCatchFail() const = 0;
+
+    // The plan itself for the catch acts and the peer; null without one.
+    virtual const DHitCatchInfo* GetCatchInfo() const { return nullptr; }
+    // Unit ground direction of the catcher's approach; zero without a decision.
+    virtual Engine::Vector3 GetMoveVector() const { return Engine::Vector3::zero; }
+    virtual bool IsLinedrive() const { return false; }
+    virtual bool IsToEndMotion() const { return false; }
+    // Inside the running or diving catch's delay after the catch time, on the defence clock.
+    virtual bool IsOnRunningCatch() const { return false; }
+    virtual bool IsOnDivingCatch() const { return false; }
+    virtual bool IsDivingCatchMotion() const { return false; }
 };
 
 // The chase of a loose ball; a juggle runs through it too.
@@ -86,6 +110,9 @@ public:
     virtual void ReCalcCurTime(float elapsed) = 0;
     // Drops the catch-end behaviour reserved for the fielder; a formation without them keeps none.
     virtual void RemoveReserveCatchEndBehaviour(IDefensePlayer* /*player*/) {}
+    // The primary (or, with bSecond, the secondary) owner of a base or the relay point; none
+    // until the formation assigns owners.
+    virtual DPlayer* GetBaseOwner(MBaseType /*base*/, bool /*bSecond*/) const { return nullptr; }
 };
 
 class IDThrowManager : public DManagerBase {};
@@ -119,6 +146,9 @@ class IDUserControllManager {
 public:
     virtual ~IDUserControllManager() = default;
     virtual void SetReserveBase(MBaseType base) = 0;
+    virtual MBaseType GetReservedBase() const { return MBaseType::None; }
+    // True when the press can be acted on now; without a manager to reserve it, always.
+    virtual bool OnBaseButton(MBaseType /*Base*/) { return true; }
 };
 
 class IDErrorJudgeManager : public DManagerBase {};

@@ -26,6 +26,8 @@ public:
     virtual void SetAllActvie(bool active) = 0;
     virtual void Pause() = 0;
     virtual void UnPause() = 0;
+    // Asks the umpires to turn toward the current throw's base on the next fixed step.
+    virtual void Set_Addtional_Rotate_Behav(bool /*flag*/) {}
 };
 
 }  // namespace Vesk::Mechanism

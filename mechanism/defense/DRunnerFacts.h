@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/hub/MBaseType.h"
+#include "mechanism/offense/RunDirection.h"
+
+#include <optional>
+
+namespace Vesk::Mechanism {
+
+// One runner as the defence's play choice sees him at this moment.
+struct DRunnerFact {
+    E_PLAYER_POSITION role = E_PLAYER_POSITION::ePP_NONE;
+    bool isOut = false;
+    bool isScore = false;
+    bool isBaseReach = false;
+    bool isForce = false;
+    bool isBaseCatchOutState = false;
+    RunDirection runState = RunDirection::None;
+    Engine::Vector3 foot;
+    float speed = 0.0f;  // m/s
+
+    bool Active() const { return !isOut && !isScore && !isBaseReach; }
+    bool InBox() const { return runState == RunDirection::OnBatterBox; }
+    // Active, or the batter still counted at his base while he stands in the box.
+    bool ActiveOrInBox() const { return !isOut && !isScore && (!isBaseReach || InBox()); }
+};
+
+// Where the defence reads the runners. The default reads the hub's offence manager; a test or a
+// replay may install another.
+class IDRunnerFacts {
+public:
+    virtual ~IDRunnerFacts() = default;
+    static void Install(const IDRunnerFacts* facts);
+    static const IDRunnerFacts& Get();
+
+    // The runner to be put out at the base (the batter-runner for first base when nobody is
+    // ahead, unless a steal, pick-off or wild pitch is on); nothing for other values.
+    virtual std::optional<DRunnerFact> BaseAheadRunner(MBaseType base) const = 0;
+    // Offence slot 0.
+    virtual std::optional<DRunnerFact> Batter() const = 0;
+
+    // Seconds the base's runner needs from his foot to the base; -1 without a runner, the
+    // largest float for a runner who cannot move.
+    float RemainTime(MBaseType base) const;
+    static float RemainTime(const DRunnerFact& runner, MBaseType base);
+};
+
+}  // namespace Vesk::Mechanism

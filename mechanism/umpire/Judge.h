@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+#include "match/state/E_PARAMETER_JUDGE.h"
+#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/umpire/JudgeAct.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+class Animator;
+class GameObject;
+}  // namespace Engine
+
+namespace Vesk::Mechanism {
+
+// One umpire on the field: his model, its animator, his role and the timed acts the umpire
+// formation writes for him, played against the formation clock. The umpire manager owns him;
+// the model belongs to the scene and is held weakly.
+class Judge {
+public:
+    using ChildHandler = std::function<void(Engine::GameObject*)>;
+
+    Judge() = default;
+    Judge(const Judge&) = delete;
+    Judge& operator=(const Judge&) = delete;
+
+    // False, logged, when the model has no animator; the umpire is still usable without it.
+    bool Initialize(E_PLAYER_POSITION role, Engine::GameObject* model, bool tool);
+    void SetOriginalPosition();
+    void LoadBiped();
+    void Update(float time);
+    void Reset(bool turnEnd);
+
+    void SetActList(JUDGEMENT_ACTION_TYPE kind, bool lerp, int random, float startTime, float endTime,
+                    Engine::Vector3 startPos, Engine::Vector3 endPos, float angle);
+    const std::vector<std::unique_ptr<JudgeAct>>& GetActList() const { return ActList; }
+    void ClearActList() { ActList.clear(); }
+    void SetAnimParamType(E_PARAMETER_JUDGE parameter) { aniParamType = parameter; }
+    void Set_Rewind_Motion_Time(float time) { rewind_Motion_MoveTime = time; }
+    void SetMoveTargetPos(Engine::Vector3 pos) { MoveTargetPos = pos; }
+    void SetRewind_StartPos(Engine::Vector3 pos) { Rewind_StartPos = pos; }
+    void SetRewind_RotatePos(Engine::Vector3 pos) { Rewind_RotatePos = pos; }
+
+    void SetPos(Engine::Vector3 pos);
+    // Zero without a model.
+    Engine::Vector3 GetPos() const;
+    void ForcePlayAnimation(std::string_view stateName);
+    void SetOut(bool out);
+    void SetActive(bool active);
+    void Pause();
+    void UnPause();
+
+    // Signed degrees from the model's facing to the point, positive toward its left.
+    float Calc_Angle(Engine::Vector3 target) const;
+    float Calc_Turn_To_Ball_Angle() const;
+    // 0 without a throw-catch manager.
+    float Calc_Target_Base_Angle() const;
+    bool bCalc_WildPitch_Dir() const;
+    void UpdateShadow() {}
+    void LoadScaleData(int /*id*/) {}
+
+    Engine::GameObject* playerObject() const { return playerObject_.get(); }
+    Engine::GameObject* playerRootDummy() const { return playerRootDummy_.get(); }
+    Engine::GameObject* playerFootStep() const { return playerFootStep_.get(); }
+    Engine::GameObject* playerShadow() const { return playerShadow_.get(); }
+    Engine::Animator* animator() const { return animator_.get(); }
+    E_PLAYER_POSITION playerRole() const { return playerRole_; }
+    // Null for a name the model does not have.
+    Engine::GameObject* Bone(std::string_view name) const;
+    float curTime() const { return curTime_; }
+    Engine::Vector3 Rotate_target() const { return rotateTarget_; }
+
+    bool isCompete = false;
+    bool isInside = false;
+    bool isFlyOut = false;
+    bool needLerpRotate = false;
+    E_PARAMETER_JUDGE aniParamType = E_PARAMETER_JUDGE::none;
+    std::vector<std::unique_ptr<JudgeAct>> ActList;
+    Engine::Vector3 Rewind_StartPos;
+    Engine::Vector3 Rewind_RotatePos;
+    Engine::Vector3 MoveTargetPos;
+    Engine::Vector3 RootPos_Before_Ani;
+    float rewind_Motion_MoveTime = 0.0f;
+
+private:
+    void UpdateAct();
+    void TurnToward(Engine::Vector3 direction, float factor);
+    static void IterateChildren(Engine::GameObject* root, const ChildHandler& handler);
+    static void DoIterate(Engine::GameObject* node, const ChildHandler& handler);
+    void CHCallBack(Engine::GameObject* child);
+
+    Engine::Ref<Engine::GameObject> playerObject_;
+    Engine::Ref<Engine::GameObject> playerRootDummy_;
+    Engine::Ref<Engine::GameObject> playerFootStep_;
+    Engine::Ref<Engine::GameObject> playerShadow_;
+    Engine::Ref<Engine::Animator> animator_;
+    E_PLAYER_POSITION playerRole_ = E_PLAYER_POSITION::ePP_NONE;
+    std::unordered_map<std::string, Engine::Ref<Engine::GameObject>> hashBone_;
+    Engine::Vector3 rotateTarget_;
+    float curTime_ = 0.0f;
+};
+
+}  // namespace Vesk::Mechanism

@@ -1,0 +1,30 @@
+#include "mechanism/umpire/JudgeDefenseView.h"
+
+#include "mechanism/defense/DefenseManager.h"
+#include "mechanism/hub/Instance.h"
+
+namespace Vesk::Mechanism {
+
+DefenseManager* JudgeDefenseView::Defense() { return dynamic_cast<DefenseManager*>(Instance::DEFENSE_MANAGER()); }
+
+const IDHitCatchManager* JudgeDefenseView::HitCatch() {
+    const DefenseManager* dm = Defense();
+    return dm ? dm->HIT_CATCH_MANAGER() : nullptr;
+}
+
+const IDLoseBallCatchManager* JudgeDefenseView::LoseBallCatch() {
+    const DefenseManager* dm = Defense();
+    return dm ? dm->LOSE_BALL_CATCH_MANAGER() : nullptr;
+}
+
+const IJudgeThrowView* JudgeDefenseView::Throw() {
+    const DefenseManager* dm = Defense();
+    return dm ? dynamic_cast<const IJudgeThrowView*>(dm->THROW_MANAGER()) : nullptr;
+}
+
+const IJudgeThrowCatchView* JudgeDefenseView::ThrowCatch() {
+    const DefenseManager* dm = Defense();
+    return dm ? dynamic_cast<const IJudgeThrowCatchView*>(dm->THROW_CATCH_MANAGER()) : nullptr;
+}
+
+}  // namespace Vesk::Mechanism
