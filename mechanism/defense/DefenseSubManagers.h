@@ -115,7 +115,11 @@ public:
     virtual DPlayer* GetBaseOwner(MBaseType /*base*/, bool /*bSecond*/) const { return nullptr; }
 };
 
-class IDThrowManager : public DManagerBase {};
+class IDThrowManager : public DManagerBase {
+public:
+    // The fielder of the current throw; none before a throw is set up.
+    virtual E_PLAYER_POSITION ThrowPlayer() const { return E_PLAYER_POSITION::ePP_NONE; }
+};
 
 class IDThrowCatchManager : public DManagerBase {
 public:

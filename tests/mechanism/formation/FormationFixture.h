@@ -1,0 +1,184 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/math/Random.h"
+#include "engine/object/Transform.h"
+#include "mechanism/actors/Actor.h"
+#include "mechanism/defense/DInvokeManager.h"
+#include "mechanism/defense/DPlayer.h"
+#include "mechanism/formation/DFieldFormationManager.h"
+#include "mechanism/formation/FormationQueries.h"
+#include "tests/mechanism/defense/DefenseFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace FormationTest {
+
+using namespace Vesk::Mechanism;
+using Engine::Vector3;
+using Kind = FIELD_FORMATION_BEHAVIOUR;
+using Role = E_PLAYER_POSITION;
+
+// The hub with the real defence, ball and formation managers, fake catch, throw and tag records,
+// and real fielders on models whose controller has the formation's parameters. This client
+// controls the defence unless a test says otherwise.
+class FormationFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Debug::SetConsoleEnabled(false);
+        Engine::Application::Reset();
+        Engine::Random::InitState(61);
+        RegisterGameObjectLayers();
+        ball = Engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
+        DefenseManager::Parts parts;
+        parts.fieldFormation = DFieldFormationManager::Factory();
+        parts.hitCatch = Keep(hitCatch);
+        parts.loseBallCatch = Keep(loseBall);
+        parts.throwCatch = Keep(throwCatch);
+        DefenseManager::SetParts(std::move(parts));
+        Instance::ManagerFactories factories;
+        factories.defense = [] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>()); };
+        factories.ball = [] { return std::unique_ptr<IBallManager>(std::make_unique<BallManager>()); };
+        Instance::SetFactories(std::move(factories));
+        Instance::Initialize();
+        dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
+        info = Instance::INFO_CONTAINER();
+        info->SetDefenseControlType(MControlType::AI);
+        formation = static_cast<DFieldFormationManager*>(dm->FIELD_FORMATION_MANAGER());
+        DefenseTest::TakeLog();
+    }
+    void TearDown() override {
+        FormationQueries::Reset();
+        Instance::Destroy();
+        Instance::SetFactories({});
+        DefenseManager::SetParts({});
+        fielders.clear();
+        actors.clear();
+        Engine::Application::Reset();
+        DefenseTest::TakeLog();
+        Engine::Debug::SetConsoleEnabled(true);
+    }
+
+    template <class T, class I = T>
+    static DefenseManager::Factory<I> Keep(T*& slot) {
+        return [&slot](DefenseManager&) {
+            auto made = std::make_unique<T>();
+            slot = made.get();
+            return std::unique_ptr<I>(std::move(made));
+        };
+    }
+
+    static Engine::GameObject* FielderModel() {
+        static const nlohmann::json controller = nlohmann::json::parse(R"({
+          "parameters": [
+            { "name": "Run", "type": "Trigger" }, { "name": "RunStop", "type": "Trigger" },
+            { "name": "HitCatch", "type": "Trigger" }, { "name": "Idle", "type": "Trigger" },
+            { "name": "DefenseReady", "type": "Trigger" }, { "name": "CatchEnd", "type": "Trigger" },
+            { "name": "StandUp", "type": "Trigger" }, { "name": "StartWalk", "type": "Trigger" },
+            { "name": "StopWalk", "type": "Trigger" }, { "name": "CatchWait", "type": "Trigger" },
+            { "name": "RelayReady", "type": "Trigger" }, { "name": "GoDugOut", "type": "Trigger" },
+            { "name": "Turn", "type": "Trigger" },
+            { "name": "RunType", "type": "Int" }, { "name": "RunStopType", "type": "Int" },
+            { "name": "HitCatchType", "type": "Int" }, { "name": "DefenseReadyType", "type": "Int" },
+            { "name": "GoDugOutType", "type": "Int" }, { "name": "TagType", "type": "Int" },
+            { "name": "TagNeed", "type": "Bool" }, { "name": "PRewind", "type": "Bool" },
+            { "name": "LeftHand", "type": "Bool" }, { "name": "Infielder", "type": "Bool" },
+            { "name": "PitchMotionSpeed", "type": "Float" }, { "name": "LineDriveMotionSpeed", "type": "Float" },
+            { "name": "TurnAngle", "type": "Float" } ],
+          "clips": [ { "name": "idle", "length": 1, "loop": true } ],
+          "layers": [ { "name": "Base", "stateMachine": { "states": [ { "name": "Idle", "clip": "idle" } ] } } ]
+        })");
+        Engine::GameObject* go = Engine::GameObject::Create("Fielder");
+        auto* animator = go->AddComponent<Engine::Animator>();
+        animator->SetRuntimeAnimatorController(Engine::AnimatorController::FromJson(controller, "Fielder"));
+        return go;
+    }
+
+    // A fielder of `role` standing at `foot`, bound into the defence.
+    DPlayer& Fielder(Role role, Vector3 foot, bool left = false) {
+        auto actor = std::make_unique<Actor>();
+        actor->SetPlayerPosition(role);
+        actor->SetPlayerDefault(FielderModel(), PlayerPitcherHand::R_Over, false, left, 1, 1, 0);
+        using T = ActorAttributeType;
+        const std::pair<T, float> stats[] = {
+            {T::Safe_Zone_Start_Speed, 1.0f},  {T::Safe_Zone_Speed, 5.0f},     {T::Tough_Zone_Start_Speed, 1.5f},
+            {T::Tough_Zone_Speed, 8.0f},       {T::Dynamic_Zone_Start_Speed, 1.75f}, {T::Dynamic_Zone_Speed, 8.5f},
+            {T::Full_Speed_Reach_Dist, 10.0f}};
+        for (auto [type, value] : stats) actor->actorAttrib.SetPositionStat(type, value);
+        auto p = std::make_shared<DPlayer>();
+        p->SetPlayer(*actor);
+        actor->dPlayer = p;
+        p->SetPosition_Force(foot);
+        dm->SetPlayer(static_cast<int>(role) - 1, p.get());
+        actors.push_back(std::move(actor));
+        fielders.push_back(p);
+        return *p;
+    }
+
+    // Steps the fielder's act queue to the clock value, twice (the first step only arms a move).
+    static void Step(DPlayer& p, float t) {
+        p.Update(t, nullptr);
+        p.Update(t + 0.001f, nullptr);
+    }
+
+    // The animation acts still to play or played, as "trigger[:param=value]@time".
+    static std::vector<std::string> Animations(const DPlayer& p) {
+        std::vector<std::string> out;
+        for (const auto& a : p.ActList()) {
+            if (a->type != D_ACT_TYPE::Animation || a->End) continue;
+            const auto* anim = static_cast<const DActAnimation*>(a.get());
+            std::string line = anim->Trigger;
+            for (const auto& [name, value] : anim->Parameter) line += ":" + name + "=" + std::to_string(value);
+            out.push_back(line + "@" + Time(anim->StartTime));
+        }
+        return out;
+    }
+    static std::vector<const DActMove*> Moves(const DPlayer& p) {
+        std::vector<const DActMove*> out;
+        for (const auto& a : p.ActList()) {
+            if (a->type == D_ACT_TYPE::Move && !a->End) out.push_back(static_cast<const DActMove*>(a.get()));
+        }
+        return out;
+    }
+    static std::vector<std::string> Turns(const DPlayer& p) {
+        std::vector<std::string> out;
+        for (const auto& a : p.ActList()) {
+            if (a->type != D_ACT_TYPE::Rotation || a->End) continue;
+            const auto* r = static_cast<const DActRotation*>(a.get());
+            out.push_back(Time(r->StartTime) + "+" + Time(r->fTargetTime - r->StartTime));
+        }
+        return out;
+    }
+    static std::vector<std::string> StandTurns(const DPlayer& p) {
+        std::vector<std::string> out;
+        for (const auto& a : p.ActList()) {
+            if (a->type != D_ACT_TYPE::StandTurn || a->End) continue;
+            out.push_back(Time(static_cast<const DActStandTurn*>(a.get())->StartTime));
+        }
+        return out;
+    }
+    static std::string Time(float t) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.2f", t);
+        return buf;
+    }
+
+    BallPhysics* ball = nullptr;
+    DefenseManager* dm = nullptr;
+    InfoContainer* info = nullptr;
+    DFieldFormationManager* formation = nullptr;
+    DefenseTest::FakeHitCatch* hitCatch = nullptr;
+    DefenseTest::FakeLoseBall* loseBall = nullptr;
+    DefenseTest::FakeThrowCatch* throwCatch = nullptr;
+    std::vector<std::unique_ptr<Actor>> actors;
+    std::vector<std::shared_ptr<DPlayer>> fielders;
+};
+
+}  // namespace FormationTest
