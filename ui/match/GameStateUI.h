@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
+#include "ui/match/IGameStateUI.h"
+
+#include <vector>
+
+// The ordered followers of one screen or panel. The followers are mostly screen parts owned by
+// their objects: such a follower is watched, and one destroyed while registered is skipped
+// instead of being called through a dangling pointer.
+class GameStateUI : public IGameStateUI {
+public:
+    // A missing follower is ignored; one added twice is called twice.
+    void Add(IGameStateUI* follower);
+    // Removes the first registration of the follower.
+    void Del(IGameStateUI* follower);
+    void Clear() { gsUIs.clear(); }
+    int count() const { return static_cast<int>(gsUIs.size()); }
+    // The registered followers in order, destroyed ones left out.
+    std::vector<IGameStateUI*> followers() const;
+
+    bool isActive() const override { return true; }
+    // Every follower, shown or hidden, so a hidden one may show itself.
+    void OnEnter(Match::GameStateType state) override;
+    // Only the followers that are active.
+    void OnUpdate(Match::GameStateType state) override;
+    void OnExit(Match::GameStateType state) override;
+
+private:
+    struct Entry {
+        IGameStateUI* follower = nullptr;
+        // Set when the follower is an engine object.
+        Engine::Ref<Engine::Object> object;
+        bool watched = false;
+    };
+
+    std::vector<Entry> gsUIs;
+};
