@@ -18,6 +18,7 @@
 #include "match/camera/CameraDataTBL.h"
 #include "match/camera/HitCameraMovementTBL.h"
 #include "match/flow/GameSpeedTBL.h"
+#include "match/sim/AISimulationDataTBL.h"
 #include "net/PacketErrorStringTBL.h"
 #include "tables/AIChangeConstTBL.h"
 #include "tables/AIDefenseConstTBL.h"
@@ -193,7 +194,7 @@ constexpr Slot matchSlots[] = {
     {"AddBatterTBL", &TableRegister::Of<AddBatterTBL>},
     {"DefaultDefenderTBL", &TableRegister::Of<DefaultDefenderTBL>},
     {"AddDefenderTBL", &TableRegister::Of<AddDefenderTBL>},
-    {"AISimulationDataTBL"},
+    {"AISimulationDataTBL", &TableRegister::Of<Vesk::Zorb3::AISimulationDataTBL>},
     {"AIDefenseConstTBL", &TableRegister::Of<AIDefenseConstTBL>},
     {"AIPlayerChangeConstTBL", &TableRegister::Of<AIPlayerChangeConstTBL>},
     {"AIBatterChangeConstTBL", &TableRegister::Of<AIBatterChangeConstTBL>},

@@ -12,6 +12,18 @@
 // Which bases are taken; Any only in a table row.
 VESK_ENUM(BaseRunnerState, int, (Any, -1), (None, 0), (Base1B, 1), (Base2B, 2), (Base3B, 3), (Base1B2B, 4),
           (Base1B3B, 5), (Base2B3B, 6), (BaseFull, 7), (Total, 8))
+// The state of the bases from which of them are taken.
+constexpr BaseRunnerState BaseRunnerStateOf(bool first, bool second, bool third) {
+    if (first && second && third) return BaseRunnerState::BaseFull;
+    if (second && third) return BaseRunnerState::Base2B3B;
+    if (first && third) return BaseRunnerState::Base1B3B;
+    if (first && second) return BaseRunnerState::Base1B2B;
+    if (third) return BaseRunnerState::Base3B;
+    if (second) return BaseRunnerState::Base2B;
+    if (first) return BaseRunnerState::Base1B;
+    return BaseRunnerState::None;
+}
+
 VESK_ENUM(ballCountType, int, (Any, -1), (None, 0), (One, 1), (Two, 2), (Three, 3))
 // From the deciding team's view.
 VESK_ENUM(ScoreType, int, (Any, -1), (Draw, 0), (Lead, 1), (Chase, 2))

@@ -13,14 +13,7 @@ BaseRunnerState ActSituation::BaseState(const IPlayerManager* players) {
     const bool first = players->GetPlayer(E_PLAYER_POSITION::ePP_RUNNER_1B) != nullptr;
     const bool second = players->GetPlayer(E_PLAYER_POSITION::ePP_RUNNER_2B) != nullptr;
     const bool third = players->GetPlayer(E_PLAYER_POSITION::ePP_RUNNER_3B) != nullptr;
-    if (first && second && third) return BaseRunnerState::BaseFull;
-    if (first && second) return BaseRunnerState::Base1B2B;
-    if (first && third) return BaseRunnerState::Base1B3B;
-    if (second && third) return BaseRunnerState::Base2B3B;
-    if (first) return BaseRunnerState::Base1B;
-    if (second) return BaseRunnerState::Base2B;
-    if (third) return BaseRunnerState::Base3B;
-    return BaseRunnerState::None;
+    return BaseRunnerStateOf(first, second, third);
 }
 
 int ActSituation::RunDifference(const GameInfo* info, const Team* team) {

@@ -40,6 +40,11 @@ public:
     const std::shared_ptr<UserPlayPattern>& userPlayPattern() const { return userPlayPattern_; }
     const std::shared_ptr<TeamRecord>& awayTeamRecord() const { return awayTeamRecord_; }
     const std::shared_ptr<TeamRecord>& homeTeamRecord() const { return homeTeamRecord_; }
+    // A finished game written from outside the match (a server-played result).
+    void SetGameScore(std::shared_ptr<GameScoreboard> board) { gameScore_ = std::move(board); }
+    void SetGameSituation(std::shared_ptr<GameSituation> log) { gameSituation_ = std::move(log); }
+    void SetAwayTeamRecord(std::shared_ptr<TeamRecord> record) { awayTeamRecord_ = std::move(record); }
+    void SetHomeTeamRecord(std::shared_ptr<TeamRecord> record) { homeTeamRecord_ = std::move(record); }
 
     int mvpPlayerTID = 0;
     int winPitcherTID = 0;

@@ -18,6 +18,11 @@ public:
     virtual void OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE() = 0;
     virtual void OnSend_N_MATCH_PAUSE(bool pause, bool awayIsMine, int flag) = 0;
     virtual void OnSend_N_MATCH_PLAYER_CHANGE(bool awayIsMine, const std::vector<ChangeData>& changes) = 0;
+    // The batting and fielding commands of a versus match; the messages carry the match state.
+    virtual void OnSend_N_MATCH_SWING() = 0;
+    virtual void OnSend_N_MATCH_BUNT() = 0;
+    virtual void OnSend_N_MATCH_SWITCH_DEFFORM() = 0;
+    virtual void OnSend_N_MATCH_BALL_COUNT(int flag) = 0;
     // The judgement notices of a versus match. They go out only in a network game in which this
     // client controls the side concerned, so a protocol of a local match may leave them empty.
     virtual void OnSend_N_MATCH_ATTACKER_BASE_REACH(Vesk::Mechanism::E_PLAYER_POSITION /*role*/) {}

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "match/flow/GameStateType.h"
+#include "match/presentation/GameSoundTypes.h"
 #include "match/setup/GameMode.h"
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/ball/ObjectReportType.h"
 #include "mechanism/hub/CallBackManager.h"
+#include "tables/presentation/CommentarySituation.h"
+#include "tables/presentation/IngameDirectionType.h"
 
 #include <functional>
 #include <memory>
@@ -45,6 +48,13 @@ public:
     virtual void Update() = 0;  // every fixed step
     virtual void Destroy() = 0;
     virtual Player* GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION role) const = 0;
+    // The figures the play states put on the field: the current batter, the defending team's
+    // pitcher, its eight other fielders, and a runner on a base by card. A manager without
+    // figures (a simulation's) has none to make.
+    virtual void CreateBatter() {}
+    virtual void CreatePitcher() {}
+    virtual void CreateDefender() {}
+    virtual void CreateRunner(Vesk::Mechanism::E_PLAYER_POSITION /*eRole*/, int /*nCardTID*/) {}
 };
 
 // The in-game cut-scenes.
@@ -56,6 +66,11 @@ public:
     // Whether a cut-scene is queued to follow the running one.
     virtual bool hasNextDirection() const = 0;
     virtual void PlayNextDirection(bool mirror, Vesk::Mechanism::E_PLAYER_POSITION pos, bool link) = 0;
+    // Starts a cut-scene; the seconds it lasts, 0 when none plays.
+    virtual float PlayDirection(IngameDirectionType type, bool mirror, Vesk::Mechanism::E_PLAYER_POSITION position,
+                                bool Link) = 0;
+    // Drops the running and the queued cut-scene.
+    virtual void Clear() = 0;
 };
 
 // Effect sounds, cheers and commentary of the match.
@@ -65,6 +80,11 @@ public:
     virtual void Initialize() = 0;
     virtual void UpdateCommentary() = 0;
     virtual void PlaySound(int effectSoundType) = 0;
+    virtual void StopSound(EffectSoundType sndType, float fadeTime) = 0;
+    virtual void PlayCheer(CheerSoundType sndType) = 0;
+    virtual void StopCheer(float fadeTime) = 0;
+    virtual bool isPlayingCheer() const = 0;
+    virtual void PlayCommentary(CommentarySituation type) = 0;
     virtual void Pause(bool pause) = 0;
     // Drops the effect, cheer and commentary players.
     virtual void Release() = 0;

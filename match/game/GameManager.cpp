@@ -11,6 +11,8 @@
 #include "match/data/GameSituation.h"
 #include "match/data/SetInfo.h"
 #include "match/data/TeamInfo.h"
+#include "match/data/PlayerRecorder.h"
+#include "match/flow/ActState.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameJumper.h"
 #include "match/flow/GameModule.h"
@@ -19,6 +21,8 @@
 #include "match/flow/IUtility.h"
 #include "match/flow/Instance.h"
 #include "match/MatchUtility.h"
+#include "match/player/Player.h"
+#include "match/player/PlayerAttribute.h"
 #include "match/presentation/Graphics.h"
 #include "match/presentation/StadiumManager.h"
 #include "match/setup/DataManager.h"
@@ -127,7 +131,10 @@ bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> 
         callbacks->SetAction(gameAction_.get());
         callbacks->SetSender(Instance::matchProtocol());
     }
-    if (Vesk::Mechanism::BallManager* ball = Ball(); ball && parts.ballReport) ball->SetReportCallBack(parts.ballReport);
+    if (Vesk::Mechanism::BallManager* ball = Ball()) {
+        ball->SetReportCallBack(parts.ballReport ? parts.ballReport : BallReportCallBack(&ActState::OnBallReport));
+    }
+    IActState::SetCurrent(&ActState::Handler());
     if (auto* board = Vesk::Mechanism::Instance::INFO_CONTAINER()) {
         board->SetStadiumTID(setInfo.stadiumTID());
         board->SetHomeDugOut1B(MatchUtility::IsHomeDugOut1B(setInfo.stadiumTID()));
@@ -141,6 +148,35 @@ void GameManager::RefreshPlayOptions() {
     isAutoDefense = GameSetting::GetSetting_Bool(SettingType::PlayOptionAutoDefense);
     isAutoRunning = GameSetting::GetSetting_Bool(SettingType::PlayOptionAutoRunning);
     isAutoPredict = GameSetting::GetSetting_Bool(SettingType::PlayOptionAutoPredict);
+}
+
+namespace {
+
+template <class F>
+void ForEachPlayer(const Team* first, const Team* second, F&& f) {
+    for (const Team* team : {first, second}) {
+        if (!team) continue;
+        for (const auto& p : team->batters()) {
+            if (p) f(*p);
+        }
+        for (const auto& p : team->pitchers()) {
+            if (p) f(*p);
+        }
+    }
+}
+
+}  // namespace
+
+void GameManager::RefreshPlayerStatus() {
+    ForEachPlayer(attackTeam(), defenseTeam(), [](Player& p) {
+        if (PlayerAttribute* attribute = p.playerAttribute()) attribute->RefreshAttributes();
+    });
+}
+
+void GameManager::RefreshPlayerRecord() {
+    ForEachPlayer(attackTeam(), defenseTeam(), [](Player& p) {
+        if (p.recorder) p.recorder->RefreshTotalReocrd();
+    });
 }
 
 void GameManager::Update() {
@@ -307,6 +343,7 @@ void GameManager::Destroy() {
         callbacks->SetAction(nullptr);
         callbacks->SetSender(nullptr);
     }
+    if (IActState::Current() == &ActState::Handler()) IActState::SetCurrent(nullptr);
     // The module is freed, not destroyed: its Destroy hook is for a switch to another module.
     if (gameModule_) gameModule_->Release();
     gameModule_.reset();

@@ -64,6 +64,10 @@ public:
     void Destroy();
     // Reads the play options from the local settings again.
     void RefreshPlayOptions();
+    // The effective statistics, then the season totals, of every player: the attacking team's
+    // batters and pitchers first, then the defending team's.
+    void RefreshPlayerStatus();
+    void RefreshPlayerRecord();
 
     GameInfo* gameInfo() const { return gameInfo_.get(); }
     GameState* gameState() const { return gameState_.get(); }

@@ -1,19 +1,35 @@
 #include "match/state/GameInterfaceCommands.h"
 
+#include "club/card/PlayerBase.h"
+#include "core/GameSetting.h"
 #include "match/MatchUtility.h"
+#include "match/acts/Batting.h"
+#include "match/acts/Change.h"
 #include "match/acts/GameAct.h"
 #include "match/acts/Hold.h"
+#include "match/acts/OverLead.h"
 #include "match/acts/Pitching.h"
+#include "match/acts/Shift.h"
 #include "match/camera/GameCamera.h"
+#include "match/data/GameKeeper.h"
+#include "match/flow/ActState.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameModule.h"
+#include "match/flow/IMatchProtocol.h"
+#include "match/flow/MatchParts.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
+#include "match/player/PlayerAttribute.h"
+#include "match/presentation/GameSoundTypes.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
-#include "club/card/PlayerBase.h"
+#include "mechanism/actors/Utility.h"
+#include "mechanism/ball/BallManager.h"
+#include "mechanism/defense/DefenseManager.h"
+#include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/Instance.h"
+#include "mechanism/offense/RunnerAIFunc.h"
 
 #include <any>
 
@@ -21,6 +37,249 @@ namespace Match {
 
 void GameInterfaceCommands::Raise(const char* key, std::initializer_list<std::any> args) const {
     if (GameInterface* gi = gameMgr ? gameMgr->gameInterface() : nullptr) gi->ExeDelegate(key, GameInterface::Args(args));
+}
+
+namespace {
+
+namespace Mech = Vesk::Mechanism;
+
+Mech::BallManager* Ball() { return dynamic_cast<Mech::BallManager*>(Mech::Instance::BALL_MANAGER()); }
+
+void RaiseOffense(Mech::OFFENSE_EVENT_TYPE type) {
+    if (Mech::EventManager* em = Mech::Instance::EVENT_MANAGER()) em->OnEvent_Offense(type, -1);
+}
+
+}  // namespace
+
+void GameInterfaceCommands::FinishSwing(bool isBunt) {
+    GameInfo* info = gameMgr->gameInfo();
+    GameAct::Batting* batting = gameMgr->gameAct() ? gameMgr->gameAct()->batting() : nullptr;
+    if (batting) batting->OnSwingMotion(isBunt);
+    if (info->isHit()) {
+        info->SetAttackThrowEnd(true);
+        if (batting) batting->OnPreDefense();
+        // The ball flies when the swing reaches contact: the match relaunches it then.
+        if (Mech::BallManager* ball = Ball()) ball->ResetPhysics();
+    } else if (!isBunt && !info->isHitByPitch()) {
+        if (IGameSound* sound = gameMgr->gameSound()) sound->PlaySound(static_cast<int>(EffectSoundType::HitMiss1));
+    }
+    if (gameMgr->isNetworkGame()) {
+        if (IMatchProtocol* protocol = gameMgr->matchProtocol()) protocol->OnSend_N_MATCH_SWING();
+    }
+    RaiseOffense(Mech::OFFENSE_EVENT_TYPE::BatterHit);
+}
+
+namespace {
+
+// A live pitch the batter may still offer at.
+bool SwingAllowed(const GameInfo* info, bool force) {
+    const Mech::BallManager* ball = Ball();
+    if (!info || !ball || ball->GetBallType() != BallType::PitchBall) return false;
+    if (info->hitResult() == HitResult::Balls) return false;
+    return force || !info->isSwing();
+}
+
+}  // namespace
+
+void GameInterfaceCommands::OnSwing_V2(SwingzoneArea swingArea, bool force) {
+    GameInfo* info = gameMgr ? gameMgr->gameInfo() : nullptr;
+    if (!SwingAllowed(info, force)) return;
+    ActState::SetErrorChance();
+    if (GameAct* act = gameMgr->gameAct(); act && act->batting()) act->batting()->OnSwing(swingArea, Ball());
+    FinishSwing(false);
+}
+
+void GameInterfaceCommands::OnBunt(bool force) {
+    GameInfo* info = gameMgr ? gameMgr->gameInfo() : nullptr;
+    if (!SwingAllowed(info, force)) return;
+    ActState::SetErrorChance();
+    Mech::BallManager* ball = Ball();
+    if (GameAct* act = gameMgr->gameAct(); act && act->batting()) act->batting()->OnBunt(ball->pitchTiming(), ball);
+    FinishSwing(true);
+}
+
+void GameInterfaceCommands::OnSwing(Engine::Vector2 indicatorPoint, bool force) {
+    if (!gameMgr || gameMgr->GetGameState() != GameStateType::Throw) return;
+    if (GameAct* act = gameMgr->gameAct(); act && act->batting())
+        act->batting()->SetHitIndicatorPos(indicatorPoint.x, indicatorPoint.y);
+    OnSwing(force);
+}
+
+void GameInterfaceCommands::OnSwing(bool force) {
+    GameInfo* info = gameMgr ? gameMgr->gameInfo() : nullptr;
+    if (!SwingAllowed(info, force)) return;
+    ActState::SetErrorChance();
+    FinishSwing(false);
+}
+
+void GameInterfaceCommands::OnSwing_AI_V2() {
+    GameInfo* info = gameMgr ? gameMgr->gameInfo() : nullptr;
+    const Mech::BallManager* ball = Ball();
+    if (info && ball && ball->GetBallType() == BallType::PitchBall && info->hitResult() != HitResult::Balls)
+        ActState::SetErrorChance();
+}
+
+void GameInterfaceCommands::OnAutoContact() {
+    if (!gameMgr) return;
+    GameSetting::UpdateSetting(SettingType::PlayOptionAutoTracking, !gameMgr->isAutoTracking);
+}
+
+void GameInterfaceCommands::OnPitch(Engine::Vector2 indicatorPoint, PitchType pitchType, PitchRelease releaseType,
+                                    float /*releaseRatio*/, float speedRatio, bool toReleaseState) {
+    if (!gameMgr) return;
+    GameAct* act = gameMgr->gameAct();
+    const Team* defense = gameMgr->defenseTeam();
+    const Player* thrower = defense ? defense->pitcher() : nullptr;
+    if (act && act->pitching()) {
+        const int tid = thrower && thrower->playerAttribute() ? thrower->playerAttribute()->GetPitchTID(pitchType) : 0;
+        act->pitching()->SelectPitch(tid, indicatorPoint, speedRatio, releaseType);
+        act->pitching()->OnPitchInfo();
+    }
+    gameMgr->SetGameState(toReleaseState ? GameStateType::ThrowRelease : GameStateType::ThrowWait, true);
+}
+
+void GameInterfaceCommands::OnIBBThrow() {
+    if (!gameMgr) return;
+    GameInfo* info = gameMgr->gameInfo();
+    GameAct* act = gameMgr->gameAct();
+    const Team* defense = gameMgr->defenseTeam();
+    const Team* attack = gameMgr->attackTeam();
+    if (!info || !act || !act->pitching()) return;
+    const Player* thrower = defense ? defense->pitcher() : nullptr;
+    const Player* hitter = attack ? attack->curBatter() : nullptr;
+    const int tid = thrower && thrower->playerAttribute() ? thrower->playerAttribute()->GetFirstPitchTID() : 0;
+    const bool left = hitter && hitter->isLeftHand;
+    const Engine::Vector2 point = left ? Engine::Vector2{-1.63f, 1.37f} : Engine::Vector2{1.47f, 1.32f};
+    while (info->ballCount() < 4) info->IncBallCount();
+    act->pitching()->SelectPitch(tid, point, 1.0f, PitchRelease::Normal);
+    act->pitching()->OnPitchInfoAtIBB();
+    info->SetHitResult(HitResult::Balls);
+    if (gameMgr->isNetworkGame()) {
+        if (IMatchProtocol* protocol = gameMgr->matchProtocol()) protocol->OnSend_N_MATCH_BALL_COUNT(0);
+    }
+    gameMgr->SetGameState(GameStateType::ThrowWait, true);
+}
+
+void GameInterfaceCommands::OnSwitchDefenseFormation(int formTID) {
+    GameAct* act = gameMgr ? gameMgr->gameAct() : nullptr;
+    if (!act || !act->shift()) return;
+    act->shift()->shiftFormTID = formTID;
+    act->shift()->OnDefenseFormation();
+    if (gameMgr->isNetworkGame()) {
+        if (IMatchProtocol* protocol = gameMgr->matchProtocol()) protocol->OnSend_N_MATCH_SWITCH_DEFFORM();
+    } else {
+        Raise("OnRefreshFormShift");
+    }
+}
+
+void GameInterfaceCommands::OnAdjustOption() {
+    Raise("OnAdjustOption");
+    if (!gameMgr || gameMgr->GetGameState() != GameStateType::Ready2Hit) return;
+    if (GameAct* act = gameMgr->gameAct(); act && act->pitching()) act->pitching()->CatcherLead();
+}
+
+void GameInterfaceCommands::OnOverLead(Vesk::Mechanism::E_PLAYER_POSITION runner) {
+    if (GameAct* act = gameMgr ? gameMgr->gameAct() : nullptr; act && act->overLead())
+        act->overLead()->SetOverLeadRunner(runner, true);
+}
+
+bool GameInterfaceCommands::RunOrdersAllowed() const {
+    if (!Mech::Utility::IsEnableTurnEnd(true)) return true;
+    const auto* defense = dynamic_cast<const Mech::DefenseManager*>(Mech::Instance::DEFENSE_MANAGER());
+    if (!defense) return false;
+    const Mech::E_PLAYER_POSITION holder = defense->BallHavePlayer();
+    if (holder != Mech::E_PLAYER_POSITION::ePP_NONE) return Mech::Utility::IsOutFielder(holder);
+    const auto* hitCatch = defense->HIT_CATCH_MANAGER();
+    const auto* throwCatch = defense->THROW_CATCH_MANAGER();
+    const auto* throwing = defense->THROW_MANAGER();
+    const bool throwInFlight = hitCatch && hitCatch->SetupDone && hitCatch->PlayDone && throwCatch &&
+                               throwCatch->SetupDone && !throwCatch->PlayDone && throwing && throwing->SetupDone;
+    return throwInFlight && !Mech::Utility::IsInFielder(throwing->ThrowPlayer());
+}
+
+void GameInterfaceCommands::OnRun(BaseType base, bool isAdvance) {
+    if (!gameMgr || gameMgr->GetGameState() == GameStateType::TurnEnd || !RunOrdersAllowed()) return;
+    const GameInfo* info = gameMgr->gameInfo();
+    if (!info || info->hitResult() == HitResult::GroundDouble || info->hitResult() == HitResult::Homerun) return;
+    Mech::RunnerAIFunc::IsEnableRunManual(static_cast<Mech::MBaseType>(static_cast<int>(base)), isAdvance);
+}
+
+void GameInterfaceCommands::OnRunAll(bool isAdvance) {
+    const BaseType advancing[] = {BaseType::Base_H, BaseType::Base_3, BaseType::Base_2, BaseType::Base_1};
+    const BaseType returning[] = {BaseType::Base_1, BaseType::Base_2, BaseType::Base_3, BaseType::Base_H};
+    for (BaseType base : isAdvance ? advancing : returning) OnRun(base, isAdvance);
+}
+
+void GameInterfaceCommands::OnChangePlayer() {
+    if (!gameMgr) return;
+    GameInfo* info = gameMgr->gameInfo();
+    GameInterface* gi = gameMgr->gameInterface();
+    if (gameMgr->isNetworkGame()) {
+        if (info) info->pause = true;
+        const Team* away = gameMgr->awayTeam();
+        if (IMatchProtocol* protocol = gameMgr->matchProtocol())
+            protocol->OnSend_N_MATCH_PAUSE(true, away && away->isMyTeam(), 1);
+        if (IGameSound* sound = gameMgr->gameSound()) sound->PlaySound(static_cast<int>(EffectSoundType::CallTime));
+        return;
+    }
+    if (info) info->isMyPause = true;
+    if (gi) gi->OnPause(true);
+    gameMgr->SetGameState(GameStateType::Pause, true);
+}
+
+void GameInterfaceCommands::OnChangePlayerComplete(const std::vector<ChangeData>& changes) {
+    if (!gameMgr) return;
+    const Team* away = gameMgr->awayTeam();
+    const Team* home = gameMgr->homeTeam();
+    if (gameMgr->isNetworkGame()) {
+        if (IMatchProtocol* protocol = gameMgr->matchProtocol())
+            protocol->OnSend_N_MATCH_PLAYER_CHANGE(away && away->isMyTeam(), changes);
+        return;
+    }
+    if (gameMgr->gameKeeper()) {
+        GameKeeper::OnSend_INGAME_PLAYER_CHANGE(home && home->isMyTeam() ? FieldType::Home : FieldType::Away, changes);
+        return;
+    }
+    std::optional<GameAct::Change::RunnerIDs> runnerIDs;
+    if (const IPlayerManager* players = gameMgr->playerMgr()) {
+        GameAct::Change::RunnerIDs ids{};
+        const Mech::E_PLAYER_POSITION roles[] = {Mech::E_PLAYER_POSITION::ePP_RUNNER_1B, Mech::E_PLAYER_POSITION::ePP_RUNNER_2B,
+                                                 Mech::E_PLAYER_POSITION::ePP_RUNNER_3B};
+        bool any = false;
+        for (size_t i = 0; i < 3; ++i) {
+            if (const Player* runner = players->GetPlayer(roles[i])) {
+                ids[i] = runner->cardTID();
+                any = true;
+            }
+        }
+        if (any) runnerIDs = ids;
+    }
+    if (GameInfo* info = gameMgr->gameInfo()) info->isMyPause = false;
+    Team* attack = gameMgr->attackTeam();
+    Team* mine = attack && attack->isMyTeam() ? attack : gameMgr->defenseTeam();
+    if (GameAct* act = gameMgr->gameAct(); act && act->change()) act->change()->ChangePlayer(mine, changes, runnerIDs);
+    if (GameInterface* gi = gameMgr->gameInterface()) gi->OnPause(false);
+    gameMgr->SetGameState(GameStateType::ChangePlayer, true);
+}
+
+void GameInterfaceCommands::OnChangePlayerCancel() {
+    if (!gameMgr) return;
+    if (gameMgr->isNetworkGame()) {
+        const Team* away = gameMgr->awayTeam();
+        if (IMatchProtocol* protocol = gameMgr->matchProtocol())
+            protocol->OnSend_N_MATCH_PAUSE(false, away && away->isMyTeam(), 0);
+        return;
+    }
+    if (GameInterface* gi = gameMgr->gameInterface()) gi->OnPause(false);
+    if (GameInfo* info = gameMgr->gameInfo()) info->isMyPause = false;
+    gameMgr->SetGameState(GameStateType::Ready2Hit, false);
+}
+
+void GameInterfaceCommands::OnChangePlayerMeToo() {
+    if (!gameMgr || !gameMgr->isNetworkGame()) return;
+    const Team* away = gameMgr->awayTeam();
+    if (IMatchProtocol* protocol = gameMgr->matchProtocol())
+        protocol->OnSend_N_MATCH_PAUSE(true, away && away->isMyTeam(), 0);
 }
 
 void GameInterfaceCommands::OnPressBunt(BuntType buntType) {
@@ -34,6 +293,14 @@ void GameInterfaceCommands::OnPressBunt(BuntType buntType) {
     info->SetBuntType(buntType);
     if (Vesk::Mechanism::EventManager* em = Vesk::Mechanism::Instance::EVENT_MANAGER())
         em->OnEvent_Offense(Vesk::Mechanism::OFFENSE_EVENT_TYPE::PressBunt, -1);
+    SendBunt();
+}
+
+void GameInterfaceCommands::SendBunt() const {
+    if (!gameMgr->isNetworkGame()) return;
+    const Team* attack = gameMgr->attackTeam();
+    if (!attack || !(attack->isControl() || attack->isAI())) return;
+    if (IMatchProtocol* protocol = gameMgr->matchProtocol()) protocol->OnSend_N_MATCH_BUNT();
 }
 
 void GameInterfaceCommands::OnReleaseBunt(BuntType) {
@@ -42,6 +309,7 @@ void GameInterfaceCommands::OnReleaseBunt(BuntType) {
     info->SetBuntReady(false);
     if (Vesk::Mechanism::EventManager* em = Vesk::Mechanism::Instance::EVENT_MANAGER())
         em->OnEvent_Offense(Vesk::Mechanism::OFFENSE_EVENT_TYPE::ReleaseBunt, -1);
+    SendBunt();
 }
 
 void GameInterfaceCommands::OnSteal(Vesk::Mechanism::E_PLAYER_POSITION runner, bool isActive) {
@@ -153,5 +421,17 @@ void GameInterfaceCommands::OnShowEmoticon(int id, bool byAttackingTeam) { Raise
 void GameInterfaceCommands::OnBullsEye(bool l, bool c, bool r) { Raise("OnBullsEye", {l, c, r}); }
 void GameInterfaceCommands::OnStadiumHR(bool l, bool c, bool r) { Raise("OnStadiumHR", {l, c, r}); }
 void GameInterfaceCommands::OnBurningEffect() { Raise("OnBurningStart"); }
+void GameInterfaceCommands::OnPlayerChange(const std::vector<ChangeData>& changes) { Raise("OnPlayerChange", {changes}); }
+void GameInterfaceCommands::OnTurnResult(TurnResult turnResult, Player* player) { Raise("OnTurnResult", {turnResult, player}); }
+void GameInterfaceCommands::OnShowExclamationError(Player* player, bool isPitcher) {
+    Raise("OnShowError", {player, 0, isPitcher ? 0 : 1});
+}
+void GameInterfaceCommands::OnShowQuestionError(Player* player, bool isPitcher) {
+    Raise("OnShowError", {player, 1, isPitcher ? 0 : 1});
+}
+void GameInterfaceCommands::OnHRResult(int result, int value, int subValue, int ratio) {
+    Raise("OnHRHitResult", {result, value, subValue, ratio});
+}
+void GameInterfaceCommands::OnSkillLog(const std::string& text) { Raise("OnSkillLog", {text}); }
 
 }  // namespace Match

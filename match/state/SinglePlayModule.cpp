@@ -56,38 +56,6 @@ GameSpeedType SinglePlayModule::SpeedType(GameStateType state, bool manual) {
 
 float SinglePlayModule::CalcTimeScale(GameStateType state) { return GameSpeedTBL::GetData(SpeedType(state, true)); }
 
-void SinglePlayModule::OnEnter(GameStateType state) {
-    BasePlayModule::OnEnter(state);
-    switch (state) {
-        case S::Wait: OnEnterWait(); break;
-        case S::Ready2Hit: OnEnterReady2Hit(); break;
-        case S::Throw: OnEnterThrow(); break;
-        case S::Score: OnEnterScore(); break;
-        case S::ChangeInningEnd: OnEnterChangeInningEnd(); break;
-        default: break;
-    }
-}
-
-void SinglePlayModule::OnUpdate(GameStateType state) {
-    BasePlayModule::OnUpdate(state);
-    // The state timer runs on game time, so it follows the state's time scale.
-    if (playTimer().Active()) playTimer().AddDeltaTime();
-    switch (state) {
-        case S::TeamIntro: OnUpdateTeamIntro(); break;
-        case S::BatterAdmission: OnUpdateBatterAdmission(); break;
-        case S::Ready2Hit: OnUpdateReady2Hit(); break;
-        case S::ThrowRelease: OnUpdateThrowRelease(); break;
-        case S::ThrowWait: OnUpdateThrowWait(); break;
-        case S::ThrowEnd: OnUpdateThrowEnd(); break;
-        case S::TurnEnd: OnUpdateTurnEnd(); break;
-        case S::Control: OnUpdateControl(); break;
-        case S::HomeRun: OnUpdateHomeRun(); break;
-        case S::Score: OnUpdateScore(); break;
-        case S::ChangeInningEnd: OnUpdateChangeInningEnd(); break;
-        default: break;
-    }
-}
-
 void SinglePlayModule::Enter(GameStateType state, bool force) {
     if (gameMgr) gameMgr->SetGameState(state, force);
 }
@@ -113,9 +81,13 @@ void SinglePlayModule::ReportPlayType(PlayType type) const {
 Team* SinglePlayModule::attackTeam() const { return gameMgr ? gameMgr->attackTeam() : nullptr; }
 Team* SinglePlayModule::defenseTeam() const { return gameMgr ? gameMgr->defenseTeam() : nullptr; }
 
-void SinglePlayModule::OnEnterWait() { Enter(S::StadiumIntro); }
+void SinglePlayModule::OnEnterWait() {
+    BasePlayModule::OnEnterWait();
+    Enter(S::StadiumIntro);
+}
 
 void SinglePlayModule::OnEnterThrow() {
+    BasePlayModule::OnEnterThrow();
     if (GameInfo* info = gameMgr ? gameMgr->gameInfo() : nullptr) info->SetAttackThrowEnd(true);
 }
 
@@ -143,6 +115,7 @@ void SinglePlayModule::OnUpdateBatterAdmission() {
 }
 
 void SinglePlayModule::OnUpdateReady2Hit() {
+    BasePlayModule::OnUpdateReady2Hit();
     const Team* attack = attackTeam();
     const Team* defense = defenseTeam();
     if (!attack || !defense || attack->controlType != ControlType::AI) return;

@@ -19,30 +19,28 @@ public:
     void Destroy() override;
     PlayModuleType GetModuleType() const override { return PlayModuleType::SinglePlay; }
     float CalcTimeScale(GameStateType state) override;
-    void OnEnter(GameStateType state) override;
-    void OnUpdate(GameStateType state) override;
 
     // The speed row of a state: waiting for the pitch, the pitch on its way, the pitch in flight.
     static GameSpeedType SpeedType(GameStateType state, bool manual);
 
-protected:
-    virtual void OnEnterWait();
-    virtual void OnEnterReady2Hit() {}
-    virtual void OnEnterThrow();
-    virtual void OnEnterScore();
-    virtual void OnEnterChangeInningEnd();
+    void OnEnterWait() override;
+    void OnEnterThrow() override;
+    void OnEnterScore() override;
+    void OnEnterChangeInningEnd() override;
 
-    virtual void OnUpdateTeamIntro();
-    virtual void OnUpdateBatterAdmission();
-    virtual void OnUpdateReady2Hit();
-    virtual void OnUpdateThrowRelease();
-    virtual void OnUpdateThrowWait();
-    virtual void OnUpdateThrowEnd();
-    virtual void OnUpdateTurnEnd();
-    virtual void OnUpdateControl();
-    virtual void OnUpdateHomeRun();
-    virtual void OnUpdateScore();
-    virtual void OnUpdateChangeInningEnd();
+    void OnUpdateTeamIntro() override;
+    void OnUpdateBatterAdmission() override;
+    void OnUpdateReady2Hit() override;
+    void OnUpdateThrowRelease() override;
+    void OnUpdateThrowWait() override;
+    void OnUpdateThrowEnd() override;
+    void OnUpdateTurnEnd() override;
+    void OnUpdateControl() override;
+    void OnUpdateHomeRun() override;
+    void OnUpdateScore() override;
+    void OnUpdateChangeInningEnd() override;
+
+protected:
 
     // Ends the timed state once its play time has passed; true when it did.
     bool TimeUp(GameStateType state, bool orEqual = false);

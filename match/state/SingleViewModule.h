@@ -11,8 +11,6 @@ public:
     void Destroy() override {}
     PlayModuleType GetModuleType() const override { return PlayModuleType::SingleView; }
     float CalcTimeScale(GameStateType state) override;
-
-protected:
     void OnEnterReady2Hit() override;
     void OnUpdateReady2Hit() override;
 };

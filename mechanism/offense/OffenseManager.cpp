@@ -17,6 +17,7 @@
 #include "mechanism/offense/IRunnerAIFunc.h"
 #include "mechanism/offense/IRunnerMotion.h"
 #include "mechanism/offense/IRunnerMove.h"
+#include "mechanism/offense/OffenseFunctions.h"
 #include "mechanism/offense/RMoveInfo.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "mechanism/offense/RunnerUtiliy.h"
@@ -51,6 +52,7 @@ int OffenseManager::SlotOf(E_PLAYER_POSITION role) {
 // ---- life cycle and clock ----------------------------------------------------------------------
 
 OffenseManager::~OffenseManager() {
+    OffenseFunctions::RemoveDefaults();
     FieldQueries& q = FieldQueries::Get();
     q.runner = nullptr;
     q.isOffenseMyClientControl = nullptr;
@@ -78,6 +80,8 @@ void OffenseManager::Initialize() {
         return v;
     };
     q.isOffenseMyClientControl = [this] { return IsMyClientControl(); };
+    // The decision functions, unless the match installed its own.
+    OffenseFunctions::InstallDefaults();
     Reset(true);
 }
 

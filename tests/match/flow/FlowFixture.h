@@ -16,6 +16,7 @@
 #include "match/state/GameInfo.h"
 #include "tests/match/state/MatchFixture.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ public:
         return useTable ? TableTimeScale(state, type_ == PlayModuleType::SinglePlay) : 1.0f;
     }
     void OnEnter(GameStateType state) override {
-        BasePlayModule::OnEnter(state);
+        EnterCommon(state);
         Note(tag_ + ".Enter:" + EnumName(state));
     }
     void OnUpdate(GameStateType state) override { Note(tag_ + ".Update:" + EnumName(state)); }
@@ -90,7 +91,19 @@ public:
     void Initialize(bool) override {}
     void Update() override { Note("Players.Update"); }
     void Destroy() override {}
-    Match::Player* GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION) const override { return nullptr; }
+    Match::Player* GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION role) const override {
+        const auto it = players.find(role);
+        return it == players.end() ? nullptr : it->second;
+    }
+    void CreateBatter() override { Note("Players.CreateBatter"); }
+    void CreatePitcher() override { Note("Players.CreatePitcher"); }
+    void CreateDefender() override { Note("Players.CreateDefender"); }
+    void CreateRunner(Vesk::Mechanism::E_PLAYER_POSITION role, int cardTID) override {
+        Note("Players.CreateRunner:" + EnumName(role) + "," + std::to_string(cardTID));
+    }
+
+    // The players the play looks up by role; not owned.
+    std::map<Vesk::Mechanism::E_PLAYER_POSITION, Match::Player*> players;
 };
 
 class RecDirection : public Match::IGameDirection {
@@ -99,6 +112,14 @@ public:
     void Update() override { Note("Direction.Update"); }
     bool hasNextDirection() const override { return false; }
     void PlayNextDirection(bool, Vesk::Mechanism::E_PLAYER_POSITION, bool) override {}
+    float PlayDirection(IngameDirectionType type, bool, Vesk::Mechanism::E_PLAYER_POSITION, bool) override {
+        Note("Direction:" + EnumName(type));
+        return length;
+    }
+    void Clear() override { ++clears; }
+
+    static inline float length = 0.0f;
+    static inline int clears = 0;
 };
 
 class RecSound : public Match::IGameSound {
@@ -108,6 +129,19 @@ public:
     void PlaySound(int type) override { Note("Sound.Play:" + std::to_string(type)); }
     void Pause(bool pause) override { Note(pause ? "Sound.Pause" : "Sound.Resume"); }
     void Release() override {}
+    void StopSound(Match::EffectSoundType type, float) override { Note("Sound.Stop:" + EnumName(type)); }
+    void PlayCheer(Match::CheerSoundType type) override {
+        cheering = true;
+        Note("Sound.Cheer:" + EnumName(type));
+    }
+    void StopCheer(float) override {
+        cheering = false;
+        Note("Sound.StopCheer");
+    }
+    bool isPlayingCheer() const override { return cheering; }
+    void PlayCommentary(CommentarySituation type) override { Note("Say:" + EnumName(type)); }
+
+    bool cheering = false;
 };
 
 class RecProtocol : public Match::IMatchProtocol {
@@ -122,6 +156,10 @@ public:
     void OnSend_N_MATCH_PLAYER_CHANGE(bool awayIsMine, const std::vector<Match::ChangeData>& changes) override {
         Note(std::string("Send:PlayerChange,") + (awayIsMine ? "away," : "home,") + std::to_string(changes.size()));
     }
+    void OnSend_N_MATCH_SWING() override { Note("Send:Swing"); }
+    void OnSend_N_MATCH_BUNT() override { Note("Send:Bunt"); }
+    void OnSend_N_MATCH_SWITCH_DEFFORM() override { Note("Send:DefForm"); }
+    void OnSend_N_MATCH_BALL_COUNT(int flag) override { Note("Send:BallCount," + std::to_string(flag)); }
 };
 
 // Drives the facade from the engine's frame loop.

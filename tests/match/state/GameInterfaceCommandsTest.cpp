@@ -3,6 +3,8 @@
 #include "match/acts/GameAct.h"
 #include "match/acts/Hold.h"
 #include "match/flow/GameInterface.h"
+#include "mechanism/ball/BallManager.h"
+#include "mechanism/hub/Instance.h"
 #include "tables/DefaultPitcherTBL.h"
 #include "tests/match/flow/FlowFixture.h"
 
@@ -148,6 +150,87 @@ TEST_F(CommandsTest, PitchStartAndBatterReady) {
     mgr->SetGameState(GameStateType::Ready2Hit, true);
     commands.OnBatterReady();
     EXPECT_EQ(mgr->GetGameState(), GameStateType::ThrowWait);
+}
+
+TEST_F(CommandsTest, SwingsNeedALivePitchBeforeBallFour) {
+    // The hub of this match has a ball; the factories go back to none however the test ends.
+    struct BallHub {
+        BallHub() {
+            Vesk::Mechanism::Instance::ManagerFactories factories;
+            factories.ball = [] { return std::make_unique<Vesk::Mechanism::BallManager>(); };
+            Vesk::Mechanism::Instance::SetFactories(factories);
+        }
+        ~BallHub() { Vesk::Mechanism::Instance::SetFactories({}); }
+    } hub;
+    auto commands = Commands(PlayModuleType::SinglePlay);
+    auto* ball = dynamic_cast<Vesk::Mechanism::BallManager*>(Vesk::Mechanism::Instance::BALL_MANAGER());
+    ASSERT_NE(ball, nullptr);
+    Match::GameInfo& info = *mgr->gameInfo();
+    // An accepted swing draws the play's error chances first.
+    int accepted = 0;
+    const auto swing = [&](bool force) {
+        info.errorTunnelChance = -1.0f;
+        commands.OnSwing(force);
+        const bool drawn = info.errorTunnelChance >= 0.0f;
+        accepted += drawn;
+        return drawn;
+    };
+    ball->SetBallType(BallType::ThrowBall);
+    EXPECT_FALSE(swing(true));  // not a pitched ball
+    ball->SetBallType(BallType::PitchBall);
+    EXPECT_TRUE(swing(false));
+    info.SetSwing(true);
+    EXPECT_FALSE(swing(false));  // he has swung at this pitch
+    EXPECT_TRUE(swing(true));
+    info.SetHitResult(Match::HitResult::Balls);
+    EXPECT_FALSE(swing(true));
+    EXPECT_EQ(accepted, 2);
+}
+
+TEST_F(CommandsTest, IntentionalWalkRaisesTheCountToFour) {
+    auto commands = Commands(PlayModuleType::SinglePlay);
+    Match::GameInfo& info = *mgr->gameInfo();
+    info.IncBallCount();
+    commands.OnIBBThrow();
+    EXPECT_EQ(info.ballCount(), 4);
+    EXPECT_EQ(info.hitResult(), Match::HitResult::Balls);
+    EXPECT_EQ(mgr->GetGameState(), GameStateType::ThrowWait);
+}
+
+TEST_F(CommandsTest, ErrorMarksAndChangeNoticesCarryTheirArguments) {
+    auto commands = Commands(PlayModuleType::SinglePlay);
+    std::vector<std::string> seen;
+    for (const char* key : {"OnShowError", "OnPlayerChange", "OnSkillLog", "OnHRHitResult", "OnRefreshFormShift"}) {
+        mgr->gameInterface()->AttachDelegate(key, [&seen, key = std::string(key)](const Match::GameInterface::Args& args) {
+            std::string line = key;
+            for (const std::any& a : args) {
+                if (a.type() == typeid(int)) line += "," + std::to_string(std::any_cast<int>(a));
+                if (a.type() == typeid(std::string)) line += "," + std::any_cast<std::string>(a);
+                if (a.type() == typeid(std::vector<Match::ChangeData>))
+                    line += ",changes:" + std::to_string(std::any_cast<std::vector<Match::ChangeData>>(a).size());
+            }
+            seen.push_back(line);
+        });
+    }
+    commands.OnShowExclamationError(nullptr, true);
+    commands.OnShowQuestionError(nullptr, false);
+    commands.OnPlayerChange({{3, 10, 11}});
+    commands.OnSkillLog("power up");
+    commands.OnHRResult(2, 5, 1, 80);
+    commands.OnSwitchDefenseFormation(4);  // a local match refreshes the shift panel
+    EXPECT_EQ(seen, (std::vector<std::string>{"OnShowError,0,0", "OnShowError,1,1", "OnPlayerChange,changes:1",
+                                              "OnSkillLog,power up", "OnHRHitResult,2,5,1,80", "OnRefreshFormShift"}));
+}
+
+TEST_F(CommandsTest, SubstitutionPausesAndCancelGoesBackToThePitch) {
+    auto commands = Commands(PlayModuleType::SinglePlay);
+    Match::GameInfo& info = *mgr->gameInfo();
+    commands.OnChangePlayer();
+    EXPECT_TRUE(info.isMyPause);
+    EXPECT_EQ(mgr->GetGameState(), GameStateType::Pause);
+    commands.OnChangePlayerCancel();
+    EXPECT_FALSE(info.isMyPause);
+    EXPECT_EQ(mgr->GetNextGameState(), GameStateType::Ready2Hit);
 }
 
 }  // namespace

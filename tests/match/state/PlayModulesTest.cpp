@@ -171,7 +171,7 @@ TEST_F(PlayModules, ThrowWaitStartsThePrePitchActsThenPicksOffOrPitches) {
 TEST_F(PlayModules, ThrowEndHoldsWhileAStealRunsWithFewerThanThreeOut) {
     auto& view = Module(PlayModuleType::SingleView);
     info().SetStealBase(Match::BaseType::Base_2, true, 0.0f);
-    EXPECT_EQ(UpdateIn(view, S::ThrowEnd), S::None);
+    EXPECT_EQ(UpdateIn(view, S::ThrowEnd), S::Control);  // the entry hands the steal to the defense
     info().SetOutCount(3);
     EXPECT_EQ(UpdateIn(view, S::ThrowEnd), S::TurnEnd);
     info().SetStealBase(Match::BaseType::Base_2, false, 0.0f);

@@ -1,0 +1,50 @@
+#include "match/flow/PlayEvents.h"
+
+#include "mechanism/hub/Instance.h"
+
+namespace Match {
+
+namespace {
+
+PlayEvents::Tap& CurrentTap() {
+    static PlayEvents::Tap tap;
+    return tap;
+}
+
+void Tell(const std::string& line) {
+    if (const PlayEvents::Tap& tap = CurrentTap()) tap(line);
+}
+
+Vesk::Mechanism::EventManager* Events() { return Vesk::Mechanism::Instance::EVENT_MANAGER(); }
+
+}  // namespace
+
+void PlayEvents::SetTap(Tap tap) { CurrentTap() = std::move(tap); }
+
+void PlayEvents::Defense(Vesk::Mechanism::DEFENSE_EVENT_TYPE type, int param) {
+    Tell("Defense." + EnumName(type) + "(" + std::to_string(param) + ")");
+    if (auto* events = Events()) events->OnEvent_Defense(type, param);
+}
+
+void PlayEvents::Offense(Vesk::Mechanism::OFFENSE_EVENT_TYPE type, int param) {
+    Tell("Offense." + EnumName(type) + "(" + std::to_string(param) + ")");
+    if (auto* events = Events()) events->OnEvent_Offense(type, param);
+}
+
+void PlayEvents::Judge(Vesk::Mechanism::JUDGE_EVENT_TYPE type, Vesk::Mechanism::MBaseType base, bool flag) {
+    Tell("Judge." + EnumName(type) + "(" + EnumName(base) + "," + (flag ? "1" : "0") + ")");
+    if (auto* events = Events()) events->OnEvent_Judgement(type, base, flag);
+}
+
+void PlayEvents::ControlType(bool dControl, bool dAi, bool dAuto, bool oControl, bool oAi, bool oAuto) {
+    auto bit = [](bool b) { return b ? std::string("1") : std::string("0"); };
+    Tell("ControlType(" + bit(dControl) + bit(dAi) + bit(dAuto) + "," + bit(oControl) + bit(oAi) + bit(oAuto) + ")");
+    if (auto* events = Events()) events->OnSetup_ControlType(dControl, dAi, dAuto, oControl, oAi, oAuto);
+}
+
+void PlayEvents::ParameterVector(Engine::Vector3 value) {
+    Tell("Vector(" + std::to_string(value.x) + "," + std::to_string(value.y) + ")");
+    if (auto* events = Events()) events->SetEventParamterVector(value);
+}
+
+}  // namespace Match

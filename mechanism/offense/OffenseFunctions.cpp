@@ -1,0 +1,141 @@
+#include "mechanism/offense/OffenseFunctions.h"
+
+#include "mechanism/defense/AIFunc.h"
+#include "mechanism/field/FieldQueries.h"
+#include "mechanism/hub/Instance.h"
+#include "mechanism/offense/RunnerAI.h"
+#include "mechanism/offense/RunnerAIFunc.h"
+
+#include <optional>
+
+namespace Vesk::Mechanism {
+
+namespace {
+
+// Which runner queries of the field geometry the defaults bound, so only those are unbound.
+struct BoundQueries {
+    bool noBlock = false;
+    bool aheadRunner = false;
+};
+BoundQueries& Bound() {
+    static BoundQueries bound;
+    return bound;
+}
+
+}  // namespace
+
+OffenseFunctions& OffenseFunctions::Default() {
+    static OffenseFunctions functions;
+    return functions;
+}
+
+bool OffenseFunctions::InstallDefaults() {
+    OffenseFunctions& f = Default();
+    bool took = false;
+    if (!IRunnerAIFunc::Get()) {
+        IRunnerAIFunc::Install(&f);
+        took = true;
+    }
+    if (!Instance::PLAY_FUNCTIONS()) {
+        Instance::SetPlayFunctions(&f);
+        took = true;
+    }
+    if (took) {
+        FieldQueries& q = FieldQueries::Get();
+        if (!q.isNoRunner_NoBlock) {
+            q.isNoRunner_NoBlock = [] { return RunnerAIFunc::IsNoRunner_NoBlock(); };
+            Bound().noBlock = true;
+        }
+        if (!q.baseAheadRunner) {
+            Bound().aheadRunner = true;
+            // The offence manager's runner view of whoever heads there.
+            q.baseAheadRunner = [](MBaseType base) -> std::optional<FieldQueries::RunnerView> {
+                const RunnerAI* r = RunnerAIFunc::GetBaseAheadRunner(base, false);
+                const FieldQueries& fq = FieldQueries::Get();
+                if (!r || !fq.runner) return std::nullopt;
+                return fq.runner(r->playerRole());
+            };
+        }
+    }
+    return took;
+}
+
+void OffenseFunctions::RemoveDefaults() {
+    OffenseFunctions& f = Default();
+    bool held = false;
+    if (IRunnerAIFunc::Get() == &f) {
+        IRunnerAIFunc::Install(nullptr);
+        held = true;
+    }
+    if (Instance::PLAY_FUNCTIONS() == &f) {
+        Instance::SetPlayFunctions(nullptr);
+        held = true;
+    }
+    if (!held) return;
+    FieldQueries& q = FieldQueries::Get();
+    if (Bound().noBlock) q.isNoRunner_NoBlock = nullptr;
+    if (Bound().aheadRunner) q.baseAheadRunner = nullptr;
+    Bound() = {};
+}
+
+void OffenseFunctions::SetScoreSource(std::function<int()> home, std::function<int()> away) {
+    homeScore_ = std::move(home);
+    awayScore_ = std::move(away);
+}
+
+// ---- IRunnerAIFunc -----------------------------------------------------------------------------
+
+void OffenseFunctions::OnHitRunnerState(bool bFoul) { RunnerAIFunc::OnHitRunnerState(bFoul); }
+void OffenseFunctions::OnLoseBallRunnerState() { RunnerAIFunc::OnLoseBallRunnerState(); }
+void OffenseFunctions::OnNotOutRunnerState() { RunnerAIFunc::OnNotOutRunnerState(); }
+void OffenseFunctions::OnExpectRunnerState() { RunnerAIFunc::OnExpectRunnerState(); }
+void OffenseFunctions::OnCatchRunnerState(bool bSuccessCatch) { RunnerAIFunc::OnCatchRunnerState(bSuccessCatch); }
+bool OffenseFunctions::IsStealStopState(RunnerAI& runner, bool bCheck) { return RunnerAIFunc::IsStealStopState(&runner, bCheck); }
+bool OffenseFunctions::IsEnableAIRunCheck() { return RunnerAIFunc::IsEnableAIRunCheck(); }
+bool OffenseFunctions::CheckNextBase(RunnerAI& runner) { return RunnerAIFunc::CheckNextBase(&runner); }
+bool OffenseFunctions::IsEnableRunDefault(RunnerAI& runner) { return RunnerAIFunc::IsEnableRunDefault(&runner); }
+bool OffenseFunctions::IsOverrunCancel(RunnerAI& runner, MBaseType nextBase) {
+    return RunnerAIFunc::IsOverrunCancel(&runner, nextBase);
+}
+float OffenseFunctions::CalcExpectedRunTime(const RunnerAI& runner, Engine::Vector3 startPos, Engine::Vector3 endPos,
+                                            bool isNextBase, bool basereach) {
+    return RunnerAIFunc::CalcExpectedRunTime(&runner, startPos, endPos, isNextBase, basereach);
+}
+bool OffenseFunctions::CheckVaildBaseReach(bool isForce, bool isOut) { return RunnerAIFunc::CheckVaildBaseReach(isForce, isOut); }
+bool OffenseFunctions::IsValidBaseReach(RunnerAI& runner) { return RunnerAIFunc::IsValidBaseReach(&runner); }
+bool OffenseFunctions::IsDoublePlay() { return RunnerAIFunc::IsDoublePlay(); }
+void OffenseFunctions::Verify_NotScore_OnRunnerOut(E_PLAYER_POSITION role, bool bOut) {
+    RunnerAIFunc::Verify_NotScore_OnRunnerOut(role, bOut);
+}
+void OffenseFunctions::Verify_CompleteRunner() { RunnerAIFunc::Verify_CompleteRunner(); }
+
+// ---- IPlayFunctions ----------------------------------------------------------------------------
+
+void OffenseFunctions::OnEnterPitchAndSteal() { RunnerAIFunc::OnEnterPitchAndSteal(); }
+void OffenseFunctions::SetAILeadPosition(int base) { RunnerAIFunc::SetAILeadPosition(base); }
+void OffenseFunctions::OnPitcherThrowMotionStart(bool bHold) { RunnerAIFunc::OnPitcherThrowMotionStart(bHold); }
+void OffenseFunctions::FakeStealAction() { RunnerAIFunc::FakeStealAction(); }
+void OffenseFunctions::OnBaseOnBalls() { RunnerAIFunc::OnBaseOnBalls(); }
+void OffenseFunctions::OnHitByPitch() { RunnerAIFunc::OnHitByPitch(); }
+void OffenseFunctions::OnThrowEnd() { RunnerAIFunc::OnThrowEnd(); }
+void OffenseFunctions::OnHitHomerun() { RunnerAIFunc::OnHitHomerun(); }
+void OffenseFunctions::SwitchBatterToRunnerParts() { RunnerAIFunc::SwitchBatterToRunnerParts(); }
+void OffenseFunctions::OnHomerun() { RunnerAIFunc::OnHomerun(); }
+void OffenseFunctions::OnGroundDouble() { RunnerAIFunc::OnGroundDouble(); }
+void OffenseFunctions::OnTurnEnd() { RunnerAIFunc::OnTurnEnd(); }
+void OffenseFunctions::ReactiveCapAndHelmet() { RunnerAIFunc::ReactiveCapAndHelmet(); }
+void OffenseFunctions::OnDugOutMove(bool batter) { RunnerAIFunc::OnDugOutMove(batter); }
+bool OffenseFunctions::CheckInningChange() const { return RunnerAIFunc::CheckInningChange(); }
+int OffenseFunctions::GetRunnerCount(RunnerCountType type) const { return RunnerAIFunc::GetRunnerCount(type); }
+bool OffenseFunctions::IsRunnerTurnEnd() const { return RunnerAIFunc::IsRunnerTurnEnd(); }
+void OffenseFunctions::SetBatterHitStep(batter_hitstep step, bool rewind) { AIFunc::SetBatterHitStep(step, rewind); }
+void OffenseFunctions::SetBatterOnWildPitch() { AIFunc::SetBatterOnWildPitch(); }
+void OffenseFunctions::SetBatterOnHomeSteal() { AIFunc::SetBatterOnHomeSteal(); }
+void OffenseFunctions::SetBatterNotOut() { AIFunc::SetBatterNotOut(); }
+HITBALL_CATCH_TYPE OffenseFunctions::Hit_Catch_Type_First_Decision(HITBALL_CATCH_TYPE type) const {
+    return AIFunc::Hit_Catch_Type_First_Decision(type);
+}
+int OffenseFunctions::HomeScore() const { return homeScore_ ? homeScore_() : 0; }
+int OffenseFunctions::AwayScore() const { return awayScore_ ? awayScore_() : 0; }
+
+}  // namespace Vesk::Mechanism
