@@ -10,9 +10,10 @@
 #include "match/player/PlayerAttribute.h"
 #include "match/state/GameInfo.h"
 #include "mechanism/actors/Actor.h"
-#include "mechanism/actors/ActorObject.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/defense/DDefine.h"
+#include "mechanism/defense/DPlayer.h"
+#include "mechanism/defense/DThrowFunc.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
@@ -33,11 +34,6 @@ using Mech::MBaseType;
 
 namespace {
 
-GameAct::Steal::CatcherThrowTime& ThrowTimeSource() {
-    static GameAct::Steal::CatcherThrowTime source;
-    return source;
-}
-
 MBaseType NextBase(MBaseType base) {
     const int n = static_cast<int>(base);
     return n >= static_cast<int>(MBaseType::Base1) && n < static_cast<int>(MBaseType::BaseH)
@@ -46,8 +42,6 @@ MBaseType NextBase(MBaseType base) {
 }
 
 }  // namespace
-
-void GameAct::Steal::SetCatcherThrowTime(CatcherThrowTime fn) { ThrowTimeSource() = std::move(fn); }
 
 bool* GameAct::Steal::StealFlag(E_PLAYER_POSITION position) {
     switch (position) {
@@ -122,14 +116,13 @@ float GameAct::Steal::DeliveryTime() const {
     return windUp + 1.1f * Pitching::CalcBallReachTime(thrower, pitchTID, PitchRelease::Normal, 0.9f);
 }
 
-std::optional<float> GameAct::Steal::ThrowTime(MBaseType target) const {
-    Mech::Actor* catcher = Mech::Instance::GetActor(E_PLAYER_POSITION::ePP_C);
+float GameAct::Steal::ThrowTime(MBaseType target) {
+    const auto* catcher = dynamic_cast<const Mech::DPlayer*>(Mech::Instance::GetDPlayer(E_PLAYER_POSITION::ePP_C));
     if (!catcher) return 0.0f;
-    const CatcherThrowTime& source = ThrowTimeSource();
-    if (!source) return std::nullopt;
-    const Engine::Vector3 from =
-        catcher->model ? catcher->model->GetFootStepPos() : Mech::Utility::GetActorPos(E_PLAYER_POSITION::ePP_C);
-    return source(*catcher, from, target) + Mech::DDefine::Default_Tag_Ready_Time;
+    float flight = 0.0f;
+    Mech::DThrowFunc::CalcThrowTime(catcher, catcher->GetFootStepPos(), Mech::Utility::GetBasePos(target), target,
+                                    flight, false);
+    return flight + Mech::DThrowFunc::GetGeneralThrowTime() + Mech::DDefine::Default_Tag_Ready_Time;
 }
 
 bool GameAct::Steal::IsEnableStealAI(E_PLAYER_POSITION position) const {
@@ -147,9 +140,7 @@ bool GameAct::Steal::IsEnableStealAI(E_PLAYER_POSITION position) const {
     const float run = functions->CalcExpectedRunTime(*runner, runner->GetPosition(),
                                                      MatchUtility::GetBasePos(static_cast<int>(next)), true, false) +
                       DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::Steal_Judgement_Delay);
-    const std::optional<float> throwTime = ThrowTime(next);
-    if (!throwTime) return false;
-    return TryStealRate(static_cast<int>(start), RaceClass(run, DeliveryTime(), *throwTime));
+    return TryStealRate(static_cast<int>(start), RaceClass(run, DeliveryTime(), ThrowTime(next)));
 }
 
 bool GameAct::Steal::TryStealRate(int startBase, int race) const {

@@ -5,12 +5,6 @@
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/hub/MBaseType.h"
 
-#include <functional>
-#include <optional>
-
-namespace Vesk::Mechanism {
-class Actor;
-}
 
 namespace Match {
 
@@ -21,11 +15,6 @@ namespace Match {
 class GameAct::Steal : public GameAct::Act {
 public:
     static constexpr const char* tag = "[Steal]";
-    // The catcher's throw from a point to a base, general throw time included, in seconds; the
-    // defence installs it. Without it no computer steal is decided.
-    using CatcherThrowTime =
-        std::function<float(Vesk::Mechanism::Actor& catcher, Engine::Vector3 from, Vesk::Mechanism::MBaseType base)>;
-    static void SetCatcherThrowTime(CatcherThrowTime fn);
 
     using Act::Act;
 
@@ -60,7 +49,8 @@ public:
 
 private:
     float DeliveryTime() const;
-    std::optional<float> ThrowTime(Vesk::Mechanism::MBaseType target) const;
+    // The catcher's throw from his foot-step point with the tag-ready time; 0 without a catcher.
+    static float ThrowTime(Vesk::Mechanism::MBaseType target);
     bool* StealFlag(Vesk::Mechanism::E_PLAYER_POSITION position);
     float* DelayTime(Vesk::Mechanism::E_PLAYER_POSITION position);
 };

@@ -253,6 +253,8 @@ bool GameLoader::ApplyGameState(GameManager* gameMgr) const {
 
 bool GameLoader::ApplyMatchResult(DataManager* dataMgr) {
     if (!dataMgr) return true;
+    // The result codec writes the reward values into it next.
+    dataMgr->EnsureGameReward();
     GameResult& result = dataMgr->gameResult();
     result.Clear();
     result.finishInning = playInning;

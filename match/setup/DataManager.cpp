@@ -3,6 +3,7 @@
 #include "appearance/StadiumTBL.h"
 #include "core/Format.h"
 #include "engine/log/Debug.h"
+#include "match/data/GameReward.h"
 #include "match/data/TeamInfo.h"
 
 namespace Match {
@@ -78,6 +79,11 @@ PlayModuleType DataManager::GetModuleType(GameSubMode subMode, PlayType type) co
         return PlayModuleType::CampaignSingleView;
     Engine::Debug::LogError(Text::Format("not exist gamemode : {0}", EnumName(gameMode_)));
     return PlayModuleType::Max;
+}
+
+GameReward& DataManager::EnsureGameReward() {
+    if (!gameReward_) gameReward_ = std::make_shared<GameReward>();
+    return *gameReward_;
 }
 
 }  // namespace Match

@@ -85,8 +85,9 @@ public:
     const GameMission& gameMission() const { return gameMission_; }
     SetInfo& setInfo() { return setInfo_; }
     const SetInfo& setInfo() const { return setInfo_; }
-    // Nothing in this build sets a reward.
+    // None until a result is written: the loader of a finished game makes it.
     const std::shared_ptr<GameReward>& gameReward() const { return gameReward_; }
+    GameReward& EnsureGameReward();
 
     int gameNo() const { return setInfo_.gameNo; }
     PlayStyle playStyle() const { return setInfo_.playStyle; }

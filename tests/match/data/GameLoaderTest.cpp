@@ -235,7 +235,9 @@ protected:
 TEST_F(GameResultLoadTest, WritesScoresFromTheFirstInningAndTheDecisions) {
     dataMgr.setInfo().startInning = 6;
     dataMgr.gameResult().winPitcherTID = 5;
+    ASSERT_EQ(dataMgr.gameReward(), nullptr);
     EXPECT_TRUE(loader.ApplyMatchResult(&dataMgr));
+    EXPECT_NE(dataMgr.gameReward(), nullptr);  // ready for the reward values that follow
     const Match::GameResult& result = dataMgr.gameResult();
     ASSERT_TRUE(result.isValid());
     const Match::GameScoreboard& board = *result.gameScore();
