@@ -27,7 +27,7 @@ const std::vector<Entry> loadOrder = {
     {"AddBatterTBL", "AddBatter", "AddBatterTBL(84)"},
     {"DefaultDefenderTBL", "DefaultDefender", "DefaultDefenderTBL(37)"},
     {"AddDefenderTBL", "AddDefender", "AddDefenderTBL(54)"},
-    {"DefenseFormationTBL", "DefenseFormation", "DefenseFormationTBL(14)"},
+    {"DefenseFormationTBL", "DefenseFormation", "DefenseFormationTBL(21)"},
     {"AutoDefenseFormationTBL", "AutoDefenseFormation", "AutoDefenseFormationTBL(5)"},
     {"RunnerMotionConstTBL", "RunnerMotionConstTBL", "RunnerMotionConstTBL(14)"},
     {"DefaultRunnerConstTBL", "DefaultRunnerConstTBL", "DefaultRunnerConstTBL(31)"},

@@ -54,7 +54,7 @@ bool DefenseFormation(const std::filesystem::path& folder) {
         int id;
         float depth;
     };
-    const Stadium stadiums[] = {{1, 1.0f}, {2, 1.05f}};
+    const Stadium stadiums[] = {{1, 1.0f}, {2, 1.05f}, {220001, 1.0f}};
     Csv csv;
     for (const Stadium& stadium : stadiums) {
         int order = 1;

@@ -295,11 +295,12 @@ TEST_F(BaseBenchTest, ChangeTablesLoadAndReportBadCells) {
     AIBatterChangeConstTBL::Inst().Destroy();
     Provide("AIBatterChangeConst", "0,-1,0,1,x,20\n");
     EXPECT_THROW(AIBatterChangeConstTBL::Inst().Initialize(), TableLoadError);
-    // The prompt table keeps what it read before a bad line and still loads.
+    // The prompt table keeps what it read before a bad line and still loads. Its rows are never
+    // emptied, so an earlier load of the run may have left some.
     Provide("AIPlayerChangeInduce", "1,10,-1,4,-1,-1,1101101\n2,x,1,1,1,1,1\n3,11,9,-1,3,-1,1101103\n");
+    const size_t before = AIPlayerChangeInduceTBL::Inst().GetData().size();
     Load(AIPlayerChangeInduceTBL::Inst());
-    AIPlayerChangeInduceTBL::Inst().Destroy();
-    EXPECT_EQ(AIPlayerChangeInduceTBL::Inst().GetData().size(), 1u);
+    EXPECT_EQ(AIPlayerChangeInduceTBL::Inst().GetData().size(), before + 1);
     AIPlayerChangeConstTBL::Inst().Destroy();
     AIBatterChangeConstTBL::Inst().Destroy();
 }
