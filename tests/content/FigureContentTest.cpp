@@ -64,6 +64,9 @@ TEST_F(FigureContent, ThePlayerModelGivesTheActorItsRootBodyNeckAndThrowingHands
         EXPECT_EQ(actor.neck()->name(), "Bip001 Neck");
         ASSERT_NE(actor.throwHand(), nullptr);
         EXPECT_EQ(actor.throwHand()->name(), leftHand ? "L_Hand_throw" : "R_Hand_throw");
+        // The glove is on the other hand.
+        ASSERT_NE(actor.glove(), nullptr);
+        EXPECT_EQ(actor.glove()->name(), leftHand ? "R_Hand_catch" : "L_Hand_catch");
     }
     EXPECT_NE(model->transform()->Find("ShadowPlane"), nullptr);
 }
@@ -78,6 +81,7 @@ TEST_F(FigureContent, UmpireModelsHaveTheirRootAndPelvis) {
         Engine::Transform* root = model->transform()->Find("Root_Dummy");
         ASSERT_NE(root, nullptr);
         EXPECT_NE(root->Find("Bip001 Pelvis"), nullptr);
+        EXPECT_NE(root->Find("ShadowPlane"), nullptr);
     }
 }
 

@@ -35,7 +35,8 @@ POS = {'Root_Dummy': [0, 0, 0], 'Bip001 Pelvis': [0, 0.95, 0], 'Bip001 Spine': [
        'Bip001 Neck': [0, 0.45, 0], 'Bip001 Head': [0, 0.15, 0], 'Bip001 L UpperArm': [-0.2, 0.4, 0],
        'Bip001 L Hand': [-0.35, -0.1, 0.1], 'Bip001 R UpperArm': [0.2, 0.4, 0], 'Bip001 R Hand': [0.35, -0.1, 0.1],
        'Bip001 L Thigh': [-0.1, -0.05, 0], 'Bip001 L Foot': [0, -0.85, 0.05], 'Bip001 R Thigh': [0.1, -0.05, 0],
-       'Bip001 R Foot': [0, -0.85, 0.05], 'L_Hand_throw': [-0.55, 0.3, 0.1], 'R_Hand_throw': [0.55, 0.3, 0.1]}
+       'Bip001 R Foot': [0, -0.85, 0.05], 'L_Hand_throw': [-0.55, 0.3, 0.1], 'R_Hand_throw': [0.55, 0.3, 0.1],
+       'L_Hand_catch': [-0.05, 0, 0.05], 'R_Hand_catch': [0.05, 0, 0.05]}
 
 def skeleton(paths, extra=()):
     root = {}
@@ -67,17 +68,21 @@ def model(name, parts, extra_bones=()):
 
 ALL = list(BONES)
 THROW = [S + '/L_Hand_throw', S + '/R_Hand_throw']
+# The glove sits on the catching hand.
+CATCH = [BONES['l_hand'] + '/L_Hand_catch', BONES['r_hand'] + '/R_Hand_catch']
 mdl = R + '/Player/Model/'
 # The shared figure carries the blob and projector shadows, the name card and the three
 # careless-pitch marks that the player object switches.
 dump(mdl + 'Quenx3_PlayerCommon.prefab.json',
-     {'name': 'Quenx3_PlayerCommon', 'children': skeleton([BONES[b] for b in ALL], THROW) + [
+     {'name': 'Quenx3_PlayerCommon', 'children': skeleton([BONES[b] for b in ALL], THROW + CATCH) + [
          {'name': 'ShadowPlane', 'active': False}, {'name': 'SHProjector', 'active': False},
          {'name': 'NameCard', 'active': False},
          {'name': 'Error_Group', 'children': [{'name': n, 'active': False}
                                               for n in ('bad_pitch', 'hit_pitch', 'wild_pitch')]}]})
 for n in ('Judgment_A_01_H', 'Judgment_B_01_H'):
-    dump(mdl + n + '.prefab.json', model(n, [('Body', ALL, n + '_body', ['Player/Material/Mat_Uniform'])], THROW))
+    # The umpire's blob shadow hangs under his root.
+    dump(mdl + n + '.prefab.json', model(n, [('Body', ALL, n + '_body', ['Player/Material/Mat_Uniform'])],
+                                         THROW + ['Root_Dummy/ShadowPlane']))
 dump(mdl + 'PlayerShadow.prefab.json', model('PlayerShadow', [
     ('Body', ['pelvis', 'spine', 'head', 'l_arm', 'r_arm'], 'shadow_body', ['Player/Material/GMSP_ShadowMesh']),
     ('Foot', ['l_thigh', 'l_foot', 'r_thigh', 'r_foot'], 'shadow_foot', ['Player/Material/GMSP_ShadowMesh'])]))
