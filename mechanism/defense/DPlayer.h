@@ -119,6 +119,7 @@ public:
 
     void AddErrorCount() { ++ErrorCount_; }
     void SetFumbled(bool b) { Fumbled_ = b; }
+    void SetBallHaveTime(float t) { BallHaveTime_ = t; }
     void SetJuggled(bool b) { Juggled_ = b; }
     void SetNoHustle(bool b) { NoHustleFlag_ = b; }
     // The developer switches of the batted-ball fielding overrule the drawn catch flags.

@@ -6,9 +6,11 @@
 #include "mechanism/actors/Actor.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/ball/BallPhysics.h"
+#include "mechanism/defense/DActManager.h"
 #include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/DHitCatchManager.h"
 #include "mechanism/defense/DInvokeManager.h"
+#include "mechanism/defense/DLoseBallCatchManager.h"
 #include "mechanism/defense/IDefensePlayer.h"
 #include "mechanism/defense/IDefensePlays.h"
 #include "mechanism/hub/InfoContainer.h"
@@ -59,7 +61,7 @@ DefenseManager::~DefenseManager() {
 void DefenseManager::Initialize() {
     const Parts& p = InstalledParts();
     timeExpect_ = Make(p.timeExpect, *this);
-    act_ = Make(p.act, *this);
+    act_ = p.act ? Make(p.act, *this) : std::make_unique<DActManager>(*this);
     // The batted-ball fielding is built in; an installed factory replaces it.
     hitCatch_ = p.hitCatch ? Make(p.hitCatch, *this) : std::make_unique<DHitCatchManager>(*this);
     fieldFormation_ = Make(p.fieldFormation, *this);
@@ -69,7 +71,7 @@ void DefenseManager::Initialize() {
     userControl_ = Make(p.userControl, *this);
     tag_ = Make(p.tag, *this);
     catchIdle_ = Make(p.catchIdle, *this);
-    loseBallCatch_ = Make(p.loseBallCatch, *this);
+    loseBallCatch_ = p.loseBallCatch ? Make(p.loseBallCatch, *this) : std::make_unique<DLoseBallCatchManager>(*this);
     errorJudge_ = Make(p.errorJudge, *this);
     plays_ = Make(p.plays, *this);
     DInvokeManager::SetManager(this);
