@@ -11,6 +11,9 @@
 #include "mechanism/defense/DHitCatchManager.h"
 #include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DLoseBallCatchManager.h"
+#include "mechanism/defense/DTimeExpectManager.h"
+#include "mechanism/defense/DUserControllManager.h"
+#include "mechanism/defense/DefensePlays.h"
 #include "mechanism/defense/IDefensePlayer.h"
 #include "mechanism/defense/IDefensePlays.h"
 #include "mechanism/hub/InfoContainer.h"
@@ -60,7 +63,8 @@ DefenseManager::~DefenseManager() {
 
 void DefenseManager::Initialize() {
     const Parts& p = InstalledParts();
-    timeExpect_ = Make(p.timeExpect, *this);
+    // The defence's own parts are built in; an installed factory replaces any of them.
+    timeExpect_ = p.timeExpect ? Make(p.timeExpect, *this) : std::make_unique<DTimeExpectManager>(*this);
     act_ = p.act ? Make(p.act, *this) : std::make_unique<DActManager>(*this);
     // The batted-ball fielding is built in; an installed factory replaces it.
     hitCatch_ = p.hitCatch ? Make(p.hitCatch, *this) : std::make_unique<DHitCatchManager>(*this);
@@ -68,12 +72,12 @@ void DefenseManager::Initialize() {
     throw_ = Make(p.throwManager, *this);
     throwCatch_ = Make(p.throwCatch, *this);
     runToBase_ = Make(p.runToBase, *this);
-    userControl_ = Make(p.userControl, *this);
+    userControl_ = p.userControl ? Make(p.userControl, *this) : std::make_unique<DUserControllManager>(*this);
     tag_ = Make(p.tag, *this);
     catchIdle_ = Make(p.catchIdle, *this);
     loseBallCatch_ = p.loseBallCatch ? Make(p.loseBallCatch, *this) : std::make_unique<DLoseBallCatchManager>(*this);
     errorJudge_ = Make(p.errorJudge, *this);
-    plays_ = Make(p.plays, *this);
+    plays_ = p.plays ? Make(p.plays, *this) : std::make_unique<DefensePlays>(*this);
     DInvokeManager::SetManager(this);
 }
 
