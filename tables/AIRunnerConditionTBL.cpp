@@ -1,29 +1,7 @@
 #include "tables/AIRunnerConditionTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
-
-std::string AIRunnerConditionTBL::ToString() const {
-    return Text::Format("AIRunnerConditionTBL({0})", lstData.size());
-}
-
-bool AIRunnerConditionTBL::Initialize() { return LoadData("TBL", "AIRunnerCondition"); }
-
-bool AIRunnerConditionTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    while (auto row = reader.NextRow()) {
-        AIRunnerConditionData data;
-        data.runnerBase = row->Int(0);
-        data.runnerSpeedMin = row->Int(1);
-        data.runnerSpeedMax = row->Int(2);
-        data.stealChance = row->Int(3);
-        data.stealTryMin = row->Float(4);
-        data.stealTryMax = row->Float(5);
-        data.situationID = row->Int(6);
-        lstData.push_back(data);
-    }
-    return true;
+AIRunnerConditionData AIRunnerConditionTBL::Parse(const TableRow& row) {
+    return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Float(4), row.Float(5), row.Int(6)};
 }
 
 const AIRunnerConditionData* AIRunnerConditionTBL::GetData(int runnerBase, int stealChance) const {

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "core/ITable.h"
-#include "core/Singleton.h"
-
-#include <string>
-#include <string_view>
-#include <vector>
+#include "tables/ListTable.h"
 
 // A steal-try rate for a runner's start base, a race class and a game situation.
 struct AIRunnerConditionData {
@@ -20,21 +15,16 @@ struct AIRunnerConditionData {
     int situationID = 0;
 };
 
-class AIRunnerConditionTBL : public Singleton<AIRunnerConditionTBL>, public ITable {
+class AIRunnerConditionTBL : public ListTable<AIRunnerConditionTBL, AIRunnerConditionData> {
 public:
-    std::string ToString() const override;  // "AIRunnerConditionTBL(9)"
-    bool Initialize() override;
-    void Destroy() override { lstData.clear(); }
+    static constexpr const char* tableName = "AIRunnerConditionTBL";
+    static constexpr const char* fileName = "AIRunnerCondition";
+    static AIRunnerConditionData Parse(const TableRow& row);
 
-    bool LoadData(std::string_view path, std::string_view file);
-
+    using ListTable::GetData;
     const AIRunnerConditionData* GetData(int runnerBase, int stealChance) const;
     const AIRunnerConditionData* GetData(int runnerBase, int stealChance, int situationID) const;
-    const std::vector<AIRunnerConditionData>& rows() const { return lstData; }
 
 protected:
     AIRunnerConditionTBL() = default;
-
-private:
-    std::vector<AIRunnerConditionData> lstData;
 };

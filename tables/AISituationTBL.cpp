@@ -1,8 +1,5 @@
 #include "tables/AISituationTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
-
 namespace {
 
 template <class E>
@@ -22,27 +19,18 @@ bool AISituationData::AcceptsState(BaseRunnerState state, int outs, int balls, i
            AnyOr(strikeCount, strikes) && AnyOr(ballCount, balls);
 }
 
-std::string AISituationTBL::ToString() const { return Text::Format("AISituationTBL({0})", lstData.size()); }
-
-bool AISituationTBL::Initialize() { return LoadData("TBL", "AISituation"); }
-
-bool AISituationTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    while (auto row = reader.NextRow()) {
-        AISituationData data;
-        data.id = row->Int(0);
-        data.mode = row->Int(1);
-        data.runnerState = static_cast<BaseRunnerState>(row->Int(2));
-        data.outCount = static_cast<ballCountType>(row->Int(3));
-        data.strikeCount = static_cast<ballCountType>(row->Int(4));
-        data.ballCount = static_cast<ballCountType>(row->Int(5));
-        data.scoreType = static_cast<ScoreType>(row->Int(6));
-        data.scoreUnitMin = row->Int(7);
-        data.scoreUnitMax = row->Int(8);
-        lstData.push_back(data);
-    }
-    return true;
+AISituationData AISituationTBL::Parse(const TableRow& row) {
+    AISituationData data;
+    data.id = row.Int(0);
+    data.mode = row.Int(1);
+    data.runnerState = static_cast<BaseRunnerState>(row.Int(2));
+    data.outCount = static_cast<ballCountType>(row.Int(3));
+    data.strikeCount = static_cast<ballCountType>(row.Int(4));
+    data.ballCount = static_cast<ballCountType>(row.Int(5));
+    data.scoreType = static_cast<ScoreType>(row.Int(6));
+    data.scoreUnitMin = row.Int(7);
+    data.scoreUnitMax = row.Int(8);
+    return data;
 }
 
 const AISituationData* AISituationTBL::GetData(int id) const {

@@ -1,13 +1,7 @@
 #pragma once
 
 #include "core/EnumNames.h"
-#include "core/ITable.h"
-#include "core/Singleton.h"
-
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "tables/ListTable.h"
 
 // Which bases are taken; Any only in a table row.
 VESK_ENUM(BaseRunnerState, int, (Any, -1), (None, 0), (Base1B, 1), (Base2B, 2), (Base3B, 3), (Base1B2B, 4),
@@ -48,24 +42,18 @@ struct AISituationData {
 };
 
 // The game situations in file order.
-class AISituationTBL : public Singleton<AISituationTBL>, public ITable {
+class AISituationTBL : public ListTable<AISituationTBL, AISituationData> {
 public:
-    std::string ToString() const override;  // "AISituationTBL(12)"
-    bool Initialize() override;
-    void Destroy() override { lstData.clear(); }
+    static constexpr const char* tableName = "AISituationTBL";
+    static constexpr const char* fileName = "AISituation";
+    static AISituationData Parse(const TableRow& row);
 
-    // False when the text cannot be opened; rows read before stay.
-    bool LoadData(std::string_view path, std::string_view file);
-
+    using ListTable::GetData;
     const AISituationData* GetData(int id) const;
     // The first row that fits the situation.
     const AISituationData* GetData(BaseRunnerState state, int outs, int balls, int strikes, ScoreType score,
                                    int unit) const;
-    const std::vector<AISituationData>& rows() const { return lstData; }
 
 protected:
     AISituationTBL() = default;
-
-private:
-    std::vector<AISituationData> lstData;
 };

@@ -8,6 +8,10 @@ VESK_ENUM(PlayerPosition, int,
           (None, -1), (DH, 0), (P, 1), (C, 2), (FB, 3), (SB, 4), (TB, 5), (SS, 6), (LF, 7), (CF, 8), (RF, 9),
           (SP, 10), (RP, 11), (CP, 12), (BENCH, 13), (Max, 14))
 
+constexpr bool IsOutfieldPosition(PlayerPosition p) {
+    return p == PlayerPosition::LF || p == PlayerPosition::CF || p == PlayerPosition::RF;
+}
+
 // A slot of a roster's lineup: the nine fielders and the designated hitter, five substitutes,
 // five starters and the bullpen.
 VESK_ENUM(PlayerLineupIndexType, int,

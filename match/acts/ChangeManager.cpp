@@ -13,8 +13,6 @@ namespace Match {
 
 namespace {
 
-bool IsOutfield(PlayerPosition p) { return p == PlayerPosition::LF || p == PlayerPosition::CF || p == PlayerPosition::RF; }
-
 bool IsPitcherCard(const Player& player) { return player.playerBase() && player.playerBase()->isPitcher(); }
 
 }  // namespace
@@ -84,27 +82,12 @@ Player* ChangeManager::CurrentPlayer() const {
     return isAttack_ ? changeTeam_->curBatter() : changeTeam_->pitcher();
 }
 
-namespace {
-
-std::shared_ptr<Player> SharedOf(const Team& team, const Player* player) {
-    if (!player) return nullptr;
-    for (const auto& p : team.batters()) {
-        if (p.get() == player) return p;
-    }
-    for (const auto& p : team.pitchers()) {
-        if (p.get() == player) return p;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void ChangeManager::Reset() {
     subPlayers_.clear();
     changeTeam_ = gameMgr_ ? (isAttack_ ? gameMgr_->attackTeam() : gameMgr_->defenseTeam()) : nullptr;
     mainPlayer_.Clear();
     if (!changeTeam_) return;
-    mainPlayer_ = PlayerChangeData(SharedOf(*changeTeam_, CurrentPlayer()));
+    mainPlayer_ = PlayerChangeData(changeTeam_->Shared(CurrentPlayer()));
     if (isAttack_) {
         subPlayers_ = GetChangeableSubBatters(changeTeam_);
     } else if (auto pitchers = GetChangeableSubPitchers(changeTeam_)) {
@@ -119,7 +102,7 @@ std::vector<PlayerChangeData> ChangeManager::GetChangeableSubBatters(const Team*
     for (const auto& player : team->batters()) {
         if (!player || player->batterPos() != PlayerPosition::Max || !player->isChangable()) continue;
         const PlayerPosition m = player->playerBase() ? player->playerBase()->mainPosition() : PlayerPosition::Max;
-        const bool fits = (IsOutfield(p) && IsOutfield(m)) || p == PlayerPosition::DH || p == PlayerPosition::P || p == m;
+        const bool fits = (IsOutfieldPosition(p) && IsOutfieldPosition(m)) || p == PlayerPosition::DH || p == PlayerPosition::P || p == m;
         if (fits) list.emplace_back(player);
     }
     std::stable_sort(list.begin(), list.end(), [](const PlayerChangeData& a, const PlayerChangeData& b) {

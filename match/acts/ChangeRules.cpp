@@ -87,8 +87,6 @@ Player* Changeable(const Team& team, int slot) {
     return p && p->isChangable() ? p : nullptr;
 }
 
-bool IsOutfield(PlayerPosition p) { return p == PlayerPosition::LF || p == PlayerPosition::CF || p == PlayerPosition::RF; }
-
 int Hits(const BatterRecord& r) {
     return r.GetRecord(BatterRecord::Type::Hit1) + r.GetRecord(BatterRecord::Type::Hit2) +
            r.GetRecord(BatterRecord::Type::Hit3) + r.GetRecord(BatterRecord::Type::Homerun);
@@ -121,7 +119,7 @@ bool SituationFits(int id, const GameManager& gm, int unit) {
 bool BenchFits(PlayerPosition batterPos, const Player& bench) {
     const PlayerPosition main = bench.playerBase() ? bench.playerBase()->mainPosition() : PlayerPosition::Max;
     if (batterPos == PlayerPosition::DH) return true;
-    if (IsOutfield(batterPos)) return IsOutfield(main);
+    if (IsOutfieldPosition(batterPos)) return IsOutfieldPosition(main);
     return main == batterPos;
 }
 

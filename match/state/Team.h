@@ -83,8 +83,10 @@ public:
     std::array<int, AnalysisCells> pitchAnalysis{};
     std::array<int, 8> pitchTypeAnalysis{};
 
-private:
+    // The team's own handle of one of its players; none for another team's.
     std::shared_ptr<Player> Shared(const Player* player) const;
+
+private:
     void PlaceDefender(PlayerPosition position, std::shared_ptr<Player> player, const char* name);
     bool IsUserControlled() const;
     void SwapRoles(Player& a, Player& b) const;
