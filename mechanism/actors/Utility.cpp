@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
+#include "engine/animation/ControllerGraph.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics.h"
@@ -355,6 +356,16 @@ float Utility::GetPlayerAnimationPlayTime(E_PLAYER_POSITION position, std::strin
     if (!controller) return -1.0f;
     std::shared_ptr<Engine::AnimationClip> clip = (*controller)[aniclip];
     if (!clip) clip = controller->FindClipContaining(aniclip);
+    // The controllers name clips for what replaces them ("P_throw_1" plays
+    // "Pitcher_Right_Overhand_SetPosition_Throw"): the state of that name gives its clip.
+    if (!clip && controller->graph()) {
+        for (const Engine::AnimatorStateDef& state : controller->graph()->states) {
+            if (state.name == aniclip && state.clip >= 0) {
+                clip = controller->ClipAt(state.clip);
+                break;
+            }
+        }
+    }
     return clip ? clip->length() : -1.0f;
 }
 
