@@ -15,6 +15,8 @@
 #include "engine/math/Random.h"
 #include "match/Log.h"
 #include "match/game/GameManager.h"
+#include "match/player/Player.h"
+#include "match/player/PlayerAttribute.h"
 #include "mechanism/hub/GameObjectLayer.h"
 #include "tables/AddPitcherTBL.h"
 #include "tables/CorrectionStatVSTBL.h"
@@ -264,6 +266,20 @@ bool MatchUtility::IsCrisis() {
     IPlayerManager* players = mgr ? mgr->playerMgr() : nullptr;
     if (!players) return false;
     return players->GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION::ePP_RUNNER_2B) || players->GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION::ePP_RUNNER_3B);
+}
+
+bool MatchUtility::CalcCatcherLead(PitchType& pitchType, Engine::Vector3& pitchPos) {
+    pitchType = PitchType::Max;
+    pitchPos = Engine::Vector3::zero;
+    GameManager* mgr = IUtility::gameMgr;
+    const IPlayerManager* players = mgr ? mgr->playerMgr() : nullptr;
+    const Player* pitcher = players ? players->GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION::ePP_P) : nullptr;
+    const PlayerAttribute* attribute = pitcher ? pitcher->playerAttribute() : nullptr;
+    if (!attribute) return false;
+    pitchType = attribute->GetPitchTypeByID(attribute->GetRandomPitchTID());
+    const Engine::Vector2 pos = attribute->GetRandomPitchPos(false);
+    pitchPos = Engine::Vector3(pos.x, pos.y, 0.0f);
+    return pitchType != PitchType::Max;
 }
 
 float MatchUtility::GetPitchControlRange(float x, float y, float control, bool crisis) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "club/card/PlayerHand.h"
+#include "club/card/PlayerStat.h"
 #include "core/EnumNames.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -95,6 +96,9 @@ public:
     static float GetRandomStealDelayTime(bool ai, float stat);
     static float GetRandomLeadBackDelayTime() { return 0.0f; }
     static bool IsCrisis();
+    // The catcher's call for the pitcher on the field: a pitch slot and a point drawn by his
+    // scouting report (z 0). False, with Max and the origin, when there is no such pitch.
+    static bool CalcCatcherLead(PitchType& pitchType, Engine::Vector3& pitchPos);
     // The control range of a pitch position for a pitcher's effective control, in or out of a crisis.
     static float GetPitchControlRange(float x, float y, float control, bool crisis);
     // The scatter of a pitch position for a control range and release.

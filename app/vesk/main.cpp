@@ -6,14 +6,17 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/SceneManager.h"
+#include "match/run/MatchCommand.h"
 
 #include <charconv>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -42,7 +45,8 @@ const char* const HelpText =
     "  --data DIR        folder of the built-in data\n"
     "  --bundles DIR     folder of the downloaded bundles\n"
     "  --persistent DIR  folder of the saved state (preferences, logs)\n"
-    "  --help            show this text\n";
+    "  --help            show this text\n"
+    "       vesk match [options]  play a watched match headless (vesk match --help)\n";
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -126,9 +130,32 @@ void Run(const ClientOptions& options) {
     }
 }
 
+// `vesk match ...`: the watched match from the command line.
+int MatchMain(int argc, char** argv) {
+    Match::MatchCommandOptions options;
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    const std::string problem = Match::MatchCommand::Parse(args, options);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "vesk match: %s\n%s", problem.c_str(), Match::MatchCommand::HelpText());
+        return 1;
+    }
+    if (options.help) {
+        std::fputs(Match::MatchCommand::HelpText(), stdout);
+        return 0;
+    }
+    if (options.dataDir.empty()) options.dataDir = std::string(VESK_SOURCE_DIR) + "/data";
+    try {
+        return Match::MatchCommand::Run(options, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("vesk match: stopped by an error: ") + e.what());
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "match") return MatchMain(argc, argv);
     ClientOptions options;
     const std::string problem = Parse(argc, argv, options);
     if (!problem.empty()) {

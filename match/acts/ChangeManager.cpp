@@ -188,10 +188,11 @@ int FindChanged(int inning, std::vector<ChangeData>* list, const std::vector<int
     for (size_t i = 0; i < org.size(); ++i) {
         if (i >= cur.size() || cur[i] == 0 || org[i] == 0) return -1;
         if (cur[i] != org[index]) continue;
+        // A player found at his own slot has not moved: nothing to record, and no walk round.
+        if (i == index) return -1;
         if (org[i] == curCardTID) {
             if (list) list->insert(list->begin(), ChangeData{inning, org[i], org[index]});
         } else {
-            if (i == index) return -1;
             const int found = FindChanged(inning, list, cur, org, i, curCardTID, depth + 1);
             if (found < 0) return -1;
             if (list) list->insert(list->begin(), ChangeData{inning, org[static_cast<size_t>(found)], org[index]});

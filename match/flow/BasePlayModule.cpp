@@ -250,10 +250,17 @@ void BasePlayModule::OnExitPitcherAdmission() {
     if (info && info->isTieBreaking) ActState::SetTieBreakingRunner();
 }
 
+bool BasePlayModule::batterFirstBall() const {
+    const GameInfo* info = gameInfo();
+    return info && info->batterFirstBall;
+}
+
 void BasePlayModule::OnEnterBatterAdmission() {
     GameInfo* info = gameInfo();
-    batterFirstBall_ = true;
-    if (info) info->ClearPitchingData();
+    if (info) {
+        info->batterFirstBall = true;
+        info->ClearPitchingData();
+    }
     if (IPlayerManager* players = playerMgr()) players->CreateBatter();
     GameRecorder::OnEnterAtBat(batter(), pitcher());
     if (gameMgr) {
@@ -294,7 +301,7 @@ void BasePlayModule::PreparePitch() {
     const Team* attack = attackTeam();
     if (!camera || !attack) return;
     if (attack->isMyTeam()) camera->ActiveBatterCamera(IsLeft(batter()));
-    else camera->ActivePitcherCamera(IsLeft(pitcher()), batterFirstBall_, static_cast<int>(S::Ready2Hit));
+    else camera->ActivePitcherCamera(IsLeft(pitcher()), batterFirstBall(), static_cast<int>(S::Ready2Hit));
 }
 
 void BasePlayModule::OnEnterPlayerCompare() {
@@ -309,7 +316,7 @@ void BasePlayModule::OnUpdatePlayerCompare() {
 
 void BasePlayModule::OnEnterReady2Hit() {
     PreparePitch();
-    batterFirstBall_ = false;
+    if (GameInfo* info = gameInfo()) info->batterFirstBall = false;
     PlayFlowLinks& links = PlayFlowLinks::Current();
     links.OnLeadRunner();
     Team* attack = attackTeam();

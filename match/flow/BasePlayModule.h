@@ -45,8 +45,9 @@ public:
     CustomTimer& playTimer() { return playTimer_; }
     bool enableStealCam() const { return enableStealCam_; }
     void enableStealCam(bool enable) { enableStealCam_ = enable; }
-    // Whether the coming at-bat has had no pitch yet; the pitcher's camera differs for it.
-    bool batterFirstBall() const { return batterFirstBall_; }
+    // Whether the coming at-bat has had no pitch yet (kept by the game information); the
+    // pitcher's camera differs for it.
+    bool batterFirstBall() const;
 
     // The scale a state entry sets: 3 with the triple-speed setting, else the module's own. A
     // scale of 0 or less would freeze the match, so it becomes 1 with an error.
@@ -55,6 +56,13 @@ public:
     // Where the pitch indicator starts for a pitch that turns toward `turn` (0 to 7, in steps of
     // 45 degrees) with strength step `count`, from the ball's zero position.
     static Engine::Vector2 IndicatorStart(Engine::Vector2 zero, int turn, int count, float distanceOffset);
+
+    // Whether the play of Control may end: never for a home run (its ball report ends it), a
+    // ground-rule double once the ball has landed, else when the mechanism is done. Also swaps in
+    // the steal defense camera once a steal camera has run long enough.
+    bool IsEnabledTurnEnd();
+    // The play's statistics, at the start of TurnEnd.
+    void OnRecording();
 
     // The manager's objects.
     GameInfo* gameInfo() const;
@@ -116,37 +124,37 @@ public:
     virtual void OnEnterHold();
     virtual void OnUpdateHold();
     virtual void OnExitHold() {}
-    virtual void OnEnterTurnEnd() {}
+    virtual void OnEnterTurnEnd();
     virtual void OnUpdateTurnEnd() {}
-    virtual void OnExitTurnEnd() {}
+    virtual void OnExitTurnEnd();
     virtual void OnEnterControl() {}
     virtual void OnUpdateControl() {}
     virtual void OnExitControl() {}
-    virtual void OnEnterHomeRun() {}
+    virtual void OnEnterHomeRun();
     virtual void OnUpdateHomeRun() {}
     virtual void OnExitHomeRun() {}
-    virtual void OnEnterScore() {}
+    virtual void OnEnterScore();
     virtual void OnUpdateScore() {}
     virtual void OnExitScore() {}
-    virtual void OnEnterChangeInning() {}
-    virtual void OnUpdateChangeInning() {}
-    virtual void OnExitChangeInning() {}
+    virtual void OnEnterChangeInning();
+    virtual void OnUpdateChangeInning();
+    virtual void OnExitChangeInning();
     virtual void OnEnterChangeInningEnd() {}
     virtual void OnUpdateChangeInningEnd() {}
-    virtual void OnExitChangeInningEnd() {}
-    virtual void OnEnterChangePlayer() {}
-    virtual void OnUpdateChangePlayer() {}
-    virtual void OnExitChangePlayer() {}
-    virtual void OnEnterPause() {}
+    virtual void OnExitChangeInningEnd();
+    virtual void OnEnterChangePlayer();
+    virtual void OnUpdateChangePlayer();
+    virtual void OnExitChangePlayer();
+    virtual void OnEnterPause();
     virtual void OnUpdatePause() {}
     virtual void OnExitPause() {}
-    virtual void OnEnterGameEnd() {}
-    virtual void OnUpdateGameEnd() {}
+    virtual void OnEnterGameEnd();
+    virtual void OnUpdateGameEnd();
     virtual void OnExitGameEnd() {}
-    virtual void OnEnterGameExit() {}
+    virtual void OnEnterGameExit();
     virtual void OnUpdateGameExit() {}
     virtual void OnExitGameExit() {}
-    virtual void OnEnterNotOut() {}
+    virtual void OnEnterNotOut();
     virtual void OnUpdateNotOut() {}
     virtual void OnExitNotOut() {}
 
@@ -177,7 +185,6 @@ private:
 
     CustomTimer playTimer_;
     bool enableStealCam_ = false;
-    bool batterFirstBall_ = false;
     // The length of the home-run cut-scene started on entering Hit.
     float homerunDirectionTime_ = 0.0f;
 };

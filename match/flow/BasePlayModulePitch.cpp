@@ -21,7 +21,6 @@
 #include "match/player/Player.h"
 #include "match/player/PlayerAttribute.h"
 #include "match/state/GameInfo.h"
-#include "match/state/GameInterfaceCommands.h"
 #include "match/state/Team.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallManager.h"
@@ -147,8 +146,8 @@ void BasePlayModule::OnEnterThrow() {
         p->ActiveErrorMark(static_cast<int>(CarelessPitchType::Max));
     }
     PlayEvents::Offense(OE::EnterThrow, -1);
-    if (act && act->batting() && act->batting()->aiBunt)
-        GameInterfaceCommands(gameMgr).OnPressBunt(act->batting()->aiBuntType);
+    if (GameInterface* gi = gameInterface(); gi && act && act->batting() && act->batting()->aiBunt)
+        gi->OnPressBunt(act->batting()->aiBuntType);
     const Team* attack = attackTeam();
     if (attack && attack->isControl()) Sound(gameSound(), E::PitchBall);
     if (info->isSteal()) Say(gameSound(), C::Steal);
@@ -222,8 +221,8 @@ void BasePlayModule::OnUpdateThrow() {
         const Spline* path = ball ? ball->splineBall() : nullptr;
         const bool atBat = path && reach > 0.0f &&
                            path->FindPosition((playTimer_.Time() + GameGlobal::Inst().buntHitTiming) / reach).z < 0.1f;
-        if (atBat || (ball && ball->pitchRatio() >= 1.0f))
-            GameInterfaceCommands(gameMgr).OnReleaseBunt(info->buntType());
+        GameInterface* gi = gameInterface();
+        if (gi && (atBat || (ball && ball->pitchRatio() >= 1.0f))) gi->OnReleaseBunt(info->buntType());
     }
     if (attack->isAI() && act && act->batting()) act->batting()->CheckBattingAI(ball);
 }

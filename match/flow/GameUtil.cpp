@@ -7,7 +7,10 @@
 #include "match/MatchUtility.h"
 #include "match/camera/GameCamera.h"
 #include "match/game/GameManager.h"
+#include "match/player/Player.h"
+#include "match/player/PlayerAttribute.h"
 #include "match/state/GameInfo.h"
+#include "match/state/Team.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/ball/Spline.h"
 #include "mechanism/hub/Instance.h"
@@ -114,6 +117,26 @@ bool GameUtil::GetBallPickingPosition(Vector3 start, Vector3 end, bool showAll, 
     const Vector3 p = start + (end - start) * (1.0f - d2 / d1);
     position = Vector3(p.x, p.y, 0.0f);
     return true;
+}
+
+namespace {
+
+const PlayerAttribute* DefendingPitcher() {
+    const Team* defense = IUtility::gameMgr ? IUtility::gameMgr->defenseTeam() : nullptr;
+    const Player* pitcher = defense ? defense->pitcher() : nullptr;
+    return pitcher ? pitcher->playerAttribute() : nullptr;
+}
+
+}  // namespace
+
+GameUtil::PitchIndicators GameUtil::GetPitchDirIndicatorsData(int pitchTID) {
+    const PlayerAttribute* attribute = DefendingPitcher();
+    return GetPitchDirIndicatorsData(attribute ? attribute->GetPitch(pitchTID) : nullptr);
+}
+
+GameUtil::PitchIndicators GameUtil::GetPitchDirIndicatorsData(PitchType pitchType) {
+    const PlayerAttribute* attribute = DefendingPitcher();
+    return GetPitchDirIndicatorsData(attribute ? attribute->GetPitch(pitchType) : nullptr);
 }
 
 GameUtil::PitchIndicators GameUtil::GetPitchDirIndicatorsData(const PlayerPitchStat* pitch) {

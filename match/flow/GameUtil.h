@@ -3,6 +3,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "club/card/PlayerStat.h"
 #include "match/flow/IUtility.h"
 
 #include <cstdint>
@@ -54,6 +55,10 @@ public:
     };
     // Both 0 without the pitch or its definition row.
     static PitchIndicators GetPitchDirIndicatorsData(const PlayerPitchStat* pitch);
+    // The defending pitcher's pitch of that table id, or in that repertoire slot; both 0 when
+    // he has none.
+    static PitchIndicators GetPitchDirIndicatorsData(int pitchTID);
+    static PitchIndicators GetPitchDirIndicatorsData(PitchType pitchType);
 
     static int ConvertTiming(float timing);
     // The flight time shown for a pitch speed; 0 for a non-positive speed or without the ball row.

@@ -1,6 +1,9 @@
 #include "match/flow/Instance.h"
 
+#include "match/acts/Batting.h"
+#include "match/acts/GameAct.h"
 #include "match/camera/GameCamera.h"
+#include "match/data/GameLoader.h"
 #include "match/data/GameScoreboard.h"
 #include "match/flow/GameModule.h"
 #include "match/flow/IMatchProtocol.h"
@@ -34,6 +37,12 @@ Statics& S() {
 }
 
 Vesk::Mechanism::BallManager* BallMgr() { return dynamic_cast<Vesk::Mechanism::BallManager*>(Vesk::Mechanism::Instance::BALL_MANAGER()); }
+
+GameAct::Batting* Batting() {
+    GameManager* mgr = Instance::gameMgr();
+    GameAct* act = mgr ? mgr->gameAct() : nullptr;
+    return act ? act->batting() : nullptr;
+}
 
 }  // namespace
 
@@ -78,6 +87,9 @@ void Instance::LoadMatch01(ModuleUIFactory factory) {
     if (DataManager* data = dataMgr()) ChangePlayModule(data->moduleType(), true);
     if (GameInfo* info = mgr->gameInfo()) info->SetMainClient(mgr->isLocalGame());
     OnLinkProtocol();
+    if (DataManager* data = dataMgr()) {
+        if (auto* loader = dynamic_cast<GameLoader*>(data->gameLoader().get())) loader->ApplyMatchGame(mgr, false);
+    }
 }
 
 void Instance::ChangePlayModule(PlayModuleType type, bool force) {
@@ -129,6 +141,14 @@ Player* Instance::GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION role) {
     return mgr && mgr->playerMgr() ? mgr->playerMgr()->GetPlayer(role) : nullptr;
 }
 
+void Instance::OnChangePlayer(const std::vector<ChangeData>& changes) {
+    if (GameInterface* gi = gameInterface()) gi->OnChangePlayerComplete(changes);
+}
+
+void Instance::MatchFunc::OnStealThrow() {
+    if (GameInterface* gi = gameInterface()) gi->OnStealThrow();
+}
+
 bool Instance::MatchInfo::isValid() { return gameInfo() != nullptr; }
 GameMode Instance::MatchInfo::gameMode() { return dataMgr() ? dataMgr()->gameMode() : GameMode::Max; }
 GameSubMode Instance::MatchInfo::gameSubMode() { return dataMgr() ? dataMgr()->gameSubMode() : GameSubMode::None; }
@@ -145,6 +165,7 @@ GameStateType Instance::MatchInfo::gameState() { return gameMgr() ? gameMgr()->G
 void Instance::MatchInfo::gameState(GameStateType state) {
     if (gameMgr()) gameMgr()->SetGameState(state, false);
 }
+GameSituation* Instance::MatchInfo::gameSituation() { return gameMgr() ? gameMgr()->gameSituation() : nullptr; }
 int Instance::MatchInfo::inning() { return gameInfo() ? gameInfo()->inning() : 0; }
 InningType Instance::MatchInfo::inningType() { return gameInfo() ? gameInfo()->inningType() : InningType::Top; }
 int Instance::MatchInfo::inningLimit() { return gameInfo() ? gameInfo()->inningLimit() : 0; }
@@ -152,12 +173,75 @@ int Instance::MatchInfo::inningScore() { return gameInfo() ? gameInfo()->inningS
 int Instance::MatchInfo::strikeCount() { return gameInfo() ? gameInfo()->strikeCount() : 0; }
 int Instance::MatchInfo::ballCount() { return gameInfo() ? gameInfo()->ballCount() : 0; }
 int Instance::MatchInfo::outCount() { return gameInfo() ? gameInfo()->outCount() : 0; }
+Engine::Vector2 Instance::MatchInfo::pitchPos() { return gameInfo() ? gameInfo()->pitchPos() : Engine::Vector2{}; }
+float Instance::MatchInfo::ballReachTime() { return gameInfo() ? gameInfo()->ballReachTime() : 0.0f; }
+Engine::Vector2 Instance::MatchInfo::pitchIndicatorPos() {
+    return gameInfo() ? gameInfo()->pitchIndicatorPos() : Engine::Vector2{};
+}
+Engine::Vector2 Instance::MatchInfo::pitchIndicatorStartPos() {
+    return gameInfo() ? gameInfo()->pitchIndicatorStartPos() : Engine::Vector2{};
+}
+BaseType Instance::MatchInfo::holdBase() { return gameInfo() ? gameInfo()->holdBase() : BaseType::None; }
+bool Instance::MatchInfo::isPitchStart() { return gameInfo() && gameInfo()->isPitchStart(); }
+bool Instance::MatchInfo::isSwing() { return gameInfo() && gameInfo()->isSwing(); }
+bool Instance::MatchInfo::isHit() { return gameInfo() && gameInfo()->isHit(); }
+bool Instance::MatchInfo::isBuntReady() { return gameInfo() && gameInfo()->isBuntReady(); }
+Engine::Vector3 Instance::MatchInfo::hitPos() { return gameInfo() ? gameInfo()->hitPos() : Engine::Vector3::zero; }
+float Instance::MatchInfo::LHValue() { return gameInfo() ? gameInfo()->LHValue() : 0.0f; }
+float Instance::MatchInfo::LRValue() { return gameInfo() ? gameInfo()->LRValue() : 0.0f; }
+float Instance::MatchInfo::hitForce() { return gameInfo() ? gameInfo()->hitForce() : 0.0f; }
+float Instance::MatchInfo::impactDistance() { return gameInfo() ? gameInfo()->impactDistance() : 0.0f; }
+bool Instance::MatchInfo::hitSlice() { return gameInfo() && gameInfo()->hitSlice(); }
+float Instance::MatchInfo::sliceAngle() { return gameInfo() ? gameInfo()->sliceAngle() : 0.0f; }
+float Instance::MatchInfo::slicePoint() { return gameInfo() ? gameInfo()->slicePoint() : 0.0f; }
+int Instance::MatchInfo::swingType() { return gameInfo() ? gameInfo()->swingType() : -1; }
 HitResult Instance::MatchInfo::hitResult() { return gameInfo() ? gameInfo()->hitResult() : HitResult::None; }
+TurnResult Instance::MatchInfo::turnResult() { return gameInfo() ? gameInfo()->turnResult() : TurnResult::Strike; }
+SwingTiming Instance::MatchInfo::swingTiming() {
+    return gameInfo() ? gameInfo()->swingTiming() : SwingTiming::VeryFast;
+}
+bool Instance::MatchInfo::isContactMiss() { return gameInfo() && gameInfo()->isContactMiss; }
+float Instance::MatchInfo::playerStatusTime() { return gameInfo() ? gameInfo()->playerStatusTime : 0.0f; }
+float Instance::MatchInfo::pitchAndStealTime() { return gameInfo() ? gameInfo()->pitchAndStealTime : 0.0f; }
+float Instance::MatchInfo::changePlayerTime() { return gameInfo() ? gameInfo()->changePlayerTime : 0.0f; }
+float Instance::MatchInfo::hrModeStartTime() { return gameInfo() ? gameInfo()->hrModeStartTime : 0.0f; }
+int Instance::MatchInfo::remainHoldCount() { return gameInfo() ? gameInfo()->remainHoldCount() : 0; }
+bool Instance::MatchInfo::isMyPause() { return gameInfo() && gameInfo()->isMyPause; }
+bool Instance::MatchInfo::isOtherPause() { return gameInfo() && gameInfo()->isOtherPause; }
+bool Instance::MatchInfo::isSteal() { return gameInfo() && gameInfo()->isSteal(); }
+bool Instance::MatchInfo::isSteal1B() { return gameInfo() && gameInfo()->steal1Bto2B(); }
+bool Instance::MatchInfo::isSteal2B() { return gameInfo() && gameInfo()->steal2Bto3B(); }
+bool Instance::MatchInfo::isSteal3B() { return gameInfo() && gameInfo()->steal3BtoHB(); }
+bool Instance::MatchInfo::isOverLead1B() { return gameInfo() && gameInfo()->isOverLead1B(); }
+bool Instance::MatchInfo::isOverLead2B() { return gameInfo() && gameInfo()->isOverLead2B(); }
+bool Instance::MatchInfo::isOverLead3B() { return gameInfo() && gameInfo()->isOverLead3B(); }
+const std::vector<PitchingData>& Instance::MatchInfo::listPitching() {
+    static const std::vector<PitchingData> none;
+    return gameInfo() ? gameInfo()->listPitching() : none;
+}
 bool Instance::MatchInfo::pause() { return gameInfo() && gameInfo()->pause; }
 void Instance::MatchInfo::pause(bool value) {
     if (GameInterface* ui = gameInterface()) ui->OnPause(value);
 }
 MatchStatus Instance::MatchInfo::matchStatus() { return gameInfo() ? gameInfo()->matchStatus : MatchStatus::Init; }
+bool Instance::MatchInfo::mainClient() { return gameInfo() && gameInfo()->mainClient(); }
+Engine::Vector2 Instance::MatchInfo::hitIndicatorPos() {
+    return Batting() ? Batting()->hitIndicatorPos : Engine::Vector2{};
+}
+void Instance::MatchInfo::hitIndicatorPos(Engine::Vector2 pos) {
+    if (GameAct::Batting* batting = Batting()) batting->SetHitIndicatorPos(pos.x, pos.y);
+}
+Engine::Vector2 Instance::MatchInfo::autoTrackingPos() {
+    return Batting() ? Batting()->autoTrackingPos : Engine::Vector2{};
+}
+Engine::Vector2 Instance::MatchInfo::predictionPos() {
+    return Batting() ? Batting()->predictionPos : Engine::Vector2{};
+}
+void Instance::MatchInfo::predictionPos(Engine::Vector2 pos) {
+    if (GameAct::Batting* batting = Batting()) batting->SetPredictionPos(pos.x, pos.y);
+}
+float Instance::MatchInfo::predictionBoxSize() { return Batting() ? Batting()->predictionSize : 0.0f; }
+bool Instance::MatchInfo::isPredictionHit() { return Batting() && Batting()->isPredictionHit; }
 int Instance::MatchInfo::awayScore() { return gameInfo() ? gameInfo()->awayScore() : 0; }
 int Instance::MatchInfo::homeScore() { return gameInfo() ? gameInfo()->homeScore() : 0; }
 

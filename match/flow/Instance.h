@@ -6,13 +6,16 @@
 #include "match/flow/GameStateType.h"
 #include "match/flow/MatchParts.h"
 #include "match/setup/GameMode.h"
+#include "match/data/ChangeData.h"
 #include "match/data/MatchDataTypes.h"
 #include "match/state/MatchTypes.h"
+#include "match/state/PitchingData.h"
 #include "mechanism/E_PLAYER_POSITION.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class GameObject;
@@ -26,6 +29,7 @@ class DataManager;
 class GameInfo;
 class GameManager;
 class GameScoreboard;
+class GameSituation;
 class IMatchProtocol;
 class Player;
 class RescLoader;
@@ -62,6 +66,7 @@ public:
     // The table levels are chosen after the manager exists and before it builds the match.
     static bool Initialize(DataManager* data, std::shared_ptr<RescLoader> loader, bool simulator);
     static bool Loading();
+    // Enters the data's module; a saved or server-sent game the data carries is applied last.
     static void LoadMatch01(ModuleUIFactory factory);
     static void ChangePlayModule(PlayModuleType type, bool force);
     static void OnLinkProtocol();
@@ -77,6 +82,7 @@ public:
                                              std::function<void(const GameInterface::Args&)> handler);
     static void PlaySound(int effectSoundType);
     static Player* GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION role);
+    static void OnChangePlayer(const std::vector<ChangeData>& changes);
 
     // Reads of the running match; 0, false or the neutral value without one.
     struct MatchInfo {
@@ -95,6 +101,7 @@ public:
         static bool isAutoTracking() { return false; }
         static GameStateType gameState();
         static void gameState(GameStateType state);
+        static GameSituation* gameSituation();
         static int inning();
         static InningType inningType();
         static int inningLimit();
@@ -102,12 +109,63 @@ public:
         static int strikeCount();
         static int ballCount();
         static int outCount();
+        static Engine::Vector2 pitchPos();
+        static float ballReachTime();
+        static Engine::Vector2 pitchIndicatorPos();
+        static Engine::Vector2 pitchIndicatorStartPos();
+        static BaseType holdBase();
+        static bool isPitchStart();
+        static bool isSwing();
+        static bool isHit();
+        static bool isBuntReady();
+        static Engine::Vector3 hitPos();
+        static float LHValue();
+        static float LRValue();
+        static float hitForce();
+        static float impactDistance();
+        static bool hitSlice();
+        static float sliceAngle();
+        static float slicePoint();
+        // -1: no swing.
+        static int swingType();
         static HitResult hitResult();
+        static TurnResult turnResult();
+        static SwingTiming swingTiming();
+        static bool isContactMiss();
+        static float playerStatusTime();
+        static float pitchAndStealTime();
+        static float changePlayerTime();
+        static float hrModeStartTime();
+        static int remainHoldCount();
+        static bool isMyPause();
+        static bool isOtherPause();
+        static MatchStatus matchStatus();
+        static bool isSteal();
+        static bool isSteal1B();
+        static bool isSteal2B();
+        static bool isSteal3B();
+        static bool isOverLead1B();
+        static bool isOverLead2B();
+        static bool isOverLead3B();
+        // Empty without a match.
+        static const std::vector<PitchingData>& listPitching();
         static bool pause();
         static void pause(bool value);
-        static MatchStatus matchStatus();
+        static bool mainClient();
+        // The batting act's indicator, tracking and prediction.
+        static Engine::Vector2 hitIndicatorPos();
+        static void hitIndicatorPos(Engine::Vector2 pos);
+        static Engine::Vector2 autoTrackingPos();
+        static Engine::Vector2 predictionPos();
+        static void predictionPos(Engine::Vector2 pos);
+        static float predictionBoxSize();
+        static bool isPredictionHit();
         static int awayScore();
         static int homeScore();
+    };
+
+    struct MatchFunc {
+        static void OnStealThrow();
     };
 
     struct Ball {

@@ -37,7 +37,8 @@ public:
     // Null while no module screen is shown.
     virtual IModuleUI* curModuleUI() const = 0;
     virtual void SetModuleUIFactory(ModuleUIFactory factory) = 0;
-    virtual void Change(PlayModuleType type, bool force, GameStateType state) = 0;
+    // False when the screen was left as it was, or the new one failed to start.
+    virtual bool Change(PlayModuleType type, bool force, GameStateType state) = 0;
 };
 
 // The creation and lookup of the match's 3D players.
@@ -101,7 +102,7 @@ public:
 // gives null, leaves the part absent, and the manager skips its calls.
 struct MatchPartFactories {
     std::function<std::unique_ptr<IGameModuleUI>()> moduleUI;
-    std::function<std::unique_ptr<IPlayerManager>()> playerMgr;
+    std::function<std::unique_ptr<IPlayerManager>(GameManager*)> playerMgr;
     std::function<std::unique_ptr<IGameDirection>()> direction;
     std::function<std::unique_ptr<IGameSound>()> sound;
     std::function<std::unique_ptr<IMatchResources>()> rescCaching;

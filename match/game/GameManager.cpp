@@ -1,10 +1,12 @@
 #include "match/game/GameManager.h"
 
+#include "club/records/UserPlayPattern.h"
 #include "core/GameSetting.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/QualitySettings.h"
 #include "match/acts/GameAct.h"
 #include "match/acts/GameForceSystem.h"
+#include "match/acts/Shift.h"
 #include "match/camera/GameCamera.h"
 #include "match/data/GameKeeper.h"
 #include "match/data/GameRecorder.h"
@@ -12,6 +14,7 @@
 #include "match/data/SetInfo.h"
 #include "match/data/TeamInfo.h"
 #include "match/data/PlayerRecorder.h"
+#include "match/data/GameMission.h"
 #include "match/flow/ActState.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameJumper.h"
@@ -20,6 +23,7 @@
 #include "match/flow/IMatchProtocol.h"
 #include "match/flow/IUtility.h"
 #include "match/flow/Instance.h"
+#include "match/game/CoachManager.h"
 #include "match/MatchUtility.h"
 #include "match/player/Player.h"
 #include "match/player/PlayerAttribute.h"
@@ -70,17 +74,18 @@ GameManager::~GameManager() {
 
 void GameManager::SetPartFactories(MatchPartFactories factories) { Factories() = std::move(factories); }
 
-bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
-    return Build(dataMgr.setInfo(), dataMgr.teamMgr().awayTeam(), dataMgr.teamMgr().homeTeam(), simulator);
+bool GameManager::Initialize(DataManager& dataMgr, bool simulator) {
+    return Build(dataMgr.setInfo(), dataMgr.teamMgr().awayTeam(), dataMgr.teamMgr().homeTeam(), &dataMgr.gameMission(),
+                 simulator);
 }
 
 bool GameManager::Initialize(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> away,
                              std::shared_ptr<const TeamInfo> home) {
-    return Build(setInfo, std::move(away), std::move(home), true);
+    return Build(setInfo, std::move(away), std::move(home), nullptr, true);
 }
 
 bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> away,
-                        std::shared_ptr<const TeamInfo> home, bool simulator) {
+                        std::shared_ptr<const TeamInfo> home, GameMission* mission, bool simulator) {
     simulator_ = simulator;
     const MatchPartFactories& parts = Factories();
     Vesk::Mechanism::Instance::Initialize();
@@ -101,10 +106,12 @@ bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> 
         GameCamera::onShadowDistance = [this](float dist) { SetShadowDistance(dist); };
         GameCamera::Inst().Initialize();
         rescCaching_ = Make(parts.rescCaching);
+        userPlayPattern_ = std::make_unique<UserPlayPattern>();
+        ballMgr_ = Ball();
         gameDirection_ = Make(parts.direction);
         if (gameDirection_) gameDirection_->Initialize();
     }
-    playerMgr_ = Make(parts.playerMgr);
+    if (parts.playerMgr) playerMgr_ = parts.playerMgr(this);
     if (playerMgr_) playerMgr_->Initialize(simulator);
     gameRecorder_ = std::make_unique<GameRecorder>(this);
     gameRecorder_->Initialize();
@@ -116,8 +123,10 @@ bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> 
     sendSituation_->Initialize();
     gameJumper_ = std::make_unique<GameJumper>();
     gameJumper_->Initialize();
+    coachMgr_ = std::make_unique<CoachManager>();
     if (parts.skillLink) skillLink_ = parts.skillLink(this);
     skillMgr_ = std::make_unique<SkillManager>(this, skillLink_.get());
+    gameMission_ = mission;
     if (!simulator) {
         const int stadiumTID = setInfo.stadiumTID();
         stadiumMgr_ = std::make_unique<StadiumManager>([stadiumTID] { return stadiumTID; });
@@ -179,6 +188,10 @@ void GameManager::RefreshPlayerRecord() {
     });
 }
 
+void GameManager::RefreshPlayerShadow() {
+    ForEachPlayer(attackTeam(), defenseTeam(), [](Player& p) { p.RefreshShadow(); });
+}
+
 void GameManager::Update() {
     if (pause()) return;
     if (Vesk::Mechanism::BallManager* ball = Ball()) ball->Update();
@@ -229,6 +242,8 @@ void GameManager::OnReset() {
         events->OnEvent_Judgement(JUDGE_EVENT_TYPE::Reset, MBaseType::None, false);
     }
     if (Vesk::Mechanism::BallManager* ball = Ball()) ball->Reset();
+    // The reset put the fielders back in the standard alignment: the shift goes on again.
+    if (gameAct_ && gameAct_->shift()) gameAct_->shift()->OnDefenseFormation();
 }
 
 void GameManager::SetGameState(GameStateType type, bool force) {
@@ -361,7 +376,11 @@ void GameManager::Destroy() {
     gameForce_.reset();
     gameJumper_.reset();
     rescCaching_.reset();
+    gameMission_ = nullptr;
+    userPlayPattern_.reset();
+    ballMgr_ = nullptr;
     playerMgr_.reset();
+    coachMgr_.reset();
     stadiumMgr_.reset();
     gameDirection_.reset();
     homeTeam_.reset();

@@ -10,9 +10,17 @@
 
 #include <memory>
 
+class UserPlayPattern;
+
+namespace Vesk::Mechanism {
+class BallManager;
+}
+
 namespace Match {
 
+class CoachManager;
 class DataManager;
+class GameMission;
 class GameCamera;
 class GameAct;
 class GameForceSystem;
@@ -46,7 +54,7 @@ public:
     static void SetPartFactories(MatchPartFactories factories);
 
     // Builds the match in its fixed order. False only when a team cannot be placed.
-    bool Initialize(const DataManager& dataMgr, bool simulator);
+    bool Initialize(DataManager& dataMgr, bool simulator);
     // A headless match from settings and two teams, as a simulation builds it.
     bool Initialize(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> away,
                     std::shared_ptr<const TeamInfo> home);
@@ -68,6 +76,8 @@ public:
     // batters and pitchers first, then the defending team's.
     void RefreshPlayerStatus();
     void RefreshPlayerRecord();
+    // The figures' shadows, in the same order.
+    void RefreshPlayerShadow();
 
     GameInfo* gameInfo() const { return gameInfo_.get(); }
     GameState* gameState() const { return gameState_.get(); }
@@ -85,7 +95,14 @@ public:
     GameForceSystem* gameForce() const { return gameForce_.get(); }
     GameJumper* gameJumper() const { return gameJumper_.get(); }
     IMatchResources* rescCaching() const { return rescCaching_.get(); }
+    // The missions of the data the match was given (not owned); none in a match built without it.
+    GameMission* gameMission() const { return gameMission_; }
+    // Absent in a simulation.
+    UserPlayPattern* userPlayPattern() const { return userPlayPattern_.get(); }
+    // The mechanism's, borrowed; absent in a simulation.
+    Vesk::Mechanism::BallManager* ballMgr() const { return ballMgr_; }
     IPlayerManager* playerMgr() const { return playerMgr_.get(); }
+    CoachManager* coachMgr() const { return coachMgr_.get(); }
     StadiumManager* stadiumMgr() const { return stadiumMgr_.get(); }
     IGameDirection* gameDirection() const { return gameDirection_.get(); }
     Team* homeTeam() const { return homeTeam_.get(); }
@@ -126,7 +143,7 @@ public:
 
 private:
     bool Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> away, std::shared_ptr<const TeamInfo> home,
-               bool simulator);
+               GameMission* mission, bool simulator);
 
     std::unique_ptr<GameInfo> gameInfo_;
     std::unique_ptr<GameState> gameState_;
@@ -144,7 +161,11 @@ private:
     std::unique_ptr<GameForceSystem> gameForce_;
     std::unique_ptr<GameJumper> gameJumper_;
     std::unique_ptr<IMatchResources> rescCaching_;
+    GameMission* gameMission_ = nullptr;
+    std::unique_ptr<UserPlayPattern> userPlayPattern_;
+    Vesk::Mechanism::BallManager* ballMgr_ = nullptr;
     std::unique_ptr<IPlayerManager> playerMgr_;
+    std::unique_ptr<CoachManager> coachMgr_;
     std::unique_ptr<StadiumManager> stadiumMgr_;
     std::unique_ptr<IGameDirection> gameDirection_;
     std::unique_ptr<Team> awayTeam_;

@@ -25,7 +25,7 @@ RescCaching::SourceMakers RescCaching::DefaultSourceMakers() {
     return makers;
 }
 
-RescCaching::RescCaching(std::function<void()> initStadium, SourceMakers makers)
+RescCaching::RescCaching(std::function<bool()> initStadium, SourceMakers makers)
     : initStadium_(std::move(initStadium)), makers_(std::move(makers)) {}
 
 void RescCaching::Initialize(const DataManager* dataMgr) {
@@ -138,10 +138,8 @@ void RescCaching::RegStadium() {
         return true;
     });
     RescLoader::ADD(RescType::Stadium, [this] {
-        if (initStadium_)
-            initStadium_();
-        else
-            Engine::Debug::LogWarning("[LOAD] the match has no stadium manager to set up.");
+        if (initStadium_) return initStadium_();
+        Engine::Debug::LogWarning("[LOAD] the match has no stadium manager to set up.");
         return true;
     });
 }

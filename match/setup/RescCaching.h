@@ -31,8 +31,9 @@ public:
     };
     static SourceMakers DefaultSourceMakers();
 
-    // initStadium sets the match's stadium manager up; without one that step only logs.
-    explicit RescCaching(std::function<void()> initStadium = {}, SourceMakers makers = DefaultSourceMakers());
+    // initStadium sets the match's stadium manager up and answers false while the stadium scene
+    // is not active yet (the loader tries the step again next frame); without one it only logs.
+    explicit RescCaching(std::function<bool()> initStadium = {}, SourceMakers makers = DefaultSourceMakers());
     RescCaching(const RescCaching&) = delete;
     RescCaching& operator=(const RescCaching&) = delete;
 
@@ -61,7 +62,7 @@ private:
     void AddTextSteps(std::unique_ptr<ResourceCaching::PartsRTTxResc>& builder, std::string_view templateName,
                       const TextSources* away, const TextSources* home);
 
-    std::function<void()> initStadium_;
+    std::function<bool()> initStadium_;
     SourceMakers makers_;
 
     std::shared_ptr<const TeamInfo> awayTeamInfo_;

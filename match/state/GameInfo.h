@@ -170,6 +170,10 @@ public:
     bool pause = false;
     float pitchAndStealTime = 0.0f;
     float changePlayerTime = 0.0f;
+    // Read by the screens through the facade; no play of this build sets them.
+    float playerStatusTime = 0.0f;
+    float hrModeStartTime = 0.0f;
+    bool isContactMiss = false;
     bool isMyPause = false;
     bool isOtherPause = false;
     float errorFumbleChance = 0.0f;

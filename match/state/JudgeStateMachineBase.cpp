@@ -7,15 +7,15 @@
 
 void JudgeStateMachineBase::OnStateEnter(Engine::Animator&, const Engine::AnimatorStateInfo&, int) {}
 
-void JudgeStateMachineBase::OnStateUpdate(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
-    if (Engine::Transform* t = animator.transform()) t->SetPosition(animator.rootPosition());
-}
+void JudgeStateMachineBase::OnStateUpdate(Engine::Animator&, const Engine::AnimatorStateInfo&, int) {}
 
 void JudgeStateMachineBase::OnStateExit(Engine::Animator&, const Engine::AnimatorStateInfo&, int) {}
 
 void JudgeStateMachineBase::OnStateMove(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo,
                                         int layerIndex) {
+    // The base call keeps the animator's own root motion (with its rotation) where it is on.
     Engine::StateMachineBehaviour::OnStateMove(animator, stateInfo, layerIndex);
+    if (Engine::Transform* t = animator.transform()) t->SetPosition(animator.rootPosition());
 }
 
 void JudgeStateMachineBase::OnStateIK(Engine::Animator&, const Engine::AnimatorStateInfo&, int) {}

@@ -13,6 +13,10 @@ class Judge;
 // The behaviour on the states of the umpires' controllers: keeps the umpire's figure where the
 // animation's root motion takes it. The animator owns the instances; the umpire object binds
 // itself to them when it is set up.
+//
+// The figure follows the root in the move pass, from where it stands in this step: placing it
+// in the update pass would use the previous step's root and pull back an umpire whom his acts
+// moved in between.
 class JudgeStateMachineBase : public Engine::StateMachineBehaviour {
 public:
     JudgeStateMachineBase() = default;
@@ -20,7 +24,7 @@ public:
     void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
     void OnStateUpdate(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
     void OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
-    // Leaves the motion to the animator: taking it over here would drop each state's last step.
+    // Places the figure at this step's root position; the rotation stays the animator's.
     void OnStateMove(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
     void OnStateIK(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
     void OnStateMachineEnter(Engine::Animator& animator, int stateMachinePathHash) override;

@@ -6,6 +6,7 @@
 #include "match/camera/GameCamera.h"
 #include "match/data/GameKeeper.h"
 #include "match/data/GameRecorder.h"
+#include "match/flow/CampaignSingleViewModule.h"
 #include "match/flow/GameModule.h"
 #include "match/game/GameManager.h"
 #include "match/state/GameInfo.h"
@@ -26,6 +27,8 @@ using S = GameStateType;
 void SinglePlayModule::Register() {
     GameModule::SetCreator(PlayModuleType::SinglePlay, [] { return std::make_unique<SinglePlayModule>(); });
     GameModule::SetCreator(PlayModuleType::SingleView, [] { return std::make_unique<SingleViewModule>(); });
+    GameModule::SetCreator(PlayModuleType::CampaignSingleView,
+                           [] { return std::make_unique<CampaignSingleViewModule>(); });
 }
 
 bool SinglePlayModule::Initialize(GameManager* gm) {
@@ -92,6 +95,7 @@ void SinglePlayModule::OnEnterThrow() {
 }
 
 void SinglePlayModule::OnEnterScore() {
+    BasePlayModule::OnEnterScore();
     GameInfo* info = gameMgr ? gameMgr->gameInfo() : nullptr;
     if (!info) return;
     const int runs = RunnerCount(static_cast<int>(Vesk::Mechanism::RunnerCountType::score));
@@ -167,7 +171,7 @@ void SinglePlayModule::OnUpdateTurnEnd() {
 }
 
 void SinglePlayModule::OnUpdateControl() {
-    if (!Vesk::Mechanism::Utility::IsEnableTurnEnd(false)) {
+    if (!IsEnabledTurnEnd()) {
         playTimer().Time(0.0f);
         return;
     }

@@ -15,7 +15,7 @@ TEST(SceneList, ClientListInBuildOrder) {
     ASSERT_TRUE(names.has_value());
     EXPECT_EQ(*names, (std::vector<std::string>{"LogoScene", "LoginScene", "TeamCreateScene", "LobbyScene",
                                                 "SeasonScene", "CampaignScene", "GamePlayScene", "LoadScene",
-                                                "BreakScene"}));
+                                                "BreakScene", "VS_Stadium01"}));
 }
 
 TEST(SceneList, MalformedListsAreRefused) {

@@ -38,12 +38,12 @@ void GameModuleUI::Exit(Match::GameStateType state) {
     if (curModuleUI_) curModuleUI_->OnExit(state);
 }
 
-void GameModuleUILink::SetModuleUIFactory(Match::ModuleUIFactory factory) {
+void GameModuleUI::SetModuleUIFactory(Match::ModuleUIFactory factory) {
     if (!factory) {
-        gameModuleUI.onGetModuleUI = nullptr;
+        onGetModuleUI = nullptr;
         return;
     }
-    gameModuleUI.onGetModuleUI = [factory = std::move(factory)](Match::PlayModuleType type) -> std::unique_ptr<ModuleUI> {
+    onGetModuleUI = [factory = std::move(factory)](Match::PlayModuleType type) -> std::unique_ptr<ModuleUI> {
         std::unique_ptr<Match::IModuleUI> made = factory(type);
         if (auto* ours = dynamic_cast<ModuleUI*>(made.get())) {
             made.release();

@@ -1,7 +1,9 @@
 #include "ui/match/GamePlaySceneUI.h"
 
+#include "core/AppScene.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "match/flow/Instance.h"
+#include "match/scene/GamePlayScene.h"
 #include "ui/framework/UIResc.h"
 #include "ui/match/ActionPlayUI.h"
 #include "ui/match/CampaignSingleViewModuleUI.h"
@@ -42,6 +44,13 @@ std::unique_ptr<ModuleUI> GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType 
         default:
             return nullptr;
     }
+}
+
+GamePlayScene* GamePlaySceneUI::gamePlayScene() { return dynamic_cast<GamePlayScene*>(AppScene::scene()); }
+
+IGamePlaySceneProtocol* GamePlaySceneUI::sceneProtocol() {
+    GamePlayScene* scene = gamePlayScene();
+    return scene ? scene->sceneProtocol() : nullptr;
 }
 
 Match::ModuleUIFactory GamePlaySceneUI::ModuleUIFactory() {

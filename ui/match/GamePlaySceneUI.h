@@ -18,6 +18,8 @@ class Team;
 }  // namespace Match
 
 class ActionPlayUI;
+class GamePlayScene;
+class IGamePlaySceneProtocol;
 class MatchBatterUI;
 class MatchDefenderUI;
 class MatchGameOptionUI;
@@ -68,6 +70,9 @@ public:
     void ActiveDisplayUI() {}
     void OnModuleChange() {}
 
+    // The game-play scene now shown and its network receive handler; none in another scene.
+    static GamePlayScene* gamePlayScene();
+    static IGamePlaySceneProtocol* sceneProtocol();
     static Match::DataManager* dataMgr();
     static Match::GameInterface* gameInterface();
     static Match::Team* attackTeam();

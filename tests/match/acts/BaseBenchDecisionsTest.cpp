@@ -64,7 +64,7 @@ protected:
         ActsFixture::SetUp();
         FieldPlayers::runners.clear();
         Match::MatchPartFactories parts;
-        parts.playerMgr = [this] { return std::make_unique<FieldPlayers>(raw); };
+        parts.playerMgr = [this](Match::GameManager*) { return std::make_unique<FieldPlayers>(raw); };
         Match::GameManager::SetPartFactories(parts);
         for (int tid : {BenchCF, BenchSB, BenchC, Reliever1, Reliever2, Closer, Starter2}) stats[tid] = std::vector<int>(10, 50);
         mainPos = {{BenchCF, PlayerPosition::CF}, {BenchSB, PlayerPosition::SB}, {BenchC, PlayerPosition::C},

@@ -35,48 +35,7 @@ using Role = Vesk::Mechanism::E_PLAYER_POSITION;
 using S = Match::GameStateType;
 using Seq = std::vector<std::string>;
 
-// Runner counts of the play by kind; every other runner function is neutral.
-class Counts : public Vesk::Mechanism::IPlayFunctions {
-public:
-    void OnEnterPitchAndSteal() override {}
-    void SetAILeadPosition(int) override {}
-    void OnPitcherThrowMotionStart(bool) override {}
-    void FakeStealAction() override {}
-    void OnBaseOnBalls() override {}
-    void OnHitByPitch() override {}
-    void OnThrowEnd() override {}
-    void OnHitHomerun() override {}
-    void SwitchBatterToRunnerParts() override {}
-    void OnHomerun() override {}
-    void OnGroundDouble() override {}
-    void OnTurnEnd() override {}
-    void ReactiveCapAndHelmet() override {}
-    void OnDugOutMove(bool) override {}
-    bool CheckInningChange() const override { return false; }
-    int GetRunnerCount(RunnerCountType type) const override {
-        switch (type) {
-            case RunnerCountType::normal: return onBase;
-            case RunnerCountType::alive: return onBase;
-            case RunnerCountType::dead: return dead;
-            case RunnerCountType::score: return scored;
-            default: return 0;
-        }
-    }
-    bool IsRunnerTurnEnd() const override { return true; }
-    void SetBatterHitStep(Vesk::Mechanism::batter_hitstep, bool) override {}
-    void SetBatterOnWildPitch() override {}
-    void SetBatterOnHomeSteal() override {}
-    void SetBatterNotOut() override {}
-    Vesk::Mechanism::HITBALL_CATCH_TYPE Hit_Catch_Type_First_Decision(Vesk::Mechanism::HITBALL_CATCH_TYPE t) const override {
-        return t;
-    }
-    int HomeScore() const override { return 0; }
-    int AwayScore() const override { return 0; }
-
-    int onBase = 0;
-    int dead = 0;
-    int scored = 0;
-};
+using Counts = FlowTest::RunnerCounts;
 
 class ActStateReports : public PlayFixture {
 protected:

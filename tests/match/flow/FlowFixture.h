@@ -78,8 +78,9 @@ class RecGameModuleUI : public Match::IGameModuleUI {
 public:
     Match::IModuleUI* curModuleUI() const override { return ui_.get(); }
     void SetModuleUIFactory(Match::ModuleUIFactory) override {}
-    void Change(PlayModuleType type, bool force, GameStateType state) override {
+    bool Change(PlayModuleType type, bool force, GameStateType state) override {
         Note("UI.Change:" + EnumName(type) + (force ? ",force," : ",queued,") + EnumName(state));
+        return true;
     }
 
 private:
@@ -180,7 +181,7 @@ protected:
         RecModule::useTable = false;
         Match::MatchPartFactories parts;
         parts.moduleUI = [] { return std::make_unique<RecGameModuleUI>(); };
-        parts.playerMgr = [] { return std::make_unique<RecPlayers>(); };
+        parts.playerMgr = [](Match::GameManager*) { return std::make_unique<RecPlayers>(); };
         parts.direction = [] { return std::make_unique<RecDirection>(); };
         parts.sound = [] { return std::make_unique<RecSound>(); };
         parts.teamUpdate = [this](Match::Team& t) { Note(TeamName(t) + ".Update"); };

@@ -1,9 +1,13 @@
 #include "match/flow/Instance.h"
 
+#include "match/acts/Batting.h"
+#include "match/acts/GameAct.h"
+#include "match/data/GameLoader.h"
 #include "match/setup/RescLoader.h"
 #include "tables/GameConfigTBL.h"
 #include "tables/GlobalConstTBL.h"
 #include "tests/match/flow/FlowFixture.h"
+#include "tests/mechanism/MechanismFixture.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +40,14 @@ TEST_F(InstanceTest, WithoutAMatchEveryReadIsNeutral) {
     Instance::FixedUpdate();
     Instance::MatchInfo::pause(true);
     Instance::MatchInfo::gameState(GameStateType::Wait);
+    EXPECT_EQ(Instance::MatchInfo::swingType(), -1);
+    EXPECT_TRUE(Instance::MatchInfo::listPitching().empty());
+    EXPECT_EQ(Instance::MatchInfo::gameSituation(), nullptr);
+    Instance::MatchInfo::hitIndicatorPos({1.0f, 2.0f});
+    Instance::MatchInfo::predictionPos({1.0f, 2.0f});
+    EXPECT_EQ(Instance::MatchInfo::hitIndicatorPos(), Engine::Vector2{});
+    Instance::MatchFunc::OnStealThrow();
+    Instance::OnChangePlayer({{3, 10, 11}});
     EXPECT_EQ(Take(), Lines{});
 }
 
@@ -84,6 +96,87 @@ TEST_F(InstanceTest, LoadMatchEntersTheModuleOfTheDataAndDestroyClearsEverything
     EXPECT_EQ(Instance::gameInterface(), nullptr);
     EXPECT_EQ(Instance::dataMgr(), nullptr);
     EXPECT_EQ(Instance::rescLoader(), nullptr);
+}
+
+TEST_F(InstanceTest, LoadMatchAppliesTheSavedGameOfTheDataLast) {
+    auto loader = std::make_shared<Match::GameLoader>();
+    loader->SetContinue(true);
+    loader->SetPlayType(Match::PlayType::View);
+    loader->SetPlayTypeBegin(Match::PlayType::View);
+    loader->playInning = 4;
+    loader->playInningType = Match::InningType::Bottom;
+    loader->outCount = 1;
+    loader->ballCount = 2;
+    Match::GameManager& mgr = Start(PlayModuleType::SinglePlay);
+    ASSERT_TRUE(data->ApplyGameLoader(loader));
+    Engine::LogCapture capture;
+    Instance::LoadMatch01(nullptr);
+    const Match::GameInfo& info = *mgr.gameInfo();
+    EXPECT_EQ((std::vector<int>{info.inning(), static_cast<int>(info.inningType()), info.outCount(), info.ballCount()}),
+              (std::vector<int>{4, 1, 1, 2}));
+    // The resumed at-bat is queued after the module entered its first state.
+    EXPECT_EQ(mgr.GetNextGameState(), GameStateType::BatterAdmission);
+    EXPECT_TRUE(capture.Contains("[LOADER] Match(...) game loading success!"));
+}
+
+TEST_F(InstanceTest, MatchReadsForwardTheCountPitchRunnersAndBatting) {
+    Match::GameManager& mgr = Start(PlayModuleType::SinglePlay);
+    Match::GameInfo& info = *mgr.gameInfo();
+    info.SetHoldBase(Match::BaseType::Base_2);
+    info.SetStealBase(Match::BaseType::Base_3, true, 0.0f);
+    info.SetOverLeadBase(Match::BaseType::Base_1, true);
+    info.AddPitchingData(0.1f, 0.2f);
+    info.SetMainClient(true);
+    info.isContactMiss = true;
+    info.hrModeStartTime = 2.5f;
+    using M = Instance::MatchInfo;
+    EXPECT_EQ(M::holdBase(), Match::BaseType::Base_2);
+    EXPECT_EQ((std::vector<bool>{M::isSteal(), M::isSteal1B(), M::isSteal2B(), M::isSteal3B(), M::isOverLead1B(),
+                                 M::isOverLead2B(), M::mainClient(), M::isContactMiss()}),
+              (std::vector<bool>{true, false, true, false, true, false, true, true}));
+    EXPECT_EQ(M::listPitching().size(), 1u);
+    EXPECT_FLOAT_EQ(M::hrModeStartTime(), 2.5f);
+    EXPECT_EQ(M::gameSituation(), mgr.gameSituation());
+    M::hitIndicatorPos({0.25f, 0.75f});
+    M::predictionPos({-0.5f, 0.5f});
+    const Match::GameAct::Batting& batting = *mgr.gameAct()->batting();
+    EXPECT_EQ(batting.hitIndicatorPos, (Engine::Vector2{0.25f, 0.75f}));
+    EXPECT_EQ(M::predictionPos(), (Engine::Vector2{-0.5f, 0.5f}));
+}
+
+// The catcher throws to the base of the lead stealing runner.
+TEST_F(InstanceTest, StealThrowGoesToTheLeadStealersBase) {
+    struct DefenseHub {
+        DefenseHub() {
+            Vesk::Mechanism::Instance::ManagerFactories hub;
+            hub.defense = [] { return std::make_unique<MechanismTest::FakeDefense>(); };
+            Vesk::Mechanism::Instance::SetFactories(hub);
+        }
+        ~DefenseHub() {
+            Vesk::Mechanism::Instance::SetFactories({});
+            MechanismTest::TakeJournal();
+        }
+    } hub;
+    struct Case {
+        std::vector<Match::BaseType> steals;  // the target bases
+        std::vector<std::string> calls;
+    };
+    using B = Match::BaseType;
+    const Case cases[] = {
+        {{}, {}},
+        {{B::Base_2}, {"defense.OnBaseButton(Base2)"}},
+        {{B::Base_2, B::Base_3}, {"defense.OnBaseButton(Base3)"}},
+        {{B::Base_2, B::Base_H}, {"defense.OnBaseButton(BaseH)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steals.size());
+        Match::GameManager& mgr = Start(PlayModuleType::SinglePlay);
+        for (B base : c.steals) mgr.gameInfo()->SetStealBase(base, true, 0.0f);
+        MechanismTest::TakeJournal();
+        Instance::MatchFunc::OnStealThrow();
+        EXPECT_EQ(MechanismTest::TakeJournal(), c.calls);
+        Instance::Destroy();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "match/player/Player.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
+#include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "tables/PlayerTBL.h"
 #include "tests/match/flow/FlowFixture.h"
@@ -171,6 +172,49 @@ protected:
     RecPlayers* players = nullptr;
     RecSound* sound = nullptr;
     FakeLinks links;
+};
+
+// Runner counts of the play by kind; every other runner function is neutral.
+class RunnerCounts : public Vesk::Mechanism::IPlayFunctions {
+public:
+    void OnEnterPitchAndSteal() override {}
+    void SetAILeadPosition(int) override {}
+    void OnPitcherThrowMotionStart(bool) override {}
+    void FakeStealAction() override {}
+    void OnBaseOnBalls() override {}
+    void OnHitByPitch() override {}
+    void OnThrowEnd() override {}
+    void OnHitHomerun() override {}
+    void SwitchBatterToRunnerParts() override {}
+    void OnHomerun() override {}
+    void OnGroundDouble() override {}
+    void OnTurnEnd() override {}
+    void ReactiveCapAndHelmet() override {}
+    void OnDugOutMove(bool) override {}
+    bool CheckInningChange() const override { return false; }
+    int GetRunnerCount(Vesk::Mechanism::RunnerCountType type) const override {
+        switch (type) {
+            case Vesk::Mechanism::RunnerCountType::normal: return onBase;
+            case Vesk::Mechanism::RunnerCountType::alive: return onBase;
+            case Vesk::Mechanism::RunnerCountType::dead: return dead;
+            case Vesk::Mechanism::RunnerCountType::score: return scored;
+            default: return 0;
+        }
+    }
+    bool IsRunnerTurnEnd() const override { return true; }
+    void SetBatterHitStep(Vesk::Mechanism::batter_hitstep, bool) override {}
+    void SetBatterOnWildPitch() override {}
+    void SetBatterOnHomeSteal() override {}
+    void SetBatterNotOut() override {}
+    Vesk::Mechanism::HITBALL_CATCH_TYPE Hit_Catch_Type_First_Decision(Vesk::Mechanism::HITBALL_CATCH_TYPE t) const override {
+        return t;
+    }
+    int HomeScore() const override { return 0; }
+    int AwayScore() const override { return 0; }
+
+    int onBase = 0;
+    int dead = 0;
+    int scored = 0;
 };
 
 }  // namespace FlowTest

@@ -165,6 +165,7 @@ TEST_F(PlayStates, FoulsWithTwoStrikes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Enter(S::Wait);  // leaves the previous case's TurnEnd, which clears the play's result
         info().strikeCount(c.strikes);
         info().SetBuntReady(c.bunt);
         info().SetFoul(true);

@@ -127,7 +127,10 @@ TEST_F(RescCachingTest, StepCountsPerSourceKind) {
 
 TEST_F(RescCachingTest, StepsEndWithTheStadiumAndTheRemoval) {
     int stadiumInits = 0;
-    RescCaching caching([&] { ++stadiumInits; }, Makers({}));
+    RescCaching caching([&] {
+        ++stadiumInits;
+        return true;
+    }, Makers({}));
     caching.Initialize(&data);
     ASSERT_TRUE(caching.basicUnitResc());
     const int basic = caching.basicUnitResc()->count();

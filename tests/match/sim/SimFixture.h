@@ -52,7 +52,7 @@ protected:
     void SetUp() override {
         RecordFixture::SetUp();
         Match::MatchPartFactories parts;
-        parts.playerMgr = [this] {
+        parts.playerMgr = [this](Match::GameManager*) {
             auto bases = std::make_unique<TestBases>();
             bases_ = bases.get();
             return std::unique_ptr<Match::IPlayerManager>(std::move(bases));

@@ -61,6 +61,45 @@ TEST_F(JudgeStates, WalkLeavesTheUmpireWhereTheAnimationTookHim) {
     }
 }
 
+// One looping state with the behaviour whose clip walks `metresPerSecond` forward.
+std::string LoopController(float metresPerSecond) {
+    return R"({ "clips": [ { "name": "loop", "length": 1, "loop": true, "rootMotion": { "position": [0, 0, )" +
+           std::to_string(metresPerSecond) + R"(] } } ],
+      "layers": [ { "name": "L", "stateMachine": { "states": [
+        { "name": "loop", "clip": "loop", "behaviours": [ { "type": "JudgeStateMachineBase" } ] } ] } } ] })";
+}
+
+// The umpire's acts move his figure between animator steps; the behaviour adds the animation's
+// own motion of the step and never puts him back where the previous step left him.
+TEST_F(JudgeStates, AnUmpireMovedBetweenStepsKeepsHisMoveAndTheAnimationsOwn) {
+    struct Case {
+        bool rootMotion;
+        float clipSpeed;
+    };
+    const Case cases[] = {{true, 0.0f}, {false, 0.0f}, {true, 3.0f}, {false, 3.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rootMotion " << c.rootMotion << " clip " << c.clipSpeed);
+        Engine::GameObject* go = Engine::GameObject::Create("ePP_JUDGE_2B");
+        go->transform()->SetPosition({0.0f, 0.0f, 10.0f});
+        auto* animator = go->AddComponent<Engine::Animator>();
+        animator->SetApplyRootMotion(c.rootMotion);
+        animator->SetRuntimeAnimatorController(
+            Engine::AnimatorController::FromJson(nlohmann::json::parse(LoopController(c.clipSpeed)), "Judge"));
+        animator->Update(Step);
+        const float start = go->transform()->position().z;
+        constexpr int Steps = 20;
+        constexpr float ActMove = 0.05f;
+        for (int i = 0; i < Steps; ++i) {
+            Engine::Vector3 p = go->transform()->position();
+            p.z += ActMove;
+            go->transform()->SetPosition(p);
+            animator->Update(Step);
+        }
+        EXPECT_NEAR(go->transform()->position().z, start + Steps * (ActMove + c.clipSpeed * Step), 1e-3f);
+        Engine::Object::DestroyImmediate(go);
+    }
+}
+
 TEST_F(JudgeStates, HashPathJoinsTheMachinePathAndTheName) {
     JudgeStateMachineBase base;
     EXPECT_EQ(base.GetHashPath("tOut"), ".tOut");

@@ -144,7 +144,7 @@ TEST_F(GameModuleUITest, FlowFactoryOfAnotherKindIsRefused) {
         void OnUpdate(GameStateType) override {}
         void OnExit(GameStateType) override {}
     };
-    GameModuleUILink holder;
+    GameModuleUI holder;
     holder.SetModuleUIFactory([](PlayModuleType) { return std::make_unique<Foreign>(); });
     Engine::LogCapture capture;
     holder.Change(PlayModuleType::SinglePlay, true, GameStateType::Hit);

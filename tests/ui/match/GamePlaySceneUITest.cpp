@@ -115,7 +115,7 @@ TEST_F(GamePlaySceneUITest, CampaignViewMakesTheOptionsPanelOnceAndRegistersItPe
     Engine::LogCapture capture;
     Match::Instance::LoadMatch01(screen->ModuleUIFactory());
     ASSERT_NE(link()->curModuleUI(), nullptr);
-    EXPECT_EQ(link()->gameModuleUI.curModuleUI()->GetModuleType(), PlayModuleType::CampaignSingleView);
+    EXPECT_EQ(link()->curModuleUI()->GetModuleType(), PlayModuleType::CampaignSingleView);
 
     auto* panel = screen->GetUI<MatchGameOptionUI>(static_cast<int>(GamePlaySceneUI::UIType::GameOption));
     ASSERT_NE(panel, nullptr);

@@ -81,7 +81,7 @@ protected:
         Engine::Resources::SetRoot(std::filesystem::path(VESK_SOURCE_DIR) / "data/resources");
         GameSetting::Language = GameSetting::LANGUAGE::KOR;
         Match::MatchPartFactories parts;
-        parts.moduleUI = [] { return std::make_unique<GameModuleUILink>(); };
+        parts.moduleUI = [] { return std::make_unique<GameModuleUI>(); };
         parts.direction = [] { return std::make_unique<Match::GameDirection>(nullptr); };
         Match::GameManager::SetPartFactories(parts);
         for (PlayModuleType type :
@@ -119,9 +119,9 @@ protected:
         Match::Instance::ChangePlayModule(type, true);
         return *Match::Instance::gameMgr();
     }
-    static GameModuleUILink* link() {
+    static GameModuleUI* link() {
         Match::GameManager* gm = Match::Instance::gameMgr();
-        return gm ? dynamic_cast<GameModuleUILink*>(gm->gameModuleUI()) : nullptr;
+        return gm ? dynamic_cast<GameModuleUI*>(gm->gameModuleUI()) : nullptr;
     }
 
     // The "String" table from lines "id,text".

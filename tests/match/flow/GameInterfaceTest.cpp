@@ -1,8 +1,7 @@
-#include "match/state/GameInterfaceCommands.h"
+#include "match/flow/GameInterface.h"
 
 #include "match/acts/GameAct.h"
 #include "match/acts/Hold.h"
-#include "match/flow/GameInterface.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/hub/Instance.h"
 #include "tables/DefaultPitcherTBL.h"
@@ -20,20 +19,20 @@ using Match::BaseType;
 using Match::GameStateType;
 using Match::PlayModuleType;
 
-class CommandsTest : public FlowTest::FlowFixture {
+class GameInterfaceTest : public FlowTest::FlowFixture {
 protected:
-    Match::GameInterfaceCommands Commands(PlayModuleType type) {
+    Match::GameInterface& Commands(PlayModuleType type) {
         mgr = &Start(type);
-        return Match::GameInterfaceCommands(mgr);
+        return *mgr->gameInterface();
     }
     Match::GameManager* mgr = nullptr;
 };
 
-TEST_F(CommandsTest, HoldIgnoresNoBaseAndNeverGoesBelowZero) {
+TEST_F(GameInterfaceTest, HoldIgnoresNoBaseAndNeverGoesBelowZero) {
     Provide("DefaultPitcher", RuleText(DefaultPitcherTBL::Count,
                                        {{static_cast<int>(DefaultPitcherData::PitchingPickOffLimit), 2.0f}}));
     Load(DefaultPitcherTBL::Inst());
-    auto commands = Commands(PlayModuleType::SinglePlay);
+    auto& commands = Commands(PlayModuleType::SinglePlay);
     struct Case {
         BaseType base;
         int holdsBefore;
@@ -56,8 +55,8 @@ TEST_F(CommandsTest, HoldIgnoresNoBaseAndNeverGoesBelowZero) {
     }
 }
 
-TEST_F(CommandsTest, NotificationsRaiseTheirKeysWithTheirArguments) {
-    auto commands = Commands(PlayModuleType::SinglePlay);
+TEST_F(GameInterfaceTest, NotificationsRaiseTheirKeysWithTheirArguments) {
+    auto& commands = Commands(PlayModuleType::SinglePlay);
     std::vector<std::string> seen;
     auto record = [&](const std::string& key) {
         mgr->gameInterface()->AttachDelegate(key, [&seen, key](const Match::GameInterface::Args& args) {
@@ -87,9 +86,9 @@ TEST_F(CommandsTest, NotificationsRaiseTheirKeysWithTheirArguments) {
                                               "OnBurningStart", "OnStartTime,30"}));
 }
 
-TEST_F(CommandsTest, ViewModeSwitchesAtOnceOnlyWhileWaitingForThePitch) {
+TEST_F(GameInterfaceTest, ViewModeSwitchesAtOnceOnlyWhileWaitingForThePitch) {
     {
-        auto commands = Commands(PlayModuleType::SinglePlay);
+        auto& commands = Commands(PlayModuleType::SinglePlay);
         mgr->SetGameState(GameStateType::Ready2Hit, true);
         commands.OnViewMode();
         EXPECT_EQ(mgr->curModuleType(), PlayModuleType::SingleView);
@@ -101,7 +100,7 @@ TEST_F(CommandsTest, ViewModeSwitchesAtOnceOnlyWhileWaitingForThePitch) {
         EXPECT_EQ(mgr->gameModule()->nextInningModuleType, PlayModuleType::SingleView);
         Match::Instance::Destroy();
     }
-    auto commands = Commands(PlayModuleType::SinglePlay);
+    auto& commands = Commands(PlayModuleType::SinglePlay);
     mgr->SetGameState(GameStateType::Throw, true);
     commands.OnViewMode();
     EXPECT_EQ(mgr->curModuleType(), PlayModuleType::SinglePlay);
@@ -110,8 +109,8 @@ TEST_F(CommandsTest, ViewModeSwitchesAtOnceOnlyWhileWaitingForThePitch) {
     EXPECT_EQ(mgr->gameModule()->nextModuleType, PlayModuleType::SinglePlay);
 }
 
-TEST_F(CommandsTest, BuntStanceIsRefusedAfterBallFourAndKeptOnceSwung) {
-    auto commands = Commands(PlayModuleType::SinglePlay);
+TEST_F(GameInterfaceTest, BuntStanceIsRefusedAfterBallFourAndKeptOnceSwung) {
+    auto& commands = Commands(PlayModuleType::SinglePlay);
     Match::GameInfo& info = *mgr->gameInfo();
     commands.OnPressBunt(Match::BuntType::Right);
     EXPECT_TRUE(info.isBuntReady());
@@ -128,8 +127,8 @@ TEST_F(CommandsTest, BuntStanceIsRefusedAfterBallFourAndKeptOnceSwung) {
     EXPECT_FALSE(info.isBuntReady());
 }
 
-TEST_F(CommandsTest, StealFlagsByRunnerRole) {
-    auto commands = Commands(PlayModuleType::SinglePlay);
+TEST_F(GameInterfaceTest, StealFlagsByRunnerRole) {
+    auto& commands = Commands(PlayModuleType::SinglePlay);
     using Role = Vesk::Mechanism::E_PLAYER_POSITION;
     Match::GameInfo& info = *mgr->gameInfo();
     commands.OnSteal(Role::ePP_RUNNER_2B, true);
@@ -143,8 +142,8 @@ TEST_F(CommandsTest, StealFlagsByRunnerRole) {
               (std::vector<bool>{true, false, true}));
 }
 
-TEST_F(CommandsTest, PitchStartAndBatterReady) {
-    auto commands = Commands(PlayModuleType::SinglePlay);
+TEST_F(GameInterfaceTest, PitchStartAndBatterReady) {
+    auto& commands = Commands(PlayModuleType::SinglePlay);
     commands.OnPitchStart();
     EXPECT_TRUE(mgr->gameInfo()->isPitchStart());
     mgr->SetGameState(GameStateType::Ready2Hit, true);
@@ -152,7 +151,7 @@ TEST_F(CommandsTest, PitchStartAndBatterReady) {
     EXPECT_EQ(mgr->GetGameState(), GameStateType::ThrowWait);
 }
 
-TEST_F(CommandsTest, SwingsNeedALivePitchBeforeBallFour) {
+TEST_F(GameInterfaceTest, SwingsNeedALivePitchBeforeBallFour) {
     // The hub of this match has a ball; the factories go back to none however the test ends.
     struct BallHub {
         BallHub() {
@@ -162,7 +161,7 @@ TEST_F(CommandsTest, SwingsNeedALivePitchBeforeBallFour) {
         }
         ~BallHub() { Vesk::Mechanism::Instance::SetFactories({}); }
     } hub;
-    auto commands = Commands(PlayModuleType::SinglePlay);
+    auto& commands = Commands(PlayModuleType::SinglePlay);
     auto* ball = dynamic_cast<Vesk::Mechanism::BallManager*>(Vesk::Mechanism::Instance::BALL_MANAGER());
     ASSERT_NE(ball, nullptr);
     Match::GameInfo& info = *mgr->gameInfo();
@@ -187,8 +186,8 @@ TEST_F(CommandsTest, SwingsNeedALivePitchBeforeBallFour) {
     EXPECT_EQ(accepted, 2);
 }
 
-TEST_F(CommandsTest, IntentionalWalkRaisesTheCountToFour) {
-    auto commands = Commands(PlayModuleType::SinglePlay);
+TEST_F(GameInterfaceTest, IntentionalWalkRaisesTheCountToFour) {
+    auto& commands = Commands(PlayModuleType::SinglePlay);
     Match::GameInfo& info = *mgr->gameInfo();
     info.IncBallCount();
     commands.OnIBBThrow();
@@ -197,8 +196,8 @@ TEST_F(CommandsTest, IntentionalWalkRaisesTheCountToFour) {
     EXPECT_EQ(mgr->GetGameState(), GameStateType::ThrowWait);
 }
 
-TEST_F(CommandsTest, ErrorMarksAndChangeNoticesCarryTheirArguments) {
-    auto commands = Commands(PlayModuleType::SinglePlay);
+TEST_F(GameInterfaceTest, ErrorMarksAndChangeNoticesCarryTheirArguments) {
+    auto& commands = Commands(PlayModuleType::SinglePlay);
     std::vector<std::string> seen;
     for (const char* key : {"OnShowError", "OnPlayerChange", "OnSkillLog", "OnHRHitResult", "OnRefreshFormShift"}) {
         mgr->gameInterface()->AttachDelegate(key, [&seen, key = std::string(key)](const Match::GameInterface::Args& args) {
@@ -222,8 +221,8 @@ TEST_F(CommandsTest, ErrorMarksAndChangeNoticesCarryTheirArguments) {
                                               "OnSkillLog,power up", "OnHRHitResult,2,5,1,80", "OnRefreshFormShift"}));
 }
 
-TEST_F(CommandsTest, SubstitutionPausesAndCancelGoesBackToThePitch) {
-    auto commands = Commands(PlayModuleType::SinglePlay);
+TEST_F(GameInterfaceTest, SubstitutionPausesAndCancelGoesBackToThePitch) {
+    auto& commands = Commands(PlayModuleType::SinglePlay);
     Match::GameInfo& info = *mgr->gameInfo();
     commands.OnChangePlayer();
     EXPECT_TRUE(info.isMyPause);

@@ -1,0 +1,139 @@
+#include "match/run/MatchCommand.h"
+
+#include "match/run/BoxScore.h"
+#include "match/run/MatchJson.h"
+
+#include <charconv>
+#include <fstream>
+
+namespace Match {
+
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+const char* MatchCommand::HelpText() {
+    return "usage: vesk match [options]\n"
+           "  --home TEAM     computer team id of the home side (default 9001)\n"
+           "  --away TEAM     computer team id of the away side (default 9002)\n"
+           "  --stage ID      play the campaign stage; its user side is played by the chosen club\n"
+           "  --seed N        seed of the match (default 1)\n"
+           "  --innings N     regulation innings\n"
+           "  --realtime      pace frames by the wall clock\n"
+           "  --quiet         print only the line score and the box score\n"
+           "  --games N       play N matches with seeds N, N+1, ... (needs --json)\n"
+           "  --json FILE     write one JSON line per match and a summary line\n"
+           "  --data DIR      folder of the sample content\n";
+}
+
+std::string MatchCommand::Parse(const std::vector<std::string>& args, MatchCommandOptions& options) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        auto next = [&](std::string& out) {
+            if (inlineValue) {
+                out = value;
+                return true;
+            }
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        int n = 0;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--realtime") {
+            options.match.realtime = true;
+        } else if (arg == "--quiet") {
+            options.quiet = true;
+        } else if (arg == "--home" || arg == "--away" || arg == "--stage") {
+            if (!next(v) || !ParseInt(v, n) || n <= 0) return arg + " needs a positive id";
+            (arg == "--home" ? options.match.homeTeam : arg == "--away" ? options.match.awayTeam : options.match.stageID) = n;
+        } else if (arg == "--seed") {
+            if (!next(v) || !ParseInt(v, n)) return "--seed needs a whole number";
+            options.match.seed = n;
+        } else if (arg == "--innings") {
+            if (!next(v) || !ParseInt(v, n) || n < 1 || n > 30) return "--innings needs a number from 1 to 30";
+            options.match.innings = n;
+        } else if (arg == "--games") {
+            if (!next(v) || !ParseInt(v, n) || n < 1) return "--games needs a positive number";
+            options.games = n;
+        } else if (arg == "--json" || arg == "--data") {
+            if (!next(v) || v.empty()) return arg + " needs a path";
+            (arg == "--json" ? options.jsonPath : options.dataDir) = v;
+        } else {
+            return "unknown option '" + args[i] + "'";
+        }
+    }
+    if (options.games > 1 && options.jsonPath.empty()) return "--games needs --json FILE";
+    return {};
+}
+
+int MatchCommand::Run(const MatchCommandOptions& options, std::ostream& out, std::ostream& err) {
+    if (!MatchRunner::PrepareContent(options.dataDir)) {
+        err << "vesk match: no sample content in '" << options.dataDir << "'\n";
+        return 1;
+    }
+    return options.jsonPath.empty() ? RunOne(options, out, err) : RunMany(options, out, err);
+}
+
+int MatchCommand::RunOne(const MatchCommandOptions& options, std::ostream& out, std::ostream& err) {
+    MatchRunner runner(options.match);
+    const MatchRecord record = runner.Play([&](const PlayLine& play) {
+        if (!options.quiet) out << BoxScore::FormatPlay(play) << "\n";
+    });
+    if (!runner.startError().empty()) {
+        err << "vesk match: " << runner.startError() << "\n";
+        return 1;
+    }
+    out << "\n" << BoxScore::FormatLineScore(record) << "\n" << BoxScore::FormatBoxScore(record);
+    if (record.stalled) err << "vesk match: the match " << record.stallReport << "\n";
+    for (const std::string& fault : BoxScore::CheckConsistency(record)) err << "vesk match: inconsistent: " << fault << "\n";
+    return MatchRunner::ExitCode(record);
+}
+
+int MatchCommand::RunMany(const MatchCommandOptions& options, std::ostream& out, std::ostream& err) {
+    std::ofstream json(options.jsonPath, std::ios::binary | std::ios::trunc);
+    if (!json) {
+        err << "vesk match: cannot write '" << options.jsonPath << "'\n";
+        return 1;
+    }
+    LeagueTotals league;
+    int code = 0;
+    for (int i = 0; i < options.games; ++i) {
+        MatchOptions match = options.match;
+        match.seed = options.match.seed + i;
+        MatchRunner runner(match);
+        const MatchRecord record = runner.Play();
+        if (!runner.startError().empty()) {
+            err << "vesk match: seed " << match.seed << ": " << runner.startError() << "\n";
+            return 1;
+        }
+        const bool consistent = BoxScore::CheckConsistency(record).empty();
+        league.Add(record, consistent);
+        json << MatchJson::Line(record, consistent) << "\n";
+        if (record.stalled) {
+            err << "vesk match: seed " << match.seed << ": the match " << record.stallReport << "\n";
+            code = 2;
+        }
+    }
+    const std::string summary = league.SummaryLine();
+    json << summary << "\n";
+    out << summary << "\n";
+    return code;
+}
+
+}  // namespace Match

@@ -1,0 +1,467 @@
+#include "match/run/MatchRunner.h"
+
+#include "club/campaign/CampaignManager.h"
+#include "club/campaign/CampaignSetInfo.h"
+#include "club/records/BatterRecord.h"
+#include "club/records/PitcherRecord.h"
+#include "club/roster/TeamFactory.h"
+#include "core/AppTables.h"
+#include "core/AssetLoader.h"
+#include "core/SceneList.h"
+#include "core/EnumNames.h"
+#include "engine/asset/TextAsset.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
+#include "engine/math/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/MonoBehaviour.h"
+#include "engine/platform/Paths.h"
+#include "match/data/GameScoreboard.h"
+#include "match/data/GameSituation.h"
+#include "match/data/TeamInfo.h"
+#include "match/flow/Instance.h"
+#include "match/game/GameManager.h"
+#include "match/player/Player.h"
+#include "match/run/InstallMatchParts.h"
+#include "match/setup/DataManager.h"
+#include "match/state/GameInfo.h"
+#include "match/state/Team.h"
+#include "mechanism/actors/Actor.h"
+#include "mechanism/hub/Instance.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+namespace Match {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Drives the match facade from the engine's frame loop and counts the fixed steps.
+class MatchDriver : public Engine::MonoBehaviour {
+public:
+    void Update() override { Instance::Update(); }
+    void LateUpdate() override { Instance::LateUpdate(); }
+    void FixedUpdate() override {
+        ++fixedSteps;
+        Instance::FixedUpdate();
+    }
+    long long fixedSteps = 0;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// What ends a plate appearance, by the situation the match recorded; nothing for a play
+// between plate appearances.
+std::optional<PlateOutcome> OutcomeOf(GameSituationType type) {
+    using S = GameSituationType;
+    switch (type) {
+        case S::HIT: return PlateOutcome::Single;
+        case S::HIT_2B: return PlateOutcome::Double;
+        case S::HIT_3B: return PlateOutcome::Triple;
+        case S::HR: return PlateOutcome::HomeRun;
+        case S::BB: return PlateOutcome::Walk;
+        case S::HBP: return PlateOutcome::HitByPitch;
+        case S::SF: return PlateOutcome::SacrificeFly;
+        case S::SAC: return PlateOutcome::Sacrifice;
+        case S::E: return PlateOutcome::ReachedOnError;
+        case S::SO: return PlateOutcome::StrikeOut;
+        case S::GO: return PlateOutcome::GroundOut;
+        case S::AO: return PlateOutcome::FlyOut;
+        case S::GDP: return PlateOutcome::DoublePlay;
+        case S::TP: return PlateOutcome::TriplePlay;
+        default: return std::nullopt;
+    }
+}
+
+// The states between two plays, where a finished play's outs, runners and runs can be read.
+bool BetweenPlays(GameStateType state) {
+    using G = GameStateType;
+    return state == G::BatterAdmission || state == G::Ready2Hit || state == G::ChangeInning ||
+           state == G::ChangeInningEnd || state == G::GameEnd || state == G::GameExit;
+}
+
+std::string RunnersText() {
+    using E = Vesk::Mechanism::E_PLAYER_POSITION;
+    std::string text = "---";
+    const E roles[] = {E::ePP_RUNNER_1B, E::ePP_RUNNER_2B, E::ePP_RUNNER_3B};
+    for (int i = 0; i < 3; ++i) {
+        if (Instance::GetPlayer(roles[i])) text[static_cast<std::size_t>(i)] = static_cast<char>('1' + i);
+    }
+    return text;
+}
+
+int TotalRuns() { return Instance::MatchInfo::awayScore() + Instance::MatchInfo::homeScore(); }
+
+Player* FindPlayer(int cardTID) {
+    for (Team* team : {Instance::awayTeam(), Instance::homeTeam()}) {
+        if (Player* p = team ? team->FindPlayer(cardTID) : nullptr) return p;
+    }
+    return nullptr;
+}
+
+// The scorer's abbreviations of the field positions.
+std::string PositionText(PlayerPosition position) {
+    switch (position) {
+        case PlayerPosition::DH: return "DH";
+        case PlayerPosition::P: return "P";
+        case PlayerPosition::C: return "C";
+        case PlayerPosition::FB: return "1B";
+        case PlayerPosition::SB: return "2B";
+        case PlayerPosition::TB: return "3B";
+        case PlayerPosition::SS: return "SS";
+        case PlayerPosition::LF: return "LF";
+        case PlayerPosition::CF: return "CF";
+        case PlayerPosition::RF: return "RF";
+        default: return "";
+    }
+}
+
+BattingLine BattingOf(const Player& player, const std::vector<PlayLine>& plays) {
+    BattingLine line;
+    line.name = player.name();
+    line.position = PositionText(player.batterPos());
+    const BatterRecord* rec = player.batterRec();
+    using T = BatterRecord::Type;
+    auto get = [rec](T type) { return rec ? rec->GetRecord(type) : 0; };
+    line.atBats = get(T::Bat);
+    line.runs = get(T::Runs);
+    line.singles = get(T::Hit1);
+    line.doubles = get(T::Hit2);
+    line.triples = get(T::Hit3);
+    line.homeRuns = get(T::Homerun);
+    line.rbi = get(T::RBI);
+    line.walks = get(T::Balls);
+    line.hitByPitch = get(T::BallD);
+    line.sacrifices = get(T::SacrificeHit);
+    line.strikeOuts = get(T::StrikeOut);
+    line.steals = get(T::StealSuccess);
+    const int cardTID = player.cardTID();
+    for (const PlayLine& p : plays) {
+        if (p.plateAppearance && p.cardTID == cardTID) ++line.plateAppearances;
+    }
+    return line;
+}
+
+PitchingLine PitchingOf(const Player& player) {
+    PitchingLine line;
+    line.name = player.name();
+    const PitcherRecord* rec = player.pitcherRec();
+    using T = PitcherRecord::Type;
+    auto get = [rec](T type) { return rec ? rec->GetRecord(type) : 0; };
+    line.outs = get(T::Outs);
+    line.battersFaced = get(T::OpponentBat);
+    line.hits = get(T::PHit);
+    line.homeRuns = get(T::PHomerun);
+    line.earnedRuns = get(T::ER);
+    line.walks = get(T::Balls);
+    line.hitByPitch = get(T::BallD);
+    line.strikeOuts = get(T::PStrikeOut);
+    line.pitches = rec ? rec->pitchCount() : 0;
+    line.decision = get(T::Win) ? "W" : get(T::Lose) ? "L" : get(T::Save) ? "S" : get(T::Hold) ? "H" : "";
+    return line;
+}
+
+bool& ContentPrepared() {
+    static bool prepared = false;
+    return prepared;
+}
+
+}  // namespace
+
+bool MatchRunner::PrepareContent(const std::string& dataDir) {
+    bool& prepared = ContentPrepared();
+    if (prepared) return true;
+    const fs::path tables = fs::path(dataDir) / "bundles" / "tbl";
+    std::error_code ec;
+    if (!fs::is_directory(tables, ec)) {
+        Engine::Debug::LogError("[Match] no design tables in " + tables.string());
+        return false;
+    }
+    Engine::Paths::SetDataPath(dataDir);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(tables, ec)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        const std::string name = file.stem().string();
+        AssetLoader::resc().AddResc("TBL/" + name, std::make_shared<Engine::TextAsset>(name, ReadFile(file)));
+    }
+    AppTables::Initialize();
+    // The match loads its stadium scene by name from the engine's scene list.
+    if (const auto scenes = SceneList::Read(fs::path(dataDir) / "scenes.json")) SceneList::Register(*scenes);
+    InstallMatchParts();
+    prepared = true;
+    return true;
+}
+
+void MatchRunner::ReleaseContent() {
+    if (!ContentPrepared()) return;
+    RemoveMatchParts();
+    CampaignManager::Inst().Destroy();
+    AppTables::Destroy();
+    AssetLoader::Destroy();
+    ContentPrepared() = false;
+}
+
+DataManager* MatchRunner::BuildMatchData(const MatchOptions& options) {
+    CampaignManager& campaign = CampaignManager::Inst();
+    campaign.Initialize();
+    DataManager* data = campaign.matchDataMgr.get();
+    const int awayID = options.awayTeam ? options.awayTeam : DefaultAwayTeam;
+    const int homeID = options.homeTeam ? options.homeTeam : DefaultHomeTeam;
+    std::shared_ptr<TeamInfo> away;
+    std::shared_ptr<TeamInfo> home;
+    if (options.stageID) {
+        CampaignSetInfo setInfo;
+        for (const auto& chapter : campaign.lstChapter) {
+            if (!chapter->GetStageBase(options.stageID)) continue;
+            setInfo.SetChapter(chapter->chapterID());
+            setInfo.SetStage(options.stageID);
+        }
+        if (!setInfo.settingData()) {
+            Engine::Debug::LogError("[Match] no campaign stage " + std::to_string(options.stageID));
+            return nullptr;
+        }
+        // The stage start builds its teams, settings and mode; a user side, which needs an
+        // account, is then played by the chosen club.
+        if (!setInfo.SetMatchData() || TakeHandedMatchData() != data) return nullptr;
+        const auto& setting = *setInfo.settingData();
+        away = setting.awayData.aiTeamID > 0 ? CampaignSetInfo::GetMatchTeamInfo(&setting.awayData) : nullptr;
+        home = setting.homeData.aiTeamID > 0 ? CampaignSetInfo::GetMatchTeamInfo(&setting.homeData) : nullptr;
+    } else {
+        data->SetGameMode(GameMode::Campaign, GameSubMode::Single);
+        data->SetPlayType(PlayType::View);
+    }
+    if (!away) away = TeamFactory::Make_Team_ByAiTeamID(awayID, FieldType::Away, false);
+    if (!home) home = TeamFactory::Make_Team_ByAiTeamID(homeID, FieldType::Home, false);
+    if (!away || !home) {
+        Engine::Debug::LogError("[Match] no computer team " + std::to_string(away ? homeID : awayID));
+        return nullptr;
+    }
+    data->teamMgr().Cleanup();
+    data->teamMgr().AddTeam(away);  // the away team always comes first
+    data->teamMgr().AddTeam(home);
+    if (!options.stageID) data->setInfo().SetStadium(220001);
+    if (options.innings > 0) data->setInfo().endInning = options.innings;
+    return data;
+}
+
+MatchRecord MatchRunner::Play(const std::function<void(const PlayLine&)>& onPlay) {
+    Engine::Application::Reset();
+    Engine::Random::InitState(options_.seed);
+    DataManager* data = BuildMatchData(options_);
+    if (!data) {
+        startError_ = "the match data could not be built";
+        MatchRecord record;
+        record.seed = options_.seed;
+        return record;
+    }
+    return Play(*data, onPlay);
+}
+
+bool MatchRunner::Start(DataManager& data) {
+    if (!Instance::Initialize(&data, nullptr, false)) {
+        startError_ = "the match could not be built from its data";
+        return false;
+    }
+    Instance::Loading();
+    Instance::LoadMatch01(nullptr);
+    GameManager* mgr = Instance::gameMgr();
+    if (mgr && mgr->curModuleType() != data.moduleType()) {
+        // Until the campaign's own view module is registered, the match is watched through the
+        // single view module it derives from.
+        Engine::Debug::LogWarning("[Match] no module of type " + EnumName(data.moduleType()) +
+                                  "; watching with SingleView");
+        Instance::ChangePlayModule(PlayModuleType::SingleView, true);
+    }
+    if (!mgr || mgr->curModuleType() == PlayModuleType::Max) {
+        startError_ = "no play module could be started";
+        return false;
+    }
+    return true;
+}
+
+MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const PlayLine&)>& onPlay) {
+    // A runner may play again: nothing of the last match carries over.
+    startError_.clear();
+    watch_ = StallWatch(options_.stallSeconds);
+    pending_.clear();
+    halvesSeen_.clear();
+    situationsRead_ = pitchesInAppearance_ = runsBefore_ = maxOuts_ = halfInning_ = 0;
+    lastState_ = -1;
+    MatchRecord record;
+    record.seed = options_.seed;
+    record.scheduledInnings = data.setInfo().endInning > 0 ? data.setInfo().endInning : 9;
+    Engine::Application::SetRealtimePace(options_.realtime);
+    const auto wallStart = std::chrono::steady_clock::now();
+    if (!Start(data)) {
+        Instance::Destroy();
+        return record;
+    }
+    auto* driver = Engine::GameObject::Create("MatchRunner")->AddComponent<MatchDriver>();
+    // Errors the match logs are events a stall report should name; the state trace is not.
+    const Engine::LogListenerToken errors =
+        Engine::Debug::AddListener([this](Engine::LogType type, std::string_view text) {
+            if (type == Engine::LogType::Error && text.rfind("#GameStateType", 0) != 0)
+                watch_.Event("error " + std::string(text));
+        });
+    const double startVirtual = Engine::Time::unscaledTimeAsDouble();
+    const double startGame = Engine::Time::timeAsDouble();
+    while (true) {
+        Engine::Application::RunFrame();
+        Step(record, onPlay);
+        if (Instance::MatchInfo::gameState() == GameStateType::GameExit) {
+            record.ended = true;
+            break;
+        }
+        if (watch_.stalled() || Engine::Time::unscaledTimeAsDouble() - startVirtual >= options_.limitSeconds) {
+            record.stalled = true;
+            record.stallReport = watch_.Report();
+            break;
+        }
+    }
+    Engine::Debug::RemoveListener(errors);
+    FinishPending(record, onPlay);
+    Collect(record);
+    record.fixedSteps = driver->fixedSteps;
+    record.gameSeconds = Engine::Time::timeAsDouble() - startGame;
+    record.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    Instance::Destroy();
+    Engine::Application::Reset();
+    return record;
+}
+
+void MatchRunner::Step(MatchRecord& record, const std::function<void(const PlayLine&)>& onPlay) {
+    const GameStateType state = Instance::MatchInfo::gameState();
+    const int stateValue = static_cast<int>(state);
+    if (stateValue != lastState_) {
+        lastState_ = stateValue;
+        watch_.Event("state " + EnumName(state));
+        if (state == GameStateType::Throw) {
+            ++record.pitches;
+            ++pitchesInAppearance_;
+        }
+    }
+    const int half = Instance::MatchInfo::inning() * 2 + (Instance::MatchInfo::inningType() == InningType::Top ? 0 : 1);
+    if (Instance::MatchInfo::inning() > 0 && half != halfInning_) {
+        halfInning_ = half;
+        maxOuts_ = 0;
+        halvesSeen_.emplace_back(Instance::MatchInfo::inning(), Instance::MatchInfo::inningType() == InningType::Top);
+    }
+    maxOuts_ = std::max(maxOuts_, Instance::MatchInfo::outCount());
+    ReadSituations(record);
+    if (BetweenPlays(state)) FinishPending(record, onPlay);
+    ObserveFigures();
+    watch_.Observe(Engine::Time::unscaledTimeAsDouble(), EnumName(state));
+}
+
+void MatchRunner::ReadSituations(MatchRecord& record) {
+    GameManager* mgr = Instance::gameMgr();
+    const GameSituation* log = mgr ? mgr->gameSituation() : nullptr;
+    if (!log) return;
+    for (; situationsRead_ < log->count(); ++situationsRead_) {
+        const GameSituation::Entry entry = (*log)[situationsRead_];
+        if (!entry) continue;
+        PlayLine line;
+        line.inning = entry->inning;
+        line.top = entry->inningType == InningType::Top;
+        line.cardTID = entry->cardTID;
+        const Player* player = FindPlayer(entry->cardTID);
+        line.batter = player ? player->name() : "#" + std::to_string(entry->cardTID);
+        line.result = EnumName(entry->situation);
+        if (const auto outcome = OutcomeOf(entry->situation)) {
+            line.plateAppearance = true;
+            line.outcome = *outcome;
+            line.pitches = pitchesInAppearance_;
+            pitchesInAppearance_ = 0;
+        }
+        watch_.Event(line.result + " " + line.batter);
+        pending_.push_back(std::move(line));
+    }
+    (void)record;
+}
+
+void MatchRunner::FinishPending(MatchRecord& record, const std::function<void(const PlayLine&)>& onPlay) {
+    if (pending_.empty()) return;
+    const int runs = TotalRuns();
+    const bool sameHalf = halvesSeen_.empty() || (halvesSeen_.back().first == pending_.back().inning &&
+                                                  halvesSeen_.back().second == pending_.back().top);
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        PlayLine& line = pending_[i];
+        line.runners = sameHalf ? RunnersText() : "---";
+        line.outs = sameHalf ? maxOuts_ : 3;
+        if (i + 1 == pending_.size()) line.runs = runs - runsBefore_;
+        record.plays.push_back(line);
+        if (onPlay) onPlay(line);
+    }
+    runsBefore_ = runs;
+    pending_.clear();
+}
+
+void MatchRunner::ObserveFigures() {
+    for (Vesk::Mechanism::Actor* actor : Vesk::Mechanism::Instance::Actors()) {
+        if (!actor || !actor->model) continue;
+        watch_.ObserveFigure(EnumName(actor->playerRole) + (actor->isHomeTeam ? "/home" : "/away"),
+                             actor->model->GetPosition());
+    }
+}
+
+void MatchRunner::Collect(MatchRecord& record) const {
+    GameScoreboard* score = Instance::gameScore();
+    int innings = 0;
+    for (const auto& [inning, top] : halvesSeen_) innings = std::max(innings, inning);
+    record.inningsPlayed = innings;
+    auto bottomPlayed = [this](int inning) {
+        for (const auto& [i, top] : halvesSeen_) {
+            if (i == inning && !top) return true;
+        }
+        return false;
+    };
+    for (const bool isAway : {true, false}) {
+        TeamBox& box = isAway ? record.away : record.home;
+        Team* team = isAway ? Instance::awayTeam() : Instance::homeTeam();
+        if (team && team->teamInfo()) box.name = team->teamInfo()->teamName;
+        if (box.name.empty()) box.name = isAway ? "Away" : "Home";
+        for (int i = 1; i <= innings; ++i) {
+            const bool played = isAway || bottomPlayed(i);
+            box.inningRuns.push_back(played && score ? score->GetInningScore(i, isAway) : (played ? 0 : -1));
+        }
+        if (score) {
+            const auto& totals = isAway ? score->awayRecord() : score->homeRecord();
+            box.runs = totals->runs;
+            box.hits = totals->hits;
+            box.errors = totals->errors;
+        }
+        if (!team) continue;
+        for (const auto& player : team->batters()) {
+            if (!player) continue;
+            BattingLine line = BattingOf(*player, record.plays);
+            const BatterRecord* rec = player->batterRec();
+            if (line.plateAppearances > 0 || (rec && rec->isGamePlay())) box.batting.push_back(std::move(line));
+        }
+        for (const auto& player : team->pitchers()) {
+            if (!player) continue;
+            PitchingLine line = PitchingOf(*player);
+            const PitcherRecord* rec = player->pitcherRec();
+            if (line.outs > 0 || line.pitches > 0 || (rec && rec->order() != 0)) box.pitching.push_back(std::move(line));
+        }
+    }
+}
+
+int MatchRunner::ExitCode(const MatchRecord& record) {
+    if (record.ended) return 0;
+    return record.stalled ? 2 : 1;
+}
+
+}  // namespace Match

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "match/run/MatchRecord.h"
+#include "match/run/StallWatch.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Match {
+
+class DataManager;
+class GameManager;
+
+// What one watched match is made of. Teams are computer-team ids of the sample content; a
+// stage's own computer side is kept and its user side takes the given (or the default) club.
+struct MatchOptions {
+    int seed = 1;
+    int awayTeam = 0;  // 0: the default away club
+    int homeTeam = 0;  // 0: the default home club
+    int stageID = 0;   // 0: no stage, two clubs
+    int innings = 0;   // regulation innings; 0 keeps the match set-up's
+    bool realtime = false;
+    double stallSeconds = 600.0;  // no state change for this long ends the match as stalled
+    double limitSeconds = 6.0 * 3600.0;  // of virtual time, whatever happens
+};
+
+// Plays watched matches headless on the virtual clock: prepares the match data as a campaign
+// stage start does, starts the match through the match facade, steps frames until the match
+// exits or stalls, and reads the play-by-play, the line score and the box score from the
+// match's own recorders. One match at a time; the match objects live only inside Play.
+class MatchRunner {
+public:
+    static constexpr int DefaultAwayTeam = 9002;
+    static constexpr int DefaultHomeTeam = 9001;
+
+    // Loads every design table of the data folder once per process and installs the match
+    // parts. False, logged, when the folder has no tables.
+    static bool PrepareContent(const std::string& dataDir);
+    // Empties the tables and removes the match parts again, for a clean process state.
+    static void ReleaseContent();
+
+    // Builds the match data into the campaign's data manager and hands it over as a stage start
+    // does. Null, logged, when a team or the stage is unknown.
+    static DataManager* BuildMatchData(const MatchOptions& options);
+
+    explicit MatchRunner(MatchOptions options) : options_(options), watch_(options.stallSeconds) {}
+
+    // Builds and plays one match. Every finished play goes to onPlay as it happens.
+    MatchRecord Play(const std::function<void(const PlayLine&)>& onPlay = {});
+    // Plays a match of data that is already prepared; the data is not owned.
+    MatchRecord Play(DataManager& data, const std::function<void(const PlayLine&)>& onPlay = {});
+
+    // 0 for a match that ended, 2 for a stall, 1 for one that could not start.
+    static int ExitCode(const MatchRecord& record);
+    const std::string& startError() const { return startError_; }
+
+private:
+    bool Start(DataManager& data);
+    void Step(MatchRecord& record, const std::function<void(const PlayLine&)>& onPlay);
+    void ReadSituations(MatchRecord& record);
+    void FinishPending(MatchRecord& record, const std::function<void(const PlayLine&)>& onPlay);
+    void ObserveFigures();
+    void Collect(MatchRecord& record) const;
+
+    MatchOptions options_;
+    std::string startError_;
+    StallWatch watch_;
+    std::vector<PlayLine> pending_;
+    int situationsRead_ = 0;
+    int pitchesInAppearance_ = 0;
+    int lastState_ = -1;
+    int runsBefore_ = 0;
+    int maxOuts_ = 0;
+    int halfInning_ = 0;  // inning * 2 + bottom
+    std::vector<std::pair<int, bool>> halvesSeen_;
+};
+
+}  // namespace Match

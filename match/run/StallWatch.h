@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Match {
+
+// Watches a running match for a stall: the game state has not changed for the limit of game
+// time. Also keeps what a stall report names: the state, the figures that still moved since the
+// state was entered, and the last events. Fed once a frame by the match runner.
+class StallWatch {
+public:
+    explicit StallWatch(double limitSeconds = 600.0, std::size_t keptEvents = 8)
+        : limitSeconds_(limitSeconds), keptEvents_(keptEvents) {}
+
+    // True once the state has stood still for the whole limit.
+    bool Observe(double gameSeconds, const std::string& state);
+    // Where each figure stands now; one that moved in the last few seconds counts as moving.
+    void ObserveFigure(const std::string& name, Engine::Vector3 position);
+    void Event(std::string text);
+
+    bool stalled() const { return stalled_; }
+    const std::string& state() const { return state_; }
+    double stateSince() const { return since_; }
+    std::vector<std::string> movingFigures() const;
+    const std::deque<std::string>& lastEvents() const { return events_; }
+    // "stalled in <state> for N s of game time; moving: a, b of N figures; last events: x | y"
+    std::string Report() const;
+
+private:
+    struct Figure {
+        Engine::Vector3 position;
+        double movedAt = -1.0;
+    };
+    static constexpr double MovingWindow = 5.0;
+
+    double limitSeconds_;
+    std::size_t keptEvents_;
+    std::string state_;
+    double since_ = 0.0;
+    double now_ = 0.0;
+    bool started_ = false;
+    bool stalled_ = false;
+    std::map<std::string, Figure> figures_;  // by name, so the report lists them in one order
+    std::deque<std::string> events_;
+};
+
+}  // namespace Match

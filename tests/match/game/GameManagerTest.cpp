@@ -1,0 +1,91 @@
+#include "match/game/GameManager.h"
+
+#include "club/records/UserPlayPattern.h"
+#include "match/acts/GameAct.h"
+#include "match/acts/Shift.h"
+#include "match/data/GameMission.h"
+#include "match/game/CoachManager.h"
+#include "mechanism/ball/BallManager.h"
+#include "tests/match/flow/FlowFixture.h"
+#include "tests/mechanism/MechanismFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace FlowTest;
+
+// The hub of these matches has a ball and a defence that writes down what it is told; the
+// factories go back to none however the test ends.
+class GameManagerTest : public FlowFixture {
+protected:
+    void SetUp() override {
+        Vesk::Mechanism::Instance::ManagerFactories hub;
+        hub.ball = [] { return std::make_unique<Vesk::Mechanism::BallManager>(); };
+        hub.defense = [] { return std::make_unique<MechanismTest::FakeDefense>(); };
+        Vesk::Mechanism::Instance::SetFactories(hub);
+        FlowFixture::SetUp();
+    }
+    void TearDown() override {
+        FlowFixture::TearDown();
+        Vesk::Mechanism::Instance::SetFactories({});
+        MechanismTest::TakeJournal();
+    }
+
+    static std::vector<std::string> DefenseCalls() {
+        std::vector<std::string> out;
+        for (std::string& line : MechanismTest::TakeJournal()) {
+            if (line.rfind("defense.", 0) == 0) out.push_back(std::move(line));
+        }
+        return out;
+    }
+};
+
+TEST_F(GameManagerTest, ResetPutsTheShiftBackAfterTheFieldersReset) {
+    Match::GameManager& mgr = Start(PlayModuleType::SinglePlay);
+    mgr.gameAct()->shift()->shiftFormTID = 4;
+    MechanismTest::TakeJournal();
+    mgr.OnReset();
+    EXPECT_EQ(DefenseCalls(), (std::vector<std::string>{"defense.Reset", "defense.SetFormationShift(4,false)"}));
+    EXPECT_EQ(Vesk::Mechanism::Instance::INFO_CONTAINER()->formationID, 4);
+}
+
+TEST_F(GameManagerTest, PartsOfAWatchedMatchAndOfASimulation) {
+    for (bool simulator : {false, true}) {
+        SCOPED_TRACE(simulator);
+        std::vector<Match::GameManager*> askedBy;
+        Match::MatchPartFactories parts;
+        parts.playerMgr = [&askedBy](Match::GameManager* gm) {
+            askedBy.push_back(gm);
+            return std::make_unique<RecPlayers>();
+        };
+        Match::GameManager::SetPartFactories(parts);
+        data = std::make_unique<Match::DataManager>(Match::GameMode::Campaign, Match::GameSubMode::Single,
+                                                    Match::PlayType::View);
+        data->Initialize();
+        for (Match::FieldType side : {Match::FieldType::Away, Match::FieldType::Home}) {
+            auto info = std::make_shared<Match::TeamInfo>();
+            info->fieldType = side;
+            data->teamMgr().AddTeam(info);
+        }
+        ASSERT_TRUE(Match::Instance::Initialize(data.get(), nullptr, simulator));
+        Match::GameManager* mgr = Match::Instance::gameMgr();
+        EXPECT_EQ(askedBy, std::vector<Match::GameManager*>{mgr});
+        EXPECT_NE(mgr->playerMgr(), nullptr);
+        EXPECT_NE(mgr->coachMgr(), nullptr);
+        EXPECT_EQ(mgr->gameMission(), &data->gameMission());
+        EXPECT_EQ(mgr->userPlayPattern() != nullptr, !simulator);
+        EXPECT_EQ(mgr->ballMgr(), simulator ? nullptr : Vesk::Mechanism::Instance::BALL_MANAGER());
+        mgr->Destroy();
+        EXPECT_EQ(mgr->coachMgr(), nullptr);
+        EXPECT_EQ(mgr->gameMission(), nullptr);
+        EXPECT_EQ(mgr->userPlayPattern(), nullptr);
+        EXPECT_EQ(mgr->ballMgr(), nullptr);
+        Match::Instance::Destroy();
+    }
+}
+
+}  // namespace

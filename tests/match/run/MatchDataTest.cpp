@@ -1,0 +1,85 @@
+#include "engine/log/Debug.h"
+#include "engine/loop/Application.h"
+#include "match/data/TeamInfo.h"
+#include "match/run/MatchRunner.h"
+#include "match/setup/DataManager.h"
+#include "match/setup/TeamManager.h"
+#include "tables/progression/CampaignStageSettingTBL.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Match::MatchOptions;
+using Match::MatchRunner;
+
+// The sample content as `vesk match` loads it, emptied again afterwards.
+class MatchDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Debug::SetConsoleEnabled(false);
+        Engine::Application::Reset();
+        ASSERT_TRUE(MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
+    }
+    void TearDown() override {
+        MatchRunner::ReleaseContent();
+        Engine::Application::Reset();
+        Engine::Debug::SetConsoleEnabled(true);
+    }
+
+    static std::pair<int, int> Owners(const Match::DataManager& data) {
+        const auto away = data.teamMgr().awayTeam();
+        const auto home = data.teamMgr().homeTeam();
+        return {away ? away->userCode : 0, home ? home->userCode : 0};
+    }
+};
+
+TEST_F(MatchDataTest, TwoClubsMakeAWatchedCampaignMatch) {
+    MatchOptions options;
+    options.innings = 7;
+    Match::DataManager* data = MatchRunner::BuildMatchData(options);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(Owners(*data), std::make_pair(MatchRunner::DefaultAwayTeam, MatchRunner::DefaultHomeTeam));
+    // The club's full name in either sample language, not its text id.
+    const std::string name = data->teamMgr().awayTeam()->teamName;
+    EXPECT_TRUE(name == "솔숲 올빼미스" || name == "松林猫头鹰") << name;
+    EXPECT_EQ(data->moduleType(), Match::PlayModuleType::CampaignSingleView);
+    EXPECT_EQ(data->setInfo().stadiumTID(), 220001);
+    EXPECT_EQ(data->setInfo().endInning, 7);
+    options.awayTeam = MatchRunner::DefaultHomeTeam;
+    options.homeTeam = MatchRunner::DefaultAwayTeam;
+    data = MatchRunner::BuildMatchData(options);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(Owners(*data), std::make_pair(MatchRunner::DefaultHomeTeam, MatchRunner::DefaultAwayTeam));
+}
+
+TEST_F(MatchDataTest, AStageKeepsItsComputerSideAndTheClubPlaysTheUserSide) {
+    const CampaignStageSettingData* row = CampaignStageSettingTBL::GetData(1001);
+    ASSERT_NE(row, nullptr);
+    MatchOptions options;
+    options.stageID = 1001;
+    Match::DataManager* data = MatchRunner::BuildMatchData(options);
+    ASSERT_NE(data, nullptr);
+    const int away = row->awayData.isAi() ? row->awayData.aiTeamID : MatchRunner::DefaultAwayTeam;
+    const int home = row->homeData.isAi() ? row->homeData.aiTeamID : MatchRunner::DefaultHomeTeam;
+    EXPECT_EQ(Owners(*data), std::make_pair(away, home));
+    EXPECT_EQ(data->moduleType(), Match::PlayModuleType::CampaignSingleView);
+}
+
+TEST_F(MatchDataTest, UnknownTeamsAndStagesAreRefusedAndNamed) {
+    struct Case { int away; int stage; const char* error; };
+    const Case cases[] = {{4242, 0, "[Match] no computer team 4242"}, {0, 99, "[Match] no campaign stage 99"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        MatchOptions options;
+        options.awayTeam = c.away;
+        options.stageID = c.stage;
+        Engine::LogCapture log;
+        EXPECT_EQ(MatchRunner::BuildMatchData(options), nullptr);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, c.error));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "match/run/MatchRunner.h"
+
+#include "engine/log/Debug.h"
+#include "engine/loop/Application.h"
+#include "match/data/TeamInfo.h"
+#include "match/flow/BasePlayModule.h"
+#include "match/flow/GameModule.h"
+#include "match/game/GameManager.h"
+#include "match/setup/DataManager.h"
+#include "match/setup/TeamManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Match::GameStateType;
+using Match::PlayModuleType;
+
+// A campaign module that either never leaves its first state, or ends the match at once.
+class ScriptedModule : public Match::BasePlayModule {
+public:
+    explicit ScriptedModule(bool exits) : exits_(exits) {}
+    PlayModuleType GetModuleType() const override { return PlayModuleType::CampaignSingleView; }
+    void OnEnter(GameStateType) override {}
+    void OnUpdate(GameStateType) override {
+        if (exits_ && gameMgr) gameMgr->SetGameState(GameStateType::GameExit, true);
+        if (!exits_ && !complained_) Engine::Debug::LogError("the pitcher has no figure");
+        complained_ = true;
+    }
+    void OnExit(GameStateType) override {}
+
+private:
+    bool exits_;
+    bool complained_ = false;
+};
+
+class MatchRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Debug::SetConsoleEnabled(false);
+        Engine::Application::Reset();
+        data = std::make_unique<Match::DataManager>(Match::GameMode::Campaign, Match::GameSubMode::Single,
+                                                    Match::PlayType::View);
+        data->Initialize();
+        auto away = std::make_shared<Match::TeamInfo>();
+        away->fieldType = Match::FieldType::Away;
+        auto home = std::make_shared<Match::TeamInfo>();
+        home->fieldType = Match::FieldType::Home;
+        data->teamMgr().AddTeam(away);
+        data->teamMgr().AddTeam(home);
+    }
+    void TearDown() override {
+        Match::GameModule::ClearCreators();
+        Engine::Application::Reset();
+        Engine::Debug::SetConsoleEnabled(true);
+    }
+
+    Match::MatchRecord Run(bool exits) {
+        Match::GameModule::SetCreator(PlayModuleType::CampaignSingleView,
+                                      [exits] { return std::make_unique<ScriptedModule>(exits); });
+        Match::MatchOptions options;
+        options.stallSeconds = 3.0;
+        Match::MatchRunner runner(options);
+        return runner.Play(*data);
+    }
+
+    std::unique_ptr<Match::DataManager> data;
+};
+
+TEST_F(MatchRunnerTest, AMatchThatNeverMovesOnIsReportedAsStalled) {
+    const Match::MatchRecord record = Run(false);
+    EXPECT_FALSE(record.ended);
+    EXPECT_TRUE(record.stalled);
+    EXPECT_EQ(Match::MatchRunner::ExitCode(record), 2);
+    EXPECT_EQ(record.stallReport,
+              "stalled in None for 3 s of game time; moving: none of 0 figures; last events: state None | error the "
+              "pitcher has no figure");
+    EXPECT_GT(record.fixedSteps, 0);
+}
+
+TEST_F(MatchRunnerTest, AMatchThatExitsEndsNormally) {
+    const Match::MatchRecord record = Run(true);
+    EXPECT_TRUE(record.ended);
+    EXPECT_FALSE(record.stalled);
+    EXPECT_EQ(Match::MatchRunner::ExitCode(record), 0);
+    EXPECT_EQ(record.plays.size(), 0u);
+}
+
+TEST_F(MatchRunnerTest, WithoutAnyModuleTheMatchDoesNotStart) {
+    Match::MatchRunner runner(Match::MatchOptions{});
+    const Match::MatchRecord record = runner.Play(*data);
+    EXPECT_EQ(runner.startError(), "no play module could be started");
+    EXPECT_EQ(Match::MatchRunner::ExitCode(record), 1);
+}
+
+}  // namespace
