@@ -19,8 +19,10 @@
 #include "mechanism/actors/Actor.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/defense/DInvokeManager.h"
+#include "mechanism/defense/DNextPlayActions.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
+#include "mechanism/defense/DefenseRunTagPlays.h"
 #include "mechanism/field/FieldQueries.h"
 #include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/hub/IOffenseManager.h"
@@ -58,7 +60,12 @@ void InstallMechanism() {
     M::DefenseManager::SetParts(std::move(defense));
 
     M::Instance::ManagerFactories managers;
-    managers.defense = [] { return std::unique_ptr<M::IDefenseManager>(std::make_unique<M::DefenseManager>()); };
+    managers.defense = [] {
+        auto dm = std::make_unique<M::DefenseManager>();
+        // Received throws for a fielder who holds the ball are played by the next-play actions.
+        if (dm->LATER_PLAYS() && dm->NEXT_PLAY_ACTIONS()) dm->LATER_PLAYS()->SetThrowReceiver(dm->NEXT_PLAY_ACTIONS());
+        return std::unique_ptr<M::IDefenseManager>(std::move(dm));
+    };
     managers.ball = [] { return std::unique_ptr<M::IBallManager>(std::make_unique<M::BallManager>()); };
     managers.offense = [] { return std::unique_ptr<M::IOffenseManager>(std::make_unique<M::OffenseManager>()); };
     managers.judge = [] { return std::unique_ptr<M::IJudgeManager>(std::make_unique<M::JudgeManager>()); };

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "mechanism/actors/AnimatorParameters.h"
 
 #include <functional>
 #include <string>
@@ -21,13 +22,9 @@ namespace Vesk::Mechanism {
 VESK_ENUM(D_ACT_TYPE, int, (None, 0), (Animation, 1), (Move, 2), (Rotation, 3), (RotationToBall, 4),
           (StandTurn, 5), (WalkAround, 6), (HeadLook, 7), (CatchWalk, 8), (Parameter, 9))
 
-// Callbacks an act uses to reach its fielder's animator and position.
-using AnimationTriggerDelegate = std::function<void(std::string_view)>;
-using AnimationParameterDelegate = std::function<void(std::string_view, int)>;
-using AnimationParameterDelegateFloat = std::function<void(std::string_view, float)>;
-using AnimationParameterDelegateBool = std::function<void(std::string_view, bool)>;
+// Acts reach their fielder's animator through the actors' delegates (AnimatorParameters.h) and
+// read his position through this one.
 using GetPositionDelegate = std::function<Engine::Vector3()>;
-using SetPositionDelegate = std::function<void(Engine::Vector3)>;
 
 // One timed record of a fielder's act list. The fielder owns its acts and dispatches on `type`;
 // an act reaches the fielder only through its callbacks and transform. Times are defence-clock

@@ -10,7 +10,6 @@
 #include "mechanism/defense/DPlayerFunc.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/field/CalculateUtility.h"
-#include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/offense/RunnerAIFunc.h"
@@ -76,7 +75,7 @@ int DActManager::FlyRunStopType(DEFENSE_DIRECTION dir, bool withRun) {
 
 float DActManager::CatchAct(DPlayer* player, float CurTime, const BallPhysics* ball, const DHitCatchInfo* catchInfo) {
     if (!player) return 0.0f;
-    if (auto* formation = dynamic_cast<DFieldFormationManager*>(dManager->FIELD_FORMATION_MANAGER())) {
+    if (IDFieldFormationManager* formation = dManager->FIELD_FORMATION_MANAGER()) {
         formation->RemoveReserveFormationBehaviour(player, CurTime, true);
     }
     player->Reset(false);

@@ -4,6 +4,7 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/DPlayer.h"
+#include "mechanism/defense/DThrowInfo.h"
 #include "mechanism/field/CalculateUtility.h"
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 
@@ -73,6 +74,49 @@ void DThrowFunc::Calc_ThrowAngle(const DPlayer& player, Engine::Vector3 moveVect
                                  float& angle) {
     const Engine::Vector3 toTarget = targetPos - player.GetFootStepPos();
     angle = CalculateUtility::GetAngleXZ(moveVector.normalized(), toTarget.normalized());
+}
+
+namespace {
+// Half of g: the vertical speed that brings a ball back to its start height after t is g t / 2.
+constexpr float HalfGravity = 2.4525f;
+}  // namespace
+
+float DThrowFunc::CalcThrowBall_fXSpeed(float ballFlyTime, Engine::Vector3 startPos, Engine::Vector3 targetPos,
+                                        bool isAirResist) {
+    const float d = Engine::Vector3::Distance(startPos, targetPos);
+    // A zero flight time would divide by zero; the ball is then already there.
+    if (!(ballFlyTime > 0.0f)) return 0.0f;
+    if (!isAirResist) return d / ballFlyTime;
+    const float k = BallPhysicsConstantsTBL::GetData(BallPhysicsConstantsType::ThrowBallSpeedDecrease);
+    return k * ballFlyTime / 2.0f + d / ballFlyTime;
+}
+
+float DThrowFunc::CalcThrowBall_fYSpeed(const DThrowInfo& info, float ballFlyTime, Engine::Vector3 startPos,
+                                        Engine::Vector3 targetPos, float /*fTargetY*/, float /*catchDist*/) {
+    float vy = info.IsHold ? Engine::Random::Range(0.5f, 0.8f) : HalfGravity * ballFlyTime;
+    if (info.IsThrowBound && ballFlyTime > 0.0f) {
+        const float d = Engine::Vector3::Distance(startPos, targetPos);
+        vy = CalcOneBoundYSpeed(d / ballFlyTime, startPos, targetPos, startPos.y);
+    }
+    return vy;
+}
+
+float DThrowFunc::CalcOneBoundYSpeed(float fXSpeed, Engine::Vector3 startPos, Engine::Vector3 targetPos, float height) {
+    const float d = Engine::Vector3::Distance(startPos, targetPos);
+    const float shortBy =
+        Engine::Random::Range(d * DDefine::Throw_OneBound_BoundPos, d * DDefine::Throw_OneBound_BoundPos2);
+    if (!(fXSpeed > 0.0f)) return 0.0f;
+    const float tb = (d - shortBy) / fXSpeed;
+    if (!(tb > 0.0f)) return 0.0f;
+    return HalfGravity * tb - height / tb;
+}
+
+float DThrowFunc::CalcThrowBallSpeed(float xSpeed, float ySpeed) {
+    return std::sqrt(xSpeed * xSpeed + ySpeed * ySpeed);
+}
+
+float DThrowFunc::Adjust_RealReachTime(const DThrowInfo& info, float minusTime) {
+    return info.BallStartTime + info.RealReachTime - minusTime;
 }
 
 }  // namespace Vesk::Mechanism

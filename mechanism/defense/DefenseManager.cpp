@@ -7,15 +7,24 @@
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/ball/BallPhysics.h"
 #include "mechanism/defense/DActManager.h"
+#include "mechanism/defense/DCatchIdleManager.h"
 #include "mechanism/defense/DDefine.h"
+#include "mechanism/defense/DErrorJudgeManager.h"
 #include "mechanism/defense/DHitCatchManager.h"
 #include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DLoseBallCatchManager.h"
+#include "mechanism/defense/DNextPlayActions.h"
+#include "mechanism/defense/DRunToBaseManager.h"
+#include "mechanism/defense/DTagManager.h"
+#include "mechanism/defense/DThrowCatchManager.h"
+#include "mechanism/defense/DThrowManager.h"
 #include "mechanism/defense/DTimeExpectManager.h"
 #include "mechanism/defense/DUserControllManager.h"
 #include "mechanism/defense/DefensePlays.h"
+#include "mechanism/defense/DefenseRunTagPlays.h"
 #include "mechanism/defense/IDefensePlayer.h"
 #include "mechanism/defense/IDefensePlays.h"
+#include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 #include "tables/DefenseFormationTBL.h"
@@ -68,16 +77,19 @@ void DefenseManager::Initialize() {
     act_ = p.act ? Make(p.act, *this) : std::make_unique<DActManager>(*this);
     // The batted-ball fielding is built in; an installed factory replaces it.
     hitCatch_ = p.hitCatch ? Make(p.hitCatch, *this) : std::make_unique<DHitCatchManager>(*this);
-    fieldFormation_ = Make(p.fieldFormation, *this);
-    throw_ = Make(p.throwManager, *this);
-    throwCatch_ = Make(p.throwCatch, *this);
-    runToBase_ = Make(p.runToBase, *this);
+    fieldFormation_ = p.fieldFormation ? Make(p.fieldFormation, *this) : DFieldFormationManager::Factory()(*this);
+    throw_ = p.throwManager ? Make(p.throwManager, *this) : std::make_unique<DThrowManager>(*this);
+    throwCatch_ = p.throwCatch ? Make(p.throwCatch, *this) : std::make_unique<DThrowCatchManager>(*this);
+    runToBase_ = p.runToBase ? Make(p.runToBase, *this) : std::make_unique<DRunToBaseManager>(*this);
     userControl_ = p.userControl ? Make(p.userControl, *this) : std::make_unique<DUserControllManager>(*this);
-    tag_ = Make(p.tag, *this);
-    catchIdle_ = Make(p.catchIdle, *this);
+    tag_ = p.tag ? Make(p.tag, *this) : std::make_unique<DTagManager>(*this);
+    catchIdle_ = p.catchIdle ? Make(p.catchIdle, *this) : std::make_unique<DCatchIdleManager>(*this);
     loseBallCatch_ = p.loseBallCatch ? Make(p.loseBallCatch, *this) : std::make_unique<DLoseBallCatchManager>(*this);
-    errorJudge_ = Make(p.errorJudge, *this);
-    plays_ = p.plays ? Make(p.plays, *this) : std::make_unique<DefensePlays>(*this);
+    errorJudge_ = p.errorJudge ? Make(p.errorJudge, *this) : std::make_unique<DErrorJudgeManager>(*this);
+    laterPlays_ = std::make_unique<DefenseRunTagPlays>(*this);
+    nextActions_ = std::make_unique<DNextPlayActions>(*this);
+    plays_ = p.plays ? Make(p.plays, *this)
+                     : std::make_unique<DefensePlays>(*this, nextActions_.get(), laterPlays_.get());
     DInvokeManager::SetManager(this);
 }
 

@@ -16,6 +16,8 @@ class BallPhysics;
 namespace Vesk::Mechanism {
 
 class BallManager;
+class DefenseRunTagPlays;
+class DNextPlayActions;
 class IDefensePlayer;
 class IDefensePlays;
 
@@ -106,6 +108,10 @@ public:
     IDLoseBallCatchManager* LOSE_BALL_CATCH_MANAGER() const { return loseBallCatch_.get(); }
     IDErrorJudgeManager* ERROR_JUDGE_MANAGER() const { return errorJudge_.get(); }
     IDefensePlays* PLAYS() const { return plays_.get(); }
+    // The runs, tags, runner events and reserved plays the built-in play handlers are given.
+    DefenseRunTagPlays* LATER_PLAYS() const { return laterPlays_.get(); }
+    // The next play's built-in actions; also the player of received throws.
+    DNextPlayActions* NEXT_PLAY_ACTIONS() const { return nextActions_.get(); }
 
     // Play handlers: handed to the installed plays; nothing without them.
     void OnEnterThrowWait(bool setSign) override;
@@ -165,6 +171,9 @@ private:
     std::unique_ptr<IDUserControllManager> userControl_;
     std::unique_ptr<IDLoseBallCatchManager> loseBallCatch_;
     std::unique_ptr<IDErrorJudgeManager> errorJudge_;
+    std::unique_ptr<DefenseRunTagPlays> laterPlays_;
+    // The next play's actions on the parts above; handed to the built-in plays.
+    std::unique_ptr<DNextPlayActions> nextActions_;
     std::unique_ptr<IDefensePlays> plays_;
     std::array<IDefensePlayer*, 9> DefensePlayer{};
     // Fielders keep a ball-point callback; it reads this to know the manager is still there.

@@ -12,7 +12,6 @@
 #include "mechanism/defense/DLoseBallCatchManager.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
-#include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
@@ -49,20 +48,17 @@ DLoseBallCatchManager* DefensePlays::LoseBall() const {
     return dynamic_cast<DLoseBallCatchManager*>(dManager.LOSE_BALL_CATCH_MANAGER());
 }
 DActManager* DefensePlays::Acts() const { return dynamic_cast<DActManager*>(dManager.ACT_MANAGER()); }
-DFieldFormationManager* DefensePlays::Formation() const {
-    return dynamic_cast<DFieldFormationManager*>(dManager.FIELD_FORMATION_MANAGER());
-}
 
 void DefensePlays::FormationEvent(int e) const {
     if (IDFieldFormationManager* f = dManager.FIELD_FORMATION_MANAGER()) f->OnEvent(e);
 }
 void DefensePlays::FormationPlayerEvent(int e, DPlayer* p, float delay) const {
-    if (DFieldFormationManager* f = Formation(); f && p) {
+    if (IDFieldFormationManager* f = dManager.FIELD_FORMATION_MANAGER(); f && p) {
         f->OnEventPlayer(static_cast<FE>(e), p, MBaseType::None, delay);
     }
 }
 void DefensePlays::SetByHost(bool b) const {
-    if (DFieldFormationManager* f = Formation()) f->SetFieldFormation_ByHost(b);
+    if (IDFieldFormationManager* f = dManager.FIELD_FORMATION_MANAGER()) f->SetFieldFormation_ByHost(b);
 }
 void DefensePlays::ExpectSimple(DPlayer* p) const {
     if (IDTimeExpectManager* t = dManager.TIME_EXPECT_MANAGER()) t->ExpectTime_Simple(p, MBaseType::None);

@@ -11,7 +11,6 @@ class BallPhysics;
 namespace Vesk::Mechanism {
 
 class DActManager;
-class DFieldFormationManager;
 class DHitCatchManager;
 class DLoseBallCatchManager;
 class DPlayer;
@@ -94,6 +93,8 @@ public:
     void OnThrowBallStart() override;
 
     DNextPlay& NextPlay() { return next_; }
+    // The later plays handed in; null without them.
+    IDefenseLaterPlays* Later() const { return later_; }
 
 private:
     DPlayer* Fielder(E_PLAYER_POSITION role) const;
@@ -101,7 +102,6 @@ private:
     DHitCatchManager* HitCatch() const;
     DLoseBallCatchManager* LoseBall() const;
     DActManager* Acts() const;
-    DFieldFormationManager* Formation() const;
     void FormationEvent(int e) const;
     void FormationPlayerEvent(int e, DPlayer* p, float delay = 0.0f) const;
     void SetByHost(bool b) const;

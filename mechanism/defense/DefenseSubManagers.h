@@ -3,6 +3,8 @@
 #include "core/EnumNames.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/defense/DPlayerFunc.h"
+#include "mechanism/formation/FormationEnums.h"
 #include "mechanism/hub/MBaseType.h"
 
 struct FormationData;
@@ -11,6 +13,7 @@ namespace Vesk::Mechanism {
 
 class DBaseDefenseTimeInfo;
 class DPlayer;
+struct EventFormationBehav;
 class IDefensePlayer;
 class IRunnerAI;
 
@@ -113,17 +116,56 @@ public:
     // The primary (or, with bSecond, the secondary) owner of a base or the relay point; none
     // until the formation assigns owners.
     virtual DPlayer* GetBaseOwner(MBaseType /*base*/, bool /*bSecond*/) const { return nullptr; }
+    // While set, only the formation host decides behaviours; the other client plays what it receives.
+    virtual void SetFieldFormation_ByHost(bool /*flag*/) {}
+    // A one-fielder event (a loose-ball chase, the end acts, a backup stop); the fielder may be absent.
+    virtual void OnEventPlayer(FIELD_FORMATION_EVENT /*event*/, DPlayer* /*p*/, MBaseType /*base*/,
+                               float /*startDelay*/) {}
+    // Bars the fielder's reserved behaviour from starting at or after fTime; a fielder given a real
+    // play calls it.
+    virtual void RemoveReserveFormationBehaviour(DPlayer* /*player*/, float /*fTime*/, bool /*noUpdate*/) {}
+    // The base named by the runner event about to be raised.
+    virtual void SetRunnerParameterBase(MBaseType /*base*/) {}
+    virtual void OnSecondRelaySetup() {}
+    // A behaviour the formation host sent.
+    virtual void RecieveFormationBehaviour(const EventFormationBehav& /*record*/) {}
 };
 
 class IDThrowManager : public DManagerBase {
 public:
     // The fielder of the current throw; none before a throw is set up.
     virtual E_PLAYER_POSITION ThrowPlayer() const { return E_PLAYER_POSITION::ePP_NONE; }
+    // What the formation and the plays read of the current throw; neutral without one.
+    virtual MBaseType ThrowTargetBase() const { return MBaseType::None; }
+    virtual bool IsHoldThrow() const { return false; }
+    virtual bool IsJuggleThrow() const { return false; }
+    virtual bool IsThrowWideNow() const { return false; }
+    virtual bool IsRoundingThrow() const { return false; }
+    // Defence-clock times of the motion start, the release and the end of the follow-through.
+    virtual float MotionStartTime() const { return -1.0f; }
+    virtual float ReleaseTime() const { return -1.0f; }
+    virtual float FollowThroughEndTime() const { return 0.0f; }
+    // Plays the set-up throw out: its acts, motion start, release, catch or miss. Nothing
+    // without a set-up.
+    virtual void Throw_Action() {}
+    // The release, also run by the defence's fixed step when its timer is overdue.
+    virtual void OnThrowBallStart() {}
 };
 
 class IDThrowCatchManager : public DManagerBase {
 public:
     virtual E_PLAYER_POSITION Receiver() const = 0;
+    // What the formation reads of the current reception; neutral without one.
+    virtual E_PLAYER_POSITION Thrower() const { return E_PLAYER_POSITION::ePP_NONE; }
+    virtual MBaseType CatchBase() const { return MBaseType::None; }
+    virtual bool IsTagNeedCatch() const { return false; }
+    virtual DEFENSE_DIRECTION CatchDir() const { return DEFENSE_DIRECTION::None; }
+    virtual bool IsRunCatchNow() const { return false; }
+    virtual bool IsThrowWideCatch() const { return false; }
+    virtual bool IsRoundingCatch() const { return false; }
+    virtual bool IsCatchMissNow() const { return false; }
+    // Defence-clock time at which the receiver's catch motion starts; the largest float without one.
+    virtual float CatchAnimationStart() const { return 3.4028235e38f; }
 };
 
 class IDTagManager : public DManagerBase {
@@ -132,9 +174,25 @@ public:
     virtual float StartTime() const = 0;
     // False once the tag can no longer succeed.
     virtual bool Update(float curTime) = 0;
+    // The tagging fielder and the runner to tag of the current record; ePP_NONE without one.
+    virtual E_PLAYER_POSITION TagPlayer() const { return E_PLAYER_POSITION::ePP_NONE; }
+    virtual E_PLAYER_POSITION TargetRunnerRole() const { return E_PLAYER_POSITION::ePP_NONE; }
+    // Defence-clock time of the tag action; -1 without a record.
+    virtual float TagTime() const { return -1.0f; }
 };
 
-class IDRunToBaseManager : public DManagerBase {};
+// The ball holder's own run to a base.
+class IDRunToBaseManager : public DManagerBase {
+public:
+    // The running fielder of the current record; ePP_NONE without one.
+    virtual E_PLAYER_POSITION RunPlayer() const { return E_PLAYER_POSITION::ePP_NONE; }
+    // The base he runs to; None without a record.
+    virtual MBaseType RunBase() const { return MBaseType::None; }
+    // Defence-clock time he reaches the base; -1 without a record.
+    virtual float RunReachTime() const { return -1.0f; }
+    // He runs there to tag rather than to step on the base.
+    virtual bool RunForTag() const { return false; }
+};
 
 // The delayed re-check of a ball holder who made no play.
 class IDCatchIdleManager : public DManagerBase {
@@ -155,6 +213,14 @@ public:
     virtual bool OnBaseButton(MBaseType /*Base*/) { return true; }
 };
 
-class IDErrorJudgeManager : public DManagerBase {};
+// Charges fielders with errors after a juggle, a fumble or a missed throw.
+class IDErrorJudgeManager : public DManagerBase {
+public:
+    // The fielder may be absent in each.
+    virtual void RecordBeforeError(DPlayer* /*target*/) {}
+    virtual void Judge(DPlayer* /*target*/) {}
+    // A thrown ball to `base` was missed by `target`.
+    virtual void ThrowErrorJudge(DPlayer* /*target*/, MBaseType /*base*/) {}
+};
 
 }  // namespace Vesk::Mechanism

@@ -1,12 +1,17 @@
 #include "mechanism/formation/DFieldFormationFunction.h"
 
 #include "mechanism/actors/Utility.h"
+#include "engine/physics/Physics.h"
+#include "mechanism/ball/BallBounceItem.h"
 #include "mechanism/ball/BallPhysics.h"
 #include "mechanism/defense/DDefine.h"
+#include "mechanism/defense/DHitCatchInfo.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/formation/DFieldFormationBehaviour.h"
+#include "mechanism/field/CalculateUtility.h"
 #include "mechanism/formation/FormationQueries.h"
+#include "mechanism/hub/GameObjectLayer.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 
@@ -23,6 +28,26 @@ using Role = E_PLAYER_POSITION;
 Vector3 Ground(Vector3 v) { return {v.x, 0.0f, v.z}; }
 float GroundDistance(Vector3 a, Vector3 b) { return Vector3::Distance(Ground(a), Ground(b)); }
 bool HasRunner(Role role) { return Instance::GetRunner(role) != nullptr; }
+Vector3 Direction(Vector3 from, Vector3 to) { return (Ground(to) - Ground(from)).normalized(); }
+constexpr float Largest = std::numeric_limits<float>::max();
+
+const IDHitCatchManager* HitCatchOf(const DefenseManager* dm) { return dm ? dm->HIT_CATCH_MANAGER() : nullptr; }
+
+// The fielder of the catch plan; ePP_NONE without a record.
+Role PlanFielder(const IDHitCatchManager* hit) {
+    return hit && hit->HasRecord() ? hit->CatchPlayer() : Role::ePP_NONE;
+}
+
+float PlanMotionTime(const IDHitCatchManager& hit) {
+    const DHitCatchInfo* info = hit.GetCatchInfo();
+    return info && info->MotionInfo ? info->MotionInfo->MotionTime : 0.0f;
+}
+
+float LaunchAngle(bool vertical) {
+    const InfoContainer* info = Instance::INFO_CONTAINER();
+    if (!info) return 0.0f;
+    return vertical ? info->LHValue : info->LRValue;
+}
 
 }  // namespace
 
@@ -126,6 +151,124 @@ bool DFieldFormationFunction::IsEndMotionPlay(const DPlayer& p) {
     const IDTagManager* tag = dm->TAG_MANAGER();
     if (tag && tag->IsPending() && q.tagPlayer && q.tagPlayer() == role) return false;
     return true;
+}
+
+std::optional<DFieldFormationFunction::InfielderHustle> DFieldFormationFunction::CalcInfielderHustle(const DPlayer& p) {
+    const DefenseManager* dm = Defense();
+    const IDHitCatchManager* hit = HitCatchOf(dm);
+    const BallPhysics* ball = Ball();
+    const Role catcher = PlanFielder(hit);
+    if (!ball || p.NoHustleFlag() || !hit || !hit->SetupDone || catcher == Role::ePP_NONE ||
+        catcher == p.DefenseRole()) {
+        return std::nullopt;
+    }
+    const Vector3 foot = Ground(p.FootStepPos());
+    const float timeLeft = std::min(hit->CatchTime() - PlanMotionTime(*hit), hit->MoveEndTime());
+    const float h = p.GetBestHustleTime();
+    if (h < Largest && timeLeft > h) {
+        const Vector3 point = Ground(ball->GetPosition(h));
+        if (point.magnitude() <= DDefine::Infielder_Catch_Max_Dist) {
+            const Vector3 v = point - foot;
+            const float d = v.magnitude();
+            // The quickest effort that still does not overrun the point.
+            float r = p.Dynamic_Speed_By_Dist(d) * h;
+            if (r > d) r = p.Tough_Speed_By_Dist(d) * h;
+            if (r > d) r = p.Safe_Speed_By_Dist(d) * h;
+            InfielderHustle out;
+            out.ballTime = h;
+            out.hustlePos = point;
+            out.hustlePlayerPos = foot + v.normalized() * r;
+            out.TexasFlyHustle = HasFirstFlight() && h <= ball->GetImpactTime(0) && LaunchAngle(true) > 45.0f;
+            return out;
+        }
+    }
+    if (p.DefenseRole() == Role::ePP_1B) return std::nullopt;
+
+    Vector3 near;
+    float tn = 0.0f;
+    if (CalculateUtility::GetNearestPosition(*ball, foot, near, tn) && near.y <= DDefine::Hustle_Ball_Height_Max) {
+        const float d = GroundDistance(foot, near);
+        float t = d / p.Tough_Speed_By_Dist(d);
+        if (p.OnDelay()) t += DDefine::Pitcher_Delay;
+        if (timeLeft > t && t > tn && t < tn + 1.0f) {
+            InfielderHustle out;
+            out.ballTime = t;
+            out.hustlePos = Ground(near);
+            out.hustlePlayerPos = foot + Direction(foot, near) * (p.Dynamic_Speed_By_Dist(d) * t);
+            return out;
+        }
+    }
+
+    // A blooper over the infield that only the relay man can run under.
+    const IDFieldFormationManager* formation = dm->FIELD_FORMATION_MANAGER();
+    if (Utility::IsInFielder(catcher) || !formation || formation->GetBaseOwner(MBaseType::Relay, false) != &p ||
+        !HasFirstFlight()) {
+        return std::nullopt;
+    }
+    const Vector3 q = Ground(ball->GetImpactPosition(0));
+    const float ti = ball->GetImpactTime(0);
+    if (q.magnitude() > 40.0f && q.magnitude() < 80.0f && LaunchAngle(true) > 50.0f) {
+        const Vector3 reach = foot + Direction(foot, q) * (p.Tough_Speed_By_Time(ti) * ti);
+        if (GroundDistance(foot, q) < GroundDistance(foot, reach) + 5.0f &&
+            reach.magnitude() < Ground(hit->CatchPosition()).magnitude()) {
+            InfielderHustle out;
+            out.hustlePos = reach;
+            out.ballTime = ti;
+            out.TexasFlyHustle = true;
+            return out;
+        }
+    }
+    return std::nullopt;
+}
+
+Vector3 DFieldFormationFunction::CalcOutfielderHustlePos(const DPlayer& p, const BallPhysics& ball,
+                                                         const IDHitCatchManager& hitCatch) {
+    const Vector3 foot = Ground(p.FootStepPos());
+    Vector3 point;
+    if (!hitCatch.SetupDone) {
+        point = Ground(ball.GetImpactPosition(0));
+    } else {
+        const Vector3 catchPos = Ground(hitCatch.CatchPosition());
+        if (Utility::IsInFielder(PlanFielder(&hitCatch))) {
+            point = Utility::ExtendVector(Vector3::zero, catchPos, 10.0f);
+            point = point + Direction(point, foot) * 5.0f;
+        } else {
+            point = Utility::ExtendVector(Vector3::zero, catchPos, 2.0f);
+        }
+        const float d = GroundDistance(foot, catchPos);
+        if (d > 10.0f) point = foot + Direction(foot, catchPos) * (d - 10.0f);
+    }
+    if (point.magnitude() > 90.0f) {
+        const Vector3 from{foot.x, 0.2f, foot.z};
+        const Vector3 dir = Direction(foot, point);
+        Engine::RaycastHit wall;
+        if (Engine::Physics::Raycast(from, dir, wall, GroundDistance(foot, point) + 1.0f,
+                                     GameObjectLayerMask(GameObjectLayer::VisCollision))) {
+            point = Ground(wall.point) - dir;
+        }
+    }
+    return point;
+}
+
+std::optional<DFieldFormationFunction::LineDriveHustle> DFieldFormationFunction::CalcPitcherLinedriveHustle(
+    const DPlayer& p) {
+    const IDHitCatchManager* hit = HitCatchOf(Defense());
+    const BallPhysics* ball = Ball();
+    const Role catcher = PlanFielder(hit);
+    if (!ball || !hit || !hit->SetupDone || catcher == Role::ePP_NONE || catcher == p.DefenseRole()) {
+        return std::nullopt;
+    }
+    const Vector3 foot = Ground(p.FootStepPos());
+    Vector3 near;
+    float tn = 0.0f;
+    if (!CalculateUtility::GetNearestPosition(*ball, foot, near, tn)) return std::nullopt;
+    // The high-catch height is in centimetres.
+    if (GroundDistance(near, foot) > DDefine::LineDrive_Hustle_Distance_Max ||
+        near.y >= DDefine::Height_High_Catch_Height / 100.0f || tn < DDefine::LineDriveMinTime ||
+        tn > DDefine::LineDriveMaxTime) {
+        return std::nullopt;
+    }
+    return LineDriveHustle{near, tn};
 }
 
 DefenseManager* DFieldFormationFunction::Defense() {

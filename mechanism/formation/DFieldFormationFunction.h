@@ -3,6 +3,8 @@
 #include "engine/math/Vector3.h"
 #include "mechanism/hub/MBaseType.h"
 
+#include <optional>
+
 class BallPhysics;
 
 namespace Vesk::Mechanism {
@@ -10,11 +12,25 @@ namespace Vesk::Mechanism {
 class DFieldFormationBehaviour;
 class DPlayer;
 class DefenseManager;
+class IDHitCatchManager;
 
 // The time, relay and availability functions of the formation. Times are defence-clock seconds,
 // positions metres in the field frame.
 class DFieldFormationFunction {
 public:
+    // An infielder's cut-off of the batted ball: the ball point, where he runs to and when.
+    struct InfielderHustle {
+        Engine::Vector3 hustlePos;
+        Engine::Vector3 hustlePlayerPos;
+        float ballTime = -1.0f;
+        bool TexasFlyHustle = false;
+    };
+    // The pitcher's reach of a liner: the ball point (height kept) and its time.
+    struct LineDriveHustle {
+        Engine::Vector3 hustlePos;
+        float ballTime = -1.0f;
+    };
+
     // The time to run from start to end at the fielder's safe-zone (dynamic-zone) speed.
     static float Calc_SafeZoneSpeed(Engine::Vector3 start, Engine::Vector3 end, const DPlayer& p);
     static float Calc_DynamicZoneSpeed(Engine::Vector3 start, Engine::Vector3 end, const DPlayer& p);
@@ -32,6 +48,13 @@ public:
     static float GetSecondPlayStartTime(const DFieldFormationBehaviour* b);
     // The fielder has no throw, throw catch, run, loose-ball catch, juggle or tag in progress.
     static bool IsEndMotionPlay(const DPlayer& p);
+
+    // Nothing when the fielder does not hustle (no catch plan, he fields it, no reachable point).
+    static std::optional<InfielderHustle> CalcInfielderHustle(const DPlayer& p);
+    // Where an outfielder converges on the ball; kept 1 m inside the fence beyond 90 m.
+    static Engine::Vector3 CalcOutfielderHustlePos(const DPlayer& p, const BallPhysics& ball,
+                                                   const IDHitCatchManager& hitCatch);
+    static std::optional<LineDriveHustle> CalcPitcherLinedriveHustle(const DPlayer& p);
 
     // The match's defence manager, its ball and the ball's first flight piece in use; null without.
     static DefenseManager* Defense();

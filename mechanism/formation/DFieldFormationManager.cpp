@@ -5,7 +5,9 @@
 #include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DPlayer.h"
+#include "engine/log/Debug.h"
 #include "mechanism/formation/DFieldFormationFunction.h"
+#include "mechanism/formation/FieldFormationEvents.h"
 #include "mechanism/formation/FormationActBuilder.h"
 #include "mechanism/formation/FormationQueries.h"
 #include "mechanism/hub/CallBackManager.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace Vesk::Mechanism {
@@ -47,7 +50,8 @@ bool IsRunCatch() {
 DefenseManager::Factory<IDFieldFormationManager> DFieldFormationManager::Factory(EventsMaker events) {
     return [events = std::move(events)](DefenseManager& owner) {
         auto made = std::make_unique<DFieldFormationManager>(owner);
-        if (events) made->SetEvents(events());
+        made->SetEvents(events ? events() : std::make_unique<FieldFormationEvents>());
+        FormationQueries::BindDefense();
         return std::unique_ptr<IDFieldFormationManager>(std::move(made));
     };
 }
@@ -479,6 +483,35 @@ void DFieldFormationManager::OnFormationShift(const FormationData& formation, bo
 
 void DFieldFormationManager::Update_RecievedPacket(float CurTime) {
     if (events_) events_->Update_RecievedPacket(*this, CurTime);
+}
+
+void DFieldFormationManager::RecieveFormationBehaviour(const EventFormationBehav& record) {
+    const std::string what = "role " + std::to_string(record.defenseRole) + ", kind " +
+                             std::to_string(record.actionType);
+    if (!record.IsValid()) {
+        Engine::Debug::LogError("[FORMATION] received behaviour dropped, bad record (" + what + ")");
+        return;
+    }
+    // The host decides its own formation; a behaviour sent to it would move its fielders twice.
+    if (IsFormationHost()) {
+        Engine::Debug::LogError("[FORMATION] received behaviour dropped on the formation host (" + what + ")");
+        return;
+    }
+    PushRecievedPacket(record);
+}
+
+void DFieldFormationManager::PlayRecieveFormationBehav(const EventFormationBehav& record) {
+    DPlayer* p = dynamic_cast<DPlayer*>(dManager.GetDPlayer(static_cast<E_PLAYER_POSITION>(record.defenseRole)));
+    if (!p || !record.IsValid()) return;
+    DFieldFormationBehaviour b(p, static_cast<Kind>(record.actionType), {record.posX, 0.0f, record.posZ},
+                               record.startTime, 0);
+    // The host's timing and end point win; motion variants stay the local choice.
+    b.startTime = record.startTime;
+    b.endTime = record.endTime;
+    b.endPos = {record.posX, 0.0f, record.posZ};
+    RecheckBaseOwner(b);
+    OnSecondCoverSetup(b);
+    FormationActBuilder::FieldFormationAct(&b);
 }
 
 }  // namespace Vesk::Mechanism

@@ -28,7 +28,9 @@ class DPlayer;
 class DFieldFormationManager : public IDFieldFormationManager {
 public:
     using EventsMaker = std::function<std::unique_ptr<IFieldFormationEvents>()>;
-    // A factory for the defence manager's parts; `events` may be empty.
+    // A factory for the defence manager's parts. Without `events` the manager gets the standard
+    // event handling (FieldFormationEvents); the factory also binds the formation's queries to the
+    // defence's throw, throw-catch, run and tag managers.
     static DefenseManager::Factory<IDFieldFormationManager> Factory(EventsMaker events = {});
 
     explicit DFieldFormationManager(DefenseManager& owner);
@@ -43,6 +45,14 @@ public:
     void Update(float curTime) override { Update(curTime, nullptr); }
     void ReCalcCurTime(float CurTime) override;
     void RemoveReserveCatchEndBehaviour(IDefensePlayer* player) override;
+    void SetFieldFormation_ByHost(bool flag) override { Set_Behaviour_ByHost = flag; }
+    void OnEventPlayer(FIELD_FORMATION_EVENT event, DPlayer* p, MBaseType base, float startDelay) override;
+    void RemoveReserveFormationBehaviour(DPlayer* player, float fTime, bool noUpdate) override;
+    void SetRunnerParameterBase(MBaseType base) override { ParameterBase = base; }
+    void OnSecondRelaySetup() override { OnEvent(static_cast<int>(FIELD_FORMATION_EVENT::Second_Relay_Setup)); }
+    // A record naming no fielder or kind, with a non-finite number, or arriving on the formation
+    // host is dropped with a logged error; a good one waits in RecievedPacket.
+    void RecieveFormationBehaviour(const EventFormationBehav& record) override;
 
     // Base ownership; null players are ignored.
     DPlayer* GetBaseOwner(MBaseType base, bool bSecond = false) const override;
@@ -60,6 +70,7 @@ public:
     float GetOnBaseTime(MBaseType base) const;
     void SetNeedToughBaseCover(MBaseType base);
     bool NeedToughBaseCover(MBaseType base) const;
+    void ClearNeedToughBaseCover() { needToughBaseCover_.clear(); }
 
     // Behaviours; times on the defence clock.
     void AddFormationBehaviour(DPlayer* player, FIELD_FORMATION_BEHAVIOUR action, Engine::Vector3 target,
@@ -71,7 +82,6 @@ public:
     DFieldFormationBehaviour* GetFormationBehaviour(const DPlayer* player) const;
     DFieldFormationBehaviour* GetLocalFormationBehaviour(const DPlayer* player) const;
     DFieldFormationBehaviour* GetReserveFormationBehaviour(const DPlayer* player) const;
-    void RemoveReserveFormationBehaviour(DPlayer* player, float fTime, bool noUpdate);
     void RemoveReserveCatchEndBehaviour(DPlayer* player);
 
     // One step: local behaviours, due reserves (promoted strictly before `CurTime`), acts, received
@@ -85,13 +95,12 @@ public:
     void OnSecondCoverSetup(const DFieldFormationBehaviour& behaviour);
 
     bool IsFormationHost() const;
-    void SetFieldFormation_ByHost(bool flag) { Set_Behaviour_ByHost = flag; }
-    void SetRunnerParameterBase(MBaseType base) { ParameterBase = base; }
-    void OnEventPlayer(FIELD_FORMATION_EVENT event, DPlayer* p, MBaseType base, float startDelay);
-    void OnSecondRelaySetup() { OnEvent(static_cast<int>(FIELD_FORMATION_EVENT::Second_Relay_Setup)); }
-    void RecieveFormationBehaviour(const EventFormationBehav& record) { PushRecievedPacket(record); }
     void PushRecievedPacket(const EventFormationBehav& record) { RecievedPacket.emplace_back(record); }
     void Update_RecievedPacket(float CurTime);
+    // Plays one received behaviour at once with the host's times and end point; it is not stored
+    // and starts no chain (the host sends each later step itself). A record naming no present
+    // fielder is skipped.
+    void PlayRecieveFormationBehav(const EventFormationBehav& record);
 
     bool Formation1BOnBase() const { return formation1BOnBase_; }
     bool Formation3BOnBase() const { return formation3BOnBase_; }

@@ -6,6 +6,7 @@
 #include "mechanism/hub/MBaseType.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace Vesk::Mechanism {
@@ -13,28 +14,42 @@ namespace Vesk::Mechanism {
 class DPlayer;
 
 // What the formation reads of the defence's throw, throw-catch, run-to-base, tag, loose-ball and
-// batted-ball records beyond their shared interfaces, and the few calls it makes into them. The
-// managers that own those records bind these when they exist; an unbound query gives the neutral
-// answer (nothing set up, no fielder) and an unbound call does nothing.
+// batted-ball records beyond their shared interfaces, and the few calls it makes into them.
+// BindDefense binds them to the defence's sub-manager interfaces; tests may rebind a hook. An
+// unbound query gives the neutral answer (nothing set up, no fielder) and an unbound call does
+// nothing.
 struct FormationQueries {
-    // The throw catch of the current throw, read only while it is set up and not done.
+    // The reception of the current throw, read while it is set up.
     struct ThrowCatch {
         E_PLAYER_POSITION thrower = E_PLAYER_POSITION::ePP_NONE;
+        E_PLAYER_POSITION receiver = E_PLAYER_POSITION::ePP_NONE;
         MBaseType base = MBaseType::None;
         bool isTagNeed = false;
         DEFENSE_DIRECTION dir = DEFENSE_DIRECTION::None;
         bool isRunCatch = false;
+        bool isThrowWide = false;
+        bool isRounding = false;
+        // Defence-clock time at which the receiver's catch motion starts.
+        float catchAnimationStartTime = std::numeric_limits<float>::max();
     };
-    // The thrower of a set-up throw and whether it is a throw to the juggle target.
+    // The current throw, read while it is set up.
     struct Throw {
         E_PLAYER_POSITION thrower = E_PLAYER_POSITION::ePP_NONE;
         bool toJuggle = false;
+        MBaseType targetBase = MBaseType::None;
+        Engine::Vector3 targetPos;
+        // A pick-off throw of the pitcher.
+        bool isHold = false;
+        // Defence-clock time at which the thrower's follow-through ends.
+        float delayEndTime = 0.0f;
     };
 
     std::function<std::optional<ThrowCatch>()> throwCatch;
     std::function<std::optional<Throw>()> throwInfo;
     // The fielder of an unfinished run to a base; ePP_NONE when none.
     std::function<E_PLAYER_POSITION()> runToBasePlayer;
+    // The base of the current run to a base; None when none.
+    std::function<MBaseType()> runToBaseBase;
     // The tagger of an unfinished tag; ePP_NONE when none.
     std::function<E_PLAYER_POSITION()> tagPlayer;
     // The motion time of the planned batted-ball catch motion; nothing without a motion.
@@ -50,6 +65,9 @@ struct FormationQueries {
     static FormationQueries& Get();
     // Back to all unbound.
     static void Reset();
+    // Binds every query to the match's defence manager, looked up at each call, through its
+    // sub-manager interfaces.
+    static void BindDefense();
 };
 
 }  // namespace Vesk::Mechanism

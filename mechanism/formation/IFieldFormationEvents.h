@@ -13,7 +13,8 @@ class IRunnerAI;
 
 // The formation's handling of play events, of behaviours received from the formation host and of
 // defensive shifts. The manager stores and promotes behaviours; what an event gives each fielder
-// is decided here. Installed on the manager by its owner; without it the events choose nothing.
+// is decided here. DFieldFormationManager::Factory installs FieldFormationEvents unless it is given
+// another; a manager without one chooses nothing on its events.
 class IFieldFormationEvents {
 public:
     virtual ~IFieldFormationEvents() = default;

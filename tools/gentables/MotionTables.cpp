@@ -165,6 +165,12 @@ bool ThrowTables(const std::filesystem::path& folder) {
         {{17, 27}, {{T::Back, 1}, {T::InFielder, 0}}},
         {{12, 22}, {{T::ForeHand, 1}, {T::InFielder, 1}}},
         {{18, 18}, {{T::HitCatchType, 3}, {T::DistMax, 30}}},
+        // The special throws, by throw type; they must come before the row without conditions.
+        {{13, 13}, {{T::ThrowType, 1}, {T::DistMax, 35}}},
+        {{18, 18}, {{T::ThrowType, 6}, {T::DistMax, 30}}},
+        {{16, 16}, {{T::ThrowType, 7}, {T::DistMax, 12}}},
+        {{11, 21}, {{T::ThrowType, 11}, {T::DistMin, 20}}},
+        // Always holds: the last row, or it would hide every row after it.
         {{11, 21}, {}},
     };
     Csv conditions;
@@ -189,6 +195,10 @@ bool ThrowCatchTables(const std::filesystem::path& folder) {
         {18, "ThrowCatch_Relay", 0.3f},    {19, "ThrowCatch_DoublePlay_2B", 0.3f},
         {20, "ThrowCatch_Pitcher", 0.4f, true},
         {1001, "ThrowCatch_Rounding", 0.35f}, {2001, "ThrowCatch_Miss", 0.6f}, {2002, "ThrowCatch_Miss_1B", 0.6f},
+        // Catches on the run to the base, each with its own approach.
+        {101, "ThrowCatch_Run_Front", 0.4f}, {102, "ThrowCatch_Run_ForeHand", 0.4f},
+        {103, "ThrowCatch_Run_BackHand", 0.4f}, {104, "ThrowCatch_Run_Back", 0.45f},
+        {105, "ThrowCatch_Run_Hold", 0.35f},
     };
     Csv info;
     for (const Catch& c : catches) {
@@ -212,6 +222,11 @@ bool ThrowCatchTables(const std::filesystem::path& folder) {
         {{11, 40}, {{T::Front, 1}}},
         {{11, 10000}, {}},
         {{20, 10001}, {}},
+        {{105, 5}, {{T::HoldMoveCatch, 1}}},
+        {{101, 6}, {{T::RunCatch, 1}, {T::HoldMoveCatch, 0}, {T::Front, 1}}},
+        {{102, 6}, {{T::RunCatch, 1}, {T::HoldMoveCatch, 0}, {T::ForeHand, 1}}},
+        {{103, 6}, {{T::RunCatch, 1}, {T::HoldMoveCatch, 0}, {T::BackHand, 1}}},
+        {{104, 6}, {{T::RunCatch, 1}, {T::HoldMoveCatch, 0}, {T::Back, 1}}},
     };
     Csv conditions;
     int index = 1;

@@ -147,7 +147,10 @@ TEST_F(DefenseStep, ResetClearsThePlayButKeepsClockHolderAndFormation) {
     dm->InvokedThrowStartTIme = 2.0f;
     dm->FirstDefenseAfterCatchDone = true;
     dm->EndSituationOneMoreThrow = true;
-    dm->reservePlay.push_back({Role::ePP_2B, DEFENSE_PLAY_RESERVE_TYPE::Throw, false});
+    DPlayReserveInfo reserved;
+    reserved.role = Role::ePP_2B;
+    reserved.type = DEFENSE_PLAY_RESERVE_TYPE::Throw;
+    dm->reservePlay.push_back(reserved);
     DInvokeManager::Invoke("OnHitCatch", [] {}, 1.0f);
     info->SetHitBallCatchType(HITBALL_CATCH_TYPE::HardInfieldGround, HITBALL_CATCH_TYPE::EasyInfieldGround);
     info->SetStealOrHoldOrWildPitch(true);
@@ -381,7 +384,10 @@ TEST_F(DefenseQueries, RecordQueriesReadTheSubManagersOnlyWhenSetUp) {
 }
 
 TEST(DefenseManagerAlone, WithoutSubManagersEveryQueryIsNeutral) {
-    DefenseManager::SetParts({});
+    // The tag manager is built in unless a factory replaces it; this one makes none.
+    DefenseManager::Parts parts;
+    parts.tag = [](DefenseManager&) { return std::unique_ptr<IDTagManager>(); };
+    DefenseManager::SetParts(std::move(parts));
     DefenseManager dm;
     EXPECT_EQ(dm.GetCatchRemainTime(), -1.0f);
     EXPECT_EQ(dm.GetTagWaitTime(), -1.0f);
@@ -395,6 +401,7 @@ TEST(DefenseManagerAlone, WithoutSubManagersEveryQueryIsNeutral) {
     dm.SetPlay(true);
     dm.DUpdate(true);
     EXPECT_FLOAT_EQ(dm.CurTime(), 0.02f);
+    DefenseManager::SetParts({});
 }
 
 TEST_F(DefenseQueries, ControlTypesThatDecidePlays) {

@@ -5,15 +5,20 @@
 #include "engine/math/Random.h"
 #include "engine/object/Transform.h"
 #include "mechanism/actors/Actor.h"
+#include "mechanism/actors/IRunnerAI.h"
+#include "mechanism/defense/DHitCatchInfo.h"
 #include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/formation/FormationQueries.h"
+#include "mechanism/hub/IOffenseManager.h"
+#include "mechanism/offense/RunnerAI.h"
 #include "tests/mechanism/defense/DefenseFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +30,85 @@ using namespace Vesk::Mechanism;
 using Engine::Vector3;
 using Kind = FIELD_FORMATION_BEHAVIOUR;
 using Role = E_PLAYER_POSITION;
+
+// A batted-ball catch record that may also hand out its plan.
+class PlanHitCatch : public DefenseTest::FakeHitCatch {
+public:
+    const DHitCatchInfo* GetCatchInfo() const override { return hasPlan ? &plan : nullptr; }
+    DHitCatchInfo plan;
+    bool hasPlan = false;
+};
+
+class FakeThrow : public DefenseTest::FakeRecord<IDThrowManager> {
+public:
+    FakeThrow() : FakeRecord("throw") {}
+    E_PLAYER_POSITION ThrowPlayer() const override { return thrower; }
+    MBaseType ThrowTargetBase() const override { return targetBase; }
+    bool IsHoldThrow() const override { return hold; }
+    float FollowThroughEndTime() const override { return followThroughEnd; }
+    E_PLAYER_POSITION thrower = E_PLAYER_POSITION::ePP_NONE;
+    MBaseType targetBase = MBaseType::None;
+    bool hold = false;
+    float followThroughEnd = 0.0f;
+};
+
+// The reception of a throw with what the formation reads of it.
+class CatchRecord : public DefenseTest::FakeThrowCatch {
+public:
+    MBaseType CatchBase() const override { return base; }
+    bool IsThrowWideCatch() const override { return wide; }
+    bool IsRoundingCatch() const override { return rounding; }
+    float CatchAnimationStart() const override { return animationStart; }
+    MBaseType base = MBaseType::None;
+    bool wide = false;
+    bool rounding = false;
+    float animationStart = 3.4028235e38f;
+};
+
+// A runner the hub finds in an offence slot; he has no actor.
+class SlotRunner : public IRunnerAI {
+public:
+    void Initialize(Actor&) override {}
+    Actor* GetActor() const override { return nullptr; }
+    MBaseType targetBase() const override { return MBaseType::None; }
+};
+
+// An offence that only answers which runner slots are filled.
+class SlotOffense : public IOffenseManager {
+public:
+    void Initialize() override {}
+    void Reset(bool) override {}
+    void OnBunt(bool) override {}
+    void OnWildPitchRunnerState() override {}
+    void OnHitRunnerState(bool) override {}
+    void OnNotOutRunnerState() override {}
+    void RunnerRecord() override {}
+    void OnRewind() override {}
+    void OnSafe(IRunnerAI&) override {}
+    void OnOut(IRunnerAI&, bool) override {}
+    void OUpdate(bool) override {}
+    void ClearRunner(bool) override {}
+    void DeactiveRunner() override {}
+    IRunnerAI* GetRunner(E_PLAYER_POSITION role) const override {
+        const auto it = slots.find(role);
+        return it == slots.end() ? nullptr : it->second.get();
+    }
+    void SetRunner(IRunnerAI&) override {}
+    void DestroyRunner(E_PLAYER_POSITION) override {}
+    E_PLAYER_POSITION GetRunnerAheadToBase(MBaseType base) const override {
+        const auto it = ahead.find(base);
+        return it == ahead.end() ? E_PLAYER_POSITION::ePP_NONE : it->second->playerRole();
+    }
+    RunnerAI* GetRunnerAI(E_PLAYER_POSITION role) const override {
+        for (const auto& [base, runner] : ahead) {
+            if (runner->playerRole() == role) return runner;
+        }
+        return nullptr;
+    }
+    std::map<E_PLAYER_POSITION, std::unique_ptr<SlotRunner>> slots;
+    // The full runner heading for a base.
+    std::map<MBaseType, RunnerAI*> ahead;
+};
 
 // The hub with the real defence, ball and formation managers, fake catch, throw and tag records,
 // and real fielders on models whose controller has the formation's parameters. This client
@@ -42,8 +126,14 @@ protected:
         parts.hitCatch = Keep(hitCatch);
         parts.loseBallCatch = Keep(loseBall);
         parts.throwCatch = Keep(throwCatch);
+        parts.throwManager = Keep(throwM);
         DefenseManager::SetParts(std::move(parts));
         Instance::ManagerFactories factories;
+        factories.offense = [this] {
+            auto made = std::make_unique<SlotOffense>();
+            offense = made.get();
+            return std::unique_ptr<IOffenseManager>(std::move(made));
+        };
         factories.defense = [] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>()); };
         factories.ball = [] { return std::unique_ptr<IBallManager>(std::make_unique<BallManager>()); };
         Instance::SetFactories(std::move(factories));
@@ -65,6 +155,8 @@ protected:
         DefenseTest::TakeLog();
         Engine::Debug::SetConsoleEnabled(true);
     }
+
+    void PutRunner(Role slot) { offense->slots[slot] = std::make_unique<SlotRunner>(); }
 
     template <class T, class I = T>
     static DefenseManager::Factory<I> Keep(T*& slot) {
@@ -174,9 +266,11 @@ protected:
     DefenseManager* dm = nullptr;
     InfoContainer* info = nullptr;
     DFieldFormationManager* formation = nullptr;
-    DefenseTest::FakeHitCatch* hitCatch = nullptr;
+    PlanHitCatch* hitCatch = nullptr;
+    FakeThrow* throwM = nullptr;
+    SlotOffense* offense = nullptr;
     DefenseTest::FakeLoseBall* loseBall = nullptr;
-    DefenseTest::FakeThrowCatch* throwCatch = nullptr;
+    CatchRecord* throwCatch = nullptr;
     std::vector<std::unique_ptr<Actor>> actors;
     std::vector<std::shared_ptr<DPlayer>> fielders;
 };
