@@ -295,6 +295,16 @@ Simulator::Extra Simulator::ExtraBase(const Match::Player* runner, float outfiel
     return IsOverrunSuccess(running, contact, outfieldThrow, infieldDefense) ? Extra::Safe : Extra::Out;
 }
 
+bool Simulator::AdvanceWithExtraBase(E_PLAYER_POSITION role, const Match::Player* runner, float outfieldThrow,
+                                     float infieldDefense, MBaseType tryBase, MBaseType holdBase) {
+    switch (ExtraBase(runner, outfieldThrow, infieldDefense)) {
+        case Extra::Safe: OnRunnerAdvance(role, tryBase); return true;
+        case Extra::Out: SetRunnerOut(role); return false;
+        case Extra::NoTry: OnRunnerAdvance(role, holdBase); return false;
+    }
+    return false;
+}
+
 void Simulator::OnDoubleHitRunnerAdvance(float outfieldThrow, float infieldDefense) {
     int scored = 0;
     if (runner3B) {
@@ -306,14 +316,9 @@ void Simulator::OnDoubleHitRunnerAdvance(float outfieldThrow, float infieldDefen
         ++scored;
     }
     if (runner1B) {
-        switch (ExtraBase(runner1B, outfieldThrow, infieldDefense)) {
-            case Extra::Safe:
-                OnRunnerAdvance(E_PLAYER_POSITION::ePP_RUNNER_1B, MBaseType::BaseH);
-                ++scored;
-                break;
-            case Extra::Out: SetRunnerOut(E_PLAYER_POSITION::ePP_RUNNER_1B); break;
-            case Extra::NoTry: OnRunnerAdvance(E_PLAYER_POSITION::ePP_RUNNER_1B, MBaseType::Base3); break;
-        }
+        if (AdvanceWithExtraBase(E_PLAYER_POSITION::ePP_RUNNER_1B, runner1B, outfieldThrow, infieldDefense,
+                                 MBaseType::BaseH, MBaseType::Base3))
+            ++scored;
     }
     OnRunnerAdvance(E_PLAYER_POSITION::ePP_BATTER, MBaseType::Base2);
     simulationResult = Plus(SimulationResult::_HIT_2BASE, scored);
@@ -326,22 +331,14 @@ void Simulator::OnSingleHitRunnerAdvance(float outfieldThrow, float infieldDefen
         ++scored;
     }
     if (runner2B) {
-        switch (ExtraBase(runner2B, outfieldThrow, infieldDefense)) {
-            case Extra::Safe:
-                OnRunnerAdvance(E_PLAYER_POSITION::ePP_RUNNER_2B, MBaseType::BaseH);
-                ++scored;
-                break;
-            case Extra::Out: SetRunnerOut(E_PLAYER_POSITION::ePP_RUNNER_2B); break;
-            case Extra::NoTry: OnRunnerAdvance(E_PLAYER_POSITION::ePP_RUNNER_2B, MBaseType::Base3); break;
-        }
+        if (AdvanceWithExtraBase(E_PLAYER_POSITION::ePP_RUNNER_2B, runner2B, outfieldThrow, infieldDefense,
+                                 MBaseType::BaseH, MBaseType::Base3))
+            ++scored;
     }
     if (runner1B && OutsSoFar() + static_cast<int>(outRunnerList.size()) < 3) {
         if (!runner2B) {
-            switch (ExtraBase(runner1B, outfieldThrow, infieldDefense)) {
-                case Extra::Safe: OnRunnerAdvance(E_PLAYER_POSITION::ePP_RUNNER_1B, MBaseType::Base3); break;
-                case Extra::Out: SetRunnerOut(E_PLAYER_POSITION::ePP_RUNNER_1B); break;
-                case Extra::NoTry: OnRunnerAdvance(E_PLAYER_POSITION::ePP_RUNNER_1B, MBaseType::Base2); break;
-            }
+            AdvanceWithExtraBase(E_PLAYER_POSITION::ePP_RUNNER_1B, runner1B, outfieldThrow, infieldDefense,
+                                 MBaseType::Base3, MBaseType::Base2);
         } else {
             // The batter takes first, so the runner there is forced on, whether the runner
             // ahead of him went for home or stopped at third.

@@ -173,6 +173,9 @@ protected:
     // A runner trying for an extra base on a hit: no try, a failed try or a safe one.
     enum class Extra { NoTry, Out, Safe };
     Extra ExtraBase(const Match::Player* runner, float outfieldThrow, float infieldDefense) const;
+    // Sends a runner for the extra base: safe there (true), out, or held at holdBase.
+    bool AdvanceWithExtraBase(E_PLAYER_POSITION role, const Match::Player* runner, float outfieldThrow,
+                              float infieldDefense, MBaseType tryBase, MBaseType holdBase);
     void CreateActor(Match::Player& player, E_PLAYER_POSITION role, bool left);
     // The computer's reliever and pinch hitter, each step when asked for.
     bool ChangePlayers(bool pitcherStep, bool batterStep);
