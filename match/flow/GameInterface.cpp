@@ -127,6 +127,20 @@ bool SwingAllowed(const GameInfo* info, bool force) {
 
 }  // namespace
 
+void GameInterface::Initialize() {
+    delegaters.Clear();
+    GameAct* act = gameMgr ? gameMgr->gameAct() : nullptr;
+    if (!act || !act->batting()) return;
+    // Reached through the manager, so a command outliving this interface does nothing.
+    GameManager* mgr = gameMgr;
+    act->batting()->commands.OnSwing_V2 = [mgr](SwingzoneArea area, bool force) {
+        if (GameInterface* gi = mgr->gameInterface()) gi->OnSwing_V2(area, force);
+    };
+    act->batting()->commands.OnBunt = [mgr](bool force) {
+        if (GameInterface* gi = mgr->gameInterface()) gi->OnBunt(force);
+    };
+}
+
 void GameInterface::OnSwing_V2(SwingzoneArea swingArea, bool force) {
     GameInfo* info = gameMgr ? gameMgr->gameInfo() : nullptr;
     if (!SwingAllowed(info, force)) return;

@@ -59,7 +59,8 @@ public:
 
     explicit GameInterface(GameManager* gm) : gameMgr(gm) {}
 
-    void Initialize() { delegaters.Clear(); }
+    // Also hands the computer batter the swing and bunt commands.
+    void Initialize();
 
     template <class T, class M>
     void AttachDelegate(const std::string& key, T* obj, M method) {

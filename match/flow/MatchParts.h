@@ -14,6 +14,7 @@
 
 namespace Match {
 
+class DataManager;
 class GameManager;
 class ISkillMatchLink;
 class Player;
@@ -95,6 +96,8 @@ public:
 class IMatchResources {
 public:
     virtual ~IMatchResources() = default;
+    // Queues the loading steps of the match's appearance resources.
+    virtual void Initialize(const DataManager* dataMgr) = 0;
     virtual void Destroy() = 0;
 };
 

@@ -208,7 +208,8 @@ void PlayRecording::OnRecording_Batter(const Facts& facts, const RunnerResult& r
         sink.OnSituation(facts.isBuntReady ? G::SAC : G::SF, batter, result.score);
         return;
     }
-    if (b.isForce) {
+    // A caught fly puts the batter out wherever he stands; he may have reached first before the catch.
+    if (b.isForce || hit == HitResult::FlyOut) {
         sink.OnHitOut(batter);
         if (hit == HitResult::FlyOut) sink.OnSituation(G::AO, batter, 0);
         else if (result.runnerOutCount == 0) sink.OnSituation(G::GO, batter, result.score);

@@ -75,17 +75,18 @@ GameManager::~GameManager() {
 void GameManager::SetPartFactories(MatchPartFactories factories) { Factories() = std::move(factories); }
 
 bool GameManager::Initialize(DataManager& dataMgr, bool simulator) {
-    return Build(dataMgr.setInfo(), dataMgr.teamMgr().awayTeam(), dataMgr.teamMgr().homeTeam(), &dataMgr.gameMission(),
-                 simulator);
+    return Build(dataMgr.setInfo(), dataMgr.teamMgr().awayTeam(), dataMgr.teamMgr().homeTeam(), &dataMgr,
+                 &dataMgr.gameMission(), simulator);
 }
 
 bool GameManager::Initialize(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> away,
                              std::shared_ptr<const TeamInfo> home) {
-    return Build(setInfo, std::move(away), std::move(home), nullptr, true);
+    return Build(setInfo, std::move(away), std::move(home), nullptr, nullptr, true);
 }
 
 bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> away,
-                        std::shared_ptr<const TeamInfo> home, GameMission* mission, bool simulator) {
+                        std::shared_ptr<const TeamInfo> home, const DataManager* dataMgr, GameMission* mission,
+                        bool simulator) {
     simulator_ = simulator;
     const MatchPartFactories& parts = Factories();
     Vesk::Mechanism::Instance::Initialize();
@@ -106,6 +107,7 @@ bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> 
         GameCamera::onShadowDistance = [this](float dist) { SetShadowDistance(dist); };
         GameCamera::Inst().Initialize();
         rescCaching_ = Make(parts.rescCaching);
+        if (rescCaching_) rescCaching_->Initialize(dataMgr);
         userPlayPattern_ = std::make_unique<UserPlayPattern>();
         ballMgr_ = Ball();
         gameDirection_ = Make(parts.direction);
@@ -133,6 +135,7 @@ bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> 
     }
     MatchUtility::CalcStrikeZone();
     gameKeeper_ = std::make_unique<GameKeeper>(this);
+    gameRecorder_->SetLinks(MakeRecordLinks());
     RefreshPlayOptions();
 
     if (parts.actionSink) gameAction_ = parts.actionSink(this);
@@ -340,6 +343,20 @@ void GameManager::OnSynchMatchState() {
             break;
         default: break;
     }
+}
+
+RecordLinks GameManager::MakeRecordLinks() {
+    RecordLinks links;
+    links.gameSituation = gameSituation_.get();
+    links.sendSituation = sendSituation_.get();
+    links.gameKeeper = gameKeeper_.get();
+    // The manager owns the pattern; the links only point at it.
+    links.userPlayPattern = std::shared_ptr<UserPlayPattern>(std::shared_ptr<UserPlayPattern>(), userPlayPattern_.get());
+    links.isNetworkGame = [this] { return isNetworkGame(); };
+    links.getPlayer = [](Vesk::Mechanism::E_PLAYER_POSITION role) { return Instance::GetPlayer(role); };
+    links.useStaminaTotal = [](const Player& p) { return p.useStaminaTotal; };
+    links.pitchCount = [](const Player& p) { return p.pitchCount; };
+    return links;
 }
 
 void GameManager::Destroy() {

@@ -5,6 +5,7 @@
 #include "match/flow/MatchParts.h"
 #include "match/setup/GameMode.h"
 #include "match/data/MatchDataTypes.h"
+#include "match/data/RecordLinks.h"
 #include "match/state/MatchTypes.h"
 #include "mechanism/hub/CallBackManager.h"
 
@@ -142,8 +143,10 @@ public:
     float defShaderDistance = 0.0f;
 
 private:
+    // What the recorders and the keeper reach of this match.
+    RecordLinks MakeRecordLinks();
     bool Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> away, std::shared_ptr<const TeamInfo> home,
-               GameMission* mission, bool simulator);
+               const DataManager* dataMgr, GameMission* mission, bool simulator);
 
     std::unique_ptr<GameInfo> gameInfo_;
     std::unique_ptr<GameState> gameState_;

@@ -11,6 +11,8 @@
 #include "match/presentation/CommentaryFunc.h"
 #include "match/presentation/CommentaryMatchView.h"
 #include "match/presentation/GameSound.h"
+#include "match/presentation/StadiumManager.h"
+#include "match/scene/GamePlayScene.h"
 #include "match/setup/RescCaching.h"
 #include "match/state/GameAction.h"
 #include "match/state/PlayerManager.h"
@@ -123,7 +125,16 @@ void InstallMatchFlow() {
     MatchPartFactories parts;
     parts.playerMgr = [](GameManager* gm) { return std::unique_ptr<IPlayerManager>(std::make_unique<PlayerManager>(gm)); };
     parts.sound = [] { return std::unique_ptr<IGameSound>(std::make_unique<GameSound>()); };
-    parts.rescCaching = [] { return std::unique_ptr<IMatchResources>(std::make_unique<RescCaching>()); };
+    parts.rescCaching = [] {
+        // The stadium's objects exist only once its scene is active; until then the step is retried.
+        auto initStadium = [] {
+            if (!GamePlayScene::IsStadiumSceneActive()) return false;
+            GameManager* mgr = Instance::gameMgr();
+            if (StadiumManager* stadium = mgr ? mgr->stadiumMgr() : nullptr) stadium->Initialize(false);
+            return true;
+        };
+        return std::unique_ptr<IMatchResources>(std::make_unique<RescCaching>(initStadium));
+    };
     parts.actionSink = [](GameManager* gm) {
         return std::unique_ptr<M::CallBackManager::Action>(std::make_unique<GameAction>(gm));
     };

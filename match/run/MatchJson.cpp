@@ -91,6 +91,24 @@ std::string LeagueTotals::SummaryLine() const {
     summary["inconsistent_share"] = Round3(Ratio(inconsistent_, games_));
     summary["game_to_wall"] = std::round(GameToWallRatio());
     summary["fixed_steps_per_second"] = std::round(FixedStepsPerSecond());
+    // The raw counts, so that the summaries of matches played apart can be added up.
+    Json totals;
+    totals["plate_appearances"] = plateAppearances_;
+    totals["at_bats"] = atBats_;
+    totals["hits"] = hits_;
+    totals["total_bases"] = totalBases_;
+    totals["home_runs"] = homeRuns_;
+    totals["walks"] = walks_;
+    totals["hit_by_pitch"] = hitByPitch_;
+    totals["strike_outs"] = strikeOuts_;
+    totals["sacrifice_flies"] = sacrificeFlies_;
+    totals["runs"] = runs_;
+    totals["stalls"] = stalls_;
+    totals["inconsistent"] = inconsistent_;
+    totals["game_seconds"] = Round3(gameSeconds_);
+    totals["wall_seconds"] = Round3(wallSeconds_);
+    totals["fixed_steps"] = fixedSteps_;
+    summary["totals"] = totals;
     Json line;
     line["summary"] = summary;
     return line.dump();
@@ -113,7 +131,6 @@ const char* OutcomeName(PlateOutcome outcome) {
         case PlateOutcome::FlyOut: return "fly_out";
         case PlateOutcome::DoublePlay: return "double_play";
         case PlateOutcome::TriplePlay: return "triple_play";
-        case PlateOutcome::ReachedOnError: return "reached_on_error";
         case PlateOutcome::Other: break;
     }
     return "other";

@@ -7,7 +7,7 @@ namespace Match {
 
 // How a plate appearance ended, as the box score counts it.
 enum class PlateOutcome { Single, Double, Triple, HomeRun, Walk, HitByPitch, Sacrifice, SacrificeFly, StrikeOut,
-                          GroundOut, FlyOut, DoublePlay, TriplePlay, ReachedOnError, Other };
+                          GroundOut, FlyOut, DoublePlay, TriplePlay, Other };
 
 // One line of the play-by-play: a plate appearance, or a play between them (a steal, a
 // pick-off, a substitution).

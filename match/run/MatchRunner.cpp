@@ -4,11 +4,14 @@
 #include "club/campaign/CampaignSetInfo.h"
 #include "club/records/BatterRecord.h"
 #include "club/records/PitcherRecord.h"
+#include "club/records/RecordCalc.h"
 #include "club/roster/TeamFactory.h"
 #include "core/AppTables.h"
 #include "core/AssetLoader.h"
 #include "core/SceneList.h"
 #include "core/EnumNames.h"
+#include "engine/asset/PrefabAsset.h"
+#include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
@@ -17,6 +20,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/serialize/Prefab.h"
 #include "match/data/GameScoreboard.h"
 #include "match/data/GameSituation.h"
 #include "match/data/TeamInfo.h"
@@ -24,6 +29,8 @@
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
 #include "match/run/InstallMatchParts.h"
+#include "match/scene/GameData.h"
+#include "match/scene/GamePlayScene.h"
 #include "match/setup/DataManager.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
@@ -43,17 +50,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Drives the match facade from the engine's frame loop and counts the fixed steps.
+// Counts the fixed steps of the frame loop; the game-play scene drives the match.
 class MatchDriver : public Engine::MonoBehaviour {
 public:
-    void Update() override { Instance::Update(); }
-    void LateUpdate() override { Instance::LateUpdate(); }
-    void FixedUpdate() override {
-        ++fixedSteps;
-        Instance::FixedUpdate();
-    }
+    void FixedUpdate() override { ++fixedSteps; }
     long long fixedSteps = 0;
 };
+
+constexpr int LoadFrameLimit = 2000;
+
+// A stadium of the scene list is built from its prefab; names without one stay empty scenes.
+void RegisterScenes() {
+    const auto scenes = SceneList::Read(fs::path(Engine::Paths::dataPath()) / "scenes.json");
+    if (!scenes) return;
+    for (const std::string& name : *scenes) {
+        const std::string path = "Stadium/" + name + "/" + name;
+        std::error_code ec;
+        if (!fs::exists(Engine::Resources::root() / (path + ".prefab.json"), ec)) continue;
+        Engine::SceneManager::RegisterScene(name, [path](Engine::Scene) {
+            const auto prefab = Engine::Resources::Load<Engine::PrefabAsset>(path);
+            if (!prefab) return;
+            Engine::Prefab::Options options;
+            options.cloneName = false;
+            Engine::Prefab::Instantiate(prefab->document(), nullptr, options);
+        });
+    }
+    SceneList::Register(*scenes);
+}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -61,7 +84,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // What ends a plate appearance, by the situation the match recorded; nothing for a play
-// between plate appearances.
+// between plate appearances or a fielder's error (the batter's own entry names how he reached).
 std::optional<PlateOutcome> OutcomeOf(GameSituationType type) {
     using S = GameSituationType;
     switch (type) {
@@ -73,7 +96,6 @@ std::optional<PlateOutcome> OutcomeOf(GameSituationType type) {
         case S::HBP: return PlateOutcome::HitByPitch;
         case S::SF: return PlateOutcome::SacrificeFly;
         case S::SAC: return PlateOutcome::Sacrifice;
-        case S::E: return PlateOutcome::ReachedOnError;
         case S::SO: return PlateOutcome::StrikeOut;
         case S::GO: return PlateOutcome::GroundOut;
         case S::AO: return PlateOutcome::FlyOut;
@@ -133,7 +155,8 @@ BattingLine BattingOf(const Player& player, const std::vector<PlayLine>& plays) 
     const BatterRecord* rec = player.batterRec();
     using T = BatterRecord::Type;
     auto get = [rec](T type) { return rec ? rec->GetRecord(type) : 0; };
-    line.atBats = get(T::Bat);
+    // The recorder's Bat counts every plate appearance; at-bats leave out walks, hit-by-pitch and sacrifices.
+    line.atBats = RecordCalc::AB(get(T::Bat), get(T::SacrificeHit), get(T::Balls), get(T::BallD));
     line.runs = get(T::Runs);
     line.singles = get(T::Hit1);
     line.doubles = get(T::Hit2);
@@ -198,8 +221,6 @@ bool MatchRunner::PrepareContent(const std::string& dataDir) {
         AssetLoader::resc().AddResc("TBL/" + name, std::make_shared<Engine::TextAsset>(name, ReadFile(file)));
     }
     AppTables::Initialize();
-    // The match loads its stadium scene by name from the engine's scene list.
-    if (const auto scenes = SceneList::Read(fs::path(dataDir) / "scenes.json")) SceneList::Register(*scenes);
     InstallMatchParts();
     prepared = true;
     return true;
@@ -270,13 +291,31 @@ MatchRecord MatchRunner::Play(const std::function<void(const PlayLine&)>& onPlay
     return Play(*data, onPlay);
 }
 
-bool MatchRunner::Start(DataManager& data) {
-    if (!Instance::Initialize(&data, nullptr, false)) {
-        startError_ = "the match could not be built from its data";
-        return false;
+void MatchRunner::PrepareScene() {
+    RegisterScenes();
+    if (const auto roots = Engine::Resources::Load<Engine::PrefabAsset>("prefabs/match/GamePlayRoots")) {
+        Engine::Prefab::Options options;
+        options.cloneName = false;
+        Engine::Prefab::Instantiate(roots->document(), nullptr, options);
+    } else {
+        Engine::Debug::LogError("[Match] the game-play scene roots (prefabs/match/GamePlayRoots) are missing");
     }
-    Instance::Loading();
-    Instance::LoadMatch01(nullptr);
+}
+
+bool MatchRunner::Start(DataManager& data) {
+    PrepareScene();
+    // The data is the caller's: the hand-over does not own it.
+    GameData::SetMatchData(std::shared_ptr<DataManager>(std::shared_ptr<DataManager>(), &data));
+    GamePlayScene::hooks = {};
+    GamePlayScene::hooks.bootAppData = [] {};  // the content is prepared already
+    auto* scene = Engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>();
+    for (int frame = 0; scene->loadScene() || frame == 0; ++frame) {
+        if (frame >= LoadFrameLimit) {
+            startError_ = "the match did not finish loading";
+            return false;
+        }
+        Engine::Application::RunFrame();
+    }
     GameManager* mgr = Instance::gameMgr();
     if (mgr && mgr->curModuleType() != data.moduleType()) {
         // Until the campaign's own view module is registered, the match is watched through the
@@ -307,6 +346,8 @@ MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const 
     const auto wallStart = std::chrono::steady_clock::now();
     if (!Start(data)) {
         Instance::Destroy();
+        GameData::matchDataMgr(nullptr);
+        Engine::Application::Reset();
         return record;
     }
     auto* driver = Engine::GameObject::Create("MatchRunner")->AddComponent<MatchDriver>();
@@ -338,6 +379,7 @@ MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const 
     record.gameSeconds = Engine::Time::timeAsDouble() - startGame;
     record.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     Instance::Destroy();
+    GameData::matchDataMgr(nullptr);
     Engine::Application::Reset();
     return record;
 }

@@ -44,6 +44,9 @@ public:
     // Builds the match data into the campaign's data manager and hands it over as a stage start
     // does. Null, logged, when a team or the stage is unknown.
     static DataManager* BuildMatchData(const MatchOptions& options);
+    // What the game-play scene expects to find: the stadium scenes by name and the parents of
+    // the players, coaches, umpires and the ball. An engine reset forgets both.
+    static void PrepareScene();
 
     explicit MatchRunner(MatchOptions options) : options_(options), watch_(options.stallSeconds) {}
 

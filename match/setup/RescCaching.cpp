@@ -30,6 +30,11 @@ RescCaching::RescCaching(std::function<bool()> initStadium, SourceMakers makers)
 
 void RescCaching::Initialize(const DataManager* dataMgr) {
     if (!dataMgr) return;
+    // Steps already queued hold this caching's sources; a second set would free them under those steps.
+    if (basicUnitResc_) {
+        Engine::Debug::LogWarning("[LOAD] the match resources are already registered.");
+        return;
+    }
     awayTeamInfo_ = dataMgr->teamMgr().awayTeam();
     homeTeamInfo_ = dataMgr->teamMgr().homeTeam();
     RegDefaultResc();

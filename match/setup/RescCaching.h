@@ -38,7 +38,7 @@ public:
     RescCaching& operator=(const RescCaching&) = delete;
 
     // Nothing without a data manager. Front numbers are not prepared.
-    void Initialize(const DataManager* dataMgr);
+    void Initialize(const DataManager* dataMgr) override;
     // Empties the font, model, shader, texture, material and animation caches.
     void Destroy() override;
 

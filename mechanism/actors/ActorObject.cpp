@@ -105,7 +105,8 @@ void ActorObject::RepositionFootStep() {
     if (!pelvis) return;
     const Engine::Vector3 p = pelvis->position();
     SetPosition({p.x, 0.0f, p.z});
-    pelvis->SetLocalPosition(Engine::Vector3::zero);
+    // The pelvis keeps its height: clips that do not key it would otherwise leave the figure sunk.
+    pelvis->SetLocalPosition({0.0f, pelvis->localPosition().y, 0.0f});
 }
 
 void ActorObject::RepositionRootDummy() {

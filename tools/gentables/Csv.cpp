@@ -25,8 +25,23 @@ void Csv::Row(const std::vector<std::string>& cells) {
     ++lines_;
 }
 
+namespace {
+bool& Overwrite() {
+    static bool overwrite = false;
+    return overwrite;
+}
+}  // namespace
+
+void Csv::SetOverwrite(bool overwrite) { Overwrite() = overwrite; }
+
 bool Csv::Save(const std::filesystem::path& folder, std::string_view name) const {
     const std::filesystem::path path = folder / (std::string(name) + ".csv");
+    std::error_code error;
+    // Sample tables are tuned by hand after they are first written; those edits are kept.
+    if (!Overwrite() && std::filesystem::exists(path, error)) {
+        std::cerr << "vesk-gentables: kept " << path.string() << " (--force writes over it)\n";
+        return true;
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text_;
     out.close();

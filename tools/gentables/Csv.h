@@ -19,6 +19,8 @@ public:
     void Row(std::initializer_list<std::string> cells);
     void Row(const std::vector<std::string>& cells);
 
+    // Whether Save replaces a table that is already there; off by default.
+    static void SetOverwrite(bool overwrite);
     // False, with the reason on stderr, when the file cannot be written.
     bool Save(const std::filesystem::path& folder, std::string_view name) const;
     std::size_t lines() const { return lines_; }

@@ -224,6 +224,16 @@ TEST_F(PlayRecordingTest, PlaysBecomeTheirRecords) {
              f.batter = t.Run("B", 0, 1);
          },
          {"Error:SS:1", "Sit.E:SS:1", "Single:B", "Sit.HIT:B:0"}},
+        {"fly caught after the batter reached first is a fly out",
+         [](PlayRecordingTest& t, Facts& f) {
+             f.isHit = true;
+             f.hitResult = HitResult::FlyOut;
+             Runner b = t.Run("B", 0, 1);
+             b.isOut = true;
+             f.batter = b;
+             f.outCount = 1;
+         },
+         {"HitOut:B", "Sit.AO:B:0"}},
         {"batter out stretching a double",
          [](PlayRecordingTest& t, Facts& f) {
              f.isHit = true;

@@ -35,6 +35,17 @@ protected:
         MechanismTest::TakeJournal();
     }
 
+    // Which data manager the appearance caching was set up with.
+    class RecResources : public Match::IMatchResources {
+    public:
+        explicit RecResources(std::vector<const Match::DataManager*>& seen) : seen_(seen) {}
+        void Initialize(const Match::DataManager* dataMgr) override { seen_.push_back(dataMgr); }
+        void Destroy() override {}
+
+    private:
+        std::vector<const Match::DataManager*>& seen_;
+    };
+
     static std::vector<std::string> DefenseCalls() {
         std::vector<std::string> out;
         for (std::string& line : MechanismTest::TakeJournal()) {
@@ -62,6 +73,8 @@ TEST_F(GameManagerTest, PartsOfAWatchedMatchAndOfASimulation) {
             askedBy.push_back(gm);
             return std::make_unique<RecPlayers>();
         };
+        std::vector<const Match::DataManager*> cachedFor;
+        parts.rescCaching = [&cachedFor] { return std::make_unique<RecResources>(cachedFor); };
         Match::GameManager::SetPartFactories(parts);
         data = std::make_unique<Match::DataManager>(Match::GameMode::Campaign, Match::GameSubMode::Single,
                                                     Match::PlayType::View);
@@ -75,6 +88,9 @@ TEST_F(GameManagerTest, PartsOfAWatchedMatchAndOfASimulation) {
         Match::GameManager* mgr = Match::Instance::gameMgr();
         EXPECT_EQ(askedBy, std::vector<Match::GameManager*>{mgr});
         EXPECT_NE(mgr->playerMgr(), nullptr);
+        // A watched match queues its appearance resources from its own data; a simulation has none.
+        EXPECT_EQ(cachedFor, simulator ? std::vector<const Match::DataManager*>{}
+                                       : std::vector<const Match::DataManager*>{data.get()});
         EXPECT_NE(mgr->coachMgr(), nullptr);
         EXPECT_EQ(mgr->gameMission(), &data->gameMission());
         EXPECT_EQ(mgr->userPlayPattern() != nullptr, !simulator);

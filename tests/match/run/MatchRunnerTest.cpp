@@ -75,9 +75,11 @@ TEST_F(MatchRunnerTest, AMatchThatNeverMovesOnIsReportedAsStalled) {
     EXPECT_FALSE(record.ended);
     EXPECT_TRUE(record.stalled);
     EXPECT_EQ(Match::MatchRunner::ExitCode(record), 2);
-    EXPECT_EQ(record.stallReport,
-              "stalled in None for 3 s of game time; moving: none of 0 figures; last events: state None | error the "
-              "pitcher has no figure");
+    // This match has no stadium, so the stadium loader's own complaints may join the last events.
+    EXPECT_EQ(record.stallReport.rfind("stalled in None for 3 s of game time; moving: none of 0 figures; last events: ", 0),
+              0u)
+        << record.stallReport;
+    EXPECT_NE(record.stallReport.find("error the pitcher has no figure"), std::string::npos) << record.stallReport;
     EXPECT_GT(record.fixedSteps, 0);
 }
 

@@ -30,11 +30,7 @@ protected:
     void SetUp() override {
         SampleTablesFixture::SetUp();
         Match::MatchPartFactories parts;
-        parts.rescCaching = [] {
-            auto caching = std::make_unique<Match::RescCaching>();
-            caching->Initialize(Match::Instance::dataMgr());
-            return caching;
-        };
+        parts.rescCaching = [] { return std::make_unique<Match::RescCaching>(); };
         Match::GameManager::SetPartFactories(std::move(parts));
     }
     void TearDown() override {

@@ -81,7 +81,11 @@ TEST_F(ActorBinding, ResetBringsTheModelUnderItsBody) {
 
     actor->Reset();
     EXPECT_EQ(actor->model->GetPosition(), (Vector3{2.0f, 0.0001f, 3.0f}));
-    EXPECT_EQ(actor->model->body()->localPosition(), Vector3::zero);
+    // The body keeps its height above the moved model.
+    const Vector3 body = actor->model->body()->localPosition();
+    EXPECT_EQ(body.x, 0.0f);
+    EXPECT_EQ(body.z, 0.0f);
+    EXPECT_NEAR(body.y, 0.95f - 0.0001f, 1e-5f);
     EXPECT_FALSE(actor->HelmetDrop);
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"graphic.RepositionFootStep(true)", "graphic.ActiveDefenderCap(true)"}));
 }

@@ -473,7 +473,8 @@ TEST_F(BallManagerFixture, SamplePitchPathsArriveOverHomePlate) {
     Provide("BallData", SourceFile("data/bundles/tbl/BallData.csv"));
     Provide("BallData_zero", SourceFile("data/bundles/tbl/BallData_zero.csv"));
     ASSERT_TRUE(BallDataTBL::Inst().Initialize());
-    const Vector3 release{-0.5f, 1.8f, 17.2f};
+    // The sample figures release from the rubber: their delivery clips carry no stride.
+    const Vector3 release{-0.5f, 1.8f, 18.69f};
     const Vector3 target{0.1f, 0.8f, 0.0f};
     for (const BallData& data : BallDataTBL::Inst().aiBallList()) {
         SCOPED_TRACE(data.dataName);

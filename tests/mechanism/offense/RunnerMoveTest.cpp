@@ -35,7 +35,7 @@ TEST_F(RunnerMoveTest, SetMoveBuildsTheMoveOfEachState) {
         {"forced second lead", S::Lead, 2, true, MBaseType::Base1, 0.0f, Utility::GetLeadPathPos(MBaseType::Base1, 4.5f), 1.4f, false},
         {"fake second lead", S::Lead, 3, false, MBaseType::Base1, 0.4f, Utility::GetLeadPathPos(MBaseType::Base1, 3.8f), 2.0f, false},
         {"lead placement", S::Lead, 4, false, MBaseType::Base1, 0.0f, leadBase1, 2.0f, false},
-        {"over-lead", S::OverLead, 0, false, MBaseType::Base1, 3.0f * 0.8f, Utility::GetLeadPathPos(MBaseType::Base1, 6.0f), 2.0f, false},
+        {"over-lead", S::OverLead, 0, false, MBaseType::Base1, 1.5f * 0.8f, Utility::GetLeadPathPos(MBaseType::Base1, 4.5f), 2.0f, false},
         {"hold at the board's speed", S::Hold, 28, false, MBaseType::Base1, toBase / 5.0f, BasePos(MBaseType::Base1), 2.0f, true},
         {"half-way return", S::HalfWayReturn, 0, false, MBaseType::Base1, toBase / 7.0f, BasePos(MBaseType::Base1), 2.0f, true},
         {"tag-up", S::TagUp, 1, false, MBaseType::Base2, Vector3::Distance(leadBase1, tagUpPoint) / 7.0f, tagUpPoint, 2.0f, true},

@@ -318,11 +318,12 @@ TEST_F(RunnerRules, PickOffHolds) {
     F::OnHold_Error();
     EXPECT_EQ(State(11), "Run 1>2");
 
-    // An over-leading runner's dive back covers the distance less the slide in the return time.
+    // An over-leading runner's dive back covers the distance less the slide in the return time;
+    // without a safe-return chance he takes the slower return.
     info().SetRunnerOverLead(Role::ePP_RUNNER_1B, true);
     const Vector3 from = Utility::GetBasePos(B::Base1) + Vector3{0, 0, 6};
     const float expected = (6.0f - RunnerMotionConstTBL::GetData(RunnerMotionConstType::HoldSlidingCalibDist)) /
-                           DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::OverLeadHoldSafeReturnTime);
+                           DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::OverLeadHoldOutReturnTime);
     EXPECT_FLOAT_EQ(F::CalcHoldReturnRunSpeed(R(11), from, Utility::GetBasePos(B::Base1)), expected);
     EXPECT_FLOAT_EQ(F::CalcHoldReturnRunSpeed(nullptr, from, from), 0.0f);
 }

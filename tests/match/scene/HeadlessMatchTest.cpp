@@ -30,6 +30,7 @@ TEST(HeadlessMatch, ScriptedPitchesRunFromTheStadiumIntroToTheGameExit) {
     ASSERT_NE(GameData::matchDataMgr(), nullptr);
     GamePlayScene::hooks = {};
     GamePlayScene::hooks.bootAppData = [] {};
+    Match::MatchRunner::PrepareScene();
     std::vector<std::string> sceneLoads;
     AppScene::OnChangeScene([&](SceneType type, int) { sceneLoads.push_back(EnumName(type)); });
 

@@ -1,0 +1,57 @@
+#include "engine/log/Debug.h"
+#include "match/run/BoxScore.h"
+#include "match/run/MatchRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class MatchConsistency : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        Engine::Debug::SetConsoleEnabled(false);
+        ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
+    }
+    void TearDown() override { Engine::Debug::SetConsoleEnabled(true); }
+};
+
+// A seeded watched match of the sample clubs ends without a stall and its numbers agree: runs
+// and line score, every plate appearance accounted for, three outs a half, no unneeded last half.
+// One seed per case, so the cases run side by side.
+TEST_P(MatchConsistency, ASeededMatchEndsAndItsNumbersAgree) {
+    Match::MatchOptions options;
+    options.seed = GetParam();
+    Match::MatchRunner runner(options);
+    const Match::MatchRecord record = runner.Play();
+    ASSERT_EQ(runner.startError(), "");
+    EXPECT_TRUE(record.ended) << record.stallReport;
+    EXPECT_FALSE(record.stalled) << record.stallReport;
+    EXPECT_GE(record.inningsPlayed, 9);
+    EXPECT_EQ(Match::BoxScore::CheckConsistency(record), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(TwentySeeds, MatchConsistency, ::testing::Range(1, 21));
+
+TEST(MatchReplay, TheSameSeedPrintsTheSameMatch) {
+    Engine::Debug::SetConsoleEnabled(false);
+    ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
+    auto printed = [] {
+        Match::MatchOptions options;
+        options.seed = 7;
+        options.innings = 3;
+        Match::MatchRunner runner(options);
+        std::string text;
+        const Match::MatchRecord record =
+            runner.Play([&](const Match::PlayLine& play) { text += Match::BoxScore::FormatPlay(play) + "\n"; });
+        return text + Match::BoxScore::FormatLineScore(record) + Match::BoxScore::FormatBoxScore(record);
+    };
+    const std::string first = printed();
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(printed(), first);
+    Engine::Debug::SetConsoleEnabled(true);
+}
+
+}  // namespace
