@@ -235,6 +235,8 @@ void RunnerAIFunc::OnHomerun() {
         } else {
             r->SetTargetBase(MBaseType::BaseH, false);
             r->Reset();
+            // The reset readies his trot; his run is already earned and counts when the play scores.
+            r->SetScore(true);
         }
     }
 }

@@ -79,7 +79,7 @@ TEST_F(RunnerRules, GroundRuleDoubleAndHomeRun) {
     EXPECT_EQ(State(11), "Wait 4>4 scored");
     EXPECT_EQ(State(13), "Wait 4>4 scored");
     EXPECT_FALSE(R(11)->GetActor()->model->gameObject()->activeSelf()) << "base runners leave the field";
-    EXPECT_EQ(State(10), "Wait 0>0") << "the batter is reset for his trot";
+    EXPECT_EQ(State(10), "Wait 0>0 scored") << "the batter is reset for his trot and keeps his run";
 }
 
 TEST_F(RunnerRules, RunsWaitForTheBattersReach) {
