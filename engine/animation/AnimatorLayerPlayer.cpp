@@ -224,9 +224,11 @@ void AnimatorLayerPlayer::AddRootMotion(AnimatorStepContext& ctx, const RootPose
 
 std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::DueTransition(AnimatorStepContext& ctx) const {
     const AnimatorLayerDef& layer = ctx.graph.layers[static_cast<size_t>(layer_)];
-    for (int i = 0; i < layer.anyStateTransitions.count; ++i) {
-        const int t = layer.anyStateTransitions.first + i;
-        if (Ready(ctx, t, true)) return Crossing{t, true};
+    if (AnyStateMayHold(ctx)) {
+        for (int i = 0; i < layer.anyStateTransitions.count; ++i) {
+            const int t = layer.anyStateTransitions.first + i;
+            if (Ready(ctx, t, true)) return Crossing{t, true};
+        }
     }
     const AnimatorStateDef& state = ctx.graph.states[static_cast<size_t>(current_.state)];
     for (int i = 0; i < state.transitions.count; ++i) {
@@ -254,10 +256,19 @@ std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::NextExitCrossi
         best = Crossing{t, anyState, std::min(seconds, remaining), *point};
     };
     const AnimatorLayerDef& layer = ctx.graph.layers[static_cast<size_t>(layer_)];
-    for (int i = 0; i < layer.anyStateTransitions.count; ++i) consider(layer.anyStateTransitions.first + i, true);
+    if (AnyStateMayHold(ctx)) {
+        for (int i = 0; i < layer.anyStateTransitions.count; ++i) consider(layer.anyStateTransitions.first + i, true);
+    }
     const AnimatorStateDef& state = ctx.graph.states[static_cast<size_t>(current_.state)];
     for (int i = 0; i < state.transitions.count; ++i) consider(state.transitions.first + i, false);
     return best;
+}
+
+bool AnimatorLayerPlayer::AnyStateMayHold(const AnimatorView& view) const {
+    const AnimatorLayerDef& layer = view.graph.layers[static_cast<size_t>(layer_)];
+    if (!layer.anyStateGated) return true;
+    return std::any_of(layer.anyStateGates.begin(), layer.anyStateGates.end(),
+                       [&](int p) { return view.params[static_cast<size_t>(p)].i != 0; });
 }
 
 bool AnimatorLayerPlayer::Ready(const AnimatorView& view, int transition, bool anyState) const {

@@ -125,6 +125,8 @@ private:
     std::optional<Crossing> DueTransition(AnimatorStepContext& ctx) const;
     // The earliest exit time met within `remaining` seconds whose conditions hold.
     std::optional<Crossing> NextExitCrossing(AnimatorStepContext& ctx, double remaining) const;
+    // False when no any-state transition of the layer can hold with the parameters as they are.
+    bool AnyStateMayHold(const AnimatorView& view) const;
     bool Ready(const AnimatorView& view, int transition, bool anyState) const;
     std::optional<double> NextExitPoint(const AnimatorView& view, const AnimatorTransitionDef& t) const;
     bool ExitTimeReached(const AnimatorView& view, const AnimatorTransitionDef& t) const;

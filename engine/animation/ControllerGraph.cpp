@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/serialize/ComponentRegistry.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -618,6 +619,29 @@ void ControllerGraph::Index() {
     }
     machineByPath_.clear();
     for (size_t i = 0; i < machines.size(); ++i) machineByPath_.emplace(machines[i].fullPathHash, static_cast<int>(i));
+    for (AnimatorLayerDef& layer : layers) GateAnyState(layer);
+}
+
+// Most any-state transitions wait for a trigger; a step need not look at them while it is off.
+void ControllerGraph::GateAnyState(AnimatorLayerDef& layer) const {
+    layer.anyStateGated = false;
+    layer.anyStateGates.clear();
+    for (int i = 0; i < layer.anyStateTransitions.count; ++i) {
+        const AnimatorTransitionDef& t = transitions[static_cast<size_t>(layer.anyStateTransitions.first + i)];
+        int gate = -1;
+        for (int c = 0; c < t.conditions.count && gate < 0; ++c) {
+            const AnimatorCondition& condition = conditions[static_cast<size_t>(t.conditions.first + c)];
+            if (condition.mode == AnimatorConditionMode::If) gate = condition.parameter;
+        }
+        if (gate < 0) {
+            layer.anyStateGates.clear();
+            return;
+        }
+        if (std::find(layer.anyStateGates.begin(), layer.anyStateGates.end(), gate) == layer.anyStateGates.end()) {
+            layer.anyStateGates.push_back(gate);
+        }
+    }
+    layer.anyStateGated = true;
 }
 
 int ControllerGraph::FindParameter(int nameHash) const {

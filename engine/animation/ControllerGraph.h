@@ -84,6 +84,10 @@ struct AnimatorLayerDef {
     bool ikPass = false;
     int stateMachine = -1;
     AnimatorRange anyStateTransitions;
+    // Set when every any-state transition has an If condition; then none of them can hold
+    // while all of these parameters are off.
+    bool anyStateGated = false;
+    std::vector<int> anyStateGates;
 };
 
 struct AnimatorBehaviourDef {
@@ -119,6 +123,7 @@ struct ControllerGraph {
 private:
     // The indexes, made once the tables are complete.
     void Index();
+    void GateAnyState(AnimatorLayerDef& layer) const;
 
     std::unordered_map<int, int> parameterByHash_;
     std::vector<std::unordered_map<int, int>> stateByPath_;

@@ -72,6 +72,7 @@ void Transform::DetachChildren() {
 void Transform::AdoptChild(std::unique_ptr<GameObject> child, int index) {
     Transform* t = child->transform();
     t->parent_ = this;
+    t->WorldChanged();
     const size_t at = index < 0 ? children_.size() : std::min(children_.size(), static_cast<size_t>(index));
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
 }
@@ -82,6 +83,7 @@ std::unique_ptr<GameObject> Transform::ReleaseChild(GameObject* child) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
     owned->transform()->parent_ = nullptr;
+    owned->transform()->WorldChanged();
     return owned;
 }
 
@@ -162,16 +164,25 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void Transform::SetLocalPosition(Vector3 value) {
     localPosition_ = value;
     hasChanged_ = true;
+    WorldChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion value) {
     localRotation_ = value.normalized();
     hasChanged_ = true;
+    WorldChanged();
 }
 
 void Transform::SetLocalScale(Vector3 value) {
     localScale_ = value;
     hasChanged_ = true;
+    WorldChanged();
+}
+
+void Transform::WorldChanged() {
+    if (kept_ == 0) return;
+    kept_ = 0;
+    for (auto& child : children_) child->transform()->WorldChanged();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -187,7 +198,13 @@ void Transform::SetPosition(Vector3 value) {
     SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(value) : value);
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    if (!(kept_ & KeptRotation)) {
+        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        kept_ |= KeptRotation;
+    }
+    return worldRotation_;
+}
 
 void Transform::SetRotation(Quaternion value) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value);
@@ -203,8 +220,20 @@ Vector3 Transform::lossyScale() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (!(kept_ & KeptMatrix)) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        kept_ |= KeptMatrix;
+    }
+    return world_;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if (!(kept_ & KeptInverse)) {
+        worldInverse_ = localToWorldMatrix().inverse();
+        kept_ |= KeptInverse;
+    }
+    return worldInverse_;
 }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {
@@ -255,7 +284,10 @@ void Transform::TakeOver(Transform& other) {
     localScale_ = other.localScale_;
     children_ = std::move(other.children_);
     other.children_.clear();
-    for (auto& child : children_) child->transform()->parent_ = this;
+    for (auto& child : children_) {
+        child->transform()->parent_ = this;
+        child->transform()->WorldChanged();
+    }
 }
 
 GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {

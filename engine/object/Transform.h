@@ -17,7 +17,8 @@ enum class Space { World = 0, Self = 1 };
 
 // The place of a game object: its local pose and its hierarchy. Owns the child game objects;
 // moving a child under another parent moves that ownership. Sibling order is the order of
-// the children. World values are worked out from the parents on each query.
+// the children. World values are kept once worked out, until this transform or one above it
+// moves or changes parent.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -69,7 +70,7 @@ public:
     Vector3 up() const { return rotation() * Vector3::up; }
 
     Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
 
     void Translate(Vector3 translation, Space relativeTo = Space::Self);
     void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
@@ -104,6 +105,8 @@ private:
     void CopyWorldPose(const Transform& other);
     // Moves the children and the pose of `other` (the plain transform being replaced) here.
     void TakeOver(Transform& other);
+    // Forgets the kept world values here and below.
+    void WorldChanged();
 
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
@@ -111,6 +114,14 @@ private:
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;
     bool hasChanged_ = true;
+
+    // Which world values are kept. A value kept here is kept in every parent too, so a
+    // transform that keeps none has children that keep none.
+    enum Kept : unsigned char { KeptMatrix = 1, KeptRotation = 2, KeptInverse = 4 };
+    mutable unsigned char kept_ = 0;
+    mutable Matrix4x4 world_;
+    mutable Matrix4x4 worldInverse_;
+    mutable Quaternion worldRotation_;
 };
 
 }  // namespace Engine

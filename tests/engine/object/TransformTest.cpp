@@ -94,5 +94,42 @@ TEST_F(Transforms, LookAtAndRotateTurnTheForwardAxis) {
     EXPECT_EQ(t->position(), Vector3(0, 0, -2));
 }
 
+// A grandchild's world values, once read, must follow every later change above it.
+TEST_F(Transforms, WorldValuesFollowChangesAboveAfterBeingRead) {
+    struct Case {
+        const char* change;
+        void (*apply)(Transform* root, Transform* mid, Transform* other);
+        Vector3 position;
+        Vector3 forward;
+    };
+    const Case cases[] = {
+        {"root moved", [](Transform* r, Transform*, Transform*) { r->SetPosition({5, 0, 0}); }, {6, 0, 1}, {0, 0, 1}},
+        {"root turned", [](Transform* r, Transform*, Transform*) { r->SetEulerAngles({0, 90, 0}); }, {1, 0, -1}, {1, 0, 0}},
+        {"root scaled", [](Transform* r, Transform*, Transform*) { r->SetLocalScale({2, 2, 2}); }, {2, 0, 2}, {0, 0, 1}},
+        {"middle moved", [](Transform*, Transform* m, Transform*) { m->SetLocalPosition({0, 3, 0}); }, {0, 3, 1}, {0, 0, 1}},
+        {"middle re-parented, local pose kept",
+         [](Transform*, Transform* m, Transform* o) { m->SetParent(o, false); }, {1, 7, 1}, {0, 0, 1}},
+        {"middle let go, local pose kept",
+         [](Transform*, Transform* m, Transform*) { m->SetParent(nullptr, false); }, {1, 0, 1}, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Transform* root = Node("R", {});
+        Transform* other = Node("O", {0, 7, 0});
+        Transform* mid = Node("M", {1, 0, 0});
+        mid->SetParent(root);
+        Transform* leaf = Node("L", {1, 0, 1});
+        leaf->SetParent(mid);
+        ASSERT_EQ(leaf->position(), Vector3(1, 0, 1));
+        ASSERT_EQ(leaf->forward(), Vector3(0, 0, 1));
+        ASSERT_EQ(leaf->InverseTransformPoint({1, 0, 1}), Vector3::zero);
+        c.apply(root, mid, other);
+        EXPECT_EQ(leaf->position(), c.position);
+        EXPECT_EQ(leaf->forward(), c.forward);
+        EXPECT_EQ(leaf->InverseTransformPoint(c.position), Vector3::zero);
+        EXPECT_EQ(leaf->TransformPoint(Vector3::zero), c.position);
+    }
+}
+
 }  // namespace
 }  // namespace EngineTest
