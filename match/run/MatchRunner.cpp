@@ -59,6 +59,16 @@ public:
 
 constexpr int LoadFrameLimit = 2000;
 
+// Instantiates a prefab at the scene root under its own name; false when there is none.
+bool InstantiateByName(const std::string& path) {
+    const auto prefab = Engine::Resources::Load<Engine::PrefabAsset>(path);
+    if (!prefab) return false;
+    Engine::Prefab::Options options;
+    options.cloneName = false;
+    Engine::Prefab::Instantiate(prefab->document(), nullptr, options);
+    return true;
+}
+
 // A stadium of the scene list is built from its prefab; names without one stay empty scenes.
 void RegisterScenes() {
     const auto scenes = SceneList::Read(fs::path(Engine::Paths::dataPath()) / "scenes.json");
@@ -67,13 +77,7 @@ void RegisterScenes() {
         const std::string path = "Stadium/" + name + "/" + name;
         std::error_code ec;
         if (!fs::exists(Engine::Resources::root() / (path + ".prefab.json"), ec)) continue;
-        Engine::SceneManager::RegisterScene(name, [path](Engine::Scene) {
-            const auto prefab = Engine::Resources::Load<Engine::PrefabAsset>(path);
-            if (!prefab) return;
-            Engine::Prefab::Options options;
-            options.cloneName = false;
-            Engine::Prefab::Instantiate(prefab->document(), nullptr, options);
-        });
+        Engine::SceneManager::RegisterScene(name, [path](Engine::Scene) { InstantiateByName(path); });
     }
     SceneList::Register(*scenes);
 }
@@ -293,11 +297,7 @@ MatchRecord MatchRunner::Play(const std::function<void(const PlayLine&)>& onPlay
 
 void MatchRunner::PrepareScene() {
     RegisterScenes();
-    if (const auto roots = Engine::Resources::Load<Engine::PrefabAsset>("prefabs/match/GamePlayRoots")) {
-        Engine::Prefab::Options options;
-        options.cloneName = false;
-        Engine::Prefab::Instantiate(roots->document(), nullptr, options);
-    } else {
+    if (!InstantiateByName("prefabs/match/GamePlayRoots")) {
         Engine::Debug::LogError("[Match] the game-play scene roots (prefabs/match/GamePlayRoots) are missing");
     }
 }
