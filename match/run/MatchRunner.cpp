@@ -339,6 +339,7 @@ MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const 
     halvesSeen_.clear();
     situationsRead_ = pitchesInAppearance_ = runsBefore_ = maxOuts_ = halfInning_ = 0;
     lastState_ = -1;
+    stateName_.clear();
     MatchRecord record;
     record.seed = options_.seed;
     record.scheduledInnings = data.setInfo().endInning > 0 ? data.setInfo().endInning : 9;
@@ -389,7 +390,8 @@ void MatchRunner::Step(MatchRecord& record, const std::function<void(const PlayL
     const int stateValue = static_cast<int>(state);
     if (stateValue != lastState_) {
         lastState_ = stateValue;
-        watch_.Event("state " + EnumName(state));
+        stateName_ = EnumName(state);
+        watch_.Event("state " + stateName_);
         if (state == GameStateType::Throw) {
             ++record.pitches;
             ++pitchesInAppearance_;
@@ -405,7 +407,7 @@ void MatchRunner::Step(MatchRecord& record, const std::function<void(const PlayL
     ReadSituations(record);
     if (BetweenPlays(state)) FinishPending(record, onPlay);
     ObserveFigures();
-    watch_.Observe(Engine::Time::unscaledTimeAsDouble(), EnumName(state));
+    watch_.Observe(Engine::Time::unscaledTimeAsDouble(), stateName_);
 }
 
 void MatchRunner::ReadSituations(MatchRecord& record) {
@@ -454,8 +456,10 @@ void MatchRunner::FinishPending(MatchRecord& record, const std::function<void(co
 void MatchRunner::ObserveFigures() {
     for (Vesk::Mechanism::Actor* actor : Vesk::Mechanism::Instance::Actors()) {
         if (!actor || !actor->model) continue;
-        watch_.ObserveFigure(EnumName(actor->playerRole) + (actor->isHomeTeam ? "/home" : "/away"),
-                             actor->model->GetPosition());
+        // Named once per role and side: this runs every frame for every figure.
+        auto [name, added] = figureNames_.try_emplace({static_cast<int>(actor->playerRole), actor->isHomeTeam});
+        if (added) name->second = EnumName(actor->playerRole) + (actor->isHomeTeam ? "/home" : "/away");
+        watch_.ObserveFigure(name->second, actor->model->GetPosition());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "match/run/StallWatch.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,8 @@ private:
     int situationsRead_ = 0;
     int pitchesInAppearance_ = 0;
     int lastState_ = -1;
+    std::string stateName_;
+    std::map<std::pair<int, bool>, std::string> figureNames_;  // by role and home side
     int runsBefore_ = 0;
     int maxOuts_ = 0;
     int halfInning_ = 0;  // inning * 2 + bottom

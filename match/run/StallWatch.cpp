@@ -4,7 +4,7 @@
 
 namespace Match {
 
-bool StallWatch::Observe(double gameSeconds, const std::string& state) {
+bool StallWatch::Observe(double gameSeconds, std::string_view state) {
     now_ = gameSeconds;
     if (!started_ || state != state_) {
         started_ = true;
@@ -17,9 +17,14 @@ bool StallWatch::Observe(double gameSeconds, const std::string& state) {
     return stalled_;
 }
 
-void StallWatch::ObserveFigure(const std::string& name, Engine::Vector3 position) {
-    auto [it, added] = figures_.try_emplace(name, Figure{position, -1.0});
-    if (!added && (position - it->second.position).sqrMagnitude() > 1e-6f) it->second.movedAt = now_;
+void StallWatch::ObserveFigure(std::string_view name, Engine::Vector3 position) {
+    // Fed every frame: look up without building a key; a figure is added once.
+    auto it = figures_.find(name);
+    if (it == figures_.end()) {
+        figures_.emplace(std::string(name), Figure{position, -1.0});
+        return;
+    }
+    if ((position - it->second.position).sqrMagnitude() > 1e-6f) it->second.movedAt = now_;
     it->second.position = position;
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Match {
@@ -18,9 +19,9 @@ public:
         : limitSeconds_(limitSeconds), keptEvents_(keptEvents) {}
 
     // True once the state has stood still for the whole limit.
-    bool Observe(double gameSeconds, const std::string& state);
+    bool Observe(double gameSeconds, std::string_view state);
     // Where each figure stands now; one that moved in the last few seconds counts as moving.
-    void ObserveFigure(const std::string& name, Engine::Vector3 position);
+    void ObserveFigure(std::string_view name, Engine::Vector3 position);
     void Event(std::string text);
 
     bool stalled() const { return stalled_; }
@@ -45,7 +46,7 @@ private:
     double now_ = 0.0;
     bool started_ = false;
     bool stalled_ = false;
-    std::map<std::string, Figure> figures_;  // by name, so the report lists them in one order
+    std::map<std::string, Figure, std::less<>> figures_;  // by name, so the report lists them in one order
     std::deque<std::string> events_;
 };
 
