@@ -24,7 +24,8 @@ std::shared_ptr<const AnimationClip::EventList> Stored(std::vector<AnimationEven
     list->reserve(events.size());
     for (auto& e : events) {
         MessageArg text(e.stringParameter);
-        list->push_back({std::move(e), std::move(text)});
+        MethodName function(e.functionName);
+        list->push_back({std::move(e), std::move(text), std::move(function)});
     }
     return list;
 }

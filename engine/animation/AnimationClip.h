@@ -90,10 +90,12 @@ public:
     // play; a clip that does not loop stops at its end. Backwards gives the inverse.
     RootPose RootMotionBetween(double from, double to) const;
 
-    // The animators' view of the events: each with its text argument ready to send.
+    // The animators' view of the events: each with its text argument and its function name
+    // ready to send.
     struct StoredEvent {
         AnimationEvent event;
         MessageArg text;
+        MethodName function;
     };
     using EventList = std::vector<StoredEvent>;
     const std::shared_ptr<const EventList>& eventList() const { return events_; }

@@ -30,7 +30,7 @@ bool AnimationEventSender::Send(GameObject& target, const AnimationClip::StoredE
     for (int i = 0; i < target.componentCount(); ++i) {
         Component* c = target.GetComponentAt(i);
         if (!c) continue;
-        const MethodEntry* method = MethodTable::Find(*c, e.functionName);
+        const MethodEntry* method = MethodTable::Find(*c, stored.function);
         if (!method) continue;
         received = true;
         switch (method->parameter) {
@@ -51,7 +51,8 @@ bool AnimationEventSender::Send(GameObject& target, const AnimationClip::StoredE
     return received;
 }
 
-bool AnimationEventSender::Call(GameObject& target, std::string_view method, const MessageArg& arg) {
+bool AnimationEventSender::Call(GameObject& target, const MethodName& method, const MessageArg& arg) {
+    if (!MethodTable::AnyHas(method)) return false;
     const std::shared_ptr<ObjectControl> alive = target.control();
     bool received = false;
     for (int i = 0; i < target.componentCount(); ++i) {
@@ -60,7 +61,7 @@ bool AnimationEventSender::Call(GameObject& target, std::string_view method, con
         const MethodEntry* entry = MethodTable::Find(*c, method);
         if (!entry) continue;
         received = true;
-        MethodTable::Call(*c, *entry, method, arg);
+        MethodTable::Call(*c, *entry, method.str(), arg);
         if (!alive->object) return true;
     }
     return received;

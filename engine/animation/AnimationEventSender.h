@@ -14,7 +14,7 @@ public:
     // False (and an error logged) when no component of `target` has the function.
     static bool Send(GameObject& target, const AnimationClip::StoredEvent& event, const AnimationClip& clip);
     // Calls `method` on every component of `target` that has it; true when one had it.
-    static bool Call(GameObject& target, std::string_view method, const MessageArg& arg);
+    static bool Call(GameObject& target, const MethodName& method, const MessageArg& arg);
 };
 
 }  // namespace Engine

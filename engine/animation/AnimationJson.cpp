@@ -25,7 +25,11 @@ void WrongKind(std::string_view key, const nlohmann::json& value, const char* wa
 
 }  // namespace
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    quoted.append(text).append("'");
+    return quoted;
+}
 
 void CheckKeys(const nlohmann::json& object, std::initializer_list<std::string_view> known, const std::string& where) {
     if (!object.is_object()) return;

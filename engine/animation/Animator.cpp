@@ -53,7 +53,20 @@ VESK_COMPONENT(Animator, "Engine.Animator", Behaviour) {
 namespace {
 
 std::string Named(int id, std::string_view name) {
-    return name.empty() ? "with hash " + std::to_string(id) : "'" + std::string(name) + "'";
+    if (name.empty()) return "with hash " + std::to_string(id);
+    std::string quoted = "'";
+    quoted.append(name).append("'");
+    return quoted;
+}
+
+const MethodName& OnAnimatorMove() {
+    static const MethodName name("OnAnimatorMove");
+    return name;
+}
+
+const MethodName& OnAnimatorIK() {
+    static const MethodName name("OnAnimatorIK");
+    return name;
 }
 
 }  // namespace
@@ -101,13 +114,7 @@ bool Animator::Bind() {
     graph_ = graph;
     bound_ = true;
     ++generation_;
-    params_.clear();
-    for (const AnimatorControllerParameter& p : graph_->parameters) {
-        AnimatorParamValue v;
-        v.f = p.defaultFloat;
-        v.i = p.type == AnimatorControllerParameterType::Int ? p.defaultInt : (p.defaultBool ? 1 : 0);
-        params_.push_back(v);
-    }
+    params_.Reset(*graph_);
     layers_.clear();
     layerWeights_.clear();
     for (int l = 0; l < static_cast<int>(graph_->layers.size()); ++l) {
@@ -118,11 +125,12 @@ bool Animator::Bind() {
     callbacks_.reserve(16 + 8 * layers_.size());
     events_.reserve(16);
     if (!sameGraph || behaviours_.size() != graph_->behaviours.size()) MakeBehaviours();
-    deltaPosition_ = Vector3::zero;
-    deltaRotation_ = Quaternion::identity;
+    rootPending_ = false;
+    root_.deltaPosition = Vector3::zero;
+    root_.deltaRotation = Quaternion::identity;
     if (Transform* t = gameObject() ? transform() : nullptr) {
-        rootPosition_ = bodyPosition_ = t->position();
-        rootRotation_ = bodyRotation_ = t->rotation();
+        root_.position = bodyPosition_ = t->position();
+        root_.rotation = bodyRotation_ = t->rotation();
     }
     return true;
 }
@@ -135,7 +143,8 @@ void Animator::MakeBehaviours() {
     for (const AnimatorBehaviourDef& def : graph_->behaviours) {
         FieldLocation where(def.where);
         std::unique_ptr<StateMachineBehaviour> b = registry.Create<StateMachineBehaviour>(def.typeName, where);
-        if (b) {
+        // Most behaviours keep their class defaults: nothing to read.
+        if (b && !def.fields.empty()) {
             ReadContext ctx(def.where);
             ctx.SetReferenceRoot(gameObject());
             registry.Read(*b, def.fields, ctx);
@@ -153,7 +162,7 @@ void Animator::Rebind() {
 
 AnimatorView Animator::View() const {
     // The queries made through a view read only; the parameters are written by steps alone.
-    return {*graph_, *controller_, const_cast<std::vector<AnimatorParamValue>&>(params_)};
+    return {*graph_, *controller_, const_cast<AnimatorParameters&>(params_)};
 }
 
 const AnimatorLayerPlayer* Animator::Layer(int layerIndex, const char* what) const {
@@ -190,11 +199,11 @@ int Animator::ParamIndex(int id, std::string_view paramName, AnimatorControllerP
 
 void Animator::SetFloat(std::string_view n, float value) {
     if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Float, false); i >= 0) {
-        params_[static_cast<size_t>(i)].f = value;
+        params_.SetFloat(static_cast<size_t>(i), value);
     }
 }
 void Animator::SetFloat(int id, float value) {
-    if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Float, false); i >= 0) params_[static_cast<size_t>(i)].f = value;
+    if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Float, false); i >= 0) params_.SetFloat(static_cast<size_t>(i), value);
 }
 float Animator::GetFloat(std::string_view n) const {
     const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Float, false);
@@ -206,11 +215,11 @@ float Animator::GetFloat(int id) const {
 }
 void Animator::SetInteger(std::string_view n, int value) {
     if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Int, false); i >= 0) {
-        params_[static_cast<size_t>(i)].i = value;
+        params_.SetInt(static_cast<size_t>(i), value);
     }
 }
 void Animator::SetInteger(int id, int value) {
-    if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Int, false); i >= 0) params_[static_cast<size_t>(i)].i = value;
+    if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Int, false); i >= 0) params_.SetInt(static_cast<size_t>(i), value);
 }
 int Animator::GetInteger(std::string_view n) const {
     const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Int, false);
@@ -222,12 +231,12 @@ int Animator::GetInteger(int id) const {
 }
 void Animator::SetBool(std::string_view n, bool value) {
     if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Bool, true); i >= 0) {
-        params_[static_cast<size_t>(i)].i = value ? 1 : 0;
+        params_.SetInt(static_cast<size_t>(i), value ? 1 : 0);
     }
 }
 void Animator::SetBool(int id, bool value) {
     if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Bool, true); i >= 0) {
-        params_[static_cast<size_t>(i)].i = value ? 1 : 0;
+        params_.SetInt(static_cast<size_t>(i), value ? 1 : 0);
     }
 }
 bool Animator::GetBool(std::string_view n) const {
@@ -240,19 +249,19 @@ bool Animator::GetBool(int id) const {
 }
 void Animator::SetTrigger(std::string_view n) {
     if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Trigger, false); i >= 0) {
-        params_[static_cast<size_t>(i)].i = 1;
+        params_.SetInt(static_cast<size_t>(i), 1);
     }
 }
 void Animator::SetTrigger(int id) {
-    if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Trigger, false); i >= 0) params_[static_cast<size_t>(i)].i = 1;
+    if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Trigger, false); i >= 0) params_.SetInt(static_cast<size_t>(i), 1);
 }
 void Animator::ResetTrigger(std::string_view n) {
     if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Trigger, false); i >= 0) {
-        params_[static_cast<size_t>(i)].i = 0;
+        params_.SetInt(static_cast<size_t>(i), 0);
     }
 }
 void Animator::ResetTrigger(int id) {
-    if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Trigger, false); i >= 0) params_[static_cast<size_t>(i)].i = 0;
+    if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Trigger, false); i >= 0) params_.SetInt(static_cast<size_t>(i), 0);
 }
 
 const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
@@ -448,9 +457,32 @@ void Animator::SetLookAtWeight(float weight, float /*bodyWeight*/, float headWei
     lookAtHeadWeight_ = Mathf::Clamp01(headWeight);
 }
 
+const Animator::RootState& Animator::Root() const {
+    if (rootPending_) {
+        const RootSource& from = rootSource_;
+        root_.deltaPosition = from.rotation * from.motion.position;
+        root_.position = from.position + root_.deltaPosition;
+        root_.rotation = Quaternion::Normalize(from.rotation * from.motion.rotation);
+        root_.deltaRotation = Quaternion::Normalize(root_.rotation * Quaternion::Inverse(from.rotation));
+        rootPending_ = false;
+    }
+    return root_;
+}
+
+void Animator::SetRootPosition(Vector3 value) {
+    Root();
+    root_.position = value;
+}
+
+void Animator::SetRootRotation(Quaternion value) {
+    Root();
+    root_.rotation = value;
+}
+
 void Animator::ApplyBuiltinRootMotion() {
     if (!gameObject()) return;
-    transform()->SetPositionAndRotation(rootPosition_, rootRotation_);
+    const RootState& root = Root();
+    transform()->SetPositionAndRotation(root.position, root.rotation);
 }
 
 void Animator::Update() {
@@ -476,10 +508,10 @@ bool Animator::Live(const std::shared_ptr<ObjectControl>& alive, int generation)
 
 void Animator::Step(double seconds) {
     if (stepping_ || !Bind() || !(speed_ > 0.0f) || !gameObject()) return;
-    // Kept by value: a behaviour may swap the controller or destroy the object mid-step.
+    // Kept by value: a behaviour may destroy the object mid-step. One may swap the controller
+    // too, which the generation tells; the layers, which run no object code, read the graph
+    // and the controller before any behaviour is called.
     const std::shared_ptr<ObjectControl> alive = control();
-    const std::shared_ptr<RuntimeAnimatorController> controller = controller_;
-    const std::shared_ptr<const ControllerGraph> graph = graph_;
     const int generation = generation_;
     stepping_ = true;
     ++step_;
@@ -489,7 +521,7 @@ void Animator::Step(double seconds) {
     const double scaled = seconds * speed_;
     int sequence = 0;
     for (size_t l = 0; l < layers_.size(); ++l) {
-        AnimatorStepContext ctx{{*graph, *controller, params_}, callbacks_, events_, l == 0 ? &motion : nullptr, step_,
+        AnimatorStepContext ctx{{*graph_, *controller_, params_}, callbacks_, events_, l == 0 ? &motion : nullptr, step_,
                                 static_cast<int>(l), fireEvents_ && (l == 0 || layerWeights_[l] > 0.0f), 0.0, sequence};
         layers_[l].Step(ctx, scaled);
         sequence = ctx.sequence;
@@ -565,23 +597,26 @@ bool Animator::RunStateCallbacks(const std::shared_ptr<ObjectControl>& alive, in
         if (!live) return false;
     }
     return ForPlayingStates(false, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
+        const AnimatorRange slots = graph_->states[static_cast<size_t>(play.state)].behaviours;
+        if (slots.count == 0) return true;
         const AnimatorStateInfo info = layers_[static_cast<size_t>(layer)].Info(View(), play);
-        return ForSlots(graph_->states[static_cast<size_t>(play.state)].behaviours, alive, generation, "OnStateUpdate",
+        return ForSlots(slots, alive, generation, "OnStateUpdate",
                         [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, layer); });
     });
 }
 
 bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<ObjectControl>& alive, int generation) {
     Transform* t = transform();
-    const Quaternion rotation = t->rotation();
-    deltaPosition_ = rotation * motion.position;
-    rootPosition_ = t->position() + deltaPosition_;
-    rootRotation_ = Quaternion::Normalize(rotation * motion.rotation);
-    deltaRotation_ = Quaternion::Normalize(rootRotation_ * Quaternion::Inverse(rotation));
+    rootSource_.motion = motion;
+    rootSource_.rotation = t->rotation();
+    rootSource_.position = t->position();
+    rootPending_ = true;
     bool handled = false;
     const bool live = ForPlayingStates(true, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
+        const AnimatorRange slots = graph_->states[static_cast<size_t>(play.state)].behaviours;
+        if (slots.count == 0) return true;
         const AnimatorStateInfo info = layers_[static_cast<size_t>(layer)].Info(View(), play);
-        return ForSlots(graph_->states[static_cast<size_t>(play.state)].behaviours, alive, generation, "OnStateMove",
+        return ForSlots(slots, alive, generation, "OnStateMove",
                         [&](StateMachineBehaviour& b) {
                             b.baseMoveCalled_ = false;
                             b.OnStateMove(*this, info, layer);
@@ -589,7 +624,7 @@ bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<Objec
                         });
     });
     if (!live) return false;
-    if (AnimationEventSender::Call(*gameObject(), "OnAnimatorMove", MessageArg())) handled = true;
+    if (AnimationEventSender::Call(*gameObject(), OnAnimatorMove(), MessageArg())) handled = true;
     if (!Live(alive, generation)) return false;
     if (applyRootMotion_ && !handled) ApplyBuiltinRootMotion();
     return true;
@@ -616,9 +651,7 @@ bool Animator::FireEvents(const std::shared_ptr<ObjectControl>& alive, int gener
 }
 
 bool Animator::RunIKPass(const std::shared_ptr<ObjectControl>& alive, int generation) {
-    bool any = false;
-    for (const AnimatorLayerDef& l : graph_->layers) any = any || l.ikPass;
-    if (!any) return true;
+    if (!graph_->ikPass) return true;
     Transform* t = transform();
     bodyPosition_ = t->position();
     bodyRotation_ = t->rotation();
@@ -631,13 +664,14 @@ bool Animator::RunIKPass(const std::shared_ptr<ObjectControl>& alive, int genera
         const int count = layer.inTransition() ? 2 : 1;
         for (int p = 0; p < count; ++p) {
             if (plays[p].state < 0) continue;
+            const AnimatorRange slots = graph_->states[static_cast<size_t>(plays[p].state)].behaviours;
+            if (slots.count == 0) continue;
             const AnimatorStateInfo info = layer.Info(View(), plays[p]);
-            if (!ForSlots(graph_->states[static_cast<size_t>(plays[p].state)].behaviours, alive, generation, "OnStateIK",
-                          [&](StateMachineBehaviour& b) { b.OnStateIK(*this, info, l); })) {
+            if (!ForSlots(slots, alive, generation, "OnStateIK", [&](StateMachineBehaviour& b) { b.OnStateIK(*this, info, l); })) {
                 return false;
             }
         }
-        AnimationEventSender::Call(*gameObject(), "OnAnimatorIK", MessageArg(l));
+        AnimationEventSender::Call(*gameObject(), OnAnimatorIK(), MessageArg(l));
         if (!Live(alive, generation)) return false;
     }
     return true;

@@ -139,12 +139,12 @@ public:
     void Update(float deltaTime);
 
     // The root motion of the last step: the change (in world space) and the pose it leads to.
-    Vector3 deltaPosition() const { return deltaPosition_; }
-    Quaternion deltaRotation() const { return deltaRotation_; }
-    Vector3 rootPosition() const { return rootPosition_; }
-    void SetRootPosition(Vector3 value) { rootPosition_ = value; }
-    Quaternion rootRotation() const { return rootRotation_; }
-    void SetRootRotation(Quaternion value) { rootRotation_ = value; }
+    Vector3 deltaPosition() const { return Root().deltaPosition; }
+    Quaternion deltaRotation() const { return Root().deltaRotation; }
+    Vector3 rootPosition() const { return Root().position; }
+    void SetRootPosition(Vector3 value);
+    Quaternion rootRotation() const { return Root().rotation; }
+    void SetRootRotation(Quaternion value);
     // Moves the transform to the root pose, as the animator does when nothing handles the motion.
     void ApplyBuiltinRootMotion();
 
@@ -165,6 +165,22 @@ public:
     void FixedUpdate() override;
 
 private:
+    struct RootState {
+        Vector3 deltaPosition;
+        Quaternion deltaRotation = Quaternion::identity;
+        Vector3 position;
+        Quaternion rotation = Quaternion::identity;
+    };
+    // What a step's root motion starts from; the root state is worked out from it when first
+    // read, as most steps' root state is never read.
+    struct RootSource {
+        RootPose motion;
+        Vector3 position;
+        Quaternion rotation = Quaternion::identity;
+    };
+
+    const RootState& Root() const;
+
     // The controller's graph made ready to play (lazily, on first use); null without one.
     const ControllerGraph* Bound() const;
     bool Bind();
@@ -201,7 +217,7 @@ private:
     int generation_ = 0;
     int step_ = 0;
     bool stepping_ = false;
-    std::vector<AnimatorParamValue> params_;
+    AnimatorParameters params_;
     std::vector<AnimatorLayerPlayer> layers_;
     std::vector<float> layerWeights_;
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
@@ -210,10 +226,10 @@ private:
     std::vector<AnimatorCallback> callbacks_;
     std::vector<AnimatorPendingEvent> events_;
 
-    Vector3 deltaPosition_;
-    Quaternion deltaRotation_ = Quaternion::identity;
-    Vector3 rootPosition_;
-    Quaternion rootRotation_ = Quaternion::identity;
+    mutable RootState root_;
+    RootSource rootSource_;
+    // root_ is still to be worked out from rootSource_.
+    mutable bool rootPending_ = false;
     Vector3 bodyPosition_;
     Quaternion bodyRotation_ = Quaternion::identity;
     Vector3 lookAtPosition_;

@@ -4,7 +4,9 @@
 #include "engine/animation/RuntimeAnimatorController.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Engine {
@@ -21,6 +23,17 @@ constexpr int MaxCrossingsPerEvent = 10000;
 constexpr double TimeEpsilon = 1e-9;
 // A state without a clip lasts this long.
 constexpr double EmptyStateLength = 1.0;
+
+double LengthOf(const AnimationClip* clip) { return clip ? clip->length() : EmptyStateLength; }
+
+// Bit for bit, so that -0 is not taken for 0.
+bool IsExactIdentity(const RootPose& p) {
+    const float values[] = {p.position.x, p.position.y, p.position.z, p.rotation.x, p.rotation.y, p.rotation.z};
+    for (const float v : values) {
+        if (std::bit_cast<std::uint32_t>(v) != 0u) return false;
+    }
+    return p.rotation.w == 1.0f;
+}
 
 RootPose Blend(const RootPose& a, const RootPose& b, float w) {
     return {Vector3::LerpUnclamped(a.position, b.position, w), Quaternion::Slerp(a.rotation, b.rotation, w)};
@@ -162,9 +175,9 @@ bool AnimatorLayerPlayer::AdvanceTransition(AnimatorStepContext& ctx, double& re
 
 RootPose AnimatorLayerPlayer::AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds,
                                           std::optional<double> end) {
-    const double t0 = play.time;
-    const double t1 = end ? *end : t0 + seconds * Rate(ctx, play);
     const std::shared_ptr<AnimationClip>& clip = ClipOf(ctx, play);
+    const double t0 = play.time;
+    const double t1 = end ? *end : t0 + seconds * RateOf(ctx, play, clip.get());
     RootPose motion;
     if (clip) {
         if (ctx.fireEvents && clip->eventCount() > 0 && (t1 != t0 || play.fresh)) {
@@ -219,17 +232,32 @@ void AnimatorLayerPlayer::CollectEvents(AnimatorStepContext& ctx, const Animator
 }
 
 void AnimatorLayerPlayer::AddRootMotion(AnimatorStepContext& ctx, const RootPose& motion) const {
-    if (ctx.root) *ctx.root = ctx.root->Then(motion);
+    // Most steps carry no root motion: the identity followed by the identity is exactly the
+    // identity, so the sum need not be worked out.
+    if (!ctx.root || (IsExactIdentity(motion) && IsExactIdentity(*ctx.root))) return;
+    *ctx.root = ctx.root->Then(motion);
 }
 
 std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::DueTransition(AnimatorStepContext& ctx) const {
+    // The first any-state transition in list order that is ready: the earliest of the first
+    // ready ones of the lists that may hold.
     const AnimatorLayerDef& layer = ctx.graph.layers[static_cast<size_t>(layer_)];
-    if (AnyStateMayHold(ctx)) {
-        for (int i = 0; i < layer.anyStateTransitions.count; ++i) {
-            const int t = layer.anyStateTransitions.first + i;
-            if (Ready(ctx, t, true)) return Crossing{t, true};
+    int first = -1;
+    auto firstReady = [&](const std::vector<int>& list) {
+        for (const int t : list) {
+            if (first >= 0 && t > first) return;
+            if (Ready(ctx, t, true)) {
+                first = t;
+                return;
+            }
         }
+    };
+    firstReady(layer.anyStateUngated);
+    for (const int gate : ctx.params.gatesOn()) {
+        const int group = layer.anyStateGroupByGate[static_cast<size_t>(gate)];
+        if (group >= 0) firstReady(layer.anyStateGroups[static_cast<size_t>(group)].transitions);
     }
+    if (first >= 0) return Crossing{first, true};
     const AnimatorStateDef& state = ctx.graph.states[static_cast<size_t>(current_.state)];
     for (int i = 0; i < state.transitions.count; ++i) {
         const int t = state.transitions.first + i;
@@ -240,6 +268,9 @@ std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::DueTransition(
 
 std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::NextExitCrossing(AnimatorStepContext& ctx,
                                                                                   double remaining) const {
+    const AnimatorLayerDef& layer = ctx.graph.layers[static_cast<size_t>(layer_)];
+    const AnimatorStateDef& state = ctx.graph.states[static_cast<size_t>(current_.state)];
+    if (layer.anyStateTimed.empty() && !state.timedTransitions) return std::nullopt;
     const double rate = Rate(ctx, current_);
     if (rate <= 0.0) return std::nullopt;
     std::optional<Crossing> best;
@@ -255,20 +286,9 @@ std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::NextExitCrossi
         if (Resolve(ctx, def.target, nullptr, 0) < 0) return;
         best = Crossing{t, anyState, std::min(seconds, remaining), *point};
     };
-    const AnimatorLayerDef& layer = ctx.graph.layers[static_cast<size_t>(layer_)];
-    if (AnyStateMayHold(ctx)) {
-        for (int i = 0; i < layer.anyStateTransitions.count; ++i) consider(layer.anyStateTransitions.first + i, true);
-    }
-    const AnimatorStateDef& state = ctx.graph.states[static_cast<size_t>(current_.state)];
+    for (const int t : layer.anyStateTimed) consider(t, true);
     for (int i = 0; i < state.transitions.count; ++i) consider(state.transitions.first + i, false);
     return best;
-}
-
-bool AnimatorLayerPlayer::AnyStateMayHold(const AnimatorView& view) const {
-    const AnimatorLayerDef& layer = view.graph.layers[static_cast<size_t>(layer_)];
-    if (!layer.anyStateGated) return true;
-    return std::any_of(layer.anyStateGates.begin(), layer.anyStateGates.end(),
-                       [&](int p) { return view.params[static_cast<size_t>(p)].i != 0; });
 }
 
 bool AnimatorLayerPlayer::Ready(const AnimatorView& view, int transition, bool anyState) const {
@@ -376,8 +396,7 @@ bool AnimatorLayerPlayer::ConditionsHold(const AnimatorView& view, const Animato
     for (int i = 0; i < t.conditions.count; ++i) {
         const AnimatorCondition& c = view.graph.conditions[static_cast<size_t>(t.conditions.first + i)];
         const AnimatorParamValue& v = view.params[static_cast<size_t>(c.parameter)];
-        const bool isFloat =
-            view.graph.parameters[static_cast<size_t>(c.parameter)].type == AnimatorControllerParameterType::Float;
+        const bool isFloat = c.parameterType == AnimatorControllerParameterType::Float;
         const double value = isFloat ? static_cast<double>(v.f) : static_cast<double>(v.i);
         bool holds = false;
         switch (c.mode) {
@@ -396,9 +415,8 @@ bool AnimatorLayerPlayer::ConditionsHold(const AnimatorView& view, const Animato
 void AnimatorLayerPlayer::ConsumeTriggers(const AnimatorView& view, const AnimatorTransitionDef& t) const {
     for (int i = 0; i < t.conditions.count; ++i) {
         const AnimatorCondition& c = view.graph.conditions[static_cast<size_t>(t.conditions.first + i)];
-        if (c.mode == AnimatorConditionMode::If &&
-            view.graph.parameters[static_cast<size_t>(c.parameter)].type == AnimatorControllerParameterType::Trigger) {
-            view.params[static_cast<size_t>(c.parameter)].i = 0;
+        if (c.mode == AnimatorConditionMode::If && c.parameterType == AnimatorControllerParameterType::Trigger) {
+            view.params.SetInt(static_cast<size_t>(c.parameter), 0);
         }
     }
 }
@@ -416,15 +434,14 @@ const std::shared_ptr<AnimationClip>& AnimatorLayerPlayer::ClipOf(const Animator
     return view.controller.ClipAt(view.graph.states[static_cast<size_t>(play.state)].clip);
 }
 
-double AnimatorLayerPlayer::Length(const AnimatorView& view, const AnimatorStatePlay& play) const {
-    const std::shared_ptr<AnimationClip>& clip = ClipOf(view, play);
-    return clip ? clip->length() : EmptyStateLength;
+double AnimatorLayerPlayer::Rate(const AnimatorView& view, const AnimatorStatePlay& play) const {
+    return RateOf(view, play, ClipOf(view, play).get());
 }
 
-double AnimatorLayerPlayer::Rate(const AnimatorView& view, const AnimatorStatePlay& play) const {
+double AnimatorLayerPlayer::RateOf(const AnimatorView& view, const AnimatorStatePlay& play, const AnimationClip* clip) const {
     const AnimatorStateDef& s = view.graph.states[static_cast<size_t>(play.state)];
     const double multiplier = s.speedParameter >= 0 ? view.params[static_cast<size_t>(s.speedParameter)].f : 1.0;
-    return s.speed * multiplier / Length(view, play);
+    return s.speed * multiplier / LengthOf(clip);
 }
 
 double AnimatorLayerPlayer::CycleOffset(const AnimatorView& view, const AnimatorStatePlay& play) const {
@@ -448,7 +465,8 @@ AnimatorStateInfo AnimatorLayerPlayer::Info(const AnimatorView& view, const Anim
     const AnimatorStateDef& s = view.graph.states[static_cast<size_t>(play.state)];
     const double multiplier = s.speedParameter >= 0 ? view.params[static_cast<size_t>(s.speedParameter)].f : 1.0;
     const double speed = s.speed * multiplier;
-    const double length = Length(view, play);
+    const AnimationClip* clip = ClipOf(view, play).get();
+    const double length = LengthOf(clip);
     info.fullPathHash = s.fullPathHash;
     info.shortNameHash = s.shortNameHash;
     info.tagHash = s.tagHash;
@@ -456,7 +474,7 @@ AnimatorStateInfo AnimatorLayerPlayer::Info(const AnimatorView& view, const Anim
     info.length = static_cast<float>(speed != 0.0 ? length / std::fabs(speed) : length);
     info.speed = s.speed;
     info.speedMultiplier = static_cast<float>(multiplier);
-    info.loop = Loops(view, play);
+    info.loop = clip && clip->isLooping();
     return info;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorParameters.h"
 #include "engine/animation/AnimatorTypes.h"
 
 #include <memory>
@@ -13,12 +14,6 @@ struct AnimatorTransitionDef;
 struct AnimatorTarget;
 struct ControllerGraph;
 class RuntimeAnimatorController;
-
-// The value of one parameter: floats in f, ints, bools and triggers in i.
-struct AnimatorParamValue {
-    float f = 0.0f;
-    int i = 0;
-};
 
 // One playing state of a layer.
 struct AnimatorStatePlay {
@@ -53,7 +48,7 @@ struct AnimatorPendingEvent {
 struct AnimatorView {
     const ControllerGraph& graph;
     const RuntimeAnimatorController& controller;
-    std::vector<AnimatorParamValue>& params;
+    AnimatorParameters& params;
 };
 
 struct AnimatorStepContext : AnimatorView {
@@ -125,8 +120,6 @@ private:
     std::optional<Crossing> DueTransition(AnimatorStepContext& ctx) const;
     // The earliest exit time met within `remaining` seconds whose conditions hold.
     std::optional<Crossing> NextExitCrossing(AnimatorStepContext& ctx, double remaining) const;
-    // False when no any-state transition of the layer can hold with the parameters as they are.
-    bool AnyStateMayHold(const AnimatorView& view) const;
     bool Ready(const AnimatorView& view, int transition, bool anyState) const;
     std::optional<double> NextExitPoint(const AnimatorView& view, const AnimatorTransitionDef& t) const;
     bool ExitTimeReached(const AnimatorView& view, const AnimatorTransitionDef& t) const;
@@ -143,8 +136,9 @@ private:
     void Record(AnimatorStepContext& ctx, AnimatorCallbackKind kind, const AnimatorStatePlay& play) const;
     static void RecordMachine(AnimatorStepContext& ctx, AnimatorCallbackKind kind, int machine);
 
-    double Length(const AnimatorView& view, const AnimatorStatePlay& play) const;
     double Rate(const AnimatorView& view, const AnimatorStatePlay& play) const;
+    // The rate with the state's clip already at hand.
+    double RateOf(const AnimatorView& view, const AnimatorStatePlay& play, const AnimationClip* clip) const;
     double CycleOffset(const AnimatorView& view, const AnimatorStatePlay& play) const;
     bool Mirrored(const AnimatorView& view, const AnimatorStatePlay& play) const;
     bool Loops(const AnimatorView& view, const AnimatorStatePlay& play) const;

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorOverrideController.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/animation/ControllerGraph.h"
 
 namespace Engine {
@@ -28,6 +29,16 @@ void AnimatorOverrideController::SetRuntimeAnimatorController(std::shared_ptr<Ru
     if (controller.get() == this) return;
     source_ = std::move(controller);
     overrides_.assign(static_cast<size_t>(source_ ? source_->clipCount() : 0), nullptr);
+    Flatten();
+}
+
+void AnimatorOverrideController::Flatten() {
+    flat_.clear();
+    if (!dynamic_cast<const AnimatorController*>(source_.get())) return;
+    for (int i = 0, n = clipCount(); i < n; ++i) {
+        const bool replaced = i < static_cast<int>(overrides_.size()) && overrides_[static_cast<size_t>(i)];
+        flat_.push_back(replaced ? overrides_[static_cast<size_t>(i)] : OriginalAt(i));
+    }
 }
 
 const std::shared_ptr<const ControllerGraph>& AnimatorOverrideController::graph() const {
@@ -39,6 +50,7 @@ const std::shared_ptr<AnimationClip>& AnimatorOverrideController::OriginalAt(int
 }
 
 const std::shared_ptr<AnimationClip>& AnimatorOverrideController::ClipAt(int index) const {
+    if (index >= 0 && index < static_cast<int>(flat_.size())) return flat_[static_cast<size_t>(index)];
     if (index >= 0 && index < static_cast<int>(overrides_.size()) && overrides_[static_cast<size_t>(index)]) {
         return overrides_[static_cast<size_t>(index)];
     }
@@ -63,6 +75,7 @@ bool AnimatorOverrideController::SetOverride(std::string_view originalName, std:
             found = true;
         }
     }
+    if (found) Flatten();
     return found;
 }
 

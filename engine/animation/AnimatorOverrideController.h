@@ -40,9 +40,14 @@ public:
 
 private:
     const std::shared_ptr<AnimationClip>& OriginalAt(int index) const;
+    void Flatten();
 
     std::shared_ptr<RuntimeAnimatorController> source_;
     std::vector<std::shared_ptr<AnimationClip>> overrides_;
+    // The clip of every slot, replacements applied, made again at every change here. Kept only
+    // over a compiled controller, whose clips never change; over another override controller
+    // it stays empty and every ClipAt asks the source.
+    std::vector<std::shared_ptr<AnimationClip>> flat_;
 };
 
 }  // namespace Engine

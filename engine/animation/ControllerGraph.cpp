@@ -7,6 +7,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -458,7 +459,7 @@ private:
                 Debug::LogError(cat + ": " + c[1].get<std::string>() + " needs a threshold; the transition is skipped");
                 return false;
             }
-            out.push_back({*mode, param, compares ? c[2].get<float>() : 0.0f});
+            out.push_back({*mode, param, compares ? c[2].get<float>() : 0.0f, type});
         }
         return true;
     }
@@ -600,9 +601,9 @@ std::shared_ptr<const ControllerGraph> ControllerGraph::Build(const nlohmann::js
 }
 
 void ControllerGraph::Index() {
-    parameterByHash_.clear();
+    parameterByHash_ = {};
     for (size_t i = 0; i < parameters.size(); ++i) {
-        if (!parameterByHash_.emplace(parameters[i].nameHash, static_cast<int>(i)).second) {
+        if (!parameterByHash_.Insert(parameters[i].nameHash, static_cast<int>(i))) {
             Debug::LogError("controller " + AnimationJson::Quoted(name) + ": parameter " +
                             AnimationJson::Quoted(parameters[i].name) + " shares its hash with another; only the first is found");
         }
@@ -611,43 +612,96 @@ void ControllerGraph::Index() {
     stateByName_.assign(layers.size(), {});
     for (size_t i = 0; i < states.size(); ++i) {
         const AnimatorStateDef& s = states[i];
-        if (!stateByPath_[static_cast<size_t>(s.layer)].emplace(s.fullPathHash, static_cast<int>(i)).second) {
+        if (!stateByPath_[static_cast<size_t>(s.layer)].Insert(s.fullPathHash, static_cast<int>(i))) {
             Debug::LogError("controller " + AnimationJson::Quoted(name) + ": state " + AnimationJson::Quoted(s.fullPath) +
                             " shares its hash with another; only the first is found");
         }
-        stateByName_[static_cast<size_t>(s.layer)].emplace(s.shortNameHash, static_cast<int>(i));
+        stateByName_[static_cast<size_t>(s.layer)].Insert(s.shortNameHash, static_cast<int>(i));
     }
-    machineByPath_.clear();
-    for (size_t i = 0; i < machines.size(); ++i) machineByPath_.emplace(machines[i].fullPathHash, static_cast<int>(i));
-    for (AnimatorLayerDef& layer : layers) GateAnyState(layer);
+    machineByPath_ = {};
+    for (size_t i = 0; i < machines.size(); ++i) machineByPath_.Insert(machines[i].fullPathHash, static_cast<int>(i));
+    for (AnimatorStateDef& s : states) {
+        s.timedTransitions = false;
+        for (int i = 0; i < s.transitions.count; ++i) {
+            s.timedTransitions = s.timedTransitions || transitions[static_cast<size_t>(s.transitions.first + i)].hasExitTime;
+        }
+    }
+    ikPass = std::any_of(layers.begin(), layers.end(), [](const AnimatorLayerDef& l) { return l.ikPass; });
+    anyStateGateParameters.assign(parameters.size(), false);
+    for (AnimatorLayerDef& layer : layers) {
+        GroupAnyState(layer);
+        for (const AnimatorGatedTransitions& group : layer.anyStateGroups) {
+            anyStateGateParameters[static_cast<size_t>(group.gate)] = true;
+        }
+    }
 }
 
-// Most any-state transitions wait for a trigger; a step need not look at them while it is off.
-void ControllerGraph::GateAnyState(AnimatorLayerDef& layer) const {
-    layer.anyStateGated = false;
-    layer.anyStateGates.clear();
+// Most any-state transitions wait for a trigger; a step need only look at those whose
+// trigger is on.
+void ControllerGraph::GroupAnyState(AnimatorLayerDef& layer) const {
+    layer.anyStateUngated.clear();
+    layer.anyStateGroups.clear();
+    layer.anyStateGroupByGate.assign(parameters.size(), -1);
+    layer.anyStateTimed.clear();
     for (int i = 0; i < layer.anyStateTransitions.count; ++i) {
-        const AnimatorTransitionDef& t = transitions[static_cast<size_t>(layer.anyStateTransitions.first + i)];
+        const int index = layer.anyStateTransitions.first + i;
+        const AnimatorTransitionDef& t = transitions[static_cast<size_t>(index)];
+        if (t.hasExitTime) layer.anyStateTimed.push_back(index);
         int gate = -1;
         for (int c = 0; c < t.conditions.count && gate < 0; ++c) {
             const AnimatorCondition& condition = conditions[static_cast<size_t>(t.conditions.first + c)];
             if (condition.mode == AnimatorConditionMode::If) gate = condition.parameter;
         }
         if (gate < 0) {
-            layer.anyStateGates.clear();
-            return;
+            layer.anyStateUngated.push_back(index);
+            continue;
         }
-        if (std::find(layer.anyStateGates.begin(), layer.anyStateGates.end(), gate) == layer.anyStateGates.end()) {
-            layer.anyStateGates.push_back(gate);
+        int& group = layer.anyStateGroupByGate[static_cast<size_t>(gate)];
+        if (group < 0) {
+            group = static_cast<int>(layer.anyStateGroups.size());
+            layer.anyStateGroups.push_back({gate, {}});
         }
+        layer.anyStateGroups[static_cast<size_t>(group)].transitions.push_back(index);
     }
-    layer.anyStateGated = true;
 }
 
-int ControllerGraph::FindParameter(int nameHash) const {
-    const auto it = parameterByHash_.find(nameHash);
-    return it == parameterByHash_.end() ? -1 : it->second;
+bool AnimatorHashIndex::Insert(int hash, int index) {
+    if (Find(hash) >= 0) return false;
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    const size_t mask = slots_.size() - 1;
+    size_t i = Home(hash);
+    while (slots_[i].index >= 0) i = (i + 1) & mask;
+    slots_[i] = {hash, index};
+    ++count_;
+    return true;
 }
+
+int AnimatorHashIndex::Find(int hash) const {
+    if (slots_.empty()) return -1;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Home(hash);; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.index < 0) return -1;
+        if (s.hash == hash) return s.index;
+    }
+}
+
+// The top bits of a multiplicative hash, as hashes of similar names may share their low bits.
+size_t AnimatorHashIndex::Home(int hash) const {
+    return static_cast<size_t>((static_cast<std::uint32_t>(hash) * 2654435769u) >> (32 - bits_));
+}
+
+void AnimatorHashIndex::Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    bits_ = std::max(3, bits_ + 1);
+    slots_.assign(size_t{1} << bits_, Slot{});
+    count_ = 0;
+    for (const Slot& s : old) {
+        if (s.index >= 0) Insert(s.hash, s.index);
+    }
+}
+
+int ControllerGraph::FindParameter(int nameHash) const { return parameterByHash_.Find(nameHash); }
 
 int ControllerGraph::FindState(int layer, int hash) const {
     if (layer < 0) {
@@ -657,16 +711,12 @@ int ControllerGraph::FindState(int layer, int hash) const {
         return -1;
     }
     if (layer >= static_cast<int>(stateByPath_.size())) return -1;
-    const auto& byPath = stateByPath_[static_cast<size_t>(layer)];
-    if (const auto it = byPath.find(hash); it != byPath.end()) return it->second;
-    const auto& byName = stateByName_[static_cast<size_t>(layer)];
-    if (const auto it = byName.find(hash); it != byName.end()) return it->second;
-    return -1;
+    if (const int s = stateByPath_[static_cast<size_t>(layer)].Find(hash); s >= 0) return s;
+    return stateByName_[static_cast<size_t>(layer)].Find(hash);
 }
 
 int ControllerGraph::FindStateMachine(int fullPathHash) const {
-    const auto it = machineByPath_.find(fullPathHash);
-    return it == machineByPath_.end() ? -1 : it->second;
+    return machineByPath_.Find(fullPathHash);
 }
 
 int ControllerGraph::FindClip(std::string_view clipName) const {

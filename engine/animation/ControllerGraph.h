@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -22,6 +21,8 @@ struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     int parameter = -1;
     float threshold = 0.0f;
+    // The parameter's type, copied so a step need not read the parameter table.
+    AnimatorControllerParameterType parameterType = AnimatorControllerParameterType::Float;
 };
 
 enum class AnimatorTargetKind { None, State, StateMachine, Exit };
@@ -61,6 +62,8 @@ struct AnimatorStateDef {
     float cycleOffset = 0.0f;
     int cycleOffsetParameter = -1;
     AnimatorRange transitions;
+    // Some of its transitions wait for an exit time.
+    bool timedTransitions = false;
     // Slots of its own behaviours, then those of its machines from the innermost out.
     AnimatorRange behaviours;
 };
@@ -78,16 +81,27 @@ struct AnimatorStateMachineDef {
     AnimatorRange behaviours;
 };
 
+// Any-state transitions that share the parameter of their first If condition, their gate:
+// none of them can hold while it is off.
+struct AnimatorGatedTransitions {
+    int gate = -1;
+    std::vector<int> transitions;  // ascending
+};
+
 struct AnimatorLayerDef {
     std::string name;
     float defaultWeight = 1.0f;
     bool ikPass = false;
     int stateMachine = -1;
     AnimatorRange anyStateTransitions;
-    // Set when every any-state transition has an If condition; then none of them can hold
-    // while all of these parameters are off.
-    bool anyStateGated = false;
-    std::vector<int> anyStateGates;
+    // The any-state transitions again, each list in list order: those without an If
+    // condition, and the others grouped by their gate.
+    std::vector<int> anyStateUngated;
+    std::vector<AnimatorGatedTransitions> anyStateGroups;
+    // By parameter: the index of the group it is the gate of, or -1.
+    std::vector<int> anyStateGroupByGate;
+    // Those that wait for an exit time, in list order.
+    std::vector<int> anyStateTimed;
 };
 
 struct AnimatorBehaviourDef {
@@ -95,6 +109,29 @@ struct AnimatorBehaviourDef {
     std::string typeName;
     nlohmann::json fields;
     std::string where;
+};
+
+// Name hashes to table indexes, for the graph's lookups by hash: an open-addressed table kept
+// at most half full, so a lookup reads one or two neighbouring slots.
+class AnimatorHashIndex {
+public:
+    // False, and nothing changed, when the hash is in already.
+    bool Insert(int hash, int index);
+    // -1 when the hash is not in.
+    int Find(int hash) const;
+
+private:
+    struct Slot {
+        int hash = 0;
+        int index = -1;  // -1: empty
+    };
+
+    size_t Home(int hash) const;
+    void Grow();
+
+    std::vector<Slot> slots_;
+    int bits_ = 0;
+    size_t count_ = 0;
 };
 
 struct ControllerGraph {
@@ -108,6 +145,10 @@ struct ControllerGraph {
     std::vector<AnimatorBehaviourDef> behaviours;
     std::vector<int> behaviourSlots;
     std::vector<std::shared_ptr<AnimationClip>> clips;
+    // Some layer has an IK pass.
+    bool ikPass = false;
+    // By parameter: it is the gate of a group of any-state transitions in some layer.
+    std::vector<bool> anyStateGateParameters;
 
     // From a controller document; each problem is logged with where it is ("controller
     // 'Fielder', state 'DEFENDER.IDLE', transition 1: ...") and that part skipped. Null when the
@@ -123,12 +164,12 @@ struct ControllerGraph {
 private:
     // The indexes, made once the tables are complete.
     void Index();
-    void GateAnyState(AnimatorLayerDef& layer) const;
+    void GroupAnyState(AnimatorLayerDef& layer) const;
 
-    std::unordered_map<int, int> parameterByHash_;
-    std::vector<std::unordered_map<int, int>> stateByPath_;
-    std::vector<std::unordered_map<int, int>> stateByName_;
-    std::unordered_map<int, int> machineByPath_;
+    AnimatorHashIndex parameterByHash_;
+    std::vector<AnimatorHashIndex> stateByPath_;
+    std::vector<AnimatorHashIndex> stateByName_;
+    AnimatorHashIndex machineByPath_;
 };
 
 }  // namespace Engine

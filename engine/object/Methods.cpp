@@ -4,18 +4,51 @@
 
 #include <map>
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace Engine {
 
+// The classes that have one method name, and the answers already given for each class asked.
+struct MethodNameEntries {
+    // Held by pointer: delayed calls keep them across later registrations.
+    std::vector<std::unique_ptr<MethodEntry>> entries;
+    std::vector<std::pair<const std::type_info*, const MethodEntry*>> byType;
+};
+
 namespace {
 
-// Entries are held by pointer: delayed calls keep them across later registrations.
-using Table = std::map<std::string, std::vector<std::unique_ptr<MethodEntry>>, std::less<>>;
+using Table = std::map<std::string, MethodNameEntries, std::less<>>;
 
 Table& Registry() {
     static Table table;
     return table;
+}
+
+const MethodEntry* Search(const MethodNameEntries& name, const Object& target) {
+    const std::type_index own(typeid(target));
+    for (const auto& e : name.entries) {
+        if (e->type == own) return e.get();
+    }
+    Object& t = const_cast<Object&>(target);
+    for (const auto& e : name.entries) {
+        if (e->accepts(t)) return e.get();
+    }
+    return nullptr;
+}
+
+// The answer for the target's class; the first ask of a class searches and remembers it. The
+// answer depends on nothing but the class and the entries, which only Add changes.
+const MethodEntry* FindCached(MethodNameEntries& name, const Object& target) {
+    const std::type_info* type = &typeid(target);
+    for (const auto& [t, e] : name.byType) {
+        if (t == type) return e;
+    }
+    const MethodEntry* found = Search(name, target);
+    name.byType.emplace_back(type, found);
+    return found;
 }
 
 }  // namespace
@@ -32,28 +65,34 @@ const char* MessageArgKindName(MessageArg::Kind kind) {
 }
 
 void MethodTable::Add(std::string name, MethodEntry entry) {
-    auto& entries = Registry()[std::move(name)];
-    for (auto& e : entries) {
+    MethodNameEntries& named = Registry()[std::move(name)];
+    named.byType.clear();
+    ++version_;
+    for (auto& e : named.entries) {
         if (e->type == entry.type) {
             *e = std::move(entry);
             return;
         }
     }
-    entries.push_back(std::make_unique<MethodEntry>(std::move(entry)));
+    named.entries.push_back(std::make_unique<MethodEntry>(std::move(entry)));
 }
 
 const MethodEntry* MethodTable::Find(const Object& target, std::string_view name) {
     auto it = Registry().find(name);
     if (it == Registry().end()) return nullptr;
-    const std::type_index own(typeid(target));
-    for (const auto& e : it->second) {
-        if (e->type == own) return e.get();
-    }
-    Object& t = const_cast<Object&>(target);
-    for (const auto& e : it->second) {
-        if (e->accepts(t)) return e.get();
-    }
-    return nullptr;
+    return FindCached(it->second, target);
+}
+
+const MethodEntry* MethodTable::Find(const Object& target, const MethodName& name) {
+    MethodNameEntries* entries = Entries(name);
+    return entries ? FindCached(*entries, target) : nullptr;
+}
+
+MethodNameEntries* MethodTable::Refresh(const MethodName& name) {
+    const auto it = Registry().find(name.str());
+    name.entries_ = it == Registry().end() ? nullptr : &it->second;
+    name.version_ = version_;
+    return name.entries_;
 }
 
 bool MethodTable::Call(Object& target, const MethodEntry& method, std::string_view name, const MessageArg& arg) {

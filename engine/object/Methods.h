@@ -7,6 +7,9 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -48,14 +51,46 @@ struct MethodEntry {
     std::function<void(Object&, const MessageArg&)> call;
 };
 
+struct MethodNameEntries;
+
+// A method name for calls made again and again (animator callbacks, clip events): it finds its
+// place in the table once, and each lookup through it is a search among the classes already
+// asked about. Registering any method makes it look again.
+class MethodName {
+public:
+    explicit MethodName(std::string name) : name_(std::move(name)) {}
+
+    const std::string& str() const { return name_; }
+
+private:
+    friend class MethodTable;
+
+    std::string name_;
+    mutable unsigned version_ = 0;  // the table's version when `entries_` was found; 0: never
+    mutable MethodNameEntries* entries_ = nullptr;  // null while no class has the method
+};
+
 // Methods callable by name (delayed calls, messages, animation events), per class.
 // A lookup prefers the entry of the target's own class, then the first registered class it derives from.
+// What a class answers for a name is remembered until a method of that name is registered again.
 class MethodTable {
 public:
     static void Add(std::string name, MethodEntry entry);
     static const MethodEntry* Find(const Object& target, std::string_view name);
+    static const MethodEntry* Find(const Object& target, const MethodName& name);
+    // True when some class has the method; false lets a caller skip asking each object.
+    static bool AnyHas(const MethodName& name) { return Entries(name) != nullptr; }
     // Calls the method when the argument fits its parameter; otherwise logs and returns false.
     static bool Call(Object& target, const MethodEntry& method, std::string_view name, const MessageArg& arg);
+
+private:
+    static MethodNameEntries* Entries(const MethodName& name) {
+        return name.version_ == version_ ? name.entries_ : Refresh(name);
+    }
+    static MethodNameEntries* Refresh(const MethodName& name);
+
+    // Counts registrations, so a MethodName can tell that its place in the table may have changed.
+    static inline unsigned version_ = 1;
 };
 
 // Registration: Methods<Pitcher>::Register("ThrowBall", &Pitcher::ThrowBall). Registering a
@@ -94,7 +129,8 @@ private:
         e.type = typeid(T);
         e.parameter = parameter;
         e.accepts = [](Object& o) { return dynamic_cast<T*>(&o) != nullptr; };
-        e.call = [body](Object& o, const MessageArg& a) { body(*dynamic_cast<T*>(&o), a); };
+        // Find hands out an entry only for an object that is a T.
+        e.call = [body](Object& o, const MessageArg& a) { body(static_cast<T&>(o), a); };
         return e;
     }
 };

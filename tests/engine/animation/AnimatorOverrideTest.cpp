@@ -48,6 +48,34 @@ TEST_F(Overrides, AReplacedClipChangesTheStatesLengthTimingAndEvents) {
     EXPECT_EQ(a->GetCurrentAnimatorClipInfo(0).front().clip->name(), "swing_normal");
 }
 
+TEST_F(Overrides, EachChangeInAStackOfOverridesShowsAtOnce) {
+    auto inner = std::make_shared<AnimatorOverrideController>(Controller(Batter));
+    auto outer = std::make_shared<AnimatorOverrideController>(inner);
+    auto fast = std::make_shared<AnimationClip>("swing_fast", 0.5f);
+    auto slow = std::make_shared<AnimationClip>("swing_slow", 3.0f);
+    Animator* a = Actor(outer);
+    // The outer controller names a clip by what the inner one plays.
+    struct Step {
+        AnimatorOverrideController* where;
+        const char* original;
+        std::shared_ptr<AnimationClip> clip;
+    };
+    const Step steps[] = {{inner.get(), "swing_normal", fast}, {outer.get(), "swing_fast", slow},
+                          {outer.get(), "swing_fast", nullptr}, {inner.get(), "swing_normal", nullptr},
+                          {outer.get(), "swing_normal", fast}};
+    std::vector<float> lengths{a->GetCurrentAnimatorStateInfo(0).length};
+    for (const Step& s : steps) {
+        EXPECT_TRUE(s.where->SetOverride(s.original, s.clip)) << s.original;
+        lengths.push_back(a->GetCurrentAnimatorStateInfo(0).length);
+    }
+    EXPECT_EQ(lengths, (std::vector<float>{2.0f, 0.5f, 3.0f, 0.5f, 2.0f, 0.5f}));
+
+    // A new source drops the replacements.
+    outer->SetRuntimeAnimatorController(Controller(Batter));
+    a->SetRuntimeAnimatorController(outer);
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 2.0f);
+}
+
 TEST_F(Overrides, ClipsAreFoundByTheNameTheyReplaceAndByAPartOfTheirName) {
     auto over = std::make_shared<AnimatorOverrideController>(Controller(Batter));
     auto special = std::make_shared<AnimationClip>("swing_special_form", 1.2f);

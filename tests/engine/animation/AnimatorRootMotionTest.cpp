@@ -1,5 +1,6 @@
 #include "tests/engine/animation/AnimationTestSupport.h"
 
+#include "engine/object/Methods.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 
@@ -21,6 +22,19 @@ public:
 };
 
 VESK_TYPE(MoveTaker, "AnimationTest.MoveTaker", Engine::StateMachineBehaviour) {}
+
+// A component that takes the motion over and hears the IK passes.
+class MotionReceiver : public Engine::MonoBehaviour {
+public:
+    void OnAnimatorMove() { Note("Move"); }
+    void OnAnimatorIK(int layer) { Note("IK(" + std::to_string(layer) + ")"); }
+};
+
+[[maybe_unused]] const bool receiverMethods = [] {
+    Engine::Methods<MotionReceiver>::Register("OnAnimatorMove", &MotionReceiver::OnAnimatorMove);
+    Engine::Methods<MotionReceiver>::Register("OnAnimatorIK", &MotionReceiver::OnAnimatorIK);
+    return true;
+}();
 
 }  // namespace AnimationTest
 
@@ -92,6 +106,68 @@ TEST_F(RootMotion, TheStepsMotionIsReportedWhetherOrNotItIsApplied) {
     EXPECT_TRUE(Near(a->deltaPosition(), {0, 0, 0.5f}));
     EXPECT_TRUE(Near(a->rootPosition(), {3, 0, 0.5f}));
     EXPECT_TRUE(Near(a->transform()->position(), {3, 0, 0}));
+}
+
+TEST_F(RootMotion, TheRootPoseIsThatOfTheStepEvenWhenReadAfterTheObjectMoved) {
+    Animator* a = Actor(Controller(Runner));
+    a->transform()->SetPosition({3, 0, 0});
+    a->Update(0.25f);
+    a->transform()->SetPosition({10, 0, 0});
+    a->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    EXPECT_TRUE(Near(a->deltaPosition(), {0, 0, 0.5f}));
+    EXPECT_TRUE(Near(a->rootPosition(), {3, 0, 0.5f}));
+    EXPECT_NEAR(Quaternion::Angle(a->rootRotation(), Quaternion::identity), 0.0f, 1e-3f);
+
+    // A root position set by hand stays, and the rest of the step's pose with it.
+    a->SetRootPosition({7, 7, 7});
+    EXPECT_TRUE(Near(a->rootPosition(), {7, 7, 7}));
+    EXPECT_TRUE(Near(a->deltaPosition(), {0, 0, 0.5f}));
+    a->ApplyBuiltinRootMotion();
+    EXPECT_TRUE(Near(a->transform()->position(), {7, 7, 7}));
+    EXPECT_NEAR(Quaternion::Angle(a->transform()->rotation(), Quaternion::identity), 0.0f, 1e-3f);
+}
+
+TEST_F(RootMotion, AStepThatCrossesIntoOrOutOfAMotionlessStateMovesByItsMovingPartOnly) {
+    const char* doc = R"({
+      "clips": [ { "name": "still", "length": 1 }, { "name": "go", "length": 1, "rootMotion": { "position": [0, 0, 2] } } ],
+      "layers": [ { "name": "BASE", "stateMachine": { "states": [
+        { "name": "Still", "clip": "still", "transitions": [ { "to": "Go", "exitTime": 1, "duration": 0 } ] },
+        { "name": "Go", "clip": "go", "transitions": [ { "to": "Still", "exitTime": 1, "duration": 0 } ] } ] } } ]
+    })";
+    struct Case {
+        const char* state;
+        float from;
+        float seconds;
+        Vector3 delta;
+    };
+    const Case cases[] = {
+        {"Still", 0.0f, 1.25f, {0, 0, 0.5f}},  // still for 1 s, then 0.25 s on the move
+        {"Go", 0.5f, 1.0f, {0, 0, 1.0f}},      // 0.5 s on the move, then still
+        {"Still", 0.0f, 0.5f, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.seconds));
+        Animator* a = Actor(Controller(doc));
+        a->Play(c.state, 0, c.from);
+        a->Update(c.seconds);
+        EXPECT_TRUE(Near(a->deltaPosition(), c.delta));
+        Engine::Application::Reset();
+    }
+}
+
+TEST_F(RootMotion, AnOnAnimatorMoveMethodTakesTheMotionOverAndOnAnimatorIKHearsEachIKLayer) {
+    Animator* a = Actor(Controller(R"({
+      "clips": [ { "name": "run", "length": 1, "loop": true, "rootMotion": { "position": [0, 0, 2] } } ],
+      "layers": [ { "name": "BASE", "ikPass": true, "stateMachine": { "states": [ { "name": "Run", "clip": "run" } ] } },
+                  { "name": "ARMS", "stateMachine": { "states": [ { "name": "Swing", "clip": "run" } ] } },
+                  { "name": "HEAD", "ikPass": true, "stateMachine": { "states": [ { "name": "Look", "clip": "run" } ] } } ]
+    })"));
+    a->gameObject()->AddComponent<MotionReceiver>();
+    a->SetApplyRootMotion(true);
+    Steps(*a, 2, 0.25f);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"|", "Move", "IK(0)", "IK(2)", "|", "Move", "IK(0)", "IK(2)"}));
+    EXPECT_TRUE(Near(a->transform()->position(), {0, 0, 0}));
+    EXPECT_TRUE(Near(a->rootPosition(), {0, 0, 0.5f}));
 }
 
 TEST_F(RootMotion, ABehaviourThatHandlesMovesReplacesTheBuiltInMotion) {
