@@ -61,17 +61,25 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) c
 std::optional<RaycastHit> Collider::CastRay(Vector3 origin, Vector3 dir, float maxDistance) const {
     const auto hit = RayDistance(origin, dir, maxDistance);
     if (!hit) return std::nullopt;
-    return MakeHit(origin + dir * hit->distance, hit->normal, hit->distance);
+    return RayHitAt(origin, dir, *hit);
+}
+
+RaycastHit Collider::RayHitAt(Vector3 origin, Vector3 dir, const SurfaceHit& surface) const {
+    return MakeHit(origin + dir * surface.distance, surface.normal, surface.distance);
 }
 
 std::optional<RaycastHit> Collider::CastSphere(Vector3 origin, Vector3 dir, float radius, float maxDistance) const {
     const auto t = SweepDistance(origin, dir, radius, maxDistance);
     if (!t) return std::nullopt;
-    const Vector3 center = origin + dir * *t;
+    return SphereHitAt(origin, dir, *t);
+}
+
+RaycastHit Collider::SphereHitAt(Vector3 origin, Vector3 dir, float distance) const {
+    const Vector3 center = origin + dir * distance;
     const Vector3 contact = ClosestPoint(center);
     Vector3 normal = (center - contact).normalized();
     if (normal.sqrMagnitude() == 0.0f) normal = -dir;
-    return MakeHit(contact, normal, *t);
+    return MakeHit(contact, normal, distance);
 }
 
 bool Collider::Overlaps(Vector3 center, float radius) const {

@@ -39,13 +39,24 @@ public:
     std::optional<RaycastHit> CastSphere(Vector3 origin, Vector3 dir, float radius, float maxDistance) const;
     bool Overlaps(Vector3 center, float radius) const;
 
-    static const std::vector<Collider*>& All();
-
-protected:
+    // The same casts in two steps, for a query that keeps only the nearest of many colliders:
+    // how far, then the hit, made for the nearest alone.
     struct SurfaceHit {
         float distance;
         Vector3 normal;
     };
+    std::optional<SurfaceHit> MeasureRay(Vector3 origin, Vector3 dir, float maxDistance) const {
+        return RayDistance(origin, dir, maxDistance);
+    }
+    RaycastHit RayHitAt(Vector3 origin, Vector3 dir, const SurfaceHit& surface) const;
+    std::optional<float> MeasureSphere(Vector3 origin, Vector3 dir, float radius, float maxDistance) const {
+        return SweepDistance(origin, dir, radius, maxDistance);
+    }
+    RaycastHit SphereHitAt(Vector3 origin, Vector3 dir, float distance) const;
+
+    static const std::vector<Collider*>& All();
+
+protected:
     virtual std::optional<SurfaceHit> RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const = 0;
     virtual std::optional<float> SweepDistance(Vector3 origin, Vector3 dir, float radius, float maxDistance) const = 0;
     // Scale of the world pose with the signs dropped.

@@ -3,75 +3,60 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/CastMath.h"
 
-#include <algorithm>
-#include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace Engine {
 
 namespace {
-bool SamePose(const Matrix4x4& a, const Matrix4x4& b) {
-    for (int i = 0; i < 16; ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
+
+// Bit for bit, so that a value which is NaN somewhere still counts as unchanged and -0 is not
+// taken for +0. Only for types made of floats alone, which have no padding bytes.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
+
+// A sweep's box test is grown by the sphere's radius and this much, as a ray's is by this alone.
+constexpr float BoundsMargin = 1e-3f;
+
 }  // namespace
 
-const std::vector<MeshCollider::Triangle>& MeshCollider::WorldTriangles() const {
-    const Matrix4x4 pose = transform() ? transform()->localToWorldMatrix() : Matrix4x4::identity;
-    if (cache_.valid && SamePose(cache_.pose, pose) && cache_.vertices == vertices && cache_.triangles == triangles) {
-        return cache_.world;
-    }
-    cache_.valid = true;
-    cache_.pose = pose;
-    cache_.vertices = vertices;
-    cache_.triangles = triangles;
-    cache_.world.clear();
-    cache_.min = Vector3::positiveInfinity;
-    cache_.max = Vector3::negativeInfinity;
-    const int count = static_cast<int>(vertices.size());
-    const auto world = [&](int i) {
-        const Vector3 v = pose.MultiplyPoint3x4(vertices[static_cast<size_t>(i)]);
-        cache_.min = Vector3::Min(cache_.min, v);
-        cache_.max = Vector3::Max(cache_.max, v);
-        return v;
-    };
-    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
-        cache_.world.push_back({world(a), world(b), world(c)});
-    }
-    return cache_.world;
+void MeshCollider::SetVertices(std::vector<Vector3> value) {
+    vertices_ = std::move(value);
+    worldValid_ = false;
 }
 
-bool MeshCollider::MayHit(Vector3 origin, Vector3 dir, float maxDistance, float margin) const {
-    if (cache_.world.empty()) return false;
-    float enter = 0.0f;
-    float exit = maxDistance;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float o = origin[axis];
-        const float d = dir[axis];
-        const float lo = cache_.min[axis] - margin;
-        const float hi = cache_.max[axis] + margin;
-        if (std::fabs(d) < 1e-12f) {
-            if (o < lo || o > hi) return false;
-            continue;
-        }
-        float t1 = (lo - o) / d;
-        float t2 = (hi - o) / d;
-        if (t1 > t2) std::swap(t1, t2);
-        enter = std::max(enter, t1);
-        exit = std::min(exit, t2);
-        if (enter > exit) return false;
+void MeshCollider::SetTriangles(std::vector<int> value) {
+    triangles_ = std::move(value);
+    worldValid_ = false;
+}
+
+const TriangleTree& MeshCollider::WorldTriangles() const {
+    const Matrix4x4 pose = transform() ? transform()->localToWorldMatrix() : Matrix4x4::identity;
+    if (worldValid_ && SameBits(worldPose_, pose)) return world_;
+    std::vector<TriangleTree::Triangle> world;
+    world.reserve(triangles_.size() / 3);
+    const int count = static_cast<int>(vertices_.size());
+    const auto at = [&](int i) { return pose.MultiplyPoint3x4(vertices_[static_cast<size_t>(i)]); };
+    for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
+        const int a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        world.push_back({at(a), at(b), at(c)});
     }
-    return true;
+    world_ = TriangleTree(std::move(world));
+    worldPose_ = pose;
+    worldValid_ = true;
+    lastRayValid_ = false;
+    return world_;
 }
 
 Vector3 MeshCollider::ClosestPoint(Vector3 position) const {
     Vector3 best = position;
     float bestDist = std::numeric_limits<float>::infinity();
-    for (const Triangle& t : WorldTriangles()) {
+    for (const TriangleTree::Triangle& t : WorldTriangles().triangles()) {
         const Vector3 p = CastMath::ClosestOnTriangle(position, t.a, t.b, t.c);
         const float d = (p - position).sqrMagnitude();
         if (d < bestDist) {
@@ -83,24 +68,27 @@ Vector3 MeshCollider::ClosestPoint(Vector3 position) const {
 }
 
 std::optional<Collider::SurfaceHit> MeshCollider::RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const {
-    std::optional<SurfaceHit> best;
-    const auto& world = WorldTriangles();
-    if (!MayHit(origin, dir, maxDistance, 1e-3f)) return best;
-    for (const Triangle& t : world) {
-        const auto d = CastMath::RayTriangle(origin, dir, maxDistance, t.a, t.b, t.c);
-        if (!d || (best && best->distance <= *d)) continue;
+    const TriangleTree& world = WorldTriangles();
+    static_assert(sizeof(RayKey) == 7 * sizeof(float));
+    const RayKey key{origin, dir, maxDistance};
+    if (lastRayValid_ && SameBits(lastRay_, key)) return lastHit_;
+    lastHit_.reset();
+    if (const auto hit = world.Raycast(origin, dir, maxDistance)) {
+        const TriangleTree::Triangle& t = world.triangles()[static_cast<size_t>(hit->index)];
         Vector3 n = Vector3::Cross(t.b - t.a, t.c - t.a).normalized();
         if (Vector3::Dot(n, dir) > 0.0f) n = -n;
-        best = SurfaceHit{*d, n};
+        lastHit_ = SurfaceHit{hit->distance, n};
     }
-    return best;
+    lastRay_ = key;
+    lastRayValid_ = true;
+    return lastHit_;
 }
 
 std::optional<float> MeshCollider::SweepDistance(Vector3 origin, Vector3 dir, float radius, float maxDistance) const {
     std::optional<float> best;
-    const auto& world = WorldTriangles();
-    if (!MayHit(origin, dir, maxDistance, radius + 1e-3f)) return best;
-    for (const Triangle& t : world) {
+    const TriangleTree& world = WorldTriangles();
+    if (!world.MayHit(origin, dir, maxDistance, radius + BoundsMargin)) return best;
+    for (const TriangleTree::Triangle& t : world.triangles()) {
         const auto d = CastMath::SweepSphereTriangle(origin, dir, maxDistance, radius, t.a, t.b, t.c);
         if (d && (!best || *d < *best)) best = d;
     }
@@ -110,6 +98,11 @@ std::optional<float> MeshCollider::SweepDistance(Vector3 origin, Vector3 dir, fl
 }  // namespace Engine
 
 VESK_COMPONENT(Engine::MeshCollider, "Engine.MeshCollider", Engine::Collider) {
-    f.Field("vertices", &Engine::MeshCollider::vertices);
-    f.Field("triangles", &Engine::MeshCollider::triangles);
+    using Engine::MeshCollider;
+    f.Property<std::vector<Engine::Vector3>>(
+        "vertices", [](const MeshCollider& m) { return m.vertices(); },
+        [](MeshCollider& m, std::vector<Engine::Vector3> v) { m.SetVertices(std::move(v)); });
+    f.Property<std::vector<int>>(
+        "triangles", [](const MeshCollider& m) { return m.triangles(); },
+        [](MeshCollider& m, std::vector<int> v) { m.SetTriangles(std::move(v)); });
 }

@@ -2,18 +2,21 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/TriangleTree.h"
 
 #include <vector>
 
 namespace Engine {
 
-// A surface of triangles in local space: `triangles` holds three vertex indexes per triangle.
-// Both faces of a triangle are hit, and its normal faces the cast. Triangles with an index
-// outside `vertices` are left out.
+// A surface of triangles in local space: the triangle list holds three vertex indexes per
+// triangle. Both faces of a triangle are hit, and its normal faces the cast. Triangles with an
+// index outside the vertices are left out.
 class MeshCollider : public Collider {
 public:
-    std::vector<Vector3> vertices;
-    std::vector<int> triangles;
+    const std::vector<Vector3>& vertices() const { return vertices_; }
+    const std::vector<int>& triangles() const { return triangles_; }
+    void SetVertices(std::vector<Vector3> value);
+    void SetTriangles(std::vector<int> value);
 
     Vector3 ClosestPoint(Vector3 position) const override;
 
@@ -22,24 +25,28 @@ protected:
     std::optional<float> SweepDistance(Vector3 origin, Vector3 dir, float radius, float maxDistance) const override;
 
 private:
-    struct Triangle {
-        Vector3 a, b, c;
-    };
     // The triangles in world space, rebuilt only when the pose or the mesh changed since the
-    // last query; the stadium is queried dozens of times per ball launch.
-    const std::vector<Triangle>& WorldTriangles() const;
-    // Whether the ray can reach the mesh's world bounds within maxDistance.
-    bool MayHit(Vector3 origin, Vector3 dir, float maxDistance, float margin) const;
+    // last query; the stadium is queried thousands of times per inning and never moves.
+    const TriangleTree& WorldTriangles() const;
 
-    struct WorldCache {
-        bool valid = false;
-        Matrix4x4 pose;
-        std::vector<Vector3> vertices;
-        std::vector<int> triangles;
-        std::vector<Triangle> world;
-        Vector3 min, max;
+    // A ray cast by its exact bits; a pitcher standing on the mound casts the same one every step.
+    struct RayKey {
+        Vector3 origin, dir;
+        float maxDistance = 0.0f;
     };
-    mutable WorldCache cache_;
+
+    std::vector<Vector3> vertices_;
+    std::vector<int> triangles_;
+
+    // The setters clear `worldValid_`; the pose is compared at every query because a transform
+    // tells no one when it moves.
+    mutable bool worldValid_ = false;
+    mutable Matrix4x4 worldPose_;
+    mutable TriangleTree world_;
+    // The last ray's answer, forgotten whenever the world triangles are rebuilt.
+    mutable bool lastRayValid_ = false;
+    mutable RayKey lastRay_;
+    mutable std::optional<SurfaceHit> lastHit_;
 };
 
 }  // namespace Engine

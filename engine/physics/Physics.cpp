@@ -28,34 +28,49 @@ std::vector<RaycastHit> CollectHits(Vector3 direction, float maxDistance, int la
     return hits;
 }
 
-// The nearest hit alone, without a list: a later collider must be strictly nearer, which keeps
-// ties with the collider made first as the sorted list does.
-template <class Cast>
-bool Nearest(Vector3 direction, float maxDistance, int layerMask, RaycastHit* hitInfo, Cast&& cast) {
+// The nearest hit alone, without a list: `measure` gives a collider's distance, and the hit is
+// made for the winner only. A later collider must be strictly nearer, which keeps ties with the
+// collider made first as the sorted list does.
+template <class Measure, class MakeHit>
+bool Nearest(Vector3 direction, float maxDistance, int layerMask, RaycastHit* hitInfo, Measure&& measure,
+             MakeHit&& makeHit) {
     if (direction.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return false;
     const Vector3 dir = direction.normalized();
-    std::optional<RaycastHit> best;
+    const Collider* best = nullptr;
+    Collider::SurfaceHit bestSurface{};
     for (const Collider* c : Collider::All()) {
         if (!c->IsQueryable() || !InMask(*c, layerMask)) continue;
-        auto hit = cast(*c, dir);
-        if (hit && (!best || hit->distance < best->distance)) best = std::move(hit);
+        const auto surface = measure(*c, dir);
+        if (surface && (!best || surface->distance < bestSurface.distance)) {
+            best = c;
+            bestSurface = *surface;
+        }
     }
     if (!best) return false;
-    if (hitInfo) *hitInfo = std::move(*best);
+    if (hitInfo) *hitInfo = makeHit(*best, dir, bestSurface);
     return true;
 }
 
 bool NearestRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit* hitInfo) {
-    return Nearest(direction, maxDistance, layerMask, hitInfo,
-                   [&](const Collider& c, Vector3 dir) { return c.CastRay(origin, dir, maxDistance); });
+    return Nearest(
+        direction, maxDistance, layerMask, hitInfo,
+        [&](const Collider& c, Vector3 dir) { return c.MeasureRay(origin, dir, maxDistance); },
+        [&](const Collider& c, Vector3 dir, const Collider::SurfaceHit& s) { return c.RayHitAt(origin, dir, s); });
 }
 
 bool NearestSphere(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
                    RaycastHit* hitInfo) {
     if (!(radius >= 0.0f)) return false;
-    return Nearest(direction, maxDistance, layerMask, hitInfo, [&](const Collider& c, Vector3 dir) {
-        return c.CastSphere(origin, dir, radius, maxDistance);
-    });
+    return Nearest(
+        direction, maxDistance, layerMask, hitInfo,
+        [&](const Collider& c, Vector3 dir) -> std::optional<Collider::SurfaceHit> {
+            const auto t = c.MeasureSphere(origin, dir, radius, maxDistance);
+            if (!t) return std::nullopt;
+            return Collider::SurfaceHit{*t, {}};
+        },
+        [&](const Collider& c, Vector3 dir, const Collider::SurfaceHit& s) {
+            return c.SphereHitAt(origin, dir, s.distance);
+        });
 }
 
 std::vector<RaycastHit> RayHits(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {

@@ -61,8 +61,8 @@ protected:
     }
     static Engine::MeshCollider* Wall(const std::string& name, float z) {
         auto* mesh = Make<Engine::MeshCollider>(name, {0, 0, z});
-        mesh->vertices = {{-10, 0, 0}, {10, 0, 0}, {0, 10, 0}};
-        mesh->triangles = {0, 1, 2};
+        mesh->SetVertices({{-10, 0, 0}, {10, 0, 0}, {0, 10, 0}});
+        mesh->SetTriangles({0, 1, 2});
         return mesh;
     }
     static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
@@ -286,19 +286,173 @@ TEST_F(PhysicsTest, CollidersComeFromAPrefabWithTheirFields) {
 namespace {
 
 TEST_F(PhysicsTest, AMeshThatMovesOrChangesIsSeenWhereItIsNow) {
+    // The same ray every time: a mesh keeps its last answer, which each change must drop.
+    const Vector3 from{0, 1, 0};
+    const auto distance = [&](float maxDistance = 50) {
+        RaycastHit hit;
+        return Physics::Raycast(from, Vector3::forward, hit, maxDistance) ? hit.distance : -1.0f;
+    };
     Engine::MeshCollider* wall = Wall("Wall", 10);
-    RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::forward, hit, 50));
-    EXPECT_NEAR(hit.distance, 10.0f, 1e-4f);
-    wall->transform()->SetPosition({0, 0, 20});
-    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::forward, hit, 50));
-    EXPECT_NEAR(hit.distance, 20.0f, 1e-4f);
-    for (Vector3& v : wall->vertices) v.z += 5;
-    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::forward, hit, 50));
-    EXPECT_NEAR(hit.distance, 25.0f, 1e-4f);
-    wall->triangles.clear();
-    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Vector3::forward, 50));
-    EXPECT_FALSE(Physics::SphereCast(Engine::Ray({0, 1, 0}, Vector3::forward), 0.5f, 50));
+    GameObject* stand = GameObject::Create("Stand");
+    wall->transform()->SetParent(stand->transform());
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float maxDistance;
+        float distance;
+    };
+    const Step steps[] = {
+        {"as made", [] {}, 50, 10},
+        {"asked again", [] {}, 50, 10},
+        {"shorter than the wall", [] {}, 9.5f, -1},
+        {"moved", [&] { wall->transform()->SetPosition({0, 0, 20}); }, 50, 20},
+        {"its parent moved", [&] { stand->transform()->SetPosition({0, 0, 3}); }, 50, 23},
+        {"its parent turned away", [&] { stand->transform()->SetEulerAngles({0, 180, 0}); }, 50, -1},
+        {"its parent turned back", [&] { stand->transform()->SetEulerAngles({0, 0, 0}); }, 50, 23},
+        {"vertices moved",
+         [&] {
+             std::vector<Vector3> moved = wall->vertices();
+             for (Vector3& v : moved) v.z += 5;
+             wall->SetVertices(moved);
+         },
+         50, 28},
+        {"vertices moved within a rounding",
+         [&] {
+             std::vector<Vector3> moved = wall->vertices();
+             for (Vector3& v : moved) v.z += 1e-5f;
+             wall->SetVertices(moved);
+         },
+         50, 28.00001f},
+        {"triangle points past the vertices", [&] { wall->SetTriangles({0, 1, 3}); }, 50, -1},
+        {"triangle mended", [&] { wall->SetTriangles({0, 1, 2}); }, 50, 28.00001f},
+        {"no triangles", [&] { wall->SetTriangles({}); }, 50, -1},
+    };
+    std::vector<float> expected, actual;
+    for (const Step& step : steps) {
+        step.change();
+        expected.push_back(step.distance);
+        actual.push_back(distance(step.maxDistance));
+    }
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i) {
+        SCOPED_TRACE(steps[i].what);
+        EXPECT_FLOAT_EQ(actual[i], expected[i]);
+    }
+    EXPECT_FALSE(Physics::SphereCast(Engine::Ray(from, Vector3::forward), 0.5f, 50));
+}
+
+TEST_F(PhysicsTest, ACopiedMeshIsHitWhereTheCopyIs) {
+    Engine::MeshCollider* wall = Wall("Wall", 10);
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::forward, 50));
+    GameObject* copy = Engine::Object::Instantiate(wall->gameObject());
+    copy->transform()->SetPosition({0, 0, 30});
+    const auto hits = Physics::RaycastAll(Vector3{0, 1, 0}, Vector3::forward, 50);
+    ASSERT_EQ(Names(hits), (std::vector<std::string>{"Wall", "Wall(Clone)"}));
+    EXPECT_NEAR(hits[1].distance, 30.0f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, AMeshTieGivesTheNormalOfTheTriangleListedFirst) {
+    // Sixteen triangles tilted each its own way around an apex; a ray straight down onto the
+    // apex is exactly as far from each of them.
+    const float ring[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    std::vector<Vector3> vertices{{0, 0.25f, 18.75f}};
+    for (float scale : {1.0f, 2.0f}) {
+        for (int i = 0; i < 8; ++i) {
+            const float drop = 0.25f * static_cast<float>((i + static_cast<int>(scale)) % 4);
+            vertices.push_back({ring[i][0] * scale, 0.25f - drop, 18.75f + ring[i][1] * scale});
+        }
+    }
+    std::vector<int> fan;
+    for (int ringStart : {1, 9}) {
+        for (int i = 0; i < 8; ++i) fan.insert(fan.end(), {0, ringStart + i, ringStart + (i + 1) % 8});
+    }
+    const auto facingUp = [&](size_t triangle) {
+        const Vector3 a = vertices[static_cast<size_t>(fan[3 * triangle])];
+        const Vector3 b = vertices[static_cast<size_t>(fan[3 * triangle + 1])];
+        const Vector3 c = vertices[static_cast<size_t>(fan[3 * triangle + 2])];
+        const Vector3 n = Vector3::Cross(b - a, c - a).normalized();
+        return n.y < 0 ? -n : n;
+    };
+    auto* mound = Make<Engine::MeshCollider>("Mound", {});
+    mound->SetVertices(vertices);
+    std::vector<Vector3> expected, actual;
+    for (size_t first : {0u, 3u, 8u, 13u}) {
+        std::vector<int> turned(fan.begin() + static_cast<long>(3 * first), fan.end());
+        turned.insert(turned.end(), fan.begin(), fan.begin() + static_cast<long>(3 * first));
+        mound->SetTriangles(turned);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 20, 18.75f}, Vector3::down, hit, 200));
+        EXPECT_EQ(hit.distance, 19.75f);
+        expected.push_back(facingUp(first));
+        actual.push_back(hit.normal);
+    }
+    EXPECT_EQ(actual, expected);
+    // The tilts differ, so a wrong winner shows in the normal.
+    EXPECT_NE(expected[0], expected[1]);
+}
+
+TEST_F(PhysicsTest, ATieBetweenCollidersGoesToTheOneMadeFirst) {
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"two walls", [] { Wall("first", 10); Wall("second", 10); }, {"first", "second"}},
+        {"made the other way", [] { Wall("second", 10); Wall("first", 10); }, {"second", "first"}},
+        {"a nearer wall made later", [] { Wall("far", 10); Wall("near", 9); }, {"near", "far"}},
+        {"the first destroyed",
+         [] {
+             Engine::Object::DestroyImmediate(Wall("gone", 10)->gameObject());
+             Wall("left", 10);
+         },
+         {"left"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Application::Reset();
+        c.build();
+        const Vector3 from{0, 1, 0};
+        EXPECT_EQ(Names(Physics::RaycastAll(from, Vector3::forward, 50)), c.order);
+        RaycastHit ray, sphere;
+        ASSERT_TRUE(Physics::Raycast(from, Vector3::forward, ray, 50));
+        ASSERT_TRUE(Physics::SphereCast(from, 0.5f, Vector3::forward, sphere, 50));
+        EXPECT_EQ(ray.collider->gameObject()->name(), c.order.front());
+        EXPECT_EQ(sphere.collider->gameObject()->name(), c.order.front());
+    }
+}
+
+TEST_F(PhysicsTest, AMeshComesFromAPrefabAndItsCopiesKeepIt) {
+    const Engine::Json doc = {
+        {"name", "Fence"},
+        {"transform", {{"position", {0.0, 0.0, 40.0}}}},
+        {"components",
+         {{{"type", "Engine.MeshCollider"},
+           {"fields",
+            {{"vertices", {{-5.0, 0.0, 0.0}, {5.0, 0.0, 0.0}, {0.0, 5.0, 0.0}, {0.0, 5.0, 9.0}}},
+             {"triangles", {0, 1, 2, 0, 1, 9}}}}}}}};
+    GameObject* fence = Engine::Prefab::Instantiate(doc);
+    ASSERT_NE(fence, nullptr);
+    GameObject* copy = Engine::Object::Instantiate(fence);
+    copy->transform()->SetPosition({0, 0, 45});
+    std::vector<const Collider*> meshes;
+    for (GameObject* go : {fence, copy}) {
+        const auto* mesh = go->GetComponent<Engine::MeshCollider>();
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(mesh->triangles(), (std::vector<int>{0, 1, 2, 0, 1, 9}));
+        EXPECT_EQ(mesh->vertices().size(), 4u);
+        meshes.push_back(mesh);
+    }
+    std::vector<const Collider*> hitOrder;
+    std::vector<float> distances;
+    for (const RaycastHit& h : Physics::RaycastAll(Vector3{0, 1, 0}, Vector3::forward, 100)) {
+        hitOrder.push_back(h.collider.get());
+        distances.push_back(h.distance);
+    }
+    EXPECT_EQ(hitOrder, meshes);
+    ASSERT_EQ(distances.size(), 2u);
+    EXPECT_NEAR(distances[0], 40.0f, 1e-4f);
+    EXPECT_NEAR(distances[1], 45.0f, 1e-4f);
 }
 
 }  // namespace
