@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-EventSystem* BaseInputModule::eventSystem() const { return GetComponent<EventSystem>(); }
+EventSystem* BaseInputModule::eventSystem() const { return eventSystem_.Get(*this); }
 
 const PointerEventData* BaseInputModule::GetLastPointerEventData(int pointerId) const {
     for (const auto& p : pointers_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/EventData.h"
+#include "engine/ui/SiblingComponent.h"
 #include "engine/ui/UIBehaviour.h"
 
 #include <memory>
@@ -49,6 +50,7 @@ protected:
 
 private:
     std::vector<std::unique_ptr<PointerEventData>> pointers_;
+    SiblingComponent<EventSystem> eventSystem_;
 };
 
 }  // namespace Engine

@@ -4,37 +4,86 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/CanvasDrawOrder.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 
 namespace Engine {
 
 namespace {
 
-std::vector<Canvas*>& Enabled() {
-    static std::vector<Canvas*> canvases = [] {
-        std::vector<Canvas*> v;
-        v.reserve(64);
-        return v;
+struct EnabledState {
+    std::vector<Canvas*> canvases;
+    // The game objects that carry an enabled canvas, sorted by address, each with the canvas
+    // that comes first among its components; remade when `version` moves past `mapVersion`.
+    std::vector<std::pair<const GameObject*, Canvas*>> byObject;
+    unsigned version = 1;
+    unsigned mapVersion = 0;
+};
+
+EnabledState& E() {
+    static EnabledState state = [] {
+        EnabledState s;
+        s.canvases.reserve(64);
+        s.byObject.reserve(64);
+        return s;
     }();
-    return canvases;
+    return state;
 }
 
-Canvas* EnabledCanvasOn(const GameObject* go) {
-    for (int i = 0; i < go->componentCount(); ++i) {
-        auto* c = dynamic_cast<Canvas*>(go->GetComponentAt(i));
-        if (c && c->isActiveAndEnabled()) return c;
+std::vector<Canvas*>& Enabled() { return E().canvases; }
+
+// The draw order depends on which canvases are enabled (and, through Awake and OnDestroy, on
+// disabled ones appearing on active objects), so every such change also dirties it.
+void CanvasesChanged() {
+    ++E().version;
+    CanvasDrawOrder::MarkDirty();
+}
+
+void RemakeMap(EnabledState& s) {
+    s.byObject.clear();
+    for (Canvas* c : s.canvases) {
+        if (c->gameObject()) s.byObject.emplace_back(c->gameObject(), c);
     }
-    return nullptr;
+    std::sort(s.byObject.begin(), s.byObject.end(),
+              [](const auto& a, const auto& b) { return std::less<const GameObject*>()(a.first, b.first); });
+    // Two enabled canvases on one object: the first in component order wins, as a component scan finds.
+    for (size_t i = 0; i + 1 < s.byObject.size(); ++i) {
+        const GameObject* go = s.byObject[i].first;
+        if (s.byObject[i + 1].first != go) continue;
+        Canvas* first = nullptr;
+        for (int k = 0; k < go->componentCount() && !first; ++k) {
+            for (size_t j = i; j < s.byObject.size() && s.byObject[j].first == go; ++j) {
+                if (go->GetComponentAt(k) == s.byObject[j].second) first = s.byObject[j].second;
+            }
+        }
+        size_t end = i;
+        while (end < s.byObject.size() && s.byObject[end].first == go) s.byObject[end++].second = first;
+        s.byObject.erase(s.byObject.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                         s.byObject.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+    s.mapVersion = s.version;
+}
+
+// Equal bits, not the approximate equality of the math types: a memo must see every change.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 Canvas* ParentCanvas(const Canvas& canvas) {
     const Transform* t = canvas.transform();
     for (const Transform* p = t ? t->parent() : nullptr; p; p = p->parent()) {
-        if (Canvas* c = EnabledCanvasOn(p->gameObject())) return c;
+        if (Canvas* c = Canvas::EnabledOn(*p->gameObject())) return c;
     }
     return nullptr;
 }
@@ -51,6 +100,18 @@ void Canvas::SetWorldCamera(Camera* camera) {
 
 void Canvas::SetPlaneDistance(float distance) {
     planeDistance_ = distance;
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    if (overrideSorting_ == value) return;
+    overrideSorting_ = value;
+    CanvasDrawOrder::MarkDirty();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (sortingOrder_ == order) return;
+    sortingOrder_ = order;
+    CanvasDrawOrder::MarkDirty();
 }
 
 float Canvas::scaleFactor() const {
@@ -93,9 +154,10 @@ int Canvas::effectiveSortingOrder() const { return sortingCanvas()->sortingOrder
 
 int Canvas::renderOrder() const { return rootCanvas()->renderOrder_; }
 
-Rect Canvas::pixelRect() const {
-    const Canvas* root = rootCanvas();
-    if (root->renderMode_ == RenderMode::ScreenSpaceCamera && root->worldCamera_) return root->worldCamera_->pixelRect();
+Rect Canvas::pixelRect() const { return rootCanvas()->RootPixelRect(); }
+
+Rect Canvas::RootPixelRect() const {
+    if (renderMode_ == RenderMode::ScreenSpaceCamera && worldCamera_) return worldCamera_->pixelRect();
     return {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
@@ -105,6 +167,17 @@ Event<>& Canvas::willRenderCanvases() { return CanvasUpdateRegistry::willRenderC
 
 const std::vector<Canvas*>& Canvas::EnabledCanvases() { return Enabled(); }
 
+Canvas* Canvas::EnabledOn(const GameObject& go) {
+    EnabledState& s = E();
+    if (s.mapVersion != s.version) RemakeMap(s);
+    const auto it = std::lower_bound(s.byObject.begin(), s.byObject.end(), &go, [](const auto& entry, const GameObject* key) {
+        return std::less<const GameObject*>()(entry.first, key);
+    });
+    return it != s.byObject.end() && it->first == &go ? it->second : nullptr;
+}
+
+unsigned Canvas::enabledVersion() { return E().version; }
+
 void Canvas::UpdateRootCanvases() {
     for (Canvas* c : Enabled()) {
         if (c->isRootCanvas()) c->UpdateRootRect();
@@ -112,10 +185,10 @@ void Canvas::UpdateRootCanvases() {
 }
 
 void Canvas::UpdateRootRect() {
-    if (!isActiveAndEnabled() || renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
+    if (!isActiveAndEnabled() || renderMode_ == RenderMode::WorldSpace) return;
     auto* rt = rectTransform();
     if (!rt) return;
-    const Rect screen = pixelRect();
+    const Rect screen = RootPixelRect();
     const float scale = scaleFactor_;
     const Vector2 size(screen.width / scale, screen.height / scale);
     if (rt->anchorMin() != Vector2::zero) rt->SetAnchorMin(Vector2::zero);
@@ -130,9 +203,7 @@ void Canvas::UpdateRootRect() {
                                       ? camera->orthographicSize() * 2.0f
                                       : 2.0f * distance * std::tan(camera->fieldOfView() * 0.5f * Mathf::Deg2Rad);
         const float s = size.y > 0.0f ? worldHeight / size.y : 1.0f;
-        rt->SetRotation(ct->rotation());
-        rt->SetPosition(ct->position() + ct->forward() * distance);
-        rt->SetLocalScale({s, s, s});
+        PlaceBeforeCamera(*rt, ct->rotation(), ct->position() + ct->forward() * distance, s);
         return;
     }
     const Vector3 position(screen.x + screen.width * 0.5f, screen.y + screen.height * 0.5f, 0.0f);
@@ -141,12 +212,51 @@ void Canvas::UpdateRootRect() {
     if (rt->position() != position) rt->SetPosition(position);
 }
 
+// Placing again what is already placed, under a parent that has not moved, would leave the same
+// local pose but throw away the world values kept for everything below, every frame. A parent
+// that is a rect transform might be brought in line by the placement, so that case always places.
+void Canvas::PlaceBeforeCamera(RectTransform& rt, Quaternion rotation, Vector3 position, float scale) {
+    CameraPlacement& p = placement_;
+    const Transform* parent = rt.parent();
+    const bool placed = p.valid && p.parent.get() == parent && (!parent || p.parentPlain) && rt.InLine() &&
+                        SameBits(p.rotation, rotation) && SameBits(p.position, position) && SameBits(p.scale, scale) &&
+                        (!parent || (SameBits(p.parentToWorld, parent->localToWorldMatrix()) &&
+                                     SameBits(p.parentRotation, parent->rotation()))) &&
+                        SameBits(p.localPosition, rt.localPosition()) && SameBits(p.localRotation, rt.localRotation()) &&
+                        SameBits(p.localScale, rt.localScale()) && SameBits(p.localPosition, rt.localSeen_);
+    if (placed) return;
+    rt.SetRotation(rotation);
+    rt.SetPosition(position);
+    rt.SetLocalScale({scale, scale, scale});
+    p.parent = Ref<Transform>(const_cast<Transform*>(parent));
+    p.parentPlain = parent && typeid(*parent) == typeid(Transform);
+    if (parent) {
+        p.parentToWorld = parent->localToWorldMatrix();
+        p.parentRotation = parent->rotation();
+    }
+    p.rotation = rotation;
+    p.position = position;
+    p.scale = scale;
+    p.localPosition = rt.localPosition();
+    p.localRotation = rt.localRotation();
+    p.localScale = rt.localScale();
+    p.valid = true;
+}
+
+void Canvas::Awake() { CanvasesChanged(); }
+
 void Canvas::OnEnable() {
     Enabled().push_back(this);
+    CanvasesChanged();
     CanvasUpdateRegistry::EnsureRunning();
 }
 
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
+void Canvas::OnDisable() {
+    std::erase(Enabled(), this);
+    CanvasesChanged();
+}
+
+void Canvas::OnDestroy() { CanvasesChanged(); }
 
 
 }  // namespace Engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Camera.h"
@@ -17,7 +20,8 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 // layout pass (and before hit tests): its rectangle is the screen divided by the scale factor,
 // at the screen's pixels (overlay) or in front of its camera at plane distance (camera; overlay
 // without a camera). Until then its rect transform keeps its own values, so a copy made at the
-// top of the scene and then put under another canvas is not disturbed. A
+// top of the scene and then put under another canvas is not disturbed. A camera canvas is
+// placed again only when its camera, plane distance, parent or own pose changed. A
 // nested canvas with override sorting draws as its own batch at its sorting order; nested
 // canvases of the same order draw after their parents.
 class Canvas : public UIBehaviour {
@@ -29,9 +33,9 @@ public:
     float planeDistance() const { return planeDistance_; }
     void SetPlaneDistance(float distance);
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value);
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
     int sortingLayerID() const { return sortingLayerID_; }
     void SetSortingLayerID(int id) { sortingLayerID_ = id; }
     int targetDisplay() const { return targetDisplay_; }
@@ -61,17 +65,26 @@ public:
     static Event<>& willRenderCanvases();
     // Enabled canvases in the order they were enabled.
     static const std::vector<Canvas*>& EnabledCanvases();
+    // The first enabled canvas among the object's components; null when there is none.
+    static Canvas* EnabledOn(const GameObject& go);
+    // Changes whenever a canvas is enabled, disabled, woken or destroyed.
+    static unsigned enabledVersion();
     // Sizes and places every screen-space root canvas for the current screen.
     static void UpdateRootCanvases();
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend class CanvasDrawOrder;
     VESK_SERIALIZED(Canvas);
 
+    // For a root canvas only: its caller has just checked that it is one.
     void UpdateRootRect();
+    Rect RootPixelRect() const;
+    void PlaceBeforeCamera(RectTransform& rt, Quaternion rotation, Vector3 position, float scale);
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
@@ -84,6 +97,23 @@ private:
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
     int renderOrder_ = 0;
+
+    // The last placement in front of the camera: what it read and the local pose it left. The
+    // pose is a function of what was read, so equal bits read give the pose again.
+    struct CameraPlacement {
+        Ref<Transform> parent;
+        bool parentPlain = false;
+        Matrix4x4 parentToWorld;
+        Quaternion parentRotation;
+        Quaternion rotation;
+        Vector3 position;
+        float scale = 0.0f;
+        Vector3 localPosition;
+        Quaternion localRotation;
+        Vector3 localScale;
+        bool valid = false;
+    };
+    CameraPlacement placement_;
 };
 
 }  // namespace Engine

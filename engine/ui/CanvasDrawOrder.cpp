@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasTreeShape.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HierarchyOrder.h"
 
@@ -23,6 +24,8 @@ struct OrderState {
     std::vector<Canvas*> roots;
     std::vector<Batch> batches;
     unsigned generation = 1;
+    bool dirty = true;
+    unsigned shape = 0;  // the CanvasTreeShape id the order was worked out for
     int depth = 0;
     Canvas* rootCanvas = nullptr;
 };
@@ -38,14 +41,6 @@ OrderState& S() {
     return state;
 }
 
-Canvas* EnabledCanvasOn(const GameObject* go) {
-    for (int i = 0; i < go->componentCount(); ++i) {
-        auto* c = dynamic_cast<Canvas*>(go->GetComponentAt(i));
-        if (c && c->isActiveAndEnabled()) return c;
-    }
-    return nullptr;
-}
-
 bool HasDisabledCanvas(const GameObject* go) {
     for (int i = 0; i < go->componentCount(); ++i) {
         auto* c = dynamic_cast<Canvas*>(go->GetComponentAt(i));
@@ -59,7 +54,7 @@ void CollectBatches(Transform* t, bool isRoot, int& sequence) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy() || HasDisabledCanvas(go)) return;
     if (!isRoot) {
-        if (Canvas* c = EnabledCanvasOn(go); c && c->overrideSorting()) {
+        if (Canvas* c = Canvas::EnabledOn(*go); c && c->overrideSorting()) {
             S().batches.push_back(Batch{c, c->sortingOrder(), sequence++});
         }
     }
@@ -71,7 +66,7 @@ void CollectBatches(Transform* t, bool isRoot, int& sequence) {
 void CanvasDrawOrder::Walk(Transform* t, Canvas* nearest, Canvas* batch, bool isBatchRoot) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy() || HasDisabledCanvas(go)) return;
-    if (Canvas* c = EnabledCanvasOn(go)) {
+    if (Canvas* c = Canvas::EnabledOn(*go)) {
         if (!isBatchRoot && c->overrideSorting()) return;
         nearest = c;
     }
@@ -91,7 +86,32 @@ const std::vector<CanvasDrawOrder::Drawn>& CanvasDrawOrder::drawn() { return S()
 
 unsigned CanvasDrawOrder::generation() { return S().generation; }
 
-void CanvasDrawOrder::Build() {
+void CanvasDrawOrder::MarkDirty() { S().dirty = true; }
+
+// The root canvases' hierarchy order can change through their ancestors' sibling order, which
+// the tree shape does not see; ties of sorting order are where it decides.
+bool CanvasDrawOrder::RootsStillInOrder() {
+    const std::vector<Canvas*>& roots = S().roots;
+    for (size_t i = 1; i < roots.size(); ++i) {
+        const Canvas* a = roots[i - 1];
+        const Canvas* b = roots[i];
+        if (a->sortingOrder() == b->sortingOrder() && !HierarchyOrder::Before(*a->transform(), *b->transform())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CanvasDrawOrder::Build(bool treesChecked) {
+    OrderState& s = S();
+    if (!treesChecked && !CanvasTreeShape::Holds()) CanvasTreeShape::Record();
+    if (!s.dirty && s.shape == CanvasTreeShape::id() && RootsStillInOrder()) return;
+    s.dirty = false;
+    s.shape = CanvasTreeShape::id();
+    Rebuild();
+}
+
+void CanvasDrawOrder::Rebuild() {
     OrderState& s = S();
     ++s.generation;
     s.drawn.clear();

@@ -25,8 +25,24 @@ float TargetDpi(CanvasScaler::Unit unit) {
 
 }  // namespace
 
+Canvas* CanvasScaler::OwnCanvas() const { return canvas_.Get(*this); }
+
+float CanvasScaler::MatchedScale(float widthScale, float heightScale) const {
+    Matched& m = matched_;
+    if (m.valid && m.widthScale == widthScale && m.heightScale == heightScale && m.match == matchWidthOrHeight_) {
+        return m.scale;
+    }
+    // Averaged in log space, so matching halfway between a doubled width and an unchanged
+    // height gives sqrt(2), not 1.5.
+    const float logWidth = std::log2(widthScale);
+    const float logHeight = std::log2(heightScale);
+    m = Matched{widthScale, heightScale, matchWidthOrHeight_,
+                std::pow(2.0f, Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight_)), true};
+    return m.scale;
+}
+
 float CanvasScaler::ComputeScaleFactor() const {
-    const Canvas* canvas = GetComponent<Canvas>();
+    const Canvas* canvas = OwnCanvas();
     if (canvas && canvas->renderMode() == RenderMode::WorldSpace) return dynamicPixelsPerUnit_;
     switch (uiScaleMode_) {
         case ScaleMode::ConstantPixelSize: return scaleFactor_;
@@ -34,13 +50,7 @@ float CanvasScaler::ComputeScaleFactor() const {
             const float w = static_cast<float>(Screen::width()) / referenceResolution_.x;
             const float h = static_cast<float>(Screen::height()) / referenceResolution_.y;
             switch (screenMatchMode_) {
-                case ScreenMatchMode::MatchWidthOrHeight: {
-                    // Averaged in log space, so matching halfway between a doubled width and an
-                    // unchanged height gives sqrt(2), not 1.5.
-                    const float logWidth = std::log2(w);
-                    const float logHeight = std::log2(h);
-                    return std::pow(2.0f, Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight_));
-                }
+                case ScreenMatchMode::MatchWidthOrHeight: return MatchedScale(w, h);
                 case ScreenMatchMode::Expand: return std::min(w, h);
                 case ScreenMatchMode::Shrink: return std::max(w, h);
             }
@@ -56,7 +66,7 @@ float CanvasScaler::ComputeScaleFactor() const {
 
 void CanvasScaler::Handle() {
     if (!isActiveAndEnabled()) return;
-    Canvas* canvas = GetComponent<Canvas>();
+    Canvas* canvas = OwnCanvas();
     if (!canvas || !canvas->isRootCanvas()) return;
     canvas->SetScaleFactor(ComputeScaleFactor());
     float ppu = referencePixelsPerUnit_;
@@ -67,7 +77,7 @@ void CanvasScaler::Handle() {
 void CanvasScaler::OnEnable() { Handle(); }
 
 void CanvasScaler::OnDisable() {
-    if (Canvas* canvas = GetComponent<Canvas>()) {
+    if (Canvas* canvas = OwnCanvas()) {
         canvas->SetScaleFactor(1.0f);
         canvas->SetReferencePixelsPerUnit(100.0f);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/ui/Serialized.h"
+#include "engine/ui/SiblingComponent.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace Engine {
@@ -42,6 +43,9 @@ public:
 private:
     VESK_SERIALIZED(CanvasScaler);
 
+    Canvas* OwnCanvas() const;
+    float MatchedScale(float widthScale, float heightScale) const;
+
     ScaleMode uiScaleMode_ = ScaleMode::ConstantPixelSize;
     float scaleFactor_ = 1.0f;
     Vector2 referenceResolution_{800.0f, 600.0f};
@@ -52,6 +56,17 @@ private:
     float fallbackScreenDPI_ = 96.0f;
     float defaultSpriteDPI_ = 96.0f;
     float dynamicPixelsPerUnit_ = 1.0f;
+
+    SiblingComponent<Canvas> canvas_;
+    // The last width-or-height match, which costs two logarithms and a power every frame otherwise.
+    struct Matched {
+        float widthScale = 0.0f;
+        float heightScale = 0.0f;
+        float match = 0.0f;
+        float scale = 0.0f;
+        bool valid = false;
+    };
+    mutable Matched matched_;
 };
 
 }  // namespace Engine

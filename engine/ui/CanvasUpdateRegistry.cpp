@@ -9,6 +9,7 @@
 #include "engine/task/Wait.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawOrder.h"
+#include "engine/ui/CanvasTreeShape.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +35,10 @@ struct RegistryState {
     bool performingGraphics = false;
     bool updating = false;
     int nextOrder = 0;
+    // The tree shape, and the count of rect transforms made, as of the last walk of the trees
+    // that found every rect transform in line.
+    unsigned inLineShape = 0;
+    unsigned inLineMade = 0;
     Coroutine driver;
     Event<> willRender;
 };
@@ -105,12 +110,37 @@ void CanvasUpdateRegistry::EnsureRunning() {
     if (!R().driver.isRunning()) R().driver = CoroutineScheduler::Start(nullptr, DriverLoop());
 }
 
-void CanvasUpdateRegistry::SyncTrees() {
-    for (Canvas* canvas : Canvas::EnabledCanvases()) {
-        if (!canvas->isRootCanvas()) continue;
-        if (auto* rt = canvas->rectTransform()) rt->SyncSubtree();
+bool CanvasUpdateRegistry::TreesInLine() {
+    const RegistryState& s = R();
+    if (s.inLineShape != CanvasTreeShape::id() || s.inLineMade != RectTransform::madeCount()) return false;
+    // A root's own parent is outside the recorded trees.
+    for (const RectTransform* rt : CanvasTreeShape::rootRects()) {
+        if (rt && !rt->InLine()) return false;
     }
-    LayoutGroup::CheckChildrenOfAll();
+    return true;
+}
+
+bool CanvasUpdateRegistry::SyncTrees() {
+    RegistryState& s = R();
+    if (!CanvasTreeShape::Holds()) CanvasTreeShape::Record();
+    bool quiet = true;
+    if (!TreesInLine()) {
+        const unsigned made = RectTransform::madeCount();
+        const unsigned recalculations = RectTransform::recalculationCount();
+        for (Canvas* canvas : Canvas::EnabledCanvases()) {
+            if (!canvas->isRootCanvas()) continue;
+            if (auto* rt = canvas->rectTransform()) rt->SyncSubtree();
+        }
+        // Nothing recalculated means no callback ran either, so the trees are still as recorded.
+        if (RectTransform::recalculationCount() == recalculations) {
+            s.inLineShape = CanvasTreeShape::id();
+            s.inLineMade = made;
+        } else {
+            quiet = false;
+        }
+    }
+    if (LayoutGroup::CheckChildrenOfAll()) quiet = false;
+    return quiet;
 }
 
 void CanvasUpdateRegistry::RunLayoutQueue() {
@@ -178,10 +208,11 @@ void CanvasUpdateRegistry::PerformUpdate() {
     if (s.updating) return;
     s.updating = true;
     Canvas::UpdateRootCanvases();
-    SyncTrees();
+    // With no callback run since SyncTrees checked the trees, the drawing order need not look again.
+    const bool quiet = SyncTrees() && s.layout.empty() && s.graphics.empty();
     RunLayoutQueue();
     RunGraphicQueue();
-    CanvasDrawOrder::Build();
+    CanvasDrawOrder::Build(quiet);
     s.willRender.Invoke();
     s.nextOrder = 0;
     s.updating = false;

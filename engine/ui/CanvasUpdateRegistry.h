@@ -32,7 +32,8 @@ private:
 // Canvas::ForceUpdateCanvases): root canvases take the screen's size, rect transforms follow
 // parents that changed, layout groups notice changed children, then the queued layout
 // rebuilds run (parents before children), then the queued graphic rebuilds, then the drawing
-// order is worked out. Queues keep their storage, so steady frames allocate nothing.
+// order is brought up to date. Queues keep their storage, so steady frames allocate nothing;
+// the walk that brings rect transforms in line is skipped while the trees are unchanged.
 class CanvasUpdateRegistry {
 public:
     // False when the element is queued already (also while the pass runs).
@@ -51,7 +52,11 @@ public:
     static Event<>& willRenderCanvases();
 
 private:
-    static void SyncTrees();
+    // True when walking the trees to bring the rect transforms in line would find nothing to do.
+    static bool TreesInLine();
+    // Brings the rect transforms under the root canvases in line and lets layout groups notice
+    // changed children; true when that ran no callback, so the trees are as it found them.
+    static bool SyncTrees();
     static void RunLayoutQueue();
     static void RunGraphicQueue();
 };

@@ -58,11 +58,7 @@ std::shared_ptr<Material> Graphic::materialForRendering() const {
 
 Canvas* Graphic::canvas() const {
     for (const Transform* t = transform(); t; t = t->parent()) {
-        const GameObject* go = t->gameObject();
-        for (int i = 0; i < go->componentCount(); ++i) {
-            auto* c = dynamic_cast<Canvas*>(go->GetComponentAt(i));
-            if (c && c->isActiveAndEnabled()) return c;
-        }
+        if (Canvas* c = Canvas::EnabledOn(*t->gameObject())) return c;
     }
     return nullptr;
 }
@@ -215,10 +211,12 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
 
 void Graphic::OnEnable() {
     CanvasUpdateRegistry::EnsureRunning();
+    CanvasDrawOrder::MarkDirty();
     SetAllDirty();
 }
 
 void Graphic::OnDisable() {
+    CanvasDrawOrder::MarkDirty();
     CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(*this);
     vertsDirty_ = false;
     materialDirty_ = false;

@@ -77,6 +77,7 @@ public:
     Event<> onDirtyVertices;
     Event<> onDirtyMaterial;
 
+    // Overrides call these: the kept drawing order learns of graphics coming and going here.
     void OnEnable() override;
     void OnDisable() override;
     void OnRectTransformDimensionsChange() override;

@@ -13,7 +13,7 @@
 
 namespace Engine {
 
-Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::canvas() const { return canvas_.Get(*this); }
 
 const Camera* GraphicRaycaster::eventCamera() const {
     const Canvas* c = canvas();

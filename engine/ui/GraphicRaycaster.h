@@ -2,6 +2,7 @@
 
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Serialized.h"
+#include "engine/ui/SiblingComponent.h"
 
 #include <vector>
 
@@ -35,6 +36,7 @@ private:
 
     bool ignoreReversedGraphics_ = true;
     BlockingObjects blockingObjects_ = BlockingObjects::None;
+    SiblingComponent<Canvas> canvas_;
 };
 
 }  // namespace Engine

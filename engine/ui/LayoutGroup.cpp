@@ -132,15 +132,18 @@ std::uint64_t LayoutGroup::ChildrenSignature() const {
     return h;
 }
 
-void LayoutGroup::CheckChildrenOfAll() {
+bool LayoutGroup::CheckChildrenOfAll() {
     auto& all = Enabled();
+    bool told = false;
     for (size_t i = 0; i < all.size(); ++i) {
         LayoutGroup* g = all[i];
         const std::uint64_t signature = g->ChildrenSignature();
         if (signature == g->childrenSignature_) continue;
         g->childrenSignature_ = signature;
         g->OnTransformChildrenChanged();
+        told = true;
     }
+    return told;
 }
 
 void LayoutGroup::OnEnable() {

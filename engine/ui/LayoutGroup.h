@@ -46,8 +46,9 @@ public:
     void OnTransformChildrenChanged() override;
     void OnDidApplyAnimationProperties() override;
 
-    // For the layout pass: every enabled group looks whether its children changed.
-    static void CheckChildrenOfAll();
+    // For the layout pass: every enabled group looks whether its children changed. False when
+    // none had, so no group was told.
+    static bool CheckChildrenOfAll();
 
 protected:
     float GetTotalMinSize(int axis) const { return axis == 0 ? totalMinSize_.x : totalMinSize_.y; }

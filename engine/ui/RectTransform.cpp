@@ -12,7 +12,12 @@ Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
+unsigned made = 0;
+unsigned recalculations = 0;
+
 }  // namespace
+
+RectTransform::RectTransform() { ++made; }
 
 RectTransform::RectTransform(const RectTransform& other)
     : Transform(other),
@@ -22,7 +27,13 @@ RectTransform::RectTransform(const RectTransform& other)
       pivot_(other.pivot_),
       rect_(other.rect_),
       anchorRef_(other.anchorRef_),
-      keepAnchored_(true) {}
+      keepAnchored_(true) {
+    ++made;
+}
+
+unsigned RectTransform::madeCount() { return made; }
+
+unsigned RectTransform::recalculationCount() { return recalculations; }
 
 Rect RectTransform::ParentRect() const {
     const auto* p = dynamic_cast<const RectTransform*>(parent());
@@ -35,6 +46,7 @@ void RectTransform::EnsureSynced() const {
 }
 
 void RectTransform::Recalculate(bool forceChildren) const {
+    ++recalculations;
     auto* self = const_cast<RectTransform*>(this);
     Transform* p = parent();
     const Rect pr = ParentRect();

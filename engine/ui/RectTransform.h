@@ -21,7 +21,7 @@ public:
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    RectTransform() = default;
+    RectTransform();
     // The copy keeps its anchored position when it is first placed under a new parent.
     RectTransform(const RectTransform& other);
     RectTransform& operator=(const RectTransform&) = delete;
@@ -64,6 +64,7 @@ public:
     void SetPosition(Vector3 value);
 
 private:
+    friend class Canvas;
     friend class CanvasUpdateRegistry;
     friend class LayoutRebuilder;
 
@@ -75,6 +76,13 @@ private:
     // anchored position stays; reaches the children when the rectangle changed.
     void Recalculate(bool forceChildren) const;
     void SyncSubtree() const;
+    // SyncSubtree would not recalculate this one.
+    bool InLine() const { return synced_ && parentSeen_.get() == parent(); }
+    // Rect transforms made, and recalculations run, so far: a walk of SyncSubtree that ran none
+    // left every rect transform it reached in line, and until the trees change or a new rect
+    // transform is made, walking again would find nothing to do.
+    static unsigned madeCount();
+    static unsigned recalculationCount();
     void NotifyDimensionsChanged() const;
     void NotifyParentChanged() const;
 

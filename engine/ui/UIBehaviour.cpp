@@ -4,7 +4,15 @@
 
 namespace Engine {
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* UIBehaviour::rectTransform() const {
+    Transform* t = transform();
+    if (!t) return nullptr;
+    if (castTransform_.get() != t) {
+        castTransform_ = Ref<Transform>(t);
+        castRect_ = dynamic_cast<RectTransform*>(t);
+    }
+    return castRect_;
+}
 
 }  // namespace Engine
 

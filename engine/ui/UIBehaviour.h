@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/MonoBehaviour.h"
+#include "engine/object/Ref.h"
 
 namespace Engine {
 
@@ -29,6 +30,12 @@ public:
     virtual void OnCanvasGroupChanged() {}
     virtual void OnCanvasHierarchyChanged() {}
     virtual void OnDidApplyAnimationProperties() {}
+
+private:
+    // The transform last cast, and what the cast gave: an object's plain transform can be
+    // replaced by a rect transform, which the Ref then tells.
+    mutable Ref<Transform> castTransform_;
+    mutable RectTransform* castRect_ = nullptr;
 };
 
 }  // namespace Engine
