@@ -73,6 +73,7 @@ GameObject::GameObject(Passkey key, std::string name) : GameObject(key, std::mov
 
 GameObject::GameObject(Passkey, std::string name, std::unique_ptr<Transform> transform) : Object(std::move(name)) {
     transform->gameObject_ = this;
+    transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
 
@@ -84,9 +85,8 @@ GameObject::~GameObject() {
     }
     while (components_.size() > 1) components_.pop_back();
     components_.clear();
+    transform_ = nullptr;
 }
-
-Transform* GameObject::transform() const { return static_cast<Transform*>(components_[0].get()); }
 
 Scene GameObject::scene() const { return Scene(scene_ ? scene_->handle : 0); }
 
@@ -121,6 +121,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
         t->TakeOver(*transform());
         std::unique_ptr<Component> old = std::move(components_[0]);
         components_[0] = std::move(component);
+        transform_ = t;
         old->MarkDestroyed();
         return t;
     }

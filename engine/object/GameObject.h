@@ -28,7 +28,8 @@ public:
     GameObject(Passkey, std::string name, std::unique_ptr<Transform> transform);
     ~GameObject() override;
 
-    Transform* transform() const;
+    // Read on almost every step of every figure, so it is kept at hand rather than looked up.
+    Transform* transform() const { return transform_; }
     Scene scene() const;
 
     bool activeSelf() const { return activeSelf_; }
@@ -164,6 +165,7 @@ private:
     void SetSceneRecursive(SceneData* scene);
 
     std::vector<std::unique_ptr<Component>> components_;
+    Transform* transform_ = nullptr;  // components_[0]
     SceneData* scene_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -340,6 +340,7 @@ MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const 
     situationsRead_ = pitchesInAppearance_ = runsBefore_ = maxOuts_ = halfInning_ = 0;
     lastState_ = -1;
     stateName_.clear();
+    nextFigureLook_ = 0.0;
     MatchRecord record;
     record.seed = options_.seed;
     record.scheduledInnings = data.setInfo().endInning > 0 ? data.setInfo().endInning : 9;
@@ -406,8 +407,13 @@ void MatchRunner::Step(MatchRecord& record, const std::function<void(const PlayL
     maxOuts_ = std::max(maxOuts_, Instance::MatchInfo::outCount());
     ReadSituations(record);
     if (BetweenPlays(state)) FinishPending(record, onPlay);
-    ObserveFigures();
-    watch_.Observe(Engine::Time::unscaledTimeAsDouble(), stateName_);
+    // Whether a figure still moves only matters over seconds; a look every few frames is enough.
+    const double now = Engine::Time::unscaledTimeAsDouble();
+    if (now >= nextFigureLook_) {
+        nextFigureLook_ = now + FigureLookInterval;
+        ObserveFigures();
+    }
+    watch_.Observe(now, stateName_);
 }
 
 void MatchRunner::ReadSituations(MatchRecord& record) {

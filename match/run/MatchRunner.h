@@ -76,6 +76,8 @@ private:
     int pitchesInAppearance_ = 0;
     int lastState_ = -1;
     std::string stateName_;
+    static constexpr double FigureLookInterval = 0.25;  // seconds of game time
+    double nextFigureLook_ = 0.0;
     std::map<std::pair<int, bool>, std::string> figureNames_;  // by role and home side
     int runsBefore_ = 0;
     int maxOuts_ = 0;
