@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <concepts>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -192,6 +193,12 @@ private:
             info.toBase = [](void* p) -> void* { return static_cast<Base*>(static_cast<C*>(p)); };
         }
     }
+    // A base class that numbers its hooks says which ones C replaces through a static
+    // `template <class C> static std::uint32_t ReplacedHooks()`.
+    template <class C>
+    static void FillHooks(TypeInfo& info) {
+        if constexpr (requires { C::template ReplacedHooks<C>(); }) info.replacedHooks = C::template ReplacedHooks<C>();
+    }
     template <class B>
     static void* MostDerived(const B* object) {
         if constexpr (std::is_polymorphic_v<B>) {
@@ -232,6 +239,7 @@ bool ComponentRegistry::AddComponent(std::string name, void (*fields)(FieldList<
     info.type = typeid(C);
     info.isComponent = true;
     FillBase<C, Base>(info);
+    FillHooks<C>(info);
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
         info.addComponent = [](GameObject& object) { return AddNew<C>(object); };
     }
@@ -246,6 +254,7 @@ bool ComponentRegistry::AddType(std::string name, void (*fields)(FieldList<C>&))
     info.name = std::move(name);
     info.type = typeid(C);
     FillBase<C, Base>(info);
+    FillHooks<C>(info);
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
         info.create = []() -> void* { return new C(); };
         info.destroy = [](void* p) { delete static_cast<C*>(p); };
@@ -264,6 +273,12 @@ bool ComponentRegistry::AddEnum(std::string name, std::initializer_list<std::pai
 }
 
 }  // namespace Engine
+
+// Whether class C replaces its base's virtual `Base::method`: true when `&C::method` is not the
+// base's own member, which is so for any redeclaration below Base, public or not (an overload
+// that hides it counts too, so such a class is still called).
+#define VESK_REPLACES(C, Base, method) \
+    (!requires { { &C::method } -> std::same_as<decltype(&Base::method)>; })
 
 #define VESK_SERIALIZE_CONCAT_(a, b) a##b
 #define VESK_SERIALIZE_CONCAT(a, b) VESK_SERIALIZE_CONCAT_(a, b)

@@ -2,6 +2,7 @@
 
 #include "engine/serialize/SerializeContext.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +39,10 @@ struct TypeInfo {
     std::function<Component*(GameObject&)> addComponent;
     void* (*create)() = nullptr;
     void (*destroy)(void*) = nullptr;
+    // Which of its base's virtual hooks the class replaces, one bit per hook as the base
+    // numbers them (see VESK_REPLACES); all set when the base does not say, so every hook is
+    // called.
+    std::uint32_t replacedHooks = ~std::uint32_t{0};
 
     const FieldInfo* OwnField(std::string_view fieldName) const {
         for (const FieldInfo& f : fields) {

@@ -82,3 +82,52 @@ TEST_F(Registry, MakesPlainTypesByNameAndReadsThemThroughTheirBase) {
 }
 
 }  // namespace
+
+namespace HookTest {
+
+// A base that numbers two hooks, and classes that replace them in the ways a subclass can.
+class Hooked {
+public:
+    virtual ~Hooked() = default;
+    virtual void Tick() {}
+    virtual void Tock() {}
+    template <class C>
+    static std::uint32_t ReplacedHooks() {
+        return (VESK_REPLACES(C, Hooked, Tick) ? 1u : 0u) | (VESK_REPLACES(C, Hooked, Tock) ? 2u : 0u);
+    }
+};
+class Plain : public Hooked {};
+class Ticks : public Hooked {
+public:
+    void Tick() override {}
+};
+class TicksBelow : public Ticks {};
+class TocksPrivately : public Hooked {
+private:
+    void Tock() override {}
+};
+class Unnumbered {
+public:
+    virtual ~Unnumbered() = default;
+};
+
+}  // namespace HookTest
+
+TEST_F(Registry, RecordsWhichHooksOfItsBaseAClassReplaces) {
+    const struct {
+        const char* name;
+        bool added;
+        std::uint32_t hooks;
+    } cases[] = {
+        {"HookTest.Plain", registry.AddType<HookTest::Plain>("HookTest.Plain", nullptr), 0u},
+        {"HookTest.Ticks", registry.AddType<HookTest::Ticks>("HookTest.Ticks", nullptr), 1u},
+        {"HookTest.TicksBelow", registry.AddType<HookTest::TicksBelow>("HookTest.TicksBelow", nullptr), 1u},
+        {"HookTest.TocksPrivately", registry.AddType<HookTest::TocksPrivately>("HookTest.TocksPrivately", nullptr), 2u},
+        // A base that numbers nothing: every hook counts as replaced, so none is skipped.
+        {"HookTest.Unnumbered", registry.AddType<HookTest::Unnumbered>("HookTest.Unnumbered", nullptr), ~0u},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.added) << c.name;
+        EXPECT_EQ(registry.Find(c.name)->replacedHooks, c.hooks) << c.name;
+    }
+}
