@@ -154,18 +154,6 @@ Vector3 Matrix4x4::MultiplyPoint(Vector3 point) const {
     return p / w;
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 point) const {
-    return {m00 * point.x + m01 * point.y + m02 * point.z + m03,
-            m10 * point.x + m11 * point.y + m12 * point.z + m13,
-            m20 * point.x + m21 * point.y + m22 * point.z + m23};
-}
-
-Vector3 Matrix4x4::MultiplyVector(Vector3 vector) const {
-    return {m00 * vector.x + m01 * vector.y + m02 * vector.z,
-            m10 * vector.x + m11 * vector.y + m12 * vector.z,
-            m20 * vector.x + m21 * vector.y + m22 * vector.z};
-}
-
 std::string Matrix4x4::ToString() const { return ToString("F5"); }
 
 std::string Matrix4x4::ToString(std::string_view format) const {
@@ -252,8 +240,9 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
             float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += a(row, k) * b(k, column);
-            result(row, column) = sum;
+            // Indexes are in range by construction: no checked access in the transforms' hot path.
+            for (int k = 0; k < 4; ++k) sum += At(a, row + k * 4) * At(b, k + column * 4);
+            At(result, row + column * 4) = sum;
         }
     }
     return result;

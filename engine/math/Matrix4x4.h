@@ -56,9 +56,17 @@ struct Matrix4x4 {
 
     // With the divide by w.
     Vector3 MultiplyPoint(Vector3 point) const;
-    // Affine: ignores the bottom row.
-    Vector3 MultiplyPoint3x4(Vector3 point) const;
-    Vector3 MultiplyVector(Vector3 vector) const;
+    // Affine: ignores the bottom row. Inline: every world position read goes through it.
+    Vector3 MultiplyPoint3x4(Vector3 point) const {
+        return {m00 * point.x + m01 * point.y + m02 * point.z + m03,
+                m10 * point.x + m11 * point.y + m12 * point.z + m13,
+                m20 * point.x + m21 * point.y + m22 * point.z + m23};
+    }
+    Vector3 MultiplyVector(Vector3 vector) const {
+        return {m00 * vector.x + m01 * vector.y + m02 * vector.z,
+                m10 * vector.x + m11 * vector.y + m12 * vector.z,
+                m20 * vector.x + m21 * vector.y + m22 * vector.z};
+    }
 
     std::string ToString() const;
     std::string ToString(std::string_view format) const;

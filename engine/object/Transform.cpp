@@ -119,11 +119,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         go->scene_->roots.push_back(std::move(owned));
     }
     if (worldPositionStays) {
-        SetPosition(worldPosition);
-        SetRotation(worldRotation);
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one;
-        SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                       SafeDivide(worldScale.z, parentScale.z)});
+        localPosition_ = LocalPositionFor(worldPosition);
+        localRotation_ = LocalRotationFor(worldRotation);
+        localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)};
+        WorldChanged();
     }
     hasChanged_ = true;
     go->RefreshActive(parent ? parent->gameObject()->activeInHierarchy() : true);
@@ -179,56 +180,72 @@ void Transform::SetLocalScale(Vector3 value) {
     WorldChanged();
 }
 
+std::uint64_t Transform::NewWorldVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void Transform::WorldChanged() {
     if (kept_ == 0) return;
     kept_ = 0;
+    worldVersion_ = NewWorldVersion();
     for (auto& child : children_) child->transform()->WorldChanged();
 }
 
+std::uint64_t Transform::worldVersion() const {
+    // Above the first transform that keeps something, every one does already.
+    for (const Transform* t = this; t && t->kept_ == 0; t = t->parent_) t->kept_ |= KeptWatched;
+    return worldVersion_;
+}
+
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
-    SetLocalPosition(position);
-    SetLocalRotation(rotation);
+    localPosition_ = position;
+    localRotation_ = rotation.normalized();
+    hasChanged_ = true;
+    WorldChanged();
 }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+Vector3 Transform::WorkOutPosition() const {
+    worldPosition_ = parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_);
+    kept_ |= KeptPosition;
+    return worldPosition_;
 }
 
-void Transform::SetPosition(Vector3 value) {
-    SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(value) : value);
+Vector3 Transform::LocalPositionFor(Vector3 worldPosition) const {
+    return parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(worldPosition) : worldPosition;
 }
 
-Quaternion Transform::rotation() const {
-    if (!(kept_ & KeptRotation)) {
-        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-        kept_ |= KeptRotation;
-    }
+void Transform::SetPosition(Vector3 value) { SetLocalPosition(LocalPositionFor(value)); }
+
+Quaternion Transform::WorkOutRotation() const {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    kept_ |= KeptRotation;
     return worldRotation_;
 }
 
-void Transform::SetRotation(Quaternion value) {
-    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value);
+Quaternion Transform::LocalRotationFor(Quaternion worldRotation) const {
+    return parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRotation : worldRotation;
 }
 
+void Transform::SetRotation(Quaternion value) { SetLocalRotation(LocalRotationFor(value)); }
+
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    // Both worked out against the parent, which neither change moves.
+    SetLocalPositionAndRotation(LocalPositionFor(position), LocalRotationFor(rotation));
 }
 
 Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    if (!(kept_ & KeptMatrix)) {
-        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-        kept_ |= KeptMatrix;
-    }
+const Matrix4x4& Transform::WorkOutMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    kept_ |= KeptMatrix;
     return world_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const {
+const Matrix4x4& Transform::worldToLocalMatrix() const {
     if (!(kept_ & KeptInverse)) {
         worldInverse_ = localToWorldMatrix().inverse();
         kept_ |= KeptInverse;
@@ -259,8 +276,7 @@ void Transform::Rotate(Vector3 axis, float angle, Space relativeTo) {
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
     const Quaternion turn = Quaternion::AngleAxis(angle, axis);
-    SetPosition(point + turn * (position() - point));
-    SetRotation(turn * rotation());
+    SetPositionAndRotation(point + turn * (position() - point), turn * rotation());
 }
 
 void Transform::LookAt(const Transform* target, Vector3 worldUp) {

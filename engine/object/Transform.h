@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -54,9 +55,12 @@ public:
     void SetLocalEulerAngles(Vector3 value) { SetLocalRotation(Quaternion::Euler(value)); }
     void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation);
 
-    Vector3 position() const;
+    Vector3 position() const {
+        if (!parent_) return localPosition_;
+        return (kept_ & KeptPosition) ? worldPosition_ : WorkOutPosition();
+    }
     void SetPosition(Vector3 value);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return (kept_ & KeptRotation) ? worldRotation_ : WorkOutRotation(); }
     void SetRotation(Quaternion value);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 value) { SetRotation(Quaternion::Euler(value)); }
@@ -69,8 +73,15 @@ public:
     Vector3 right() const { return rotation() * Vector3::right; }
     Vector3 up() const { return rotation() * Vector3::up; }
 
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const;
+    // Kept values: the reference reads the new pose once this transform or one above it moves.
+    const Matrix4x4& localToWorldMatrix() const { return (kept_ & KeptMatrix) ? world_ : WorkOutMatrix(); }
+    const Matrix4x4& worldToLocalMatrix() const;
+
+    // A stamp that changes whenever the world pose (position, rotation or scale) may have
+    // changed since it was read: this transform or one above it moved, scaled or changed
+    // parent. Stamps are unique across transforms, so a cache keyed by one is never fooled by a
+    // transform put in another's place.
+    std::uint64_t worldVersion() const;
 
     void Translate(Vector3 translation, Space relativeTo = Space::Self);
     void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
@@ -105,8 +116,15 @@ private:
     void CopyWorldPose(const Transform& other);
     // Moves the children and the pose of `other` (the plain transform being replaced) here.
     void TakeOver(Transform& other);
-    // Forgets the kept world values here and below.
+    // Forgets the kept world values here and below, and gives each transform that kept any a
+    // new world version.
     void WorldChanged();
+    Vector3 WorkOutPosition() const;
+    Quaternion WorkOutRotation() const;
+    const Matrix4x4& WorkOutMatrix() const;
+    // Local values that give the world position and rotation under the current parent.
+    Vector3 LocalPositionFor(Vector3 worldPosition) const;
+    Quaternion LocalRotationFor(Quaternion worldRotation) const;
 
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
@@ -115,13 +133,19 @@ private:
     Vector3 localScale_ = Vector3::one;
     bool hasChanged_ = true;
 
-    // Which world values are kept. A value kept here is kept in every parent too, so a
-    // transform that keeps none has children that keep none.
-    enum Kept : unsigned char { KeptMatrix = 1, KeptRotation = 2, KeptInverse = 4 };
+    // Which world values are kept. A transform that keeps anything has a parent that keeps
+    // something too, so a transform that keeps none has children that keep none, and
+    // WorldChanged may stop there. KeptWatched keeps nothing but the promise that the next
+    // move is seen here, for readers of worldVersion.
+    enum Kept : unsigned char { KeptMatrix = 1, KeptRotation = 2, KeptInverse = 4, KeptPosition = 8, KeptWatched = 16 };
     mutable unsigned char kept_ = 0;
     mutable Matrix4x4 world_;
     mutable Matrix4x4 worldInverse_;
     mutable Quaternion worldRotation_;
+    mutable Vector3 worldPosition_;
+    std::uint64_t worldVersion_ = NewWorldVersion();
+
+    static std::uint64_t NewWorldVersion();
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,118 @@ TEST_F(Transforms, WorldValuesFollowChangesAboveAfterBeingRead) {
         EXPECT_EQ(leaf->forward(), c.forward);
         EXPECT_EQ(leaf->InverseTransformPoint(c.position), Vector3::zero);
         EXPECT_EQ(leaf->TransformPoint(Vector3::zero), c.position);
+    }
+}
+
+// Only the leaf's version is read, so nothing above it keeps world values: every change must
+// still reach it, and each must give a stamp not seen before.
+TEST_F(Transforms, WorldVersionChangesWithEveryChangeThatMovesItInTheWorld) {
+    struct Case {
+        const char* change;
+        void (*apply)(Transform* root, Transform* mid, Transform* leaf, Transform* other);
+    };
+    const Case cases[] = {
+        {"leaf moved", [](Transform*, Transform*, Transform* l, Transform*) { l->SetLocalPosition({0, 1, 0}); }},
+        {"leaf turned", [](Transform*, Transform*, Transform* l, Transform*) { l->SetEulerAngles({0, 30, 0}); }},
+        {"leaf scaled", [](Transform*, Transform*, Transform* l, Transform*) { l->SetLocalScale({2, 1, 1}); }},
+        {"parent moved", [](Transform*, Transform* m, Transform*, Transform*) { m->SetPosition({0, 2, 0}); }},
+        {"grandparent moved", [](Transform* r, Transform*, Transform*, Transform*) { r->SetPosition({4, 0, 0}); }},
+        {"grandparent turned", [](Transform* r, Transform*, Transform*, Transform*) { r->Rotate({0, 0, 90}); }},
+        {"grandparent scaled", [](Transform* r, Transform*, Transform*, Transform*) { r->SetLocalScale({3, 3, 3}); }},
+        {"parent re-parented, local pose kept",
+         [](Transform*, Transform* m, Transform*, Transform* o) { m->SetParent(o, false); }},
+        {"leaf re-parented, local pose kept",
+         [](Transform*, Transform*, Transform* l, Transform* o) { l->SetParent(o, false); }},
+        {"leaf let go", [](Transform*, Transform*, Transform* l, Transform*) { l->SetParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Transform* root = Node("R", {});
+        Transform* other = Node("O", {0, 7, 0});
+        Transform* mid = Node("M", {1, 0, 0});
+        mid->SetParent(root);
+        Transform* leaf = Node("L", {1, 0, 1});
+        leaf->SetParent(mid);
+        Node("Sibling", {})->SetParent(mid);
+        // A fresh tree keeps nothing: only the version is read before the change.
+        root->SetLocalPosition(root->localPosition());
+        const std::uint64_t before = leaf->worldVersion();
+        EXPECT_EQ(leaf->worldVersion(), before);
+        c.apply(root, mid, leaf, other);
+        const std::uint64_t after = leaf->worldVersion();
+        EXPECT_NE(after, before);
+        // A second change, after a read of the new stamp, from the top of where the leaf is now.
+        Transform* top = leaf->root();
+        top->SetLocalPosition(top->localPosition() + Vector3(0, 0, 1));
+        EXPECT_NE(leaf->worldVersion(), after);
+        EXPECT_NE(leaf->worldVersion(), before);
+    }
+}
+
+TEST_F(Transforms, WorldVersionStaysWhenOnlyOthersMoveOrItIsOnlyRead) {
+    Transform* root = Node("R", {});
+    Transform* a = Node("A", {1, 0, 0});
+    Transform* b = Node("B", {2, 0, 0});
+    a->SetParent(root);
+    b->SetParent(root);
+    const std::uint64_t version = a->worldVersion();
+    EXPECT_NE(b->worldVersion(), version);
+    b->SetLocalPosition({5, 0, 0});
+    Node("Unrelated", {})->SetPosition({3, 3, 3});
+    (void)a->position();
+    (void)a->rotation();
+    (void)a->worldToLocalMatrix();
+    a->SetSiblingIndex(1);
+    EXPECT_EQ(a->worldVersion(), version);
+}
+
+// The one-change setters must land on exactly the pose the two single setters give.
+TEST_F(Transforms, CombinedSettersGiveTheSamePoseAsOneChangeAfterTheOther) {
+    const Vector3 position{3.25f, -1.5f, 7.125f};
+    const Quaternion rotation = Quaternion::Euler({10, 33, -71});
+    struct Case {
+        const char* what;
+        void (*combined)(Transform* t, Vector3 p, Quaternion q);
+        void (*separate)(Transform* t, Vector3 p, Quaternion q);
+    };
+    const Case cases[] = {
+        {"position and rotation", [](Transform* t, Vector3 p, Quaternion q) { t->SetPositionAndRotation(p, q); },
+         [](Transform* t, Vector3 p, Quaternion q) {
+             t->SetPosition(p);
+             t->SetRotation(q);
+         }},
+        {"local position and rotation",
+         [](Transform* t, Vector3 p, Quaternion q) { t->SetLocalPositionAndRotation(p, q); },
+         [](Transform* t, Vector3 p, Quaternion q) {
+             t->SetLocalPosition(p);
+             t->SetLocalRotation(q);
+         }},
+        {"rotate around", [](Transform* t, Vector3 p, Quaternion) { t->RotateAround(p, {1, 2, 0}, 40); },
+         [](Transform* t, Vector3 p, Quaternion) {
+             const Quaternion turn = Quaternion::AngleAxis(40, {1, 2, 0});
+             const Vector3 moved = p + turn * (t->position() - p);
+             const Quaternion turned = turn * t->rotation();
+             t->SetPosition(moved);
+             t->SetRotation(turned);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform* parent = Node("P", {1, 2, 3}, {20, -45, 5}, {1.5f, 0.5f, 2});
+        Transform* one = Node("One", {0.5f, 0, 0});
+        Transform* two = Node("Two", {0.5f, 0, 0});
+        one->SetParent(parent);
+        two->SetParent(parent);
+        (void)one->position();
+        (void)two->position();
+        c.combined(one, position, rotation);
+        c.separate(two, position, rotation);
+        const auto bits = [](Transform* t) {
+            const Vector3 p = t->position(), lp = t->localPosition();
+            const Quaternion q = t->rotation(), lq = t->localRotation();
+            return std::vector<float>{p.x, p.y, p.z, lp.x, lp.y, lp.z, q.x, q.y, q.z, q.w, lq.x, lq.y, lq.z, lq.w};
+        };
+        EXPECT_EQ(bits(one), bits(two));
     }
 }
 
