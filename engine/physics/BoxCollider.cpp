@@ -1,12 +1,26 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/math/SameBits.h"
 #include "engine/object/Transform.h"
 
 #include <cmath>
 
 namespace Engine {
 
-CastMath::OrientedBox BoxCollider::WorldBox() const {
+const CastMath::OrientedBox& BoxCollider::WorldBox() const {
+    const Transform* t = transform();
+    const std::uint64_t version = t ? t->worldVersion() : 0;
+    if (version == 0 || version != boxVersion_ || !SameBits(center, boxCenter_) || !SameBits(size, boxSize_)) {
+        worldBox_ = MakeWorldBox();
+        boxVersion_ = version;
+        boxCenter_ = center;
+        boxSize_ = size;
+        lastRay_.Forget();
+    }
+    return worldBox_;
+}
+
+CastMath::OrientedBox BoxCollider::MakeWorldBox() const {
     CastMath::OrientedBox box;
     const Quaternion rotation = transform() ? transform()->rotation() : Quaternion::identity;
     box.center = transform() ? transform()->TransformPoint(center) : center;
@@ -21,9 +35,11 @@ CastMath::OrientedBox BoxCollider::WorldBox() const {
 Vector3 BoxCollider::ClosestPoint(Vector3 position) const { return CastMath::ClosestOnBox(position, WorldBox()); }
 
 std::optional<Collider::SurfaceHit> BoxCollider::RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const {
-    const auto hit = CastMath::RayBox(origin, dir, maxDistance, WorldBox());
-    if (!hit) return std::nullopt;
-    return SurfaceHit{hit->distance, hit->normal};
+    const CastMath::OrientedBox& box = WorldBox();
+    if (const auto* known = lastRay_.Find(origin, dir, maxDistance)) return *known;
+    const auto hit = CastMath::RayBox(origin, dir, maxDistance, box);
+    return lastRay_.Keep(origin, dir, maxDistance, hit ? std::optional<SurfaceHit>({hit->distance, hit->normal})
+                                                       : std::nullopt);
 }
 
 std::optional<float> BoxCollider::SweepDistance(Vector3 origin, Vector3 dir, float radius, float maxDistance) const {

@@ -3,6 +3,8 @@
 #include "engine/physics/CastMath.h"
 #include "engine/physics/Collider.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 // A box of `size` around a local centre, turned and scaled with its transform.
@@ -12,11 +14,23 @@ public:
     Vector3 size = Vector3::one;
 
     Vector3 ClosestPoint(Vector3 position) const override;
-    CastMath::OrientedBox WorldBox() const;
+    // Worked out again only when the transform's world version, the centre or the size changed.
+    const CastMath::OrientedBox& WorldBox() const;
 
 protected:
     std::optional<SurfaceHit> RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const override;
     std::optional<float> SweepDistance(Vector3 origin, Vector3 dir, float radius, float maxDistance) const override;
+
+private:
+    CastMath::OrientedBox MakeWorldBox() const;
+
+    // What the kept box was made from; version 0 is never a transform's, so it means none.
+    mutable std::uint64_t boxVersion_ = 0;
+    mutable Vector3 boxCenter_;
+    mutable Vector3 boxSize_;
+    mutable CastMath::OrientedBox worldBox_;
+    // Forgotten whenever the box is worked out again.
+    mutable RayMemo lastRay_;
 };
 
 }  // namespace Engine

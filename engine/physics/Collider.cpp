@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/math/SameBits.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 
@@ -29,12 +30,6 @@ Collider::~Collider() {
 }
 
 const std::vector<Collider*>& Collider::All() { return Registry(); }
-
-bool Collider::IsQueryable() const {
-    return enabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy();
-}
-
-int Collider::layer() const { return gameObject() ? gameObject()->layer() : 0; }
 
 Vector3 Collider::WorldScale() const {
     const Vector3 s = transform() ? transform()->lossyScale() : Vector3::one;
@@ -80,6 +75,20 @@ RaycastHit Collider::SphereHitAt(Vector3 origin, Vector3 dir, float distance) co
     Vector3 normal = (center - contact).normalized();
     if (normal.sqrMagnitude() == 0.0f) normal = -dir;
     return MakeHit(contact, normal, distance);
+}
+
+const std::optional<Collider::SurfaceHit>* Collider::RayMemo::Find(Vector3 origin, Vector3 dir,
+                                                                   float maxDistance) const {
+    static_assert(sizeof(Key) == 7 * sizeof(float));
+    return valid_ && SameBits(key_, Key{origin, dir, maxDistance}) ? &hit_ : nullptr;
+}
+
+const std::optional<Collider::SurfaceHit>& Collider::RayMemo::Keep(Vector3 origin, Vector3 dir, float maxDistance,
+                                                                  std::optional<SurfaceHit> hit) {
+    key_ = {origin, dir, maxDistance};
+    hit_ = hit;
+    valid_ = true;
+    return hit_;
 }
 
 bool Collider::Overlaps(Vector3 center, float radius) const {

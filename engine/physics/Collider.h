@@ -3,6 +3,7 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/serialize/ComponentRegistry.h"
 
@@ -24,9 +25,11 @@ public:
     bool enabled = true;
     bool isTrigger = false;
 
-    // Active in the hierarchy and enabled.
-    bool IsQueryable() const;
-    int layer() const;
+    // Active in the hierarchy and enabled. Inline: every cast asks it of every collider.
+    bool IsQueryable() const {
+        return enabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy();
+    }
+    int layer() const { return gameObject() ? gameObject()->layer() : 0; }
 
     // This collider alone; the direction need not be unit length.
     bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const;
@@ -57,6 +60,26 @@ public:
     static const std::vector<Collider*>& All();
 
 protected:
+    // The answer to the last ray this collider was asked, by the ray's exact bits: a pitcher on
+    // the mound casts the same ray twice a step. Its owner forgets it whenever the world shape
+    // it was measured against changes.
+    class RayMemo {
+    public:
+        const std::optional<SurfaceHit>* Find(Vector3 origin, Vector3 dir, float maxDistance) const;
+        const std::optional<SurfaceHit>& Keep(Vector3 origin, Vector3 dir, float maxDistance,
+                                              std::optional<SurfaceHit> hit);
+        void Forget() { valid_ = false; }
+
+    private:
+        struct Key {
+            Vector3 origin, dir;
+            float maxDistance = 0.0f;
+        };
+        bool valid_ = false;
+        Key key_;
+        std::optional<SurfaceHit> hit_;
+    };
+
     virtual std::optional<SurfaceHit> RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const = 0;
     virtual std::optional<float> SweepDistance(Vector3 origin, Vector3 dir, float radius, float maxDistance) const = 0;
     // Scale of the world pose with the signs dropped.

@@ -1,23 +1,14 @@
 #include "engine/physics/MeshCollider.h"
 
+#include "engine/math/SameBits.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CastMath.h"
 
-#include <cstring>
 #include <limits>
-#include <type_traits>
 
 namespace Engine {
 
 namespace {
-
-// Bit for bit, so that a value which is NaN somewhere still counts as unchanged and -0 is not
-// taken for +0. Only for types made of floats alone, which have no padding bytes.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // A sweep's box test is grown by the sphere's radius and this much, as a ray's is by this alone.
 constexpr float BoundsMargin = 1e-3f;
@@ -35,8 +26,15 @@ void MeshCollider::SetTriangles(std::vector<int> value) {
 }
 
 const TriangleTree& MeshCollider::WorldTriangles() const {
-    const Matrix4x4 pose = transform() ? transform()->localToWorldMatrix() : Matrix4x4::identity;
-    if (worldValid_ && SameBits(worldPose_, pose)) return world_;
+    const Transform* t = transform();
+    const std::uint64_t version = t ? t->worldVersion() : 0;
+    if (worldValid_ && t && version == worldVersion_) return world_;
+    const Matrix4x4& pose = t ? t->localToWorldMatrix() : Matrix4x4::identity;
+    // A transform set again to the pose it had keeps the triangles.
+    if (worldValid_ && SameBits(worldPose_, pose)) {
+        worldVersion_ = version;
+        return world_;
+    }
     std::vector<TriangleTree::Triangle> world;
     world.reserve(triangles_.size() / 3);
     const int count = static_cast<int>(vertices_.size());
@@ -48,8 +46,9 @@ const TriangleTree& MeshCollider::WorldTriangles() const {
     }
     world_ = TriangleTree(std::move(world));
     worldPose_ = pose;
+    worldVersion_ = version;
     worldValid_ = true;
-    lastRayValid_ = false;
+    lastRay_.Forget();
     return world_;
 }
 
@@ -69,19 +68,15 @@ Vector3 MeshCollider::ClosestPoint(Vector3 position) const {
 
 std::optional<Collider::SurfaceHit> MeshCollider::RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const {
     const TriangleTree& world = WorldTriangles();
-    static_assert(sizeof(RayKey) == 7 * sizeof(float));
-    const RayKey key{origin, dir, maxDistance};
-    if (lastRayValid_ && SameBits(lastRay_, key)) return lastHit_;
-    lastHit_.reset();
+    if (const auto* known = lastRay_.Find(origin, dir, maxDistance)) return *known;
+    std::optional<SurfaceHit> surface;
     if (const auto hit = world.Raycast(origin, dir, maxDistance)) {
         const TriangleTree::Triangle& t = world.triangles()[static_cast<size_t>(hit->index)];
         Vector3 n = Vector3::Cross(t.b - t.a, t.c - t.a).normalized();
         if (Vector3::Dot(n, dir) > 0.0f) n = -n;
-        lastHit_ = SurfaceHit{hit->distance, n};
+        surface = SurfaceHit{hit->distance, n};
     }
-    lastRay_ = key;
-    lastRayValid_ = true;
-    return lastHit_;
+    return lastRay_.Keep(origin, dir, maxDistance, surface);
 }
 
 std::optional<float> MeshCollider::SweepDistance(Vector3 origin, Vector3 dir, float radius, float maxDistance) const {

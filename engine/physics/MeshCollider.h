@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/TriangleTree.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -29,24 +30,17 @@ private:
     // last query; the stadium is queried thousands of times per inning and never moves.
     const TriangleTree& WorldTriangles() const;
 
-    // A ray cast by its exact bits; a pitcher standing on the mound casts the same one every step.
-    struct RayKey {
-        Vector3 origin, dir;
-        float maxDistance = 0.0f;
-    };
-
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;
 
-    // The setters clear `worldValid_`; the pose is compared at every query because a transform
-    // tells no one when it moves.
+    // The setters clear `worldValid_`; the transform's world version tells when it may have
+    // moved, and then the pose itself is compared.
     mutable bool worldValid_ = false;
+    mutable std::uint64_t worldVersion_ = 0;
     mutable Matrix4x4 worldPose_;
     mutable TriangleTree world_;
-    // The last ray's answer, forgotten whenever the world triangles are rebuilt.
-    mutable bool lastRayValid_ = false;
-    mutable RayKey lastRay_;
-    mutable std::optional<SurfaceHit> lastHit_;
+    // Forgotten whenever the world triangles are rebuilt.
+    mutable RayMemo lastRay_;
 };
 
 }  // namespace Engine

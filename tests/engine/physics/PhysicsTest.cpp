@@ -341,14 +341,73 @@ TEST_F(PhysicsTest, AMeshThatMovesOrChangesIsSeenWhereItIsNow) {
     EXPECT_FALSE(Physics::SphereCast(Engine::Ray(from, Vector3::forward), 0.5f, 50));
 }
 
-TEST_F(PhysicsTest, ACopiedMeshIsHitWhereTheCopyIs) {
-    Engine::MeshCollider* wall = Wall("Wall", 10);
-    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::forward, 50));
-    GameObject* copy = Engine::Object::Instantiate(wall->gameObject());
-    copy->transform()->SetPosition({0, 0, 30});
-    const auto hits = Physics::RaycastAll(Vector3{0, 1, 0}, Vector3::forward, 50);
-    ASSERT_EQ(Names(hits), (std::vector<std::string>{"Wall", "Wall(Clone)"}));
-    EXPECT_NEAR(hits[1].distance, 30.0f, 1e-4f);
+TEST_F(PhysicsTest, ACopiedColliderIsHitWhereTheCopyIs) {
+    struct Case {
+        const char* what;
+        Collider* (*make)();
+        float copyDistance;
+    };
+    const Case cases[] = {
+        {"mesh", [] { return static_cast<Collider*>(Wall("Wall", 10)); }, 30},
+        {"box", [] { return static_cast<Collider*>(Box("Wall", {0, 1, 11})); }, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Application::Reset();
+        Collider* original = c.make();
+        // The original has worked out its world shape before it is copied.
+        ASSERT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::forward, 50));
+        GameObject* copy = Engine::Object::Instantiate(original->gameObject());
+        copy->transform()->SetPosition(original->transform()->position() + Vector3(0, 0, 20));
+        const auto hits = Physics::RaycastAll(Vector3{0, 1, 0}, Vector3::forward, 50);
+        ASSERT_EQ(Names(hits), (std::vector<std::string>{"Wall", "Wall(Clone)"}));
+        EXPECT_NEAR(hits[1].distance, c.copyDistance, 1e-4f);
+    }
+}
+
+TEST_F(PhysicsTest, ABoxThatMovesOrChangesIsSeenWhereItIsNow) {
+    // The box keeps its world shape between casts; every change below must drop it.
+    GameObject* stand = GameObject::Create("Stand");
+    GameObject* frame = GameObject::Create("Frame");
+    frame->transform()->SetParent(stand->transform());
+    BoxCollider* box = Box("Box", {0, 0, 10});
+    box->transform()->SetParent(frame->transform());
+    GameObject* other = GameObject::Create("Other");
+    other->transform()->SetPosition({0, 0, 30});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float distance;
+    };
+    const Step steps[] = {
+        {"as made", [] {}, 9},
+        {"asked again", [] {}, 9},
+        {"moved", [&] { box->transform()->SetLocalPosition({0, 0, 20}); }, 19},
+        {"its parent moved", [&] { frame->transform()->SetLocalPosition({0, 0, 5}); }, 24},
+        {"its grandparent moved", [&] { stand->transform()->SetPosition({0, 0, -4}); }, 20},
+        {"its grandparent scaled", [&] { stand->transform()->SetLocalScale({2, 2, 2}); }, 44},
+        {"its grandparent turned away", [&] { stand->transform()->SetEulerAngles({0, 180, 0}); }, -1},
+        {"its grandparent turned back", [&] { stand->transform()->SetEulerAngles({0, 0, 0}); }, 44},
+        {"centre moved", [&] { box->center = {0, 0, 1}; }, 46},
+        {"size changed", [&] { box->size = {2, 2, 4}; }, 44},
+        {"re-parented, local pose kept", [&] { box->transform()->SetParent(other->transform(), false); }, 49},
+        {"turned on its own", [&] { box->transform()->SetLocalEulerAngles({0, 180, 0}); }, 47},
+    };
+    std::vector<float> expected, rays, spheres;
+    for (const Step& step : steps) {
+        step.change();
+        expected.push_back(step.distance);
+        RaycastHit hit;
+        rays.push_back(Physics::Raycast(Vector3::zero, Vector3::forward, hit, 100) ? hit.distance : -1.0f);
+        spheres.push_back(Physics::SphereCast(Vector3::zero, 0.5f, Vector3::forward, hit, 100) ? hit.distance + 0.5f
+                                                                                             : -1.0f);
+    }
+    ASSERT_EQ(rays.size(), expected.size());
+    for (size_t i = 0; i < rays.size(); ++i) {
+        SCOPED_TRACE(steps[i].what);
+        EXPECT_NEAR(rays[i], expected[i], 1e-4f);
+        EXPECT_NEAR(spheres[i], expected[i], 1e-4f);
+    }
 }
 
 TEST_F(PhysicsTest, AMeshTieGivesTheNormalOfTheTriangleListedFirst) {
