@@ -9,6 +9,7 @@
 #include "engine/loop/GuardedCall.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Methods.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 
@@ -139,19 +140,43 @@ void Animator::MakeBehaviours() {
     for (auto& b : behaviours_) retired_.push_back(std::move(b));
     behaviours_.clear();
     if (!stepping_) retired_.clear();
+    for (const AnimatorBehaviourDef& def : graph_->behaviours) behaviours_.push_back(MakeBehaviour(def));
+}
+
+namespace {
+
+// A new object of the behaviour's class with the class defaults.
+std::unique_ptr<StateMachineBehaviour> NewBehaviour(const AnimatorBehaviourDef& def) {
+    void* made = def.type->create();
+    for (void* (*up)(void*) : def.toBehaviour) made = up(made);
+    return std::unique_ptr<StateMachineBehaviour>(static_cast<StateMachineBehaviour*>(made));
+}
+
+}  // namespace
+
+std::unique_ptr<StateMachineBehaviour> Animator::MakeBehaviour(const AnimatorBehaviourDef& def) const {
+    std::unique_ptr<StateMachineBehaviour> b = NewBehaviour(def);
+    // Most behaviours keep their class defaults: nothing to read.
+    if (def.fields.empty()) return b;
     const ComponentRegistry& registry = ComponentRegistry::Inst();
-    for (const AnimatorBehaviourDef& def : graph_->behaviours) {
-        FieldLocation where(def.where);
-        std::unique_ptr<StateMachineBehaviour> b = registry.Create<StateMachineBehaviour>(def.typeName, where);
-        // Most behaviours keep their class defaults: nothing to read.
-        if (b && !def.fields.empty()) {
-            ReadContext ctx(def.where);
-            ctx.SetReferenceRoot(gameObject());
-            registry.Read(*b, def.fields, ctx);
-            ctx.ResolveReferences();
-        }
-        behaviours_.push_back(std::move(b));
+    if (def.prototype) {
+        CopyContext copy(def.where);
+        registry.CopyFields(*def.type, dynamic_cast<const void*>(def.prototype.get()), dynamic_cast<void*>(b.get()), copy);
+        return b;
     }
+    ReadContext ctx(def.where);
+    ctx.SetReferenceRoot(gameObject());
+    registry.Read(*b, def.fields, ctx);
+    ctx.ResolveReferences();
+    // Kept before any object code sees the behaviour; a read that logged a problem is done
+    // again by every animator, so each one logs it.
+    if (def.plainFields && ctx.errorCount() == 0) {
+        std::unique_ptr<StateMachineBehaviour> prototype = NewBehaviour(def);
+        CopyContext copy(def.where);
+        registry.CopyFields(*def.type, dynamic_cast<const void*>(b.get()), dynamic_cast<void*>(prototype.get()), copy);
+        def.prototype = std::move(prototype);
+    }
+    return b;
 }
 
 void Animator::Rebind() {
@@ -534,13 +559,15 @@ void Animator::Step(double seconds) {
     if (!completed) events_.clear();
 }
 
+// A behaviour whose class keeps the base hook is not called: the base does nothing (its
+// OnStateMove only says that it did not take over the motion).
 template <class F>
-bool Animator::ForSlots(AnimatorRange slots, const std::shared_ptr<ObjectControl>& alive, int generation,
-                        const char* what, F&& call) {
+bool Animator::ForSlots(AnimatorRange slots, std::uint32_t hook, const std::shared_ptr<ObjectControl>& alive,
+                        int generation, const char* what, F&& call) {
     for (int k = 0; k < slots.count; ++k) {
         const int slot = graph_->behaviourSlots[static_cast<size_t>(slots.first + k)];
         StateMachineBehaviour* b = behaviours_[static_cast<size_t>(slot)].get();
-        if (!b) continue;
+        if (!b || !(graph_->behaviours[static_cast<size_t>(slot)].hooks & hook)) continue;
         GuardedCall(*b, what, [&] { call(*b); });
         if (!Live(alive, generation)) return false;
     }
@@ -574,22 +601,24 @@ bool Animator::RunStateCallbacks(const std::shared_ptr<ObjectControl>& alive, in
         bool live = true;
         switch (cb.kind) {
             case AnimatorCallbackKind::StateEnter:
-                live = ForSlots(graph_->states[static_cast<size_t>(cb.index)].behaviours, alive, generation, "OnStateEnter",
+                live = ForSlots(graph_->states[static_cast<size_t>(cb.index)].behaviours, StateMachineBehaviour::StateEnterHook,
+                                alive, generation, "OnStateEnter",
                                 [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, cb.info, cb.layer); });
                 break;
             case AnimatorCallbackKind::StateExit:
-                live = ForSlots(graph_->states[static_cast<size_t>(cb.index)].behaviours, alive, generation, "OnStateExit",
+                live = ForSlots(graph_->states[static_cast<size_t>(cb.index)].behaviours, StateMachineBehaviour::StateExitHook,
+                                alive, generation, "OnStateExit",
                                 [&](StateMachineBehaviour& b) { b.OnStateExit(*this, cb.info, cb.layer); });
                 break;
             case AnimatorCallbackKind::StateMachineEnter: {
                 const AnimatorStateMachineDef& m = graph_->machines[static_cast<size_t>(cb.index)];
-                live = ForSlots(m.behaviours, alive, generation, "OnStateMachineEnter",
+                live = ForSlots(m.behaviours, StateMachineBehaviour::StateMachineEnterHook, alive, generation, "OnStateMachineEnter",
                                 [&](StateMachineBehaviour& b) { b.OnStateMachineEnter(*this, m.fullPathHash); });
                 break;
             }
             case AnimatorCallbackKind::StateMachineExit: {
                 const AnimatorStateMachineDef& m = graph_->machines[static_cast<size_t>(cb.index)];
-                live = ForSlots(m.behaviours, alive, generation, "OnStateMachineExit",
+                live = ForSlots(m.behaviours, StateMachineBehaviour::StateMachineExitHook, alive, generation, "OnStateMachineExit",
                                 [&](StateMachineBehaviour& b) { b.OnStateMachineExit(*this, m.fullPathHash); });
                 break;
             }
@@ -597,10 +626,10 @@ bool Animator::RunStateCallbacks(const std::shared_ptr<ObjectControl>& alive, in
         if (!live) return false;
     }
     return ForPlayingStates(false, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
-        const AnimatorRange slots = graph_->states[static_cast<size_t>(play.state)].behaviours;
-        if (slots.count == 0) return true;
+        const AnimatorStateDef& state = graph_->states[static_cast<size_t>(play.state)];
+        if (!(state.hooks & StateMachineBehaviour::StateUpdateHook)) return true;
         const AnimatorStateInfo info = layers_[static_cast<size_t>(layer)].Info(View(), play);
-        return ForSlots(slots, alive, generation, "OnStateUpdate",
+        return ForSlots(state.behaviours, StateMachineBehaviour::StateUpdateHook, alive, generation, "OnStateUpdate",
                         [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, layer); });
     });
 }
@@ -613,10 +642,10 @@ bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<Objec
     rootPending_ = true;
     bool handled = false;
     const bool live = ForPlayingStates(true, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
-        const AnimatorRange slots = graph_->states[static_cast<size_t>(play.state)].behaviours;
-        if (slots.count == 0) return true;
+        const AnimatorStateDef& state = graph_->states[static_cast<size_t>(play.state)];
+        if (!(state.hooks & StateMachineBehaviour::StateMoveHook)) return true;
         const AnimatorStateInfo info = layers_[static_cast<size_t>(layer)].Info(View(), play);
-        return ForSlots(slots, alive, generation, "OnStateMove",
+        return ForSlots(state.behaviours, StateMachineBehaviour::StateMoveHook, alive, generation, "OnStateMove",
                         [&](StateMachineBehaviour& b) {
                             b.baseMoveCalled_ = false;
                             b.OnStateMove(*this, info, layer);
@@ -624,13 +653,17 @@ bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<Objec
                         });
     });
     if (!live) return false;
-    if (AnimationEventSender::Call(*gameObject(), OnAnimatorMove(), MessageArg())) handled = true;
+    // When no class has the method, no component needs asking.
+    if (MethodTable::AnyHas(OnAnimatorMove()) && AnimationEventSender::Call(*gameObject(), OnAnimatorMove(), MessageArg())) {
+        handled = true;
+    }
     if (!Live(alive, generation)) return false;
     if (applyRootMotion_ && !handled) ApplyBuiltinRootMotion();
     return true;
 }
 
 bool Animator::FireEvents(const std::shared_ptr<ObjectControl>& alive, int generation) {
+    if (events_.empty()) return true;
     // Insertion sort: the list is short and nearly in order, and it must not allocate.
     for (size_t i = 1; i < events_.size(); ++i) {
         for (size_t j = i; j > 0; --j) {
@@ -664,13 +697,15 @@ bool Animator::RunIKPass(const std::shared_ptr<ObjectControl>& alive, int genera
         const int count = layer.inTransition() ? 2 : 1;
         for (int p = 0; p < count; ++p) {
             if (plays[p].state < 0) continue;
-            const AnimatorRange slots = graph_->states[static_cast<size_t>(plays[p].state)].behaviours;
-            if (slots.count == 0) continue;
+            const AnimatorStateDef& state = graph_->states[static_cast<size_t>(plays[p].state)];
+            if (!(state.hooks & StateMachineBehaviour::StateIKHook)) continue;
             const AnimatorStateInfo info = layer.Info(View(), plays[p]);
-            if (!ForSlots(slots, alive, generation, "OnStateIK", [&](StateMachineBehaviour& b) { b.OnStateIK(*this, info, l); })) {
+            if (!ForSlots(state.behaviours, StateMachineBehaviour::StateIKHook, alive, generation, "OnStateIK",
+                          [&](StateMachineBehaviour& b) { b.OnStateIK(*this, info, l); })) {
                 return false;
             }
         }
+        if (!MethodTable::AnyHas(OnAnimatorIK())) continue;
         AnimationEventSender::Call(*gameObject(), OnAnimatorIK(), MessageArg(l));
         if (!Live(alive, generation)) return false;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/ControllerGraph.h"
 #include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 #include <algorithm>
 #include <bit>
@@ -28,11 +29,10 @@ double LengthOf(const AnimationClip* clip) { return clip ? clip->length() : Empt
 
 // Bit for bit, so that -0 is not taken for 0.
 bool IsExactIdentity(const RootPose& p) {
-    const float values[] = {p.position.x, p.position.y, p.position.z, p.rotation.x, p.rotation.y, p.rotation.z};
-    for (const float v : values) {
-        if (std::bit_cast<std::uint32_t>(v) != 0u) return false;
-    }
-    return p.rotation.w == 1.0f;
+    auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    const std::uint32_t any = bits(p.position.x) | bits(p.position.y) | bits(p.position.z) | bits(p.rotation.x) |
+                              bits(p.rotation.y) | bits(p.rotation.z);
+    return any == 0u && p.rotation.w == 1.0f;
 }
 
 RootPose Blend(const RootPose& a, const RootPose& b, float w) {
@@ -421,11 +421,18 @@ void AnimatorLayerPlayer::ConsumeTriggers(const AnimatorView& view, const Animat
     }
 }
 
+// Only calls that some behaviour of the state or machine takes are recorded.
 void AnimatorLayerPlayer::Record(AnimatorStepContext& ctx, AnimatorCallbackKind kind, const AnimatorStatePlay& play) const {
+    const std::uint32_t hook =
+        kind == AnimatorCallbackKind::StateEnter ? StateMachineBehaviour::StateEnterHook : StateMachineBehaviour::StateExitHook;
+    if (!(ctx.graph.states[static_cast<size_t>(play.state)].hooks & hook)) return;
     ctx.callbacks.push_back({kind, layer_, play.state, Info(ctx, play)});
 }
 
 void AnimatorLayerPlayer::RecordMachine(AnimatorStepContext& ctx, AnimatorCallbackKind kind, int machine) {
+    const std::uint32_t hook = kind == AnimatorCallbackKind::StateMachineEnter ? StateMachineBehaviour::StateMachineEnterHook
+                                                                              : StateMachineBehaviour::StateMachineExitHook;
+    if (!(ctx.graph.machines[static_cast<size_t>(machine)].hooks & hook)) return;
     ctx.callbacks.push_back({kind, ctx.layer, machine, {}});
 }
 

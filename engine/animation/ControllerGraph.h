@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 namespace Engine {
 
 class AnimationClip;
+class StateMachineBehaviour;
 struct TypeInfo;
 
 // The compiled form of a controller document: flat tables of parameters, layers, state
@@ -66,6 +68,8 @@ struct AnimatorStateDef {
     bool timedTransitions = false;
     // Slots of its own behaviours, then those of its machines from the innermost out.
     AnimatorRange behaviours;
+    // The StateMachineBehaviour hooks that some of those behaviours replace.
+    std::uint32_t hooks = 0;
 };
 
 struct AnimatorStateMachineDef {
@@ -79,6 +83,7 @@ struct AnimatorStateMachineDef {
     // Taken from the parent machine when this machine's exit is reached.
     AnimatorRange exitTransitions;
     AnimatorRange behaviours;
+    std::uint32_t hooks = 0;
 };
 
 // Any-state transitions that share the parameter of their first If condition, their gate:
@@ -107,8 +112,17 @@ struct AnimatorLayerDef {
 struct AnimatorBehaviourDef {
     const TypeInfo* type = nullptr;
     std::string typeName;
+    // The hooks its class replaces (all, when it does not say).
+    std::uint32_t hooks = ~std::uint32_t{0};
     nlohmann::json fields;
     std::string where;
+    // From a new object of the class up to its StateMachineBehaviour, one registered base at a time.
+    std::vector<void* (*)(void*)> toBehaviour;
+    // The fields name no object and no asset, so they read the same for every animator.
+    bool plainFields = false;
+    // With plain fields: a behaviour as the fields first read without a problem, whose values
+    // the next animators copy instead of reading the fields again.
+    mutable std::shared_ptr<const StateMachineBehaviour> prototype;
 };
 
 // Name hashes to table indexes, for the graph's lookups by hash: an open-addressed table kept
