@@ -60,15 +60,8 @@ std::string Named(int id, std::string_view name) {
     return quoted;
 }
 
-const MethodName& OnAnimatorMove() {
-    static const MethodName name("OnAnimatorMove");
-    return name;
-}
-
-const MethodName& OnAnimatorIK() {
-    static const MethodName name("OnAnimatorIK");
-    return name;
-}
+const MethodName OnAnimatorMoveName("OnAnimatorMove");
+const MethodName OnAnimatorIKName("OnAnimatorIK");
 
 }  // namespace
 
@@ -145,36 +138,47 @@ void Animator::MakeBehaviours() {
 
 namespace {
 
-// A new object of the behaviour's class with the class defaults.
-std::unique_ptr<StateMachineBehaviour> NewBehaviour(const AnimatorBehaviourDef& def) {
-    void* made = def.type->create();
-    for (void* (*up)(void*) : def.toBehaviour) made = up(made);
-    return std::unique_ptr<StateMachineBehaviour>(static_cast<StateMachineBehaviour*>(made));
+// A new object of the behaviour's class with the class defaults, seen as the exact class.
+void* NewObject(const AnimatorBehaviourDef& def) { return def.type->create(); }
+
+void* ClassLayer(const AnimatorBehaviourDef& def, void* object, int depth) {
+    for (int k = 0; k < depth; ++k) object = def.toBehaviour[static_cast<size_t>(k)](object);
+    return object;
+}
+
+StateMachineBehaviour* AsBehaviour(const AnimatorBehaviourDef& def, void* object) {
+    return static_cast<StateMachineBehaviour*>(ClassLayer(def, object, static_cast<int>(def.toBehaviour.size())));
+}
+
+// Copies the fields the document sets; plain fields need nothing of the copy context.
+void CopySetFields(const AnimatorBehaviourDef& def, const void* from, void* to) {
+    CopyContext none;
+    for (const auto& [field, depth] : def.plainFields) {
+        field->copy(ClassLayer(def, const_cast<void*>(from), depth), ClassLayer(def, to, depth), none);
+    }
 }
 
 }  // namespace
 
 std::unique_ptr<StateMachineBehaviour> Animator::MakeBehaviour(const AnimatorBehaviourDef& def) const {
-    std::unique_ptr<StateMachineBehaviour> b = NewBehaviour(def);
+    void* made = NewObject(def);
+    std::unique_ptr<StateMachineBehaviour> b(AsBehaviour(def, made));
     // Most behaviours keep their class defaults: nothing to read.
     if (def.fields.empty()) return b;
-    const ComponentRegistry& registry = ComponentRegistry::Inst();
     if (def.prototype) {
-        CopyContext copy(def.where);
-        registry.CopyFields(*def.type, dynamic_cast<const void*>(def.prototype.get()), dynamic_cast<void*>(b.get()), copy);
+        CopySetFields(def, dynamic_cast<const void*>(def.prototype.get()), made);
         return b;
     }
     ReadContext ctx(def.where);
     ctx.SetReferenceRoot(gameObject());
-    registry.Read(*b, def.fields, ctx);
+    ComponentRegistry::Inst().Read(*b, def.fields, ctx);
     ctx.ResolveReferences();
     // Kept before any object code sees the behaviour; a read that logged a problem is done
     // again by every animator, so each one logs it.
-    if (def.plainFields && ctx.errorCount() == 0) {
-        std::unique_ptr<StateMachineBehaviour> prototype = NewBehaviour(def);
-        CopyContext copy(def.where);
-        registry.CopyFields(*def.type, dynamic_cast<const void*>(b.get()), dynamic_cast<void*>(prototype.get()), copy);
-        def.prototype = std::move(prototype);
+    if (!def.plainFields.empty() && ctx.errorCount() == 0) {
+        void* prototype = NewObject(def);
+        def.prototype.reset(AsBehaviour(def, prototype));
+        CopySetFields(def, made, prototype);
     }
     return b;
 }
@@ -654,7 +658,7 @@ bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<Objec
     });
     if (!live) return false;
     // When no class has the method, no component needs asking.
-    if (MethodTable::AnyHas(OnAnimatorMove()) && AnimationEventSender::Call(*gameObject(), OnAnimatorMove(), MessageArg())) {
+    if (MethodTable::AnyHas(OnAnimatorMoveName) && AnimationEventSender::Call(*gameObject(), OnAnimatorMoveName, MessageArg())) {
         handled = true;
     }
     if (!Live(alive, generation)) return false;
@@ -705,8 +709,8 @@ bool Animator::RunIKPass(const std::shared_ptr<ObjectControl>& alive, int genera
                 return false;
             }
         }
-        if (!MethodTable::AnyHas(OnAnimatorIK())) continue;
-        AnimationEventSender::Call(*gameObject(), OnAnimatorIK(), MessageArg(l));
+        if (!MethodTable::AnyHas(OnAnimatorIKName)) continue;
+        AnimationEventSender::Call(*gameObject(), OnAnimatorIKName, MessageArg(l));
         if (!Live(alive, generation)) return false;
     }
     return true;

@@ -159,10 +159,10 @@ bool AnimatorLayerPlayer::AdvanceTransition(AnimatorStepContext& ctx, double& re
         seconds = need / perSecond;
         completes = true;
     }
-    const RootPose from = AdvancePlay(ctx, current_, seconds, std::nullopt);
-    const RootPose to = AdvancePlay(ctx, next_, seconds, std::nullopt);
+    const std::optional<RootPose> from = AdvancePlay(ctx, current_, seconds, std::nullopt);
+    const std::optional<RootPose> to = AdvancePlay(ctx, next_, seconds, std::nullopt);
     elapsed_ = completes ? duration_ : elapsed_ + seconds * perSecond;
-    AddRootMotion(ctx, Blend(from, to, TransitionWeight()));
+    AddRootMotion(ctx, Blend(from.value_or(RootPose{}), to.value_or(RootPose{}), TransitionWeight()));
     remaining = completes ? std::max(0.0, remaining - seconds) : 0.0;
     ctx.clock += seconds;
     if (!completes) return false;
@@ -173,12 +173,12 @@ bool AnimatorLayerPlayer::AdvanceTransition(AnimatorStepContext& ctx, double& re
     return true;
 }
 
-RootPose AnimatorLayerPlayer::AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds,
-                                          std::optional<double> end) {
+std::optional<RootPose> AnimatorLayerPlayer::AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds,
+                                                         std::optional<double> end) {
     const std::shared_ptr<AnimationClip>& clip = ClipOf(ctx, play);
     const double t0 = play.time;
     const double t1 = end ? *end : t0 + seconds * RateOf(ctx, play, clip.get());
-    RootPose motion;
+    std::optional<RootPose> motion;
     if (clip) {
         if (ctx.fireEvents && clip->eventCount() > 0 && (t1 != t0 || play.fresh)) {
             CollectEvents(ctx, play, clip, t0, t1, seconds);
@@ -186,7 +186,7 @@ RootPose AnimatorLayerPlayer::AdvancePlay(AnimatorStepContext& ctx, AnimatorStat
         if (ctx.root && clip->hasRootMotion() && t1 != t0) {
             const double c = CycleOffset(ctx, play);
             motion = clip->RootMotionBetween(t0 + c, t1 + c);
-            if (Mirrored(ctx, play)) motion = motion.Mirrored();
+            if (Mirrored(ctx, play)) motion = motion->Mirrored();
         }
     }
     play.time = t1;
@@ -231,11 +231,14 @@ void AnimatorLayerPlayer::CollectEvents(AnimatorStepContext& ctx, const Animator
     }
 }
 
-void AnimatorLayerPlayer::AddRootMotion(AnimatorStepContext& ctx, const RootPose& motion) const {
+void AnimatorLayerPlayer::AddRootMotion(AnimatorStepContext& ctx, const std::optional<RootPose>& motion) const {
     // Most steps carry no root motion: the identity followed by the identity is exactly the
     // identity, so the sum need not be worked out.
-    if (!ctx.root || (IsExactIdentity(motion) && IsExactIdentity(*ctx.root))) return;
-    *ctx.root = ctx.root->Then(motion);
+    if (!ctx.root || (!motion && ctx.rootUntouched)) return;
+    const RootPose step = motion.value_or(RootPose{});
+    if (IsExactIdentity(step) && IsExactIdentity(*ctx.root)) return;
+    *ctx.root = ctx.root->Then(step);
+    ctx.rootUntouched = false;
 }
 
 std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::DueTransition(AnimatorStepContext& ctx) const {

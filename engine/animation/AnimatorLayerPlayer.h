@@ -60,6 +60,8 @@ struct AnimatorStepContext : AnimatorView {
     bool fireEvents = true;
     double clock = 0.0;
     int sequence = 0;
+    // *root is still the identity it started as.
+    bool rootUntouched = true;
 };
 
 // A Play or CrossFade, carried out at the start of the layer's next step.
@@ -111,10 +113,12 @@ private:
     void Start(AnimatorStepContext& ctx);
     void ApplyRequest(AnimatorStepContext& ctx);
     bool AdvanceTransition(AnimatorStepContext& ctx, double& remaining);
-    RootPose AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds, std::optional<double> end);
+    // The root motion of the advance; none when the clip has none to give.
+    std::optional<RootPose> AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds,
+                                        std::optional<double> end);
     void CollectEvents(AnimatorStepContext& ctx, const AnimatorStatePlay& play,
                        const std::shared_ptr<AnimationClip>& clip, double t0, double t1, double seconds) const;
-    void AddRootMotion(AnimatorStepContext& ctx, const RootPose& motion) const;
+    void AddRootMotion(AnimatorStepContext& ctx, const std::optional<RootPose>& motion) const;
 
     // The first transition that may be taken now: any-state ones first, then the state's own.
     std::optional<Crossing> DueTransition(AnimatorStepContext& ctx) const;

@@ -542,10 +542,27 @@ private:
                 }
             }
             if (def.fields.is_null()) def.fields = Json::object();
-            def.plainFields = !NamesObjects(def.fields);
+            if (!NamesObjects(def.fields)) def.plainFields = PlainFields(registry, def);
             def.where = bat + " (" + def.typeName + ")";
             out.push_back(static_cast<int>(g_.behaviours.size()));
             g_.behaviours.push_back(std::move(def));
+        }
+        return out;
+    }
+
+    // Empty when some field is not the class's: such a document is read (and its problem
+    // logged) for every animator.
+    static std::vector<std::pair<const FieldInfo*, int>> PlainFields(const ComponentRegistry& registry,
+                                                                     const AnimatorBehaviourDef& def) {
+        std::vector<std::pair<const FieldInfo*, int>> out;
+        for (const auto& [key, value] : def.fields.items()) {
+            const FieldInfo* field = nullptr;
+            int depth = 0;
+            for (const TypeInfo* t = def.type; t && !field; t = t->base ? registry.Find(*t->base) : nullptr, ++depth) {
+                field = t->OwnField(key);
+                if (field) out.emplace_back(field, depth);
+            }
+            if (!field) return {};
         }
         return out;
     }

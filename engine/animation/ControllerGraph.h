@@ -8,12 +8,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
 
 class AnimationClip;
 class StateMachineBehaviour;
+struct FieldInfo;
 struct TypeInfo;
 
 // The compiled form of a controller document: flat tables of parameters, layers, state
@@ -118,8 +120,10 @@ struct AnimatorBehaviourDef {
     std::string where;
     // From a new object of the class up to its StateMachineBehaviour, one registered base at a time.
     std::vector<void* (*)(void*)> toBehaviour;
-    // The fields name no object and no asset, so they read the same for every animator.
-    bool plainFields = false;
+    // Filled when the fields name no object and no asset and each one is a field of the class,
+    // so they read the same for every animator: each field set and how many of the steps in
+    // toBehaviour lead to the class that declares it.
+    std::vector<std::pair<const FieldInfo*, int>> plainFields;
     // With plain fields: a behaviour as the fields first read without a problem, whose values
     // the next animators copy instead of reading the fields again.
     mutable std::shared_ptr<const StateMachineBehaviour> prototype;
