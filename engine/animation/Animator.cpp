@@ -535,8 +535,20 @@ bool Animator::Live(const std::shared_ptr<ObjectControl>& alive, int generation)
     return alive->object && generation_ == generation;
 }
 
+namespace {
+
+// The controller still plays the graph the animator was bound to.
+bool StillPlays(const RuntimeAnimatorController* controller, const std::shared_ptr<const ControllerGraph>& graph) {
+    return graph && controller && controller->graph() == graph;
+}
+
+}  // namespace
+
 void Animator::Step(double seconds) {
-    if (stepping_ || !Bind() || !(speed_ > 0.0f) || !gameObject()) return;
+    if (stepping_) return;
+    // Bind would change nothing while bound to the graph that still plays.
+    if (!(bound_ && StillPlays(controller_.get(), graph_)) && !Bind()) return;
+    if (!(speed_ > 0.0f) || !gameObject()) return;
     // Kept by value: a behaviour may destroy the object mid-step. One may swap the controller
     // too, which the generation tells; the layers, which run no object code, read the graph
     // and the controller before any behaviour is called.
