@@ -43,6 +43,7 @@ RootPose Blend(const RootPose& a, const RootPose& b, float w) {
 
 void AnimatorLayerPlayer::Reset() {
     started_ = false;
+    quietState_ = -1;
     current_ = {};
     next_ = {};
     inTransition_ = false;
@@ -64,7 +65,9 @@ void AnimatorLayerPlayer::Step(AnimatorStepContext& ctx, double seconds) {
             if (!AdvanceTransition(ctx, remaining)) return;
             continue;
         }
-        const bool mayStart = transitionsThisStep_ < MaxTransitionsPerStep;
+        // Nothing can leave a quiet state before a parameter changes, at an exit time or not.
+        const bool quiet = current_.state == quietState_ && ctx.params.version() == quietVersion_;
+        const bool mayStart = transitionsThisStep_ < MaxTransitionsPerStep && !quiet;
         if (mayStart) {
             if (auto due = DueTransition(ctx)) {
                 StartTransition(ctx, *due);
@@ -241,15 +244,21 @@ void AnimatorLayerPlayer::AddRootMotion(AnimatorStepContext& ctx, const std::opt
     ctx.rootUntouched = false;
 }
 
-std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::DueTransition(AnimatorStepContext& ctx) const {
+std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::DueTransition(AnimatorStepContext& ctx) {
     // The first any-state transition in list order that is ready: the earliest of the first
     // ready ones of the lists that may hold.
     const AnimatorLayerDef& layer = ctx.graph.layers[static_cast<size_t>(layer_)];
+    bool someHold = false;
+    auto ready = [&](int t, bool anyState) {
+        const Readiness r = Ready(ctx, t, anyState);
+        someHold = someHold || r != Readiness::ConditionsFail;
+        return r == Readiness::Ready;
+    };
     int first = -1;
     auto firstReady = [&](const std::vector<int>& list) {
         for (const int t : list) {
             if (first >= 0 && t > first) return;
-            if (Ready(ctx, t, true)) {
+            if (ready(t, true)) {
                 first = t;
                 return;
             }
@@ -264,7 +273,13 @@ std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::DueTransition(
     const AnimatorStateDef& state = ctx.graph.states[static_cast<size_t>(current_.state)];
     for (int i = 0; i < state.transitions.count; ++i) {
         const int t = state.transitions.first + i;
-        if (Ready(ctx, t, false)) return Crossing{t, false};
+        if (ready(t, false)) return Crossing{t, false};
+    }
+    // Every transition that could leave the state was looked at (the groups whose gate is off
+    // cannot hold), exit times included.
+    if (!someHold) {
+        quietState_ = current_.state;
+        quietVersion_ = ctx.params.version();
     }
     return std::nullopt;
 }
@@ -294,13 +309,13 @@ std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::NextExitCrossi
     return best;
 }
 
-bool AnimatorLayerPlayer::Ready(const AnimatorView& view, int transition, bool anyState) const {
+AnimatorLayerPlayer::Readiness AnimatorLayerPlayer::Ready(const AnimatorView& view, int transition, bool anyState) const {
     const AnimatorTransitionDef& t = view.graph.transitions[static_cast<size_t>(transition)];
-    if (!ConditionsHold(view, t)) return false;
-    if (t.hasExitTime && !ExitTimeReached(view, t)) return false;
+    if (!ConditionsHold(view, t)) return Readiness::ConditionsFail;
+    if (t.hasExitTime && !ExitTimeReached(view, t)) return Readiness::Waits;
     const int target = Resolve(view, t.target, nullptr, 0);
-    if (target < 0) return false;
-    return !(anyState && !t.canTransitionToSelf && target == current_.state);
+    if (target < 0) return Readiness::Waits;
+    return anyState && !t.canTransitionToSelf && target == current_.state ? Readiness::Waits : Readiness::Ready;
 }
 
 // A clip that loops meets an exit time below 1 once in every play; otherwise an exit time

@@ -120,11 +120,14 @@ private:
                        const std::shared_ptr<AnimationClip>& clip, double t0, double t1, double seconds) const;
     void AddRootMotion(AnimatorStepContext& ctx, const std::optional<RootPose>& motion) const;
 
+    enum class Readiness { ConditionsFail, Waits, Ready };
+
     // The first transition that may be taken now: any-state ones first, then the state's own.
-    std::optional<Crossing> DueTransition(AnimatorStepContext& ctx) const;
+    // Notes the state as quiet when none of them has its conditions met.
+    std::optional<Crossing> DueTransition(AnimatorStepContext& ctx);
     // The earliest exit time met within `remaining` seconds whose conditions hold.
     std::optional<Crossing> NextExitCrossing(AnimatorStepContext& ctx, double remaining) const;
-    bool Ready(const AnimatorView& view, int transition, bool anyState) const;
+    Readiness Ready(const AnimatorView& view, int transition, bool anyState) const;
     std::optional<double> NextExitPoint(const AnimatorView& view, const AnimatorTransitionDef& t) const;
     bool ExitTimeReached(const AnimatorView& view, const AnimatorTransitionDef& t) const;
     void StartTransition(AnimatorStepContext& ctx, const Crossing& crossing);
@@ -159,6 +162,10 @@ private:
     bool anyStateTransition_ = false;
     int transitionsThisStep_ = 0;
     AnimatorRequest request_;
+    // A state none of whose transitions (any-state ones included) had its conditions met, and
+    // the parameters' version then: while both stay, no transition needs looking at.
+    int quietState_ = -1;
+    unsigned quietVersion_ = 0;
 };
 
 }  // namespace Engine
