@@ -567,6 +567,15 @@ void Animator::Step(double seconds) {
         layers_[l].Step(ctx, scaled);
         sequence = ctx.sequence;
     }
+    // Behaviour code cannot change which states play before the next step (a Play waits for
+    // it, a rebind ends this one), so the passes may skip the hooks no playing state has.
+    playingHooks_ = 0;
+    for (const AnimatorLayerPlayer& layer : layers_) {
+        const int current = layer.current().state;
+        const int next = layer.inTransition() ? layer.next().state : -1;
+        if (current >= 0) playingHooks_ |= graph_->states[static_cast<size_t>(current)].hooks;
+        if (next >= 0) playingHooks_ |= graph_->states[static_cast<size_t>(next)].hooks;
+    }
     const bool completed = RunStateCallbacks(alive, generation) && RunRootMotion(motion, alive, generation) &&
                            FireEvents(alive, generation) && RunIKPass(alive, generation);
     if (!alive->object) return;  // destroyed by a callback: nothing of it may be touched
@@ -641,6 +650,7 @@ bool Animator::RunStateCallbacks(const std::shared_ptr<ObjectControl>& alive, in
         }
         if (!live) return false;
     }
+    if (!(playingHooks_ & StateMachineBehaviour::StateUpdateHook)) return true;
     return ForPlayingStates(false, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
         const AnimatorStateDef& state = graph_->states[static_cast<size_t>(play.state)];
         if (!(state.hooks & StateMachineBehaviour::StateUpdateHook)) return true;
@@ -657,7 +667,8 @@ bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<Objec
     rootSource_.position = t->position();
     rootPending_ = true;
     bool handled = false;
-    const bool live = ForPlayingStates(true, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
+    const bool anyMoves = (playingHooks_ & StateMachineBehaviour::StateMoveHook) != 0;
+    const bool live = !anyMoves || ForPlayingStates(true, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
         const AnimatorStateDef& state = graph_->states[static_cast<size_t>(play.state)];
         if (!(state.hooks & StateMachineBehaviour::StateMoveHook)) return true;
         const AnimatorStateInfo info = layers_[static_cast<size_t>(layer)].Info(View(), play);
@@ -710,7 +721,8 @@ bool Animator::RunIKPass(const std::shared_ptr<ObjectControl>& alive, int genera
         if (!graph_->layers[static_cast<size_t>(l)].ikPass) continue;
         const AnimatorLayerPlayer& layer = layers_[static_cast<size_t>(l)];
         AnimatorStatePlay plays[2] = {layer.current(), layer.next()};
-        const int count = layer.inTransition() ? 2 : 1;
+        int count = layer.inTransition() ? 2 : 1;
+        if (!(playingHooks_ & StateMachineBehaviour::StateIKHook)) count = 0;
         for (int p = 0; p < count; ++p) {
             if (plays[p].state < 0) continue;
             const AnimatorStateDef& state = graph_->states[static_cast<size_t>(plays[p].state)];

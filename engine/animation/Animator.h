@@ -227,6 +227,8 @@ private:
     // Behaviours replaced during a step live until it ends: one of them may be running.
     std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;
     std::vector<AnimatorCallback> callbacks_;
+    // The hooks some behaviour of a state playing after this step's layer steps replaces.
+    std::uint32_t playingHooks_ = 0;
     std::vector<AnimatorPendingEvent> events_;
 
     mutable RootState root_;

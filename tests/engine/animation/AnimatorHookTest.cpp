@@ -150,6 +150,24 @@ TEST_F(Hooks, OnlyTheBehavioursThatReplaceAHookAreCalledAndInTheirOrder) {
                                  "|", "m.MachineExit", "e1.Enter", "j.Enter(Idle)", "e2.Enter", "mv.Move", "k.IK"}));
 }
 
+TEST_F(Hooks, AStateBlendingInIsCalledThoughTheStateItLeavesHasNoBehaviours) {
+    Name({"A", "B"});
+    Animator* a = Actor(Controller(R"({
+      "clips": [ { "name": "one", "length": 1, "loop": true } ],
+      "layers": [ { "name": "BASE", "ikPass": true, "stateMachine": { "states": [
+        { "name": "A", "clip": "one" },
+        { "name": "B", "clip": "one", "behaviours": [
+            { "type": "AnimationTest.Hook.MoveNoter", "fields": { "label": "mv" } },
+            { "type": "AnimationTest.Hook.IKNoter", "fields": { "label": "k" } },
+            { "type": "AnimationTest.JournalBehaviour", "fields": { "label": "j" } } ] } ] } } ] })"));
+    a->Update(0.1f);
+    a->CrossFadeInFixedTime("B", 1.0f);
+    Steps(*a, 2, 0.1f);
+    EXPECT_TRUE(a->IsInTransition(0));
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"|", "j.Enter(B)", "mv.Move", "k.IK",
+                                                        "|", "j.Update(B)", "mv.Move", "k.IK"}));
+}
+
 TEST_F(Hooks, OnlyABehaviourThatReplacesOnStateMoveWithoutTheBaseTakesTheMotionOver) {
     const struct {
         const char* type;
