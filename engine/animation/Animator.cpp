@@ -138,9 +138,7 @@ void Animator::MakeBehaviours() {
 
 namespace {
 
-// A new object of the behaviour's class with the class defaults, seen as the exact class.
-void* NewObject(const AnimatorBehaviourDef& def) { return def.type->create(); }
-
+// The object seen as the class `depth` registered bases above its own.
 void* ClassLayer(const AnimatorBehaviourDef& def, void* object, int depth) {
     for (int k = 0; k < depth; ++k) object = def.toBehaviour[static_cast<size_t>(k)](object);
     return object;
@@ -161,7 +159,8 @@ void CopySetFields(const AnimatorBehaviourDef& def, const void* from, void* to) 
 }  // namespace
 
 std::unique_ptr<StateMachineBehaviour> Animator::MakeBehaviour(const AnimatorBehaviourDef& def) const {
-    void* made = NewObject(def);
+    // Made as its own class, with the class defaults.
+    void* made = def.type->create();
     std::unique_ptr<StateMachineBehaviour> b(AsBehaviour(def, made));
     // Most behaviours keep their class defaults: nothing to read.
     if (def.fields.empty()) return b;
@@ -176,7 +175,7 @@ std::unique_ptr<StateMachineBehaviour> Animator::MakeBehaviour(const AnimatorBeh
     // Kept before any object code sees the behaviour; a read that logged a problem is done
     // again by every animator, so each one logs it.
     if (!def.plainFields.empty() && ctx.errorCount() == 0) {
-        void* prototype = NewObject(def);
+        void* prototype = def.type->create();
         def.prototype.reset(AsBehaviour(def, prototype));
         CopySetFields(def, made, prototype);
     }
@@ -721,8 +720,7 @@ bool Animator::RunIKPass(const std::shared_ptr<ObjectControl>& alive, int genera
         if (!graph_->layers[static_cast<size_t>(l)].ikPass) continue;
         const AnimatorLayerPlayer& layer = layers_[static_cast<size_t>(l)];
         AnimatorStatePlay plays[2] = {layer.current(), layer.next()};
-        int count = layer.inTransition() ? 2 : 1;
-        if (!(playingHooks_ & StateMachineBehaviour::StateIKHook)) count = 0;
+        const int count = !(playingHooks_ & StateMachineBehaviour::StateIKHook) ? 0 : (layer.inTransition() ? 2 : 1);
         for (int p = 0; p < count; ++p) {
             if (plays[p].state < 0) continue;
             const AnimatorStateDef& state = graph_->states[static_cast<size_t>(plays[p].state)];
