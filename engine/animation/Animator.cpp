@@ -9,6 +9,7 @@
 #include "engine/loop/GuardedCall.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Methods.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 
@@ -59,15 +60,8 @@ std::string Named(int id, std::string_view name) {
     return quoted;
 }
 
-const MethodName& OnAnimatorMove() {
-    static const MethodName name("OnAnimatorMove");
-    return name;
-}
-
-const MethodName& OnAnimatorIK() {
-    static const MethodName name("OnAnimatorIK");
-    return name;
-}
+const MethodName OnAnimatorMoveName("OnAnimatorMove");
+const MethodName OnAnimatorIKName("OnAnimatorIK");
 
 }  // namespace
 
@@ -139,19 +133,53 @@ void Animator::MakeBehaviours() {
     for (auto& b : behaviours_) retired_.push_back(std::move(b));
     behaviours_.clear();
     if (!stepping_) retired_.clear();
-    const ComponentRegistry& registry = ComponentRegistry::Inst();
-    for (const AnimatorBehaviourDef& def : graph_->behaviours) {
-        FieldLocation where(def.where);
-        std::unique_ptr<StateMachineBehaviour> b = registry.Create<StateMachineBehaviour>(def.typeName, where);
-        // Most behaviours keep their class defaults: nothing to read.
-        if (b && !def.fields.empty()) {
-            ReadContext ctx(def.where);
-            ctx.SetReferenceRoot(gameObject());
-            registry.Read(*b, def.fields, ctx);
-            ctx.ResolveReferences();
-        }
-        behaviours_.push_back(std::move(b));
+    for (const AnimatorBehaviourDef& def : graph_->behaviours) behaviours_.push_back(MakeBehaviour(def));
+}
+
+namespace {
+
+// The object seen as the class `depth` registered bases above its own.
+void* ClassLayer(const AnimatorBehaviourDef& def, void* object, int depth) {
+    for (int k = 0; k < depth; ++k) object = def.toBehaviour[static_cast<size_t>(k)](object);
+    return object;
+}
+
+StateMachineBehaviour* AsBehaviour(const AnimatorBehaviourDef& def, void* object) {
+    return static_cast<StateMachineBehaviour*>(ClassLayer(def, object, static_cast<int>(def.toBehaviour.size())));
+}
+
+// Copies the fields the document sets; plain fields need nothing of the copy context.
+void CopySetFields(const AnimatorBehaviourDef& def, const void* from, void* to) {
+    CopyContext none;
+    for (const auto& [field, depth] : def.plainFields) {
+        field->copy(ClassLayer(def, const_cast<void*>(from), depth), ClassLayer(def, to, depth), none);
     }
+}
+
+}  // namespace
+
+std::unique_ptr<StateMachineBehaviour> Animator::MakeBehaviour(const AnimatorBehaviourDef& def) const {
+    // Made as its own class, with the class defaults.
+    void* made = def.type->create();
+    std::unique_ptr<StateMachineBehaviour> b(AsBehaviour(def, made));
+    // Most behaviours keep their class defaults: nothing to read.
+    if (def.fields.empty()) return b;
+    if (def.prototype) {
+        CopySetFields(def, dynamic_cast<const void*>(def.prototype.get()), made);
+        return b;
+    }
+    ReadContext ctx(def.where);
+    ctx.SetReferenceRoot(gameObject());
+    ComponentRegistry::Inst().Read(*b, def.fields, ctx);
+    ctx.ResolveReferences();
+    // Kept before any object code sees the behaviour; a read that logged a problem is done
+    // again by every animator, so each one logs it.
+    if (!def.plainFields.empty() && ctx.errorCount() == 0) {
+        void* prototype = def.type->create();
+        def.prototype.reset(AsBehaviour(def, prototype));
+        CopySetFields(def, made, prototype);
+    }
+    return b;
 }
 
 void Animator::Rebind() {
@@ -506,8 +534,20 @@ bool Animator::Live(const std::shared_ptr<ObjectControl>& alive, int generation)
     return alive->object && generation_ == generation;
 }
 
+namespace {
+
+// The controller still plays the graph the animator was bound to.
+bool StillPlays(const RuntimeAnimatorController* controller, const std::shared_ptr<const ControllerGraph>& graph) {
+    return graph && controller && controller->graph() == graph;
+}
+
+}  // namespace
+
 void Animator::Step(double seconds) {
-    if (stepping_ || !Bind() || !(speed_ > 0.0f) || !gameObject()) return;
+    if (stepping_) return;
+    // Bind would change nothing while bound to the graph that still plays.
+    if (!(bound_ && StillPlays(controller_.get(), graph_)) && !Bind()) return;
+    if (!(speed_ > 0.0f) || !gameObject()) return;
     // Kept by value: a behaviour may destroy the object mid-step. One may swap the controller
     // too, which the generation tells; the layers, which run no object code, read the graph
     // and the controller before any behaviour is called.
@@ -526,6 +566,15 @@ void Animator::Step(double seconds) {
         layers_[l].Step(ctx, scaled);
         sequence = ctx.sequence;
     }
+    // Behaviour code cannot change which states play before the next step (a Play waits for
+    // it, a rebind ends this one), so the passes may skip the hooks no playing state has.
+    playingHooks_ = 0;
+    for (const AnimatorLayerPlayer& layer : layers_) {
+        const int current = layer.current().state;
+        const int next = layer.inTransition() ? layer.next().state : -1;
+        if (current >= 0) playingHooks_ |= graph_->states[static_cast<size_t>(current)].hooks;
+        if (next >= 0) playingHooks_ |= graph_->states[static_cast<size_t>(next)].hooks;
+    }
     const bool completed = RunStateCallbacks(alive, generation) && RunRootMotion(motion, alive, generation) &&
                            FireEvents(alive, generation) && RunIKPass(alive, generation);
     if (!alive->object) return;  // destroyed by a callback: nothing of it may be touched
@@ -534,13 +583,15 @@ void Animator::Step(double seconds) {
     if (!completed) events_.clear();
 }
 
+// A behaviour whose class keeps the base hook is not called: the base does nothing (its
+// OnStateMove only says that it did not take over the motion).
 template <class F>
-bool Animator::ForSlots(AnimatorRange slots, const std::shared_ptr<ObjectControl>& alive, int generation,
-                        const char* what, F&& call) {
+bool Animator::ForSlots(AnimatorRange slots, std::uint32_t hook, const std::shared_ptr<ObjectControl>& alive,
+                        int generation, const char* what, F&& call) {
     for (int k = 0; k < slots.count; ++k) {
         const int slot = graph_->behaviourSlots[static_cast<size_t>(slots.first + k)];
         StateMachineBehaviour* b = behaviours_[static_cast<size_t>(slot)].get();
-        if (!b) continue;
+        if (!b || !(graph_->behaviours[static_cast<size_t>(slot)].hooks & hook)) continue;
         GuardedCall(*b, what, [&] { call(*b); });
         if (!Live(alive, generation)) return false;
     }
@@ -574,33 +625,36 @@ bool Animator::RunStateCallbacks(const std::shared_ptr<ObjectControl>& alive, in
         bool live = true;
         switch (cb.kind) {
             case AnimatorCallbackKind::StateEnter:
-                live = ForSlots(graph_->states[static_cast<size_t>(cb.index)].behaviours, alive, generation, "OnStateEnter",
+                live = ForSlots(graph_->states[static_cast<size_t>(cb.index)].behaviours, StateMachineBehaviour::StateEnterHook,
+                                alive, generation, "OnStateEnter",
                                 [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, cb.info, cb.layer); });
                 break;
             case AnimatorCallbackKind::StateExit:
-                live = ForSlots(graph_->states[static_cast<size_t>(cb.index)].behaviours, alive, generation, "OnStateExit",
+                live = ForSlots(graph_->states[static_cast<size_t>(cb.index)].behaviours, StateMachineBehaviour::StateExitHook,
+                                alive, generation, "OnStateExit",
                                 [&](StateMachineBehaviour& b) { b.OnStateExit(*this, cb.info, cb.layer); });
                 break;
             case AnimatorCallbackKind::StateMachineEnter: {
                 const AnimatorStateMachineDef& m = graph_->machines[static_cast<size_t>(cb.index)];
-                live = ForSlots(m.behaviours, alive, generation, "OnStateMachineEnter",
+                live = ForSlots(m.behaviours, StateMachineBehaviour::StateMachineEnterHook, alive, generation, "OnStateMachineEnter",
                                 [&](StateMachineBehaviour& b) { b.OnStateMachineEnter(*this, m.fullPathHash); });
                 break;
             }
             case AnimatorCallbackKind::StateMachineExit: {
                 const AnimatorStateMachineDef& m = graph_->machines[static_cast<size_t>(cb.index)];
-                live = ForSlots(m.behaviours, alive, generation, "OnStateMachineExit",
+                live = ForSlots(m.behaviours, StateMachineBehaviour::StateMachineExitHook, alive, generation, "OnStateMachineExit",
                                 [&](StateMachineBehaviour& b) { b.OnStateMachineExit(*this, m.fullPathHash); });
                 break;
             }
         }
         if (!live) return false;
     }
+    if (!(playingHooks_ & StateMachineBehaviour::StateUpdateHook)) return true;
     return ForPlayingStates(false, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
-        const AnimatorRange slots = graph_->states[static_cast<size_t>(play.state)].behaviours;
-        if (slots.count == 0) return true;
+        const AnimatorStateDef& state = graph_->states[static_cast<size_t>(play.state)];
+        if (!(state.hooks & StateMachineBehaviour::StateUpdateHook)) return true;
         const AnimatorStateInfo info = layers_[static_cast<size_t>(layer)].Info(View(), play);
-        return ForSlots(slots, alive, generation, "OnStateUpdate",
+        return ForSlots(state.behaviours, StateMachineBehaviour::StateUpdateHook, alive, generation, "OnStateUpdate",
                         [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, layer); });
     });
 }
@@ -612,11 +666,12 @@ bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<Objec
     rootSource_.position = t->position();
     rootPending_ = true;
     bool handled = false;
-    const bool live = ForPlayingStates(true, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
-        const AnimatorRange slots = graph_->states[static_cast<size_t>(play.state)].behaviours;
-        if (slots.count == 0) return true;
+    const bool anyMoves = (playingHooks_ & StateMachineBehaviour::StateMoveHook) != 0;
+    const bool live = !anyMoves || ForPlayingStates(true, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
+        const AnimatorStateDef& state = graph_->states[static_cast<size_t>(play.state)];
+        if (!(state.hooks & StateMachineBehaviour::StateMoveHook)) return true;
         const AnimatorStateInfo info = layers_[static_cast<size_t>(layer)].Info(View(), play);
-        return ForSlots(slots, alive, generation, "OnStateMove",
+        return ForSlots(state.behaviours, StateMachineBehaviour::StateMoveHook, alive, generation, "OnStateMove",
                         [&](StateMachineBehaviour& b) {
                             b.baseMoveCalled_ = false;
                             b.OnStateMove(*this, info, layer);
@@ -624,13 +679,17 @@ bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<Objec
                         });
     });
     if (!live) return false;
-    if (AnimationEventSender::Call(*gameObject(), OnAnimatorMove(), MessageArg())) handled = true;
+    // When no class has the method, no component needs asking.
+    if (MethodTable::AnyHas(OnAnimatorMoveName) && AnimationEventSender::Call(*gameObject(), OnAnimatorMoveName, MessageArg())) {
+        handled = true;
+    }
     if (!Live(alive, generation)) return false;
     if (applyRootMotion_ && !handled) ApplyBuiltinRootMotion();
     return true;
 }
 
 bool Animator::FireEvents(const std::shared_ptr<ObjectControl>& alive, int generation) {
+    if (events_.empty()) return true;
     // Insertion sort: the list is short and nearly in order, and it must not allocate.
     for (size_t i = 1; i < events_.size(); ++i) {
         for (size_t j = i; j > 0; --j) {
@@ -661,17 +720,19 @@ bool Animator::RunIKPass(const std::shared_ptr<ObjectControl>& alive, int genera
         if (!graph_->layers[static_cast<size_t>(l)].ikPass) continue;
         const AnimatorLayerPlayer& layer = layers_[static_cast<size_t>(l)];
         AnimatorStatePlay plays[2] = {layer.current(), layer.next()};
-        const int count = layer.inTransition() ? 2 : 1;
+        const int count = !(playingHooks_ & StateMachineBehaviour::StateIKHook) ? 0 : (layer.inTransition() ? 2 : 1);
         for (int p = 0; p < count; ++p) {
             if (plays[p].state < 0) continue;
-            const AnimatorRange slots = graph_->states[static_cast<size_t>(plays[p].state)].behaviours;
-            if (slots.count == 0) continue;
+            const AnimatorStateDef& state = graph_->states[static_cast<size_t>(plays[p].state)];
+            if (!(state.hooks & StateMachineBehaviour::StateIKHook)) continue;
             const AnimatorStateInfo info = layer.Info(View(), plays[p]);
-            if (!ForSlots(slots, alive, generation, "OnStateIK", [&](StateMachineBehaviour& b) { b.OnStateIK(*this, info, l); })) {
+            if (!ForSlots(state.behaviours, StateMachineBehaviour::StateIKHook, alive, generation, "OnStateIK",
+                          [&](StateMachineBehaviour& b) { b.OnStateIK(*this, info, l); })) {
                 return false;
             }
         }
-        AnimationEventSender::Call(*gameObject(), OnAnimatorIK(), MessageArg(l));
+        if (!MethodTable::AnyHas(OnAnimatorIKName)) continue;
+        AnimationEventSender::Call(*gameObject(), OnAnimatorIKName, MessageArg(l));
         if (!Live(alive, generation)) return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@ namespace Engine {
 
 class ControllerAsset;
 class RuntimeAnimatorController;
+struct AnimatorBehaviourDef;
 struct ControllerGraph;
 
 // Plays a controller on its game object: parameters, layers of state machines on the clock,
@@ -185,6 +187,7 @@ private:
     const ControllerGraph* Bound() const;
     bool Bind();
     void MakeBehaviours();
+    std::unique_ptr<StateMachineBehaviour> MakeBehaviour(const AnimatorBehaviourDef& def) const;
     AnimatorView View() const;
     const AnimatorLayerPlayer* Layer(int layerIndex, const char* what) const;
     // The parameter's index; -1 (with a warning) when it is missing or of another type.
@@ -195,8 +198,8 @@ private:
     void Step(double seconds);
     bool Live(const std::shared_ptr<ObjectControl>& alive, int generation) const;
     template <class F>
-    bool ForSlots(AnimatorRange slots, const std::shared_ptr<ObjectControl>& alive, int generation, const char* what,
-                  F&& call);
+    bool ForSlots(AnimatorRange slots, std::uint32_t hook, const std::shared_ptr<ObjectControl>& alive, int generation,
+                  const char* what, F&& call);
     template <class F>
     bool ForPlayingStates(bool enteredToo, const std::shared_ptr<ObjectControl>& alive, int generation, F&& call);
     bool RunStateCallbacks(const std::shared_ptr<ObjectControl>& alive, int generation);
@@ -224,6 +227,8 @@ private:
     // Behaviours replaced during a step live until it ends: one of them may be running.
     std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;
     std::vector<AnimatorCallback> callbacks_;
+    // The hooks some behaviour of a state playing after this step's layer steps replaces.
+    std::uint32_t playingHooks_ = 0;
     std::vector<AnimatorPendingEvent> events_;
 
     mutable RootState root_;

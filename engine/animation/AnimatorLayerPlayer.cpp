@@ -2,6 +2,7 @@
 
 #include "engine/animation/ControllerGraph.h"
 #include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 #include <algorithm>
 #include <bit>
@@ -28,11 +29,10 @@ double LengthOf(const AnimationClip* clip) { return clip ? clip->length() : Empt
 
 // Bit for bit, so that -0 is not taken for 0.
 bool IsExactIdentity(const RootPose& p) {
-    const float values[] = {p.position.x, p.position.y, p.position.z, p.rotation.x, p.rotation.y, p.rotation.z};
-    for (const float v : values) {
-        if (std::bit_cast<std::uint32_t>(v) != 0u) return false;
-    }
-    return p.rotation.w == 1.0f;
+    auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    const std::uint32_t any = bits(p.position.x) | bits(p.position.y) | bits(p.position.z) | bits(p.rotation.x) |
+                              bits(p.rotation.y) | bits(p.rotation.z);
+    return any == 0u && p.rotation.w == 1.0f;
 }
 
 RootPose Blend(const RootPose& a, const RootPose& b, float w) {
@@ -43,6 +43,7 @@ RootPose Blend(const RootPose& a, const RootPose& b, float w) {
 
 void AnimatorLayerPlayer::Reset() {
     started_ = false;
+    quietState_ = -1;
     current_ = {};
     next_ = {};
     inTransition_ = false;
@@ -64,7 +65,9 @@ void AnimatorLayerPlayer::Step(AnimatorStepContext& ctx, double seconds) {
             if (!AdvanceTransition(ctx, remaining)) return;
             continue;
         }
-        const bool mayStart = transitionsThisStep_ < MaxTransitionsPerStep;
+        // Nothing can leave a quiet state before a parameter changes, at an exit time or not.
+        const bool quiet = current_.state == quietState_ && ctx.params.version() == quietVersion_;
+        const bool mayStart = transitionsThisStep_ < MaxTransitionsPerStep && !quiet;
         if (mayStart) {
             if (auto due = DueTransition(ctx)) {
                 StartTransition(ctx, *due);
@@ -159,10 +162,10 @@ bool AnimatorLayerPlayer::AdvanceTransition(AnimatorStepContext& ctx, double& re
         seconds = need / perSecond;
         completes = true;
     }
-    const RootPose from = AdvancePlay(ctx, current_, seconds, std::nullopt);
-    const RootPose to = AdvancePlay(ctx, next_, seconds, std::nullopt);
+    const std::optional<RootPose> from = AdvancePlay(ctx, current_, seconds, std::nullopt);
+    const std::optional<RootPose> to = AdvancePlay(ctx, next_, seconds, std::nullopt);
     elapsed_ = completes ? duration_ : elapsed_ + seconds * perSecond;
-    AddRootMotion(ctx, Blend(from, to, TransitionWeight()));
+    AddRootMotion(ctx, Blend(from.value_or(RootPose{}), to.value_or(RootPose{}), TransitionWeight()));
     remaining = completes ? std::max(0.0, remaining - seconds) : 0.0;
     ctx.clock += seconds;
     if (!completes) return false;
@@ -173,12 +176,12 @@ bool AnimatorLayerPlayer::AdvanceTransition(AnimatorStepContext& ctx, double& re
     return true;
 }
 
-RootPose AnimatorLayerPlayer::AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds,
-                                          std::optional<double> end) {
+std::optional<RootPose> AnimatorLayerPlayer::AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds,
+                                                         std::optional<double> end) {
     const std::shared_ptr<AnimationClip>& clip = ClipOf(ctx, play);
     const double t0 = play.time;
     const double t1 = end ? *end : t0 + seconds * RateOf(ctx, play, clip.get());
-    RootPose motion;
+    std::optional<RootPose> motion;
     if (clip) {
         if (ctx.fireEvents && clip->eventCount() > 0 && (t1 != t0 || play.fresh)) {
             CollectEvents(ctx, play, clip, t0, t1, seconds);
@@ -186,7 +189,7 @@ RootPose AnimatorLayerPlayer::AdvancePlay(AnimatorStepContext& ctx, AnimatorStat
         if (ctx.root && clip->hasRootMotion() && t1 != t0) {
             const double c = CycleOffset(ctx, play);
             motion = clip->RootMotionBetween(t0 + c, t1 + c);
-            if (Mirrored(ctx, play)) motion = motion.Mirrored();
+            if (Mirrored(ctx, play)) motion = motion->Mirrored();
         }
     }
     play.time = t1;
@@ -231,22 +234,31 @@ void AnimatorLayerPlayer::CollectEvents(AnimatorStepContext& ctx, const Animator
     }
 }
 
-void AnimatorLayerPlayer::AddRootMotion(AnimatorStepContext& ctx, const RootPose& motion) const {
+void AnimatorLayerPlayer::AddRootMotion(AnimatorStepContext& ctx, const std::optional<RootPose>& motion) const {
     // Most steps carry no root motion: the identity followed by the identity is exactly the
     // identity, so the sum need not be worked out.
-    if (!ctx.root || (IsExactIdentity(motion) && IsExactIdentity(*ctx.root))) return;
-    *ctx.root = ctx.root->Then(motion);
+    if (!ctx.root || (!motion && ctx.rootUntouched)) return;
+    const RootPose step = motion.value_or(RootPose{});
+    if (IsExactIdentity(step) && IsExactIdentity(*ctx.root)) return;
+    *ctx.root = ctx.root->Then(step);
+    ctx.rootUntouched = false;
 }
 
-std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::DueTransition(AnimatorStepContext& ctx) const {
+std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::DueTransition(AnimatorStepContext& ctx) {
     // The first any-state transition in list order that is ready: the earliest of the first
     // ready ones of the lists that may hold.
     const AnimatorLayerDef& layer = ctx.graph.layers[static_cast<size_t>(layer_)];
+    bool someHold = false;
+    auto ready = [&](int t, bool anyState) {
+        const Readiness r = Ready(ctx, t, anyState);
+        someHold = someHold || r != Readiness::ConditionsFail;
+        return r == Readiness::Ready;
+    };
     int first = -1;
     auto firstReady = [&](const std::vector<int>& list) {
         for (const int t : list) {
             if (first >= 0 && t > first) return;
-            if (Ready(ctx, t, true)) {
+            if (ready(t, true)) {
                 first = t;
                 return;
             }
@@ -261,7 +273,13 @@ std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::DueTransition(
     const AnimatorStateDef& state = ctx.graph.states[static_cast<size_t>(current_.state)];
     for (int i = 0; i < state.transitions.count; ++i) {
         const int t = state.transitions.first + i;
-        if (Ready(ctx, t, false)) return Crossing{t, false};
+        if (ready(t, false)) return Crossing{t, false};
+    }
+    // Every transition that could leave the state was looked at (the groups whose gate is off
+    // cannot hold), exit times included.
+    if (!someHold) {
+        quietState_ = current_.state;
+        quietVersion_ = ctx.params.version();
     }
     return std::nullopt;
 }
@@ -291,13 +309,13 @@ std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::NextExitCrossi
     return best;
 }
 
-bool AnimatorLayerPlayer::Ready(const AnimatorView& view, int transition, bool anyState) const {
+AnimatorLayerPlayer::Readiness AnimatorLayerPlayer::Ready(const AnimatorView& view, int transition, bool anyState) const {
     const AnimatorTransitionDef& t = view.graph.transitions[static_cast<size_t>(transition)];
-    if (!ConditionsHold(view, t)) return false;
-    if (t.hasExitTime && !ExitTimeReached(view, t)) return false;
+    if (!ConditionsHold(view, t)) return Readiness::ConditionsFail;
+    if (t.hasExitTime && !ExitTimeReached(view, t)) return Readiness::Waits;
     const int target = Resolve(view, t.target, nullptr, 0);
-    if (target < 0) return false;
-    return !(anyState && !t.canTransitionToSelf && target == current_.state);
+    if (target < 0) return Readiness::Waits;
+    return anyState && !t.canTransitionToSelf && target == current_.state ? Readiness::Waits : Readiness::Ready;
 }
 
 // A clip that loops meets an exit time below 1 once in every play; otherwise an exit time
@@ -421,11 +439,18 @@ void AnimatorLayerPlayer::ConsumeTriggers(const AnimatorView& view, const Animat
     }
 }
 
+// Only calls that some behaviour of the state or machine takes are recorded.
 void AnimatorLayerPlayer::Record(AnimatorStepContext& ctx, AnimatorCallbackKind kind, const AnimatorStatePlay& play) const {
+    const std::uint32_t hook =
+        kind == AnimatorCallbackKind::StateEnter ? StateMachineBehaviour::StateEnterHook : StateMachineBehaviour::StateExitHook;
+    if (!(ctx.graph.states[static_cast<size_t>(play.state)].hooks & hook)) return;
     ctx.callbacks.push_back({kind, layer_, play.state, Info(ctx, play)});
 }
 
 void AnimatorLayerPlayer::RecordMachine(AnimatorStepContext& ctx, AnimatorCallbackKind kind, int machine) {
+    const std::uint32_t hook = kind == AnimatorCallbackKind::StateMachineEnter ? StateMachineBehaviour::StateMachineEnterHook
+                                                                              : StateMachineBehaviour::StateMachineExitHook;
+    if (!(ctx.graph.machines[static_cast<size_t>(machine)].hooks & hook)) return;
     ctx.callbacks.push_back({kind, ctx.layer, machine, {}});
 }
 

@@ -60,6 +60,8 @@ struct AnimatorStepContext : AnimatorView {
     bool fireEvents = true;
     double clock = 0.0;
     int sequence = 0;
+    // *root is still the identity it started as.
+    bool rootUntouched = true;
 };
 
 // A Play or CrossFade, carried out at the start of the layer's next step.
@@ -111,16 +113,21 @@ private:
     void Start(AnimatorStepContext& ctx);
     void ApplyRequest(AnimatorStepContext& ctx);
     bool AdvanceTransition(AnimatorStepContext& ctx, double& remaining);
-    RootPose AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds, std::optional<double> end);
+    // The root motion of the advance; none when the clip has none to give.
+    std::optional<RootPose> AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds,
+                                        std::optional<double> end);
     void CollectEvents(AnimatorStepContext& ctx, const AnimatorStatePlay& play,
                        const std::shared_ptr<AnimationClip>& clip, double t0, double t1, double seconds) const;
-    void AddRootMotion(AnimatorStepContext& ctx, const RootPose& motion) const;
+    void AddRootMotion(AnimatorStepContext& ctx, const std::optional<RootPose>& motion) const;
+
+    enum class Readiness { ConditionsFail, Waits, Ready };
 
     // The first transition that may be taken now: any-state ones first, then the state's own.
-    std::optional<Crossing> DueTransition(AnimatorStepContext& ctx) const;
+    // Notes the state as quiet when none of them has its conditions met.
+    std::optional<Crossing> DueTransition(AnimatorStepContext& ctx);
     // The earliest exit time met within `remaining` seconds whose conditions hold.
     std::optional<Crossing> NextExitCrossing(AnimatorStepContext& ctx, double remaining) const;
-    bool Ready(const AnimatorView& view, int transition, bool anyState) const;
+    Readiness Ready(const AnimatorView& view, int transition, bool anyState) const;
     std::optional<double> NextExitPoint(const AnimatorView& view, const AnimatorTransitionDef& t) const;
     bool ExitTimeReached(const AnimatorView& view, const AnimatorTransitionDef& t) const;
     void StartTransition(AnimatorStepContext& ctx, const Crossing& crossing);
@@ -155,6 +162,10 @@ private:
     bool anyStateTransition_ = false;
     int transitionsThisStep_ = 0;
     AnimatorRequest request_;
+    // A state none of whose transitions (any-state ones included) had its conditions met, and
+    // the parameters' version then: while both stay, no transition needs looking at.
+    int quietState_ = -1;
+    unsigned quietVersion_ = 0;
 };
 
 }  // namespace Engine

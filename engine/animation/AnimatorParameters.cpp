@@ -7,6 +7,7 @@
 namespace Engine {
 
 void AnimatorParameters::Reset(const ControllerGraph& graph) {
+    ++version_;
     values_.clear();
     gates_ = graph.anyStateGateParameters;
     gatesOn_.clear();
@@ -33,6 +34,7 @@ void AnimatorParameters::SetInt(size_t index, int value) {
             gatesOn_.pop_back();
         }
     }
+    if (i != value) ++version_;
     i = value;
 }
 

@@ -24,15 +24,23 @@ public:
 
     size_t size() const { return values_.size(); }
     const AnimatorParamValue& operator[](size_t index) const { return values_[index]; }
-    void SetFloat(size_t index, float value) { values_[index].f = value; }
+    void SetFloat(size_t index, float value) {
+        float& f = values_[index].f;
+        if (f != value) ++version_;  // a zero of the other sign compares the same everywhere
+        f = value;
+    }
     void SetInt(size_t index, int value);
     // In no particular order.
     const std::vector<int>& gatesOn() const { return gatesOn_; }
+    // Changes whenever a value compares differently, so a reader can tell that what it worked
+    // out from the values still holds.
+    unsigned version() const { return version_; }
 
 private:
     std::vector<AnimatorParamValue> values_;
     std::vector<bool> gates_;
     std::vector<int> gatesOn_;
+    unsigned version_ = 0;
 };
 
 }  // namespace Engine

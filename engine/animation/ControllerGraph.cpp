@@ -44,6 +44,20 @@ std::optional<AnimatorConditionMode> ConditionMode(std::string_view name) {
     return std::nullopt;
 }
 
+// Whether a value holds an object or asset reference text anywhere.
+bool NamesObjects(const Json& value) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        return text.rfind("path:", 0) == 0 || text.rfind("asset:", 0) == 0;
+    }
+    if (value.is_structured()) {
+        for (const Json& item : value) {
+            if (NamesObjects(item)) return true;
+        }
+    }
+    return false;
+}
+
 bool ModeFits(AnimatorConditionMode mode, AnimatorControllerParameterType type) {
     using T = AnimatorControllerParameterType;
     switch (mode) {
@@ -518,6 +532,8 @@ private:
                 Debug::LogError(bat + ": " + Quoted(def.typeName) + " is not a registered state machine behaviour; skipped");
                 continue;
             }
+            def.hooks = def.type->replacedHooks;
+            for (const TypeInfo* t = def.type; t != base; t = registry.Find(*t->base)) def.toBehaviour.push_back(t->toBase);
             if (const auto f = b.find("fields"); f != b.end()) {
                 if (!f->is_object()) {
                     Debug::LogError(bat + ": 'fields' must be an object; the defaults are used");
@@ -526,9 +542,27 @@ private:
                 }
             }
             if (def.fields.is_null()) def.fields = Json::object();
+            if (!NamesObjects(def.fields)) def.plainFields = PlainFields(registry, def);
             def.where = bat + " (" + def.typeName + ")";
             out.push_back(static_cast<int>(g_.behaviours.size()));
             g_.behaviours.push_back(std::move(def));
+        }
+        return out;
+    }
+
+    // Empty when some field is not the class's: such a document is read (and its problem
+    // logged) for every animator.
+    static std::vector<std::pair<const FieldInfo*, int>> PlainFields(const ComponentRegistry& registry,
+                                                                     const AnimatorBehaviourDef& def) {
+        std::vector<std::pair<const FieldInfo*, int>> out;
+        for (const auto& [key, value] : def.fields.items()) {
+            const FieldInfo* field = nullptr;
+            int depth = 0;
+            for (const TypeInfo* t = def.type; t && !field; t = t->base ? registry.Find(*t->base) : nullptr, ++depth) {
+                field = t->OwnField(key);
+                if (field) out.emplace_back(field, depth);
+            }
+            if (!field) return {};
         }
         return out;
     }
@@ -550,17 +584,27 @@ private:
         }
     }
 
+    std::uint32_t HooksOf(AnimatorRange slots) const {
+        std::uint32_t hooks = 0;
+        for (int k = 0; k < slots.count; ++k) {
+            hooks |= g_.behaviours[static_cast<size_t>(g_.behaviourSlots[static_cast<size_t>(slots.first + k)])].hooks;
+        }
+        return hooks;
+    }
+
     void MakeBehaviourSlots() {
         for (size_t s = 0; s < g_.states.size(); ++s) {
             const int first = static_cast<int>(g_.behaviourSlots.size());
             for (int b : stateSources_[s].ownBehaviours) g_.behaviourSlots.push_back(b);
             AppendMachineChain(g_.states[s].machine);
             g_.states[s].behaviours = {first, static_cast<int>(g_.behaviourSlots.size()) - first};
+            g_.states[s].hooks = HooksOf(g_.states[s].behaviours);
         }
         for (size_t m = 0; m < g_.machines.size(); ++m) {
             const int first = static_cast<int>(g_.behaviourSlots.size());
             AppendMachineChain(static_cast<int>(m));
             g_.machines[m].behaviours = {first, static_cast<int>(g_.behaviourSlots.size()) - first};
+            g_.machines[m].hooks = HooksOf(g_.machines[m].behaviours);
         }
     }
 

@@ -4,14 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
 
 class AnimationClip;
+class StateMachineBehaviour;
+struct FieldInfo;
 struct TypeInfo;
 
 // The compiled form of a controller document: flat tables of parameters, layers, state
@@ -66,6 +70,8 @@ struct AnimatorStateDef {
     bool timedTransitions = false;
     // Slots of its own behaviours, then those of its machines from the innermost out.
     AnimatorRange behaviours;
+    // The StateMachineBehaviour hooks that some of those behaviours replace.
+    std::uint32_t hooks = 0;
 };
 
 struct AnimatorStateMachineDef {
@@ -79,6 +85,7 @@ struct AnimatorStateMachineDef {
     // Taken from the parent machine when this machine's exit is reached.
     AnimatorRange exitTransitions;
     AnimatorRange behaviours;
+    std::uint32_t hooks = 0;
 };
 
 // Any-state transitions that share the parameter of their first If condition, their gate:
@@ -107,8 +114,19 @@ struct AnimatorLayerDef {
 struct AnimatorBehaviourDef {
     const TypeInfo* type = nullptr;
     std::string typeName;
+    // The hooks its class replaces (all, when it does not say).
+    std::uint32_t hooks = ~std::uint32_t{0};
     nlohmann::json fields;
     std::string where;
+    // From a new object of the class up to its StateMachineBehaviour, one registered base at a time.
+    std::vector<void* (*)(void*)> toBehaviour;
+    // Filled when the fields name no object and no asset and each one is a field of the class,
+    // so they read the same for every animator: each field set and how many of the steps in
+    // toBehaviour lead to the class that declares it.
+    std::vector<std::pair<const FieldInfo*, int>> plainFields;
+    // With plain fields: a behaviour as the fields first read without a problem, whose values
+    // the next animators copy instead of reading the fields again.
+    mutable std::shared_ptr<const StateMachineBehaviour> prototype;
 };
 
 // Name hashes to table indexes, for the graph's lookups by hash: an open-addressed table kept

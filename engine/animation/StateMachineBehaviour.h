@@ -2,6 +2,9 @@
 
 #include "engine/animation/AnimatorTypes.h"
 #include "engine/object/Object.h"
+#include "engine/serialize/ComponentRegistry.h"
+
+#include <cstdint>
 
 namespace Engine {
 
@@ -13,11 +16,35 @@ class Animator;
 // field values of the controller document; register subclasses with
 //   VESK_TYPE(PlayerDefenderSetIdle, "Vesk.Mechanism.PlayerDefenderSetIdle", Engine::StateMachineBehaviour) { ... }
 // A behaviour that overrides OnStateMove takes over the root motion: while one of its states
-// plays, the animator leaves the transform to it.
+// plays, the animator leaves the transform to it. The animator skips the calls of a hook that
+// a registered class does not replace.
 class StateMachineBehaviour : public Object {
 public:
+    // The hooks, one bit each.
+    enum Hook : std::uint32_t {
+        StateEnterHook = 1u << 0,
+        StateUpdateHook = 1u << 1,
+        StateExitHook = 1u << 2,
+        StateMoveHook = 1u << 3,
+        StateIKHook = 1u << 4,
+        StateMachineEnterHook = 1u << 5,
+        StateMachineExitHook = 1u << 6,
+    };
+
     StateMachineBehaviour() = default;
     ~StateMachineBehaviour() override = default;
+
+    template <class C>
+    static std::uint32_t ReplacedHooks() {
+        using B = StateMachineBehaviour;
+        return (VESK_REPLACES(C, B, OnStateEnter) ? StateEnterHook : 0u) |
+               (VESK_REPLACES(C, B, OnStateUpdate) ? StateUpdateHook : 0u) |
+               (VESK_REPLACES(C, B, OnStateExit) ? StateExitHook : 0u) |
+               (VESK_REPLACES(C, B, OnStateMove) ? StateMoveHook : 0u) |
+               (VESK_REPLACES(C, B, OnStateIK) ? StateIKHook : 0u) |
+               (VESK_REPLACES(C, B, OnStateMachineEnter) ? StateMachineEnterHook : 0u) |
+               (VESK_REPLACES(C, B, OnStateMachineExit) ? StateMachineExitHook : 0u);
+    }
 
     virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex);
     virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex);

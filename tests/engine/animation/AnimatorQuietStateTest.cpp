@@ -1,0 +1,62 @@
+#include "tests/engine/animation/AnimationTestSupport.h"
+
+#include <functional>
+
+using namespace AnimationTest;
+using Engine::Animator;
+
+namespace {
+
+// Idle's ways out all wait for parameters, so steps in Idle find nothing to take until one changes.
+const char* Waiting = R"({
+  "parameters": [ { "name": "Run", "type": "Bool" }, { "name": "Go", "type": "Trigger" },
+                  { "name": "Pace", "type": "Float" }, { "name": "Late", "type": "Bool" },
+                  { "name": "Hit", "type": "Bool" }, { "name": "Count", "type": "Int" } ],
+  "clips": [ { "name": "loop", "length": 1, "loop": true } ],
+  "layers": [ { "name": "BASE", "stateMachine": {
+    "anyStateTransitions": [ { "to": "Hurt", "conditions": [ ["Hit"] ] } ],
+    "states": [
+      { "name": "Idle", "clip": "loop", "transitions": [
+          { "to": "Run", "conditions": [ ["Run"] ] },
+          { "to": "Go", "conditions": [ ["Go"] ] },
+          { "to": "Fast", "conditions": [ ["Pace", "Greater", 1] ] },
+          { "to": "Many", "conditions": [ ["Count", "Equals", 3] ] },
+          { "to": "Late", "exitTime": 0.5, "conditions": [ ["Late"] ] } ] },
+      { "name": "Run", "clip": "loop" }, { "name": "Go", "clip": "loop" }, { "name": "Fast", "clip": "loop" },
+      { "name": "Many", "clip": "loop" }, { "name": "Late", "clip": "loop" }, { "name": "Hurt", "clip": "loop" } ] } } ]
+})";
+
+using QuietStates = AnimatorFixture;
+
+TEST_F(QuietStates, AParameterChangedAfterStepsThatFoundNothingIsSeenByTheNextStep) {
+    const struct {
+        const char* what;
+        std::function<void(Animator&)> change;
+        int steps;
+        const char* state;
+    } cases[] = {
+        {"nothing", [](Animator&) {}, 3, "Idle"},
+        {"bool", [](Animator& a) { a.SetBool("Run", true); }, 1, "Run"},
+        {"trigger", [](Animator& a) { a.SetTrigger("Go"); }, 1, "Go"},
+        {"float over", [](Animator& a) { a.SetFloat("Pace", 2.0f); }, 1, "Fast"},
+        {"float still under", [](Animator& a) { a.SetFloat("Pace", 0.5f); }, 1, "Idle"},
+        {"int", [](Animator& a) { a.SetInteger("Count", 3); }, 1, "Many"},
+        {"any-state gate", [](Animator& a) { a.SetBool("Hit", true); }, 1, "Hurt"},
+        {"set and reset", [](Animator& a) { a.SetBool("Run", true); a.SetBool("Run", false); }, 1, "Idle"},
+        // The exit time at 0.5 is still ahead: the transition waits for it.
+        {"at an exit time", [](Animator& a) { a.SetBool("Late", true); }, 1, "Idle"},
+        {"at an exit time, reached", [](Animator& a) { a.SetBool("Late", true); }, 3, "Late"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Animator* a = Actor(Controller(Waiting));
+        for (int i = 0; i < 3; ++i) a->Update(0.1f);
+        ASSERT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+        c.change(*a);
+        for (int i = 0; i < c.steps; ++i) a->Update(0.1f);
+        EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName(c.state));
+        Engine::Object::DestroyImmediate(a->gameObject());
+    }
+}
+
+}  // namespace
