@@ -268,7 +268,9 @@ Vector3 DPlayer::GlovePos() const {
     return t ? t->position() : Vector3::zero;
 }
 
-void DPlayer::SetPosition(Vector3 p) {
+void DPlayer::SetPosition(Vector3 p) { SetPosition(p, nullptr); }
+
+void DPlayer::SetPosition(Vector3 p, const std::optional<float>* moundGround) {
     Engine::Transform* t = transform();
     if (!t) return;
     ActorObject* m = model();
@@ -277,7 +279,8 @@ void DPlayer::SetPosition(Vector3 p) {
         return;
     }
     if (ActivateMoundCheck_) {
-        p = DPlayerFunc::GetMoundCheckPosition(p, MoundCheckYModify_);
+        p = moundGround ? DPlayerFunc::PlaceOnMoundGround(p, MoundCheckYModify_, *moundGround)
+                        : DPlayerFunc::GetMoundCheckPosition(p, MoundCheckYModify_);
     } else if (DefenseRole() == E_PLAYER_POSITION::ePP_P) {
         p.y += MoundCheckYModify_;
     } else {
@@ -626,13 +629,17 @@ void DPlayer::StepMoundCheck() {
     }
     MoundCheckTimerTick_ += Engine::Time::fixedDeltaTime();
     if (MoundCheckTimerTick_ > 0.016f) {
-        SetPosition(DPlayerFunc::GetMoundCheckPosition(FootStepPosY(), MoundCheckYModify_));
+        // Both placements stand at the foot's x and z, so they share one cast. Over a hole the
+        // height modification is added twice, once by each.
+        const Vector3 foot = FootStepPosY();
+        const std::optional<float> ground = DPlayerFunc::MoundGroundHeight(foot);
+        SetPosition(DPlayerFunc::PlaceOnMoundGround(foot, MoundCheckYModify_, ground), &ground);
         MoundCheckTimerTick_ -= 0.016f;
     }
-    if (Vector3::Distance(GetFootStepPos(), Ground(Utility::MoundPos)) > DDefine::Mound_Radius) {
+    const Vector3 foot = FootStepPosY();
+    if (Vector3::Distance(Ground(foot), Ground(Utility::MoundPos)) > DDefine::Mound_Radius) {
         ActivateMoundCheck_ = false;
-        const Vector3 p = FootStepPosY();
-        SetPosition({p.x, 0.0f, p.z});
+        SetPosition({foot.x, 0.0f, foot.z});
     }
 }
 
