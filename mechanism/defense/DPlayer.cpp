@@ -384,7 +384,7 @@ void DPlayer::SetReady(float /*lrValue*/, float /*lhValue*/, int forceID, bool b
 }
 
 bool DPlayer::CatcherFoulFlyCatch() const {
-    const auto* dm = dynamic_cast<const DefenseManager*>(Instance::DEFENSE_MANAGER());
+    const auto* dm = DefenseManager::Current();
     const IDHitCatchManager* hc = dm ? dm->HIT_CATCH_MANAGER() : nullptr;
     const InfoContainer* info = Instance::INFO_CONTAINER();
     return hc && info && hc->SetupDone && hc->CatchPlayer() == DefenseRole() && info->isFoul;
