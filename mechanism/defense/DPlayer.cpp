@@ -240,7 +240,10 @@ void DPlayer::RenewBestBackup(float t) { BestBackupTime_ = std::min(BestBackupTi
 Vector3 DPlayer::GetFootStepPos() const { return Ground(FootStepPosY()); }
 
 Vector3 DPlayer::FootStepPosY() const {
-    if (ActorObject* m = model()) return m->footStep_byPelvis() ? m->GetFootStepPos() : m->GetPosition();
+    if (ActorObject* m = model()) {
+        const Engine::Transform* pelvis = m->footStep_byPelvis();
+        return pelvis ? pelvis->position() : m->GetPosition();
+    }
     const Engine::Transform* t = transform();
     return t ? t->position() : Vector3::zero;
 }
