@@ -23,6 +23,11 @@ std::array<std::string, LayerMask::Count>& Names() {
     return names;
 }
 
+std::uint32_t& Version() {
+    static std::uint32_t version = 0;
+    return version;
+}
+
 }  // namespace
 
 int LayerMask::NameToLayer(std::string_view layerName) {
@@ -51,9 +56,15 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
 bool LayerMask::SetLayerName(int layer, std::string layerName) {
     if (layer < 0 || layer >= Count || IsBuiltIn(layer)) return false;
     Names()[static_cast<size_t>(layer)] = std::move(layerName);
+    ++Version();
     return true;
 }
 
-void LayerMask::ResetLayerNames() { Names() = BuiltInNames(); }
+void LayerMask::ResetLayerNames() {
+    Names() = BuiltInNames();
+    ++Version();
+}
+
+std::uint32_t LayerMask::NamesVersion() { return Version(); }
 
 }  // namespace Engine

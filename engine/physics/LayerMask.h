@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ struct LayerMask {
     static bool SetLayerName(int layer, std::string layerName);
     // Back to the built-in names only.
     static void ResetLayerNames();
+    // Moves on at every change of a name, so masks kept by callers know when to look again.
+    static std::uint32_t NamesVersion();
 };
 
 }  // namespace Engine

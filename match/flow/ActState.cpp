@@ -74,7 +74,7 @@ float Direct(D type, bool mirror = false, Role position = Role::TOTAL) {
 void Vibrate() { GameSetting::PlayVibrate(); }
 
 Vesk::Mechanism::BallManager* Ball() {
-    return dynamic_cast<Vesk::Mechanism::BallManager*>(Vesk::Mechanism::Instance::BALL_MANAGER());
+    return Vesk::Mechanism::BallManager::Current();
 }
 
 Engine::GameObject* BallObject() {

@@ -164,7 +164,7 @@ Team* BasePlayModule::attackTeam() const { return gameMgr ? gameMgr->attackTeam(
 IPlayerManager* BasePlayModule::playerMgr() const { return gameMgr ? gameMgr->playerMgr() : nullptr; }
 
 Vesk::Mechanism::BallManager* BasePlayModule::ballMgr() const {
-    return dynamic_cast<Vesk::Mechanism::BallManager*>(Vesk::Mechanism::Instance::BALL_MANAGER());
+    return Vesk::Mechanism::BallManager::Current();
 }
 
 Player* BasePlayModule::pitcher() const {

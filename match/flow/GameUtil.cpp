@@ -28,7 +28,7 @@ using Engine::Vector3;
 
 namespace {
 
-Vesk::Mechanism::BallManager* BallMgr() { return dynamic_cast<Vesk::Mechanism::BallManager*>(Vesk::Mechanism::Instance::BALL_MANAGER()); }
+Vesk::Mechanism::BallManager* BallMgr() { return Vesk::Mechanism::BallManager::Current(); }
 
 float Width() { return static_cast<float>(Engine::Screen::width()); }
 float Height() { return static_cast<float>(Engine::Screen::height()); }

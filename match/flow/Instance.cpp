@@ -36,7 +36,7 @@ Statics& S() {
     return statics;
 }
 
-Vesk::Mechanism::BallManager* BallMgr() { return dynamic_cast<Vesk::Mechanism::BallManager*>(Vesk::Mechanism::Instance::BALL_MANAGER()); }
+Vesk::Mechanism::BallManager* BallMgr() { return Vesk::Mechanism::BallManager::Current(); }
 
 GameAct::Batting* Batting() {
     GameManager* mgr = Instance::gameMgr();

@@ -59,7 +59,7 @@ std::unique_ptr<T> Make(const std::function<std::unique_ptr<T>()>& factory) {
     return factory ? factory() : nullptr;
 }
 
-Vesk::Mechanism::BallManager* Ball() { return dynamic_cast<Vesk::Mechanism::BallManager*>(Vesk::Mechanism::Instance::BALL_MANAGER()); }
+Vesk::Mechanism::BallManager* Ball() { return Vesk::Mechanism::BallManager::Current(); }
 
 Vesk::Mechanism::EventManager* Events() { return Vesk::Mechanism::Instance::EVENT_MANAGER(); }
 

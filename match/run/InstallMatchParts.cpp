@@ -101,12 +101,13 @@ void BindMechanismQueries() {
                                                   [] { return Instance::MatchInfo::awayScore(); });
 }
 
+// Most of a team's players have no figure in the field, and then their late step does nothing.
 void LatePlayers(Team& team) {
     for (const auto& player : team.batters()) {
-        if (player) player->LateUpdate();
+        if (player && player->actor()) player->LateUpdate();
     }
     for (const auto& player : team.pitchers()) {
-        if (player) player->LateUpdate();
+        if (player && player->actor()) player->LateUpdate();
     }
 }
 

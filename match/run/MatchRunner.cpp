@@ -460,7 +460,9 @@ void MatchRunner::FinishPending(MatchRecord& record, const std::function<void(co
 }
 
 void MatchRunner::ObserveFigures() {
-    for (Vesk::Mechanism::Actor* actor : Vesk::Mechanism::Instance::Actors()) {
+    using Hub = Vesk::Mechanism::Instance;
+    for (int i = 0; i < Hub::ActorCount(); ++i) {
+        Vesk::Mechanism::Actor* actor = Hub::ActorAt(i);
         if (!actor || !actor->model) continue;
         // Named once per role and side: this runs every frame for every figure.
         auto [name, added] = figureNames_.try_emplace({static_cast<int>(actor->playerRole), actor->isHomeTeam});

@@ -5,6 +5,7 @@
 #include "appearance/ResourceCaching.h"
 #include "club/card/PlayerBase.h"
 #include "core/EnumNames.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -156,9 +157,20 @@ bool PlayerManager::CreatePlayer(Player* player, E_PLAYER_POSITION ePosition, bo
         Instance::CreateActor(player->isHomeTeam, player->uniqueId(), go, ePosition, bLeftThrow, static_cast<Vesk::Mechanism::PlayerPitcherHand>(card.pitcherHand()),
                               animations_[player->uniqueId()].get(), player->uniformTID, card.playerNO(), card.playerTID());
     if (!actor) return false;
+    HoldSourceController(*actor);
     const bool bound = player->Initialize(actor, bLeftThrow);
     Instance::SetupAI(actor);
     return bound;
+}
+
+void PlayerManager::HoldSourceController(const Vesk::Mechanism::Actor& actor) {
+    if (!actor.actorAnim || !actor.actorAnim->animOverrideCtrl()) return;
+    const std::shared_ptr<Engine::RuntimeAnimatorController>& source =
+        actor.actorAnim->animOverrideCtrl()->runtimeAnimatorController();
+    if (!source || std::find(sourceControllers_.begin(), sourceControllers_.end(), source) != sourceControllers_.end()) {
+        return;
+    }
+    sourceControllers_.push_back(source);
 }
 
 bool PlayerManager::IsSwitchBatter(const Player& player) {
@@ -281,6 +293,7 @@ PlayerAnimation* PlayerManager::playerAnimation(const Player& player) const {
 void PlayerManager::Destroy() {
     listHomePlayer_.clear();
     listAwayPlayer_.clear();
+    sourceControllers_.clear();
     gameMgr = nullptr;
 }
 

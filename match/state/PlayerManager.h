@@ -12,7 +12,8 @@ class PlayerAnimation;
 
 namespace Engine {
 class GameObject;
-}
+class RuntimeAnimatorController;
+}  // namespace Engine
 
 namespace Match {
 class GameManager;
@@ -87,12 +88,17 @@ private:
     // Steps 1 to 3 of a player's creation: his figure, named after the role, and his motion.
     Engine::GameObject* PrepareFigure(Match::Player& player, E_PLAYER_POSITION ePosition, bool bLeftThrow);
     void ShowActor(Match::Player& player);
+    void HoldSourceController(const Vesk::Mechanism::Actor& actor);
 
     std::vector<PlayerHash> listHomePlayer_;
     std::vector<PlayerHash> listAwayPlayer_;
     Match::GameManager* gameMgr = nullptr;
     // By the player's unique id: the actor keeps a plain pointer to it.
     std::map<int, std::unique_ptr<PlayerAnimation>> animations_;
+    // The compiled controllers the actors were given. The engine keeps a compiled controller only
+    // while something holds it, and figures are remade at every batter and inning change, often
+    // after the last one using it went away: held here, each is compiled once a match.
+    std::vector<std::shared_ptr<Engine::RuntimeAnimatorController>> sourceControllers_;
 };
 
 // The base coaches' holder; no base-coach figure is made.

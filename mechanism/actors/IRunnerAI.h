@@ -6,12 +6,16 @@
 namespace Vesk::Mechanism {
 
 class Actor;
+class RunnerAI;
 
 // What the hub, its events and the actor ask of a batter's or runner's component. The running
 // component derives from it; Actor::SetPartFactories makes it.
 class IRunnerAI {
 public:
     virtual ~IRunnerAI() = default;
+
+    // The running component itself, or null for any other: per-step code asks this instead of casting.
+    virtual RunnerAI* AsRunnerAI() { return nullptr; }
 
     virtual void Initialize(Actor& actor) = 0;
     virtual Actor* GetActor() const = 0;

@@ -9,6 +9,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
 #include "mechanism/ball/BallPhysics.h"
+#include "mechanism/hub/Instance.h"
 #include "mechanism/ball/BallPhysicsUtil.h"
 #include "mechanism/ball/BallProjector.h"
 #include "mechanism/ball/BallTrail.h"
@@ -63,6 +64,11 @@ void BallManager::SetCameraTargetSink(CameraTargetSink sink) {
 
 BallManager::BallManager() = default;
 BallManager::~BallManager() = default;
+
+BallManager* BallManager::Current() {
+    IBallManager* m = Instance::BALL_MANAGER();
+    return m ? m->AsBallManager() : nullptr;
+}
 
 void BallManager::Initialize() {
     GameObject* ball = GameObject::Find("BaseBall");

@@ -42,6 +42,9 @@ public:
 
     BallManager();
     ~BallManager() override;
+    BallManager* AsBallManager() override { return this; }
+    // The hub's ball manager as this class; null when there is none or it is another kind.
+    static BallManager* Current();
 
     // Binds "BaseBall" and its parts; without it the manager stays unbound and does nothing.
     void Initialize() override;

@@ -54,7 +54,7 @@ void BatterMotion::SetHitStepParameter(batter_hitstep hitstep) const {
 }
 
 int BatterMotion::GetBatterAvoidType(bool isLeftHand) const {
-    const auto* balls = dynamic_cast<const BallManager*>(Instance::BALL_MANAGER());
+    const auto* balls = BallManager::Current();
     const InfoContainer* info = Instance::INFO_CONTAINER();
     if (!balls || !info) return 0;
     const float x = balls->splineZeroPos().x;

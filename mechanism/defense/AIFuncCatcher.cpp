@@ -38,7 +38,7 @@ DEFENSE_HIT_CATCH_TYPE PlainForm(int type) {
 }
 
 const BallPhysics* LiveBall() {
-    auto* manager = dynamic_cast<BallManager*>(Instance::BALL_MANAGER());
+    auto* manager = BallManager::Current();
     return manager ? manager->ballPhysics() : nullptr;
 }
 

@@ -41,7 +41,7 @@ L DActFunc::GetLineDriveCatchParameter(float ballHeight, float playerXPos, float
 
 void DActFunc::RemoveCatchEndBehaviour(DPlayer* p) {
     if (!p) return;
-    auto* dm = dynamic_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
+    auto* dm = DefenseManager::Current();
     IDFieldFormationManager* formation = dm ? dm->FIELD_FORMATION_MANAGER() : nullptr;
     if (!formation) return;
     formation->RemoveReserveCatchEndBehaviour(p);

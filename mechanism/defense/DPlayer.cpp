@@ -240,7 +240,10 @@ void DPlayer::RenewBestBackup(float t) { BestBackupTime_ = std::min(BestBackupTi
 Vector3 DPlayer::GetFootStepPos() const { return Ground(FootStepPosY()); }
 
 Vector3 DPlayer::FootStepPosY() const {
-    if (ActorObject* m = model()) return m->footStep_byPelvis() ? m->GetFootStepPos() : m->GetPosition();
+    if (ActorObject* m = model()) {
+        const Engine::Transform* pelvis = m->footStep_byPelvis();
+        return pelvis ? pelvis->position() : m->GetPosition();
+    }
     const Engine::Transform* t = transform();
     return t ? t->position() : Vector3::zero;
 }
@@ -268,7 +271,9 @@ Vector3 DPlayer::GlovePos() const {
     return t ? t->position() : Vector3::zero;
 }
 
-void DPlayer::SetPosition(Vector3 p) {
+void DPlayer::SetPosition(Vector3 p) { SetPosition(p, nullptr); }
+
+void DPlayer::SetPosition(Vector3 p, const std::optional<float>* moundGround) {
     Engine::Transform* t = transform();
     if (!t) return;
     ActorObject* m = model();
@@ -277,7 +282,8 @@ void DPlayer::SetPosition(Vector3 p) {
         return;
     }
     if (ActivateMoundCheck_) {
-        p = DPlayerFunc::GetMoundCheckPosition(p, MoundCheckYModify_);
+        p = moundGround ? DPlayerFunc::PlaceOnMoundGround(p, MoundCheckYModify_, *moundGround)
+                        : DPlayerFunc::GetMoundCheckPosition(p, MoundCheckYModify_);
     } else if (DefenseRole() == E_PLAYER_POSITION::ePP_P) {
         p.y += MoundCheckYModify_;
     } else {
@@ -381,7 +387,7 @@ void DPlayer::SetReady(float /*lrValue*/, float /*lhValue*/, int forceID, bool b
 }
 
 bool DPlayer::CatcherFoulFlyCatch() const {
-    const auto* dm = dynamic_cast<const DefenseManager*>(Instance::DEFENSE_MANAGER());
+    const auto* dm = DefenseManager::Current();
     const IDHitCatchManager* hc = dm ? dm->HIT_CATCH_MANAGER() : nullptr;
     const InfoContainer* info = Instance::INFO_CONTAINER();
     return hc && info && hc->SetupDone && hc->CatchPlayer() == DefenseRole() && info->isFoul;
@@ -626,13 +632,17 @@ void DPlayer::StepMoundCheck() {
     }
     MoundCheckTimerTick_ += Engine::Time::fixedDeltaTime();
     if (MoundCheckTimerTick_ > 0.016f) {
-        SetPosition(DPlayerFunc::GetMoundCheckPosition(FootStepPosY(), MoundCheckYModify_));
+        // Both placements stand at the foot's x and z, so they share one cast. Over a hole the
+        // height modification is added twice, once by each.
+        const Vector3 foot = FootStepPosY();
+        const std::optional<float> ground = DPlayerFunc::MoundGroundHeight(foot);
+        SetPosition(DPlayerFunc::PlaceOnMoundGround(foot, MoundCheckYModify_, ground), &ground);
         MoundCheckTimerTick_ -= 0.016f;
     }
-    if (Vector3::Distance(GetFootStepPos(), Ground(Utility::MoundPos)) > DDefine::Mound_Radius) {
+    const Vector3 foot = FootStepPosY();
+    if (Vector3::Distance(Ground(foot), Ground(Utility::MoundPos)) > DDefine::Mound_Radius) {
         ActivateMoundCheck_ = false;
-        const Vector3 p = FootStepPosY();
-        SetPosition({p.x, 0.0f, p.z});
+        SetPosition({foot.x, 0.0f, foot.z});
     }
 }
 

@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -243,6 +244,8 @@ private:
     void CheckHitCatchSound(std::string_view trigger);
     void StepOutSideGuard();
     void StepMoundCheck();
+    // SetPosition with the mound cast at p's x and z already made (null: cast here).
+    void SetPosition(Engine::Vector3 p, const std::optional<float>* moundGround);
     void StepActs(float fTime, BallPhysics* ball);
     Engine::Vector3 BallOrCatcherPoint() const;
     bool CatcherFoulFlyCatch() const;

@@ -262,13 +262,18 @@ bool DPlayerFunc::IsOutfielderThrow_OffTarget(const IDefensePlayer* player) {
 }
 
 Vector3 DPlayerFunc::GetMoundCheckPosition(Vector3 point, float yModify) {
+    return PlaceOnMoundGround(point, yModify, MoundGroundHeight(point));
+}
+
+std::optional<float> DPlayerFunc::MoundGroundHeight(Vector3 point) {
     const int mask = CalculateUtility::MakeLayer(GameObjectLayer::Floor, GameObjectLayer::Floor_Mound);
     Engine::RaycastHit hit;
-    float height = point.y;
-    if (Engine::Physics::Raycast({point.x, 20.0f, point.z}, Vector3::down, hit, 200.0f, mask)) {
-        height = std::max(0.0001f, hit.point.y);
-    }
-    return {point.x, height + yModify, point.z};
+    if (!Engine::Physics::Raycast({point.x, 20.0f, point.z}, Vector3::down, hit, 200.0f, mask)) return std::nullopt;
+    return std::max(0.0001f, hit.point.y);
+}
+
+Vector3 DPlayerFunc::PlaceOnMoundGround(Vector3 point, float yModify, std::optional<float> ground) {
+    return {point.x, ground.value_or(point.y) + yModify, point.z};
 }
 
 float DPlayerFunc::Distance(Vector3 a, Vector3 b) { return Vector3::Distance(Flat(a), Flat(b)); }

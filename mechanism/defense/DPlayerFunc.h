@@ -77,6 +77,10 @@ public:
 
     // The floor or mound height under the point plus yModify; the point's own height over a hole.
     static Engine::Vector3 GetMoundCheckPosition(Engine::Vector3 point, float yModify);
+    // The two halves of it, for a caller that places twice at the same x and z: the cast (no hit
+    // over a hole), then the placement on what it found.
+    static std::optional<float> MoundGroundHeight(Engine::Vector3 point);
+    static Engine::Vector3 PlaceOnMoundGround(Engine::Vector3 point, float yModify, std::optional<float> ground);
     static float Distance(Engine::Vector3 a, Engine::Vector3 b);
 };
 

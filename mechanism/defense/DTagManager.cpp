@@ -24,7 +24,8 @@ using Role = E_PLAYER_POSITION;
 using C = TAG_CAST_CONDITION_TYPE;
 
 RunnerAI* RunnerOf(Role role) {
-    return role == Role::ePP_NONE ? nullptr : dynamic_cast<RunnerAI*>(Instance::GetRunner(role));
+    IRunnerAI* runner = role == Role::ePP_NONE ? nullptr : Instance::GetRunner(role);
+    return runner ? runner->AsRunnerAI() : nullptr;
 }
 
 Role RoleOf(const RunnerAI* r) { return r ? r->playerRole() : Role::ePP_NONE; }
@@ -32,7 +33,7 @@ Role RoleOf(const RunnerAI* r) { return r ? r->playerRole() : Role::ePP_NONE; }
 bool IsSlotBase(MBaseType base) { return base == MBaseType::Base1 || base == MBaseType::Base2 || base == MBaseType::Base3; }
 
 const IDTagThrowCatchView* ThrowCatchView() {
-    const auto* dm = dynamic_cast<const DefenseManager*>(Instance::DEFENSE_MANAGER());
+    const auto* dm = DefenseManager::Current();
     return dm ? dynamic_cast<const IDTagThrowCatchView*>(dm->THROW_CATCH_MANAGER()) : nullptr;
 }
 

@@ -25,7 +25,7 @@ const Facts* FactsOf(const Manager* m) {
 }
 }  // namespace
 
-DefenseManager* DTimeExpectFunc::Manager() { return dynamic_cast<DefenseManager*>(Instance::DEFENSE_MANAGER()); }
+DefenseManager* DTimeExpectFunc::Manager() { return DefenseManager::Current(); }
 
 float DTimeExpectFunc::HorizontalDistance(Engine::Vector3 a, Engine::Vector3 b) {
     const Engine::Vector3 d{b.x - a.x, 0.0f, b.z - a.z};

@@ -65,6 +65,11 @@ void DefenseManager::SetParts(Parts parts) { InstalledParts() = std::move(parts)
 
 DefenseManager::DefenseManager() { Initialize(); }
 
+DefenseManager* DefenseManager::Current() {
+    IDefenseManager* m = Instance::DEFENSE_MANAGER();
+    return m ? m->AsDefenseManager() : nullptr;
+}
+
 DefenseManager::~DefenseManager() {
     // No timer callback may outlive the match it was scheduled in.
     DInvokeManager::Unbind(this);
@@ -212,7 +217,7 @@ HIT_CATCH_SPEED_TYPE DefenseManager::GetHitCatchSpeedType() const {
     return hitCatch_ && hitCatch_->HasRecord() ? hitCatch_->SpeedType() : HIT_CATCH_SPEED_TYPE::SafeSpeed;
 }
 
-BallManager* DefenseManager::BALL_MANAGER() const { return dynamic_cast<BallManager*>(Instance::BALL_MANAGER()); }
+BallManager* DefenseManager::BALL_MANAGER() const { return BallManager::Current(); }
 
 BallPhysics* DefenseManager::Ball() const {
     const BallManager* balls = BALL_MANAGER();

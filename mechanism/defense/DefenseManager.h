@@ -50,6 +50,9 @@ public:
 
     DefenseManager();
     ~DefenseManager() override;
+    DefenseManager* AsDefenseManager() override { return this; }
+    // The hub's defence manager as this class; null when there is none or it is another kind.
+    static DefenseManager* Current();
     DefenseManager(const DefenseManager&) = delete;
     DefenseManager& operator=(const DefenseManager&) = delete;
 

@@ -272,7 +272,7 @@ std::optional<DFieldFormationFunction::LineDriveHustle> DFieldFormationFunction:
 }
 
 DefenseManager* DFieldFormationFunction::Defense() {
-    return dynamic_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
+    return DefenseManager::Current();
 }
 
 BallPhysics* DFieldFormationFunction::Ball() {

@@ -2,6 +2,8 @@
 
 namespace Vesk::Mechanism {
 
+class BallManager;
+
 // What the hub and its events ask of the ball manager, which derives from it and joins the hub
 // through Instance::SetFactories.
 class IBallManager {
@@ -10,6 +12,9 @@ public:
     static constexpr int PitchBall = 0;
 
     virtual ~IBallManager() = default;
+
+    // The concrete manager, or null for any other: per-step code asks this instead of casting.
+    virtual BallManager* AsBallManager() { return nullptr; }
 
     virtual void Initialize() = 0;
     virtual int ballType() const = 0;

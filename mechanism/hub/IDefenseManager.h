@@ -9,6 +9,8 @@
 
 namespace Vesk::Mechanism {
 
+class DefenseManager;
+
 // What the hub, its events and the field geometry ask of the defence. The defence manager
 // derives from it and joins the hub through Instance::SetFactories; until then the hub has none.
 class IDefenseManager {
@@ -37,6 +39,9 @@ public:
     };
 
     virtual ~IDefenseManager() = default;
+
+    // The concrete manager, or null for any other: per-step code asks this instead of casting.
+    virtual DefenseManager* AsDefenseManager() { return nullptr; }
 
     virtual void SetupDefensePlayer() = 0;
     virtual void Reset() = 0;

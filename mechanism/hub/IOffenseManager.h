@@ -7,6 +7,7 @@
 namespace Vesk::Mechanism {
 
 class IRunnerAI;
+class OffenseManager;
 class RunnerAI;
 
 // The kind of the one deferred runner decision a batted ball may schedule.
@@ -19,6 +20,9 @@ VESK_ENUM(RunnerDecisionType, int, (none, 0), (HitTime, 1), (BallDistTime, 2), (
 class IOffenseManager {
 public:
     virtual ~IOffenseManager() = default;
+
+    // The concrete manager, or null for any other: per-step code asks this instead of casting.
+    virtual OffenseManager* AsOffenseManager() { return nullptr; }
 
     virtual void Initialize() = 0;
     virtual void Reset(bool bTurnEnd) = 0;

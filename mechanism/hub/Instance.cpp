@@ -133,7 +133,9 @@ void Instance::Destroy() {
 }
 
 void Instance::UpdateActor() {
-    for (Actor* actor : Actors()) actor->Update();
+    auto& container = Inst().actorContainer;
+    if (!container) return;
+    for (size_t i = 0; i < container->size(); ++i) (*container)[i].second->Update();
 }
 
 void Instance::Pause() {
@@ -159,8 +161,20 @@ AdditionalObjectManager* Instance::ADDITIONAL_OBJECT_MANAGER() { return Inst().a
 std::vector<Actor*> Instance::Actors() {
     std::vector<Actor*> out;
     if (!Inst().actorContainer) return out;
+    out.reserve(Inst().actorContainer->size());
     for (auto& [key, actor] : *Inst().actorContainer) out.push_back(actor.get());
     return out;
+}
+
+int Instance::ActorCount() {
+    const auto& container = Inst().actorContainer;
+    return container ? static_cast<int>(container->size()) : 0;
+}
+
+Actor* Instance::ActorAt(int index) {
+    const auto& container = Inst().actorContainer;
+    if (!container || index < 0 || index >= static_cast<int>(container->size())) return nullptr;
+    return (*container)[static_cast<size_t>(index)].second.get();
 }
 
 Actor* Instance::CreateActor(bool isHomeTeam, int playerID, Engine::GameObject* goPlayer, E_PLAYER_POSITION ePosition,

@@ -88,6 +88,9 @@ public:
     static Actor* GetActor(E_PLAYER_POSITION pos);
     // Registered actors in registration order.
     static std::vector<Actor*> Actors();
+    // The same without a copy, for per-frame walks; an index walk stays valid while actors are added.
+    static int ActorCount();
+    static Actor* ActorAt(int index);
 
     static void SetAllActorActive(bool active, bool runnerExeption);
     static bool IsActorActive(E_PLAYER_POSITION p);

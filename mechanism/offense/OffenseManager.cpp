@@ -41,7 +41,10 @@ bool Finite(Engine::Vector3 v) { return Finite(v.x) && Finite(v.y) && Finite(v.z
 
 }  // namespace
 
-OffenseManager* OffenseManager::Current() { return dynamic_cast<OffenseManager*>(Instance::OFFENSE_MANAGER()); }
+OffenseManager* OffenseManager::Current() {
+    IOffenseManager* m = Instance::OFFENSE_MANAGER();
+    return m ? m->AsOffenseManager() : nullptr;
+}
 
 int OffenseManager::SlotOf(E_PLAYER_POSITION role) {
     const int n = static_cast<int>(role);
@@ -103,7 +106,7 @@ void OffenseManager::Reset(bool bTurnEnd) {
                 Utility::ResetPosition(actor);
                 AniParamFunc::SetBool(actor, "bLeft", actor->isLeftHand);
             }
-            if (auto* ai = dynamic_cast<RunnerAI*>(runner.get())) ai->Reset();
+            if (RunnerAI* ai = runner->AsRunnerAI()) ai->Reset();
         }
         JudgewaitScoreRunner_[i] = Role::ePP_NONE;
         if (!bTurnEnd) runnerAI_[i].reset();
@@ -164,7 +167,8 @@ IRunnerAI* OffenseManager::GetRunner(E_PLAYER_POSITION role) const {
 
 RunnerAI* OffenseManager::GetRunner(int index) const {
     if (index < 0 || index > 3) return nullptr;
-    return dynamic_cast<RunnerAI*>(runnerAI_[static_cast<std::size_t>(index)].lock().get());
+    IRunnerAI* runner = runnerAI_[static_cast<std::size_t>(index)].lock().get();
+    return runner ? runner->AsRunnerAI() : nullptr;
 }
 
 RunnerAI* OffenseManager::GetRunnerAI(E_PLAYER_POSITION role) const { return GetRunner(SlotOf(role)); }
@@ -463,7 +467,7 @@ void OffenseManager::OnNotOutRunnerState() {
 }
 
 void OffenseManager::OnOut(IRunnerAI& iRunner, bool isFlyOut) {
-    auto* runner = dynamic_cast<RunnerAI*>(&iRunner);
+    RunnerAI* runner = iRunner.AsRunnerAI();
     if (!runner) return;
     IRunnerAIFunc* funcs = IRunnerAIFunc::Get();
     const InfoContainer* info = Instance::INFO_CONTAINER();
@@ -502,7 +506,7 @@ void OffenseManager::OnOut(IRunnerAI& iRunner, bool isFlyOut) {
 }
 
 void OffenseManager::OnSafe(IRunnerAI& runner) {
-    if (auto* r = dynamic_cast<RunnerAI*>(&runner)) r->SetOut(false);
+    if (RunnerAI* r = runner.AsRunnerAI()) r->SetOut(false);
 }
 
 void OffenseManager::RunnerRecord() {

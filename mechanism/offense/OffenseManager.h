@@ -22,6 +22,7 @@ class OffenseManager : public IOffenseManager {
 public:
     // The hub's offence manager as this class; null when there is none or it is another kind.
     static OffenseManager* Current();
+    OffenseManager* AsOffenseManager() override { return this; }
 
     // Unbinds what Initialize bound in the field queries.
     ~OffenseManager() override;

@@ -41,6 +41,7 @@ public:
     ~RunnerAI() override;
 
     // IRunnerAI.
+    RunnerAI* AsRunnerAI() override { return this; }
     void Initialize(Actor& actor) override;
     Actor* GetActor() const override { return actor_; }
     MBaseType targetBase() const override { return targetBase_; }

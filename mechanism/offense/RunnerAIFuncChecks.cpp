@@ -41,7 +41,7 @@ RunnerAIFunc::BallQueries& Ball() {
 }
 
 const BallPhysics* LiveBall() {
-    const auto* balls = dynamic_cast<BallManager*>(Instance::BALL_MANAGER());
+    const auto* balls = BallManager::Current();
     return balls ? balls->ballPhysics() : nullptr;
 }
 

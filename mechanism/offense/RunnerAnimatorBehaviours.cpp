@@ -26,7 +26,7 @@ using Engine::Vector3;
 
 namespace {
 
-RunnerAI* RunnerOf(Actor* actor) { return actor ? dynamic_cast<RunnerAI*>(actor->aiRunner.get()) : nullptr; }
+RunnerAI* RunnerOf(Actor* actor) { return actor && actor->aiRunner ? actor->aiRunner->AsRunnerAI() : nullptr; }
 
 bool IsControl() {
     const IOffenseManager* offense = Instance::OFFENSE_MANAGER();

@@ -5,7 +5,7 @@
 
 namespace Vesk::Mechanism {
 
-DefenseManager* JudgeDefenseView::Defense() { return dynamic_cast<DefenseManager*>(Instance::DEFENSE_MANAGER()); }
+DefenseManager* JudgeDefenseView::Defense() { return DefenseManager::Current(); }
 
 const IDHitCatchManager* JudgeDefenseView::HitCatch() {
     const DefenseManager* dm = Defense();

@@ -1,0 +1,61 @@
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "mechanism/hub/GameObjectLayer.h"
+#include "tests/mechanism/defense/FielderFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace FielderTest {
+namespace {
+
+// A pitcher on a small mound: its top is 0.25 high within 1 m of the plate's centre line, and
+// the rest of the mound circle lies over no collider at all.
+class PitcherOnMound : public FielderFixture {
+protected:
+    void SetUp() override {
+        FielderFixture::SetUp();
+        RegisterGameObjectLayers();
+        Engine::GameObject* box = Engine::GameObject::Create("Mound");
+        box->SetLayer(static_cast<int>(GameObjectLayer::Floor_Mound));
+        box->transform()->SetPosition({0.0f, 0.125f, 18.8f});
+        box->AddComponent<Engine::BoxCollider>()->size = {2.0f, 0.25f, 2.0f};
+        Engine::Time::SetFixedDeltaTime(0.02f);
+    }
+
+    // Switches the check on at the point, then runs one placing step.
+    float HeightAfterOneStep(Vector3 start, float lift) {
+        DPlayer& p = Fielder(E_PLAYER_POSITION::ePP_P);
+        p.SetMoundCheckHeightModify(lift);
+        p.SetPosition_Force(start);
+        p.Update(0.0f, nullptr);
+        EXPECT_TRUE(p.ActivateMoundCheck());
+        p.Update(0.02f, nullptr);
+        EXPECT_TRUE(p.ActivateMoundCheck());
+        return p.FootStepPosY().y;
+    }
+};
+
+TEST_F(PitcherOnMound, StepStandsOnTheMoundOnceLiftedAndOverAHoleLiftsTwice) {
+    struct Case {
+        const char* name;
+        Vector3 start;
+        float lift;
+        float height;
+    };
+    const Case cases[] = {
+        {"on the mound top", {0.0f, 0.0f, 18.8f}, 0.1f, 0.35f},
+        {"on the mound top, no lift", {0.5f, 3.0f, 18.5f}, 0.0f, 0.25f},
+        // Switching on adds the lift once (1.1), each of the step's two placements once more.
+        {"over a hole", {0.0f, 1.0f, 21.3f}, 0.1f, 1.3f},
+        {"over a hole, no lift", {-2.0f, 0.5f, 18.8f}, 0.0f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(HeightAfterOneStep(c.start, c.lift), c.height, 1e-5f);
+    }
+}
+
+}  // namespace
+}  // namespace FielderTest
