@@ -129,7 +129,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     added->gameObject_ = this;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
-        if (auto* b = dynamic_cast<Behaviour*>(added)) b->Activate();
+        if (Behaviour* b = added->AsBehaviour()) b->Activate();
     }
     return added;
 }
@@ -162,14 +162,14 @@ void GameObject::RefreshActive(bool parentActive) {
 void GameObject::ActivateComponents() {
     for (const auto& c : SnapshotComponents(components_)) {
         if (!activeInHierarchy_) return;  // a callback deactivated us again
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->Activate();
+        if (Behaviour* b = c->AsBehaviour()) b->Activate();
     }
 }
 
 void GameObject::DeactivateComponents() {
     for (const auto& c : SnapshotComponents(components_)) {
         if (activeInHierarchy_) return;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->Deactivate(true);
+        if (Behaviour* b = c->AsBehaviour()) b->Deactivate(true);
     }
 }
 
@@ -207,7 +207,7 @@ void GameObject::RemoveComponent(Component* component) {
         return;
     }
     Ref<Component> guard(component);
-    if (auto* b = dynamic_cast<Behaviour*>(component)) b->Deactivate(false);
+    if (Behaviour* b = component->AsBehaviour()) b->Deactivate(false);
     if (!guard) return;
     component->OnComponentDestroy();
     if (!guard) return;
