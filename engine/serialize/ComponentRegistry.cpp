@@ -88,14 +88,13 @@ bool ComponentRegistry::Add(TypeInfo info) {
 }
 
 const TypeInfo* ComponentRegistry::Find(std::string_view name) const {
-    std::string key(name);
-    if (auto it = byName_.find(key); it != byName_.end()) return it->second;
-    auto it = byAlias_.find(key);
+    if (auto it = byName_.find(name); it != byName_.end()) return it->second;
+    auto it = byAlias_.find(name);
     if (it == byAlias_.end()) return nullptr;
     if (it->second.size() > 1) {
         std::string all;
         for (const TypeInfo* t : it->second) all += (all.empty() ? "" : ", ") + t->name;
-        Debug::LogWarning("[Registry] the type name '" + key + "' is ambiguous (" + all + "); use the full name");
+        Debug::LogWarning("[Registry] the type name '" + std::string(name) + "' is ambiguous (" + all + "); use the full name");
         return nullptr;
     }
     return it->second.front();
@@ -113,8 +112,15 @@ const EnumNames* ComponentRegistry::Enum(std::type_index type) const {
     return it == enums_.end() ? nullptr : &it->second;
 }
 
+const TypeInfo* ComponentRegistry::BaseOf(const TypeInfo& type) const {
+    if (!type.base) return nullptr;
+    // Types are never unregistered, so a base once found stays valid; a miss is looked up again.
+    if (!type.baseType) type.baseType = Find(*type.base);
+    return type.baseType;
+}
+
 bool ComponentRegistry::IsA(const TypeInfo& type, const TypeInfo& base) const {
-    for (const TypeInfo* t = &type; t; t = t->base ? Find(*t->base) : nullptr) {
+    for (const TypeInfo* t = &type; t; t = BaseOf(*t)) {
         if (t == &base) return true;
     }
     return false;
@@ -124,7 +130,7 @@ std::vector<ComponentRegistry::Layer> ComponentRegistry::Chain(const TypeInfo& t
     std::vector<Layer> chain{{&type, object}};
     // A base that is not registered ends the chain: its fields are not serialized.
     while (chain.back().type->base) {
-        const TypeInfo* base = Find(*chain.back().type->base);
+        const TypeInfo* base = BaseOf(*chain.back().type);
         if (!base) break;
         chain.push_back({base, chain.back().type->toBase(chain.back().object)});
     }
@@ -263,7 +269,7 @@ void* ComponentRegistry::CreateAs(std::string_view name, std::type_index base, c
     void* made = type->create();
     void* object = made;
     while (at && at->type != base) {
-        const TypeInfo* next = at->base ? Find(*at->base) : nullptr;
+        const TypeInfo* next = BaseOf(*at);
         object = next ? at->toBase(object) : nullptr;
         at = next;
     }
