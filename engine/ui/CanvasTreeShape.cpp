@@ -79,6 +79,8 @@ void CanvasTreeShape::Record() {
 
 unsigned CanvasTreeShape::id() { return S().id; }
 
+const std::vector<const Canvas*>& CanvasTreeShape::roots() { return S().roots; }
+
 const std::vector<RectTransform*>& CanvasTreeShape::rootRects() { return S().rootRects; }
 
 }  // namespace Engine
