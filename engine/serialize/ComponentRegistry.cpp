@@ -126,22 +126,21 @@ bool ComponentRegistry::IsA(const TypeInfo& type, const TypeInfo& base) const {
     return false;
 }
 
-std::vector<ComponentRegistry::Layer> ComponentRegistry::Chain(const TypeInfo& type, void* object) const {
-    std::vector<Layer> chain{{&type, object}};
+ComponentRegistry::Layers ComponentRegistry::Chain(const TypeInfo& type, void* object) const {
+    Layers chain;
+    chain.Add({&type, object});
     // A base that is not registered ends the chain: its fields are not serialized.
-    while (chain.back().type->base) {
-        const TypeInfo* base = BaseOf(*chain.back().type);
-        if (!base) break;
-        chain.push_back({base, chain.back().type->toBase(chain.back().object)});
+    while (const TypeInfo* base = BaseOf(*chain.back().type)) {
+        chain.Add({base, chain.back().type->toBase(chain.back().object)});
     }
     return chain;
 }
 
 std::vector<std::string> ComponentRegistry::FieldNames(const TypeInfo& type) const {
     std::vector<std::string> names;
-    std::vector<Layer> chain = Chain(type, nullptr);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        for (const FieldInfo& f : it->type->fields) names.push_back(f.name);
+    const Layers chain = Chain(type, nullptr);
+    for (size_t i = chain.size(); i-- > 0;) {
+        for (const FieldInfo& f : chain[i].type->fields) names.push_back(f.name);
     }
     return names;
 }
@@ -151,14 +150,14 @@ void ComponentRegistry::ReadFields(const TypeInfo& type, void* object, const Jso
         ctx.Error("expected an object of " + type.name + " field values, got " + Codec::Shown(fields));
         return;
     }
-    std::vector<Layer> chain = Chain(type, object);
+    const Layers chain = Chain(type, object);
     for (const auto& [key, value] : fields.items()) {
         FieldScope scope(ctx, key);
         const FieldInfo* field = nullptr;
         void* at = nullptr;
-        for (const Layer& layer : chain) {
-            if ((field = layer.type->OwnField(key))) {
-                at = layer.object;
+        for (size_t i = 0; i < chain.size(); ++i) {
+            if ((field = chain[i].type->OwnField(key))) {
+                at = chain[i].object;
                 break;
             }
         }
@@ -172,18 +171,18 @@ void ComponentRegistry::ReadFields(const TypeInfo& type, void* object, const Jso
 
 void ComponentRegistry::WriteFields(const TypeInfo& type, const void* object, Json& out, WriteContext& ctx) const {
     out = Json::object();
-    std::vector<Layer> chain = Chain(type, const_cast<void*>(object));
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        for (const FieldInfo& f : it->type->fields) {
+    const Layers chain = Chain(type, const_cast<void*>(object));
+    for (size_t i = chain.size(); i-- > 0;) {
+        for (const FieldInfo& f : chain[i].type->fields) {
             FieldScope scope(ctx, f.name);
-            f.write(it->object, out[f.name], ctx);
+            f.write(chain[i].object, out[f.name], ctx);
         }
     }
 }
 
 void ComponentRegistry::CopyFields(const TypeInfo& type, const void* source, void* target, CopyContext& ctx) const {
-    std::vector<Layer> from = Chain(type, const_cast<void*>(source));
-    std::vector<Layer> to = Chain(type, target);
+    const Layers from = Chain(type, const_cast<void*>(source));
+    const Layers to = Chain(type, target);
     for (size_t i = from.size(); i-- > 0;) {
         for (const FieldInfo& f : from[i].type->fields) {
             FieldScope scope(ctx, f.name);

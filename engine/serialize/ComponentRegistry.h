@@ -183,8 +183,30 @@ private:
     ComponentRegistry() = default;
 
     struct Layer {
-        const TypeInfo* type;
-        void* object;
+        const TypeInfo* type = nullptr;
+        void* object = nullptr;
+    };
+    // A class and its registered bases, most derived first. Every field read, write and copy
+    // walks one, so the usual short chain stays off the heap.
+    class Layers {
+    public:
+        void Add(Layer layer) {
+            if (size_ < Inline) {
+                inline_[size_] = layer;
+            } else {
+                deep_.push_back(layer);
+            }
+            ++size_;
+        }
+        std::size_t size() const { return size_; }
+        const Layer& operator[](std::size_t i) const { return i < Inline ? inline_[i] : deep_[i - Inline]; }
+        const Layer& back() const { return (*this)[size_ - 1]; }
+
+    private:
+        static constexpr std::size_t Inline = 6;
+        Layer inline_[Inline];
+        std::vector<Layer> deep_;
+        std::size_t size_ = 0;
     };
 
     template <class C, class Base>
@@ -222,7 +244,7 @@ private:
     void AddEngineTypes();
     static void RemapCopies(const CloneMap& map);
     bool Add(TypeInfo info);
-    std::vector<Layer> Chain(const TypeInfo& type, void* object) const;
+    Layers Chain(const TypeInfo& type, void* object) const;
     bool ReadExact(std::type_index type, void* object, const Json& fields, ReadContext& ctx) const;
     bool WriteExact(std::type_index type, const void* object, Json& out, WriteContext& ctx) const;
     void* CreateAs(std::string_view name, std::type_index base, const FieldLocation& where) const;
