@@ -25,7 +25,9 @@ Lists& L() {
     return *lists;
 }
 
-std::vector<Behaviour*>& Hooked(Behaviour::Hook hook) { return L().hooked[std::countr_zero(static_cast<std::uint32_t>(hook))]; }
+std::vector<Behaviour*>& Hooked(Behaviour::Hook hook) {
+    return L().hooked[std::countr_zero(static_cast<std::uint32_t>(hook))];
+}
 
 void CompactList(std::vector<Behaviour*>& list, auto&& setIndex) {
     size_t out = 0;
@@ -98,7 +100,8 @@ void PlayerLoop::ForEachLive(F&& call) {
 }
 
 void PlayerLoop::RunFixedUpdate() {
-    ForEachIn(Hooked(Behaviour::FixedUpdateHook), [](Behaviour* b) { GuardedCall(*b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+    ForEachIn(Hooked(Behaviour::FixedUpdateHook),
+              [](Behaviour* b) { GuardedCall(*b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
 }
 
 void PlayerLoop::RunUpdate() {
@@ -106,7 +109,8 @@ void PlayerLoop::RunUpdate() {
 }
 
 void PlayerLoop::RunLateUpdate() {
-    ForEachIn(Hooked(Behaviour::LateUpdateHook), [](Behaviour* b) { GuardedCall(*b, "LateUpdate", [b] { b->LateUpdate(); }); });
+    ForEachIn(Hooked(Behaviour::LateUpdateHook),
+              [](Behaviour* b) { GuardedCall(*b, "LateUpdate", [b] { b->LateUpdate(); }); });
 }
 
 void PlayerLoop::RunPause(bool paused) {
