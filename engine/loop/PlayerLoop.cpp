@@ -3,6 +3,8 @@
 #include "engine/loop/GuardedCall.h"
 #include "engine/object/Behaviour.h"
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -11,13 +13,20 @@ namespace {
 
 struct Lists {
     std::vector<Behaviour*> starting;
+    // Every started live behaviour (for pause, focus and quit), and, in the same order, those
+    // whose class replaces each per-frame hook.
     std::vector<Behaviour*> updating;
+    std::vector<Behaviour*> hooked[Behaviour::HookCount];
     bool holes = false;
 };
 
 Lists& L() {
     static auto* lists = new Lists();  // never freed: see SceneManager
     return *lists;
+}
+
+std::vector<Behaviour*>& Hooked(Behaviour::Hook hook) {
+    return L().hooked[std::countr_zero(static_cast<std::uint32_t>(hook))];
 }
 
 void CompactList(std::vector<Behaviour*>& list, auto&& setIndex) {
@@ -38,6 +47,12 @@ void PlayerLoop::Add(Behaviour* b) {
     b->inStartList_ = !b->started_;
     b->loopIndex_ = static_cast<int>(list.size());
     list.push_back(b);
+    if (!b->started_) return;
+    for (int h = 0; h < Behaviour::HookCount; ++h) {
+        if (!(b->replacedHooks_ & (1u << h))) continue;
+        b->hookIndex_[h] = static_cast<int>(L().hooked[h].size());
+        L().hooked[h].push_back(b);
+    }
 }
 
 void PlayerLoop::Remove(Behaviour* b) {
@@ -45,6 +60,11 @@ void PlayerLoop::Remove(Behaviour* b) {
     auto& list = b->inStartList_ ? L().starting : L().updating;
     list[static_cast<size_t>(b->loopIndex_)] = nullptr;
     b->loopIndex_ = -1;
+    for (int h = 0; h < Behaviour::HookCount; ++h) {
+        if (b->hookIndex_[h] < 0) continue;
+        L().hooked[h][static_cast<size_t>(b->hookIndex_[h])] = nullptr;
+        b->hookIndex_[h] = -1;
+    }
     L().holes = true;
 }
 
@@ -65,35 +85,32 @@ void PlayerLoop::RunStarts() {
 }
 
 template <class F>
-void PlayerLoop::ForEachUpdating(F&& call) {
-    auto& updating = L().updating;
+void PlayerLoop::ForEachIn(std::vector<Behaviour*>& list, F&& call) {
     // Behaviours that join during the pass wait for the next one.
-    const size_t count = updating.size();
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        if (Behaviour* b = updating[i]) call(b);
+        if (Behaviour* b = list[i]) call(b);
     }
 }
 
 template <class F>
 void PlayerLoop::ForEachLive(F&& call) {
-    ForEachUpdating(call);
-    auto& starting = L().starting;
-    const size_t count = starting.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (Behaviour* b = starting[i]) call(b);
-    }
+    ForEachIn(L().updating, call);
+    ForEachIn(L().starting, call);
 }
 
 void PlayerLoop::RunFixedUpdate() {
-    ForEachUpdating([](Behaviour* b) { GuardedCall(*b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+    ForEachIn(Hooked(Behaviour::FixedUpdateHook),
+              [](Behaviour* b) { GuardedCall(*b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
 }
 
 void PlayerLoop::RunUpdate() {
-    ForEachUpdating([](Behaviour* b) { GuardedCall(*b, "Update", [b] { b->Update(); }); });
+    ForEachIn(Hooked(Behaviour::UpdateHook), [](Behaviour* b) { GuardedCall(*b, "Update", [b] { b->Update(); }); });
 }
 
 void PlayerLoop::RunLateUpdate() {
-    ForEachUpdating([](Behaviour* b) { GuardedCall(*b, "LateUpdate", [b] { b->LateUpdate(); }); });
+    ForEachIn(Hooked(Behaviour::LateUpdateHook),
+              [](Behaviour* b) { GuardedCall(*b, "LateUpdate", [b] { b->LateUpdate(); }); });
 }
 
 void PlayerLoop::RunPause(bool paused) {
@@ -112,6 +129,9 @@ void PlayerLoop::Compact() {
     if (!L().holes) return;
     CompactList(L().starting, [](Behaviour* b, int i) { b->loopIndex_ = i; });
     CompactList(L().updating, [](Behaviour* b, int i) { b->loopIndex_ = i; });
+    for (int h = 0; h < Behaviour::HookCount; ++h) {
+        CompactList(L().hooked[h], [h](Behaviour* b, int i) { b->hookIndex_[h] = i; });
+    }
     L().holes = false;
 }
 
@@ -121,6 +141,12 @@ void PlayerLoop::Clear() {
             if (b) b->loopIndex_ = -1;
         }
         list->clear();
+    }
+    for (int h = 0; h < Behaviour::HookCount; ++h) {
+        for (Behaviour* b : L().hooked[h]) {
+            if (b) b->hookIndex_[h] = -1;
+        }
+        L().hooked[h].clear();
     }
     L().holes = false;
 }

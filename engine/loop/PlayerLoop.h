@@ -8,7 +8,8 @@ namespace Engine {
 class Behaviour;
 
 // The behaviours that are enabled and active, in the order they became so: those waiting
-// for Start and those that get the updates. Slots of behaviours that leave during a pass
+// for Start and those that get the updates (each update only to the behaviours whose class
+// replaces it, in the same order). Slots of behaviours that leave during a pass
 // are emptied, not erased, so a pass never skips or repeats one; the lists are compacted
 // between frames. Steady frames allocate nothing.
 class PlayerLoop {
@@ -31,7 +32,7 @@ public:
 
 private:
     template <class F>
-    static void ForEachUpdating(F&& call);
+    static void ForEachIn(std::vector<Behaviour*>& list, F&& call);
     template <class F>
     static void ForEachLive(F&& call);
 };

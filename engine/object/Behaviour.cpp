@@ -8,8 +8,11 @@
 
 namespace Engine {
 
-
-Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+// A copy made as a base of the original's class calls a few empty hooks more, never fewer.
+Behaviour::Behaviour(const Behaviour& other)
+    : Component(other), enabled_(other.enabled_), replacedHooks_(other.replacedHooks_) {
+    isBehaviour_ = true;
+}
 
 Behaviour& Behaviour::operator=(const Behaviour& other) {
     Component::operator=(other);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/object/ReplacesHook.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -14,7 +16,20 @@ class PlayerLoop;
 // OnDisable when that ends, OnDestroy last.
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
+    // The per-frame hooks, one bit each. The loop calls a hook only on the behaviours whose
+    // class replaces it; a behaviour whose class is not known gets every call.
+    enum Hook : std::uint32_t { UpdateHook = 1u << 0, LateUpdateHook = 1u << 1, FixedUpdateHook = 1u << 2 };
+    static constexpr int HookCount = 3;
+    static constexpr std::uint32_t AllHooks = ~std::uint32_t{0};
+
+    template <class C>
+    static std::uint32_t ReplacedHooks() {
+        return (VESK_REPLACES(C, Behaviour, Update) ? UpdateHook : 0u) |
+               (VESK_REPLACES(C, Behaviour, LateUpdate) ? LateUpdateHook : 0u) |
+               (VESK_REPLACES(C, Behaviour, FixedUpdate) ? FixedUpdateHook : 0u);
+    }
+
+    Behaviour() { isBehaviour_ = true; }
     Behaviour(const Behaviour& other);
     Behaviour& operator=(const Behaviour& other);
     ~Behaviour() override;
@@ -22,6 +37,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const { return live_; }
+    std::uint32_t replacedHooks() const { return replacedHooks_; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -56,6 +72,9 @@ private:
     bool live_ = false;
     int loopIndex_ = -1;
     bool inStartList_ = false;
+    // Set where the class is known (GameObject::MakeComponent); until then every hook is called.
+    std::uint32_t replacedHooks_ = AllHooks;
+    int hookIndex_[HookCount] = {-1, -1, -1};
 };
 
 }  // namespace Engine

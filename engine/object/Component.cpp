@@ -1,5 +1,6 @@
 #include "engine/object/Component.h"
 
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 
@@ -15,7 +16,9 @@ Component& Component::operator=(const Component& other) {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
+
+const Behaviour* Component::AsBehaviour() const { return isBehaviour_ ? static_cast<const Behaviour*>(this) : nullptr; }
 
 const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
 

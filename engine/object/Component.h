@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -30,6 +31,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
+    // Inline (in GameObject.h): figures read it many times a step.
     Transform* transform() const;
 
     // A component's name and tag are those of its game object.
@@ -61,6 +63,11 @@ public:
     ComponentCloner cloner() const { return cloner_; }
     void SetCloner(ComponentCloner cloner) { cloner_ = cloner; }
 
+    // This component as a behaviour, null when it is none: the life cycle asks for every
+    // component, and a dynamic_cast each time adds up.
+    Behaviour* AsBehaviour();
+    const Behaviour* AsBehaviour() const;
+
 protected:
     // The game object is about to destroy this component: stop what outlives a frame.
     virtual void OnComponentDestroy() {}
@@ -68,8 +75,11 @@ protected:
 private:
     friend class GameObject;
 
+    friend class Behaviour;
+
     GameObject* gameObject_ = nullptr;
     ComponentCloner cloner_ = nullptr;
+    bool isBehaviour_ = false;  // set by Behaviour's constructors
 };
 
 }  // namespace Engine

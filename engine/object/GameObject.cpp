@@ -22,6 +22,16 @@ std::vector<Ref<Component>> SnapshotComponents(const std::vector<std::unique_ptr
     return out;
 }
 
+// The behaviours among the components, kept apart because their calls may add or destroy
+// components. Most objects of a built tree have none, and then nothing is allocated.
+std::vector<Ref<Behaviour>> SnapshotBehaviours(const std::vector<std::unique_ptr<Component>>& components) {
+    std::vector<Ref<Behaviour>> out;
+    for (const auto& c : components) {
+        if (Behaviour* b = c->AsBehaviour()) out.emplace_back(b);
+    }
+    return out;
+}
+
 std::vector<std::string_view> SplitPath(std::string_view path) {
     std::vector<std::string_view> parts;
     size_t start = 0;
@@ -129,7 +139,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     added->gameObject_ = this;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
-        if (auto* b = dynamic_cast<Behaviour*>(added)) b->Activate();
+        if (Behaviour* b = added->AsBehaviour()) b->Activate();
     }
     return added;
 }
@@ -160,16 +170,16 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 void GameObject::ActivateComponents() {
-    for (const auto& c : SnapshotComponents(components_)) {
+    for (const auto& b : SnapshotBehaviours(components_)) {
         if (!activeInHierarchy_) return;  // a callback deactivated us again
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->Activate();
+        if (b) b->Activate();
     }
 }
 
 void GameObject::DeactivateComponents() {
-    for (const auto& c : SnapshotComponents(components_)) {
+    for (const auto& b : SnapshotBehaviours(components_)) {
         if (activeInHierarchy_) return;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->Deactivate(true);
+        if (b) b->Deactivate(true);
     }
 }
 
@@ -207,7 +217,7 @@ void GameObject::RemoveComponent(Component* component) {
         return;
     }
     Ref<Component> guard(component);
-    if (auto* b = dynamic_cast<Behaviour*>(component)) b->Deactivate(false);
+    if (Behaviour* b = component->AsBehaviour()) b->Deactivate(false);
     if (!guard) return;
     component->OnComponentDestroy();
     if (!guard) return;

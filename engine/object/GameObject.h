@@ -45,13 +45,24 @@ public:
     template <class T>
         requires std::is_base_of_v<Component, T>
     T* AddComponent() {
-        auto component = std::make_unique<T>();
+        auto component = MakeComponent<T>();
         if constexpr (std::is_copy_constructible_v<T>) {
             component->SetCloner([](const Component& c) -> std::unique_ptr<Component> {
-                return std::make_unique<T>(static_cast<const T&>(c));
+                auto copy = std::make_unique<T>(static_cast<const T&>(c));
+                NoteReplacedHooks(*copy);
+                return copy;
             });
         }
         return static_cast<T*>(AddComponent(std::move(component)));
+    }
+    // A new component of class T, not yet on any object; a behaviour learns which per-frame
+    // hooks its class replaces, so the loop skips the others.
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    static std::unique_ptr<T> MakeComponent() {
+        auto component = std::make_unique<T>();
+        NoteReplacedHooks(*component);
+        return component;
     }
     // Attaches a component made elsewhere (the component registry). Awake and OnEnable run
     // at once when the game object is active. A second plain transform is refused (null);
@@ -134,6 +145,10 @@ private:
     friend class Component;
 
     template <class T>
+    static void NoteReplacedHooks(T& component) {
+        if constexpr (requires { T::template ReplacedHooks<T>(); }) component.replacedHooks_ = T::template ReplacedHooks<T>();
+    }
+    template <class T>
     void AppendComponents(std::vector<T*>& out) const {
         for (const auto& c : components_) {
             if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -173,6 +188,8 @@ private:
     bool activeInHierarchy_ = false;
     bool tearingDown_ = false;
 };
+
+inline Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 template <class T>
 T* Component::GetComponent() const {

@@ -88,14 +88,13 @@ bool ComponentRegistry::Add(TypeInfo info) {
 }
 
 const TypeInfo* ComponentRegistry::Find(std::string_view name) const {
-    std::string key(name);
-    if (auto it = byName_.find(key); it != byName_.end()) return it->second;
-    auto it = byAlias_.find(key);
+    if (auto it = byName_.find(name); it != byName_.end()) return it->second;
+    auto it = byAlias_.find(name);
     if (it == byAlias_.end()) return nullptr;
     if (it->second.size() > 1) {
         std::string all;
         for (const TypeInfo* t : it->second) all += (all.empty() ? "" : ", ") + t->name;
-        Debug::LogWarning("[Registry] the type name '" + key + "' is ambiguous (" + all + "); use the full name");
+        Debug::LogWarning("[Registry] the type name '" + std::string(name) + "' is ambiguous (" + all + "); use the full name");
         return nullptr;
     }
     return it->second.front();
@@ -113,29 +112,35 @@ const EnumNames* ComponentRegistry::Enum(std::type_index type) const {
     return it == enums_.end() ? nullptr : &it->second;
 }
 
+const TypeInfo* ComponentRegistry::BaseOf(const TypeInfo& type) const {
+    if (!type.base) return nullptr;
+    // Types are never unregistered, so a base once found stays valid; a miss is looked up again.
+    if (!type.baseType) type.baseType = Find(*type.base);
+    return type.baseType;
+}
+
 bool ComponentRegistry::IsA(const TypeInfo& type, const TypeInfo& base) const {
-    for (const TypeInfo* t = &type; t; t = t->base ? Find(*t->base) : nullptr) {
+    for (const TypeInfo* t = &type; t; t = BaseOf(*t)) {
         if (t == &base) return true;
     }
     return false;
 }
 
-std::vector<ComponentRegistry::Layer> ComponentRegistry::Chain(const TypeInfo& type, void* object) const {
-    std::vector<Layer> chain{{&type, object}};
+ComponentRegistry::Layers ComponentRegistry::Chain(const TypeInfo& type, void* object) const {
+    Layers chain;
+    chain.Add({&type, object});
     // A base that is not registered ends the chain: its fields are not serialized.
-    while (chain.back().type->base) {
-        const TypeInfo* base = Find(*chain.back().type->base);
-        if (!base) break;
-        chain.push_back({base, chain.back().type->toBase(chain.back().object)});
+    while (const TypeInfo* base = BaseOf(*chain.back().type)) {
+        chain.Add({base, chain.back().type->toBase(chain.back().object)});
     }
     return chain;
 }
 
 std::vector<std::string> ComponentRegistry::FieldNames(const TypeInfo& type) const {
     std::vector<std::string> names;
-    std::vector<Layer> chain = Chain(type, nullptr);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        for (const FieldInfo& f : it->type->fields) names.push_back(f.name);
+    const Layers chain = Chain(type, nullptr);
+    for (size_t i = chain.size(); i-- > 0;) {
+        for (const FieldInfo& f : chain[i].type->fields) names.push_back(f.name);
     }
     return names;
 }
@@ -145,14 +150,14 @@ void ComponentRegistry::ReadFields(const TypeInfo& type, void* object, const Jso
         ctx.Error("expected an object of " + type.name + " field values, got " + Codec::Shown(fields));
         return;
     }
-    std::vector<Layer> chain = Chain(type, object);
+    const Layers chain = Chain(type, object);
     for (const auto& [key, value] : fields.items()) {
         FieldScope scope(ctx, key);
         const FieldInfo* field = nullptr;
         void* at = nullptr;
-        for (const Layer& layer : chain) {
-            if ((field = layer.type->OwnField(key))) {
-                at = layer.object;
+        for (size_t i = 0; i < chain.size(); ++i) {
+            if ((field = chain[i].type->OwnField(key))) {
+                at = chain[i].object;
                 break;
             }
         }
@@ -166,18 +171,18 @@ void ComponentRegistry::ReadFields(const TypeInfo& type, void* object, const Jso
 
 void ComponentRegistry::WriteFields(const TypeInfo& type, const void* object, Json& out, WriteContext& ctx) const {
     out = Json::object();
-    std::vector<Layer> chain = Chain(type, const_cast<void*>(object));
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        for (const FieldInfo& f : it->type->fields) {
+    const Layers chain = Chain(type, const_cast<void*>(object));
+    for (size_t i = chain.size(); i-- > 0;) {
+        for (const FieldInfo& f : chain[i].type->fields) {
             FieldScope scope(ctx, f.name);
-            f.write(it->object, out[f.name], ctx);
+            f.write(chain[i].object, out[f.name], ctx);
         }
     }
 }
 
 void ComponentRegistry::CopyFields(const TypeInfo& type, const void* source, void* target, CopyContext& ctx) const {
-    std::vector<Layer> from = Chain(type, const_cast<void*>(source));
-    std::vector<Layer> to = Chain(type, target);
+    const Layers from = Chain(type, const_cast<void*>(source));
+    const Layers to = Chain(type, target);
     for (size_t i = from.size(); i-- > 0;) {
         for (const FieldInfo& f : from[i].type->fields) {
             FieldScope scope(ctx, f.name);
@@ -263,7 +268,7 @@ void* ComponentRegistry::CreateAs(std::string_view name, std::type_index base, c
     void* made = type->create();
     void* object = made;
     while (at && at->type != base) {
-        const TypeInfo* next = at->base ? Find(*at->base) : nullptr;
+        const TypeInfo* next = BaseOf(*at);
         object = next ? at->toBase(object) : nullptr;
         at = next;
     }

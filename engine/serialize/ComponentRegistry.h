@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/GameObject.h"
+#include "engine/object/ReplacesHook.h"
 #include "engine/serialize/EnumNames.h"
 #include "engine/serialize/FieldCodec.h"
 #include "engine/serialize/SerializeContext.h"
@@ -11,6 +12,7 @@
 #include <concepts>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -181,8 +183,30 @@ private:
     ComponentRegistry() = default;
 
     struct Layer {
-        const TypeInfo* type;
-        void* object;
+        const TypeInfo* type = nullptr;
+        void* object = nullptr;
+    };
+    // A class and its registered bases, most derived first. Every field read, write and copy
+    // walks one, so the usual short chain stays off the heap.
+    class Layers {
+    public:
+        void Add(Layer layer) {
+            if (size_ < Inline) {
+                inline_[size_] = layer;
+            } else {
+                deep_.push_back(layer);
+            }
+            ++size_;
+        }
+        std::size_t size() const { return size_; }
+        const Layer& operator[](std::size_t i) const { return i < Inline ? inline_[i] : deep_[i - Inline]; }
+        const Layer& back() const { return (*this)[size_ - 1]; }
+
+    private:
+        static constexpr std::size_t Inline = 6;
+        Layer inline_[Inline];
+        std::vector<Layer> deep_;
+        std::size_t size_ = 0;
     };
 
     template <class C, class Base>
@@ -212,7 +236,7 @@ private:
         C* added = object.AddComponent<C>();
         // A class that cannot be copied is copied as a new one whose fields the registry fills.
         if (added && !std::is_copy_constructible_v<C>) {
-            added->SetCloner([](const Component&) -> std::unique_ptr<Component> { return std::make_unique<C>(); });
+            added->SetCloner([](const Component&) -> std::unique_ptr<Component> { return GameObject::MakeComponent<C>(); });
         }
         return added;
     }
@@ -220,14 +244,25 @@ private:
     void AddEngineTypes();
     static void RemapCopies(const CloneMap& map);
     bool Add(TypeInfo info);
-    std::vector<Layer> Chain(const TypeInfo& type, void* object) const;
+    Layers Chain(const TypeInfo& type, void* object) const;
     bool ReadExact(std::type_index type, void* object, const Json& fields, ReadContext& ctx) const;
     bool WriteExact(std::type_index type, const void* object, Json& out, WriteContext& ctx) const;
     void* CreateAs(std::string_view name, std::type_index base, const FieldLocation& where) const;
 
+    // Names are looked up by view, without making a string of each.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    template <class V>
+    using ByName = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
+
+    // The registered base of `type`; null when it has none or that is not registered.
+    const TypeInfo* BaseOf(const TypeInfo& type) const;
+
     std::deque<TypeInfo> types_;
-    std::unordered_map<std::string, const TypeInfo*> byName_;
-    std::unordered_map<std::string, std::vector<const TypeInfo*>> byAlias_;
+    ByName<const TypeInfo*> byName_;
+    ByName<std::vector<const TypeInfo*>> byAlias_;
     std::unordered_map<std::type_index, const TypeInfo*> byType_;
     std::unordered_map<std::type_index, EnumNames> enums_;
 };
@@ -273,12 +308,6 @@ bool ComponentRegistry::AddEnum(std::string name, std::initializer_list<std::pai
 }
 
 }  // namespace Engine
-
-// Whether class C replaces its base's virtual `Base::method`: true when `&C::method` is not the
-// base's own member, which is so for any redeclaration below Base, public or not (an overload
-// that hides it counts too, so such a class is still called).
-#define VESK_REPLACES(C, Base, method) \
-    (!requires { { &C::method } -> std::same_as<decltype(&Base::method)>; })
 
 #define VESK_SERIALIZE_CONCAT_(a, b) a##b
 #define VESK_SERIALIZE_CONCAT(a, b) VESK_SERIALIZE_CONCAT_(a, b)

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,7 @@ public:
 private:
     Built Nested(const Json& node, Transform* parent, const std::string& parentPath, bool documentRoot);
     void Apply(const Json& node, Built& built, const std::string& path, bool nested);
-    bool CheckKeys(const Json& node, std::initializer_list<const char*> known);
+    bool CheckKeys(const Json& node, std::initializer_list<std::string_view> known);
     void Pose(Transform& transform, const Json& in);
     void Rect(GameObject& object, const Json& in);
     void Components(GameObject& object, const Json& list);
@@ -69,10 +70,10 @@ bool PrefabBuilder::ReadKey(const Json& node, const char* key, T& out) {
     return ctx_.errorCount() == before;
 }
 
-bool PrefabBuilder::CheckKeys(const Json& node, std::initializer_list<const char*> known) {
+bool PrefabBuilder::CheckKeys(const Json& node, std::initializer_list<std::string_view> known) {
     bool clean = true;
     for (const auto& [key, value] : node.items()) {
-        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
+        if (std::none_of(known.begin(), known.end(), [&](std::string_view k) { return key == k; })) {
             ctx_.Error("unknown key '" + key + "'");
             clean = false;
         }

@@ -20,17 +20,23 @@ constexpr std::string_view AssetPrefix = "asset:";
 }  // namespace
 
 void FieldLocation::PushField(std::string_view name) {
-    std::string part = fields_.empty() ? std::string(name) : fields_.back() + "." + std::string(name);
-    fields_.push_back(std::move(part));
+    const bool nested = !fieldMarks_.empty();
+    fieldMarks_.push_back(field_.size());
+    if (nested) field_ += '.';
+    field_ += name;
 }
 
 void FieldLocation::PushIndex(size_t index) {
-    std::string part = (fields_.empty() ? std::string() : fields_.back()) + "[" + std::to_string(index) + "]";
-    fields_.push_back(std::move(part));
+    fieldMarks_.push_back(field_.size());
+    field_ += '[';
+    field_ += std::to_string(index);
+    field_ += ']';
 }
 
 void FieldLocation::PopField() {
-    if (!fields_.empty()) fields_.pop_back();
+    if (fieldMarks_.empty()) return;
+    field_.resize(fieldMarks_.back());
+    fieldMarks_.pop_back();
 }
 
 std::string FieldLocation::Describe() const {
@@ -45,7 +51,7 @@ std::string FieldLocation::Describe() const {
     };
     add("object", object_);
     add("component", component_);
-    if (!fields_.empty()) add("field", fields_.back());
+    if (!fieldMarks_.empty()) add("field", field_);
     return text;
 }
 

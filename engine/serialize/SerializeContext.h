@@ -33,7 +33,8 @@ public:
     void SetObject(std::string path) { object_ = std::move(path); }
     void SetComponent(std::string type) {
         component_ = std::move(type);
-        fields_.clear();
+        field_.clear();
+        fieldMarks_.clear();
     }
     void PushField(std::string_view name);
     void PushIndex(size_t index);
@@ -55,7 +56,10 @@ private:
     std::string source_;
     std::string object_;
     std::string component_;
-    std::vector<std::string> fields_;
+    // The field path, and its length before each push: scopes open and close for every field
+    // read, so the path is cut back rather than kept as a copy per level.
+    std::string field_;
+    std::vector<std::size_t> fieldMarks_;
 };
 
 // Pushes a field name (or list index) for one scope.

@@ -31,6 +31,8 @@ struct TypeInfo {
     std::vector<std::string> aliases;
     std::type_index type = typeid(void);
     std::optional<std::type_index> base;
+    // The registered base, found by the registry at its first need (bases may register later).
+    mutable const TypeInfo* baseType = nullptr;
     // From a pointer to this class to a pointer to its base subobject.
     void* (*toBase)(void*) = nullptr;
     std::vector<FieldInfo> fields;

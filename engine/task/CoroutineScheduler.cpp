@@ -15,6 +15,7 @@ struct State {
     std::vector<std::shared_ptr<CoroutineRunner>> runners;
     std::vector<CoroutineRunner*> frameQueue, fixedQueue, endQueue, scratch;
     CoroutineRunner* current = nullptr;
+    bool finishedSinceCleanup = false;
 };
 
 State& S() {
@@ -120,6 +121,7 @@ void CoroutineScheduler::Enqueue(CoroutineRunner* r) {
 void CoroutineScheduler::Finish(CoroutineRunner* r) {
     if (r->finished) return;
     r->finished = true;
+    S().finishedSinceCleanup = true;
     DestroyFrames(r);
     if (r->host) {
         auto& mine = r->host->runners_;
@@ -179,6 +181,9 @@ void CoroutineScheduler::RunEndOfFrame() { RunQueue(S().endQueue, S().scratch); 
 
 void CoroutineScheduler::Cleanup() {
     State& s = S();
+    // Most frames end no task, and the lists are long.
+    if (!s.finishedSinceCleanup) return;
+    s.finishedSinceCleanup = false;
     auto dead = [](const CoroutineRunner* r) { return r->finished; };
     for (auto* q : {&s.frameQueue, &s.fixedQueue, &s.endQueue}) q->erase(std::remove_if(q->begin(), q->end(), dead), q->end());
     s.runners.erase(std::remove_if(s.runners.begin(), s.runners.end(), [](const auto& r) { return r->finished; }),
@@ -193,6 +198,7 @@ void CoroutineScheduler::Clear() {
     }
     for (auto* q : {&s.frameQueue, &s.fixedQueue, &s.endQueue, &s.scratch}) q->clear();
     s.runners.clear();
+    s.finishedSinceCleanup = false;
 }
 
 std::size_t CoroutineScheduler::runningCount() {

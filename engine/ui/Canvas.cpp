@@ -178,23 +178,31 @@ Canvas* Canvas::EnabledOn(const GameObject& go) {
 
 unsigned Canvas::enabledVersion() { return E().version; }
 
-void Canvas::UpdateRootCanvases() {
+bool Canvas::UpdateRootCanvases() {
+    bool changed = false;
     for (Canvas* c : Enabled()) {
-        if (c->isRootCanvas()) c->UpdateRootRect();
+        if (c->isRootCanvas()) changed |= c->UpdateRootRect();
     }
+    return changed;
 }
 
-void Canvas::UpdateRootRect() {
-    if (!isActiveAndEnabled() || renderMode_ == RenderMode::WorldSpace) return;
+bool Canvas::UpdateRootRect() {
+    if (!isActiveAndEnabled() || renderMode_ == RenderMode::WorldSpace) return false;
     auto* rt = rectTransform();
-    if (!rt) return;
+    if (!rt) return false;
     const Rect screen = RootPixelRect();
     const float scale = scaleFactor_;
     const Vector2 size(screen.width / scale, screen.height / scale);
-    if (rt->anchorMin() != Vector2::zero) rt->SetAnchorMin(Vector2::zero);
-    if (rt->anchorMax() != Vector2::zero) rt->SetAnchorMax(Vector2::zero);
-    if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot({0.5f, 0.5f});
-    if (rt->sizeDelta().x != size.x || rt->sizeDelta().y != size.y) rt->SetSizeDelta(size);
+    // Each setter may run callbacks, so the caller hears of every one.
+    bool changed = false;
+    auto set = [&changed](auto&& apply) {
+        apply();
+        changed = true;
+    };
+    if (rt->anchorMin() != Vector2::zero) set([&] { rt->SetAnchorMin(Vector2::zero); });
+    if (rt->anchorMax() != Vector2::zero) set([&] { rt->SetAnchorMax(Vector2::zero); });
+    if (rt->pivot() != Vector2(0.5f, 0.5f)) set([&] { rt->SetPivot({0.5f, 0.5f}); });
+    if (rt->sizeDelta().x != size.x || rt->sizeDelta().y != size.y) set([&] { rt->SetSizeDelta(size); });
     Camera* camera = worldCamera_.get();
     if (renderMode_ == RenderMode::ScreenSpaceCamera && camera) {
         const Transform* ct = camera->transform();
@@ -203,19 +211,19 @@ void Canvas::UpdateRootRect() {
                                       ? camera->orthographicSize() * 2.0f
                                       : 2.0f * distance * std::tan(camera->fieldOfView() * 0.5f * Mathf::Deg2Rad);
         const float s = size.y > 0.0f ? worldHeight / size.y : 1.0f;
-        PlaceBeforeCamera(*rt, ct->rotation(), ct->position() + ct->forward() * distance, s);
-        return;
+        return PlaceBeforeCamera(*rt, ct->rotation(), ct->position() + ct->forward() * distance, s) || changed;
     }
     const Vector3 position(screen.x + screen.width * 0.5f, screen.y + screen.height * 0.5f, 0.0f);
-    if (!(rt->rotation() == Quaternion::identity)) rt->SetRotation(Quaternion::identity);
-    if (rt->localScale() != Vector3(scale, scale, scale)) rt->SetLocalScale({scale, scale, scale});
-    if (rt->position() != position) rt->SetPosition(position);
+    if (!(rt->rotation() == Quaternion::identity)) set([&] { rt->SetRotation(Quaternion::identity); });
+    if (rt->localScale() != Vector3(scale, scale, scale)) set([&] { rt->SetLocalScale({scale, scale, scale}); });
+    if (rt->position() != position) set([&] { rt->SetPosition(position); });
+    return changed;
 }
 
 // Placing again what is already placed, under a parent that has not moved, would leave the same
 // local pose but throw away the world values kept for everything below, every frame. A parent
 // that is a rect transform might be brought in line by the placement, so that case always places.
-void Canvas::PlaceBeforeCamera(RectTransform& rt, Quaternion rotation, Vector3 position, float scale) {
+bool Canvas::PlaceBeforeCamera(RectTransform& rt, Quaternion rotation, Vector3 position, float scale) {
     CameraPlacement& p = placement_;
     const Transform* parent = rt.parent();
     const bool placed = p.valid && p.parent.get() == parent && (!parent || p.parentPlain) && rt.InLine() &&
@@ -224,7 +232,7 @@ void Canvas::PlaceBeforeCamera(RectTransform& rt, Quaternion rotation, Vector3 p
                                      SameBits(p.parentRotation, parent->rotation()))) &&
                         SameBits(p.localPosition, rt.localPosition()) && SameBits(p.localRotation, rt.localRotation()) &&
                         SameBits(p.localScale, rt.localScale()) && SameBits(p.localPosition, rt.localSeen_);
-    if (placed) return;
+    if (placed) return false;
     rt.SetRotation(rotation);
     rt.SetPosition(position);
     rt.SetLocalScale({scale, scale, scale});
@@ -241,6 +249,7 @@ void Canvas::PlaceBeforeCamera(RectTransform& rt, Quaternion rotation, Vector3 p
     p.localRotation = rt.localRotation();
     p.localScale = rt.localScale();
     p.valid = true;
+    return true;
 }
 
 void Canvas::Awake() { CanvasesChanged(); }

@@ -69,8 +69,9 @@ public:
     static Canvas* EnabledOn(const GameObject& go);
     // Changes whenever a canvas is enabled, disabled, woken or destroyed.
     static unsigned enabledVersion();
-    // Sizes and places every screen-space root canvas for the current screen.
-    static void UpdateRootCanvases();
+    // Sizes and places every screen-space root canvas for the current screen; true when that
+    // changed anything (and so may have run callbacks).
+    static bool UpdateRootCanvases();
 
     void Awake() override;
     void OnEnable() override;
@@ -79,12 +80,14 @@ public:
 
 private:
     friend class CanvasDrawOrder;
+    friend class CanvasUpdateRegistry;
     VESK_SERIALIZED(Canvas);
 
-    // For a root canvas only: its caller has just checked that it is one.
-    void UpdateRootRect();
+    // For a root canvas only: its caller has just checked that it is one. True when it changed
+    // the canvas's rect transform.
+    bool UpdateRootRect();
     Rect RootPixelRect() const;
-    void PlaceBeforeCamera(RectTransform& rt, Quaternion rotation, Vector3 position, float scale);
+    bool PlaceBeforeCamera(RectTransform& rt, Quaternion rotation, Vector3 position, float scale);
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;

@@ -8,9 +8,12 @@ namespace Engine {
 
 namespace {
 
+// One object of a recorded tree, in walk order: a root canvas's object has no parent node.
 struct Node {
     const Transform* transform = nullptr;
     int childCount = 0;
+    int parent = -1;      // index of the parent's node
+    int childIndex = 0;   // place among the parent's children
 };
 
 struct ShapeState {
@@ -32,21 +35,10 @@ ShapeState& S() {
     return state;
 }
 
-void Add(const Transform& t, std::vector<Node>& nodes) {
-    nodes.push_back(Node{&t, t.childCount()});
-    for (int i = 0; i < t.childCount(); ++i) Add(*t.GetChild(i), nodes);
-}
-
-// Only `t`, reached through live parents, is read; recorded pointers are only compared, so a
-// destroyed object in the record is harmless.
-bool Matches(const Transform& t, const std::vector<Node>& nodes, size_t& at) {
-    if (at >= nodes.size()) return false;
-    const Node& n = nodes[at++];
-    if (n.transform != &t || n.childCount != t.childCount()) return false;
-    for (int i = 0; i < n.childCount; ++i) {
-        if (!Matches(*t.GetChild(i), nodes, at)) return false;
-    }
-    return true;
+void Add(const Transform& t, int parent, int childIndex, std::vector<Node>& nodes) {
+    const int self = static_cast<int>(nodes.size());
+    nodes.push_back(Node{&t, t.childCount(), parent, childIndex});
+    for (int i = 0; i < t.childCount(); ++i) Add(*t.GetChild(i), self, i, nodes);
 }
 
 }  // namespace
@@ -55,11 +47,22 @@ bool CanvasTreeShape::Holds() {
     const ShapeState& s = S();
     // An unchanged version means the recorded root canvases are all still alive and enabled.
     if (s.id == 0 || s.canvases != Canvas::enabledVersion()) return false;
-    size_t at = 0;
-    for (const Canvas* root : s.roots) {
-        if (!Matches(*root->transform(), s.nodes, at)) return false;
+    // In walk order a node's parent was matched before it, so its pointer is live and its child
+    // at the recorded place is read from the live tree; a recorded pointer is read only once it
+    // equals that live child, so a destroyed object in the record is harmless.
+    size_t root = 0;
+    for (const Node& n : s.nodes) {
+        const Transform* live = nullptr;
+        if (n.parent < 0) {
+            if (root >= s.roots.size()) return false;
+            live = s.roots[root++]->transform();
+        } else {
+            const Node& parent = s.nodes[static_cast<size_t>(n.parent)];
+            live = parent.transform->GetChild(n.childIndex);
+        }
+        if (live != n.transform || live->childCount() != n.childCount) return false;
     }
-    return at == s.nodes.size();
+    return root == s.roots.size();
 }
 
 void CanvasTreeShape::Record() {
@@ -71,13 +74,15 @@ void CanvasTreeShape::Record() {
         if (!c->isRootCanvas()) continue;
         s.roots.push_back(c);
         s.rootRects.push_back(c->rectTransform());
-        Add(*c->transform(), s.nodes);
+        Add(*c->transform(), -1, 0, s.nodes);
     }
     s.canvases = Canvas::enabledVersion();
     ++s.id;
 }
 
 unsigned CanvasTreeShape::id() { return S().id; }
+
+const std::vector<const Canvas*>& CanvasTreeShape::roots() { return S().roots; }
 
 const std::vector<RectTransform*>& CanvasTreeShape::rootRects() { return S().rootRects; }
 

@@ -21,6 +21,9 @@ public:
     static void Record();
     // Changes at every Record.
     static unsigned id();
+    // The recorded root canvases, in the order they were enabled; while Holds, these are the
+    // root canvases.
+    static const std::vector<const Canvas*>& roots();
     // The rect transforms of the recorded root canvases (null for a plain transform), in the
     // order the canvases were enabled.
     static const std::vector<RectTransform*>& rootRects();

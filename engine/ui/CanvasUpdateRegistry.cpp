@@ -120,9 +120,26 @@ bool CanvasUpdateRegistry::TreesInLine() {
     return true;
 }
 
-bool CanvasUpdateRegistry::SyncTrees() {
+bool CanvasUpdateRegistry::PlaceRecordedRoots() {
+    const unsigned shape = CanvasTreeShape::id();
+    const unsigned canvases = Canvas::enabledVersion();
+    const std::vector<const Canvas*>& roots = CanvasTreeShape::roots();
+    bool changed = false;
+    for (size_t i = 0; i < roots.size(); ++i) {
+        // A placement's callbacks re-recorded the trees or switched canvases: the list may be
+        // stale, so place them all the long way (placing a placed canvas again changes nothing).
+        if (CanvasTreeShape::id() != shape || Canvas::enabledVersion() != canvases) {
+            Canvas::UpdateRootCanvases();
+            return true;
+        }
+        changed |= const_cast<Canvas*>(roots[i])->UpdateRootRect();
+    }
+    return changed;
+}
+
+bool CanvasUpdateRegistry::SyncTrees(bool shapeHolds) {
     RegistryState& s = R();
-    if (!CanvasTreeShape::Holds()) CanvasTreeShape::Record();
+    if (!shapeHolds && !CanvasTreeShape::Holds()) CanvasTreeShape::Record();
     bool quiet = true;
     if (!TreesInLine()) {
         const unsigned made = RectTransform::madeCount();
@@ -207,9 +224,12 @@ void CanvasUpdateRegistry::PerformUpdate() {
     RegistryState& s = R();
     if (s.updating) return;
     s.updating = true;
-    Canvas::UpdateRootCanvases();
+    // While the trees are as recorded, the recorded roots are the root canvases; placing them
+    // without a change runs no callback, so the trees still hold after.
+    const bool held = CanvasTreeShape::Holds();
+    const bool placed = held ? PlaceRecordedRoots() : Canvas::UpdateRootCanvases();
     // With no callback run since SyncTrees checked the trees, the drawing order need not look again.
-    const bool quiet = SyncTrees() && s.layout.empty() && s.graphics.empty();
+    const bool quiet = SyncTrees(held && !placed) && s.layout.empty() && s.graphics.empty();
     RunLayoutQueue();
     RunGraphicQueue();
     CanvasDrawOrder::Build(quiet);

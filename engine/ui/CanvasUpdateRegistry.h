@@ -52,11 +52,15 @@ public:
     static Event<>& willRenderCanvases();
 
 private:
+    // Places the recorded root canvases, which the caller has just seen to be the root canvases;
+    // true when that changed anything.
+    static bool PlaceRecordedRoots();
     // True when walking the trees to bring the rect transforms in line would find nothing to do.
     static bool TreesInLine();
     // Brings the rect transforms under the root canvases in line and lets layout groups notice
     // changed children; true when that ran no callback, so the trees are as it found them.
-    static bool SyncTrees();
+    // `shapeHolds`: the caller has just seen the trees as recorded.
+    static bool SyncTrees(bool shapeHolds);
     static void RunLayoutQueue();
     static void RunGraphicQueue();
 };

@@ -73,7 +73,7 @@ private:
     template <class H>
     static bool Handles(Component* c) {
         if (!dynamic_cast<H*>(c)) return false;
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = c->AsBehaviour();
         return !b || b->isActiveAndEnabled();
     }
 };

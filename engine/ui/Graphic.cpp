@@ -190,7 +190,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
             }
             auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c);
             if (!filter) continue;
-            if (auto* b = dynamic_cast<const Behaviour*>(c); b && !b->enabled()) continue;
+            if (auto* b = c->AsBehaviour(); b && !b->enabled()) continue;
             bool valid = true;
             if (auto* group = dynamic_cast<const CanvasGroup*>(c)) {
                 if (!ignoreParentGroups && group->ignoreParentGroups()) {

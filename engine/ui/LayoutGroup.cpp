@@ -27,7 +27,7 @@ bool IgnoresLayout(const GameObject& go) {
         Component* c = go.GetComponentAt(i);
         auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(c);
         if (!ignorer) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = c->AsBehaviour(); b && !b->isActiveAndEnabled()) continue;
         anyIgnorer = true;
         // One element that takes part is enough.
         if (!ignorer->ignoreLayout()) return false;
@@ -104,7 +104,7 @@ bool LayoutGroup::isRootLayoutGroup() const {
     for (int i = 0; i < go->componentCount(); ++i) {
         Component* c = go->GetComponentAt(i);
         if (!dynamic_cast<ILayoutGroup*>(c)) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = c->AsBehaviour(); b && !b->isActiveAndEnabled()) continue;
         return false;
     }
     return true;

@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 bool Live(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = c->AsBehaviour();
     return !b || b->isActiveAndEnabled();
 }
 

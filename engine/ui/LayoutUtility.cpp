@@ -20,7 +20,7 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect, float (*proper
         Component* c = go->GetComponentAt(i);
         auto* element = dynamic_cast<const ILayoutElement*>(c);
         if (!element) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = c->AsBehaviour(); b && !b->isActiveAndEnabled()) continue;
         const int priority = element->layoutPriority();
         if (priority < maxPriority) continue;
         const float v = property(*element);

@@ -23,6 +23,10 @@ TEST_F(Registry, FindsTypesByFullNameAndByAnUnsharedShortName) {
     Engine::LogCapture log;
     EXPECT_EQ(registry.Find("SerializeTest.Runner"), registry.Find<Runner>());
     EXPECT_EQ(registry.Find("Runner"), registry.Find<Runner>());
+    // A view into a longer text names only what it shows.
+    const std::string_view longer = "SerializeTest.Runner.Mover";
+    EXPECT_EQ(registry.Find(longer.substr(0, 20)), registry.Find<Runner>());
+    EXPECT_EQ(registry.Find(longer.substr(14, 6)), registry.Find<Runner>());
     EXPECT_EQ(registry.Find("Transform"), registry.Find<Engine::Transform>());
     EXPECT_EQ(registry.Find("SerializeTestA.Twin"), registry.Find<TwinA>());
     EXPECT_EQ(registry.Find("Twin"), nullptr);
@@ -43,6 +47,38 @@ TEST_F(Registry, ADerivedTypeHasItsBasesFieldsFirst) {
     EXPECT_EQ(registry.FieldNames(*registry.Find<Runner>()), (std::vector<std::string>{"enabled", "speed", "laps"}));
     EXPECT_TRUE(registry.IsA(*registry.Find<Runner>(), *registry.Find<Engine::Behaviour>()));
     EXPECT_FALSE(registry.IsA(*registry.Find<Mover>(), *registry.Find<Runner>()));
+}
+
+namespace LateBase {
+
+struct Base {
+    virtual ~Base() = default;
+    int depth = 0;
+};
+struct Derived : Base {
+    int width = 0;
+};
+
+}  // namespace LateBase
+
+// Registration order across files is not fixed: a base that registers after its class was
+// first looked at must still be found.
+TEST_F(Registry, ABaseRegisteredAfterItsClassWasReadIsFoundThen) {
+    const bool added = registry.AddType<LateBase::Derived, LateBase::Base>(
+        "LateBase.Derived", [](Engine::FieldList<LateBase::Derived>& f) { f.Field("width", &LateBase::Derived::width); });
+    ASSERT_TRUE(added);
+    const Engine::TypeInfo& derived = *registry.Find("LateBase.Derived");
+    EXPECT_EQ(registry.FieldNames(derived), (std::vector<std::string>{"width"}));
+    ASSERT_TRUE(registry.AddType<LateBase::Base>(
+        "LateBase.Base", [](Engine::FieldList<LateBase::Base>& f) { f.Field("depth", &LateBase::Base::depth); }));
+    EXPECT_EQ(registry.FieldNames(derived), (std::vector<std::string>{"depth", "width"}));
+    EXPECT_TRUE(registry.IsA(derived, *registry.Find("LateBase.Base")));
+    LateBase::Derived made;
+    Engine::ReadContext ctx("late base");
+    EXPECT_TRUE(registry.Read(made, Json::parse(R"({"depth": 2, "width": 5})"), ctx));
+    EXPECT_EQ(ctx.errorCount(), 0);
+    EXPECT_EQ(made.depth, 2);
+    EXPECT_EQ(made.width, 5);
 }
 
 TEST_F(Registry, MakesPlainTypesByNameAndReadsThemThroughTheirBase) {

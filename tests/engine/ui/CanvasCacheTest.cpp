@@ -239,6 +239,49 @@ TEST_F(CanvasCacheTest, CanvasParentsFollowChangesMadeAfterAnAnswer) {
     }
 }
 
+// Each enabled canvas as "name:width x height".
+std::vector<std::string> CanvasSizes() {
+    std::vector<std::string> out;
+    for (const Canvas* c : Canvas::EnabledCanvases()) {
+        const Vector2 size = c->rectTransform()->sizeDelta();
+        out.push_back(c->name() + ":" + std::to_string(static_cast<int>(size.x)) + "x" +
+                      std::to_string(static_cast<int>(size.y)));
+    }
+    return out;
+}
+
+TEST_F(CanvasCacheTest, RootCanvasesTakeTheScreenAfterTheRootsOrTheScreenChange) {
+    struct Case {
+        const char* what;
+        std::function<void(UiScene&)> apply;
+        std::vector<std::string> sizes;
+    };
+    const Case cases[] = {
+        {"unchanged", [](UiScene&) {}, {"Main:800x600", "Other:800x600", "Inner:100x100", "Popup:100x100"}},
+        {"screen resized", [](UiScene&) { Screen::SetSize(640, 480); },
+         {"Main:640x480", "Other:640x480", "Inner:100x100", "Popup:100x100"}},
+        {"a nested canvas moved to the top", [](UiScene& s) { Reparent(s.popup->transform(), nullptr); },
+         {"Main:800x600", "Other:800x600", "Inner:100x100", "Popup:800x600"}},
+        {"a nested canvas's parent canvas disabled", [](UiScene& s) { s.main->SetEnabled(false); },
+         {"Other:800x600", "Inner:800x600", "Popup:800x600"}},
+        {"a root moved under another root and the screen resized",
+         [](UiScene& s) {
+             Reparent(s.holderB, s.main->transform());
+             Screen::SetSize(640, 480);
+         },
+         {"Main:640x480", "Other:800x600", "Inner:100x100", "Popup:100x100"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        UiScene s = MakeScene();
+        Frames(2);
+        c.apply(s);
+        Frame();
+        EXPECT_EQ(CanvasSizes(), c.sizes);
+    }
+}
+
 TEST_F(CanvasCacheTest, NearestCanvasIsTheFirstEnabledAmongTheObjectsComponents) {
     RectTransform* rt = Ui("Twice");
     Canvas* first = CanvasOn(rt);
