@@ -144,7 +144,7 @@ void* ClassLayer(const AnimatorBehaviourDef& def, void* object, int depth) {
     return object;
 }
 
-StateMachineBehaviour* AsBehaviour(const AnimatorBehaviourDef& def, void* object) {
+StateMachineBehaviour* BehaviourIn(const AnimatorBehaviourDef& def, void* object) {
     return static_cast<StateMachineBehaviour*>(ClassLayer(def, object, static_cast<int>(def.toBehaviour.size())));
 }
 
@@ -161,7 +161,7 @@ void CopySetFields(const AnimatorBehaviourDef& def, const void* from, void* to) 
 std::unique_ptr<StateMachineBehaviour> Animator::MakeBehaviour(const AnimatorBehaviourDef& def) const {
     // Made as its own class, with the class defaults.
     void* made = def.type->create();
-    std::unique_ptr<StateMachineBehaviour> b(AsBehaviour(def, made));
+    std::unique_ptr<StateMachineBehaviour> b(BehaviourIn(def, made));
     // Most behaviours keep their class defaults: nothing to read.
     if (def.fields.empty()) return b;
     if (def.prototype) {
@@ -176,7 +176,7 @@ std::unique_ptr<StateMachineBehaviour> Animator::MakeBehaviour(const AnimatorBeh
     // again by every animator, so each one logs it.
     if (!def.plainFields.empty() && ctx.errorCount() == 0) {
         void* prototype = def.type->create();
-        def.prototype.reset(AsBehaviour(def, prototype));
+        def.prototype.reset(BehaviourIn(def, prototype));
         CopySetFields(def, made, prototype);
     }
     return b;

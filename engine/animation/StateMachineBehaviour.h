@@ -2,7 +2,7 @@
 
 #include "engine/animation/AnimatorTypes.h"
 #include "engine/object/Object.h"
-#include "engine/serialize/ComponentRegistry.h"
+#include "engine/object/ReplacesHook.h"
 
 #include <cstdint>
 
