@@ -205,11 +205,16 @@ BallBounceItem::SweepHit BallBounceItem::CollisionCheck(int layerMask, float fin
     Vector3 point, normal;
     Engine::GameObject* object = nullptr;
     Attribute* attribute = nullptr;
+    // Each chord starts where the one before ended, at the same time, so that point is worked out once.
+    Vector3 chordStart = CalcPosition(0.0f);
     for (int i = 1; i <= Chords; ++i) {
         const float t0 = static_cast<float>(i - 1) * chord;
         const float t1 = static_cast<float>(i) * chord;
-        if (!Match::MatchUtility::IsBallCollideToObject(layerMask, CalcPosition(t0), CalcPosition(t1), point, object,
-                                                        attribute, normal, sphere)) {
+        const Vector3 chordEnd = CalcPosition(t1);
+        const Vector3 start = chordStart;
+        chordStart = chordEnd;
+        if (!Match::MatchUtility::IsBallCollideToObject(layerMask, start, chordEnd, point, object, attribute, normal,
+                                                        sphere)) {
             continue;
         }
         const float step = Mathf::Min(fineStep, chord / 10.0f);
