@@ -108,7 +108,7 @@ TEST_F(UpdateHooks, ChangesDuringAPassKeepTheOrderOfTheRest) {
          [](auto& u) { u[3]->SetEnabled(false); },
          {"|", "U0.Update", "U1.Update", "U2.Update", "|", "U0.Update", "U1.Update", "U2.Update"}},
         {"a new one added: first called after its Start next frame",
-         [](auto& u) { Add<Updates>("N"); },
+         [](auto&) { Add<Updates>("N"); },
          {"|", "U0.Update", "U1.Update", "U2.Update", "U3.Update", "|", "U0.Update", "U1.Update", "U2.Update",
           "U3.Update", "N.Update"}},
     };
