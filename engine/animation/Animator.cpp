@@ -730,11 +730,14 @@ bool Animator::RunIKPass(const std::shared_ptr<ObjectControl>& alive, int genera
     bodyRotation_ = t->rotation();
     lookAtWeight_ = 0.0f;
     lookAtHeadWeight_ = 0.0f;
+    // Nobody to call: no playing state has an OnStateIK and no class an OnAnimatorIK.
+    const bool stateIK = (playingHooks_ & StateMachineBehaviour::StateIKHook) != 0;
+    if (!stateIK && !MethodTable::AnyHas(OnAnimatorIKName)) return true;
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
         if (!graph_->layers[static_cast<size_t>(l)].ikPass) continue;
         const AnimatorLayerPlayer& layer = layers_[static_cast<size_t>(l)];
-        AnimatorStatePlay plays[2] = {layer.current(), layer.next()};
-        const int count = !(playingHooks_ & StateMachineBehaviour::StateIKHook) ? 0 : (layer.inTransition() ? 2 : 1);
+        const AnimatorStatePlay plays[2] = {layer.current(), layer.next()};
+        const int count = !stateIK ? 0 : (layer.inTransition() ? 2 : 1);
         for (int p = 0; p < count; ++p) {
             if (plays[p].state < 0) continue;
             const AnimatorStateDef& state = graph_->states[static_cast<size_t>(plays[p].state)];
