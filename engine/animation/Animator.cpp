@@ -14,6 +14,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace Engine {
@@ -120,6 +121,7 @@ bool Animator::Bind() {
     events_.reserve(16);
     if (!sameGraph || behaviours_.size() != graph_->behaviours.size()) MakeBehaviours();
     rootPending_ = false;
+    rootKept_ = false;
     root_.deltaPosition = Vector3::zero;
     root_.deltaRotation = Quaternion::identity;
     if (Transform* t = gameObject() ? transform() : nullptr) {
@@ -493,17 +495,20 @@ const Animator::RootState& Animator::Root() const {
         root_.rotation = Quaternion::Normalize(from.rotation * from.motion.rotation);
         root_.deltaRotation = Quaternion::Normalize(root_.rotation * Quaternion::Inverse(from.rotation));
         rootPending_ = false;
+        rootKept_ = true;
     }
     return root_;
 }
 
 void Animator::SetRootPosition(Vector3 value) {
     Root();
+    rootKept_ = false;
     root_.position = value;
 }
 
 void Animator::SetRootRotation(Quaternion value) {
     Root();
+    rootKept_ = false;
     root_.rotation = value;
 }
 
@@ -535,6 +540,12 @@ bool Animator::Live(const std::shared_ptr<ObjectControl>& alive, int generation)
 }
 
 namespace {
+
+// Bit for bit, so that equal inputs surely give equal results (-0, NaN).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 // The controller still plays the graph the animator was bound to.
 bool StillPlays(const RuntimeAnimatorController* controller, const std::shared_ptr<const ControllerGraph>& graph) {
@@ -661,10 +672,13 @@ bool Animator::RunStateCallbacks(const std::shared_ptr<ObjectControl>& alive, in
 
 bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<ObjectControl>& alive, int generation) {
     Transform* t = transform();
-    rootSource_.motion = motion;
-    rootSource_.rotation = t->rotation();
-    rootSource_.position = t->position();
-    rootPending_ = true;
+    const RootSource source{motion, t->position(), t->rotation()};
+    static_assert(sizeof(RootSource) == 14 * sizeof(float), "compared bit for bit: floats only, no padding");
+    if (!(rootKept_ && SameBits(source, rootSource_))) {
+        rootSource_ = source;
+        rootPending_ = true;
+        rootKept_ = false;
+    }
     bool handled = false;
     const bool anyMoves = (playingHooks_ & StateMachineBehaviour::StateMoveHook) != 0;
     const bool live = !anyMoves || ForPlayingStates(true, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
@@ -716,11 +730,14 @@ bool Animator::RunIKPass(const std::shared_ptr<ObjectControl>& alive, int genera
     bodyRotation_ = t->rotation();
     lookAtWeight_ = 0.0f;
     lookAtHeadWeight_ = 0.0f;
+    // Nobody to call: no playing state has an OnStateIK and no class an OnAnimatorIK.
+    const bool stateIK = (playingHooks_ & StateMachineBehaviour::StateIKHook) != 0;
+    if (!stateIK && !MethodTable::AnyHas(OnAnimatorIKName)) return true;
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
         if (!graph_->layers[static_cast<size_t>(l)].ikPass) continue;
         const AnimatorLayerPlayer& layer = layers_[static_cast<size_t>(l)];
-        AnimatorStatePlay plays[2] = {layer.current(), layer.next()};
-        const int count = !(playingHooks_ & StateMachineBehaviour::StateIKHook) ? 0 : (layer.inTransition() ? 2 : 1);
+        const AnimatorStatePlay plays[2] = {layer.current(), layer.next()};
+        const int count = !stateIK ? 0 : (layer.inTransition() ? 2 : 1);
         for (int p = 0; p < count; ++p) {
             if (plays[p].state < 0) continue;
             const AnimatorStateDef& state = graph_->states[static_cast<size_t>(plays[p].state)];

@@ -235,6 +235,9 @@ private:
     RootSource rootSource_;
     // root_ is still to be worked out from rootSource_.
     mutable bool rootPending_ = false;
+    // root_ is what rootSource_ gives, untouched since: a step that starts from the same
+    // source (a figure standing still) keeps it.
+    mutable bool rootKept_ = false;
     Vector3 bodyPosition_;
     Quaternion bodyRotation_ = Quaternion::identity;
     Vector3 lookAtPosition_;

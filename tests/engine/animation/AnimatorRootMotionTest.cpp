@@ -188,4 +188,41 @@ TEST_F(RootMotion, ABehaviourThatHandlesMovesReplacesTheBuiltInMotion) {
     }
 }
 
+TEST_F(RootMotion, EachStepWorksItsRootPoseOutAfreshEvenFromTheSamePose) {
+    // A motionless state: every step starts from the same source unless something moves.
+    const char* doc = R"({
+      "clips": [ { "name": "still", "length": 1, "loop": true } ],
+      "layers": [ { "name": "BASE", "stateMachine": { "states": [ { "name": "Still", "clip": "still" } ] } } ]
+    })";
+    struct Case {
+        const char* between;
+        void (*change)(Animator&);
+        Vector3 position;
+        float yaw;
+    };
+    const Case cases[] = {
+        {"nothing", [](Animator&) {}, {3, 0, 0}, 0},
+        {"root position set", [](Animator& a) { a.SetRootPosition({7, 7, 7}); }, {3, 0, 0}, 0},
+        {"root rotation set", [](Animator& a) { a.SetRootRotation(Quaternion::Euler(0, 45, 0)); }, {3, 0, 0}, 0},
+        {"object moved", [](Animator& a) { a.transform()->SetPosition({5, 0, 0}); }, {5, 0, 0}, 0},
+        {"object turned", [](Animator& a) { a.transform()->SetRotation(Quaternion::Euler(0, 90, 0)); }, {3, 0, 0}, 90},
+        {"rebound", [](Animator& a) { a.Rebind(); }, {3, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.between);
+        Animator* a = Actor(Controller(doc));
+        a->transform()->SetPosition({3, 0, 0});
+        for (int round = 0; round < 2; ++round) {
+            a->Update(0.25f);
+            EXPECT_TRUE(Near(a->rootPosition(), {3, 0, 0}));
+        }
+        c.change(*a);
+        a->Update(0.25f);
+        EXPECT_TRUE(Near(a->rootPosition(), c.position));
+        EXPECT_NEAR(Quaternion::Angle(a->rootRotation(), Quaternion::Euler(0, c.yaw, 0)), 0.0f, 1e-3f);
+        EXPECT_TRUE(Near(a->deltaPosition(), {0, 0, 0}));
+        Engine::Application::Reset();
+    }
+}
+
 }  // namespace
