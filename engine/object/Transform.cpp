@@ -238,9 +238,40 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
+namespace {
+
+// parent * local for a parent and a local matrix whose bottom rows are 0 0 0 1, as every world
+// and TRS matrix here is. Each element sums the same products in the same order as the general
+// product, starting from +0; only the products with the local matrix's bottom row are left out
+// (zeros, and a one that adds the parent's translation), which never changes a finite sum.
+void ComposeAffine(const Matrix4x4& parent, const Matrix4x4& local, Matrix4x4& out) {
+    const auto column = [&parent](float x, float y, float z, float& r0, float& r1, float& r2) {
+        r0 = 0.0f + parent.m00 * x + parent.m01 * y + parent.m02 * z;
+        r1 = 0.0f + parent.m10 * x + parent.m11 * y + parent.m12 * z;
+        r2 = 0.0f + parent.m20 * x + parent.m21 * y + parent.m22 * z;
+    };
+    column(local.m00, local.m10, local.m20, out.m00, out.m10, out.m20);
+    column(local.m01, local.m11, local.m21, out.m01, out.m11, out.m21);
+    column(local.m02, local.m12, local.m22, out.m02, out.m12, out.m22);
+    column(local.m03, local.m13, local.m23, out.m03, out.m13, out.m23);
+    out.m03 += parent.m03;
+    out.m13 += parent.m13;
+    out.m23 += parent.m23;
+    out.m30 = 0.0f;
+    out.m31 = 0.0f;
+    out.m32 = 0.0f;
+    out.m33 = 1.0f;
+}
+
+}  // namespace
+
 const Matrix4x4& Transform::WorkOutMatrix() const {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (parent_) {
+        ComposeAffine(parent_->localToWorldMatrix(), local, world_);
+    } else {
+        world_ = local;
+    }
     kept_ |= KeptMatrix;
     return world_;
 }
