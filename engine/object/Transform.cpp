@@ -1,6 +1,7 @@
 #include "engine/object/Transform.h"
 
 #include "engine/log/Debug.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneData.h"
 #include "engine/scene/SceneManager.h"
@@ -13,7 +14,13 @@ namespace {
 
 float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
+std::uint64_t hierarchyVersion = 0;
+
+void HierarchyChanged() { ++hierarchyVersion; }
+
 }  // namespace
+
+std::uint64_t HierarchyVersion() { return hierarchyVersion; }
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -75,6 +82,7 @@ void Transform::AdoptChild(std::unique_ptr<GameObject> child, int index) {
     t->WorldChanged();
     const size_t at = index < 0 ? children_.size() : std::min(children_.size(), static_cast<size_t>(index));
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
+    HierarchyChanged();
 }
 
 std::unique_ptr<GameObject> Transform::ReleaseChild(GameObject* child) {
@@ -82,6 +90,7 @@ std::unique_ptr<GameObject> Transform::ReleaseChild(GameObject* child) {
     if (it == children_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
+    HierarchyChanged();
     owned->transform()->parent_ = nullptr;
     owned->transform()->WorldChanged();
     return owned;
@@ -158,6 +167,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(it);
     const size_t at = index < 0 ? 0 : std::min(siblings.size(), static_cast<size_t>(index));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
+    HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -331,6 +341,7 @@ void Transform::TakeOver(Transform& other) {
     localScale_ = other.localScale_;
     children_ = std::move(other.children_);
     other.children_.clear();
+    HierarchyChanged();
     for (auto& child : children_) {
         child->transform()->parent_ = this;
         child->transform()->WorldChanged();
