@@ -47,45 +47,6 @@ std::optional<float> EnterBox(Vector3 origin, Vector3 dir, float maxDistance, Ve
     return enter;
 }
 
-// A ray made ready for many box tests: one divide per axis instead of two per box. The
-// products round a little differently from the quotients, far below BoxMargin, which is what
-// keeps every box that holds a hit from being cut.
-struct BoxRay {
-    Vector3 origin;
-    float inverse[3];
-    bool flat[3];  // the ray runs along the slab: inside it or never
-
-    BoxRay(Vector3 o, Vector3 dir) : origin(o) {
-        const float d[3] = {dir.x, dir.y, dir.z};
-        for (int i = 0; i < 3; ++i) {
-            flat[i] = std::fabs(d[i]) < 1e-12f;
-            inverse[i] = flat[i] ? 0.0f : 1.0f / d[i];
-        }
-    }
-
-    bool Slab(int axis, float o, float lo, float hi, float& enter, float& exit) const {
-        if (flat[axis]) return !(o < lo || o > hi);
-        float t1 = (lo - o) * inverse[axis];
-        float t2 = (hi - o) * inverse[axis];
-        if (t1 > t2) std::swap(t1, t2);
-        enter = std::max(enter, t1);
-        exit = std::min(exit, t2);
-        return !(enter > exit);
-    }
-
-    // Like EnterBox, with the box grown by BoxMargin; a negative answer when the ray misses.
-    float Enter(float maxDistance, Vector3 min, Vector3 max) const {
-        float enter = 0.0f;
-        float exit = maxDistance;
-        if (!Slab(0, origin.x, min.x - BoxMargin, max.x + BoxMargin, enter, exit) ||
-            !Slab(1, origin.y, min.y - BoxMargin, max.y + BoxMargin, enter, exit) ||
-            !Slab(2, origin.z, min.z - BoxMargin, max.z + BoxMargin, enter, exit)) {
-            return -1.0f;
-        }
-        return enter;
-    }
-};
-
 }  // namespace
 
 TriangleTree::TriangleTree(std::vector<Triangle> triangles) : triangles_(std::move(triangles)) {
@@ -154,14 +115,13 @@ std::optional<TriangleTree::Hit> TriangleTree::Raycast(Vector3 origin, Vector3 d
     int pending[64];
     int size = 0;
     pending[size++] = 0;
-    const BoxRay ray(origin, dir);
     while (size > 0) {
         const int index = pending[--size];
         const Node& node = nodes_[static_cast<size_t>(index)];
-        const float enter = ray.Enter(maxDistance, node.min, node.max);
+        const auto enter = EnterBox(origin, dir, maxDistance, node.min, node.max, BoxMargin);
         // A box entered beyond the best hit holds nothing nearer; one entered at the same distance
         // may still hold a tie listed earlier.
-        if (enter < 0.0f || (best && enter > best->distance)) continue;
+        if (!enter || (best && *enter > best->distance)) continue;
         if (node.count == 0) {
             // Last pushed is walked first: the child the ray heads from, so the other is more
             // often cut by a hit already found.
