@@ -250,37 +250,55 @@ Vector3 Transform::lossyScale() const {
 
 namespace {
 
-// parent * local for a parent and a local matrix whose bottom rows are 0 0 0 1, as every world
-// and TRS matrix here is. Each element sums the same products in the same order as the general
-// product, starting from +0; only the products with the local matrix's bottom row are left out
-// (zeros, and a one that adds the parent's translation), which never changes a finite sum.
-void ComposeAffine(const Matrix4x4& parent, const Matrix4x4& local, Matrix4x4& out) {
-    const auto column = [&parent](float x, float y, float z, float& r0, float& r1, float& r2) {
-        r0 = 0.0f + parent.m00 * x + parent.m01 * y + parent.m02 * z;
-        r1 = 0.0f + parent.m10 * x + parent.m11 * y + parent.m12 * z;
-        r2 = 0.0f + parent.m20 * x + parent.m21 * y + parent.m22 * z;
-    };
-    column(local.m00, local.m10, local.m20, out.m00, out.m10, out.m20);
-    column(local.m01, local.m11, local.m21, out.m01, out.m11, out.m21);
-    column(local.m02, local.m12, local.m22, out.m02, out.m12, out.m22);
-    column(local.m03, local.m13, local.m23, out.m03, out.m13, out.m23);
-    out.m03 += parent.m03;
-    out.m13 += parent.m13;
-    out.m23 += parent.m23;
-    out.m30 = 0.0f;
-    out.m31 = 0.0f;
-    out.m32 = 0.0f;
-    out.m33 = 1.0f;
-}
+// The upper 3x4 of TRS(position, rotation, scale), rounded exactly as Matrix4x4::TRS rounds it:
+// columns are the rotated, scaled axes, then the position. The bottom row is 0 0 0 1.
+struct LocalPose {
+    float c[4][3];
+
+    LocalPose(Vector3 position, Quaternion q, Vector3 s) {
+        const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+        const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+        const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+        const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+        c[0][0] = (1.0f - (yy + zz)) * s.x; c[0][1] = (xy + wz) * s.x;          c[0][2] = (xz - wy) * s.x;
+        c[1][0] = (xy - wz) * s.y;          c[1][1] = (1.0f - (xx + zz)) * s.y; c[1][2] = (yz + wx) * s.y;
+        c[2][0] = (xz + wy) * s.z;          c[2][1] = (yz - wx) * s.z;          c[2][2] = (1.0f - (xx + yy)) * s.z;
+        c[3][0] = position.x;               c[3][1] = position.y;               c[3][2] = position.z;
+    }
+
+    void WriteTo(Matrix4x4& out) const {
+        out = Matrix4x4(Vector4(c[0][0], c[0][1], c[0][2], 0.0f), Vector4(c[1][0], c[1][1], c[1][2], 0.0f),
+                        Vector4(c[2][0], c[2][1], c[2][2], 0.0f), Vector4(c[3][0], c[3][1], c[3][2], 1.0f));
+    }
+
+    // parent * this for a parent whose bottom row is 0 0 0 1, as every world matrix here is.
+    // Each element sums the same products in the same order as the general product, starting
+    // from +0; only the products with this pose's bottom row are left out (zeros, and a one that
+    // adds the parent's translation), which never changes a finite sum.
+    void ComposeUnder(const Matrix4x4& parent, Matrix4x4& out) const {
+        float r[4][3];
+        for (int k = 0; k < 4; ++k) {
+            const float x = c[k][0], y = c[k][1], z = c[k][2];
+            r[k][0] = 0.0f + parent.m00 * x + parent.m01 * y + parent.m02 * z;
+            r[k][1] = 0.0f + parent.m10 * x + parent.m11 * y + parent.m12 * z;
+            r[k][2] = 0.0f + parent.m20 * x + parent.m21 * y + parent.m22 * z;
+        }
+        r[3][0] += parent.m03;
+        r[3][1] += parent.m13;
+        r[3][2] += parent.m23;
+        out = Matrix4x4(Vector4(r[0][0], r[0][1], r[0][2], 0.0f), Vector4(r[1][0], r[1][1], r[1][2], 0.0f),
+                        Vector4(r[2][0], r[2][1], r[2][2], 0.0f), Vector4(r[3][0], r[3][1], r[3][2], 1.0f));
+    }
+};
 
 }  // namespace
 
 const Matrix4x4& Transform::WorkOutMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    const LocalPose local(localPosition_, localRotation_, localScale_);
     if (parent_) {
-        ComposeAffine(parent_->localToWorldMatrix(), local, world_);
+        local.ComposeUnder(parent_->localToWorldMatrix(), world_);
     } else {
-        world_ = local;
+        local.WriteTo(world_);
     }
     kept_ |= KeptMatrix;
     return world_;
