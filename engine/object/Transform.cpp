@@ -1,6 +1,7 @@
 #include "engine/object/Transform.h"
 
 #include "engine/log/Debug.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneData.h"
 #include "engine/scene/SceneManager.h"
@@ -13,7 +14,13 @@ namespace {
 
 float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
+std::uint64_t hierarchyVersion = 0;
+
+void HierarchyChanged() { ++hierarchyVersion; }
+
 }  // namespace
+
+std::uint64_t HierarchyVersion() { return hierarchyVersion; }
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -75,6 +82,7 @@ void Transform::AdoptChild(std::unique_ptr<GameObject> child, int index) {
     t->WorldChanged();
     const size_t at = index < 0 ? children_.size() : std::min(children_.size(), static_cast<size_t>(index));
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
+    HierarchyChanged();
 }
 
 std::unique_ptr<GameObject> Transform::ReleaseChild(GameObject* child) {
@@ -82,6 +90,7 @@ std::unique_ptr<GameObject> Transform::ReleaseChild(GameObject* child) {
     if (it == children_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
+    HierarchyChanged();
     owned->transform()->parent_ = nullptr;
     owned->transform()->WorldChanged();
     return owned;
@@ -158,6 +167,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(it);
     const size_t at = index < 0 ? 0 : std::min(siblings.size(), static_cast<size_t>(index));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
+    HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -238,9 +248,58 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
+namespace {
+
+// The upper 3x4 of TRS(position, rotation, scale), rounded exactly as Matrix4x4::TRS rounds it:
+// columns are the rotated, scaled axes, then the position. The bottom row is 0 0 0 1.
+struct LocalPose {
+    float c[4][3];
+
+    LocalPose(Vector3 position, Quaternion q, Vector3 s) {
+        const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+        const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+        const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+        const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+        c[0][0] = (1.0f - (yy + zz)) * s.x; c[0][1] = (xy + wz) * s.x;          c[0][2] = (xz - wy) * s.x;
+        c[1][0] = (xy - wz) * s.y;          c[1][1] = (1.0f - (xx + zz)) * s.y; c[1][2] = (yz + wx) * s.y;
+        c[2][0] = (xz + wy) * s.z;          c[2][1] = (yz - wx) * s.z;          c[2][2] = (1.0f - (xx + yy)) * s.z;
+        c[3][0] = position.x;               c[3][1] = position.y;               c[3][2] = position.z;
+    }
+
+    void WriteTo(Matrix4x4& out) const {
+        out = Matrix4x4(Vector4(c[0][0], c[0][1], c[0][2], 0.0f), Vector4(c[1][0], c[1][1], c[1][2], 0.0f),
+                        Vector4(c[2][0], c[2][1], c[2][2], 0.0f), Vector4(c[3][0], c[3][1], c[3][2], 1.0f));
+    }
+
+    // parent * this for a parent whose bottom row is 0 0 0 1, as every world matrix here is.
+    // Each element sums the same products in the same order as the general product, starting
+    // from +0; only the products with this pose's bottom row are left out (zeros, and a one that
+    // adds the parent's translation), which never changes a finite sum.
+    void ComposeUnder(const Matrix4x4& parent, Matrix4x4& out) const {
+        float r[4][3];
+        for (int k = 0; k < 4; ++k) {
+            const float x = c[k][0], y = c[k][1], z = c[k][2];
+            r[k][0] = 0.0f + parent.m00 * x + parent.m01 * y + parent.m02 * z;
+            r[k][1] = 0.0f + parent.m10 * x + parent.m11 * y + parent.m12 * z;
+            r[k][2] = 0.0f + parent.m20 * x + parent.m21 * y + parent.m22 * z;
+        }
+        r[3][0] += parent.m03;
+        r[3][1] += parent.m13;
+        r[3][2] += parent.m23;
+        out = Matrix4x4(Vector4(r[0][0], r[0][1], r[0][2], 0.0f), Vector4(r[1][0], r[1][1], r[1][2], 0.0f),
+                        Vector4(r[2][0], r[2][1], r[2][2], 0.0f), Vector4(r[3][0], r[3][1], r[3][2], 1.0f));
+    }
+};
+
+}  // namespace
+
 const Matrix4x4& Transform::WorkOutMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    const LocalPose local(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        local.ComposeUnder(parent_->localToWorldMatrix(), world_);
+    } else {
+        local.WriteTo(world_);
+    }
     kept_ |= KeptMatrix;
     return world_;
 }
@@ -300,6 +359,7 @@ void Transform::TakeOver(Transform& other) {
     localScale_ = other.localScale_;
     children_ = std::move(other.children_);
     other.children_.clear();
+    HierarchyChanged();
     for (auto& child : children_) {
         child->transform()->parent_ = this;
         child->transform()->WorldChanged();

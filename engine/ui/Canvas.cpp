@@ -228,8 +228,7 @@ bool Canvas::PlaceBeforeCamera(RectTransform& rt, Quaternion rotation, Vector3 p
     const Transform* parent = rt.parent();
     const bool placed = p.valid && p.parent.get() == parent && (!parent || p.parentPlain) && rt.InLine() &&
                         SameBits(p.rotation, rotation) && SameBits(p.position, position) && SameBits(p.scale, scale) &&
-                        (!parent || (SameBits(p.parentToWorld, parent->localToWorldMatrix()) &&
-                                     SameBits(p.parentRotation, parent->rotation()))) &&
+                        (!parent || p.parentWorldVersion == parent->worldVersion()) &&
                         SameBits(p.localPosition, rt.localPosition()) && SameBits(p.localRotation, rt.localRotation()) &&
                         SameBits(p.localScale, rt.localScale()) && SameBits(p.localPosition, rt.localSeen_);
     if (placed) return false;
@@ -238,10 +237,7 @@ bool Canvas::PlaceBeforeCamera(RectTransform& rt, Quaternion rotation, Vector3 p
     rt.SetLocalScale({scale, scale, scale});
     p.parent = Ref<Transform>(const_cast<Transform*>(parent));
     p.parentPlain = parent && typeid(*parent) == typeid(Transform);
-    if (parent) {
-        p.parentToWorld = parent->localToWorldMatrix();
-        p.parentRotation = parent->rotation();
-    }
+    if (parent) p.parentWorldVersion = parent->worldVersion();
     p.rotation = rotation;
     p.position = position;
     p.scale = scale;

@@ -10,6 +10,7 @@
 #include "engine/ui/Serialized.h"
 #include "engine/ui/UIBehaviour.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -106,8 +107,7 @@ private:
     struct CameraPlacement {
         Ref<Transform> parent;
         bool parentPlain = false;
-        Matrix4x4 parentToWorld;
-        Quaternion parentRotation;
+        std::uint64_t parentWorldVersion = 0;
         Quaternion rotation;
         Vector3 position;
         float scale = 0.0f;

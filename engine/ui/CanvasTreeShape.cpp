@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasTreeShape.h"
 
+#include "engine/object/HierarchyVersion.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +22,7 @@ struct ShapeState {
     std::vector<RectTransform*> rootRects;
     std::vector<Node> nodes;
     unsigned canvases = 0;  // Canvas::enabledVersion() at the record
+    std::uint64_t hierarchy = 0;  // HierarchyVersion() when the trees were last seen to hold
     unsigned id = 0;
 };
 
@@ -44,9 +46,12 @@ void Add(const Transform& t, int parent, int childIndex, std::vector<Node>& node
 }  // namespace
 
 bool CanvasTreeShape::Holds() {
-    const ShapeState& s = S();
+    ShapeState& s = S();
     // An unchanged version means the recorded root canvases are all still alive and enabled.
     if (s.id == 0 || s.canvases != Canvas::enabledVersion()) return false;
+    // No child list anywhere has changed since the trees last held.
+    const std::uint64_t hierarchy = HierarchyVersion();
+    if (s.hierarchy == hierarchy) return true;
     // In walk order a node's parent was matched before it, so its pointer is live and its child
     // at the recorded place is read from the live tree; a recorded pointer is read only once it
     // equals that live child, so a destroyed object in the record is harmless.
@@ -62,7 +67,9 @@ bool CanvasTreeShape::Holds() {
         }
         if (live != n.transform || live->childCount() != n.childCount) return false;
     }
-    return root == s.roots.size();
+    if (root != s.roots.size()) return false;
+    s.hierarchy = hierarchy;
+    return true;
 }
 
 void CanvasTreeShape::Record() {
@@ -77,6 +84,7 @@ void CanvasTreeShape::Record() {
         Add(*c->transform(), -1, 0, s.nodes);
     }
     s.canvases = Canvas::enabledVersion();
+    s.hierarchy = HierarchyVersion();
     ++s.id;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/log/Debug.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/SameBits.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -129,6 +131,46 @@ TEST_F(Transforms, WorldValuesFollowChangesAboveAfterBeingRead) {
         EXPECT_EQ(leaf->forward(), c.forward);
         EXPECT_EQ(leaf->InverseTransformPoint(c.position), Vector3::zero);
         EXPECT_EQ(leaf->TransformPoint(Vector3::zero), c.position);
+    }
+}
+
+// A world matrix is its parent's times its local TRS, to the bit: values below are rebuilt
+// from it, so a shortcut that rounds differently or loses the sign of a zero shows here.
+TEST_F(Transforms, WorldMatrixIsTheProductOfTheParentsAndTheLocalPoseToTheBit) {
+    struct Pose {
+        Vector3 position;
+        Vector3 euler;
+        Vector3 scale;
+    };
+    const Pose chains[][3] = {
+        {{{0.1f, 0.2f, 0.3f}, {}, Vector3::one}, {{1, 2, 3}, {0, 90, 0}, Vector3::one}, {{-0.0f, 0, -0.0f}, {}, Vector3::one}},
+        {{{10, -4, 7.25f}, {33, -71, 12}, {1.5f, 0.25f, 3}}, {{-0.3f, 1e-7f, 9}, {-5, 180, 45}, {-1, 2, 0.5f}},
+         {{3, -3, 1e6f}, {89, 1, -89}, {0.001f, 7, 1}}},
+        {{{0, 0, 0}, {0, 0, 180}, {-2, -2, -2}}, {{1, -1, 0}, {90, 0, 0}, {0, 1, 1}}, {{-1, 1, 0}, {0, 45, 0}, Vector3::one}},
+    };
+    for (const auto& chain : chains) {
+        Transform* parent = nullptr;
+        for (const Pose& pose : chain) {
+            Transform* t = GameObject::Create("T")->transform();
+            if (parent) t->SetParent(parent, false);
+            t->SetLocalPosition(pose.position);
+            t->SetLocalEulerAngles(pose.euler);
+            t->SetLocalScale(pose.scale);
+            parent = t;
+        }
+        std::vector<Transform*> nodes;
+        for (Transform* t = parent; t; t = t->parent()) nodes.insert(nodes.begin(), t);
+        // Read bottom-up first, so each parent's matrix is worked out on behalf of its child.
+        const Vector3 leafPosition = nodes.back()->position();
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Transform* t = nodes[i];
+            const Engine::Matrix4x4 local = Engine::Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+            const Engine::Matrix4x4 expected = i == 0 ? local : nodes[i - 1]->localToWorldMatrix() * local;
+            EXPECT_TRUE(Engine::SameBits(t->localToWorldMatrix(), expected)) << t->localToWorldMatrix();
+        }
+        const Engine::Matrix4x4& above = nodes[nodes.size() - 2]->localToWorldMatrix();
+        EXPECT_TRUE(Engine::SameBits(leafPosition, above.MultiplyPoint3x4(nodes.back()->localPosition())));
     }
 }
 

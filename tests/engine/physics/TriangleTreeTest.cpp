@@ -154,6 +154,29 @@ std::vector<Soup> Soups() {
     broken.rays = RandomRays(rng, 300, 8.0f);
     soups.push_back(std::move(broken));
 
+    // Far out and cast from afar, rays that skim the floor or run along an axis: where the box
+    // test rounds most, a box holding the hit must still be walked.
+    Soup far{"far triangles met at a skim or along an axis", {}, {}};
+    for (int i = 0; i < 41; ++i) {
+        const Vector3 c = Vector3{600.0f, 0.0f, 600.0f} + Point(rng, 30.0f);
+        far.triangles.push_back({c + Point(rng, 4.0f), c + Point(rng, 4.0f), c + Point(rng, 4.0f)});
+    }
+    for (int i = 0; i < 7; ++i) {
+        const float x = 570.0f + 10.0f * static_cast<float>(i);
+        far.triangles.push_back({{x, 0, 560}, {x + 9, 0, 560}, {x, 0, 640}});
+    }
+    for (const Ray& r : RandomRays(rng, 300, 40.0f)) {
+        const Vector3 target = Vector3{600.0f, 0.0f, 600.0f} + r.origin;
+        const Vector3 from{-400.0f, r.dir.y * 2.0f, -300.0f};
+        far.rays.push_back({from, (target - from).normalized(), r.maxDistance < 1e9f ? 3000.0f : r.maxDistance});
+    }
+    for (float x : {570.0f, 579.0f, 585.5f, 600.0f, 630.0f}) {
+        far.rays.push_back({{x, 0.0f, -500.0f}, Vector3::forward, 2000.0f});
+        far.rays.push_back({{x, 1e-4f, 0.0f}, Vector3{0.0f, -1e-4f, 600.0f}.normalized(), 2000.0f});
+        far.rays.push_back({{x, 30.0f, 600.0f}, Vector3::down, 100.0f});
+    }
+    soups.push_back(std::move(far));
+
     soups.push_back({"one triangle", {{{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}}}, RandomRays(rng, 100, 1.0f)});
     soups.push_back({"no triangles", {}, RandomRays(rng, 10, 1.0f)});
     return soups;
