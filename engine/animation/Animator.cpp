@@ -8,13 +8,13 @@
 #include "engine/log/Debug.h"
 #include "engine/loop/GuardedCall.h"
 #include "engine/loop/Time.h"
+#include "engine/math/SameBits.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Methods.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 namespace Engine {
@@ -540,12 +540,6 @@ bool Animator::Live(const std::shared_ptr<ObjectControl>& alive, int generation)
 }
 
 namespace {
-
-// Bit for bit, so that equal inputs surely give equal results (-0, NaN).
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // The controller still plays the graph the animator was bound to.
 bool StillPlays(const RuntimeAnimatorController* controller, const std::shared_ptr<const ControllerGraph>& graph) {

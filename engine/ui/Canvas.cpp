@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/math/SameBits.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -10,9 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <functional>
-#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -71,13 +70,6 @@ void RemakeMap(EnabledState& s) {
                          s.byObject.begin() + static_cast<std::ptrdiff_t>(end));
     }
     s.mapVersion = s.version;
-}
-
-// Equal bits, not the approximate equality of the math types: a memo must see every change.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 Canvas* ParentCanvas(const Canvas& canvas) {
