@@ -30,6 +30,18 @@ protected:
         t->SetLocalScale(scale);
         return t;
     }
+    // R > M (at 1,0,0) > L (at 1,0,1 in the world), and O (at 0,7,0) apart.
+    struct Chain {
+        Transform *root, *mid, *leaf, *other;
+    };
+    Chain MakeChain() {
+        Chain c{Node("R", {}), nullptr, nullptr, Node("O", {0, 7, 0})};
+        c.mid = Node("M", {1, 0, 0});
+        c.mid->SetParent(c.root);
+        c.leaf = Node("L", {1, 0, 1});
+        c.leaf->SetParent(c.mid);
+        return c;
+    }
     static std::vector<std::string> Children(const Transform* t) {
         std::vector<std::string> out;
         for (int i = 0; i < t->childCount(); ++i) out.push_back(t->GetChild(i)->name());
@@ -117,12 +129,7 @@ TEST_F(Transforms, WorldValuesFollowChangesAboveAfterBeingRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        Transform* root = Node("R", {});
-        Transform* other = Node("O", {0, 7, 0});
-        Transform* mid = Node("M", {1, 0, 0});
-        mid->SetParent(root);
-        Transform* leaf = Node("L", {1, 0, 1});
-        leaf->SetParent(mid);
+        const auto [root, mid, leaf, other] = MakeChain();
         ASSERT_EQ(leaf->position(), Vector3(1, 0, 1));
         ASSERT_EQ(leaf->forward(), Vector3(0, 0, 1));
         ASSERT_EQ(leaf->InverseTransformPoint({1, 0, 1}), Vector3::zero);
@@ -197,12 +204,7 @@ TEST_F(Transforms, WorldVersionChangesWithEveryChangeThatMovesItInTheWorld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        Transform* root = Node("R", {});
-        Transform* other = Node("O", {0, 7, 0});
-        Transform* mid = Node("M", {1, 0, 0});
-        mid->SetParent(root);
-        Transform* leaf = Node("L", {1, 0, 1});
-        leaf->SetParent(mid);
+        const auto [root, mid, leaf, other] = MakeChain();
         Node("Sibling", {})->SetParent(mid);
         // A fresh tree keeps nothing: only the version is read before the change.
         root->SetLocalPosition(root->localPosition());
