@@ -23,6 +23,7 @@ TEST(FrameFuzz, RandomGarbageNeverCrashesAndRoundTripsHold) {
     Engine::LogCapture log;
     std::mt19937 random(85);
     std::uniform_int_distribution<std::size_t> size(0, 700);
+    EXPECT_FALSE(Net::FuzzFrameBytes({}).roundTripMismatch);
     int roundTripped = 0;
     for (int i = 0; i < 400; ++i) {
         const Bytes data = Garbage(random, size(random));
