@@ -1,0 +1,77 @@
+#include "net/PacketWriter.h"
+
+#include "core/Utf16.h"
+#include "engine/log/Debug.h"
+
+#include <bit>
+#include <limits>
+#include <string>
+
+namespace Net {
+
+PacketWriter::PacketWriter(std::vector<std::uint8_t>& stream, std::uint16_t packetType, PACKET_ENCRYPT_TYPE eNC)
+    : stream_(&stream), packetType_(packetType), eNC_(eNC) {
+    stream_->clear();
+}
+
+PacketWriter::PacketWriter(std::uint16_t packetType, PACKET_ENCRYPT_TYPE eNC, std::size_t bufferSize)
+    : stream_(&own_), packetType_(packetType), eNC_(eNC) {
+    own_.reserve(bufferSize);
+}
+
+template <class T>
+void PacketWriter::Put(T value) {
+    using Bits = std::make_unsigned_t<T>;
+    const auto bits = static_cast<Bits>(value);
+    for (std::size_t i = 0; i < sizeof(T); ++i) stream_->push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+}
+
+void PacketWriter::PutBytes(std::span<const std::uint8_t> bytes) { stream_->insert(stream_->end(), bytes.begin(), bytes.end()); }
+
+void PacketWriter::Serialize(bool value) { Put<std::uint8_t>(value ? 1 : 0); }
+void PacketWriter::Serialize(std::uint8_t value) { Put(value); }
+void PacketWriter::Serialize(std::int16_t value) { Put(value); }
+void PacketWriter::Serialize(std::uint16_t value) { Put(value); }
+void PacketWriter::Serialize(std::int32_t value) { Put(value); }
+void PacketWriter::Serialize(std::uint32_t value) { Put(value); }
+void PacketWriter::Serialize(std::int64_t value) { Put(value); }
+void PacketWriter::Serialize(float value) { Put(std::bit_cast<std::uint32_t>(value)); }
+void PacketWriter::Serialize(double value) { Put(std::bit_cast<std::uint64_t>(value)); }
+
+void PacketWriter::Serialize(const Engine::Guid& value) {
+    const auto bytes = value.ToByteArray();
+    PutBytes(bytes);
+}
+
+void PacketWriter::Serialize(std::string_view text) {
+    const std::u16string units = Text::Utf8ToUtf16(text);
+    const std::size_t byteCount = units.size() * 2;
+    // A wrapped count would make the peer read the rest of the body as text.
+    if (byteCount > std::numeric_limits<std::uint16_t>::max()) {
+        Engine::Debug::LogError("PacketWriter: text of " + std::to_string(byteCount) + " bytes refused in message " +
+                                std::to_string(packetType_));
+        refused_ = true;
+        return;
+    }
+    Put(static_cast<std::uint16_t>(byteCount));
+    for (char16_t unit : units) Put(static_cast<std::uint16_t>(unit));
+}
+
+void PacketWriter::SerializeA(std::string_view text) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t c = Text::DecodeUtf8(text, pos);
+        bytes.push_back(c < 0x80 ? static_cast<std::uint8_t>(c) : std::uint8_t{'?'});
+    }
+    if (bytes.size() > std::numeric_limits<std::uint16_t>::max()) {
+        Engine::Debug::LogError("PacketWriter: ASCII text of " + std::to_string(bytes.size()) +
+                                " characters refused in message " + std::to_string(packetType_));
+        refused_ = true;
+        return;
+    }
+    Put(static_cast<std::uint16_t>(bytes.size()));
+    PutBytes(bytes);
+}
+
+}  // namespace Net
