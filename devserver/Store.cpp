@@ -144,11 +144,12 @@ void Store::InTransaction(const std::function<void()>& work) {
     Execute("BEGIN IMMEDIATE;");
     try {
         work();
+        Execute("COMMIT;");
     } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+        // A failed commit leaves the transaction open; nothing of it may stay.
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
         throw;
     }
-    Execute("COMMIT;");
 }
 
 std::string Store::AccountKey(std::string_view identifier) {
