@@ -1,4 +1,6 @@
+#include "core/Config.h"
 #include "core/SceneList.h"
+#include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
@@ -13,6 +15,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +23,7 @@
 
 namespace {
 
-// What the command line asked for. The bundle folder has no engine setting yet; the boot
-// code reads it from here.
+// What the command line asked for. The bundle folder is what the in-process server publishes.
 struct ClientOptions {
     std::optional<long long> frames;
     std::optional<double> seconds;
@@ -30,6 +32,7 @@ struct ClientOptions {
     std::string dataDir;
     std::string bundlesDir;
     std::string persistentDir;
+    std::string server;
     bool help = false;
 };
 
@@ -43,8 +46,10 @@ const char* const HelpText =
     "  --realtime        pace frames by the wall clock instead of running flat out\n"
     "  --seed N          seed of the random stream\n"
     "  --data DIR        folder of the built-in data\n"
-    "  --bundles DIR     folder of the downloaded bundles\n"
+    "  --bundles DIR     folder of the packed bundles the in-process server publishes\n"
     "  --persistent DIR  folder of the saved state (preferences, logs)\n"
+    "  --server URL      configuration base address of a running server (e.g. http://host:8080/zorb);\n"
+    "                    without it a local server starts in-process on free loopback ports\n"
     "  --help            show this text\n"
     "       vesk match [options]  play a watched match headless (vesk match --help)\n";
 
@@ -98,6 +103,11 @@ std::string Parse(int argc, char** argv, ClientOptions& options) {
                                   : arg == "--bundles" ? options.bundlesDir
                                                        : options.persistentDir;
             target = std::string(v);
+        } else if (arg == "--server") {
+            if (!next(v) || !(v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0))
+                return "--server needs an http:// or https:// address";
+            options.server = std::string(v);
+            while (!options.server.empty() && options.server.back() == '/') options.server.pop_back();
         } else {
             return "unknown option '" + std::string(argv[i]) + "'";
         }
@@ -118,6 +128,22 @@ std::optional<std::string> RegisterScenes() {
     if (!names || names->empty()) return std::nullopt;
     SceneList::Register(*names);
     return names->front();
+}
+
+// Without a server address the client brings its own: the local server on free loopback
+// ports, publishing the packed bundles, its database in the persistent folder.
+std::unique_ptr<DevServer::LocalServer> StartServer(const ClientOptions& options) {
+    if (!options.server.empty()) {
+        Config::svrName = options.server;
+        return nullptr;
+    }
+    DevServer::LocalServerOptions server;
+    server.content = options.bundlesDir.empty() ? std::string(VESK_BUNDLE_DIR) : options.bundlesDir;
+    server.files = std::filesystem::path(Engine::Paths::dataPath()) / "server";
+    server.data = std::filesystem::path(Engine::Paths::persistentDataPath()) / "devserver";
+    auto running = std::make_unique<DevServer::LocalServer>(std::move(server));
+    Config::svrName = running->baseAddress();
+    return running;
 }
 
 void Run(const ClientOptions& options) {
@@ -168,6 +194,7 @@ int main(int argc, char** argv) {
     }
     try {
         Configure(options);
+        const auto server = StartServer(options);
         const auto first = RegisterScenes();
         if (!first) {
             Engine::Debug::LogError("vesk: no scene list, nothing to open");

@@ -2,6 +2,9 @@
 #include "boot/MarketData.h"
 #include "boot/Request.h"
 #include "boot/ServiceKit.h"
+#include "core/Config.h"
+#include "core/EnumNames.h"
+#include "core/Format.h"
 #include "engine/asset/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
@@ -10,7 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
 
-#include "LoopbackHttpServer.h"
+#include "LocalServerSite.h"
 
 #include <gtest/gtest.h>
 
@@ -51,24 +54,23 @@ protected:
 };
 
 TEST_F(RequestTest, RemoteLoadGivesTheBodyOnceAndLogsTheAddress) {
-    LoopbackHttpServer server;
-    server.Answer("/zorb/market/m1.json", "\xEF\xBB\xBF{\"a\":1}");
+    LocalServerSite server({{"marketJsonName", {"m1", "\xEF\xBB\xBF{\"a\":1}"}}});
     Engine::LogCapture log;
-    const auto got = Run(www::Request::LoadRemoteUri(server.base() + "/zorb/market/m1.json", Collect()));
+    const auto got = Run(www::Request::LoadRemoteUri(server.base() + "/market/m1.json", Collect()));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_TRUE(got[0].isOk);
     EXPECT_EQ(got[0].resultStr, "{\"a\":1}");
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "LoadRemoteUri : " + server.base() + "/zorb/market/m1.json"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "LoadRemoteUri : " + server.base() + "/market/m1.json"));
 }
 
 TEST_F(RequestTest, RemoteFailuresGiveTheClientsErrorText) {
-    LoopbackHttpServer server;
+    LocalServerSite server;
     struct Case {
         std::string uri;
         std::string fragment;
     };
     const Case cases[] = {
-        {server.base() + "/missing.json", "404"},
+        {server.root() + "/missing.json", "404"},
         {"file:///etc/passwd", "file"},  // only http and https are fetched
     };
     for (const Case& c : cases) {
@@ -79,6 +81,19 @@ TEST_F(RequestTest, RemoteFailuresGiveTheClientsErrorText) {
         EXPECT_FALSE(got[0].isOk);
         EXPECT_NE(got[0].resultStr.find(c.fragment), std::string::npos) << got[0].resultStr;
     }
+}
+
+TEST_F(RequestTest, TheLocalServerPublishesTheCommonConfigurationUnderTheAppsVersionAndMarket) {
+    LocalServerSite server({}, ServiceKit::getEnv().VersionNameShort());
+    const std::string previous = Config::svrName;
+    Config::svrName = server.base();
+    const std::string address = Text::Format("{0}/{1}/{2}/{3}.{4}", Config::svrName, ServiceKit::getEnv().VersionNameShort(),
+                                             EnumName(ServiceKit::getEnv().MarketCode()), Config::name, Config::extName);
+    const auto got = Run(www::Request::LoadRemoteUri(address, Collect()));
+    Config::svrName = previous;
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_TRUE(got[0].isOk) << got[0].resultStr;
+    EXPECT_NE(got[0].resultStr.find("\"patchMode\":true"), std::string::npos) << got[0].resultStr;
 }
 
 TEST_F(RequestTest, LocalLoadReadsABuiltInTextOrSaysItIsMissing) {

@@ -4,7 +4,7 @@
 #include "ui/message/NewVersionUI.h"
 #include "ui/message/NotAvailableUI.h"
 
-#include "../boot/LoopbackHttpServer.h"
+#include "../boot/LocalServerSite.h"
 #include "UIFixture.h"
 #include "core/AppScene.h"
 #include "core/Config.h"
@@ -161,13 +161,16 @@ TEST_F(NoticeTest, MarketFailuresShowToastsAndLeaveTheNotice) {
 }
 
 TEST_F(NoticeTest, RemoteMarketAndMaintenanceFilesComeFromTheirAddresses) {
-    LoopbackHttpServer server;
+    // A name with a space reaches the server only in an escaped request path, so the store
+    // address below also shows that the client escaped it.
+    LocalServerSite server({{"marketJsonName", {"m 1", R"({"marketList":[{"market":9,"uri":"https://store.example/y"}]})"}},
+                            {"maintanceJsonName",
+                             {"mt1", R"({"utc_time":"20270101000000","maintanceList":[{"language":0,"text":"점검"}]})"}}},
+                           "123");
     Config::OnLocalConfig(false);
-    Config::svrName = server.base() + "/zorb";
+    Config::svrName = server.base();
     Config::commonConfig->marketJsonName = "m 1";
     Engine::Platform::SetVersion("1.2.3");
-    server.Answer("/zorb/market/m%201.json", R"({"marketList":[{"market":9,"uri":"https://store.example/y"}]})");
-    server.Answer("/zorb/123/mt1.json", R"({"utc_time":"20270101000000","maintanceList":[{"language":0,"text":"점검"}]})");
 
     NewVersionUI* notice = NewVersionUI::Open();
     ASSERT_NE(notice, nullptr);
@@ -179,7 +182,6 @@ TEST_F(NoticeTest, RemoteMarketAndMaintenanceFilesComeFromTheirAddresses) {
     ASSERT_NE(maintenance, nullptr);
     RunRemote([&] { return Text(maintenance->label_Desc) == "점검"; });
     EXPECT_EQ(Text(maintenance->label_Desc), "점검");
-    EXPECT_EQ(server.paths().front(), "/zorb/market/m%201.json");
 
     Config::commonConfig->maintanceJsonName = "gone";
     maintenance->OnRefresh();

@@ -1,0 +1,73 @@
+#include "devserver/DevServerCommand.h"
+
+#include <charconv>
+
+namespace DevServer {
+
+namespace {
+
+bool ParsePort(const std::string& text, int& out) {
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 65535) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+const char* DevServerCommand::HelpText() {
+    return "usage: vesk-devserver [options]\n"
+           "  --http-port N     port of the bundle server (0, the default, takes a free one)\n"
+           "  --game-port N     port of the game server (0 takes a free one)\n"
+           "  --match-port N    port of the match server (0 takes a free one)\n"
+           "  --data DIR        folder of the database (default: devserver-data)\n"
+           "  --content DIR     the pack output to publish: patch.json and its bundles (default: build/test/bundles)\n"
+           "  --files DIR       config.json and the files it names (default: data/server of the source)\n"
+           "  --listen ADDR     address to listen on (default 127.0.0.1; anything else serves in clear)\n"
+           "  --help            show this text\n"
+           "The ports are printed once the servers listen; the server runs until interrupted.\n";
+}
+
+std::string DevServerCommand::Parse(const std::vector<std::string>& args, LocalServerOptions& options, bool& help) {
+    help = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (const size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        auto next = [&]() {
+            if (inlineValue) return true;
+            if (i + 1 >= args.size()) return false;
+            value = args[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--http-port" || arg == "--game-port" || arg == "--match-port") {
+            int& port = arg == "--http-port" ? options.httpPort : arg == "--game-port" ? options.gamePort : options.matchPort;
+            if (!next() || !ParsePort(value, port)) return arg + " needs a port from 0 to 65535";
+        } else if (arg == "--data" || arg == "--content" || arg == "--files") {
+            if (!next() || value.empty()) return arg + " needs a folder";
+            (arg == "--data" ? options.data : arg == "--content" ? options.content : options.files) = value;
+        } else if (arg == "--listen") {
+            if (!next() || value.empty()) return "--listen needs an address";
+            options.listen = value;
+        } else {
+            return "unknown option '" + args[i] + "'";
+        }
+    }
+    return {};
+}
+
+std::string DevServerCommand::ListenWarning(const std::string& listen) {
+    if (listen == "127.0.0.1" || listen == "::1" || listen == "localhost") return {};
+    return "vesk-devserver: listening on " + listen +
+           ": configuration, bundles and game traffic travel in clear (the body key is sent unprotected)";
+}
+
+}  // namespace DevServer

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "net/PACKET_ENCRYPT_TYPE.h"
+#include "net/PacketWriter.h"
+#include "net/SERVER_TYPE.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace Net {
+class PacketRead;
+}
+
+namespace DevServer {
+
+class Store;
+
+// The connection a request came on. userKey is 0 until a login handler sets it.
+struct ConnectionInfo {
+    int id = 0;
+    Net::SERVER_TYPE server = Net::SERVER_TYPE::GSERVER;
+    std::int32_t token = 0;
+    std::int32_t userKey = 0;
+};
+
+// One message queued by a handler.
+struct OutMessage {
+    std::uint16_t packetType = 0;
+    Net::PACKET_ENCRYPT_TYPE encryption = Net::PACKET_ENCRYPT_TYPE::pET_AES;
+    std::vector<std::uint8_t> body;
+};
+
+// What a handler gets for one request. Everything it queues leaves only after the request's
+// transaction has committed, so an answered change is on the disk.
+class HandlerCall {
+public:
+    HandlerCall(std::uint16_t packetType, Net::PacketRead& body, Store& store, ConnectionInfo& connection)
+        : packetType(packetType), body(body), store(store), connection(connection) {}
+
+    // The answer, numbered request + 1.
+    void Reply(std::vector<std::uint8_t> answer, Net::PACKET_ENCRYPT_TYPE encryption = Net::PACKET_ENCRYPT_TYPE::pET_AES) {
+        outgoing.push_back({static_cast<std::uint16_t>(packetType + 1), encryption, std::move(answer)});
+    }
+    // A body written by a PacketWriter: its number, encryption and bytes as they stand.
+    void Send(const Net::PacketWriter& writer) {
+        outgoing.push_back({writer._pType(), writer._pEnc(), {writer.Body().begin(), writer.Body().end()}});
+    }
+    // Any other message to the same client (events, notices).
+    void Send(std::uint16_t type, std::vector<std::uint8_t> message,
+              Net::PACKET_ENCRYPT_TYPE encryption = Net::PACKET_ENCRYPT_TYPE::pET_AES) {
+        outgoing.push_back({type, encryption, std::move(message)});
+    }
+
+    const std::uint16_t packetType;
+    Net::PacketRead& body;
+    Store& store;
+    ConnectionInfo& connection;
+    std::vector<OutMessage> outgoing;
+};
+
+// Runs inside the request's transaction; a throw (a short body, a store failure) rolls it back
+// and closes the connection.
+using Handler = std::function<void(HandlerCall&)>;
+
+// The handlers of one server by request number. Filled before the server starts and only read
+// afterwards.
+class HandlerRegistry {
+public:
+    void Add(std::uint16_t requestNumber, Handler handler) { handlers_[requestNumber] = std::move(handler); }
+    const Handler* Find(std::uint16_t requestNumber) const {
+        const auto it = handlers_.find(requestNumber);
+        return it == handlers_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::map<std::uint16_t, Handler> handlers_;
+};
+
+}  // namespace DevServer

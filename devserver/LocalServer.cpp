@@ -1,0 +1,84 @@
+#include "devserver/LocalServer.h"
+
+#include "boot/Market.h"
+#include "boot/ServiceKit.h"
+#include "core/EnumNames.h"
+#include "devserver/HttpSite.h"
+#include "devserver/SiteTable.h"
+#include "devserver/Store.h"
+#include "devserver/TcpServer.h"
+#include "engine/log/Exception.h"
+
+#include <asio.hpp>
+
+#include <thread>
+
+namespace DevServer {
+
+namespace {
+
+// A wildcard listen address is no address to hand a client.
+std::string Advertised(const std::string& listen) {
+    return listen == "0.0.0.0" || listen == "::" ? "127.0.0.1" : listen;
+}
+
+}  // namespace
+
+// Member order is the start order; the destructor stops the TCP side on its own thread first.
+struct LocalServer::Running {
+    explicit Running(LocalServerOptions& options)
+        : store(options.data / DatabaseName),
+          game(io, {Net::SERVER_TYPE::GSERVER, options.gameHandlers, store}, options.listen, options.gamePort),
+          match(io, {Net::SERVER_TYPE::ASERVER, options.matchHandlers, store}, options.listen, options.matchPort),
+          site(BuildSite(options, game.port()), options.listen, options.httpPort),
+          work(asio::make_work_guard(io)),
+          thread([this] { io.run(); }) {}
+
+    ~Running() {
+        asio::post(io, [this] {
+            game.Stop();
+            match.Stop();
+        });
+        work.reset();
+        thread.join();
+    }
+
+    static SiteTable BuildSite(const LocalServerOptions& options, int gamePort) {
+        SiteSource source;
+        source.files = options.files;
+        source.content = options.content;
+        source.versionShort = options.versionShort.empty() ? service::EnvironmentKit().VersionNameShort() : options.versionShort;
+        source.market = EnumName(service::Market::Other);
+        source.gameAddress = Advertised(options.listen);
+        source.gamePort = gamePort;
+        auto table = SiteTable::Build(source);
+        if (!table) throw Engine::Exception("[DevServer] cannot publish the content of " + options.files.string() + " and " +
+                                            options.content.string());
+        return std::move(*table);
+    }
+
+    Store store;
+    asio::io_context io;
+    TcpServer game;
+    TcpServer match;
+    HttpSite site;
+    asio::executor_work_guard<asio::io_context::executor_type> work;
+    std::thread thread;
+};
+
+LocalServer::LocalServer(LocalServerOptions options) : options_(std::move(options)) {
+    std::filesystem::create_directories(options_.data);
+    running_ = std::make_unique<Running>(options_);
+}
+
+LocalServer::~LocalServer() = default;
+
+int LocalServer::httpPort() const { return running_->site.port(); }
+int LocalServer::gamePort() const { return running_->game.port(); }
+int LocalServer::matchPort() const { return running_->match.port(); }
+
+std::string LocalServer::baseAddress() const {
+    return "http://" + Advertised(options_.listen) + ":" + std::to_string(httpPort()) + "/zorb";
+}
+
+}  // namespace DevServer

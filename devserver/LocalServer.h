@@ -1,0 +1,55 @@
+#pragma once
+
+#include "devserver/HandlerRegistry.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace DevServer {
+
+class HttpSite;
+class Store;
+class TcpServer;
+
+// How the local server is started. Ports 0 take free ones.
+struct LocalServerOptions {
+    std::string listen = "127.0.0.1";
+    int httpPort = 0;
+    int gamePort = 0;
+    int matchPort = 0;
+    std::filesystem::path data;      // folder of the database file
+    std::filesystem::path content;   // the pack output: patch.json and the bundle folders
+    std::filesystem::path files;     // config.json and the files it names
+    std::string versionShort;        // empty: the app's version without dots
+    HandlerRegistry gameHandlers;
+    HandlerRegistry matchHandlers;
+};
+
+// The local peer: the bundle server over HTTP and the game and match servers over TCP, with
+// their store. Serves from construction until destruction on threads of its own.
+class LocalServer {
+public:
+    static constexpr const char* DatabaseName = "vesk-dev.sqlite";
+
+    // Throws Engine::Exception when a port cannot be bound, the store cannot be opened or the
+    // content cannot be read (the reason is in the message).
+    explicit LocalServer(LocalServerOptions options);
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    int httpPort() const;
+    int gamePort() const;
+    int matchPort() const;
+    // The configuration base address the client's Config::svrName takes, "http://127.0.0.1:P/zorb".
+    std::string baseAddress() const;
+
+private:
+    struct Running;
+
+    LocalServerOptions options_;
+    std::unique_ptr<Running> running_;
+};
+
+}  // namespace DevServer

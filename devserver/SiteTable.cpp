@@ -1,0 +1,104 @@
+#include "devserver/SiteTable.h"
+
+#include "core/ABUtil.h"
+#include "engine/log/Debug.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace DevServer {
+
+namespace {
+
+std::optional<nlohmann::json> ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Engine::Debug::LogError("[DevServer] cannot read " + path.string());
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        Engine::Debug::LogError("[DevServer] not a JSON object: " + path.string());
+        return std::nullopt;
+    }
+    return json;
+}
+
+// A name the configuration gives for a file of its own; it becomes one path segment.
+std::optional<std::string> NameField(const nlohmann::json& config, const char* key) {
+    const auto it = config.find(key);
+    if (it == config.end() || !it->is_string() || !AB::ABUtil::IsPlainFileName(it->get<std::string>())) {
+        Engine::Debug::LogError(std::string("[DevServer] config.json: ") + key + " is not a plain file name");
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+}  // namespace
+
+std::string SiteTable::VersionFolder(const SiteSource& source) {
+    return "/" + source.edition + "/" + source.versionShort + "/" + source.market;
+}
+
+std::optional<SiteTable> SiteTable::Build(const SiteSource& source) {
+    SiteTable table;
+    if (!table.AddConfigFiles(source) || !table.AddPatchList(source)) return std::nullopt;
+    return table;
+}
+
+const SiteEntry* SiteTable::Find(const std::string& path) const {
+    const auto it = entries_.find(path);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+bool SiteTable::AddConfigFiles(const SiteSource& source) {
+    const std::filesystem::path configPath = source.files / "config.json";
+    const auto config = ReadJson(configPath);
+    if (!config) return false;
+    const auto svr = NameField(*config, "svrJsonName");
+    const auto whitelist = NameField(*config, "whitelistJsonName");
+    const auto market = NameField(*config, "marketJsonName");
+    const auto maintance = NameField(*config, "maintanceJsonName");
+    if (!svr || !whitelist || !market || !maintance) return false;
+
+    const std::string edition = "/" + source.edition;
+    entries_[VersionFolder(source) + "/config.json"] = {configPath, {}, "application/json"};
+    entries_[edition + "/whitelist/" + *whitelist + ".json"] = {source.files / (*whitelist + ".json"), {}, "application/json"};
+    entries_[edition + "/market/" + *market + ".json"] = {source.files / (*market + ".json"), {}, "application/json"};
+    entries_[edition + "/" + source.versionShort + "/" + *maintance + ".json"] = {
+        source.files / (*maintance + ".json"), {}, "application/json"};
+    const nlohmann::json serverList = {{"address", source.gameAddress}, {"port", source.gamePort}};
+    entries_[edition + "/server/" + *svr + ".json"] = {{}, serverList.dump(), "application/json"};
+    return true;
+}
+
+bool SiteTable::AddPatchList(const SiteSource& source) {
+    const std::filesystem::path listPath = source.content / "patch.json";
+    const auto list = ReadJson(listPath);
+    if (!list) return false;
+    const auto data = list->find("patchData");
+    if (data == list->end() || !data->is_array()) {
+        Engine::Debug::LogError("[DevServer] patch.json has no patchData list: " + listPath.string());
+        return false;
+    }
+    const std::string folder = VersionFolder(source);
+    entries_[folder + "/patch.json"] = {listPath, {}, "application/json"};
+    for (const nlohmann::json& entry : *data) {
+        const std::string dir = entry.is_object() ? entry.value("dir", std::string()) : std::string();
+        const std::string name = entry.is_object() ? entry.value("bundleName", std::string()) : std::string();
+        // The client joins dir and name into its address; a name that is not one plain
+        // segment would let a path leave the content folder.
+        if (!AB::ABUtil::IsPlainFileName(dir) || !AB::ABUtil::IsPlainFileName(name + ".g")) {
+            Engine::Debug::LogError("[DevServer] patch.json entry skipped, not a plain dir and name: " + entry.dump());
+            continue;
+        }
+        entries_[folder + "/" + dir + "/" + name + ".g"] = {source.content / dir / (name + ".g"), {}, "application/octet-stream"};
+    }
+    return true;
+}
+
+}  // namespace DevServer

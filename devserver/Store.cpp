@@ -1,0 +1,169 @@
+#include "devserver/Store.h"
+
+#include "engine/log/Exception.h"
+
+#include <openssl/evp.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace DevServer {
+
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, std::string_view what) {
+    throw Engine::Exception("[DevServer] store: " + std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no database"));
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) Fail(db, "prepare");
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+Statement& Statement::Bind(int index, std::int64_t value) {
+    if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) Fail(db_, "bind");
+    return *this;
+}
+
+Statement& Statement::Bind(int index, std::string_view text) {
+    if (sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        Fail(db_, "bind");
+    return *this;
+}
+
+Statement& Statement::BindBlob(int index, std::span<const std::uint8_t> bytes) {
+    if (sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        Fail(db_, "bind");
+    return *this;
+}
+
+bool Statement::Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    Fail(db_, "step");
+}
+
+std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+std::string Statement::Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+}
+
+const std::vector<std::string_view>& Store::Migrations() {
+    static const std::vector<std::string_view> migrations = {
+        // 1: accounts and their clubs, and the reconnection sessions.
+        "CREATE TABLE accounts (user_key INTEGER PRIMARY KEY AUTOINCREMENT, account_key TEXT NOT NULL UNIQUE,"
+        " created_at INTEGER NOT NULL DEFAULT 0);"
+        "CREATE TABLE clubs (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key), team_name TEXT NOT NULL,"
+        " level INTEGER NOT NULL DEFAULT 1, exp INTEGER NOT NULL DEFAULT 0, gold INTEGER NOT NULL DEFAULT 0,"
+        " cash INTEGER NOT NULL DEFAULT 0);"
+        "CREATE TABLE sessions (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key), game_token INTEGER NOT NULL,"
+        " login_token INTEGER NOT NULL);",
+        // 2: what a club owns.
+        "CREATE TABLE cards (card_id INTEGER PRIMARY KEY AUTOINCREMENT, user_key INTEGER NOT NULL REFERENCES accounts(user_key),"
+        " player_id INTEGER NOT NULL, level INTEGER NOT NULL DEFAULT 1, exp INTEGER NOT NULL DEFAULT 0,"
+        " grade INTEGER NOT NULL DEFAULT 0);"
+        "CREATE TABLE rosters (user_key INTEGER NOT NULL REFERENCES accounts(user_key), slot INTEGER NOT NULL,"
+        " card_id INTEGER NOT NULL, PRIMARY KEY (user_key, slot));"
+        "CREATE TABLE items (user_key INTEGER NOT NULL REFERENCES accounts(user_key), item_id INTEGER NOT NULL,"
+        " count INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_key, item_id));"
+        "CREATE TABLE equipment (equip_id INTEGER PRIMARY KEY AUTOINCREMENT, user_key INTEGER NOT NULL REFERENCES accounts(user_key),"
+        " item_id INTEGER NOT NULL, card_id INTEGER, level INTEGER NOT NULL DEFAULT 0);"
+        "CREATE TABLE mail (mail_id INTEGER PRIMARY KEY AUTOINCREMENT, user_key INTEGER NOT NULL REFERENCES accounts(user_key),"
+        " kind INTEGER NOT NULL, item_id INTEGER NOT NULL DEFAULT 0, count INTEGER NOT NULL DEFAULT 0,"
+        " text TEXT NOT NULL DEFAULT '', received INTEGER NOT NULL DEFAULT 0, sent_at INTEGER NOT NULL DEFAULT 0);",
+        // 3: progress of the club and its modes.
+        "CREATE TABLE team_progress (user_key INTEGER NOT NULL REFERENCES accounts(user_key), kind INTEGER NOT NULL,"
+        " id INTEGER NOT NULL, level INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_key, kind, id));"
+        "CREATE TABLE campaign (user_key INTEGER NOT NULL REFERENCES accounts(user_key), stage_id INTEGER NOT NULL,"
+        " stars INTEGER NOT NULL DEFAULT 0, cleared INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_key, stage_id));"
+        "CREATE TABLE season (user_key INTEGER NOT NULL REFERENCES accounts(user_key), season_id INTEGER NOT NULL,"
+        " state INTEGER NOT NULL DEFAULT 0, wins INTEGER NOT NULL DEFAULT 0, losses INTEGER NOT NULL DEFAULT 0,"
+        " PRIMARY KEY (user_key, season_id));",
+    };
+    return migrations;
+}
+
+Store::Store(const std::filesystem::path& file, std::optional<int> upToVersion) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+        SQLITE_OK) {
+        const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw Engine::Exception("[DevServer] store: cannot open " + file.string() + ": " + message);
+    }
+    try {
+        sqlite3_busy_timeout(db_, 5000);
+        Execute("PRAGMA journal_mode=WAL;");
+        Execute("PRAGMA synchronous=FULL;");
+        Execute("PRAGMA foreign_keys=ON;");
+        Migrate(upToVersion.value_or(static_cast<int>(Migrations().size())));
+    } catch (...) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+Store::~Store() { sqlite3_close(db_); }
+
+int Store::version() const {
+    Statement query(db_, "PRAGMA user_version;");
+    return query.Step() ? static_cast<int>(query.Int(0)) : 0;
+}
+
+void Store::Execute(std::string_view sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw Engine::Exception("[DevServer] store: " + message);
+    }
+}
+
+void Store::Migrate(int target) {
+    const auto& migrations = Migrations();
+    const int current = version();
+    if (current > static_cast<int>(migrations.size()))
+        throw Engine::Exception("[DevServer] store: the file is of a newer version " + std::to_string(current));
+    for (int next = current + 1; next <= target; ++next) {
+        // Each step and its version mark commit together, so a crash leaves a whole version.
+        InTransaction([&] {
+            Execute(migrations[static_cast<size_t>(next - 1)]);
+            Execute("PRAGMA user_version=" + std::to_string(next) + ";");
+        });
+    }
+}
+
+void Store::InTransaction(const std::function<void()>& work) {
+    Execute("BEGIN IMMEDIATE;");
+    try {
+        work();
+        Execute("COMMIT;");
+    } catch (...) {
+        // A failed commit leaves the transaction open; nothing of it may stay.
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::string Store::AccountKey(std::string_view identifier) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(identifier.data(), identifier.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+        throw Engine::Exception("[DevServer] SHA-256 failed");
+    std::string hex;
+    char pair[3];
+    for (unsigned int i = 0; i < length; ++i) {
+        std::snprintf(pair, sizeof(pair), "%02x", digest[i]);
+        hex += pair;
+    }
+    return hex;
+}
+
+}  // namespace DevServer

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace DevServer {
+
+// One prepared statement with bound parameters; values are only ever bound, never spliced
+// into the text.
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int index, std::int64_t value);
+    Statement& Bind(int index, std::string_view text);
+    Statement& BindBlob(int index, std::span<const std::uint8_t> bytes);
+    // True while a row is on hand; throws Engine::Exception on an error.
+    bool Step();
+    void Run() { while (Step()) {} }
+    std::int64_t Int(int column) const;
+    std::string Text(int column) const;
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// The server's database: one SQLite file in WAL mode with synchronous FULL, so a commit that
+// returned is on the disk. Opening applies the numbered migrations it has not applied yet.
+// Used by one thread at a time (the listeners' I/O thread).
+class Store {
+public:
+    // The migrations in order; version n is the first n of them.
+    static const std::vector<std::string_view>& Migrations();
+
+    // Throws Engine::Exception when the file cannot be opened or a migration fails.
+    // upToVersion limits the migrations (tests build an older file this way).
+    explicit Store(const std::filesystem::path& file, std::optional<int> upToVersion = std::nullopt);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    int version() const;
+    Statement Prepare(std::string_view sql) const { return Statement(db_, sql); }
+
+    // Runs the work in one transaction and commits it before returning; a throw rolls it back
+    // and is passed on.
+    void InTransaction(const std::function<void()>& work);
+
+    // The key an account is stored under: SHA-256 of the account identifier, lower-case hex.
+    // The identifier is the only credential and is never stored or logged.
+    static std::string AccountKey(std::string_view identifier);
+
+private:
+    void Execute(std::string_view sql);
+    void Migrate(int target);
+
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace DevServer

@@ -1,0 +1,133 @@
+#include "DevServerFixture.h"
+
+#include <curl/curl.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <stdexcept>
+
+namespace DevServerTest {
+
+namespace {
+
+constexpr int WaitMilliseconds = 5000;
+
+size_t Collect(char* data, size_t size, size_t count, void* target) {
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+}
+
+}  // namespace
+
+TempFolder::TempFolder(const std::string& tag) {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("vesk-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+HttpAnswer HttpGet(const std::string& url) {
+    HttpAnswer answer;
+    CURL* curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 10000L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
+    curl_easy_cleanup(curl);
+    return answer;
+}
+
+DevServer::LocalServerOptions ServerOptions(const std::filesystem::path& data) {
+    DevServer::LocalServerOptions options;
+    options.data = data;
+    options.files = std::filesystem::path(VESK_SOURCE_DIR) / "data" / "server";
+    options.content = VESK_BUNDLE_DIR;
+    options.versionShort = "100";
+    return options;
+}
+
+TestClient::TestClient(int port) {
+    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+        throw std::runtime_error("cannot connect to port " + std::to_string(port));
+    const int on = 1;
+    ::setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+}
+
+TestClient::~TestClient() { ::close(socket_); }
+
+std::optional<Net::NetConnectResult> TestClient::Handshake(const Engine::Guid& uuid) {
+    Net::PacketWriter writer = SystemMessage(PROTOCOL_SYSTEM::NET_CONNECT);
+    writer.Serialize(uuid);
+    writer.Serialize(std::uint8_t{0});
+    for (std::uint8_t b : codec_.Cipher().GetKey()) writer.Serialize(b);
+    Send(writer);
+    const auto frame = Receive();
+    if (!frame || frame->packetType != static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NETCONNECT_RESULT)) return std::nullopt;
+    Net::PacketRead body(Net::SERVER_TYPE::GSERVER, frame->packetType, frame->body);
+    return Net::NetConnectResult::Read(body);
+}
+
+void TestClient::Send(const Net::PacketWriter& writer) {
+    std::vector<std::uint8_t> bytes;
+    if (!codec_.PacketEncrpt(writer, bytes)) throw std::runtime_error("the test body cannot be framed");
+    SendRaw(bytes);
+}
+
+void TestClient::SendRaw(const std::vector<std::uint8_t>& bytes) {
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(socket_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) return;
+        sent += static_cast<size_t>(n);
+    }
+}
+
+std::optional<Net::Frame> TestClient::Receive() {
+    for (;;) {
+        Net::FrameResult result = codec_.Next();
+        if (result.status == Net::FrameResult::Status::Frame) return std::move(result.frame);
+        if (result.status == Net::FrameResult::Status::Rejected || closed_) return std::nullopt;
+        pollfd pfd{socket_, POLLIN, 0};
+        if (::poll(&pfd, 1, WaitMilliseconds) <= 0) return std::nullopt;
+        std::uint8_t buffer[4096];
+        const ssize_t n = ::recv(socket_, buffer, sizeof(buffer), 0);
+        if (n <= 0) {
+            closed_ = true;
+            return std::nullopt;
+        }
+        codec_.Feed(std::span<const std::uint8_t>(buffer, static_cast<size_t>(n)));
+    }
+}
+
+bool TestClient::ClosedByServer() {
+    while (!closed_) {
+        pollfd pfd{socket_, POLLIN, 0};
+        if (::poll(&pfd, 1, WaitMilliseconds) <= 0) return false;
+        std::uint8_t buffer[4096];
+        const ssize_t n = ::recv(socket_, buffer, sizeof(buffer), 0);
+        if (n <= 0) closed_ = true;
+    }
+    return true;
+}
+
+}  // namespace DevServerTest

@@ -1,0 +1,112 @@
+#include "devserver/DevServerCommand.h"
+#include "devserver/Store.h"
+
+#include "DevServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+std::set<std::string> Tables(DevServer::Store& store) {
+    std::set<std::string> names;
+    auto query = store.Prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    while (query.Step()) names.insert(query.Text(0));
+    return names;
+}
+
+const std::set<std::string> AllTables = {"accounts", "campaign", "cards",   "clubs",         "equipment", "items",
+                                         "mail",     "rosters",  "season", "sessions", "team_progress"};
+
+TEST(Store, MigratesAnEmptyFileToTheLatestVersionInWalWithFullSync) {
+    DevServerTest::TempFolder folder("store");
+    DevServer::Store store(folder.path() / "a.sqlite");
+    EXPECT_EQ(store.version(), static_cast<int>(DevServer::Store::Migrations().size()));
+    EXPECT_EQ(Tables(store), AllTables);
+    auto mode = store.Prepare("PRAGMA journal_mode");
+    ASSERT_TRUE(mode.Step());
+    EXPECT_EQ(mode.Text(0), "wal");
+    auto sync = store.Prepare("PRAGMA synchronous");
+    ASSERT_TRUE(sync.Step());
+    EXPECT_EQ(sync.Int(0), 2);  // FULL
+}
+
+TEST(Store, MigratesThePreviousVersionKeepingItsRows) {
+    DevServerTest::TempFolder folder("store");
+    const auto file = folder.path() / "a.sqlite";
+    const int latest = static_cast<int>(DevServer::Store::Migrations().size());
+    {
+        DevServer::Store old(file, latest - 1);
+        EXPECT_EQ(old.version(), latest - 1);
+        EXPECT_EQ(Tables(old).count("season"), 0u);
+        old.InTransaction([&] {
+            old.Prepare("INSERT INTO accounts (account_key) VALUES (?1)").Bind(1, DevServer::Store::AccountKey("dev-1")).Run();
+        });
+    }
+    DevServer::Store store(file);
+    EXPECT_EQ(store.version(), latest);
+    EXPECT_EQ(Tables(store), AllTables);
+    auto query = store.Prepare("SELECT account_key FROM accounts");
+    ASSERT_TRUE(query.Step());
+    EXPECT_EQ(query.Text(0), DevServer::Store::AccountKey("dev-1"));
+}
+
+TEST(Store, ATransactionThatThrowsLeavesNothing) {
+    DevServerTest::TempFolder folder("store");
+    DevServer::Store store(folder.path() / "a.sqlite");
+    EXPECT_THROW(store.InTransaction([&] {
+        store.Prepare("INSERT INTO accounts (account_key) VALUES (?1)").Bind(1, std::string_view("x")).Run();
+        store.Prepare("INSERT INTO accounts (account_key) VALUES (?1)").Bind(1, std::string_view("x")).Run();  // unique
+    }),
+                 std::exception);
+    auto count = store.Prepare("SELECT count(*) FROM accounts");
+    ASSERT_TRUE(count.Step());
+    EXPECT_EQ(count.Int(0), 0);
+}
+
+TEST(Store, AFileOfANewerVersionIsRefused) {
+    DevServerTest::TempFolder folder("store");
+    const auto file = folder.path() / "a.sqlite";
+    {
+        DevServer::Store store(file);
+        store.Prepare("PRAGMA user_version = 99").Run();
+    }
+    EXPECT_THROW(DevServer::Store again(file), std::exception);
+}
+
+TEST(Store, AccountKeyIsTheSha256OfTheIdentifier) {
+    EXPECT_EQ(DevServer::Store::AccountKey("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(DevServer::Store::AccountKey(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+TEST(DevServerCommand, ParsesPortsFoldersAndListenAddress) {
+    DevServer::LocalServerOptions options;
+    bool help = true;
+    EXPECT_EQ(DevServer::DevServerCommand::Parse({"--http-port", "8080", "--game-port=0", "--match-port", "9001", "--data", "d",
+                                                  "--content", "c", "--files", "f", "--listen", "0.0.0.0"},
+                                                 options, help),
+              "");
+    EXPECT_FALSE(help);
+    EXPECT_EQ(options.httpPort, 8080);
+    EXPECT_EQ(options.gamePort, 0);
+    EXPECT_EQ(options.matchPort, 9001);
+    EXPECT_EQ(options.data, "d");
+    EXPECT_EQ(options.content, "c");
+    EXPECT_EQ(options.files, "f");
+    EXPECT_EQ(options.listen, "0.0.0.0");
+    EXPECT_NE(DevServer::DevServerCommand::ListenWarning("0.0.0.0").find("clear"), std::string::npos);
+    EXPECT_EQ(DevServer::DevServerCommand::ListenWarning("127.0.0.1"), "");
+
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--http-port", "70000"}, {"--game-port", "-1"}, {"--match-port", "x"}, {"--data"}, {"--listen="}, {"--what"}}) {
+        SCOPED_TRACE(bad.front());
+        DevServer::LocalServerOptions other;
+        EXPECT_NE(DevServer::DevServerCommand::Parse(bad, other, help), "");
+    }
+    DevServer::LocalServerOptions other;
+    EXPECT_EQ(DevServer::DevServerCommand::Parse({"--help"}, other, help), "");
+    EXPECT_TRUE(help);
+}
+
+}  // namespace
