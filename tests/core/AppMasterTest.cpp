@@ -75,9 +75,10 @@ TEST_F(AppMasterTest, BackKeyAndGestureOnlyOnPhonesAndTheEditor) {
         Engine::Platform::SetPlatform(c.platform);
         RecordingScene* scene = PushSceneObject();
         AppMaster::appMgr();
-        for (int finger = 0; finger < 5; ++finger) Engine::Input::BeginTouch(finger, {10.0f * finger, 10.0f});
         PressBackAt(1.0f);
         EXPECT_EQ(scene->backCalls, c.handled ? 1 : 0);
+        for (int finger = 0; finger < 5; ++finger) Engine::Input::BeginTouch(finger, {10.0f * finger, 10.0f});
+        Engine::Application::RunFrame();
         EXPECT_EQ(ConsoleShown(), c.handled);
     }
 }

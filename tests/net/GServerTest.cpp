@@ -9,6 +9,7 @@
 namespace {
 
 TEST(GServer, TheFourthBulkLoadConfirmsTheLoginAndANewLoginDropsIt) {
+    Engine::Debug::SetConsoleEnabled(false);
     Engine::LogCapture log;
     Net::GServer::OnDefault(4);
     std::vector<bool> states;
@@ -29,6 +30,7 @@ TEST(GServer, TheFourthBulkLoadConfirmsTheLoginAndANewLoginDropsIt) {
     EXPECT_TRUE(Manage::TeamUpgradeApply::isLogin());
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[NET] Login : False > True"));
     Net::GServer::OnDefault(4);
+    Engine::Debug::SetConsoleEnabled(true);
 }
 
 }  // namespace
