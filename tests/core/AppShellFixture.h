@@ -74,7 +74,6 @@ protected:
         CheatKeyBoxUI::cheatKeyBoxUI = nullptr;
         AppLinks::playUISound = nullptr;
         AppLinks::stopBGMSound = nullptr;
-        AppLinks::appendLogFile = nullptr;
         AppLinks::showBanner = nullptr;
         AppLinks::ibbThrow = nullptr;
         AppLinks::nextViewCamera = nullptr;
