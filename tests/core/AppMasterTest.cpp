@@ -180,4 +180,10 @@ TEST_F(AppMasterTest, ExitBannerOnlyOnOk) {
     AppMaster::OnForceQuit(MsgID::Ok);
     AppMaster::ShowGameExit();
     EXPECT_EQ(banners, (std::vector<std::string>{"end", "end"}));
+
+    // Without a platform SDK the banner is missing, and the log says which link.
+    AppLinks::showBanner = nullptr;
+    Engine::LogCapture log;
+    AppMaster::ShowGameExit();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "AppLinks::showBanner"));
 }
