@@ -1,6 +1,5 @@
 #include "core/AppCrash.h"
 
-#include "core/AppLinks.h"
 #include "core/AppScene.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Exception.h"
@@ -85,7 +84,6 @@ void AppCrash::Handle(const std::string& key, const std::string& stackTrace) {
     prevCrash = key;
     const std::string report = Report(stackTrace);
     Engine::Debug::LogError(report);
-    // The link lets a test watch the report; the app writes the game log file.
-    if (!AppLinks::Call(AppLinks::appendLogFile, report)) GameGlobal::LogFile(report);
+    GameGlobal::LogFile(report);
     StopGame();
 }

@@ -2,6 +2,7 @@
 
 #include "core/AppLinks.h"
 #include "core/AppScene.h"
+#include "engine/log/Debug.h"
 #include "engine/platform/Input.h"
 
 std::string AppEditor::HelpMessage() {
@@ -25,8 +26,9 @@ void AppEditor::UpdateScene() {
     if (AppScene::sceneType() != SceneType::GamePlayScene) return;
     if (Input::GetKeyDown(KeyCode::Space)) return;
     if (Input::GetKeyDown(KeyCode::P)) {
-        AppLinks::Call(AppLinks::ibbThrow);
+        if (!AppLinks::Call(AppLinks::ibbThrow)) Engine::Debug::LogError("[Editor] P ignored: AppLinks::ibbThrow is not bound");
     } else if (Input::GetKeyDown(KeyCode::BackQuote)) {
-        AppLinks::Call(AppLinks::nextViewCamera);
+        if (!AppLinks::Call(AppLinks::nextViewCamera))
+            Engine::Debug::LogError("[Editor] ` ignored: AppLinks::nextViewCamera is not bound");
     }
 }

@@ -5,23 +5,14 @@
 #include <type_traits>
 #include <utility>
 
-// The app shell's calls into services that later subsystems own: the waiting overlay, the app
-// sounds, the game log file, the developer console, the platform SDK and the match's developer
-// keys. The owner of each service binds its link when the service comes up and clears it when
-// the service goes; an unbound link does nothing and answers false, which is the shell's
-// behaviour while that service is absent.
+// The app shell's calls into services that later subsystems own: the app sounds, the platform
+// SDK and the match's developer keys. The owner of each service binds its link when the
+// service comes up and clears it when the service goes; an unbound link does nothing and
+// answers false, which is the shell's behaviour while that service is absent.
 struct AppLinks {
-    // WaitingUI.Break: hides the waiting overlay at once.
-    static inline std::function<void()> breakWaitingUI;
-    // CheatKeyBoxUI.Open.
-    static inline std::function<void()> openConsole;
     // A UI sound by its number, forced, with no fade and no delay.
     static inline std::function<void(int)> playUISound;
     static inline std::function<void()> stopBGMSound;
-    // AssetLoader.UnLoadResc. The scene stack calls AssetLoader directly; kept while the loader binds it.
-    static inline std::function<void()> unloadResc;
-    // Replaces the game log file for the crash report when bound (tests watch it here).
-    static inline std::function<void(const std::string&)> appendLogFile;
     // KsSDK.ShowBanner.
     static inline std::function<void(const std::string&)> showBanner;
     // GameInterface.OnIBBThrow and GameCamera.NextViewCamera, the in-match developer keys.

@@ -5,6 +5,7 @@
 #include "core/AppString.h"
 #include "core/GameSetting.h"
 #include "core/g_AppManager.h"
+#include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -70,7 +71,10 @@ void AppMaster::ForceQuit() {
 
 void AppMaster::OnUpdateVersion(MsgID) { ForceQuit(); }
 
-void AppMaster::ShowGameExit() { AppLinks::Call(AppLinks::showBanner, std::string("end")); }
+void AppMaster::ShowGameExit() {
+    if (!AppLinks::Call(AppLinks::showBanner, std::string("end")))
+        Engine::Debug::LogError("[App] exit banner not shown: AppLinks::showBanner is not bound (no platform SDK)");
+}
 
 void AppMaster::OnForceQuit(MsgID answer) {
     if (answer == MsgID::Ok) ShowGameExit();

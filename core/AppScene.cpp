@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/task/Task.h"
 #include "engine/task/Wait.h"
+#include "ui/overlay/WaitingUI.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void AppScene::Push(IScene* obj) {
     auto* object = dynamic_cast<Engine::Object*>(obj);
     sceneObject_ = object;
     sceneIsObject_ = object != nullptr;
-    AppLinks::Call(AppLinks::breakWaitingUI);
+    WaitingUI::Break();
     Engine::Time::SetTimeScale(1.0f);
 }
 

@@ -1,7 +1,6 @@
 #include "core/AssetLoader.h"
 
 #include "core/ABUtil.h"
-#include "core/AppLinks.h"
 #include "core/Config.h"
 #include "core/Format.h"
 #include "core/Resource.h"
@@ -48,11 +47,7 @@ Engine::Task AwaitLoad(std::shared_ptr<Request> request, std::string assetName) 
 AB::ABLoad& AssetLoader::bundles() { return MakeHolder(bundleHolder, "[Bundle]"); }
 
 AB::ABRescLoad& AssetLoader::resc() {
-    const bool made = !rescHolder;
-    AB::ABRescLoad& holder = MakeHolder(rescHolder, "[Resc]");
-    // The scene stack empties the cache at every scene change through this link.
-    if (made) AppLinks::unloadResc = &AssetLoader::UnLoadResc;
-    return holder;
+    return MakeHolder(rescHolder, "[Resc]");
 }
 
 bool AssetLoader::hasHolders() { return static_cast<bool>(bundleHolder) || static_cast<bool>(rescHolder); }

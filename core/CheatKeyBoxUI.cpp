@@ -1,7 +1,5 @@
 #include "core/CheatKeyBoxUI.h"
 
-#include "core/AppLinks.h"
-#include "core/CheatTargets.h"
 #include "core/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
@@ -24,9 +22,7 @@ VESK_COMPONENT(CheatKeyBoxUI, "CheatKeyBoxUI", UIBase) {
 }
 
 namespace {
-// The app shell's five-finger gesture opens the console.
-const bool consoleLinked = [] {
-    AppLinks::openConsole = &CheatKeyBoxUI::Open;
+const bool consoleMethods = [] {
     Engine::Methods<CheatKeyBoxUI>::Register("OnClose", &CheatKeyBoxUI::OnClose);
     Engine::Methods<CheatKeyBoxUI>::Register("OnCheatCommand", &CheatKeyBoxUI::OnCheatCommand);
     return true;
@@ -40,7 +36,9 @@ CheatKeyBoxUI::CheatKeyBoxUI(const CheatKeyBoxUI& other)
       label_After(other.label_After),
       btn_Send(other.btn_Send) {}
 
-void CheatKeyBoxUI::Open() {
+void CheatKeyBoxUI::Open() { Open(CheatTargets::Club()); }
+
+void CheatKeyBoxUI::Open(CheatTargets& targets) {
     if (!cheatKeyBoxUI) {
         CheatKeyBoxUI* box = MainUI::ActiveUI<CheatKeyBoxUI>(eUIRootType::Overlay, UI::CheatKeyBoxUI,
                                                              UIResc("Common", "CheatKeyBoxUI"), 1, true, false);
@@ -48,6 +46,7 @@ void CheatKeyBoxUI::Open() {
         cheatKeyBoxUI = box;
         box->Init();
     }
+    cheatKeyBoxUI->targets_ = &targets;
     cheatKeyBoxUI->SetActive(true);
     cheatKeyBoxUI->Apply();
 }
@@ -121,10 +120,16 @@ void CheatKeyBoxUI::OnCheat(const CheatParser& parser) {
         return;
     }
     Engine::Debug::Log(Text::Format("command:{0}, value:{1}", word, *value));
+    if (!targets_) {
+        // Only a box made outside Open has none.
+        Engine::Debug::LogError("[CHEAT] command:" + word + " not applied: the console has no CheatTargets");
+        return;
+    }
+    CheatTargets& targets = *targets_;
 
     if (word == "/gold" || word == "/cash") {
-        AppLinks::Call(CheatTargets::addMoney, word == "/gold" ? MoneyType::Gold : MoneyType::Cash, *value);
-        AppLinks::Call(CheatTargets::refreshMoney);
+        targets.AddMoney(word == "/gold" ? MoneyType::Gold : MoneyType::Cash, *value);
+        targets.RefreshMoney();
     } else if (word == "/item") {
         ApplyItem(parser);
     } else if (word == "/mail") {
@@ -139,7 +144,7 @@ void CheatKeyBoxUI::OnCheat(const CheatParser& parser) {
         }
         ApplyAddPlayer(*value, *count);
     } else if (word == "/delplayer") {
-        AppLinks::Call(CheatTargets::removeCard, *value);
+        targets.RemoveCard(*value);
     }
 }
 
@@ -151,32 +156,29 @@ void CheatKeyBoxUI::ApplyItem(const CheatParser& parser) {
             Text::Format("[CHEAT] command:/item ignored: count \"{0}\" is not a whole number", parser.readString(2)));
         return;
     }
-    if (!AppLinks::Call(CheatTargets::hasItem, itemId)) return;
+    if (!targets_->HasItem(itemId)) return;
     if (*count > 0) {
-        AppLinks::Call(CheatTargets::addItemCount, itemId, *count);
+        targets_->AddItemCount(itemId, *count);
     } else if (*count < 0) {
         // The magnitude of the smallest int does not fit an int.
         const int magnitude = *count == INT_MIN ? INT_MAX : -*count;
-        AppLinks::Call(CheatTargets::useItemCount, itemId, magnitude);
+        targets_->UseItemCount(itemId, magnitude);
     }
 }
 
 void CheatKeyBoxUI::ApplyCampaign(int stageId) {
-    if (!CheatTargets::stageReward) return;
-    const std::optional<CheatTargets::StageReward> reward = CheatTargets::stageReward(stageId);
+    const std::optional<CheatTargets::StageReward> reward = targets_->GetStageReward(stageId);
     if (!reward) return;
     for (const auto& [itemId, count] : reward->items) {
-        if (itemId > 0) AppLinks::Call(CheatTargets::addItemCount, itemId, count);
+        if (itemId > 0) targets_->AddItemCount(itemId, count);
     }
     const auto costType = static_cast<MoneyType>(reward->costType);
-    if (costType == MoneyType::Cash || costType == MoneyType::Gold) {
-        AppLinks::Call(CheatTargets::addMoney, costType, reward->costValue);
-    }
-    AppLinks::Call(CheatTargets::addExp, reward->teamExp);
-    AppLinks::Call(CheatTargets::refreshMoney);
+    if (costType == MoneyType::Cash || costType == MoneyType::Gold) targets_->AddMoney(costType, reward->costValue);
+    targets_->AddExp(reward->teamExp);
+    targets_->RefreshMoney();
 }
 
 void CheatKeyBoxUI::ApplyAddPlayer(int id, int count) {
-    if (AppLinks::Call(CheatTargets::addToHeldCard, id, count)) return;
-    AppLinks::Call(CheatTargets::buildCard, id, count);
+    if (targets_->AddToHeldCard(id, count)) return;
+    targets_->BuildCard(id, count);
 }

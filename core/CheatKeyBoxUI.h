@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CheatParser.h"
+#include "core/CheatTargets.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
@@ -15,13 +16,16 @@ class Text;
 
 // The developer console: a box with a text field whose command line goes to the game server,
 // and which applies the server's echo of an accepted command to the client's own copies. Made
-// on its first opening and then only shown and hidden; its answer handler lives with it.
+// on its first opening and then only shown and hidden; its answer handler lives with it. The
+// opener hands it the copies that accepted commands change.
 class CheatKeyBoxUI : public UIBase {
 public:
     CheatKeyBoxUI() = default;
     CheatKeyBoxUI(const CheatKeyBoxUI& other);
 
+    // The club's managers (CheatTargets::Club) are the targets.
     static void Open();
+    static void Open(CheatTargets& targets);
 
     void Init() override;
     // Reset: empty command and field, the prompt, send disabled, the field focused.
@@ -52,4 +56,5 @@ private:
     void ApplyAddPlayer(int id, int count);
 
     Engine::EventToken packetRegister;
+    CheatTargets* targets_ = nullptr;
 };

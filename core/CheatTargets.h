@@ -2,15 +2,16 @@
 
 #include "core/MoneyType.h"
 
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
 // What an accepted console command changes in the client's own copies: the account's money
-// and experience, the item list, the card collection and the lobby's money display. Each
-// owner binds its link when its manager comes up; an unbound link changes nothing.
-struct CheatTargets {
+// and experience, the item list, the card collection and the lobby's money display. The
+// console is handed its targets when it is opened: the club's own managers in the client
+// (`Club`), a recorder in tests.
+class CheatTargets {
+public:
     // The rewards of a campaign stage row.
     struct StageReward {
         std::vector<std::pair<int, int>> items;  // item id, count
@@ -19,35 +20,26 @@ struct CheatTargets {
         int teamExp = 0;
     };
 
-    // UserInfo.AddMoney (money type, amount), UserInfo.AddExp, MainTopUI.RefreshMoney.
-    static inline std::function<void(MoneyType type, int amount)> addMoney;
-    static inline std::function<void(int exp)> addExp;
-    static inline std::function<void()> refreshMoney;
+    virtual ~CheatTargets() = default;
+
+    // UserInfo.AddMoney, UserInfo.AddExp, MainTopUI.RefreshMoney.
+    virtual void AddMoney(MoneyType type, int amount) = 0;
+    virtual void AddExp(int exp) = 0;
+    virtual void RefreshMoney() = 0;
     // ItemTBL.GetData has a row; ItemManager.AddCount and UseCount.
-    static inline std::function<bool(int itemId)> hasItem;
-    static inline std::function<void(int itemId, int count)> addItemCount;
-    static inline std::function<void(int itemId, int count)> useItemCount;
+    virtual bool HasItem(int itemId) = 0;
+    virtual void AddItemCount(int itemId, int count) = 0;
+    virtual void UseItemCount(int itemId, int count) = 0;
     // CampaignStageRewardTBL.GetData; none without a row.
-    static inline std::function<std::optional<StageReward>(int stageId)> stageReward;
+    virtual std::optional<StageReward> GetStageReward(int stageId) = 0;
     // CardManager.FindCard: adds count to a held card and clears its new mark; false when the
     // card is not held.
-    static inline std::function<bool(int id, int count)> addToHeldCard;
+    virtual bool AddToHeldCard(int id, int count) = 0;
     // CardManager.BuildCard: a new card of that player id with the count, marked new, its
     // first skill at level 1.
-    static inline std::function<void(int id, int count)> buildCard;
-    // CardManager.RemoveCard.
-    static inline std::function<void(int id)> removeCard;
+    virtual void BuildCard(int id, int count) = 0;
+    virtual void RemoveCard(int id) = 0;
 
-    static void Unbind() {
-        addMoney = nullptr;
-        addExp = nullptr;
-        refreshMoney = nullptr;
-        hasItem = nullptr;
-        addItemCount = nullptr;
-        useItemCount = nullptr;
-        stageReward = nullptr;
-        addToHeldCard = nullptr;
-        buildCard = nullptr;
-        removeCard = nullptr;
-    }
+    // The club's managers and design tables, as the client holds them.
+    static CheatTargets& Club();
 };

@@ -1,8 +1,8 @@
 #include "core/g_AppManager.h"
 
 #include "core/AppData.h"
-#include "core/AppLinks.h"
 #include "core/AppMaster.h"
+#include "core/CheatKeyBoxUI.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Input.h"
 #include "ui/framework/MainUI.h"
@@ -22,7 +22,7 @@ void g_AppManager::Update() {
             AppMaster::OnBack();
         }
         // Asked again on every frame the fingers stay down; the console decides what that means.
-        if (Engine::Input::touchCount() >= ConsoleTouches) AppLinks::Call(AppLinks::openConsole);
+        if (Engine::Input::touchCount() >= ConsoleTouches) CheatKeyBoxUI::Open();
     }
     AppData::Update();
 }

@@ -171,18 +171,12 @@ void Roster::SetTeamUniform(int uniformId) { uniData = FindTeamUniform(uniformId
 
 int Roster::uniformID() const { return uniData ? uniData->tID : 0; }
 
-std::function<bool(const std::vector<Roster::TeamBuffSlotInfo>*, int)> Roster::teamBuffApplier =
-    [](const std::vector<TeamBuffSlotInfo>* slots, int rosterNo) { return TeamBuff::Utility::ApplyTeamBuff(slots, rosterNo); };
-std::function<bool(int, int)> Roster::uniformApplier = [](int uniformId, int rosterNo) {
-    return TeamUniform::Utility::ApplyUniform(uniformId, rosterNo);
-};
-
 bool Roster::ApplyTeamBuff() const {
     RefreshLineup();
-    return teamBuffApplier && teamBuffApplier(&teamBuffs.teamBuffs, rosterNo);
+    return TeamBuff::Utility::ApplyTeamBuff(&teamBuffs.teamBuffs, rosterNo);
 }
 
-bool Roster::ApplyTeamUniform() const { return uniformApplier && uniformApplier(uniformID(), rosterNo); }
+bool Roster::ApplyTeamUniform() const { return TeamUniform::Utility::ApplyUniform(uniformID(), rosterNo); }
 
 void Roster::SetBadge(int badgeId) { badgeData = TeamBadgeTBL::GetData(badgeId); }
 

@@ -2,7 +2,6 @@
 
 #include "tables/PlayerPosition.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -117,13 +116,11 @@ public:
     void SetTeamBuff(const TeamBuffSlotInfo& slotInfo) { SetTeamBuff(slotInfo.index, slotInfo.teamBuffTID, slotInfo.isOpen); }
     int teambuffEquipCount() const { return teamBuffs.GetEquipCount(); }
     // Refreshes every slot, then hands the team-buff slots and the roster number to the team-buff
-    // rules; false when they are not reachable or refuse.
+    // rules (TeamBuff::Utility); false when they refuse.
     bool ApplyTeamBuff() const;
-    // Hands the uniform id (0 without a row) and the roster number to the uniform rules.
+    // Hands the uniform id (0 without a row) and the roster number to the uniform rules
+    // (TeamUniform::Utility).
     bool ApplyTeamUniform() const;
-    // How a roster reaches the team-buff and uniform rules of progression; tests put recorders here.
-    static std::function<bool(const std::vector<TeamBuffSlotInfo>* slots, int rosterNo)> teamBuffApplier;
-    static std::function<bool(int uniformId, int rosterNo)> uniformApplier;
     bool isEquipTeamBuff() const { return teambuffEquipCount() > 0; }
 
     // 0 is the user club's default uniform; any other id below 1 gives none.

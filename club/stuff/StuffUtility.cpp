@@ -2,6 +2,7 @@
 
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseStuffment.h"
+#include "club/collection/CardManager.h"
 #include "club/stuff/StuffManager.h"
 #include "core/Format.h"
 #include "core/Utility.h"
@@ -14,7 +15,7 @@ namespace Manage {
 namespace {
 
 std::shared_ptr<PlayerBase> FindCard(int playerID) {
-    return playerID > 0 && StuffUtility::findCard ? StuffUtility::findCard(playerID) : nullptr;
+    return playerID > 0 ? CardManager::Inst().FindCard(playerID) : nullptr;
 }
 
 StuffManager& Inven() { return StuffManager::Inst(); }

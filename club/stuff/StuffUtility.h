@@ -3,7 +3,6 @@
 #include "club/stuff/StuffBase.h"
 #include "club/stuff/StuffSetUnit.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,14 +12,11 @@ class PlayerBase;
 namespace Manage {
 
 // The equipment functions over the inventory and the cards: each keeps the wearer mark of the
-// inventory entry and the card's slot in step. Cards are found by unique id through
-// `findCard`, which the card collection binds; unbound, no card is found and only the
-// inventory side changes (or, for the bulk load, the link waits).
+// inventory entry and the card's slot in step. Cards are the user's collection's
+// (`CardManager.FindCard`); a card that is not held changes nothing (for the bulk load, the
+// link waits for the card load).
 class StuffUtility {
 public:
-    using CardFinder = std::function<std::shared_ptr<PlayerBase>(int playerID)>;
-    static inline CardFinder findCard;
-
     static void OnEquipStuff(int uID, int playerID);
     static void OnEquipStuff(int uID, const std::shared_ptr<PlayerBase>& player);
     // A piece already in the slot is taken off first, its stats leaving the card and its

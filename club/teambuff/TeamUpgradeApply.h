@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class TeamUpgradeManager;
 class TeamUpgradeRuneBase;
 enum class TeamUpgradeType : int;
@@ -10,8 +8,9 @@ namespace Manage {
 
 // Puts the effects of completed team-upgrade nodes on the managers that own the counts:
 // lineup and team-buff slots of every roster, the card and equipment inventories, and the two
-// time reductions. Roster effects need a confirmed login to the game server, which the network
-// layer reports through `loginState`; unset, the client counts as not logged in.
+// time reductions. Roster effects need a confirmed login to the game server: the login's
+// bulk-load count (Net::GServer) reports each change. Until a login is confirmed the rosters
+// come from the bulk loads with their slots already opened, so nothing is added to them.
 class TeamUpgradeApply {
 public:
     static TeamUpgradeManager& teamUpgradeMgr();
@@ -22,9 +21,11 @@ public:
     static void ApplyTeamUpgrade(int teamUpgradeID);
     static void ApplyTeamUpgrade(const TeamUpgradeRuneBase* tuBase);
 
-    static bool isLogin() { return loginState && loginState(); }
+    static bool isLogin() { return isLogin_; }
+    static void OnLogin(bool value) { isLogin_ = value; }
 
-    static inline std::function<bool()> loginState;
+private:
+    static inline bool isLogin_ = false;
 };
 
 }  // namespace Manage

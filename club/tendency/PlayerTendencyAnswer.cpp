@@ -43,17 +43,11 @@ void ApplyClear(const ClearBody& body) {
     if (body.useItemID < 1) {
         UserInfo::SetMoney(MoneyType::Gold, body.remainGold);
         UserInfo::SetMoney(MoneyType::Cash, body.remainCash);
-    } else if (TendencyUtility::links().setItemCount) {
-        TendencyUtility::links().setItemCount(body.useItemID, body.remainCount);
     } else {
         ItemManager::Inst().SetCount(body.useItemID, body.remainCount);
     }
     TendencyUtility::ResetTendency(card.get());
-    if (TendencyUtility::links().allUnStuff) {
-        TendencyUtility::links().allUnStuff(body.playerID);
-    } else {
-        Manage::StuffUtility::AllUnStuff(body.playerID);
-    }
+    Manage::StuffUtility::AllUnStuff(body.playerID);
 }
 
 }  // namespace PlayerTendencyAnswer

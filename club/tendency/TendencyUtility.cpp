@@ -11,14 +11,7 @@
 
 namespace Manage {
 
-TendencyUtility::Links& TendencyUtility::links() {
-    static Links bound;
-    return bound;
-}
-
-std::shared_ptr<PlayerBase> TendencyUtility::FindCard(int playerID) {
-    return links().findCard ? links().findCard(playerID) : CardManager::Inst().FindCard(playerID);
-}
+std::shared_ptr<PlayerBase> TendencyUtility::FindCard(int playerID) { return CardManager::Inst().FindCard(playerID); }
 
 void TendencyUtility::ResetTendency(int playerID) {
     if (std::shared_ptr<PlayerBase> card = FindCard(playerID)) ResetTendency(card.get());
@@ -28,13 +21,9 @@ void TendencyUtility::ResetTendency(PlayerBase* card) {
     if (!card) return;
     if (PlayerTendencyBase* tree = card->tendencyBase()) tree->ResetTendency();
     if (StatUnit* tendency = card->tendencyStatus()) tendency->Reset();
-    if (links().resetStuffLock) {
-        links().resetStuffLock(*card);
-    } else {
-        card->AllUnEquip();
-        if (card->uniqueID() > 0) StuffManager::Inst().AllUnStuff(card->uniqueID());
-        if (PlayerBase::Stuffment* stuffment = card->stuffment()) stuffment->ResetLockAll();
-    }
+    card->AllUnEquip();
+    if (card->uniqueID() > 0) StuffManager::Inst().AllUnStuff(card->uniqueID());
+    if (PlayerBase::Stuffment* stuffment = card->stuffment()) stuffment->ResetLockAll();
 }
 
 bool TendencyUtility::IsTendecyStatType(int kind) {

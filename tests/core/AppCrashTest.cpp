@@ -1,8 +1,14 @@
 #include "AppShellFixture.h"
 
 #include "engine/log/Exception.h"
+#include "engine/platform/Paths.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -18,14 +24,31 @@ void CatchInto(F&& f) {
     }
 }
 
+// The game log file goes to a folder of the test's own.
 class AppCrashTest : public AppShellTest {
 protected:
     void SetUp() override {
         AppShellTest::SetUp();
-        AppLinks::appendLogFile = [this](const std::string& line) { logFile.push_back(line); };
+        previousPersistent_ = Engine::Paths::persistentDataPath();
+        folder_ = std::filesystem::temp_directory_path() / ("vesk-core-crash-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        Engine::Paths::SetPersistentDataPath(folder_.string());
+    }
+    void TearDown() override {
+        Engine::Paths::SetPersistentDataPath(previousPersistent_);
+        std::filesystem::remove_all(folder_);
+        AppShellTest::TearDown();
     }
 
-    std::vector<std::string> logFile;
+    std::string GameLog() const {
+        std::ifstream in(folder_ / "GameLog.txt", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+private:
+    std::string previousPersistent_;
+    std::filesystem::path folder_;
 };
 
 }  // namespace
@@ -73,7 +96,16 @@ TEST_F(AppCrashTest, OneReportPerThrowingMethodUntilRestart) {
     AppCrash::RestartGame(MsgID::Cancel);
     CatchInto(ThrowFromLoadStep);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 4u);
-    EXPECT_EQ(logFile, log.Messages(Engine::LogType::Error));
+    // Each report is a record of the game log: "time, report".
+    const std::string gameLog = GameLog();
+    std::size_t records = 0;
+    for (const std::string& report : log.Messages(Engine::LogType::Error)) {
+        SCOPED_TRACE(report);
+        const std::size_t at = gameLog.find(", " + report + "\n");
+        EXPECT_NE(at, std::string::npos);
+        records += at != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(records, 4u);
     // Cancel only forgets the failure.
     EXPECT_EQ(AppScene::sceneType(), SceneType::None);
 }

@@ -43,3 +43,18 @@ TEST_F(AppEditorTest, MatchKeys) {
         EXPECT_EQ(calls, c.calls);
     }
 }
+
+TEST_F(AppEditorTest, AnUnboundMatchKeyIsLoggedByItsLink) {
+    using Engine::KeyCode;
+    const std::pair<KeyCode, const char*> cases[] = {{KeyCode::P, "AppLinks::ibbThrow"},
+                                                     {KeyCode::BackQuote, "AppLinks::nextViewCamera"}};
+    for (const auto& [key, link] : cases) {
+        SCOPED_TRACE(link);
+        ResetShell();
+        AppScene::Load(SceneType::GamePlayScene, true);
+        Engine::Input::PressKey(key);
+        Engine::LogCapture log;
+        AppEditor::UpdateScene();
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, link));
+    }
+}

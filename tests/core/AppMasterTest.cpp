@@ -1,6 +1,8 @@
 #include "AppShellFixture.h"
 
 #include "core/AppMaster.h"
+#include "core/CheatKeyBoxUI.h"
+#include "engine/asset/Resources.h"
 #include "engine/platform/PlayerPrefs.h"
 
 #include <filesystem>
@@ -14,7 +16,16 @@ protected:
         Engine::Platform::SetPlatform(Engine::RuntimePlatform::Android);
         AppLinks::playUISound = [this](int sound) { sounds.push_back(sound); };
         AppMaster::appMgr();
+        // The gesture opens the shipped console box.
+        previousRoot_ = Engine::Resources::root();
+        Engine::Resources::SetRoot(VESK_SOURCE_DIR "/data/resources");
     }
+    void TearDown() override {
+        AppShellTest::TearDown();
+        Engine::Resources::SetRoot(previousRoot_);
+    }
+
+    static bool ConsoleShown() { return CheatKeyBoxUI::cheatKeyBoxUI && CheatKeyBoxUI::cheatKeyBoxUI->isActive(); }
 
     // Presses the back key on the first frame at or after the given unscaled time.
     static void PressBackAt(float seconds) {
@@ -24,6 +35,7 @@ protected:
     }
 
     std::vector<int> sounds;
+    std::filesystem::path previousRoot_;
 };
 
 }  // namespace
@@ -61,14 +73,13 @@ TEST_F(AppMasterTest, BackKeyAndGestureOnlyOnPhonesAndTheEditor) {
         SCOPED_TRACE(static_cast<int>(c.platform));
         ResetShell();
         Engine::Platform::SetPlatform(c.platform);
-        int opens = 0;
-        AppLinks::openConsole = [&] { ++opens; };
         RecordingScene* scene = PushSceneObject();
         AppMaster::appMgr();
-        for (int finger = 0; finger < 5; ++finger) Engine::Input::BeginTouch(finger, {10.0f * finger, 10.0f});
         PressBackAt(1.0f);
         EXPECT_EQ(scene->backCalls, c.handled ? 1 : 0);
-        EXPECT_EQ(opens > 0, c.handled);
+        for (int finger = 0; finger < 5; ++finger) Engine::Input::BeginTouch(finger, {10.0f * finger, 10.0f});
+        Engine::Application::RunFrame();
+        EXPECT_EQ(ConsoleShown(), c.handled);
     }
 }
 
@@ -107,16 +118,26 @@ TEST_F(AppMasterTest, BackGoesToTheOpenScreenThenTheSceneThenTheStack) {
 }
 
 TEST_F(AppMasterTest, FiveFingersOpenTheConsoleOnEveryFrame) {
+    // Each opening resets the box, so a typed command left before a frame tells whether that
+    // frame opened the console again.
     int opens = 0;
-    AppLinks::openConsole = [&] { ++opens; };
+    auto runFrames = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (CheatKeyBoxUI* box = CheatKeyBoxUI::cheatKeyBoxUI.get()) box->command = "typed";
+            Engine::Application::RunFrame();
+            if (CheatKeyBoxUI* box = CheatKeyBoxUI::cheatKeyBoxUI.get(); box && box->command.empty()) ++opens;
+        }
+    };
     for (int finger = 0; finger < 4; ++finger) Engine::Input::BeginTouch(finger, {1.0f, 1.0f});
-    Engine::Application::RunFrames(2);
+    runFrames(2);
     EXPECT_EQ(opens, 0);
+    EXPECT_FALSE(ConsoleShown());
     Engine::Input::BeginTouch(4, {1.0f, 1.0f});
-    Engine::Application::RunFrames(3);
+    runFrames(3);
     EXPECT_EQ(opens, 3);
+    EXPECT_TRUE(ConsoleShown());
     Engine::Input::EndTouch(0);
-    Engine::Application::RunFrames(2);
+    runFrames(2);
     EXPECT_EQ(opens, 4);  // the lifted finger still counts on the frame it ends
 }
 
@@ -159,4 +180,10 @@ TEST_F(AppMasterTest, ExitBannerOnlyOnOk) {
     AppMaster::OnForceQuit(MsgID::Ok);
     AppMaster::ShowGameExit();
     EXPECT_EQ(banners, (std::vector<std::string>{"end", "end"}));
+
+    // Without a platform SDK the banner is missing, and the log says which link.
+    AppLinks::showBanner = nullptr;
+    Engine::LogCapture log;
+    AppMaster::ShowGameExit();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "AppLinks::showBanner"));
 }

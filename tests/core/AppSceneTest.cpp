@@ -2,6 +2,7 @@
 
 #include "core/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
+#include "ui/overlay/WaitingUI.h"
 
 #include <memory>
 #include <utility>
@@ -200,14 +201,19 @@ TEST_F(AppSceneTest, BreakSceneEmptiesTheStack) {
     EXPECT_EQ(ActiveScene(), "BreakScene");
 }
 
-TEST_F(AppSceneTest, PushRestoresTimeAndForgetsDestroyedSceneObjects) {
-    int overlaysHidden = 0;
-    AppLinks::breakWaitingUI = [&] { ++overlaysHidden; };
+TEST_F(AppSceneTest, PushRestoresTimeClearsTheWaitingOverlayAndForgetsDestroyedSceneObjects) {
+    auto* overlay = Engine::GameObject::Create("WaitingUI")->AddComponent<WaitingUI>();
+    WaitingUI::main = overlay;
+    WaitingUI::Active(true);
+    WaitingUI::Active(true);  // two requests pending when the scene changes
+    ASSERT_EQ(overlay->count(), 2);
     Engine::Time::SetTimeScale(0.0f);
     RecordingScene* scene = PushSceneObject();
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(overlaysHidden, 1);
+    EXPECT_EQ(overlay->count(), 0);
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
     EXPECT_EQ(AppScene::scene(), scene);
+    WaitingUI::main = nullptr;
 
     Engine::Object::DestroyImmediate(scene->gameObject());
     EXPECT_EQ(AppScene::scene(), nullptr);

@@ -4,6 +4,7 @@
 #include "core/AppLinks.h"
 #include "core/AppMove.h"
 #include "core/AppScene.h"
+#include "core/CheatKeyBoxUI.h"
 #include "core/SceneList.h"
 #include "core/g_AppManager.h"
 #include "engine/log/Debug.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/framework/MainUI.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIManager.h"
 
@@ -66,11 +68,12 @@ protected:
         // Links first: tearing the engine down runs OnDestroy of "[App]", which must not reach
         // a handler of the test that bound it.
         UIManager::SetUiMainMgr(nullptr);
-        AppLinks::breakWaitingUI = nullptr;
-        AppLinks::openConsole = nullptr;
+        MainUI::SetCameraCanvas(nullptr);
+        MainUI::SetOverlayCanvas(nullptr);
+        MainUI::SetUiCamera(nullptr);
+        CheatKeyBoxUI::cheatKeyBoxUI = nullptr;
         AppLinks::playUISound = nullptr;
         AppLinks::stopBGMSound = nullptr;
-        AppLinks::appendLogFile = nullptr;
         AppLinks::showBanner = nullptr;
         AppLinks::ibbThrow = nullptr;
         AppLinks::nextViewCamera = nullptr;

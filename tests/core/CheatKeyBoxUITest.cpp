@@ -1,3 +1,7 @@
+#include "club/account/UserInfo.h"
+#include "club/card/PlayerBase.h"
+#include "club/collection/CardManager.h"
+#include "club/items/ItemManager.h"
 #include "core/CheatKeyBoxUI.h"
 #include "core/CheatTargets.h"
 #include "engine/object/GameObject.h"
@@ -7,12 +11,46 @@
 #include "net/CheatPacket.h"
 
 #include "ConsoleFixture.h"
+#include "SampleAppData.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Records what the console asked of the client's copies.
+class RecordingTargets final : public CheatTargets {
+public:
+    void AddMoney(MoneyType type, int amount) override { Note("money", static_cast<int>(type), amount); }
+    void AddExp(int exp) override { Note("exp", exp); }
+    void RefreshMoney() override { Note("refresh"); }
+    bool HasItem(int id) override { return id == 7; }
+    void AddItemCount(int id, int count) override { Note("addItem", id, count); }
+    void UseItemCount(int id, int count) override { Note("useItem", id, count); }
+    std::optional<StageReward> GetStageReward(int stage) override {
+        if (stage == 5) return StageReward{{}, static_cast<int>(MoneyType::Gold), 7, 0};
+        if (stage == 6) return StageReward{{}, static_cast<int>(MoneyType::Charge), 7, 3};
+        if (stage != 3) return std::nullopt;
+        return StageReward{{{11, 2}, {0, 9}, {12, 1}}, static_cast<int>(MoneyType::Cash), 50, 120};
+    }
+    bool AddToHeldCard(int id, int count) override {
+        if (id != 5) return false;
+        Note("held", id, count);
+        return true;
+    }
+    void BuildCard(int id, int count) override { Note("build", id, count); }
+    void RemoveCard(int id) override { Note("remove", id); }
+
+    template <class... Ints>
+    void Note(const std::string& what, Ints... values) {
+        std::string line = what;
+        ((line += " " + std::to_string(values)), ...);
+        calls.push_back(line);
+    }
+
+    std::vector<std::string> calls;
+};
 
 class CheatKeyBoxUITest : public ConsoleFixture {
 protected:
@@ -22,41 +60,15 @@ protected:
             sent.push_back(text);
             return Net::Result::OK;
         };
-        CheatTargets::addMoney = [this](MoneyType type, int amount) { Note("money", static_cast<int>(type), amount); };
-        CheatTargets::addExp = [this](int exp) { Note("exp", exp); };
-        CheatTargets::refreshMoney = [this] { Note("refresh"); };
-        CheatTargets::hasItem = [](int id) { return id == 7; };
-        CheatTargets::addItemCount = [this](int id, int count) { Note("addItem", id, count); };
-        CheatTargets::useItemCount = [this](int id, int count) { Note("useItem", id, count); };
-        CheatTargets::stageReward = [](int stage) -> std::optional<CheatTargets::StageReward> {
-            if (stage == 5) return CheatTargets::StageReward{{}, static_cast<int>(MoneyType::Gold), 7, 0};
-            if (stage == 6) return CheatTargets::StageReward{{}, static_cast<int>(MoneyType::Charge), 7, 3};
-            if (stage != 3) return std::nullopt;
-            return CheatTargets::StageReward{{{11, 2}, {0, 9}, {12, 1}}, static_cast<int>(MoneyType::Cash), 50, 120};
-        };
-        CheatTargets::addToHeldCard = [this](int id, int count) {
-            if (id != 5) return false;
-            Note("held", id, count);
-            return true;
-        };
-        CheatTargets::buildCard = [this](int id, int count) { Note("build", id, count); };
-        CheatTargets::removeCard = [this](int id) { Note("remove", id); };
     }
     void TearDown() override {
-        CheatTargets::Unbind();
         Net::CheatPacket::transport = nullptr;
         CheatKeyBoxUI::cheatKeyBoxUI = nullptr;
         ConsoleFixture::TearDown();
     }
 
-    template <class... Ints>
-    void Note(const std::string& what, Ints... values) {
-        std::string line = what;
-        ((line += " " + std::to_string(values)), ...);
-        calls.push_back(line);
-    }
     CheatKeyBoxUI* OpenConsole() {
-        CheatKeyBoxUI::Open();
+        CheatKeyBoxUI::Open(targets);
         CheatKeyBoxUI* box = CheatKeyBoxUI::cheatKeyBoxUI.get();
         EXPECT_NE(box, nullptr);
         return box;
@@ -66,8 +78,9 @@ protected:
         box->inputFieid->onEndEdit.Invoke(text);
     }
 
+    RecordingTargets targets;
+    std::vector<std::string>& calls = targets.calls;
     std::vector<std::string> sent;
-    std::vector<std::string> calls;
 };
 
 TEST_F(CheatKeyBoxUITest, OpensOnceOnTheOverlayAndEveryOpeningResets) {
@@ -85,7 +98,7 @@ TEST_F(CheatKeyBoxUITest, OpensOnceOnTheOverlayAndEveryOpeningResets) {
     EXPECT_EQ(box->command, "/gold 5");
     // Five fingers held: the app shell opens it every frame, each time a reset.
     for (int frame = 0; frame < 3; ++frame) {
-        CheatKeyBoxUI::Open();
+        CheatKeyBoxUI::Open(targets);
         Engine::Application::RunFrame();
     }
     EXPECT_EQ(CheatKeyBoxUI::cheatKeyBoxUI.get(), box);
@@ -210,3 +223,46 @@ TEST(CheatPacket, ASendWithoutAConnectionFailsAndIsLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+int ItemCount(int itemID) {
+    for (const auto& item : ItemManager::Inst().itemList)
+        if (item->itemID() == itemID) return item->itemCount;
+    return 0;
+}
+
+}  // namespace
+
+// Opened as the five-finger gesture opens it, the console changes the club's own managers.
+TEST_F(CheatKeyBoxUITest, TheClientsConsoleChangesTheClubsManagers) {
+    InitializeSampleAppData();
+    CheatKeyBoxUI::Open();
+    CheatKeyBoxUI* box = CheatKeyBoxUI::cheatKeyBoxUI.get();
+    ASSERT_NE(box, nullptr);
+    const int gold = UserInfo::GetMoney(MoneyType::Gold);
+    const int cash = UserInfo::GetMoney(MoneyType::Cash);
+    const std::int64_t exp = UserInfo::accountExp();
+
+    // Sample stage 1002: 1000 gold, 30 experience, items 201 x2 and 402 x1; 1003: 5 cash.
+    for (const char* line : {"/gold 100", "/campaign 1002", "/campaign 1003", "/item 201 3", "/item 402 -1"})
+        Net::CheatPacket::OnRecv_A_CHEAT(line);
+    EXPECT_EQ(UserInfo::GetMoney(MoneyType::Gold), gold + 1100);
+    EXPECT_EQ(UserInfo::GetMoney(MoneyType::Cash), cash + 5);
+    EXPECT_EQ(UserInfo::accountExp(), exp + 65);
+    EXPECT_EQ((std::vector<int>{ItemCount(201), ItemCount(402)}), (std::vector<int>{6, 0}));
+
+    Net::CheatPacket::OnRecv_A_CHEAT("/addplayer 10001 2");
+    const std::shared_ptr<PlayerBase> card = CardManager::Inst().FindCard(10001);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->playerCount, 2);
+    EXPECT_TRUE(card->isNew());
+    EXPECT_TRUE(card->isNewCard);
+    Net::CheatPacket::OnRecv_A_CHEAT("/addplayer 10001 3");
+    EXPECT_EQ(CardManager::Inst().cardCount(), 1);
+    EXPECT_EQ(card->playerCount, 5);
+    EXPECT_FALSE(card->isNewCard);
+    Net::CheatPacket::OnRecv_A_CHEAT("/delplayer 10001");
+    EXPECT_EQ(CardManager::Inst().FindCard(10001), nullptr);
+    AppData::Destroy();
+}

@@ -4,6 +4,7 @@
 #include "club/roster/RosterRuleUtility.h"
 #include "club/roster/RosterSetInfo.h"
 #include "club/roster/TeamManageAppUtility.h"
+#include "club/roster/UserTeamManager.h"
 #include "core/AssetLoader.h"
 #include "core/Utility.h"
 #include "engine/asset/TextAsset.h"
@@ -44,27 +45,23 @@ protected:
             cards[tid] = Make(tid);
             CardManager::Inst().lstCards.AddCard(cards[tid]);
         }
-        roster = std::make_shared<Roster>(1);
+        UserTeamManager::Inst().Destroy();
+        roster = UserTeamManager::Inst().BuildRoster(1);  // the uniform rules find it by number
         roster->ApplyLineup(4, PlayerPosition::SS, cards[3001], true);
         roster->ApplyLineup(6, PlayerPosition::CF, cards[3004], true);
         roster->ApplyLineup(9, PlayerPosition::BENCH, cards[3005], true);
         roster->ApplyLineup(14, PlayerPosition::SP, cards[3101], true);
         roster->RefreshLineup();
-        savedBuffApplier = Roster::teamBuffApplier;
-        savedUniformApplier = Roster::uniformApplier;
     }
     void TearDown() override {
         CardManager::Inst().Destroy();
-        Roster::teamBuffApplier = savedBuffApplier;
-        Roster::uniformApplier = savedUniformApplier;
+        UserTeamManager::Inst().Destroy();
         TeamManage::App::Utility::ClearSelPlayer();
         CardListFixture::TearDown();
     }
 
     std::map<int, CardPtr> cards;
     std::shared_ptr<Roster> roster;
-    decltype(Roster::teamBuffApplier) savedBuffApplier;
-    decltype(Roster::uniformApplier) savedUniformApplier;
 };
 
 TEST_F(RosterRuleTest, PositionRulesForBattersPitchersAndFitness) {
@@ -176,27 +173,23 @@ TEST_F(RosterRuleTest, PickValuesNameTheRealPlayerAndDefaultWithoutACard) {
               std::vector<int>({3001, 4, 6, 3002, -1, -1}));
 }
 
-TEST_F(RosterRuleTest, SetRosterAppliesBuffsThenUniformAndClearsThePicks) {
-    std::vector<std::string> calls;
-    Roster::teamBuffApplier = [&](const std::vector<Roster::TeamBuffSlotInfo>* slots, int no) {
-        calls.push_back("buff " + std::to_string(no) + " " + std::to_string(slots ? slots->size() : 0));
-        return true;
-    };
-    Roster::uniformApplier = [&](int uniformId, int no) {
-        calls.push_back("uniform " + std::to_string(uniformId) + " " + std::to_string(no));
-        return true;
-    };
+TEST_F(RosterRuleTest, SetRosterPutsTheRostersBuffsAndUniformOnAgainAndClearsThePicks) {
+    // Stale team-buff and uniform statistics on a lineup card; the roster wears neither.
+    const CardPtr card = cards[3001];
+    const int power = card->GetStat(PlayerStat::B_Power);
+    card->AddPlayerAddStat(PlayerBase::StatusCategory::TeamBuff, PlayerStat::B_Power, 5);
+    card->AddPlayerAddStat(PlayerBase::StatusCategory::UniformBadgeSet, PlayerStat::B_Power, 3);
+    ASSERT_EQ(card->GetStat(PlayerStat::B_Power), power + 8);
     RosterSetInfo info;
     info.SetChangeType(RosterSetInfo::ChangeType::Position);
-    info.SetSrcInfo(cards[3001], RosterSetInfo::SelectCardType::Lineup);
+    info.SetSrcInfo(card, RosterSetInfo::SelectCardType::Lineup);
     info.SetRoster(roster);
-    EXPECT_EQ(calls, (std::vector<std::string>{"buff 1 4", "uniform 0 1"}));
+    EXPECT_EQ(card->GetStat(PlayerStat::B_Power), power);
     EXPECT_EQ(info.changeType, RosterSetInfo::ChangeType::None);
     EXPECT_EQ(info.srcPlayer(), nullptr);
     EXPECT_EQ(info.rosterNo(), 1);
-    calls.clear();
     info.SetRoster(nullptr);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(info.srcPlayer(), nullptr);
 }
 
 TEST_F(RosterRuleTest, AverageStatOfAHalfDropsTheFraction) {

@@ -1,6 +1,7 @@
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseStatus.h"
 #include "club/card/PlayerBaseStuffment.h"
+#include "club/collection/CardManager.h"
 #include "club/stuff/StuffInfo.h"
 #include "club/stuff/StuffManager.h"
 #include "club/stuff/StuffUtility.h"
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -26,27 +26,24 @@ std::vector<int> UIDs(const std::vector<std::shared_ptr<StuffBase>>& list) {
 
 // Batter pieces of the card fixture: 3101 bat (slot 0, set 21), 3102 glove (slot 1, set 21),
 // 3103 goggles (slot 1, no set); set 21 needs 2 pieces and gives P_Stuff +5. Added here: 3201, a
-// pitcher glove of grade 3 in slot 0. Cards are found through a map the test fills.
+// pitcher glove of grade 3 in slot 0. Cards are held in the user's collection.
 class StuffManagerTest : public CardTableFixture {
 protected:
     void SetUp() override {
         CardTableFixture::SetUp();
         LoadTables({{"StuffList", DefaultTexts()["StuffList"] + "3201,1,3,1,0,0,icon,0,0,0,0,0,bg\n"}});
         StuffManager::Destroy();
-        Manage::StuffUtility::findCard = [this](int id) {
-            const auto it = cards_.find(id);
-            return it == cards_.end() ? nullptr : it->second;
-        };
+        CardManager::Inst().Initialize(100);
     }
     void TearDown() override {
-        Manage::StuffUtility::findCard = nullptr;
+        CardManager::Inst().Destroy();
         StuffManager::Destroy();
         CardTableFixture::TearDown();
     }
     // Card 1001; its unique id is its card id.
     std::shared_ptr<PlayerBase> AddCard() {
         auto card = std::make_shared<PlayerBase>(Card, Card);
-        cards_[card->uniqueID()] = card;
+        CardManager::Inst().lstCards.AddCard(card);
         return card;
     }
     static constexpr int Card = 1001;
@@ -61,7 +58,6 @@ protected:
         return state;
     }
 
-    std::map<int, std::shared_ptr<PlayerBase>> cards_;
     StuffManager& inven = StuffManager::Inst();
 };
 
@@ -200,7 +196,7 @@ TEST_F(StuffManagerTest, BulkLoadOrderDoesNotChangeTheWornState) {
 
     // Items first.
     StuffManager::Destroy();
-    cards_.clear();
+    CardManager::Inst().Destroy();
     Piece(1, 3101, 3);
     Manage::StuffUtility::OnLoadEquipStuff(1, Card);
     Piece(2, 3102, 1);

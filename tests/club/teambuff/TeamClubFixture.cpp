@@ -12,6 +12,7 @@
 #include "core/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/platform/WallClock.h"
+#include "net/GServer.h"
 #include "tables/content/TeamListTBL.h"
 #include "tables/progression/TeamBadgeTBL.h"
 #include "tables/progression/TeamBuffCardKindTBL.h"
@@ -46,7 +47,7 @@ void ResetManagers() {
     TeamBuffManager::Inst().Initialize();
     TeamUpgradeManager::Inst().Destroy();
     TeamUniformManager::Inst().Initialize();
-    Manage::TeamUpgradeApply::loginState = nullptr;
+    Net::GServer::OnDefault(4);  // every test starts as a login that has loaded nothing
 }
 
 }  // namespace

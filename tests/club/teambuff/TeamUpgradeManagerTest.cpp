@@ -6,6 +6,7 @@
 #include "club/teambuff/TeamUpgradeApply.h"
 #include "club/teambuff/TeamUpgradeManager.h"
 #include "engine/log/Debug.h"
+#include "net/GServer.h"
 #include "tables/progression/TeamUpgradeTBL.h"
 #include "tests/club/teambuff/TeamClubFixture.h"
 
@@ -194,6 +195,11 @@ protected:
 };
 
 TEST_F(TeamUpgradeEffects, RosterEffectsWaitForTheLoginOthersApplyAtOnce) {
+    // The login expects four bulk loads; the upgrade nodes come with the third.
+    Net::GServer::OnDefault(4);
+    Net::GServer::OnAddLoadDataCount(1);
+    Net::GServer::OnAddLoadDataCount(1);
+    Net::GServer::OnAddLoadDataCount(1);
     const Counts before = Now(0);
     Manage::TeamUpgradeApply::ApplyTeamUpgradeAll();
     Counts expected = before;
@@ -203,7 +209,9 @@ TEST_F(TeamUpgradeEffects, RosterEffectsWaitForTheLoginOthersApplyAtOnce) {
     expected.upgradeReduce += 10.0f;
     EXPECT_EQ(Now(0), expected);
 
-    Manage::TeamUpgradeApply::loginState = [] { return true; };
+    // The fourth load confirms the login: an upgrade taken from then on opens roster slots.
+    Net::GServer::OnAddLoadDataCount(1);
+    ASSERT_TRUE(Net::GServer::isLogin());
     const Counts loggedBefore = Now(1);
     Manage::TeamUpgradeApply::ApplyTeamUpgradeAll();
     for (int number : {0, 1}) {
@@ -212,6 +220,12 @@ TEST_F(TeamUpgradeEffects, RosterEffectsWaitForTheLoginOthersApplyAtOnce) {
         EXPECT_EQ((std::vector<int>{now.openBatters, now.openPitchers, now.openBuffSlots}),
                   (std::vector<int>{loggedBefore.openBatters + 1, loggedBefore.openPitchers + 2, loggedBefore.openBuffSlots + 1}));
     }
+
+    // The next login starts logged out again.
+    Net::GServer::OnDefault(4);
+    const Counts relogged = Now(0);
+    Manage::TeamUpgradeApply::ApplyTeamUpgrade(TeamUpgradeType::SubBatterSlotCount);
+    EXPECT_EQ(Now(0).openBatters, relogged.openBatters);
 }
 
 TEST_F(TeamUpgradeEffects, InventoryNodeMustBeComplete) {

@@ -1,16 +1,19 @@
+#include "club/account/UserInfo.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseStuffment.h"
-#include "club/account/UserInfo.h"
+#include "club/collection/CardManager.h"
+#include "club/items/ItemManager.h"
+#include "club/stuff/StuffManager.h"
 #include "club/stuff/StuffUnit.h"
 #include "club/tendency/PlayerTendencyAnswer.h"
 #include "club/tendency/PlayerTendencyBase.h"
 #include "club/tendency/TendencyUtility.h"
+#include "tables/content/ItemTBL.h"
 #include "tables/progression/TendencyListTBL.h"
 #include "tests/club/card/CardTableFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -64,24 +67,25 @@ class TendencyTree : public CardTableFixture {
 protected:
     void SetUp() override {
         CardTableFixture::SetUp();
-        LoadTables({{"TendencyList", Trees()}});
+        LoadTables({{"TendencyList", Trees()}, {"Item", "60001,4,14,24,0,1,3,500,Item_60001,bg,0,0,0,0,0\n"}});
+        ASSERT_TRUE(ItemTBL::Inst().Initialize());
+        ItemManager::Initialize();
+        StuffManager::Destroy();
+        CardManager::Inst().Initialize(100);
         card = std::make_shared<PlayerBase>(1001);
-        Manage::TendencyUtility::links() = {};
-        Manage::TendencyUtility::links().findCard = [this](int id) {
-            auto it = cards.find(id);
-            return it == cards.end() ? nullptr : it->second;
-        };
-        cards[1001] = card;
+        CardManager::Inst().lstCards.AddCard(card);
         UserInfo::Initialize();
     }
     void TearDown() override {
-        Manage::TendencyUtility::links() = {};
         UserInfo::Destroy();
+        CardManager::Inst().Destroy();
+        StuffManager::Destroy();
+        ItemManager::Destroy();
+        ItemTBL::Inst().Destroy();
         CardTableFixture::TearDown();
     }
 
     std::shared_ptr<PlayerBase> card;
-    std::map<int, std::shared_ptr<PlayerBase>> cards;
 };
 
 TEST_F(TendencyTree, NodeReachedByTwoRoutesIsCompletedOnce) {
@@ -190,10 +194,9 @@ TEST_F(TendencyTree, AnswersApplyThroughTheCard) {
 
 TEST_F(TendencyTree, ClearByMoneyAndByItem) {
     using namespace PlayerTendencyAnswer;
-    std::vector<std::pair<int, int>> itemCounts;
-    std::vector<int> unstuffed;
-    Manage::TendencyUtility::links().setItemCount = [&](int item, int count) { itemCounts.emplace_back(item, count); };
-    Manage::TendencyUtility::links().allUnStuff = [&](int id) { unstuffed.push_back(id); };
+    // An inventory entry marked as worn by the card: every clear takes the mark off.
+    const std::shared_ptr<StuffBase> piece = StuffManager::Inst().AddStuff(1, 3101, std::nullopt);
+    piece->playerID = 1001;
     card->SetTendencyNodeBase(4, 1);
     {
         Engine::LogCapture capture;
@@ -205,21 +208,25 @@ TEST_F(TendencyTree, ClearByMoneyAndByItem) {
     EXPECT_EQ(UserInfo::GetMoney(MoneyType::Cash), 30);
     EXPECT_TRUE(card->tendencyBase()->lstNodes.empty());
     EXPECT_EQ(Locks(*card), std::vector<bool>(5, true));
-    EXPECT_TRUE(itemCounts.empty());
+    EXPECT_EQ(piece->playerID, 0);
+    EXPECT_EQ(ItemManager::Inst().count(), 0);
 
     card->SetTendencyNodeBase(1, 2);
+    piece->playerID = 1001;
     ApplyClear({1001, 60001, 4, 9, 9});
-    EXPECT_EQ(itemCounts, (std::vector<std::pair<int, int>>{{60001, 4}}));
+    const std::shared_ptr<ItemBase> item = ItemManager::Inst().GetItemBase(60001);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->itemCount, 4);
     EXPECT_EQ(UserInfo::GetMoney(MoneyType::Gold), 1500);  // money untouched when an item paid
     EXPECT_EQ(Stats(card->tendencyStatus()), std::vector<int>(10, 0));
-    EXPECT_EQ(unstuffed, (std::vector<int>{1001, 1001}));
+    EXPECT_EQ(piece->playerID, 0);
     ApplyClear({4242, 0, 0, 1, 1});  // unknown card: only the log line
     EXPECT_EQ(UserInfo::GetMoney(MoneyType::Gold), 1500);
 }
 
 // The sample trees: every link names a node of its tree and no node is its own prerequisite.
 TEST_F(TendencyTree, SampleTreesAreAcyclic) {
-    cards.clear();
+    CardManager::Inst().Destroy();
     card.reset();  // its rows go with the reload
     LoadSampleTables();
     ASSERT_GE(TendencyListTBL::Inst().dicData().size(), 2u);
