@@ -157,7 +157,7 @@ void Run(const ClientOptions& options) {
 }
 
 // `vesk match ...`: the watched match from the command line.
-int MatchMain(int argc, char** argv) {
+int RunMatchCommand(int argc, char** argv) {
     Match::MatchCommandOptions options;
     const std::vector<std::string> args(argv + 2, argv + argc);
     const std::string problem = Match::MatchCommand::Parse(args, options);
@@ -175,7 +175,18 @@ int MatchMain(int argc, char** argv) {
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("vesk match: stopped by an error: ") + e.what());
         return 1;
+    } catch (...) {
+        Engine::Debug::LogError("vesk match: stopped by an unknown error");
+        return 1;
     }
+}
+
+int MatchMain(int argc, char** argv) {
+    const int code = RunMatchCommand(argc, argv);
+    // A piped play-by-play sits in the buffers until here: hand it over on every way out.
+    std::cout.flush();
+    std::fflush(stdout);
+    return code;
 }
 
 }  // namespace

@@ -35,13 +35,20 @@ PlayerHash::PlayerHash(int cardTID, Engine::GameObject* object) : nCardTID(cardT
 PlayerManager::PlayerManager(Match::GameManager* gm) : gameMgr(gm) {}
 
 PlayerManager::~PlayerManager() {
-    // The hub's actors outlive this manager and would call back into the freed setters.
-    const std::vector<Vesk::Mechanism::Actor*> live = Instance::Actors();
-    for (auto& [id, anim] : animations_) {
-        Vesk::Mechanism::Actor* actor = anim ? anim->actor() : nullptr;
-        if (!actor || std::find(live.begin(), live.end(), actor) == live.end()) continue;
-        if (actor->actorAnim) actor->actorAnim->Setting(nullptr);
+    // The hub's actors outlive this manager: every actor still naming one of the setters freed
+    // here lets go of it, whichever actor the setter itself last heard of.
+    auto owned = [this](const Vesk::Mechanism::ActorAnimation::ISetter* setter) {
+        return setter && std::any_of(animations_.begin(), animations_.end(), [setter](const auto& entry) {
+                   return entry.second.get() == setter;
+               });
+    };
+    for (Vesk::Mechanism::Actor* actor : Instance::Actors()) {
+        if (actor && actor->actorAnim && owned(actor->actorAnim->setter())) actor->actorAnim->Setting(nullptr);
     }
+}
+
+std::unique_ptr<PlayerAnimation>& PlayerManager::AnimationSlot(const Player& player) {
+    return animations_[{player.isHomeTeam, player.uniqueId()}];
 }
 
 void PlayerManager::Initialize(bool simulator) {
@@ -142,7 +149,7 @@ Engine::GameObject* PlayerManager::PrepareFigure(Player& player, E_PLAYER_POSITI
     if (!go) return nullptr;
     go->SetName(EnumName(ePosition));
     const std::string motion = PlayerPartsTBL::GetSpecialMotionName(player.cardTID(), ePosition, bLeftThrow);
-    std::unique_ptr<PlayerAnimation>& anim = animations_[player.uniqueId()];
+    std::unique_ptr<PlayerAnimation>& anim = AnimationSlot(player);
     if (anim) anim->SetReplaceMotion(motion);
     else anim = std::make_unique<PlayerAnimation>(motion);
     return go;
@@ -155,7 +162,7 @@ bool PlayerManager::CreatePlayer(Player* player, E_PLAYER_POSITION ePosition, bo
     const PlayerBase& card = *player->playerBase();
     Vesk::Mechanism::Actor* actor =
         Instance::CreateActor(player->isHomeTeam, player->uniqueId(), go, ePosition, bLeftThrow, static_cast<Vesk::Mechanism::PlayerPitcherHand>(card.pitcherHand()),
-                              animations_[player->uniqueId()].get(), player->uniformTID, card.playerNO(), card.playerTID());
+                              AnimationSlot(*player).get(), player->uniformTID, card.playerNO(), card.playerTID());
     if (!actor) return false;
     HoldSourceController(*actor);
     const bool bound = player->Initialize(actor, bLeftThrow);
@@ -259,7 +266,7 @@ Vesk::Mechanism::Actor* PlayerManager::CreateDirectingPlayer(Player* player, boo
     if (!go) return nullptr;
     Vesk::Mechanism::Actor* actor =
         Instance::CreateActor(player->isHomeTeam, player->uniqueId(), go, role, left, static_cast<Vesk::Mechanism::PlayerPitcherHand>(card.pitcherHand()),
-                              animations_[player->uniqueId()].get(), player->uniformTID, card.playerNO(), card.playerTID());
+                              AnimationSlot(*player).get(), player->uniformTID, card.playerNO(), card.playerTID());
     if (actor) player->Initialize(actor, left);
     return actor;
 }
@@ -286,7 +293,7 @@ Player* PlayerManager::GetRunner(E_PLAYER_POSITION position) const {
 }
 
 PlayerAnimation* PlayerManager::playerAnimation(const Player& player) const {
-    const auto it = animations_.find(player.uniqueId());
+    const auto it = animations_.find({player.isHomeTeam, player.uniqueId()});
     return it == animations_.end() ? nullptr : it->second.get();
 }
 

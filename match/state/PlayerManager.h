@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class PlayerAnimation;
@@ -89,12 +90,16 @@ private:
     Engine::GameObject* PrepareFigure(Match::Player& player, E_PLAYER_POSITION ePosition, bool bLeftThrow);
     void ShowActor(Match::Player& player);
     void HoldSourceController(const Vesk::Mechanism::Actor& actor);
+    // The player's setter slot, under the same key as his actor in the hub.
+    std::unique_ptr<PlayerAnimation>& AnimationSlot(const Match::Player& player);
 
     std::vector<PlayerHash> listHomePlayer_;
     std::vector<PlayerHash> listAwayPlayer_;
     Match::GameManager* gameMgr = nullptr;
-    // By the player's unique id: the actor keeps a plain pointer to it.
-    std::map<int, std::unique_ptr<PlayerAnimation>> animations_;
+    // By side and the player's unique id, as the hub keys his actor: the two clubs of a stage
+    // match share player numbers, and one setter serves one actor only. The actors keep plain
+    // pointers to them, so the destructor takes every one back.
+    std::map<std::pair<bool, int>, std::unique_ptr<PlayerAnimation>> animations_;
     // The compiled controllers the actors were given. The engine keeps a compiled controller only
     // while something holds it, and figures are remade at every batter and inning change, often
     // after the last one using it went away: held here, each is compiled once a match.

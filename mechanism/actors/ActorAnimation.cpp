@@ -43,6 +43,8 @@ std::string ActorAnimation::ObjectName() const {
 }
 
 void ActorAnimation::Setting(ISetter* setter) {
+    // A setter let go of must not keep naming this actor: it may outlive it.
+    if (setter_ && setter_ != setter) setter_->SetActor(nullptr);
     setter_ = setter;
     if (!setter_) return;
     setter_->SetActor(actor_);

@@ -1,28 +1,12 @@
 #include "ui/match/Basic_HomerunUI.h"
 
-#include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
-
-#include <algorithm>
 
 VESK_COMPONENT(Basic_HomerunUI, "Basic_HomerunUI", HomerunUI::CHomerunUI) {
     f.Field("lstHomrunSteps", &Basic_HomerunUI::lstHomrunSteps);
 }
 
-void Basic_HomerunUI::Awake() {
-    Archetype = gameObject()->GetComponent<HomerunUI>();
-    // The template's step list may come without its references resolved; the steps are then
-    // taken from the child objects in order.
-    const bool unresolved = std::any_of(lstHomrunSteps.begin(), lstHomrunSteps.end(),
-                                        [](const Engine::Ref<UICanvasGroup>& step) { return !step; });
-    if (!unresolved) return;
-    std::vector<Engine::Ref<UICanvasGroup>> steps;
-    Engine::Transform* t = transform();
-    for (int i = 0; i < t->childCount() && steps.size() < lstHomrunSteps.size(); ++i) {
-        if (auto* step = t->GetChild(i)->gameObject()->GetComponent<UICanvasGroup>()) steps.emplace_back(step);
-    }
-    lstHomrunSteps = std::move(steps);
-}
+void Basic_HomerunUI::Awake() { Archetype = gameObject()->GetComponent<HomerunUI>(); }
 
 void Basic_HomerunUI::Initialize() {
     for (const Engine::Ref<UICanvasGroup>& step : lstHomrunSteps) {

@@ -12,8 +12,6 @@ class Basic_HomerunUI : public HomerunUI::CHomerunUI {
 public:
     VESK_ENUM_NESTED(E_STEP, int, (STEP_2, 0), (STEP_3, 1), (MAX, 2))
 
-    Basic_HomerunUI() { lstHomrunSteps.reserve(2); }
-
     void Awake() override;
     void Initialize() override;
     // Shows the step of a home-run scene and hides the others; any other scene hides every step.

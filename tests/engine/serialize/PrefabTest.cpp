@@ -120,6 +120,61 @@ TEST_F(PrefabTest, RoundTripKeepsFieldsAndEveryKindOfReference) {
     EXPECT_EQ(Prefab::Serialize(*team), root);
 }
 
+// A screen template's widget list: references to components below the list's own object, by
+// path from the document root, to a component whose address differs from its object part's, to
+// a derived one, to the second of a type and to an object standing for its first component.
+TEST_F(PrefabTest, AListOfComponentReferencesResolvesEveryEntry) {
+    Json doc = Json::parse(R"({
+        "name": "Screen",
+        "children": [{
+            "name": "Overlay",
+            "components": [{"type": "SerializeTest.Board", "fields": {"steps": [
+                "path:Overlay/Step_2B#SerializeTest.Panel",
+                "path:Overlay/Step_3B#SerializeTest.Panel",
+                "path:Overlay/Step_3B#SerializeTest.Panel[1]",
+                "path:Overlay/Plain",
+                null]}}],
+            "children": [
+                {"name": "Step_2B", "components": [{"type": "SerializeTest.Panel"}]},
+                {"name": "Step_3B", "components": [{"type": "SerializeTest.Banner"}, {"type": "SerializeTest.Panel"}]},
+                {"name": "Plain", "components": [{"type": "SerializeTest.Mover"}, {"type": "SerializeTest.Panel"}]}
+            ]}]})");
+    Engine::LogCapture log;
+    GameObject* root = Prefab::Instantiate(doc, nullptr, Options());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{});
+
+    Board* board = At(root, "Overlay")->GetComponent<Board>();
+    ASSERT_NE(board, nullptr);
+    std::vector<Panel*> threes = At(root, "Overlay/Step_3B")->GetComponents<Panel>();
+    ASSERT_EQ(threes.size(), 2u);
+    const std::vector<Panel*> expected = {At(root, "Overlay/Step_2B")->GetComponent<Panel>(), threes[0], threes[1],
+                                          At(root, "Overlay/Plain")->GetComponent<Panel>(), nullptr};
+    std::vector<Panel*> steps;
+    for (const Engine::Ref<Panel>& step : board->steps) steps.push_back(step.get());
+    EXPECT_EQ(steps, expected);
+    EXPECT_NE(dynamic_cast<Banner*>(steps[1]), nullptr);
+    // Each entry is the live component itself, not a neighbour at a shifted address.
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(steps[i], nullptr);
+        EXPECT_EQ(steps[i]->face, 0);
+        EXPECT_EQ(steps[i]->gameObject(), expected[i]->gameObject());
+    }
+
+    // A list written relative to its own object instead of the root is refused, entry by entry.
+    doc["children"][0]["components"][0]["fields"]["steps"] = {"path:Step_2B#SerializeTest.Panel", "path:Plain"};
+    Engine::LogCapture relative;
+    GameObject* misplaced = Prefab::Instantiate(doc, nullptr, Options());
+    ASSERT_NE(misplaced, nullptr);
+    const std::string where = "prefab 'Screen', object 'Screen/Overlay', component 'SerializeTest.Board', field ";
+    EXPECT_EQ(relative.Messages(Engine::LogType::Error),
+              (std::vector<std::string>{
+                  where + "'steps[0]': reference 'path:Step_2B#SerializeTest.Panel': no object 'Step_2B' under 'Screen'",
+                  where + "'steps[1]': reference 'path:Plain': no object 'Plain' under 'Screen'"}));
+    EXPECT_EQ(At(misplaced, "Overlay")->GetComponent<Board>()->steps, (std::vector<Engine::Ref<Panel>>{nullptr, nullptr}));
+}
+
 TEST_F(PrefabTest, SerializeNamesAssetsByKindAndDropsReferencesLeavingTheTree) {
     GameObject* team = Prefab::Instantiate(Node("Team", {LinkerEntry(Json::object())}), nullptr, Options());
     GameObject* outside = GameObject::Create("Outside");

@@ -66,6 +66,10 @@ VESK_COMPONENT(Watcher, "SerializeTest.Watcher", Engine::MonoBehaviour) {
     f.Field("other", &Watcher::other);
 }
 
+VESK_COMPONENT(Panel, "SerializeTest.Panel", Engine::MonoBehaviour) {}
+VESK_COMPONENT(Banner, "SerializeTest.Banner", Panel) {}
+VESK_COMPONENT(Board, "SerializeTest.Board", Engine::MonoBehaviour) { f.Field("steps", &Board::steps); }
+
 VESK_COMPONENT(Mover, "SerializeTest.Mover", Engine::MonoBehaviour) { f.Field("speed", &Mover::speed); }
 
 VESK_COMPONENT(Runner, "SerializeTest.Runner", Mover) { f.Field("laps", &Runner::laps); }

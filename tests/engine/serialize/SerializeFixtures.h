@@ -69,6 +69,25 @@ public:
     Stats stats;
 };
 
+// An interface ahead of the engine base, as the screens' panels have: a panel's address is not
+// its object part's.
+class Facet {
+public:
+    virtual ~Facet() = default;
+    int face = 0;
+};
+
+class Panel : public Facet, public Engine::MonoBehaviour {};
+
+// Registered with Panel as its base.
+class Banner : public Panel {};
+
+// A list of references to components, as screen templates keep their widgets.
+class Board : public Engine::MonoBehaviour {
+public:
+    std::vector<Engine::Ref<Panel>> steps;
+};
+
 // Writes what Awake and OnEnable saw to Log().
 class Watcher : public Engine::MonoBehaviour {
 public:

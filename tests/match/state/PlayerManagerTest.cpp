@@ -280,17 +280,33 @@ TEST_F(PlayerManagerTest, OneCardOneFigureAcrossRoles) {
 
 namespace {
 
+// The two clubs of one roster share player numbers, as a stage's computer club and the user's
+// club do: each side's actor gets a setter of its own, and every actor lets go of it when the
+// manager goes.
 TEST_F(PlayerManagerTest, ActorsLetGoOfTheMotionSettersWhenTheManagerGoes) {
-    Player* p = mgr.awayTeam()->batters()[4].get();
-    Vesk::Mechanism::Actor* actor = nullptr;
+    Player* away = mgr.awayTeam()->batters()[4].get();
+    Player* home = mgr.homeTeam()->batters()[4].get();
+    ASSERT_EQ(away->uniqueId(), home->uniqueId());
+    std::vector<Vesk::Mechanism::Actor*> actors;
     {
         PlayerManager shortLived(&mgr);
-        ASSERT_TRUE(shortLived.CreatePlayer(p, Role::ePP_SS, false, false));
-        actor = p->actor();
-        ASSERT_TRUE(actor && actor->actorAnim);
-        EXPECT_EQ(actor->actorAnim->setter(), shortLived.playerAnimation(*p));
+        ASSERT_TRUE(shortLived.CreatePlayer(away, Role::ePP_SS, false, false));
+        ASSERT_TRUE(shortLived.CreatePlayer(home, Role::ePP_BATTER, false, true));
+        PlayerAnimation* awayMotion = shortLived.playerAnimation(*away);
+        PlayerAnimation* homeMotion = shortLived.playerAnimation(*home);
+        ASSERT_TRUE(awayMotion && homeMotion);
+        EXPECT_NE(awayMotion, homeMotion);
+        for (Player* p : {away, home}) {
+            ASSERT_TRUE(p->actor() && p->actor()->actorAnim);
+            actors.push_back(p->actor());
+        }
+        EXPECT_NE(actors[0], actors[1]);
+        EXPECT_EQ(actors[0]->actorAnim->setter(), awayMotion);
+        EXPECT_EQ(actors[1]->actorAnim->setter(), homeMotion);
+        EXPECT_EQ(awayMotion->actor(), actors[0]);
+        EXPECT_EQ(homeMotion->actor(), actors[1]);
     }
-    EXPECT_EQ(actor->actorAnim->setter(), nullptr);
+    for (Vesk::Mechanism::Actor* actor : actors) EXPECT_EQ(actor->actorAnim->setter(), nullptr);
 }
 
 }  // namespace

@@ -55,6 +55,19 @@ TEST_F(ActorAnimationTest, SetterAskingForRefreshRebuildsOnEverySetting) {
     EXPECT_NE(actor.actorAnim->animOverrideCtrl(), first);
 }
 
+TEST_F(ActorAnimationTest, ASetterLetGoOfNoLongerNamesTheActor) {
+    Bound();
+    TestSetter next;
+    next.source = setter.source;
+    actor.actorAnim->Setting(&setter);
+    actor.actorAnim->Setting(&next);
+    EXPECT_EQ(setter.actor, nullptr);
+    EXPECT_EQ(next.actor, &actor);
+    actor.actorAnim->Setting(nullptr);
+    EXPECT_EQ(next.actor, nullptr);
+    EXPECT_EQ(actor.actorAnim->setter(), nullptr);
+}
+
 TEST_F(ActorAnimationTest, MissingAnimatorIsLoggedAndAdded) {
     Engine::GameObject* bare = Engine::GameObject::Create("Bare");
     Engine::LogCapture capture;

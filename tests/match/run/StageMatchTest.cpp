@@ -1,0 +1,86 @@
+#include "engine/log/Debug.h"
+#include "match/run/BoxScore.h"
+#include "match/run/MatchRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct StageCase {
+    int stage;
+    int seed;
+};
+
+// Loads the content afresh and lets it go again, so the tests neither lean on nor leave behind
+// the tables and match parts of other tests in the same process.
+class FreshContent {
+public:
+    FreshContent() {
+        Engine::Debug::SetConsoleEnabled(false);
+        Match::MatchRunner::ReleaseContent();
+        ready = Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data");
+    }
+    ~FreshContent() {
+        Match::MatchRunner::ReleaseContent();
+        Engine::Debug::SetConsoleEnabled(true);
+    }
+    FreshContent(const FreshContent&) = delete;
+    FreshContent& operator=(const FreshContent&) = delete;
+
+    bool ready = false;
+};
+
+class StageMatch : public ::testing::TestWithParam<StageCase> {
+protected:
+    FreshContent content;
+};
+
+// A campaign stage pits its computer club against the user's club, and the two share player
+// numbers: the match plays to its end, and taking it down afterwards (every figure, actor and
+// motion setter) touches nothing already freed.
+TEST_P(StageMatch, PlaysToItsEndAndComesApartCleanly) {
+    ASSERT_TRUE(content.ready);
+    Match::MatchOptions options;
+    options.stageID = GetParam().stage;
+    options.seed = GetParam().seed;
+    Match::MatchRunner runner(options);
+    const Match::MatchRecord record = runner.Play();
+    ASSERT_EQ(runner.startError(), "");
+    EXPECT_TRUE(record.ended) << record.stallReport;
+    EXPECT_FALSE(record.stalled) << record.stallReport;
+    EXPECT_EQ(Match::MatchRunner::ExitCode(record), 0);
+    EXPECT_GE(record.inningsPlayed, 1);
+    EXPECT_FALSE(record.plays.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageMatch,
+                         ::testing::Values(StageCase{1001, 1}, StageCase{1001, 2}, StageCase{1001, 3},
+                                           StageCase{1002, 1}),
+                         [](const ::testing::TestParamInfo<StageCase>& info) {
+                             return "Stage" + std::to_string(info.param.stage) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
+
+// Two stage matches in a row in one process: the second finds a clean hub and prints the same
+// match as the first.
+TEST(StageMatchReplay, TheSameStageAndSeedPlayTheSameMatchTwice) {
+    FreshContent content;
+    ASSERT_TRUE(content.ready);
+    auto printed = [] {
+        Match::MatchOptions options;
+        options.stageID = 1001;
+        options.seed = 1;
+        Match::MatchRunner runner(options);
+        std::string text;
+        const Match::MatchRecord record =
+            runner.Play([&](const Match::PlayLine& play) { text += Match::BoxScore::FormatPlay(play) + "\n"; });
+        return text + Match::BoxScore::FormatLineScore(record) + Match::BoxScore::FormatBoxScore(record);
+    };
+    const std::string first = printed();
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(printed(), first);
+}
+
+}  // namespace
