@@ -10,7 +10,12 @@ void DPlayerStatRefresh::Update() {
 }
 
 void DPlayerStatRefreshLink::Attach(DPlayer& fielder) {
-    if (!behaviour_) behaviour_ = Engine::GameObject::Create("DPlayerStatRefresh")->AddComponent<DPlayerStatRefresh>();
+    if (!behaviour_) {
+        Engine::GameObject* host = Engine::GameObject::Create("DPlayerStatRefresh");
+        // The fielder decides when it goes, not a scene load.
+        Engine::Object::DontDestroyOnLoad(host);
+        behaviour_ = host->AddComponent<DPlayerStatRefresh>();
+    }
     behaviour_->fielder = &fielder;
 }
 

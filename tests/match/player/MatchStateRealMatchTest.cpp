@@ -5,11 +5,13 @@
 #include "engine/math/Random.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "match/acts/Change.h"
+#include "match/acts/GameAct.h"
 #include "match/data/TeamInfo.h"
+#include "match/flow/GameInterface.h"
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
-#include "match/player/PlayerAttribute.h"
 #include "match/run/MatchRunner.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/TeamManager.h"
@@ -22,8 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -40,7 +45,6 @@ struct Pitch {
     int pitchTID = 0;
     bool badRelease = false;
     float movement = 0.0f;
-    float reachTime = 0.0f;
     float staminaLeft = 0.0f;
 };
 
@@ -53,9 +57,10 @@ struct StaleFielder {
 struct Observed {
     std::vector<Pitch> pitches;
     std::vector<StaleFielder> stale;
-    int fielderChecks = 0;
-    // Times a fielder's table changed under an existing fielder between two pitches.
-    int tableChanges = 0;
+    // The away club's third baseman and two of his statistics at its last pitch in the field.
+    const DPlayer* thirdBaseFielder = nullptr;
+    int thirdBaseCard = 0;
+    std::vector<float> thirdBaseValues;
 };
 
 // Looks at the match after every frame's updates: the pitch record at each throw, and every
@@ -67,10 +72,13 @@ public:
         if (!mgr || !out) return;
         const GameStateType state = mgr->GetGameState();
         if (state == GameStateType::Throw && last_ != GameStateType::Throw) OnThrow(*mgr);
+        if (state == GameStateType::Ready2Hit && last_ != GameStateType::Ready2Hit && onBatterReady) onBatterReady(*mgr);
         last_ = state;
     }
 
     Observed* out = nullptr;
+    // What the test does when a batter gets ready, as a user's command would.
+    std::function<void(Match::GameManager&)> onBatterReady;
 
 private:
     void OnThrow(Match::GameManager& mgr) {
@@ -85,10 +93,16 @@ private:
                                          ? static_cast<float>(pitcher->playerBase()->useStamina)
                                          : it->second;
             out->pitches.push_back({pitcher->cardTID(), record.pitchTID, record.pitchRelease == Match::PitchRelease::Bad,
-                                    record.ballMovement, record.ballReachTime, max - usedBefore});
+                                    record.ballMovement, max - usedBefore});
             staminaAfterThrow_[pitcher] = pitcher->useStaminaTotal;
         }
         for (int i = 0; i < 9; ++i) CheckFielder(dynamic_cast<DPlayer*>(Vesk::Mechanism::Instance::GetDPlayer(i)));
+        const auto* third = dynamic_cast<DPlayer*>(Vesk::Mechanism::Instance::GetDPlayer(4));
+        if (third && third->GetActor() && fielding && fielding->fieldType() == Match::FieldType::Away) {
+            out->thirdBaseFielder = third;
+            out->thirdBaseCard = third->GetActor()->cardTID;
+            out->thirdBaseValues = {third->Safe_Zone_Speed, third->Throw_Wide_Probability()};
+        }
     }
 
     void CheckFielder(const DPlayer* fielder) {
@@ -106,20 +120,13 @@ private:
             {"Catcher_Block_Probability", fielder->Catcher_Block_Probability(),
              table.GetAttrib(T::Catcher_Block_Probability)},
         };
-        ++out->fielderChecks;
-        std::vector<float> now;
         for (const auto& [name, held, inTable] : values) {
-            now.push_back(inTable);
             if (held != inTable) out->stale.push_back({actor->cardTID, name});
         }
-        auto [it, added] = tables_.try_emplace(fielder, now);
-        if (!added && it->second != now) ++out->tableChanges;
-        it->second = now;
     }
 
     GameStateType last_ = GameStateType::None;
     std::map<const Match::Player*, float> staminaAfterThrow_;
-    std::map<const DPlayer*, std::vector<float>> tables_;
 };
 
 // Everything a screen reads of a card's statistics.
@@ -158,23 +165,28 @@ protected:
     }
     void TearDown() override { Engine::Debug::SetConsoleEnabled(true); }
 
-    // Plays the seeded match of the sample clubs with the probe watching; the cards stay with
-    // the match data, which outlives the match.
-    Match::MatchRecord Play(int seed, Observed& observed) {
+    // Builds the seeded match of the sample clubs; the cards stay with the match data, which
+    // outlives the match.
+    bool Prepare(const Match::MatchOptions& options) {
         Engine::Application::Reset();
-        Engine::Random::InitState(seed);
-        Match::MatchOptions options;
-        options.seed = seed;
+        Engine::Random::InitState(options.seed);
         data = Match::MatchRunner::BuildMatchData(options);
-        if (!data) return {};
+        if (!data) return false;
         for (const auto& team : data->teamMgr().gameTeams()) {
             for (const auto& card : team->players) {
                 if (card) cards.push_back(card);
             }
         }
+        return true;
+    }
+
+    Match::MatchRecord Play(const Match::MatchOptions& options, Observed& observed,
+                            std::function<void(Match::GameManager&)> onBatterReady = {}) {
         Engine::GameObject* go = Engine::GameObject::Create("MatchProbe");
         Engine::Object::DontDestroyOnLoad(go);
-        go->AddComponent<MatchProbe>()->out = &observed;
+        auto* probe = go->AddComponent<MatchProbe>();
+        probe->out = &observed;
+        probe->onBatterReady = std::move(onBatterReady);
         Match::MatchRunner runner(options);
         Match::MatchRecord record = runner.Play(*data);
         EXPECT_EQ(runner.startError(), "");
@@ -185,16 +197,95 @@ protected:
     std::vector<std::shared_ptr<PlayerBase>> cards;
 };
 
-TEST_F(MatchStateRealMatch, Explore) {
+// A seeded watched match of the sample clubs: the same pitch breaks less the less stamina its
+// pitcher has left (the pitch speeds come from the pitchers' real-speed records, so fatigue
+// shows in the movement); and the cards leave the match with the statistics they came with.
+TEST_F(MatchStateRealMatch, PitchesTireWithThePitcherAndTheCardsLeaveTheMatchUnchanged) {
     Observed observed;
-    const Match::MatchRecord record = Play(1, observed);
-    EXPECT_TRUE(record.ended);
-    std::printf("pitches %zu checks %d stale %zu tableChanges %d\n", observed.pitches.size(), observed.fielderChecks,
-                observed.stale.size(), observed.tableChanges);
-    for (const auto& s : observed.stale) std::printf("stale %d %s\n", s.cardTID, s.what.c_str());
-    for (const auto& p : observed.pitches)
-        std::printf("p %d %d bad%d mov %.4f reach %.4f left %.2f\n", p.pitcherTID, p.pitchTID, p.badRelease, p.movement,
-                    p.reachTime, p.staminaLeft);
+    Match::MatchOptions options;
+    ASSERT_TRUE(Prepare(options));
+    std::vector<CardStats> before;
+    for (const auto& card : cards) before.push_back(Snapshot(*card));
+    const Match::MatchRecord record = Play(options, observed);
+    ASSERT_TRUE(record.ended) << record.stallReport;
+
+    const float firstBand = DefaultPitcherTBL::GetData(DefaultPitcherData::Stamina_Panelty_1_Area) * 100.0f;
+    std::map<std::pair<int, int>, std::vector<const Pitch*>> byPitch;  // by pitcher and pitch
+    for (const Pitch& p : observed.pitches) {
+        if (!p.badRelease) byPitch[{p.pitcherTID, p.pitchTID}].push_back(&p);
+    }
+    int tiredPitches = 0;
+    for (const auto& [key, pitches] : byPitch) {
+        SCOPED_TRACE(std::to_string(key.first) + "/" + std::to_string(key.second));
+        const float fresh = pitches.front()->movement;
+        for (std::size_t i = 1; i < pitches.size(); ++i) {
+            // Stamina only goes down within a match, and the movement with it.
+            EXPECT_LE(pitches[i]->movement, pitches[i - 1]->movement);
+            if (pitches.front()->staminaLeft > firstBand && pitches[i]->staminaLeft <= firstBand) {
+                ++tiredPitches;
+                EXPECT_LT(pitches[i]->movement, fresh);
+            }
+        }
+    }
+    EXPECT_GT(tiredPitches, 0);
+
+    ASSERT_EQ(cards.size(), before.size());
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(cards[i]->playerTID());
+        EXPECT_EQ(Snapshot(*cards[i]), before[i]);
+    }
+}
+
+// The away club's third baseman is replaced, as the user's substitution command replaces him, by
+// a card of the same real player: the substitute is bound to his predecessor's actor and fielder,
+// and must field with his own values from the next pitch on.
+TEST_F(MatchStateRealMatch, ASubstituteOnHisPredecessorsActorFieldsWithHisOwnValues) {
+    constexpr int Starter = 20004;     // third base for the away club
+    constexpr int Substitute = 20104;  // the same real player, a better fielder
+    Match::MatchOptions options;
+    options.innings = 2;
+    ASSERT_TRUE(Prepare(options));
+    const std::shared_ptr<Match::TeamInfo> away = data->teamMgr().awayTeam();
+    ASSERT_NE(away, nullptr);
+    ASSERT_NE(away->FindPlayer(Starter), nullptr);
+    // The substitute takes the slot of a bench player who sits on the bench.
+    auto bench = std::find_if(away->players.begin(), away->players.end(), [](const auto& card) {
+        return card && card->lineupIndex() >= 9 && card->lineupIndex() < Match::TeamInfo::batterCount &&
+               card->lineupPosition() == static_cast<int>(PlayerPosition::BENCH);
+    });
+    ASSERT_NE(bench, away->players.end());
+    auto substitute = std::make_shared<PlayerBase>(Substitute);
+    ASSERT_EQ(substitute->playerNO(), away->FindPlayer(Starter)->playerNO());
+    ASSERT_NE(substitute->GetStat(PlayerStat::B_Defense), away->FindPlayer(Starter)->GetStat(PlayerStat::B_Defense));
+    substitute->SetLineupIndex((*bench)->lineupIndex());
+    substitute->SetLineupPosition(PlayerPosition::BENCH);
+    *bench = substitute;
+
+    Observed observed;
+    std::vector<float> starterValues;
+    const DPlayer* starterFielder = nullptr;
+    auto probe = [&](Match::GameManager& mgr) {
+        if (!starterValues.empty()) return;
+        const Match::Team* fielding = mgr.defenseTeam();
+        if (!fielding || fielding->fieldType() != Match::FieldType::Away) return;
+        const DPlayer* third = dynamic_cast<DPlayer*>(Vesk::Mechanism::Instance::GetDPlayer(4));
+        if (!third || !third->GetActor() || third->GetActor()->cardTID != Starter) return;
+        starterValues = {third->Safe_Zone_Speed, third->Throw_Wide_Probability()};
+        starterFielder = third;
+        // As the substitution command does once the match's keeper has taken it.
+        mgr.gameAct()->change()->ChangePlayer(mgr.awayTeam(), {{mgr.gameInfo()->inning(), Substitute, Starter}},
+                                              std::nullopt);
+        mgr.gameInterface()->OnPause(false);
+        mgr.SetGameState(GameStateType::ChangePlayer, true);
+    };
+    const Match::MatchRecord record = Play(options, observed, probe);
+    ASSERT_TRUE(record.ended) << record.stallReport;
+    ASSERT_FALSE(starterValues.empty()) << "the away club never fielded with its third baseman";
+    // The substitute took over his predecessor's fielder, and plays with his own values.
+    EXPECT_EQ(observed.thirdBaseFielder, starterFielder);
+    for (const StaleFielder& s : observed.stale) ADD_FAILURE() << s.cardTID << " fields with a stale " << s.what;
+    EXPECT_EQ(observed.thirdBaseCard, Substitute);
+    EXPECT_NE(observed.thirdBaseValues, starterValues);
 }
 
 }  // namespace
