@@ -163,7 +163,12 @@ protected:
         Engine::Debug::SetConsoleEnabled(false);
         ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
     }
-    void TearDown() override { Engine::Debug::SetConsoleEnabled(true); }
+    // The content is the whole sample set: later tests of this process must not find it.
+    void TearDown() override {
+        Match::MatchRunner::ReleaseContent();
+        Engine::Application::Reset();
+        Engine::Debug::SetConsoleEnabled(true);
+    }
 
     // Builds the seeded match of the sample clubs; the cards stay with the match data, which
     // outlives the match.
