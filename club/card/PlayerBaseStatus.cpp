@@ -24,6 +24,13 @@ void PlayerBase::Status::Remove(int key) {
     isUpdate = true;
 }
 
+void PlayerBase::Status::Discard(int key) {
+    dicStatus.erase(key);
+    statFlag.Remove(key);
+    overFlag.Remove(key);
+    isUpdate = true;
+}
+
 StatUnit* PlayerBase::Status::Item(int key) {
     auto it = dicStatus.find(key);
     return it == dicStatus.end() ? nullptr : &it->second;

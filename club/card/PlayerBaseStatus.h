@@ -21,6 +21,8 @@ public:
     void Add(int key, bool bOver);
     // Stops counting the category for overall; the unit and its statistics bit stay.
     void Remove(int key);
+    // Drops the category: its unit goes and it counts for nothing any more.
+    void Discard(int key);
     void Clear() { dicStatus.clear(); }
     void Destroy() { dicStatus.clear(); }
     StatUnit* Item(int key);

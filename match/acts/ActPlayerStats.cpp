@@ -5,6 +5,7 @@
 #include "engine/math/Rect.h"
 #include "match/MatchUtility.h"
 #include "match/player/Player.h"
+#include "match/player/PlayerAttribute.h"
 #include "tables/PlayerReportPitcherTBL.h"
 
 #include <cstdint>
@@ -40,8 +41,8 @@ float CardStat(const Player* player, PlayerStat stat) {
 }
 
 float PitchStat(const Player* player, int pitchTID, PitchStatType type) {
-    const PlayerBase* card = CardOf(player);
-    return card ? static_cast<float>(card->GetPitchStat(pitchTID, type)) : 0.0f;
+    const PlayerAttribute* attribute = player ? player->playerAttribute() : nullptr;
+    return attribute ? attribute->GetPitchStat(pitchTID, type) : 0.0f;
 }
 
 int PitchTID(const Player* player, PitchType slot) {

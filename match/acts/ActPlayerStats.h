@@ -8,14 +8,16 @@ namespace Match {
 class Player;
 
 // What the acts read of a match player: effective statistics, pitch slots and the scouting
-// weights behind the computer's pitch choice. Read from the player's card; a missing player
-// answers 0 (or the zone centre), so an act without a batter or pitcher still resolves.
+// weights behind the computer's pitch choice. A missing player answers 0 (or the zone centre),
+// so an act without a batter or pitcher still resolves.
 namespace ActPlayerStats {
 
 // The statistic the match plays with.
 float Stat(const Player* player, PlayerStat stat);
 // The card's own statistic.
 float CardStat(const Player* player, PlayerStat stat);
+// The pitch statistic the match plays with: the card's, with the day's condition and the
+// pitcher's fatigue.
 float PitchStat(const Player* player, int pitchTID, PitchStatType type);
 // The first slot holding a pitch; 0 when none does.
 int FirstPitchTID(const Player* player);

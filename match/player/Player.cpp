@@ -47,6 +47,9 @@ void AddEmptyCategory(PlayerBase::Status& status, int key) {
     status.Add(key, true);
 }
 
+constexpr PlayerBase::StatusCategory MatchCategories[] = {PlayerBase::StatusCategory::AddInGame,
+                                                          PlayerBase::StatusCategory::Skill};
+
 }  // namespace
 
 PlayerPitchUseRate::PlayerPitchUseRate(const Player& player) {
@@ -62,9 +65,7 @@ Player::Player(std::shared_ptr<PlayerBase> card, bool tool) : card_(std::move(ca
     if (!bTool_) gameMgr_ = Instance::gameMgr();
     // In-match additions and skill effects count in both the statistics and the overall.
     if (PlayerBase::Status* status = card_ ? card_->playerStatus() : nullptr) {
-        for (auto category : {PlayerBase::StatusCategory::AddInGame, PlayerBase::StatusCategory::Skill}) {
-            AddEmptyCategory(*status, static_cast<int>(category));
-        }
+        for (auto category : MatchCategories) AddEmptyCategory(*status, static_cast<int>(category));
     }
     if (card_) useStaminaTotal = static_cast<float>(card_->useStamina);
     ResetLineupData();
@@ -72,7 +73,16 @@ Player::Player(std::shared_ptr<PlayerBase> card, bool tool) : card_(std::move(ca
     playerSkill_ = std::make_unique<PlayerSkill>(this);
 }
 
-Player::~Player() = default;
+// A player dropped without Destroy (one its team never placed) must not leave its layers either.
+Player::~Player() { ReleaseMatchCategories(); }
+
+void Player::ReleaseMatchCategories() {
+    // The card outlives the match (the collection, a roster, a clone's source share its status):
+    // this match's additions and skill effects must not reach the lobby or the next match.
+    if (PlayerBase::Status* status = card_ ? card_->playerStatus() : nullptr) {
+        for (auto category : MatchCategories) status->Discard(static_cast<int>(category));
+    }
+}
 
 bool Player::Initialize(Vesk::Mechanism::Actor* actor, bool bLeft) {
     if (!actor) return false;
@@ -115,6 +125,7 @@ void Player::Destroy() {
     pitchUseRate_.reset();
     actor_ = nullptr;
     gameMgr_ = nullptr;
+    ReleaseMatchCategories();
     card_.reset();
     playerObject_.reset();
     playerAnimation_ = nullptr;

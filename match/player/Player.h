@@ -143,6 +143,8 @@ public:
     std::shared_ptr<PlayerRecorder> recorder;
 
 private:
+    void ReleaseMatchCategories();
+
     Vesk::Mechanism::Actor* actor_ = nullptr;
     GameManager* gameMgr_ = nullptr;
     std::shared_ptr<PlayerBase> card_;

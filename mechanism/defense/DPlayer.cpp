@@ -52,6 +52,7 @@ void DPlayer::SetPlayer(Actor& a) {
         ownObject_ = own;
         transform_ = own->transform();
     }
+    statRefresh_.Attach(*this);
     SetupDefenseSpeed();
     SetupDefenseThrow();
     SetupDefenseError();

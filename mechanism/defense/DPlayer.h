@@ -7,6 +7,7 @@
 #include "mechanism/defense/DAct.h"
 #include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/defense/DEFENSE_STATE_TYPE.h"
+#include "mechanism/defense/DPlayerStatRefresh.h"
 #include "mechanism/defense/IDefensePlayer.h"
 #include "mechanism/hub/PlayEnums.h"
 
@@ -65,7 +66,8 @@ public:
     float BestBackupTime() const override { return BestBackupTime_; }
     float Safe_Speed_By_Time(float t) const override;
 
-    // Statistics, re-read when the attribute table is flagged for refresh (once per frame).
+    // Statistics, re-read when the attribute table is flagged for refresh (every frame, from the
+    // fielder's object).
     void CheckStatRefresh();
     void SetupDefenseSpeed();
     void SetupDefenseThrow();
@@ -260,6 +262,8 @@ private:
     // The fielder's own object when the actor has no model; owned here.
     Engine::Ref<Engine::GameObject> ownObject_;
     Engine::Ref<Engine::Transform> transform_;
+    // Runs CheckStatRefresh every frame from the fielder's object.
+    DPlayerStatRefreshLink statRefresh_;
     int goDugoutType_ = 0;
     float goDugoutTime_ = 0.0f;
     float roundingStartTime_ = 0.0f;

@@ -3,6 +3,8 @@
 #include "engine/log/Debug.h"
 #include "match/flow/GameModule.h"
 #include "match/flow/Module.h"
+#include "match/player/Player.h"
+#include "mechanism/actors/Actor.h"
 #include "mechanism/ball/PitchInfo.h"
 #include "tests/match/acts/ActsFixture.h"
 
@@ -23,7 +25,10 @@ void ExpectNear(Vector2 actual, Vector2 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.y, expected.y, tolerance);
 }
 
-class PitchingTest : public ActsFixture {};
+class PitchingTest : public ActsFixture {
+protected:
+    Vesk::Mechanism::Actor pitcherActor;  // outlives the match, which TearDown destroys
+};
 
 // The first uniform draw in [0, 1] decides against the cumulative bounds 0.2, 0.5 and 0.7:
 // careless 0.2, hit batter 0.3 inside, wild pitch 0.2 in the dirt, at equal statistics.
@@ -232,6 +237,37 @@ TEST_F(PitchingTest, MovementFromThePitchAndTheCarelessBreak) {
     EXPECT_NEAR(pitching().CalcBallMovement(FastBall, PitchRelease::Good), 0.4f, 1e-6f);
     EXPECT_NEAR(pitching().CalcBallMovement(Breaking, PitchRelease::Normal), 0.8f, 1e-6f);
     EXPECT_NEAR(pitching().CalcBallMovement(Breaking, PitchRelease::Bad), 0.4f, 1e-6f);
+}
+
+// The pitch is thrown with the pitcher's match values: the same slider breaks less the less
+// stamina he has left, by the movement penalty of his band, and less on a poor day.
+TEST_F(PitchingTest, FatigueAndConditionReachTheMovement) {
+    dp[int(DPD::Stamina_MAX_Value)] = 100.0f;
+    const float areas[] = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
+    const float penalties[] = {2.0f, 4.0f, 7.0f, 10.0f, 15.0f};
+    for (int k = 0; k < 5; ++k) {
+        dp[int(DPD::Stamina_Panelty_1_Area) + k] = areas[k];
+        dp[int(DPD::Stamina_Panelty_1_Area_Move) + k] = penalties[k];
+    }
+    dc[int(DefaultCommonData::CONDITION_EFFECT_WORST)] = -5.0f;
+    Start();
+    Match::Player* thrower = pitching().pitcher();
+    ASSERT_NE(thrower, nullptr);
+    pitcherActor.SetPlayerPosition(Vesk::Mechanism::E_PLAYER_POSITION::ePP_P);
+    ASSERT_TRUE(thrower->Initialize(&pitcherActor, false));
+    struct Case {
+        float used;
+        float movement;  // the slider's 80, less the band's penalty, as a ratio of 0..100
+    };
+    const Case cases[] = {{0.0f, 0.80f}, {49.0f, 0.80f}, {50.0f, 0.78f}, {65.0f, 0.76f}, {95.0f, 0.65f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.used);
+        thrower->useStaminaTotal = c.used;
+        EXPECT_NEAR(pitching().CalcBallMovement(Breaking, PitchRelease::Normal), c.movement, 1e-5f);
+    }
+    thrower->useStaminaTotal = 0.0f;
+    thrower->playerBase()->SetCondition(ConditionState::Worst);
+    EXPECT_NEAR(pitching().CalcBallMovement(Breaking, PitchRelease::Normal), 0.75f, 1e-5f);
 }
 
 TEST_F(PitchingTest, BadReleaseBecomesACentrePitchAtTheWaitedZone) {

@@ -1,4 +1,5 @@
 #include "club/card/PlayerBase.h"
+#include "club/card/PlayerBaseStatus.h"
 #include "club/records/PitcherRecord.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
@@ -22,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -488,6 +490,35 @@ TEST_F(PlayerFixture, InMatchAdditionsCountInTheStatistics) {
     EXPECT_FLOAT_EQ(p->GetStat(PlayerStat::B_Power), 41.0f + 7.0f);
     // The layers keep the repertoire's ids, so pitch statistics still find their slot.
     EXPECT_FLOAT_EQ(p->playerAttribute()->GetPitchStat(Slider, PitchStatType::Control), 70.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The card outlives its match players (the collection, a roster): what a match added to it,
+// in-match additions and skill effects, goes with the player, whether the team destroys him or
+// only drops him.
+TEST_F(PlayerFixture, TheMatchLayersLeaveTheCardWithItsPlayer) {
+    Load();
+    auto card = std::make_shared<PlayerBase>(PitcherCard);
+    const PlayerBase::Status& status = *card->playerStatus();
+    const auto before = std::make_tuple(card->GetStat(PlayerStat::B_Power), card->overall(), status.statusFlag().value,
+                                        status.overallFlag().value, status.dicStatus.size());
+    for (bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed);
+        auto p = std::make_unique<Player>(card, true);
+        card->addStatus()->Set(PlayerStat::B_Power, 5);
+        card->skillStatus()->Set(PlayerStat::B_Power, 20);
+        EXPECT_EQ(card->GetStat(PlayerStat::B_Power), std::get<0>(before) + 25);
+        if (destroyed) p->Destroy();
+        p.reset();
+        EXPECT_EQ(card->addStatus(), nullptr);
+        EXPECT_EQ(card->skillStatus(), nullptr);
+        EXPECT_EQ(std::make_tuple(card->GetStat(PlayerStat::B_Power), card->overall(), status.statusFlag().value,
+                                  status.overallFlag().value, status.dicStatus.size()),
+                  before);
+    }
 }
 
 }  // namespace

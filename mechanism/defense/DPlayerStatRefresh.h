@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace Vesk::Mechanism {
+
+class DPlayer;
+
+// The fielder's per-frame work: re-reading its statistics once the actor's attribute table was
+// refreshed (a substitute bound to a reused actor, skills that change statistics), so the next
+// play runs on the current player's values.
+class DPlayerStatRefresh : public Engine::Behaviour {
+public:
+    DPlayerStatRefresh() = default;
+    // A copied figure has no fielder of its own.
+    DPlayerStatRefresh(const DPlayerStatRefresh&) = delete;
+    DPlayerStatRefresh& operator=(const DPlayerStatRefresh&) = delete;
+
+    void Update() override;
+
+    DPlayer* fielder = nullptr;  // cleared by the fielder's link when the fielder goes first
+};
+
+// The fielder's hold on its refresh behaviour, which lives on an object of its own: the
+// actor's figure may change under a fielder (a substitute on a reused actor) or be hidden, and
+// the refresh must go on. Owned by the fielder; the object goes with it.
+class DPlayerStatRefreshLink {
+public:
+    DPlayerStatRefreshLink() = default;
+    DPlayerStatRefreshLink(const DPlayerStatRefreshLink&) = delete;
+    DPlayerStatRefreshLink& operator=(const DPlayerStatRefreshLink&) = delete;
+    ~DPlayerStatRefreshLink();
+
+    // Makes the object and its behaviour on first use.
+    void Attach(DPlayer& fielder);
+
+private:
+    Engine::Ref<DPlayerStatRefresh> behaviour_;
+};
+
+}  // namespace Vesk::Mechanism

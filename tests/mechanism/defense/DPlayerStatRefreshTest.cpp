@@ -1,0 +1,53 @@
+#include "engine/loop/Application.h"
+#include "engine/object/GameObject.h"
+#include "tests/mechanism/defense/FielderFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace FielderTest {
+namespace {
+
+using P = E_PLAYER_POSITION;
+using T = ActorAttributeType;
+
+class DPlayerStatRefreshTest : public FielderFixture {};
+
+// The match refreshes the actor's table (a substitute bound to the actor, skills); the fielder
+// picks it up in the engine's next frame, with or without a model, and only when flagged.
+TEST_F(DPlayerStatRefreshTest, AFlaggedTableReachesTheFielderInTheNextFrame) {
+    for (bool withModel : {true, false}) {
+        SCOPED_TRACE(withModel);
+        DPlayer& p = Fielder(P::ePP_SS, withModel);
+        Actor& actor = *actors.back();
+        actor.actorAttrib.SetPositionStat(T::Safe_Zone_Speed, 6.5f);
+        actor.actorAttrib.SetPositionStat(T::Throw_Wide_Probability, 42.0f);
+        actor.actorAttrib.SetIsDefenseRefresh(false);
+        Engine::Application::RunFrame();
+        EXPECT_EQ(p.Safe_Zone_Speed, 5.0f);
+        actor.actorAttrib.SetIsDefenseRefresh(true);
+        Engine::Application::RunFrame();
+        EXPECT_EQ(p.Safe_Zone_Speed, 6.5f);
+        EXPECT_EQ(p.Throw_Wide_Probability(), 42.0f);
+        EXPECT_FALSE(actor.actorAttrib.IsDefenseRefresh());
+    }
+}
+
+// A hidden figure does not stop the refresh, and a fielder that is gone leaves nothing behind.
+TEST_F(DPlayerStatRefreshTest, RunsWhileTheFigureIsHiddenAndGoesWithTheFielder) {
+    DPlayer& p = Fielder(P::ePP_CF);
+    Actor& actor = *actors.back();
+    actor.SetActive(false);
+    actor.actorAttrib.SetPositionStat(T::Catcher_Block_Probability, 12.0f);
+    actor.actorAttrib.SetIsDefenseRefresh(true);
+    Engine::Application::RunFrame();
+    EXPECT_EQ(p.Catcher_Block_Probability(), 12.0f);
+
+    ASSERT_NE(Engine::GameObject::Find("DPlayerStatRefresh"), nullptr);
+    actor.dPlayer.reset();
+    fielders.clear();
+    EXPECT_EQ(Engine::GameObject::Find("DPlayerStatRefresh"), nullptr);
+    Engine::Application::RunFrame();
+}
+
+}  // namespace
+}  // namespace FielderTest
