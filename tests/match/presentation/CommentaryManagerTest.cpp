@@ -51,21 +51,19 @@ protected:
         Provide("CommentatorList", commentatorList);
         ASSERT_TRUE(CommentatorTBL::Inst().Initialize());
         ASSERT_TRUE(CommentatorListTBL::Inst().Initialize());
-        CommentaryFunc::SetMatchSource([this] { return hasMatch ? &view : nullptr; });
         mgr = std::make_unique<CommentaryManager>(
             [this](const std::string& file) {
                 if (failPlay) throw std::runtime_error("no voice");
                 played.push_back(file);
                 playing = true;
             },
-            [this] { return playing; },
+            [this] { return playing; }, [this] { return hasMatch ? &view : nullptr; },
             [this](int min, int max) {
                 ranges.emplace_back(min, max);
                 return pick;
             });
     }
     void TearDown() override {
-        CommentaryFunc::SetMatchSource({});
         CommentatorTBL::Inst().Destroy();
         CommentatorListTBL::Inst().Destroy();
         MatchTableFixture::TearDown();
