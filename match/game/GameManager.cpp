@@ -179,9 +179,11 @@ void GameManager::BuildPresentation(const DataManager* dataMgr) {
     GameCamera::Inst().Initialize();
     rescCaching_ = Part<IMatchResources>(parts_.rescCaching, [this, dataMgr] {
         // The stadium's objects exist only once its scene is active; until then the step is retried.
+        // A stadium outside the scene list never loads (its load step reports it): nothing to wait for.
         return std::make_unique<RescCaching>([this, dataMgr] {
             const std::string name = dataMgr ? dataMgr->GetStadiumRes() : std::string();
-            if (name.empty() || Engine::SceneManager::GetActiveScene().name() != name) return false;
+            if (name.empty() || !Engine::SceneManager::IsRegistered(name)) return true;
+            if (Engine::SceneManager::GetActiveScene().name() != name) return false;
             if (stadiumMgr_) stadiumMgr_->Initialize(false);
             return true;
         });

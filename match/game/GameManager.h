@@ -98,6 +98,8 @@ public:
     GameForceSystem* gameForce() const { return gameForce_.get(); }
     GameJumper* gameJumper() const { return gameJumper_.get(); }
     IMatchResources* rescCaching() const { return rescCaching_.get(); }
+    // The mechanism's action sink this match bound.
+    Vesk::Mechanism::CallBackManager::Action* gameAction() const { return gameAction_.get(); }
     const DirectionTimes& directionTimes() const { return directionTimes_; }
     // The missions of the data the match was given (not owned); none in a match built without it.
     GameMission* gameMission() const { return gameMission_; }

@@ -244,6 +244,9 @@ DataManager* MatchRunner::BuildMatchData(const MatchOptions& options) {
     const int homeID = options.homeTeam ? options.homeTeam : DefaultHomeTeam;
     std::shared_ptr<TeamInfo> away;
     std::shared_ptr<TeamInfo> home;
+    // A stage's user side stays the user's (the skills' "my team"), whichever club plays it.
+    bool awayIsUser = false;
+    bool homeIsUser = false;
     if (options.stageID) {
         CampaignSetInfo setInfo;
         for (const auto& chapter : campaign.lstChapter) {
@@ -261,12 +264,14 @@ DataManager* MatchRunner::BuildMatchData(const MatchOptions& options) {
         const auto& setting = *setInfo.settingData();
         away = setting.awayData.aiTeamID > 0 ? CampaignSetInfo::GetMatchTeamInfo(&setting.awayData) : nullptr;
         home = setting.homeData.aiTeamID > 0 ? CampaignSetInfo::GetMatchTeamInfo(&setting.homeData) : nullptr;
+        awayIsUser = !away && setting.awayData.isControl;
+        homeIsUser = !home && setting.homeData.isControl;
     } else {
         data->SetGameMode(GameMode::Campaign, GameSubMode::Single);
         data->SetPlayType(PlayType::View);
     }
-    if (!away) away = TeamFactory::Make_Team_ByAiTeamID(awayID, FieldType::Away, false);
-    if (!home) home = TeamFactory::Make_Team_ByAiTeamID(homeID, FieldType::Home, false);
+    if (!away) away = TeamFactory::Make_Team_ByAiTeamID(awayID, FieldType::Away, awayIsUser);
+    if (!home) home = TeamFactory::Make_Team_ByAiTeamID(homeID, FieldType::Home, homeIsUser);
     if (!away || !home) {
         Engine::Debug::LogError("[Match] no computer team " + std::to_string(away ? homeID : awayID));
         return nullptr;

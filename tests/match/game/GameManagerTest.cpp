@@ -12,7 +12,6 @@
 #include "match/state/GameAction.h"
 #include "match/state/PlayerManager.h"
 #include "match/state/SinglePlayModule.h"
-#include "mechanism/hub/CallBackManager.h"
 #include "mechanism/ball/BallManager.h"
 #include "tests/match/flow/FlowFixture.h"
 #include "tests/match/state/BareParts.h"
@@ -130,7 +129,7 @@ TEST_F(GameManagerTest, WithoutPartsTheManagerBuildsItsOwn) {
         Engine::LogCapture log;
         ASSERT_TRUE(Match::Instance::Initialize(data.get(), nullptr, simulator));
         Match::GameManager* mgr = Match::Instance::gameMgr();
-        EXPECT_NE(dynamic_cast<Match::PlayerManager*>(mgr->playerMgr()), nullptr);
+        EXPECT_NE(dynamic_cast<PlayerManager*>(mgr->playerMgr()), nullptr);
         EXPECT_EQ(dynamic_cast<Match::GameSound*>(mgr->gameSound()) != nullptr, !simulator);
         EXPECT_EQ(dynamic_cast<Match::RescCaching*>(mgr->rescCaching()) != nullptr, !simulator);
         EXPECT_EQ(mgr->gameModuleUI(), nullptr);
@@ -143,9 +142,7 @@ TEST_F(GameManagerTest, WithoutPartsTheManagerBuildsItsOwn) {
         };
         EXPECT_EQ(named("module screens"), simulator ? 0 : 1);
         EXPECT_EQ(named("in-game direction"), simulator ? 0 : 1);
-        auto* callbacks = Vesk::Mechanism::Instance::CALLBACK_MANAGER();
-        ASSERT_NE(callbacks, nullptr);
-        EXPECT_NE(dynamic_cast<Match::GameAction*>(callbacks->action), nullptr);
+        EXPECT_NE(dynamic_cast<Match::GameAction*>(mgr->gameAction()), nullptr);
         ASSERT_NE(mgr->skillMgr(), nullptr);
         EXPECT_NE(dynamic_cast<const Match::MatchSkillLink*>(mgr->skillMgr()->link()), nullptr);
 

@@ -161,7 +161,7 @@ TEST_F(CommentaryManagerTest, DrawPicksAmongPassingCandidatesInFileOrder) {
 
 TEST_F(CommentaryManagerTest, SeededDrawSpreadsOverTheCandidates) {
     Engine::Random::InitState(11);
-    CommentaryManager seeded({}, {});
+    CommentaryManager seeded({}, {}, [this] { return &view; });
     std::map<std::string, int> counts;
     for (int i = 0; i < 300; ++i) ++counts[seeded.GetCommentary(5)];
     ASSERT_EQ(counts.size(), 3u);
@@ -191,7 +191,7 @@ TEST_F(CommentaryManagerTest, FailedPlayKeepsTheQueueForTheNextFrame) {
 }
 
 TEST_F(CommentaryManagerTest, UpdateWaitsWithoutCallbacks) {
-    CommentaryManager mute({}, [] { return false; });
+    CommentaryManager mute({}, [] { return false; }, [this] { return &view; });
     mute.PlayCommentary(CommentarySituation::Ball);
     EXPECT_EQ(mute.playList().size(), 1u);  // nothing can play it
     mute.Update();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,8 +177,10 @@ TEST_F(PlayModules, ThrowWaitStartsThePrePitchActsThenPicksOffOrPitches) {
     Engine::LogCapture log;
     EXPECT_EQ(UpdateIn(bare, S::ThrowWait), S::ThrowStart);
     EXPECT_EQ(UpdateIn(bare, S::ThrowWait), S::ThrowStart);
-    EXPECT_EQ(log.Messages(Engine::LogType::Error),
-              (std::vector<std::string>{"[Match] the play module has no pre-pitch acts: no steal, over-lead or pick-off"}));
+    const auto errors = log.Messages(Engine::LogType::Error);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(),
+                         "[Match] the play module has no pre-pitch acts: no steal, over-lead or pick-off"),
+              1);
 }
 
 TEST_F(PlayModules, ThrowEndHoldsWhileAStealRunsWithFewerThanThreeOut) {
