@@ -322,13 +322,6 @@ bool MatchRunner::Start(DataManager& data) {
         Engine::Application::RunFrame();
     }
     GameManager* mgr = Instance::gameMgr();
-    if (mgr && mgr->curModuleType() != data.moduleType()) {
-        // Until the campaign's own view module is registered, the match is watched through the
-        // single view module it derives from.
-        Engine::Debug::LogWarning("[Match] no module of type " + EnumName(data.moduleType()) +
-                                  "; watching with SingleView");
-        Instance::ChangePlayModule(PlayModuleType::SingleView, true);
-    }
     if (!mgr || mgr->curModuleType() == PlayModuleType::Max) {
         startError_ = "no play module could be started";
         return false;
