@@ -21,6 +21,7 @@ void CampaignManager::Destroy() {
     lstChapter.clear();
     if (matchDataMgr) matchDataMgr->Destroy();
     matchDataMgr.reset();
+    gameDataLink.TakeMatchData();
 }
 
 std::shared_ptr<ChapterBase> CampaignManager::FindChapterBase(int chapterID) const {

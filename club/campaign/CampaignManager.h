@@ -1,6 +1,7 @@
 #pragma once
 
 #include "club/campaign/ChapterBase.h"
+#include "club/campaign/GameDataLink.h"
 #include "core/Singleton.h"
 
 #include <memory>
@@ -71,6 +72,8 @@ public:
     int currStage = 0;
     int currRoster = 0;
     std::shared_ptr<Match::DataManager> matchDataMgr;
+    // Where a stage start leaves matchDataMgr for the game-play scene.
+    Campaign::GameDataLink gameDataLink;
 
 private:
     std::shared_ptr<PlayerBase> playerBase;  // kept for the screens; nothing reads it yet

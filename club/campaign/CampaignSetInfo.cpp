@@ -1,6 +1,5 @@
 #include "club/campaign/CampaignSetInfo.h"
 
-#include "club/campaign/GameDataLink.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/TeamFactory.h"
 #include "engine/log/Debug.h"
@@ -62,5 +61,5 @@ bool CampaignSetInfo::SetMatchData() {
     if (TeamListTBL::GetData(data->homeTeamTID())) data->setInfo().SetStadium(campaignStadiumTID);
     data->SetGameMode(Match::GameMode::Campaign, Match::GameSubMode::Single);
     data->SetPlayType(Match::PlayType::View);
-    return Campaign::GameDataLink::SetMatchData(data);
+    return campaignMgr().gameDataLink.SetMatchData(campaignMgr().matchDataMgr);
 }

@@ -2,30 +2,19 @@
 
 #include "engine/log/Debug.h"
 
+#include <utility>
+
 namespace Campaign {
 
-namespace {
-GameDataLink::Taker& TakerSlot() {
-    static GameDataLink::Taker taker;
-    return taker;
-}
-}  // namespace
-
-void GameDataLink::SetTaker(Taker taker) { TakerSlot() = std::move(taker); }
-
-bool GameDataLink::hasTaker() { return static_cast<bool>(TakerSlot()); }
-
-bool GameDataLink::SetMatchData(Match::DataManager* data) {
+bool GameDataLink::SetMatchData(std::shared_ptr<Match::DataManager> data) {
     if (!data) {
         Engine::Debug::LogError("[Campaign] no match data to hand over");
         return false;
     }
-    if (!TakerSlot()) {
-        Engine::Debug::LogError("[Campaign] no match flow takes the match data");
-        return false;
-    }
-    TakerSlot()(data);
+    handed_ = std::move(data);
     return true;
 }
+
+std::shared_ptr<Match::DataManager> GameDataLink::TakeMatchData() { return std::exchange(handed_, nullptr); }
 
 }  // namespace Campaign

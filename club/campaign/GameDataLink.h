@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 
 namespace Match {
 class DataManager;
@@ -8,16 +8,19 @@ class DataManager;
 
 namespace Campaign {
 
-// Where a stage start hands its match data: the match flow installs the taker of the next
-// match's data (its GameData.SetMatchData). Without a taker the hand-over fails and is logged.
+// The stage start's hand-over of its match data to the next match: the campaign manager holds
+// one, a stage start leaves the campaign's data manager in it, and the game-play scene takes it
+// from there when it builds the match (the campaign knows nothing of the match layer).
 class GameDataLink {
 public:
-    using Taker = std::function<void(Match::DataManager*)>;
+    // False, logged, without data; a later hand-over replaces an untaken one.
+    bool SetMatchData(std::shared_ptr<Match::DataManager> data);
+    // The data handed over since the last take, once; null when none was.
+    std::shared_ptr<Match::DataManager> TakeMatchData();
+    const Match::DataManager* handedData() const { return handed_.get(); }
 
-    static void SetTaker(Taker taker);
-    static bool hasTaker();
-    // False, logged, without a taker or without data.
-    static bool SetMatchData(Match::DataManager* data);
+private:
+    std::shared_ptr<Match::DataManager> handed_;
 };
 
 }  // namespace Campaign

@@ -34,6 +34,20 @@ void GameAct::Reset() {
     if (shift_) shift_->shiftFormTID = 0;
 }
 
+void GameAct::OnStealRunner() {
+    if (steal_) steal_->OnStealRunner();
+}
+
+void GameAct::OnOverLeadRunner() {
+    if (overLead_) overLead_->OnOverLeadRunner();
+}
+
+void GameAct::OnHoldBase() {
+    if (hold_) hold_->OnHoldBase();
+}
+
+bool GameAct::OnHoldActive() { return hold_ && hold_->OnActive(); }
+
 GameInfo* GameAct::Act::gameInfo() const { return gameMgr ? gameMgr->gameInfo() : nullptr; }
 GameForceSystem* GameAct::Act::gameForce() const { return gameMgr ? gameMgr->gameForce() : nullptr; }
 Team* GameAct::Act::attackTeam() const { return gameMgr ? gameMgr->attackTeam() : nullptr; }

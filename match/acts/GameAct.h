@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "match/Log.h"
+#include "match/state/IPrePitchActs.h"
 #include "match/state/MatchTypes.h"
 
 #include <memory>
@@ -19,8 +20,9 @@ class Player;
 class Team;
 
 // The match's decision object: the seven acts that decide and resolve what happens at the
-// plate and on the bases. Owned by the match manager; owns its acts.
-class GameAct {
+// plate and on the bases. Owned by the match manager; owns its acts. It is the play modules'
+// pre-pitch acts: the planned steals, over-leads and pick-off start through it.
+class GameAct : public IPrePitchActs {
 public:
     class Act;
     class Pitching;
@@ -33,12 +35,17 @@ public:
     class StrikeZone;
 
     explicit GameAct(GameManager* gameMgr);
-    ~GameAct();
+    ~GameAct() override;
     GameAct(const GameAct&) = delete;
     GameAct& operator=(const GameAct&) = delete;
 
     // When a plate appearance's turn ends. Steal and over-lead keep their state.
     void Reset();
+
+    void OnStealRunner() override;
+    void OnOverLeadRunner() override;
+    void OnHoldBase() override;
+    bool OnHoldActive() override;
 
     template <class... Args>
     static void Log(std::string_view sort, std::string_view format, const Args&... args) {

@@ -115,12 +115,13 @@ void BasePlayModule::OnExit(GameStateType state) {
 
 float BasePlayModule::GetPlayTime(GameStateType state) const {
     using DI = IngameDirectionInfo;
+    auto PlayTime = [this](DI row) { return gameMgr ? gameMgr->directionTimes().GetPlayTime(row) : 0.0f; };
     switch (state) {
         case S::Wait: return 10.0f;
-        case S::StadiumIntro: return DirectionTimes::GetPlayTime(DI::Direction_StadiumInfo_Time);
-        case S::TeamIntro: return DirectionTimes::GetPlayTime(DI::Direction_TeamInfo_Time);
-        case S::PitcherAdmission: return DirectionTimes::GetPlayTime(DI::Direction_PitcherAdmission_Time);
-        case S::BatterAdmission: return DirectionTimes::GetPlayTime(DI::Direction_BatterAdmission_Time);
+        case S::StadiumIntro: return PlayTime(DI::Direction_StadiumInfo_Time);
+        case S::TeamIntro: return PlayTime(DI::Direction_TeamInfo_Time);
+        case S::PitcherAdmission: return PlayTime(DI::Direction_PitcherAdmission_Time);
+        case S::BatterAdmission: return PlayTime(DI::Direction_BatterAdmission_Time);
         case S::PlayerCompare: return IngameCommonTBL::GetData(IngameCommonData::VsUser_PlayerInfoTime);
         case S::ThrowWait: return 2.0f;
         case S::Hit: return 0.7f;
@@ -132,13 +133,13 @@ float BasePlayModule::GetPlayTime(GameStateType state) const {
         case S::Hold: return 3.0f;
         case S::Control: return IngameCommonTBL::GetData(IngameCommonData::PlayTimeOver);
         case S::TurnEnd: return 1.0f;
-        case S::HomeRun: return DirectionTimes::GetPlayTime(DI::Direction_Homerun_Time);
-        case S::Score: return DirectionTimes::GetPlayTime(DI::Direction_Score_Time);
-        case S::ChangeInning: return DirectionTimes::GetPlayTime(DI::Direction_ChangeInning_Time);
-        case S::ChangePlayer: return DirectionTimes::GetPlayTime(DI::Direction_ChangePlayer_Time);
-        case S::Pause: return DirectionTimes::GetPlayTime(DI::Direction_Pause_Time);
-        case S::GameEnd: return DirectionTimes::GetPlayTime(DI::Direction_GameEnd_Time);
-        case S::GameExit: return DirectionTimes::GetPlayTime(DI::Direction_GameExit_Time);
+        case S::HomeRun: return PlayTime(DI::Direction_Homerun_Time);
+        case S::Score: return PlayTime(DI::Direction_Score_Time);
+        case S::ChangeInning: return PlayTime(DI::Direction_ChangeInning_Time);
+        case S::ChangePlayer: return PlayTime(DI::Direction_ChangePlayer_Time);
+        case S::Pause: return PlayTime(DI::Direction_Pause_Time);
+        case S::GameEnd: return PlayTime(DI::Direction_GameEnd_Time);
+        case S::GameExit: return PlayTime(DI::Direction_GameExit_Time);
         default: return 0.0f;
     }
 }

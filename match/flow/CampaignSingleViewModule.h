@@ -8,6 +8,8 @@ namespace Match {
 // refreshed at every state entry and applied before each pitch.
 class CampaignSingleViewModule : public SingleViewModule {
 public:
+    using SingleViewModule::SingleViewModule;
+
     PlayModuleType GetModuleType() const override { return PlayModuleType::CampaignSingleView; }
     void OnEnter(GameStateType state) override;
     void OnEnterThrowWait() override;

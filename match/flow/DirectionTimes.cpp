@@ -1,38 +1,32 @@
 #include "match/flow/DirectionTimes.h"
 
-#include "engine/log/Debug.h"
+#include "tables/presentation/IngameDirectionInfoTBL.h"
 
-#include <string>
 #include <utility>
 
 namespace Match {
 
 namespace {
 
-struct Lookups {
-    DirectionTimes::Lookup playTime;
-    DirectionTimes::Lookup skipDelayTime;
-};
-
-Lookups& Installed() {
-    static Lookups lookups;
-    return lookups;
+// The two enumerations share their values; None has no row and plays no time.
+float TablePlayTime(IngameDirectionInfo row) {
+    if (row == IngameDirectionInfo::None) return 0.0f;
+    return IngameDirectionInfoTBL::GetPlayTime(static_cast<::IngameDirectionInfo>(static_cast<int>(row)));
 }
 
-float Read(const DirectionTimes::Lookup& lookup, IngameDirectionInfo row) {
-    if (lookup) return lookup(row);
-    Engine::Debug::LogError("[TBL] IngameDirectionInfo lookups are not installed : " + EnumName(row));
-    return 0.0f;
+float TableSkipDelay(IngameDirectionInfo row) {
+    if (row == IngameDirectionInfo::None) return 0.0f;
+    return IngameDirectionInfoTBL::GetSkipDelayTime(static_cast<::IngameDirectionInfo>(static_cast<int>(row)));
 }
 
 }  // namespace
 
-void DirectionTimes::Install(Lookup playTime, Lookup skipDelayTime) {
-    Installed() = {std::move(playTime), std::move(skipDelayTime)};
-}
+DirectionTimes::DirectionTimes(Lookup playTime, Lookup skipDelayTime)
+    : playTime_(playTime ? std::move(playTime) : Lookup(&TablePlayTime)),
+      skipDelayTime_(skipDelayTime ? std::move(skipDelayTime) : Lookup(&TableSkipDelay)) {}
 
-float DirectionTimes::GetPlayTime(IngameDirectionInfo row) { return Read(Installed().playTime, row); }
+float DirectionTimes::GetPlayTime(IngameDirectionInfo row) const { return playTime_(row); }
 
-float DirectionTimes::GetSkipDelayTime(IngameDirectionInfo row) { return Read(Installed().skipDelayTime, row); }
+float DirectionTimes::GetSkipDelayTime(IngameDirectionInfo row) const { return skipDelayTime_(row); }
 
 }  // namespace Match

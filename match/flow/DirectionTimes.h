@@ -11,17 +11,21 @@ VESK_ENUM(IngameDirectionInfo, int, (None, 0), (Direction_StadiumInfo_Time, 1), 
           (Direction_Score_Time, 6), (Direction_ChangeInning_Time, 7), (Direction_ChangePlayer_Time, 8),
           (Direction_Pause_Time, 9), (Direction_GameEnd_Time, 10), (Direction_GameExit_Time, 11))
 
-// The cut-scene lengths and skip lock-outs of the match states, read from the direction table
-// through the lookups its owner installs. Without them a lookup logs the gap and gives 0.
+// The cut-scene lengths and skip lock-outs of the match states. One per match, held by the match
+// manager: the direction table's rows unless the manager was given other lookups.
 class DirectionTimes {
 public:
     using Lookup = std::function<float(IngameDirectionInfo)>;
 
-    static void Install(Lookup playTime, Lookup skipDelayTime);
-    static void Clear() { Install(nullptr, nullptr); }
+    // Empty lookups read the direction table.
+    explicit DirectionTimes(Lookup playTime = {}, Lookup skipDelayTime = {});
 
-    static float GetPlayTime(IngameDirectionInfo row);
-    static float GetSkipDelayTime(IngameDirectionInfo row);
+    float GetPlayTime(IngameDirectionInfo row) const;
+    float GetSkipDelayTime(IngameDirectionInfo row) const;
+
+private:
+    Lookup playTime_;
+    Lookup skipDelayTime_;
 };
 
 }  // namespace Match

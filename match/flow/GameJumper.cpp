@@ -39,17 +39,17 @@ float GameJumper::GetDelayTime() const {
     if (!mgr) return 0.0f;
     using D = IngameDirectionInfo;
     switch (mgr->GetGameState()) {
-        case GameStateType::StadiumIntro: return DirectionTimes::GetSkipDelayTime(D::Direction_StadiumInfo_Time);
+        case GameStateType::StadiumIntro: return mgr->directionTimes().GetSkipDelayTime(D::Direction_StadiumInfo_Time);
         case GameStateType::TeamIntro: return 3.0f;
-        case GameStateType::PitcherAdmission: return DirectionTimes::GetSkipDelayTime(D::Direction_PitcherAdmission_Time);
-        case GameStateType::BatterAdmission: return DirectionTimes::GetSkipDelayTime(D::Direction_BatterAdmission_Time);
-        case GameStateType::HomeRun: return DirectionTimes::GetSkipDelayTime(D::Direction_Homerun_Time);
-        case GameStateType::Score: return DirectionTimes::GetSkipDelayTime(D::Direction_Score_Time);
-        case GameStateType::ChangeInning: return DirectionTimes::GetSkipDelayTime(D::Direction_ChangeInning_Time);
-        case GameStateType::ChangePlayer: return DirectionTimes::GetSkipDelayTime(D::Direction_ChangePlayer_Time);
-        case GameStateType::Pause: return DirectionTimes::GetSkipDelayTime(D::Direction_Pause_Time);
-        case GameStateType::GameEnd: return DirectionTimes::GetSkipDelayTime(D::Direction_GameEnd_Time);
-        case GameStateType::GameExit: return DirectionTimes::GetSkipDelayTime(D::Direction_GameExit_Time);
+        case GameStateType::PitcherAdmission: return mgr->directionTimes().GetSkipDelayTime(D::Direction_PitcherAdmission_Time);
+        case GameStateType::BatterAdmission: return mgr->directionTimes().GetSkipDelayTime(D::Direction_BatterAdmission_Time);
+        case GameStateType::HomeRun: return mgr->directionTimes().GetSkipDelayTime(D::Direction_Homerun_Time);
+        case GameStateType::Score: return mgr->directionTimes().GetSkipDelayTime(D::Direction_Score_Time);
+        case GameStateType::ChangeInning: return mgr->directionTimes().GetSkipDelayTime(D::Direction_ChangeInning_Time);
+        case GameStateType::ChangePlayer: return mgr->directionTimes().GetSkipDelayTime(D::Direction_ChangePlayer_Time);
+        case GameStateType::Pause: return mgr->directionTimes().GetSkipDelayTime(D::Direction_Pause_Time);
+        case GameStateType::GameEnd: return mgr->directionTimes().GetSkipDelayTime(D::Direction_GameEnd_Time);
+        case GameStateType::GameExit: return mgr->directionTimes().GetSkipDelayTime(D::Direction_GameExit_Time);
         default: return 0.0f;
     }
 }

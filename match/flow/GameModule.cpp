@@ -5,17 +5,11 @@
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
 
-#include <array>
 #include <string>
 
 namespace Match {
 
 namespace {
-
-std::array<GameModule::Creator, static_cast<size_t>(PlayModuleType::Max)>& Creators() {
-    static std::array<GameModule::Creator, static_cast<size_t>(PlayModuleType::Max)> creators;
-    return creators;
-}
 
 bool HasModule(PlayModuleType type) {
     return type == PlayModuleType::SinglePlay || type == PlayModuleType::SingleView ||
@@ -24,19 +18,10 @@ bool HasModule(PlayModuleType type) {
 
 }  // namespace
 
-void GameModule::SetCreator(PlayModuleType type, Creator creator) {
-    if (!HasModule(type)) return;
-    Creators()[static_cast<size_t>(type)] = std::move(creator);
-}
-
-void GameModule::ClearCreators() {
-    for (Creator& creator : Creators()) creator = nullptr;
-}
-
 std::unique_ptr<Module> GameModule::Create(PlayModuleType type) const {
     std::unique_ptr<Module> module;
     if (HasModule(type)) {
-        if (const Creator& creator = Creators()[static_cast<size_t>(type)]) module = creator();
+        if (maker_) module = maker_(type);
     }
     if (!module) Engine::Debug::LogError("Failed GameModule Create : " + EnumName(type));
     return module;

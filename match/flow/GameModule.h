@@ -11,16 +11,14 @@ namespace Match {
 
 class GameManager;
 
-// The holder and factory of the current play module. The play modules register their
-// creators; a type without one cannot be created.
+// The holder of the current play module. Its owner hands it the maker of the modules by type;
+// a type the maker has no module for cannot be created.
 class GameModule {
 public:
-    using Creator = std::function<std::unique_ptr<Module>()>;
-    // Only SinglePlay, SingleView and CampaignSingleView have modules; other types are refused.
-    static void SetCreator(PlayModuleType type, Creator creator);
-    static void ClearCreators();
+    using Maker = std::function<std::unique_ptr<Module>(PlayModuleType)>;
 
-    explicit GameModule(GameManager* gm) : gameMgr(gm) {}
+    // Only SinglePlay, SingleView and CampaignSingleView have modules; other types are refused.
+    GameModule(GameManager* gm, Maker maker) : gameMgr(gm), maker_(std::move(maker)) {}
 
     // Null, with the failure logged, for a type without a module.
     std::unique_ptr<Module> Create(PlayModuleType type) const;
@@ -43,6 +41,7 @@ public:
     PlayModuleType nextInningModuleType = PlayModuleType::None;
 
 private:
+    Maker maker_;
     std::unique_ptr<Module> curModule;
 };
 

@@ -66,10 +66,10 @@ Team* Instance::defenseTeam() { return gameMgr() ? gameMgr()->defenseTeam() : nu
 Team* Instance::awayTeam() { return gameMgr() ? gameMgr()->awayTeam() : nullptr; }
 Team* Instance::homeTeam() { return gameMgr() ? gameMgr()->homeTeam() : nullptr; }
 
-bool Instance::Initialize(DataManager* data, std::shared_ptr<RescLoader> loader, bool simulator) {
+bool Instance::Initialize(DataManager* data, std::shared_ptr<RescLoader> loader, bool simulator, MatchParts parts) {
     Statics& s = S();
     s.dataMgr = data;
-    s.gameMgr = std::make_unique<GameManager>();
+    s.gameMgr = std::make_unique<GameManager>(std::move(parts));
     s.matchProtocol = s.protocolFactory ? s.protocolFactory(s.gameMgr.get()) : nullptr;
     s.rescLoader = loader ? std::move(loader) : std::make_shared<RescLoader>();
     if (!data) return false;

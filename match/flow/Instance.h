@@ -63,8 +63,10 @@ public:
     static Team* awayTeam();
     static Team* homeTeam();
 
-    // The table levels are chosen after the manager exists and before it builds the match.
-    static bool Initialize(DataManager* data, std::shared_ptr<RescLoader> loader, bool simulator);
+    // The table levels are chosen after the manager exists and before it builds the match. The
+    // parts are the manager's (the higher layers' slots, a test's fakes).
+    static bool Initialize(DataManager* data, std::shared_ptr<RescLoader> loader, bool simulator,
+                           MatchParts parts = {});
     static bool Loading();
     // Enters the data's module; a saved or server-sent game the data carries is applied last.
     static void LoadMatch01(ModuleUIFactory factory);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/flow/DirectionTimes.h"
 #include "match/flow/GameStateType.h"
 #include "match/presentation/GameSoundTypes.h"
 #include "match/setup/GameMode.h"
@@ -101,20 +102,32 @@ public:
     virtual void Destroy() = 0;
 };
 
-// How a manager gets the parts that other subsystems build. A missing factory, or one that
-// gives null, leaves the part absent, and the manager skips its calls.
-struct MatchPartFactories {
+class Module;
+
+// What a match manager builds differently from its own parts. Every part left empty is the real
+// one the manager builds itself; a test replaces one with a fake, and a factory that gives null
+// leaves the part out. The module screens and the cut-scenes belong to higher layers: the owner
+// that builds the match fills them, and a shown match without them logs the missing slot once.
+struct MatchParts {
+    // Slots of the higher layers.
     std::function<std::unique_ptr<IGameModuleUI>()> moduleUI;
-    std::function<std::unique_ptr<IPlayerManager>(GameManager*)> playerMgr;
     std::function<std::unique_ptr<IGameDirection>()> direction;
+
+    // Replacements of the manager's own parts.
+    std::function<std::unique_ptr<IPlayerManager>(GameManager*)> playerMgr;
     std::function<std::unique_ptr<IGameSound>()> sound;
     std::function<std::unique_ptr<IMatchResources>()> rescCaching;
     // The mechanism's action sink and the ball manager's report receiver.
     std::function<std::unique_ptr<Vesk::Mechanism::CallBackManager::Action>(GameManager*)> actionSink;
     std::function<void(ObjectReportType)> ballReport;
-    // The skills' view of the players on the field; without it no skill takes hold.
+    // The skills' view of the players on the field.
     std::function<std::unique_ptr<ISkillMatchLink>(GameManager*)> skillLink;
-    // The teams' per-frame and late-frame work, until the team has its own.
+    // The play modules by type, instead of the manager's own; null for a type without one.
+    std::function<std::unique_ptr<Module>(PlayModuleType, GameManager&)> module;
+    // The staged moments' play and skip times; the direction table's by default.
+    std::function<float(IngameDirectionInfo)> directionPlayTime;
+    std::function<float(IngameDirectionInfo)> directionSkipDelay;
+    // A team's per-frame work (the real team has none) and late-frame work (its players' by default).
     std::function<void(Team&)> teamUpdate;
     std::function<void(Team&)> teamLateUpdate;
 };

@@ -2,8 +2,10 @@
 
 #include "club/records/UserPlayPattern.h"
 #include "core/GameSetting.h"
+#include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/QualitySettings.h"
+#include "engine/scene/SceneManager.h"
 #include "match/acts/GameAct.h"
 #include "match/acts/GameForceSystem.h"
 #include "match/acts/Shift.h"
@@ -16,6 +18,7 @@
 #include "match/data/PlayerRecorder.h"
 #include "match/data/GameMission.h"
 #include "match/flow/ActState.h"
+#include "match/flow/CampaignSingleViewModule.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameJumper.h"
 #include "match/flow/GameModule.h"
@@ -24,15 +27,22 @@
 #include "match/flow/IUtility.h"
 #include "match/flow/Instance.h"
 #include "match/game/CoachManager.h"
+#include "match/game/MatchSkillLink.h"
 #include "match/MatchUtility.h"
 #include "match/player/Player.h"
 #include "match/player/PlayerAttribute.h"
+#include "match/presentation/GameSound.h"
 #include "match/presentation/Graphics.h"
 #include "match/presentation/StadiumManager.h"
 #include "match/setup/DataManager.h"
+#include "match/setup/RescCaching.h"
 #include "match/skills/ISkillMatchLink.h"
 #include "match/skills/SkillManager.h"
+#include "match/state/GameAction.h"
 #include "match/state/GameInfo.h"
+#include "match/state/PlayerManager.h"
+#include "match/state/SinglePlayModule.h"
+#include "match/state/SingleViewModule.h"
 #include "match/state/Team.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/hub/CallBackManager.h"
@@ -49,14 +59,20 @@ using Vesk::Mechanism::JUDGE_EVENT_TYPE;
 using Vesk::Mechanism::MBaseType;
 using Vesk::Mechanism::OFFENSE_EVENT_TYPE;
 
-MatchPartFactories& Factories() {
-    static MatchPartFactories factories;
-    return factories;
+// The replacement when one is given, else the real part.
+template <class T, class Replacement, class Real>
+std::unique_ptr<T> Part(const Replacement& replacement, Real&& real) {
+    return replacement ? replacement() : std::unique_ptr<T>(real());
 }
 
-template <class T>
-std::unique_ptr<T> Make(const std::function<std::unique_ptr<T>()>& factory) {
-    return factory ? factory() : nullptr;
+// Most of a team's players have no figure in the field, and then their late step does nothing.
+void LatePlayers(Team& team) {
+    for (const auto& player : team.batters()) {
+        if (player && player->actor()) player->LateUpdate();
+    }
+    for (const auto& player : team.pitchers()) {
+        if (player && player->actor()) player->LateUpdate();
+    }
 }
 
 Vesk::Mechanism::BallManager* Ball() { return Vesk::Mechanism::BallManager::Current(); }
@@ -65,14 +81,15 @@ Vesk::Mechanism::EventManager* Events() { return Vesk::Mechanism::Instance::EVEN
 
 }  // namespace
 
-GameManager::GameManager() { IUtility::SetGameManager(this); }
+GameManager::GameManager(MatchParts parts)
+    : parts_(std::move(parts)), directionTimes_(parts_.directionPlayTime, parts_.directionSkipDelay) {
+    IUtility::SetGameManager(this);
+}
 
 GameManager::~GameManager() {
     if (IUtility::gameMgr == this) IUtility::SetGameManager(nullptr);
     if (Module::gameMgr == this) Module::gameMgr = nullptr;
 }
-
-void GameManager::SetPartFactories(MatchPartFactories factories) { Factories() = std::move(factories); }
 
 bool GameManager::Initialize(DataManager& dataMgr, bool simulator) {
     return Build(dataMgr.setInfo(), dataMgr.teamMgr().awayTeam(), dataMgr.teamMgr().homeTeam(), &dataMgr,
@@ -88,7 +105,6 @@ bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> 
                         std::shared_ptr<const TeamInfo> home, const DataManager* dataMgr, GameMission* mission,
                         bool simulator) {
     simulator_ = simulator;
-    const MatchPartFactories& parts = Factories();
     Vesk::Mechanism::Instance::Initialize();
     gameInfo_ = std::make_unique<GameInfo>();
     gameInfo_->Reset(setInfo);
@@ -98,23 +114,9 @@ bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> 
     homeTeam_ = std::make_unique<Team>(this);
     if (!awayTeam_->Initialize(std::move(away)) || !homeTeam_->Initialize(std::move(home))) return false;
     gameAct_ = std::make_unique<GameAct>(this);
-    gameModule_ = std::make_unique<GameModule>(this);
-    if (!simulator) {
-        gameModuleUI_ = Make(parts.moduleUI);
-        gameForce_ = std::make_unique<GameForceSystem>();
-        gameSound_ = Make(parts.sound);
-        if (gameSound_) gameSound_->Initialize();
-        GameCamera::onShadowDistance = [this](float dist) { SetShadowDistance(dist); };
-        GameCamera::Inst().Initialize();
-        rescCaching_ = Make(parts.rescCaching);
-        if (rescCaching_) rescCaching_->Initialize(dataMgr);
-        userPlayPattern_ = std::make_unique<UserPlayPattern>();
-        ballMgr_ = Ball();
-        gameDirection_ = Make(parts.direction);
-        if (gameDirection_) gameDirection_->Initialize();
-    }
-    if (parts.playerMgr) playerMgr_ = parts.playerMgr(this);
-    if (playerMgr_) playerMgr_->Initialize(simulator);
+    gameModule_ = std::make_unique<GameModule>(this, [this](PlayModuleType type) { return MakeModule(type); });
+    if (!simulator) BuildPresentation(dataMgr);
+    BuildPlayers(simulator);
     gameRecorder_ = std::make_unique<GameRecorder>(this);
     gameRecorder_->Initialize();
     gameInterface_ = std::make_unique<GameInterface>(this);
@@ -126,7 +128,7 @@ bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> 
     gameJumper_ = std::make_unique<GameJumper>();
     gameJumper_->Initialize();
     coachMgr_ = std::make_unique<CoachManager>();
-    if (parts.skillLink) skillLink_ = parts.skillLink(this);
+    skillLink_ = parts_.skillLink ? parts_.skillLink(this) : std::make_unique<MatchSkillLink>(*this);
     skillMgr_ = std::make_unique<SkillManager>(this, skillLink_.get());
     gameMission_ = mission;
     if (!simulator) {
@@ -137,21 +139,91 @@ bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> 
     gameKeeper_ = std::make_unique<GameKeeper>(this);
     gameRecorder_->SetLinks(MakeRecordLinks());
     RefreshPlayOptions();
-
-    if (parts.actionSink) gameAction_ = parts.actionSink(this);
-    if (auto* callbacks = Vesk::Mechanism::Instance::CALLBACK_MANAGER()) {
-        callbacks->SetAction(gameAction_.get());
-        callbacks->SetSender(Instance::matchProtocol());
-    }
-    if (Vesk::Mechanism::BallManager* ball = Ball()) {
-        ball->SetReportCallBack(parts.ballReport ? parts.ballReport : BallReportCallBack(&ActState::OnBallReport));
-    }
-    IActState::SetCurrent(&ActState::Handler());
+    BindMechanism();
     if (auto* board = Vesk::Mechanism::Instance::INFO_CONTAINER()) {
         board->SetStadiumTID(setInfo.stadiumTID());
         board->SetHomeDugOut1B(MatchUtility::IsHomeDugOut1B(setInfo.stadiumTID()));
     }
     return true;
+}
+
+const CommentaryMatchView* GameManager::CommentaryView() {
+    if (!gameInfo_) return nullptr;
+    CommentaryMatchView& view = commentaryView_;
+    view = CommentaryMatchView{};
+    view.balls = gameInfo_->ballCount();
+    view.strikes = gameInfo_->strikeCount();
+    view.outs = gameInfo_->outCount();
+    view.inning = gameInfo_->inning();
+    view.isTop = gameInfo_->inningType() == InningType::Top;
+    view.homeRuns = gameInfo_->homeScore();
+    view.awayRuns = gameInfo_->awayScore();
+    view.inningScore = gameInfo_->inningScore();
+    view.hitResult = gameInfo_->hitResult();
+    return &view;
+}
+
+void GameManager::ReportEmptySlot(const char* name) {
+    Engine::Debug::LogError(std::string("[Match] the shown match has no ") + name + ": its owner did not fill the slot");
+}
+
+void GameManager::BuildPresentation(const DataManager* dataMgr) {
+    if (parts_.moduleUI) gameModuleUI_ = parts_.moduleUI();
+    if (!gameModuleUI_) ReportEmptySlot("module screens");
+    gameForce_ = std::make_unique<GameForceSystem>();
+    gameSound_ = Part<IGameSound>(parts_.sound, [this] {
+        return std::make_unique<GameSound>([this] { return CommentaryView(); });
+    });
+    if (gameSound_) gameSound_->Initialize();
+    GameCamera::onShadowDistance = [this](float dist) { SetShadowDistance(dist); };
+    GameCamera::Inst().Initialize();
+    rescCaching_ = Part<IMatchResources>(parts_.rescCaching, [this, dataMgr] {
+        // The stadium's objects exist only once its scene is active; until then the step is retried.
+        // A stadium outside the scene list never loads (its load step reports it): nothing to wait for.
+        return std::make_unique<RescCaching>([this, dataMgr] {
+            const std::string name = dataMgr ? dataMgr->GetStadiumRes() : std::string();
+            if (name.empty() || !Engine::SceneManager::IsRegistered(name)) return true;
+            if (Engine::SceneManager::GetActiveScene().name() != name) return false;
+            if (stadiumMgr_) stadiumMgr_->Initialize(false);
+            return true;
+        });
+    });
+    if (rescCaching_) rescCaching_->Initialize(dataMgr);
+    userPlayPattern_ = std::make_unique<UserPlayPattern>();
+    ballMgr_ = Ball();
+    if (parts_.direction) gameDirection_ = parts_.direction();
+    if (gameDirection_) gameDirection_->Initialize();
+    else ReportEmptySlot("in-game direction");
+}
+
+void GameManager::BuildPlayers(bool simulator) {
+    if (parts_.playerMgr) playerMgr_ = parts_.playerMgr(this);
+    else playerMgr_ = std::make_unique<PlayerManager>(this);
+    if (playerMgr_) playerMgr_->Initialize(simulator);
+}
+
+void GameManager::BindMechanism() {
+    if (parts_.actionSink) gameAction_ = parts_.actionSink(this);
+    else gameAction_ = std::make_unique<GameAction>(this);
+    if (auto* callbacks = Vesk::Mechanism::Instance::CALLBACK_MANAGER()) {
+        callbacks->SetAction(gameAction_.get());
+        callbacks->SetSender(Instance::matchProtocol());
+    }
+    if (Vesk::Mechanism::BallManager* ball = Ball()) {
+        ball->SetReportCallBack(parts_.ballReport ? parts_.ballReport : BallReportCallBack(&ActState::OnBallReport));
+    }
+    IActState::SetCurrent(&ActState::Handler());
+}
+
+std::unique_ptr<Module> GameManager::MakeModule(PlayModuleType type) {
+    if (parts_.module) return parts_.module(type, *this);
+    IPrePitchActs* acts = gameAct_.get();
+    switch (type) {
+        case PlayModuleType::SinglePlay: return std::make_unique<SinglePlayModule>(acts);
+        case PlayModuleType::SingleView: return std::make_unique<SingleViewModule>(acts);
+        case PlayModuleType::CampaignSingleView: return std::make_unique<CampaignSingleViewModule>(acts);
+        default: return nullptr;
+    }
 }
 
 void GameManager::RefreshPlayOptions() {
@@ -199,10 +271,9 @@ void GameManager::Update() {
     if (pause()) return;
     if (Vesk::Mechanism::BallManager* ball = Ball()) ball->Update();
     if (gameState_) gameState_->Update();
-    const MatchPartFactories& parts = Factories();
-    if (parts.teamUpdate) {
-        if (awayTeam_) parts.teamUpdate(*awayTeam_);
-        if (homeTeam_) parts.teamUpdate(*homeTeam_);
+    if (parts_.teamUpdate) {
+        if (awayTeam_) parts_.teamUpdate(*awayTeam_);
+        if (homeTeam_) parts_.teamUpdate(*homeTeam_);
     }
     if (gameDirection_) gameDirection_->Update();
     if (!simulator_) GameCamera::Inst().Update();
@@ -212,10 +283,9 @@ void GameManager::Update() {
 }
 
 void GameManager::LateUpdate() {
-    const MatchPartFactories& parts = Factories();
-    if (!parts.teamLateUpdate) return;
-    if (awayTeam_) parts.teamLateUpdate(*awayTeam_);
-    if (homeTeam_) parts.teamLateUpdate(*homeTeam_);
+    const auto& late = parts_.teamLateUpdate ? parts_.teamLateUpdate : std::function<void(Team&)>(&LatePlayers);
+    if (awayTeam_) late(*awayTeam_);
+    if (homeTeam_) late(*homeTeam_);
 }
 
 void GameManager::FixedUpdate() {

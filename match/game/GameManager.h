@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/CustomTimer.h"
+#include "match/flow/DirectionTimes.h"
 #include "match/flow/GameStateType.h"
 #include "match/flow/MatchParts.h"
+#include "match/presentation/CommentaryMatchView.h"
 #include "match/setup/GameMode.h"
 #include "match/data/MatchDataTypes.h"
 #include "match/data/RecordLinks.h"
@@ -35,6 +37,7 @@ class GameRecorder;
 class GameState;
 class IMatchProtocol;
 class ISkillMatchLink;
+class Module;
 class SetInfo;
 class SkillManager;
 class StadiumManager;
@@ -42,17 +45,16 @@ class Team;
 class TeamInfo;
 
 // The owner of one match's objects and the driver of their per-frame and fixed-step work. The
-// mechanism hub is started first and torn down last. The parts that later subsystems build
-// (module screens, 3D players, cut-scenes, sound, resources) come from the factories
-// set with SetPartFactories; a simulation makes none of the presentation parts.
+// mechanism hub is started first and torn down last. It builds its parts itself (players, sound,
+// resources, the action sink, the skill link, the play modules, the direction times); `parts`
+// replaces some with fakes, and carries the module screens and cut-scenes of the higher layers,
+// which the owner that builds the match fills. A simulation makes none of the presentation parts.
 class GameManager {
 public:
-    GameManager();
+    explicit GameManager(MatchParts parts = {});
     ~GameManager();
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
-
-    static void SetPartFactories(MatchPartFactories factories);
 
     // Builds the match in its fixed order. False only when a team cannot be placed.
     bool Initialize(DataManager& dataMgr, bool simulator);
@@ -96,6 +98,9 @@ public:
     GameForceSystem* gameForce() const { return gameForce_.get(); }
     GameJumper* gameJumper() const { return gameJumper_.get(); }
     IMatchResources* rescCaching() const { return rescCaching_.get(); }
+    // The mechanism's action sink this match bound.
+    Vesk::Mechanism::CallBackManager::Action* gameAction() const { return gameAction_.get(); }
+    const DirectionTimes& directionTimes() const { return directionTimes_; }
     // The missions of the data the match was given (not owned); none in a match built without it.
     GameMission* gameMission() const { return gameMission_; }
     // Absent in a simulation.
@@ -145,6 +150,16 @@ public:
 private:
     // What the recorders and the keeper reach of this match.
     RecordLinks MakeRecordLinks();
+    // The play module of a type, built with the match's pre-pitch acts; null for a type without one.
+    std::unique_ptr<Module> MakeModule(PlayModuleType type);
+    // The parts of a shown match: the given slots and replacements, or the manager's own.
+    void BuildPresentation(const DataManager* dataMgr);
+    void BuildPlayers(bool simulator);
+    void BindMechanism();
+    // What the commentary reads of this match, taken when it asks; null once the match is gone.
+    const CommentaryMatchView* CommentaryView();
+    // An empty slot of a higher layer in a shown match, logged once per match.
+    static void ReportEmptySlot(const char* name);
     bool Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> away, std::shared_ptr<const TeamInfo> home,
                const DataManager* dataMgr, GameMission* mission, bool simulator);
 
@@ -174,6 +189,9 @@ private:
     std::unique_ptr<Team> awayTeam_;
     std::unique_ptr<Team> homeTeam_;
     std::unique_ptr<Vesk::Mechanism::CallBackManager::Action> gameAction_;
+    MatchParts parts_;
+    DirectionTimes directionTimes_;
+    CommentaryMatchView commentaryView_;
     CustomTimer fromPitcherThrowTimer_;
     bool simulator_ = true;
 };

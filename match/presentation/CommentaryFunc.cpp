@@ -6,15 +6,9 @@ namespace Match {
 
 namespace {
 
-CommentaryFunc::MatchSource& Source() {
-    static CommentaryFunc::MatchSource source;
-    return source;
-}
-
-// Runs the test on the current match; false without one.
+// Runs the test on the match's view; false without one.
 template <class Test>
-bool OnMatch(Test&& test) {
-    const CommentaryMatchView* m = CommentaryFunc::match();
+bool OnMatch(const CommentaryMatchView* m, Test&& test) {
     return m && test(*m);
 }
 
@@ -71,27 +65,20 @@ bool RaisedHit(float lr, float distance, float bigHit, int param) {
 
 }  // namespace
 
-void CommentaryFunc::SetMatchSource(MatchSource source) { Source() = std::move(source); }
-
-const CommentaryMatchView* CommentaryFunc::match() {
-    const MatchSource& source = Source();
-    return source ? source() : nullptr;
+bool CommentaryFunc::ConditionRandom(const CommentaryMatchView* m, CommentarySituation, int) {
+    return OnMatch(m, [](const CommentaryMatchView&) { return true; });
 }
 
-bool CommentaryFunc::ConditionRandom(CommentarySituation, int) {
-    return OnMatch([](const CommentaryMatchView&) { return true; });
-}
-
-bool CommentaryFunc::ConditionMatchType(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionMatchType(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         if (param == 0) return true;
         if (param == 1) return false;
         return param == m.stadiumTID;
     });
 }
 
-bool CommentaryFunc::ConditionPreInningScored(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionPreInningScored(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         // The home team bats in the bottom half.
         const bool userBatting = m.homeIsMyTeam == !m.isTop;
         const int runs = userBatting ? m.inningScore : -m.inningScore;
@@ -105,12 +92,12 @@ bool CommentaryFunc::ConditionPreInningScored(CommentarySituation, int param) {
     });
 }
 
-bool CommentaryFunc::ConditionOverTime(CommentarySituation, int) {
-    return OnMatch([](const CommentaryMatchView& m) { return m.inning == 10 && m.isTop; });
+bool CommentaryFunc::ConditionOverTime(const CommentaryMatchView* m, CommentarySituation, int) {
+    return OnMatch(m, [](const CommentaryMatchView& m) { return m.inning == 10 && m.isTop; });
 }
 
-bool CommentaryFunc::ConditionGameResult(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionGameResult(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         const int mine = m.homeIsMyTeam ? m.homeRuns : m.awayRuns;
         const int theirs = m.homeIsMyTeam ? m.awayRuns : m.homeRuns;
         switch (param) {
@@ -122,11 +109,11 @@ bool CommentaryFunc::ConditionGameResult(CommentarySituation, int param) {
     });
 }
 
-bool CommentaryFunc::ConditionOutCount(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) { return param >= 0 && param <= 2 && m.outs == param; });
+bool CommentaryFunc::ConditionOutCount(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) { return param >= 0 && param <= 2 && m.outs == param; });
 }
 
-bool CommentaryFunc::ConditionRunner(CommentarySituation, int param) {
+bool CommentaryFunc::ConditionRunner(const CommentaryMatchView* m, CommentarySituation, int param) {
     // Occupancy of first, second, third for parameters 1 to 7.
     static constexpr std::array<std::array<bool, 3>, 8> occupancy = {{{false, false, false},
                                                                        {true, false, false},
@@ -136,20 +123,20 @@ bool CommentaryFunc::ConditionRunner(CommentarySituation, int param) {
                                                                        {true, false, true},
                                                                        {false, true, true},
                                                                        {true, true, true}}};
-    return OnMatch([param](const CommentaryMatchView& m) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         if (param < 1 || param > 7) return false;
         return m.runnerOn == occupancy[static_cast<std::size_t>(param)];
     });
 }
 
-bool CommentaryFunc::ConditionBatterAdmission(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionBatterAdmission(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         return param == 0 || (m.hasBatter && m.batterPlayerNO == param);
     });
 }
 
-bool CommentaryFunc::ConditionThreeBA_OrMore(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionThreeBA_OrMore(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         if (!m.hasBatter) return false;
         const int ab = m.batterAtBats;
         const int hits = m.batterHits;
@@ -164,12 +151,12 @@ bool CommentaryFunc::ConditionThreeBA_OrMore(CommentarySituation, int param) {
     });
 }
 
-bool CommentaryFunc::ConditionHomerunBefore(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) { return param == 0 && m.hitResult == HitResult::Homerun; });
+bool CommentaryFunc::ConditionHomerunBefore(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) { return param == 0 && m.hitResult == HitResult::Homerun; });
 }
 
-bool CommentaryFunc::ConditionRunnerExist(CommentarySituation type, int param) {
-    return OnMatch([type, param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionRunnerExist(const CommentaryMatchView* m, CommentarySituation type, int param) {
+    return OnMatch(m, [type, param](const CommentaryMatchView& m) {
         const int n = m.deadRunners;
         if (param == 1 && n > 0) return true;
         if (param == 0 && n == 0) return true;
@@ -178,25 +165,25 @@ bool CommentaryFunc::ConditionRunnerExist(CommentarySituation type, int param) {
     });
 }
 
-bool CommentaryFunc::ConditionFirstBall(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionFirstBall(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         if (param == 0) return true;
         return param >= 1 && param <= 3 && m.balls + m.strikes == param - 1;
     });
 }
 
-bool CommentaryFunc::ConditionBallCount(CommentarySituation, int param) {
+bool CommentaryFunc::ConditionBallCount(const CommentaryMatchView* m, CommentarySituation, int param) {
     // (balls, strikes) of parameters 0 to 10.
     static constexpr std::array<std::pair<int, int>, 11> counts = {
         {{1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}}};
-    return OnMatch([param](const CommentaryMatchView& m) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         if (param < 0 || param >= static_cast<int>(counts.size())) return false;
         return counts[static_cast<std::size_t>(param)] == std::pair<int, int>(m.balls, m.strikes);
     });
 }
 
-bool CommentaryFunc::ConditionBallJudge(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionBallJudge(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         switch (param) {
             case 0: return m.hitResult == HitResult::Ball;
             case 1: return m.hitResult == HitResult::Balls;
@@ -211,19 +198,19 @@ bool CommentaryFunc::ConditionBallJudge(CommentarySituation, int param) {
     });
 }
 
-bool CommentaryFunc::ConditionHoldBase(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionHoldBase(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         if (param == 0) return true;
         return param >= 1 && param <= 3 && static_cast<int>(m.holdBase) == param;
     });
 }
 
-bool CommentaryFunc::ConditionFoulDirection(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) { return FoulSide(m.LRValue, param); });
+bool CommentaryFunc::ConditionFoulDirection(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) { return FoulSide(m.LRValue, param); });
 }
 
-bool CommentaryFunc::ConditionBuntDirection(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionBuntDirection(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         const float lr = m.LRValue;
         switch (param) {
             case 0: return true;
@@ -235,8 +222,8 @@ bool CommentaryFunc::ConditionBuntDirection(CommentarySituation, int param) {
     });
 }
 
-bool CommentaryFunc::ConditionInFieldHitDirection(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionInFieldHitDirection(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         if (m.impactDistance > 60.0f) return false;
         if (param == 0) return true;
         if (!IsBatted(m)) return false;
@@ -260,8 +247,8 @@ bool CommentaryFunc::ConditionInFieldHitDirection(CommentarySituation, int param
     });
 }
 
-bool CommentaryFunc::ConditionOutFieldHitDirection(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionOutFieldHitDirection(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         if (param == 0) return true;
         if (!IsBatted(m)) return false;
         if (m.impactDistance > m.bigHitDistance) return param == 6;
@@ -277,10 +264,10 @@ bool CommentaryFunc::ConditionOutFieldHitDirection(CommentarySituation, int para
     });
 }
 
-bool CommentaryFunc::ConditionDefenderCatch(CommentarySituation, int) { return false; }
+bool CommentaryFunc::ConditionDefenderCatch(const CommentaryMatchView*, CommentarySituation, int) { return false; }
 
-bool CommentaryFunc::ConditionHit(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionHit(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         if (param == 0) return true;
         if (!IsBatted(m)) return false;
         if (m.firstBounceAtFence) return param == 18;
@@ -289,23 +276,23 @@ bool CommentaryFunc::ConditionHit(CommentarySituation, int param) {
     });
 }
 
-bool CommentaryFunc::ConditionHomerun(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionHomerun(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         if (param == 0) return true;
         return param >= 1 && param <= 4 && m.normalRunners == param - 1;
     });
 }
 
-bool CommentaryFunc::ConditionFoulCall(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionFoulCall(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         if (param == 0) return true;
         if (param == 1) return m.hitResult == HitResult::FlyOut;
         return FoulSide(m.LRValue, param - 2);
     });
 }
 
-bool CommentaryFunc::ConditionError(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionError(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         switch (param) {
             case 0: return true;
             case 1: return m.ballType == 2;
@@ -315,16 +302,16 @@ bool CommentaryFunc::ConditionError(CommentarySituation, int param) {
     });
 }
 
-bool CommentaryFunc::ConditionHustlePlay(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView&) { return param == 0; });
+bool CommentaryFunc::ConditionHustlePlay(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView&) { return param == 0; });
 }
 
-bool CommentaryFunc::ConditionDefenderThrow(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView&) { return param == 0; });
+bool CommentaryFunc::ConditionDefenderThrow(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView&) { return param == 0; });
 }
 
-bool CommentaryFunc::ConditionDefenderThrowResult(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionDefenderThrowResult(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         switch (param) {
             case 0: return true;
             case 1: return m.turnResult == TurnResult::Out;
@@ -334,20 +321,20 @@ bool CommentaryFunc::ConditionDefenderThrowResult(CommentarySituation, int param
     });
 }
 
-bool CommentaryFunc::ConditionHoldJudge(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionHoldJudge(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         return m.turnResult == TurnResult::Out ? param == 1 : param == 0;
     });
 }
 
-bool CommentaryFunc::ConditionSteal(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionSteal(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         return param >= 0 && param <= 2 && m.steal[static_cast<std::size_t>(param)];
     });
 }
 
-bool CommentaryFunc::ConditionStealSuccess(CommentarySituation, int param) {
-    return OnMatch([param](const CommentaryMatchView& m) {
+bool CommentaryFunc::ConditionStealSuccess(const CommentaryMatchView* m, CommentarySituation, int param) {
+    return OnMatch(m, [param](const CommentaryMatchView& m) {
         if (param == 0) return true;
         if (param != 1) return false;
         bool any = false;
@@ -360,6 +347,6 @@ bool CommentaryFunc::ConditionStealSuccess(CommentarySituation, int param) {
     });
 }
 
-bool CommentaryFunc::ConditionStealFail(CommentarySituation, int) { return false; }
+bool CommentaryFunc::ConditionStealFail(const CommentaryMatchView*, CommentarySituation, int) { return false; }
 
 }  // namespace Match

@@ -12,8 +12,12 @@
 
 namespace Match {
 
-CommentaryManager::CommentaryManager(PlaySoundFunc playSound, IsPlayingFunc isPlaying, RandomRange random)
-    : playSound_(std::move(playSound)), isPlaying_(std::move(isPlaying)), random_(std::move(random)) {
+CommentaryManager::CommentaryManager(PlaySoundFunc playSound, IsPlayingFunc isPlaying, MatchView view,
+                                     RandomRange random)
+    : playSound_(std::move(playSound)),
+      isPlaying_(std::move(isPlaying)),
+      view_(std::move(view)),
+      random_(std::move(random)) {
     if (!random_) random_ = [](int min, int max) { return Engine::Random::Range(min, max); };
     SetCommentaryConditionFunc();
 }
@@ -26,7 +30,7 @@ void CommentaryManager::SetCommentaryConditionFunc() {
 
 void CommentaryManager::SetConditionFunc(CommentatorFuncType type) {
     using F = CommentatorFuncType;
-    static const std::map<F, bool (*)(CommentarySituation, int)> conditions = {
+    static const std::map<F, bool (*)(const CommentaryMatchView*, CommentarySituation, int)> conditions = {
         {F::Random, &CommentaryFunc::ConditionRandom},
         {F::MatchType, &CommentaryFunc::ConditionMatchType},
         {F::PreInningScored, &CommentaryFunc::ConditionPreInningScored},
@@ -60,7 +64,14 @@ void CommentaryManager::SetConditionFunc(CommentatorFuncType type) {
         {F::StealFail, &CommentaryFunc::ConditionStealFail},
     };
     const auto it = conditions.find(type);
-    if (it != conditions.end()) dicFunc[type] = it->second;
+    if (it == conditions.end()) return;
+    dicFunc[type] = [this, condition = it->second](CommentarySituation situation, int param) {
+        if (!view_ && !reportedNoView_) {
+            reportedNoView_ = true;
+            Engine::Debug::LogError("[SOUND] the commentary has no view of the match: no condition holds");
+        }
+        return condition(view_ ? view_() : nullptr, situation, param);
+    };
 }
 
 void CommentaryManager::PlayCommentary(CommentarySituation situation) {

@@ -11,6 +11,8 @@ struct CommentatorListData;
 
 namespace Match {
 
+struct CommentaryMatchView;
+
 // Chooses the commentary files of a situation and plays them one after another on one voice.
 // One per match, owned by the match sound's commentary voice.
 class CommentaryManager {
@@ -20,8 +22,14 @@ public:
     using ConditionFunc = std::function<bool(CommentarySituation, int)>;
     // An integer in [min, max); the engine's seeded random when not given.
     using RandomRange = std::function<int(int, int)>;
+    // The view of the running match the conditions read; null between matches.
+    using MatchView = std::function<const CommentaryMatchView*()>;
 
-    CommentaryManager(PlaySoundFunc playSound, IsPlayingFunc isPlaying, RandomRange random = {});
+    // Without a view every condition fails, and the first check logs it.
+    CommentaryManager(PlaySoundFunc playSound, IsPlayingFunc isPlaying, MatchView view, RandomRange random = {});
+    // The conditions refer to this manager.
+    CommentaryManager(const CommentaryManager&) = delete;
+    CommentaryManager& operator=(const CommentaryManager&) = delete;
 
     // A request of lower priority than the chain in progress is dropped; one that draws no file
     // leaves the chain alone; any other replaces it at once.
@@ -44,6 +52,8 @@ private:
 
     PlaySoundFunc playSound_;
     IsPlayingFunc isPlaying_;
+    MatchView view_;
+    mutable bool reportedNoView_ = false;
     RandomRange random_;
     std::map<CommentatorFuncType, ConditionFunc> dicFunc;
     std::deque<std::string> playList_;

@@ -98,7 +98,7 @@ void GameSound::InitCommentary(Engine::GameObject* root) {
     SoundCommentary* voice = sndCommentary_.get();
     voice->commentaryMgr = std::make_unique<CommentaryManager>(
         [voice](const std::string& file) { voice->PlayFile("Sound/commentary", file); },
-        [voice] { return voice->IsPlaying(CommentarySoundType::Max); }, random_);
+        [voice] { return voice->IsPlaying(CommentarySoundType::Max); }, view_, random_);
     voice->Initialize(MakeChild(root, "Commentary"), SoundCommentary::KeyComparer);
     voice->Add(CommentarySoundType::Max, nullptr, 1.0f, false);
 }

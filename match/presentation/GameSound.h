@@ -55,7 +55,8 @@ public:
         std::unique_ptr<CommentaryManager> commentaryMgr;
     };
 
-    GameSound() = default;
+    // The commentary reads the running match through the view.
+    explicit GameSound(CommentaryManager::MatchView view = {}) : view_(std::move(view)) {}
 
     // The commentary draws with this source; the engine's seeded random when not given.
     void SetRandomSource(CommentaryManager::RandomRange random) { random_ = std::move(random); }
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<SoundPlayer> sndEffect_;
     std::unique_ptr<SoundCheer> sndCheer_;
     std::unique_ptr<SoundCommentary> sndCommentary_;
+    CommentaryManager::MatchView view_;
     CommentaryManager::RandomRange random_;
 
     // Not owned; whoever registers it removes it before it goes.

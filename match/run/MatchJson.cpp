@@ -21,6 +21,9 @@ Json Side(const TeamBox& team) {
     side["runs"] = team.runs;
     side["hits"] = team.hits;
     side["errors"] = team.errors;
+    side["stolen_bases"] = team.stolenBases;
+    side["caught_stealing"] = team.caughtStealing;
+    side["pickoff_attempts"] = team.pickoffAttempts;
     return side;
 }
 
@@ -42,6 +45,9 @@ void LeagueTotals::Add(const MatchRecord& record, bool consistent) {
             hitByPitch_ += l.hitByPitch;
             strikeOuts_ += l.strikeOuts;
         }
+        stolenBases_ += team->stolenBases;
+        caughtStealing_ += team->caughtStealing;
+        pickoffAttempts_ += team->pickoffAttempts;
     }
     for (const PlayLine& play : record.plays) {
         if (play.plateAppearance && play.outcome == PlateOutcome::SacrificeFly) ++sacrificeFlies_;
@@ -87,6 +93,9 @@ std::string LeagueTotals::SummaryLine() const {
     summary["plate_appearances"] = plateAppearances_;
     summary["rates"] = rates;
     summary["major_league"] = reference;
+    summary["stolen_bases"] = stolenBases_;
+    summary["caught_stealing"] = caughtStealing_;
+    summary["pickoff_attempts"] = pickoffAttempts_;
     summary["stalls"] = stalls_;
     summary["inconsistent_share"] = Round3(Ratio(inconsistent_, games_));
     summary["game_to_wall"] = std::round(GameToWallRatio());
@@ -103,6 +112,9 @@ std::string LeagueTotals::SummaryLine() const {
     totals["strike_outs"] = strikeOuts_;
     totals["sacrifice_flies"] = sacrificeFlies_;
     totals["runs"] = runs_;
+    totals["stolen_bases"] = stolenBases_;
+    totals["caught_stealing"] = caughtStealing_;
+    totals["pickoff_attempts"] = pickoffAttempts_;
     totals["stalls"] = stalls_;
     totals["inconsistent"] = inconsistent_;
     totals["game_seconds"] = Round3(gameSeconds_);

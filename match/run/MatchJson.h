@@ -15,6 +15,9 @@ public:
     int games() const { return games_; }
     int stalls() const { return stalls_; }
     int inconsistent() const { return inconsistent_; }
+    long long stolenBases() const { return stolenBases_; }
+    long long caughtStealing() const { return caughtStealing_; }
+    long long pickoffAttempts() const { return pickoffAttempts_; }
     // Zero when nothing was counted.
     double BattingAverage() const;
     double OnBase() const;
@@ -43,6 +46,9 @@ private:
     long long sacrificeFlies_ = 0;
     long long strikeOuts_ = 0;
     long long runs_ = 0;
+    long long stolenBases_ = 0;
+    long long caughtStealing_ = 0;
+    long long pickoffAttempts_ = 0;
     double gameSeconds_ = 0.0;
     double wallSeconds_ = 0.0;
     long long fixedSteps_ = 0;

@@ -67,6 +67,10 @@ struct TeamBox {
     int runs = 0;
     int hits = 0;
     int errors = 0;
+    // The side's runners: bases stolen and runners caught stealing; its pitchers' pick-off throws.
+    int stolenBases = 0;
+    int caughtStealing = 0;
+    int pickoffAttempts = 0;
     std::vector<BattingLine> batting;
     std::vector<PitchingLine> pitching;
 };
@@ -80,6 +84,8 @@ struct MatchRecord {
     TeamBox away;
     TeamBox home;
     std::vector<PlayLine> plays;
+    // The skill log lines the match screen was given, in order.
+    std::vector<std::string> skillLogs;
     int pitches = 0;
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;

@@ -28,7 +28,6 @@
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
-#include "match/run/InstallMatchParts.h"
 #include "match/scene/GameData.h"
 #include "match/scene/GamePlayScene.h"
 #include "match/setup/DataManager.h"
@@ -225,14 +224,12 @@ bool MatchRunner::PrepareContent(const std::string& dataDir) {
         AssetLoader::resc().AddResc("TBL/" + name, std::make_shared<Engine::TextAsset>(name, ReadFile(file)));
     }
     AppTables::Initialize();
-    InstallMatchParts();
     prepared = true;
     return true;
 }
 
 void MatchRunner::ReleaseContent() {
     if (!ContentPrepared()) return;
-    RemoveMatchParts();
     CampaignManager::Inst().Destroy();
     AppTables::Destroy();
     AssetLoader::Destroy();
@@ -247,6 +244,9 @@ DataManager* MatchRunner::BuildMatchData(const MatchOptions& options) {
     const int homeID = options.homeTeam ? options.homeTeam : DefaultHomeTeam;
     std::shared_ptr<TeamInfo> away;
     std::shared_ptr<TeamInfo> home;
+    // A stage's user side stays the user's (the skills' "my team"), whichever club plays it.
+    bool awayIsUser = false;
+    bool homeIsUser = false;
     if (options.stageID) {
         CampaignSetInfo setInfo;
         for (const auto& chapter : campaign.lstChapter) {
@@ -258,18 +258,20 @@ DataManager* MatchRunner::BuildMatchData(const MatchOptions& options) {
             Engine::Debug::LogError("[Match] no campaign stage " + std::to_string(options.stageID));
             return nullptr;
         }
-        // The stage start builds its teams, settings and mode; a user side, which needs an
-        // account, is then played by the chosen club.
-        if (!setInfo.SetMatchData() || TakeHandedMatchData() != data) return nullptr;
+        // The stage start builds its teams, settings and mode and leaves the data for the
+        // game-play scene; a user side, which needs an account, is then played by the chosen club.
+        if (!setInfo.SetMatchData() || campaign.gameDataLink.handedData() != data) return nullptr;
         const auto& setting = *setInfo.settingData();
         away = setting.awayData.aiTeamID > 0 ? CampaignSetInfo::GetMatchTeamInfo(&setting.awayData) : nullptr;
         home = setting.homeData.aiTeamID > 0 ? CampaignSetInfo::GetMatchTeamInfo(&setting.homeData) : nullptr;
+        awayIsUser = !away && setting.awayData.isControl;
+        homeIsUser = !home && setting.homeData.isControl;
     } else {
         data->SetGameMode(GameMode::Campaign, GameSubMode::Single);
         data->SetPlayType(PlayType::View);
     }
-    if (!away) away = TeamFactory::Make_Team_ByAiTeamID(awayID, FieldType::Away, false);
-    if (!home) home = TeamFactory::Make_Team_ByAiTeamID(homeID, FieldType::Home, false);
+    if (!away) away = TeamFactory::Make_Team_ByAiTeamID(awayID, FieldType::Away, awayIsUser);
+    if (!home) home = TeamFactory::Make_Team_ByAiTeamID(homeID, FieldType::Home, homeIsUser);
     if (!away || !home) {
         Engine::Debug::LogError("[Match] no computer team " + std::to_string(away ? homeID : awayID));
         return nullptr;
@@ -304,11 +306,14 @@ void MatchRunner::PrepareScene() {
 
 bool MatchRunner::Start(DataManager& data) {
     PrepareScene();
-    // The data is the caller's: the hand-over does not own it.
-    GameData::SetMatchData(std::shared_ptr<DataManager>(std::shared_ptr<DataManager>(), &data));
+    // A stage start left its data for the scene, which takes it; other data is the caller's, and
+    // the hand-over does not own it.
+    if (CampaignManager::Inst().gameDataLink.handedData() != &data)
+        GameData::SetMatchData(std::shared_ptr<DataManager>(std::shared_ptr<DataManager>(), &data));
     GamePlayScene::hooks = {};
     GamePlayScene::hooks.bootAppData = [] {};  // the content is prepared already
     auto* scene = Engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>();
+    scene->matchParts = parts_;
     for (int frame = 0; scene->loadScene() || frame == 0; ++frame) {
         if (frame >= LoadFrameLimit) {
             startError_ = "the match did not finish loading";
@@ -317,13 +322,6 @@ bool MatchRunner::Start(DataManager& data) {
         Engine::Application::RunFrame();
     }
     GameManager* mgr = Instance::gameMgr();
-    if (mgr && mgr->curModuleType() != data.moduleType()) {
-        // Until the campaign's own view module is registered, the match is watched through the
-        // single view module it derives from.
-        Engine::Debug::LogWarning("[Match] no module of type " + EnumName(data.moduleType()) +
-                                  "; watching with SingleView");
-        Instance::ChangePlayModule(PlayModuleType::SingleView, true);
-    }
     if (!mgr || mgr->curModuleType() == PlayModuleType::Max) {
         startError_ = "no play module could be started";
         return false;
@@ -353,6 +351,10 @@ MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const 
         return record;
     }
     auto* driver = Engine::GameObject::Create("MatchRunner")->AddComponent<MatchDriver>();
+    Instance::AttachDelegate("OnSkillLog", [&record](const GameInterface::Args& args) {
+        const auto* text = args.empty() ? nullptr : std::any_cast<std::string>(&args[0]);
+        if (text) record.skillLogs.push_back(*text);
+    });
     // Errors the match logs are events a stall report should name; the state trace is not.
     const Engine::LogListenerToken errors =
         Engine::Debug::AddListener([this](Engine::LogType type, std::string_view text) {
@@ -396,6 +398,10 @@ void MatchRunner::Step(MatchRecord& record, const std::function<void(const PlayL
         if (state == GameStateType::Throw) {
             ++record.pitches;
             ++pitchesInAppearance_;
+        }
+        if (state == GameStateType::Hold) {
+            // A pick-off throw is the fielding side's.
+            ++(Instance::defenseTeam() == Instance::homeTeam() ? record.home : record.away).pickoffAttempts;
         }
     }
     const int half = Instance::MatchInfo::inning() * 2 + (Instance::MatchInfo::inningType() == InningType::Top ? 0 : 1);
@@ -502,6 +508,11 @@ void MatchRunner::Collect(MatchRecord& record) const {
             if (!player) continue;
             BattingLine line = BattingOf(*player, record.plays);
             const BatterRecord* rec = player->batterRec();
+            if (rec) {
+                box.stolenBases += rec->GetRecord(BatterRecord::Type::StealSuccess);
+                box.caughtStealing +=
+                    rec->GetRecord(BatterRecord::Type::StealTry) - rec->GetRecord(BatterRecord::Type::StealSuccess);
+            }
             if (line.plateAppearances > 0 || (rec && rec->isGamePlay())) box.batting.push_back(std::move(line));
         }
         for (const auto& player : team->pitchers()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/flow/MatchParts.h"
 #include "match/run/MatchRecord.h"
 #include "match/run/StallWatch.h"
 
@@ -27,29 +28,33 @@ struct MatchOptions {
     double limitSeconds = 6.0 * 3600.0;  // of virtual time, whatever happens
 };
 
-// Plays watched matches headless on the virtual clock: prepares the match data as a campaign
-// stage start does, starts the match through the match facade, steps frames until the match
-// exits or stalls, and reads the play-by-play, the line score and the box score from the
-// match's own recorders. One match at a time; the match objects live only inside Play.
+// Plays watched matches headless on the virtual clock: prepares the content and the match data
+// as a campaign stage start does, opens the game-play scene, which builds the whole match, steps
+// frames until the match exits or stalls, and reads the play-by-play, the line score and the
+// box score from the match's own recorders. One match at a time; the match objects live only
+// inside Play.
 class MatchRunner {
 public:
     static constexpr int DefaultAwayTeam = 9002;
     static constexpr int DefaultHomeTeam = 9001;
 
-    // Loads every design table of the data folder once per process and installs the match
-    // parts. False, logged, when the folder has no tables.
+    // Loads every design table of the data folder once per process. False, logged, when the
+    // folder has no tables.
     static bool PrepareContent(const std::string& dataDir);
-    // Empties the tables and removes the match parts again, for a clean process state.
+    // Empties the tables and the campaign again, for a clean process state.
     static void ReleaseContent();
 
-    // Builds the match data into the campaign's data manager and hands it over as a stage start
-    // does. Null, logged, when a team or the stage is unknown.
+    // Builds the match data into the campaign's data manager; a stage is started as the campaign
+    // starts it, leaving its data for the game-play scene. Null, logged, when a team or the stage
+    // is unknown.
     static DataManager* BuildMatchData(const MatchOptions& options);
     // What the game-play scene expects to find: the stadium scenes by name and the parents of
     // the players, coaches, umpires and the ball. An engine reset forgets both.
     static void PrepareScene();
 
-    explicit MatchRunner(MatchOptions options) : options_(options), watch_(options.stallSeconds) {}
+    // The parts go to the match the game-play scene builds: a test's fakes; none for a real match.
+    explicit MatchRunner(MatchOptions options, MatchParts parts = {})
+        : options_(options), parts_(std::move(parts)), watch_(options.stallSeconds) {}
 
     // Builds and plays one match. Every finished play goes to onPlay as it happens.
     MatchRecord Play(const std::function<void(const PlayLine&)>& onPlay = {});
@@ -69,6 +74,7 @@ private:
     void Collect(MatchRecord& record) const;
 
     MatchOptions options_;
+    MatchParts parts_;
     std::string startError_;
     StallWatch watch_;
     std::vector<PlayLine> pending_;

@@ -1,5 +1,6 @@
 #include "match/scene/GameLoadScene.h"
 
+#include "club/campaign/CampaignManager.h"
 #include "club/roster/TeamFactory.h"
 #include "core/GameSetting.h"
 #include "engine/log/Debug.h"
@@ -12,10 +13,12 @@
 #include "match/presentation/Graphics.h"
 #include "match/scene/GameData.h"
 #include "match/scene/GamePlayScene.h"
+#include "match/scene/MechanismParts.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/GameResc.h"
 #include "match/setup/RescAsyncLoader.h"
 #include "tables/progression/CampaignStageSettingTBL.h"
+#include "ui/match/GameModuleUI.h"
 #include "ui/match/GamePlaySceneUI.h"
 #include "ui/message/LoadingPageBase.h"
 
@@ -35,6 +38,8 @@ void GameLoadScene::Enter() {
     Match::RescLoader::LOG(">>> game load scene enter.................................................");
     Vesk::Models::Graphics::SetShaderQuality(
         static_cast<int>(Vesk::Models::Graphics::ShaderQualityFor(GameSetting::quality)));
+    // A campaign stage start leaves its data with the campaign; it becomes this match's.
+    if (auto handed = CampaignManager::Inst().gameDataLink.TakeMatchData()) GameData::SetMatchData(std::move(handed));
     Match::DataManager* data = GameData::matchDataMgr().get();
     if (!data) {
         BuildTestMatchData(testData_);
@@ -47,7 +52,12 @@ void GameLoadScene::Enter() {
 void GameLoadScene::OnApplyMatch(Match::DataManager* data) {
     auto stepLoader = std::make_shared<Match::RescAsyncLoader>(scene_);
     stepLoader->AddResc(std::make_shared<Match::GameResc>(Match::RescType::Stadium, [this] { return LoadStadium(); }));
-    if (!Match::Instance::Initialize(data, stepLoader, false)) return;
+    // The scene builds the whole match: the mechanism's parts, and the module screens of the UI
+    // layer, the one part of the manager's it fills. The in-game direction has no maker yet.
+    Match::InstallMechanismParts();
+    Match::MatchParts parts = scene_ ? scene_->matchParts : Match::MatchParts{};
+    if (!parts.moduleUI) parts.moduleUI = [] { return std::make_unique<GameModuleUI>(); };
+    if (!Match::Instance::Initialize(data, stepLoader, false, std::move(parts))) return;
     Match::RescLoader::ADD(Match::RescType::Match, [this] { return LoadMatch01(); });
     Match::RescLoader::ADD(Match::RescType::Match, [this] { return LoadMatch02(); });
     Match::Instance::Loading();

@@ -5,6 +5,7 @@
 #include "engine/object/Ref.h"
 #include "engine/task/Task.h"
 #include "match/flow/GameInterface.h"
+#include "match/flow/MatchParts.h"
 
 #include <functional>
 #include <memory>
@@ -42,6 +43,9 @@ public:
     };
     static inline Hooks hooks;
     static inline std::function<std::unique_ptr<IGamePlaySceneProtocol>()> protocolFactory;
+    // What the match this scene builds takes instead of its manager's own parts (a test's fakes);
+    // set before the scene starts. The scene fills the module screens itself.
+    Match::MatchParts matchParts;
 
     GamePlayScene();
     ~GamePlayScene() override;

@@ -37,6 +37,8 @@ public:
     void Clear(const std::shared_ptr<ISkillEffect>& effect);
     void Clear(int playerTID, bool isHome, int skillTID);
 
+    const ISkillMatchLink* link() const { return link_; }
+
     GameManager* gameMgr = nullptr;
     SkillCondition condition;
     SkillEffectListInfo effectListInfo;

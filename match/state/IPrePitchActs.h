@@ -3,8 +3,8 @@
 namespace Match {
 
 // The pre-pitch steps of the steal, over-lead and pick-off acts that the play modules start as a
-// pitch is about to be thrown. The acts register one while a match runs; without it no runner
-// moves before the pitch and no pick-off is made. Not owned.
+// pitch is about to be thrown. The match's acts are one; the match manager hands them to every
+// play module it builds. Without them no runner moves before the pitch and no pick-off is made.
 class IPrePitchActs {
 public:
     virtual ~IPrePitchActs() = default;
@@ -12,14 +12,8 @@ public:
     virtual void OnStealRunner() = 0;
     virtual void OnOverLeadRunner() = 0;
     virtual void OnHoldBase() = 0;
-    // Whether a pick-off attempt is under way.
-    virtual bool OnHoldActive() const = 0;
-
-    static IPrePitchActs* Current() { return current_; }
-    static void SetCurrent(IPrePitchActs* acts) { current_ = acts; }
-
-private:
-    static inline IPrePitchActs* current_ = nullptr;
+    // Starts the pick-off the match state holds; whether one is under way.
+    virtual bool OnHoldActive() = 0;
 };
 
 }  // namespace Match

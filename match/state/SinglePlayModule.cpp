@@ -1,13 +1,12 @@
 #include "match/state/SinglePlayModule.h"
 
+#include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "match/acts/GameAct.h"
 #include "match/acts/Pitching.h"
 #include "match/camera/GameCamera.h"
 #include "match/data/GameKeeper.h"
 #include "match/data/GameRecorder.h"
-#include "match/flow/CampaignSingleViewModule.h"
-#include "match/flow/GameModule.h"
 #include "match/game/GameManager.h"
 #include "match/state/GameInfo.h"
 #include "match/state/IPrePitchActs.h"
@@ -18,18 +17,9 @@
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/Instance.h"
 
-#include <memory>
-
 namespace Match {
 
 using S = GameStateType;
-
-void SinglePlayModule::Register() {
-    GameModule::SetCreator(PlayModuleType::SinglePlay, [] { return std::make_unique<SinglePlayModule>(); });
-    GameModule::SetCreator(PlayModuleType::SingleView, [] { return std::make_unique<SingleViewModule>(); });
-    GameModule::SetCreator(PlayModuleType::CampaignSingleView,
-                           [] { return std::make_unique<CampaignSingleViewModule>(); });
-}
 
 bool SinglePlayModule::Initialize(GameManager* gm) {
     BasePlayModule::Initialize(gm);
@@ -133,11 +123,14 @@ void SinglePlayModule::OnUpdateThrowRelease() {
 }
 
 void SinglePlayModule::OnUpdateThrowWait() {
-    IPrePitchActs* acts = IPrePitchActs::Current();
+    IPrePitchActs* acts = prePitchActs_;
     if (acts) {
         acts->OnStealRunner();
         acts->OnOverLeadRunner();
         acts->OnHoldBase();
+    } else if (!reportedNoActs_) {
+        reportedNoActs_ = true;
+        Engine::Debug::LogError("[Match] the play module has no pre-pitch acts: no steal, over-lead or pick-off");
     }
     if (acts && acts->OnHoldActive()) Enter(S::Hold, true);
     else Enter(S::ThrowStart);

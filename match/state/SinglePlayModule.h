@@ -5,20 +5,23 @@
 
 namespace Match {
 
+class IPrePitchActs;
 class Team;
 
 // The play module of a single-player match the user plays: his side is his to control, the
 // other side the computer's. Decides how each timed state ends and which state follows. No
-// state of its own: every handler reads the match state, the teams and the state timer.
+// state of its own: every handler reads the match state, the teams and the state timer, and
+// starts the pre-pitch acts it was built with (the match's acts; not owned).
 class SinglePlayModule : public BasePlayModule {
 public:
-    // Makes the match skeleton build these modules by type.
-    static void Register();
+    explicit SinglePlayModule(IPrePitchActs* prePitchActs = nullptr) : prePitchActs_(prePitchActs) {}
 
     bool Initialize(GameManager* gm) override;
     void Destroy() override;
     PlayModuleType GetModuleType() const override { return PlayModuleType::SinglePlay; }
     float CalcTimeScale(GameStateType state) override;
+
+    IPrePitchActs* prePitchActs() const { return prePitchActs_; }
 
     // The speed row of a state: waiting for the pitch, the pitch on its way, the pitch in flight.
     static GameSpeedType SpeedType(GameStateType state, bool manual);
@@ -50,6 +53,10 @@ protected:
     void ReportPlayType(PlayType type) const;
     Team* attackTeam() const;
     Team* defenseTeam() const;
+
+private:
+    IPrePitchActs* prePitchActs_ = nullptr;
+    bool reportedNoActs_ = false;
 };
 
 }  // namespace Match

@@ -2,7 +2,6 @@
 
 #include "club/account/UserInfo.h"
 #include "club/campaign/CampaignManager.h"
-#include "club/campaign/GameDataLink.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/CardManager.h"
 #include "club/collection/PresetLineupUtility.h"
@@ -21,7 +20,6 @@ void CampaignFixture::SetUp() {
 }
 
 void CampaignFixture::TearDown() {
-    Campaign::GameDataLink::SetTaker(nullptr);
     CampaignManager::Inst().Destroy();
     CampaignManager::Inst().currChapter = CampaignManager::Inst().currStage = CampaignManager::Inst().currRoster = 0;
     CardManager::Inst().Destroy();

@@ -38,8 +38,10 @@ protected:
         }
         LoadTables({{"CampaignStageSetting", settings}});
         MakeUserClub();
-        Campaign::GameDataLink::SetTaker([this](Match::DataManager* data) { handed.push_back(data); });
     }
+
+    // What the last start left for the game-play scene, taken as the scene takes it.
+    Match::DataManager* Handed() { return CampaignManager::Inst().gameDataLink.TakeMatchData().get(); }
 
     static std::vector<int> TeamIds(const Match::DataManager& data) {
         std::vector<int> ids;
@@ -51,8 +53,6 @@ protected:
         for (const auto& card : cards) ids.push_back(card->playerTID());
         return ids;
     }
-
-    std::vector<Match::DataManager*> handed;
 };
 
 TEST_F(CampaignSetInfoTest, SelectionGoesThroughTheManager) {
@@ -84,6 +84,7 @@ TEST_F(CampaignSetInfoTest, StageStartBuildsAwayFirstInTheCampaignStadium) {
         info.SetStage(c.stage);
         info.SetRoster(0);
         ASSERT_TRUE(info.SetMatchData());
+        EXPECT_EQ(Handed(), info.dataMgr());
         Match::DataManager& data = *info.dataMgr();
         ASSERT_EQ(data.teamMgr().teamCount(), 2);
         EXPECT_EQ(data.teamMgr().gameTeams()[0]->fieldType, Match::FieldType::Away);
@@ -97,7 +98,7 @@ TEST_F(CampaignSetInfoTest, StageStartBuildsAwayFirstInTheCampaignStadium) {
         EXPECT_EQ(data.playType(), Match::PlayType::View);
         EXPECT_EQ(data.moduleType(), Match::PlayModuleType::CampaignSingleView);
     }
-    EXPECT_EQ(handed, (std::vector<Match::DataManager*>{info.dataMgr(), info.dataMgr()}));
+    EXPECT_EQ(Handed(), nullptr);  // taken once
 }
 
 TEST_F(CampaignSetInfoTest, TwoComputerTeamsNeedNoUserRoster) {
@@ -120,10 +121,11 @@ TEST_F(CampaignSetInfoTest, FailedStartsKeepTheTeamsHeld) {
     ASSERT_TRUE(info.SetMatchData());
     Match::DataManager& data = *info.dataMgr();
     const std::vector<int> before = TeamIds(data);
+    EXPECT_EQ(Handed(), &data);
 
     info.selStage.reset();
     EXPECT_FALSE(info.SetMatchData());  // no stage: nothing changes, nothing handed over
-    EXPECT_EQ(handed.size(), 1u);
+    EXPECT_EQ(Handed(), nullptr);
 
     data.SetGameMode(Match::GameMode::Season, Match::GameSubMode::Net);
     data.setInfo().SetStadium(0);
@@ -135,11 +137,12 @@ TEST_F(CampaignSetInfoTest, FailedStartsKeepTheTeamsHeld) {
     EXPECT_EQ(data.setInfo().stadiumTID(), 220001);
     EXPECT_EQ(data.gameMode(), Match::GameMode::Campaign);
 
-    Campaign::GameDataLink::SetTaker(nullptr);
-    info.SetRoster(0);
-    EXPECT_FALSE(info.SetMatchData());  // built, but no match flow takes it
-    EXPECT_EQ(log.Count(Engine::LogType::Error) > 0, true);
+    EXPECT_EQ(Handed(), &data);
     EXPECT_EQ(CampaignSetInfo::GetMatchTeamInfo(nullptr), nullptr);
+
+    CampaignManager::Inst().matchDataMgr.reset();
+    EXPECT_FALSE(info.SetMatchData());  // no campaign data to build or hand over
+    EXPECT_GT(log.Count(Engine::LogType::Error), 0);
 }
 
 TEST_F(CampaignSetInfoTest, StageBoxCandidatesAreSortedByRatingThenCardId) {

@@ -31,6 +31,7 @@
 #include "tables/ball/BallDataFormat.h"
 #include "tables/ball/BallDataTBL.h"
 #include "tables/ball/SliceBattedBallTBL.h"
+#include "tests/match/state/BareParts.h"
 #include "tests/match/state/MatchFixture.h"
 
 #include <functional>
@@ -132,7 +133,7 @@ protected:
         data->Initialize();
         data->teamMgr().AddTeam(Roster(Match::FieldType::Away, true));
         data->teamMgr().AddTeam(Roster(Match::FieldType::Home, false));
-        mgr = std::make_unique<Match::GameManager>();
+        mgr = std::make_unique<Match::GameManager>(parts);
         ASSERT_TRUE(mgr->Initialize(*data, false));
         // Initialize sizes the strike zone from the table; the tests keep their own.
         board().SetStrikeZoneSize({-0.25f, 0.5f, 0.5f, 0.6f});
@@ -177,6 +178,8 @@ protected:
     std::vector<BallData> aiPaths{Path(FastBall, {0.3f, -0.5f, 17.0f}, 120, 150, 0.001f),
                                   Path(Breaking, {0.0f, 0.0f, 17.0f}, 110, 130, 0.001f)};
     std::unique_ptr<Match::DataManager> data;
+    // The manager's parts: none of its own unless a test gives them.
+    Match::MatchParts parts = MatchTest::Bare();
     std::unique_ptr<Match::GameManager> mgr;
 
     // Every level column holds the same value.

@@ -63,9 +63,7 @@ protected:
     void SetUp() override {
         ActsFixture::SetUp();
         FieldPlayers::runners.clear();
-        Match::MatchPartFactories parts;
         parts.playerMgr = [this](Match::GameManager*) { return std::make_unique<FieldPlayers>(raw); };
-        Match::GameManager::SetPartFactories(parts);
         for (int tid : {BenchCF, BenchSB, BenchC, Reliever1, Reliever2, Closer, Starter2}) stats[tid] = std::vector<int>(10, 50);
         mainPos = {{BenchCF, PlayerPosition::CF}, {BenchSB, PlayerPosition::SB}, {BenchC, PlayerPosition::C},
                    {1105, PlayerPosition::LF}, {1102, PlayerPosition::SB}, {ActsTest::PitcherCard, PlayerPosition::SP},
@@ -82,7 +80,6 @@ protected:
         };
     }
     void TearDown() override {
-        Match::GameManager::SetPartFactories({});
         for (ITable* table : std::initializer_list<ITable*>{&AISituationTBL::Inst(), &AIRunnerConditionTBL::Inst(),
                                                             &AutoDefenseFormationTBL::Inst(), &DefaultRunnerConstTBL::Inst()})
             table->Destroy();

@@ -138,6 +138,8 @@ public:
 };
 
 TEST_F(PitchingTest, ZonePositionsAndTheNetworkSwap) {
+    // Only the single-player modules are made here, so a stand-in reports the versus type.
+    parts.module = [](Match::PlayModuleType, Match::GameManager&) { return std::make_unique<NetModule>(); };
     Start();
     const float dx = 0.5f / 3.0f;
     const float dy = 0.2f;
@@ -154,13 +156,10 @@ TEST_F(PitchingTest, ZonePositionsAndTheNetworkSwap) {
     }
 
     // The away team, the user's, bats: in a versus match left and right trade places.
-    // Only the single-player modules are made here, so a stand-in reports the versus type.
-    Match::GameModule::SetCreator(Match::PlayModuleType::SingleView, [] { return std::make_unique<NetModule>(); });
     mgr->ChangeModule(Match::PlayModuleType::SingleView, true);
     ASSERT_TRUE(mgr->isNetworkGame());
     ExpectNear(pitching().GetZonePos(SwingzoneArea::Top_left), {dx, 0.8f + dy});
     ExpectNear(pitching().GetZonePos(SwingzoneArea::Bottom_center), {0, 0.8f - dy});
-    Match::GameModule::ClearCreators();
 }
 
 TEST_F(PitchingTest, ScatterClassesTakeTheirShareOfTheHundred) {

@@ -13,6 +13,7 @@
 #include "match/state/Team.h"
 #include "tables/IngameCommonTBL.h"
 #include "tables/PlayerTBL.h"
+#include "tests/match/state/BareParts.h"
 #include "tests/match/state/MatchFixture.h"
 
 #include <memory>
@@ -86,7 +87,7 @@ protected:
         Match::SetInfo set;
         set.Reset();
         set.extendedInning = 12;
-        mgr = std::make_unique<Match::GameManager>();
+        mgr = std::make_unique<Match::GameManager>(parts);
         ASSERT_TRUE(mgr->Initialize(set, Roster(Match::FieldType::Away, true),
                                     Roster(Match::FieldType::Home, homeIsUser)));
         rec().Attach(mgr.get());
@@ -133,6 +134,8 @@ protected:
         info().SetInningType(half);
     }
 
+    // The manager's parts: none of its own unless a test gives them.
+    Match::MatchParts parts = MatchTest::Bare();
     std::unique_ptr<Match::GameManager> mgr;
     std::unique_ptr<Match::GameKeeper> keeper;
     Match::GameSituation gameLog;

@@ -6,7 +6,6 @@
 #include "engine/object/MonoBehaviour.h"
 #include "match/data/TeamInfo.h"
 #include "match/flow/BasePlayModule.h"
-#include "match/flow/DirectionTimes.h"
 #include "match/flow/GameModule.h"
 #include "match/flow/IMatchProtocol.h"
 #include "match/flow/Instance.h"
@@ -14,6 +13,7 @@
 #include "match/game/GameManager.h"
 #include "match/setup/DataManager.h"
 #include "match/state/GameInfo.h"
+#include "tests/match/state/BareParts.h"
 #include "tests/match/state/MatchFixture.h"
 
 #include <map>
@@ -179,28 +179,25 @@ protected:
         Take();
         GameSetting::UpdateSetting(SettingType::Ingame_Speed_3X, false);
         RecModule::useTable = false;
-        Match::MatchPartFactories parts;
+        parts = {};
         parts.moduleUI = [] { return std::make_unique<RecGameModuleUI>(); };
         parts.playerMgr = [](Match::GameManager*) { return std::make_unique<RecPlayers>(); };
         parts.direction = [] { return std::make_unique<RecDirection>(); };
         parts.sound = [] { return std::make_unique<RecSound>(); };
         parts.teamUpdate = [this](Match::Team& t) { Note(TeamName(t) + ".Update"); };
         parts.teamLateUpdate = [this](Match::Team& t) { Note(TeamName(t) + ".LateUpdate"); };
-        Match::GameManager::SetPartFactories(parts);
-        using Match::GameModule;
-        GameModule::SetCreator(PlayModuleType::SinglePlay,
-                               [] { return std::make_unique<RecModule>(PlayModuleType::SinglePlay, "Play"); });
-        GameModule::SetCreator(PlayModuleType::SingleView,
-                               [] { return std::make_unique<RecModule>(PlayModuleType::SingleView, "View"); });
-        GameModule::SetCreator(PlayModuleType::CampaignSingleView, [] {
-            return std::make_unique<RecModule>(PlayModuleType::CampaignSingleView, "Campaign");
-        });
+        parts.module = [](PlayModuleType type, Match::GameManager&) -> std::unique_ptr<Match::Module> {
+            switch (type) {
+                case PlayModuleType::SinglePlay: return std::make_unique<RecModule>(type, "Play");
+                case PlayModuleType::SingleView: return std::make_unique<RecModule>(type, "View");
+                case PlayModuleType::CampaignSingleView: return std::make_unique<RecModule>(type, "Campaign");
+                default: return nullptr;
+            }
+        };
+        parts = MatchTest::Bare(std::move(parts));
     }
     void TearDown() override {
         Match::Instance::Destroy();
-        Match::GameManager::SetPartFactories({});
-        Match::GameModule::ClearCreators();
-        Match::DirectionTimes::Clear();
         Match::Instance::SetProtocolFactory(nullptr);
         GameSetting::UpdateSetting(SettingType::Ingame_Speed_3X, false);
         Engine::Application::Reset();
@@ -219,7 +216,7 @@ protected:
         home->fieldType = Match::FieldType::Home;
         data->teamMgr().AddTeam(away);
         data->teamMgr().AddTeam(home);
-        EXPECT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false));
+        EXPECT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false, parts));
         Match::Instance::Loading();
         Match::Instance::ChangePlayModule(type, true);
         Take();
@@ -232,6 +229,8 @@ protected:
     }
 
     std::unique_ptr<Match::DataManager> data;
+    // What the matches of this test are built with; a test may change it before it starts one.
+    Match::MatchParts parts;
 };
 
 }  // namespace FlowTest

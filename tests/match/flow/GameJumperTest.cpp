@@ -16,8 +16,8 @@ class GameJumperTest : public FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
-        Match::DirectionTimes::Install([](Match::IngameDirectionInfo) { return 5.0f; },
-                                       [](Match::IngameDirectionInfo) { return 0.0f; });
+        parts.directionPlayTime = [](Match::IngameDirectionInfo) { return 5.0f; };
+        parts.directionSkipDelay = [](Match::IngameDirectionInfo) { return 0.0f; };
         Match::Instance::SetProtocolFactory([](Match::GameManager*) { return std::make_unique<RecProtocol>(); });
     }
     void TearDown() override {
@@ -97,7 +97,7 @@ TEST_F(GameJumperTest, TargetsBySkipKind) {
 }
 
 TEST_F(GameJumperTest, LockOutPerState) {
-    Match::DirectionTimes::Install(nullptr, [](Match::IngameDirectionInfo row) { return static_cast<float>(row); });
+    parts.directionSkipDelay = [](Match::IngameDirectionInfo row) { return static_cast<float>(row); };
     Match::GameManager& mgr = Start(PlayModuleType::SinglePlay);
     struct Case {
         GameStateType state;

@@ -208,8 +208,7 @@ TEST_F(GameStateTest, EntryTimeScaleComesFromTheTableOrTheTripleSpeedSetting) {
 }
 
 TEST_F(GameStateTest, PlayTimeOfEveryState) {
-    Match::DirectionTimes::Install([](Match::IngameDirectionInfo row) { return 100.0f + static_cast<float>(row); },
-                                   nullptr);
+    parts.directionPlayTime = [](Match::IngameDirectionInfo row) { return 100.0f + static_cast<float>(row); };
     Provide("IngameCommon", RuleText(IngameCommonTBL::Count, {{13, 25.0f}, {16, 4.0f}}));
     Load(IngameCommonTBL::Inst());
     Match::GameManager& mgr = Start(PlayModuleType::SinglePlay);

@@ -54,16 +54,15 @@ TEST_F(InstanceTest, WithoutAMatchEveryReadIsNeutral) {
 TEST_F(InstanceTest, FrameCallsWaitForTheLoaderAndTablesReadTheMatchLevel) {
     GameConfigTBL::SetLevel(Match::GameLevel::Normal);
     std::vector<Match::GameLevel> levelsDuringBuild;
-    Match::MatchPartFactories parts;
-    parts.moduleUI = [&] {
+    Match::MatchParts only;
+    only.moduleUI = [&] {
         levelsDuringBuild = {GameConfigTBL::level, GlobalConstTBL::level};
         return std::make_unique<RecGameModuleUI>();
     };
-    Match::GameManager::SetPartFactories(parts);
     Match::DataManager data(Match::GameMode::Campaign, Match::GameSubMode::Single, Match::PlayType::View);
     data.Initialize();
     data.setInfo().gameLevel = Match::GameLevel::Hard;
-    ASSERT_TRUE(Instance::Initialize(&data, nullptr, false));
+    ASSERT_TRUE(Instance::Initialize(&data, nullptr, false, MatchTest::Bare(std::move(only))));
     EXPECT_EQ(levelsDuringBuild, (std::vector<Match::GameLevel>{Match::GameLevel::Hard, Match::GameLevel::Hard}));
     EXPECT_TRUE(Instance::isLoading());
     Instance::Update();

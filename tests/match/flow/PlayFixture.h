@@ -81,7 +81,11 @@ protected:
         }
         Provide("Player", rows);
         Load(PlayerTBL::Inst());
-        Match::GameModule::SetCreator(PlayModuleType::SinglePlay, [] { return std::make_unique<PlainModule>(); });
+        parts.module = [recorded = parts.module](PlayModuleType type,
+                                                 Match::GameManager& gm) -> std::unique_ptr<Match::Module> {
+            if (type == PlayModuleType::SinglePlay) return std::make_unique<PlainModule>();
+            return recorded(type, gm);
+        };
         Match::PlayEvents::SetTap([](const std::string& line) { Note(line); });
         Match::PlayFlowLinks::SetCurrent(&links);
         RecDirection::length = 0.0f;
@@ -119,7 +123,7 @@ protected:
         home = Roster(Match::FieldType::Home);
         data->teamMgr().AddTeam(away);
         data->teamMgr().AddTeam(home);
-        ASSERT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false));
+        ASSERT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false, parts));
         Match::Instance::Loading();
         Match::Instance::ChangePlayModule(PlayModuleType::SinglePlay, true);
         mgr = Match::Instance::gameMgr();

@@ -182,7 +182,7 @@ TEST_F(TurnStates, PauseDoesNotRestartAPreparedChange) {
     }
     data->teamMgr().AddTeam(away);
     data->teamMgr().AddTeam(home);
-    ASSERT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false));
+    ASSERT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false, parts));
     Match::Instance::Loading();
     Match::Instance::ChangePlayModule(Match::PlayModuleType::SinglePlay, true);
     mgr = Match::Instance::gameMgr();

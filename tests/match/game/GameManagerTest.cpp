@@ -5,12 +5,21 @@
 #include "match/acts/Shift.h"
 #include "match/data/GameMission.h"
 #include "match/game/CoachManager.h"
+#include "match/game/MatchSkillLink.h"
+#include "match/presentation/GameSound.h"
+#include "match/setup/RescCaching.h"
+#include "match/skills/SkillManager.h"
+#include "match/state/GameAction.h"
+#include "match/state/PlayerManager.h"
+#include "match/state/SinglePlayModule.h"
 #include "mechanism/ball/BallManager.h"
 #include "tests/match/flow/FlowFixture.h"
+#include "tests/match/state/BareParts.h"
 #include "tests/mechanism/MechanismFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,14 +77,13 @@ TEST_F(GameManagerTest, PartsOfAWatchedMatchAndOfASimulation) {
     for (bool simulator : {false, true}) {
         SCOPED_TRACE(simulator);
         std::vector<Match::GameManager*> askedBy;
-        Match::MatchPartFactories parts;
-        parts.playerMgr = [&askedBy](Match::GameManager* gm) {
+        Match::MatchParts given;
+        given.playerMgr = [&askedBy](Match::GameManager* gm) {
             askedBy.push_back(gm);
             return std::make_unique<RecPlayers>();
         };
         std::vector<const Match::DataManager*> cachedFor;
-        parts.rescCaching = [&cachedFor] { return std::make_unique<RecResources>(cachedFor); };
-        Match::GameManager::SetPartFactories(parts);
+        given.rescCaching = [&cachedFor] { return std::make_unique<RecResources>(cachedFor); };
         data = std::make_unique<Match::DataManager>(Match::GameMode::Campaign, Match::GameSubMode::Single,
                                                     Match::PlayType::View);
         data->Initialize();
@@ -84,7 +92,7 @@ TEST_F(GameManagerTest, PartsOfAWatchedMatchAndOfASimulation) {
             info->fieldType = side;
             data->teamMgr().AddTeam(info);
         }
-        ASSERT_TRUE(Match::Instance::Initialize(data.get(), nullptr, simulator));
+        ASSERT_TRUE(Match::Instance::Initialize(data.get(), nullptr, simulator, MatchTest::Bare(std::move(given))));
         Match::GameManager* mgr = Match::Instance::gameMgr();
         EXPECT_EQ(askedBy, std::vector<Match::GameManager*>{mgr});
         EXPECT_NE(mgr->playerMgr(), nullptr);
@@ -100,6 +108,59 @@ TEST_F(GameManagerTest, PartsOfAWatchedMatchAndOfASimulation) {
         EXPECT_EQ(mgr->gameMission(), nullptr);
         EXPECT_EQ(mgr->userPlayPattern(), nullptr);
         EXPECT_EQ(mgr->ballMgr(), nullptr);
+        Match::Instance::Destroy();
+    }
+}
+
+// Without parts the manager builds its own: the real players, sound, resources, action sink,
+// skill link and play modules, each module with the match's acts as its pre-pitch acts. The
+// higher layers' slots stay empty, and a shown match names each once; a simulation has none.
+TEST_F(GameManagerTest, WithoutPartsTheManagerBuildsItsOwn) {
+    for (bool simulator : {false, true}) {
+        SCOPED_TRACE(simulator);
+        data = std::make_unique<Match::DataManager>(Match::GameMode::Campaign, Match::GameSubMode::Single,
+                                                    Match::PlayType::View);
+        data->Initialize();
+        for (Match::FieldType side : {Match::FieldType::Away, Match::FieldType::Home}) {
+            auto info = std::make_shared<Match::TeamInfo>();
+            info->fieldType = side;
+            data->teamMgr().AddTeam(info);
+        }
+        Engine::LogCapture log;
+        ASSERT_TRUE(Match::Instance::Initialize(data.get(), nullptr, simulator));
+        Match::GameManager* mgr = Match::Instance::gameMgr();
+        EXPECT_NE(dynamic_cast<PlayerManager*>(mgr->playerMgr()), nullptr);
+        EXPECT_EQ(dynamic_cast<Match::GameSound*>(mgr->gameSound()) != nullptr, !simulator);
+        EXPECT_EQ(dynamic_cast<Match::RescCaching*>(mgr->rescCaching()) != nullptr, !simulator);
+        EXPECT_EQ(mgr->gameModuleUI(), nullptr);
+        EXPECT_EQ(mgr->gameDirection(), nullptr);
+        auto named = [&log](const std::string& slot) {
+            const auto errors = log.Messages(Engine::LogType::Error);
+            return std::count_if(errors.begin(), errors.end(), [&slot](const std::string& line) {
+                return line.find("[Match] the shown match has no " + slot) != std::string::npos;
+            });
+        };
+        EXPECT_EQ(named("module screens"), simulator ? 0 : 1);
+        EXPECT_EQ(named("in-game direction"), simulator ? 0 : 1);
+        EXPECT_NE(dynamic_cast<Match::GameAction*>(mgr->gameAction()), nullptr);
+        ASSERT_NE(mgr->skillMgr(), nullptr);
+        EXPECT_NE(dynamic_cast<const Match::MatchSkillLink*>(mgr->skillMgr()->link()), nullptr);
+
+        const struct {
+            PlayModuleType type;
+            bool made;
+        } modules[] = {{PlayModuleType::SinglePlay, true},   {PlayModuleType::SingleView, true},
+                       {PlayModuleType::CampaignSingleView, true}, {PlayModuleType::NetPlay, false}};
+        for (const auto& m : modules) {
+            SCOPED_TRACE(EnumName(m.type));
+            std::unique_ptr<Match::Module> module = mgr->gameModule()->Create(m.type);
+            ASSERT_EQ(module != nullptr, m.made);
+            if (!module) continue;
+            EXPECT_EQ(module->GetModuleType(), m.type);
+            auto* single = dynamic_cast<Match::SinglePlayModule*>(module.get());
+            ASSERT_NE(single, nullptr);
+            EXPECT_EQ(single->prePitchActs(), static_cast<Match::IPrePitchActs*>(mgr->gameAct()));
+        }
         Match::Instance::Destroy();
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/log/Debug.h"
 #include "match/presentation/CommentaryFunc.h"
 #include "match/presentation/CommentaryManager.h"
 #include "tables/presentation/CommentatorListTBL.h"
@@ -33,16 +34,14 @@ struct Case {
 // type-to-condition wiring is checked too.
 class CommentaryConditions : public ::testing::Test {
 protected:
-    void TearDown() override { CommentaryFunc::SetMatchSource({}); }
-
     void Check(const std::vector<Case>& cases) {
-        CommentaryManager mgr({}, {});
+        CommentaryMatchView view;
+        CommentaryManager mgr({}, {}, [&view] { return &view; });
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const Case& c = cases[i];
             SCOPED_TRACE(testing::Message() << "case " << i << ": " << EnumName(c.func) << " " << c.param);
-            CommentaryMatchView view;
+            view = CommentaryMatchView{};
             if (c.edit) c.edit(view);
-            CommentaryFunc::SetMatchSource([&view] { return &view; });
             const CommentatorListData row{"file", c.situation, c.func, c.param};
             EXPECT_EQ(mgr.CommentatorConditionCheck(row), c.holds);
         }
@@ -316,15 +315,18 @@ TEST_F(CommentaryConditions, ThrowsStealsAndFixedAnswers) {
 }
 
 TEST_F(CommentaryConditions, EveryConditionIsFalseWithoutAMatch) {
-    CommentaryManager mgr({}, {});
-    CommentaryFunc::SetMatchSource({});
+    Engine::LogCapture log;
+    CommentaryManager unlinked({}, {}, {});
     for (int f = 0; f < static_cast<int>(F::Max); ++f) {
         SCOPED_TRACE(f);
-        EXPECT_FALSE(mgr.CommentatorConditionCheck({"file", S::Strike, static_cast<F>(f), 0}));
+        EXPECT_FALSE(unlinked.CommentatorConditionCheck({"file", S::Strike, static_cast<F>(f), 0}));
     }
-    CommentaryFunc::SetMatchSource([]() -> const CommentaryMatchView* { return nullptr; });
-    EXPECT_FALSE(mgr.CommentatorConditionCheck({"file", S::Strike, F::Random, 0}));
-    EXPECT_FALSE(mgr.CommentatorConditionCheck({"file", S::Strike, F::Max, 0}));
+    // The missing view is named once, not at every check.
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              (std::vector<std::string>{"[SOUND] the commentary has no view of the match: no condition holds"}));
+    CommentaryManager between({}, {}, []() -> const CommentaryMatchView* { return nullptr; });
+    EXPECT_FALSE(between.CommentatorConditionCheck({"file", S::Strike, F::Random, 0}));
+    EXPECT_FALSE(between.CommentatorConditionCheck({"file", S::Strike, F::Max, 0}));
 }
 
 }  // namespace

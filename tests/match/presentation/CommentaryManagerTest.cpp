@@ -51,21 +51,19 @@ protected:
         Provide("CommentatorList", commentatorList);
         ASSERT_TRUE(CommentatorTBL::Inst().Initialize());
         ASSERT_TRUE(CommentatorListTBL::Inst().Initialize());
-        CommentaryFunc::SetMatchSource([this] { return hasMatch ? &view : nullptr; });
         mgr = std::make_unique<CommentaryManager>(
             [this](const std::string& file) {
                 if (failPlay) throw std::runtime_error("no voice");
                 played.push_back(file);
                 playing = true;
             },
-            [this] { return playing; },
+            [this] { return playing; }, [this] { return hasMatch ? &view : nullptr; },
             [this](int min, int max) {
                 ranges.emplace_back(min, max);
                 return pick;
             });
     }
     void TearDown() override {
-        CommentaryFunc::SetMatchSource({});
         CommentatorTBL::Inst().Destroy();
         CommentatorListTBL::Inst().Destroy();
         MatchTableFixture::TearDown();
@@ -163,7 +161,7 @@ TEST_F(CommentaryManagerTest, DrawPicksAmongPassingCandidatesInFileOrder) {
 
 TEST_F(CommentaryManagerTest, SeededDrawSpreadsOverTheCandidates) {
     Engine::Random::InitState(11);
-    CommentaryManager seeded({}, {});
+    CommentaryManager seeded({}, {}, [this] { return &view; });
     std::map<std::string, int> counts;
     for (int i = 0; i < 300; ++i) ++counts[seeded.GetCommentary(5)];
     ASSERT_EQ(counts.size(), 3u);
@@ -193,7 +191,7 @@ TEST_F(CommentaryManagerTest, FailedPlayKeepsTheQueueForTheNextFrame) {
 }
 
 TEST_F(CommentaryManagerTest, UpdateWaitsWithoutCallbacks) {
-    CommentaryManager mute({}, [] { return false; });
+    CommentaryManager mute({}, [] { return false; }, [this] { return &view; });
     mute.PlayCommentary(CommentarySituation::Ball);
     EXPECT_EQ(mute.playList().size(), 1u);  // nothing can play it
     mute.Update();

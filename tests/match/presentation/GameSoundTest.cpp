@@ -59,13 +59,11 @@ protected:
         ASSERT_TRUE(SoundGroupTBL::Inst().Initialize());
         ASSERT_TRUE(CommentatorTBL::Inst().Initialize());
         ASSERT_TRUE(CommentatorListTBL::Inst().Initialize());
-        Match::CommentaryFunc::SetMatchSource([this] { return &view_; });
         SetKind(GameSetting::IsEFFECT, GameSetting::fVolume_EFFECT, true, 1.0f);
         SetKind(GameSetting::IsCHEERSONG, GameSetting::fVolume_CHEERSONG, true, 1.0f);
         SetKind(GameSetting::IsCOMMENTARY, GameSetting::fVolume_COMMENTARY, true, 1.0f);
     }
     void TearDown() override {
-        Match::CommentaryFunc::SetMatchSource({});
         SoundListTBL::Inst().Destroy();
         SoundGroupTBL::Inst().Destroy();
         CommentatorTBL::Inst().Destroy();
@@ -104,7 +102,7 @@ protected:
         return out;
     }
 
-    GameSound sound;
+    GameSound sound{[this] { return &view_; }};
     Match::CommentaryMatchView view_;
     std::filesystem::path folder_;
     std::filesystem::path previousRoot_;

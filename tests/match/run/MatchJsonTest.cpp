@@ -35,13 +35,15 @@ MatchRecord Record(const BattingLine& line, int runs) {
 
 TEST(MatchJson, LineHoldsTheMatchInOneOrder) {
     MatchRecord r = Record({}, 0);
-    r.away = {"Harbor Gulls", {}, 3, 7, 1, {}, {}};
-    r.home = {"Pine City Owls", {}, 2, 5, 0, {}, {}};
+    r.away = {"Harbor Gulls", {}, 3, 7, 1, 4, 1, 0, {}, {}};
+    r.home = {"Pine City Owls", {}, 2, 5, 0, 0, 0, 3, {}, {}};
     r.plays = {Appearance(PlateOutcome::StrikeOut), Appearance(PlateOutcome::Single),
                Appearance(PlateOutcome::StrikeOut), PlayLine{}};
     EXPECT_EQ(MatchJson::Line(r, true),
-              R"({"seed":4,"away":{"name":"Harbor Gulls","runs":3,"hits":7,"errors":1},)"
-              R"("home":{"name":"Pine City Owls","runs":2,"hits":5,"errors":0},"innings":9,)"
+              R"({"seed":4,"away":{"name":"Harbor Gulls","runs":3,"hits":7,"errors":1,)"
+              R"("stolen_bases":4,"caught_stealing":1,"pickoff_attempts":0},)"
+              R"("home":{"name":"Pine City Owls","runs":2,"hits":5,"errors":0,)"
+              R"("stolen_bases":0,"caught_stealing":0,"pickoff_attempts":3},"innings":9,)"
               R"("outcomes":{"single":1,"strike_out":2},"pitches":281,"game_seconds":5400.0,"wall_seconds":1.5,)"
               R"("fixed_steps":270000,"ended":true,"stalled":false,"consistent":true})");
     r.stalled = true;
@@ -69,6 +71,10 @@ TEST(MatchJson, LeagueRatesComeFromThePlateAppearances) {
     MatchRecord second = Record(line, 5);
     second.stalled = true;
     second.plays = first.plays;
+    first.away.stolenBases = 2;
+    second.home.stolenBases = 1;
+    second.home.caughtStealing = 1;
+    first.home.pickoffAttempts = 3;
     LeagueTotals league;
     league.Add(first, true);
     league.Add(second, false);
@@ -89,6 +95,10 @@ TEST(MatchJson, LeagueRatesComeFromThePlateAppearances) {
     EXPECT_EQ(summary["rates"]["obp"], 0.35);
     EXPECT_EQ(summary["major_league"]["avg"], 0.248);
     EXPECT_EQ(summary["game_to_wall"], 3600.0);
+    EXPECT_EQ(summary["stolen_bases"], 3);
+    EXPECT_EQ(summary["caught_stealing"], 1);
+    EXPECT_EQ(summary["pickoff_attempts"], 3);
+    EXPECT_EQ(summary["totals"]["stolen_bases"], 3);
 }
 
 TEST(MatchJson, AnEmptyLeagueReadsZero) {

@@ -4,10 +4,10 @@
 #include "engine/loop/Application.h"
 #include "match/data/TeamInfo.h"
 #include "match/flow/BasePlayModule.h"
-#include "match/flow/GameModule.h"
 #include "match/game/GameManager.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/TeamManager.h"
+#include "tests/match/state/BareParts.h"
 
 #include <gtest/gtest.h>
 
@@ -53,17 +53,19 @@ protected:
         data->teamMgr().AddTeam(home);
     }
     void TearDown() override {
-        Match::GameModule::ClearCreators();
         Engine::Application::Reset();
         Engine::Debug::SetConsoleEnabled(true);
     }
 
     Match::MatchRecord Run(bool exits) {
-        Match::GameModule::SetCreator(PlayModuleType::CampaignSingleView,
-                                      [exits] { return std::make_unique<ScriptedModule>(exits); });
+        Match::MatchParts parts;
+        parts.module = [exits](PlayModuleType type, Match::GameManager&) -> std::unique_ptr<Match::Module> {
+            if (type != PlayModuleType::CampaignSingleView) return nullptr;
+            return std::make_unique<ScriptedModule>(exits);
+        };
         Match::MatchOptions options;
         options.stallSeconds = 3.0;
-        Match::MatchRunner runner(options);
+        Match::MatchRunner runner(options, MatchTest::Bare(std::move(parts)));
         return runner.Play(*data);
     }
 
@@ -92,7 +94,7 @@ TEST_F(MatchRunnerTest, AMatchThatExitsEndsNormally) {
 }
 
 TEST_F(MatchRunnerTest, WithoutAnyModuleTheMatchDoesNotStart) {
-    Match::MatchRunner runner(Match::MatchOptions{});
+    Match::MatchRunner runner(Match::MatchOptions{}, MatchTest::Bare());
     const Match::MatchRecord record = runner.Play(*data);
     EXPECT_EQ(runner.startError(), "no play module could be started");
     EXPECT_EQ(Match::MatchRunner::ExitCode(record), 1);

@@ -44,7 +44,6 @@ class GamePlaySceneTest : public SampleTablesFixture {
 protected:
     void SetUp() override {
         SampleTablesFixture::SetUp();
-        Match::SinglePlayModule::Register();
         GameData::matchDataMgr(nullptr);
         GamePlayScene::hooks = {};
         GamePlayScene::hooks.bootAppData = [this] { outside.push_back("BootAppData"); };
@@ -65,7 +64,6 @@ protected:
         GameData::matchDataMgr(nullptr);
         AppScene::OnChangeScene(nullptr);
         GameSetting::quality = GameSetting::QUALITY::LOW;
-        Match::GameModule::ClearCreators();
         SampleTablesFixture::TearDown();
     }
 

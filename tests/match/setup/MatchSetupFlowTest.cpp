@@ -10,6 +10,7 @@
 #include "match/setup/DataManager.h"
 #include "match/setup/RescAsyncLoader.h"
 #include "match/setup/RescCaching.h"
+#include "tests/match/state/BareParts.h"
 #include "tests/match/setup/SampleTablesFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +30,16 @@ class MatchSetupFlowTest : public SampleTablesFixture {
 protected:
     void SetUp() override {
         SampleTablesFixture::SetUp();
-        Match::MatchPartFactories parts;
-        parts.rescCaching = [] { return std::make_unique<Match::RescCaching>(); };
-        Match::GameManager::SetPartFactories(std::move(parts));
+        Match::MatchParts given;
+        given.rescCaching = [] { return std::make_unique<Match::RescCaching>(); };
+        parts = MatchTest::Bare(std::move(given));
     }
     void TearDown() override {
         Match::Instance::Destroy();
-        Match::GameManager::SetPartFactories({});
         SampleTablesFixture::TearDown();
     }
+
+    Match::MatchParts parts;
 
     // As the campaign's stage set-up fills the one data manager it keeps.
     static void SetStage(DataManager& data, int awayAiTeam, int homeAiTeam) {
@@ -69,7 +71,7 @@ TEST_F(MatchSetupFlowTest, CampaignDataManagerLoadsThroughTheAsynchronousLoader)
     auto* host = Engine::GameObject::Create("GamePlayScene")->AddComponent<Engine::MonoBehaviour>();
     auto loader = std::make_shared<Match::RescAsyncLoader>(host);
     loader->AddResc(std::make_shared<Match::GameResc>(Match::RescType::Stadium, [] { return true; }));
-    ASSERT_TRUE(Match::Instance::Initialize(&data, loader, false));
+    ASSERT_TRUE(Match::Instance::Initialize(&data, loader, false, parts));
     ASSERT_EQ(Match::Instance::rescLoader(), loader);
     std::vector<std::string> finished;
     for (const char* tag : {"first", "last"})

@@ -51,19 +51,16 @@ protected:
 
     void SetUp() override {
         RecordFixture::SetUp();
-        Match::MatchPartFactories parts;
         parts.playerMgr = [this](Match::GameManager*) {
             auto bases = std::make_unique<TestBases>();
             bases_ = bases.get();
             return std::unique_ptr<Match::IPlayerManager>(std::move(bases));
         };
-        Match::GameManager::SetPartFactories(parts);
         Table({});
         Engine::Random::InitState(7);
     }
     void TearDown() override {
         RecordFixture::TearDown();
-        Match::GameManager::SetPartFactories(Match::MatchPartFactories());
     }
 
     // Every pair of a listed type gets the value at both ends.

@@ -123,7 +123,7 @@ TEST_F(SimulatorTurnTest, ComputerAgainstComputerCountsPitchesButRecordsNoSituat
     set.Reset();
     rec().Destroy();
     mgr->Destroy();
-    mgr = std::make_unique<Match::GameManager>();
+    mgr = std::make_unique<Match::GameManager>(parts);
     ASSERT_TRUE(mgr->Initialize(set, Roster(Match::FieldType::Away, false), Roster(Match::FieldType::Home, false)));
     Match::RecordLinks links;
     links.gameSituation = &gameLog;

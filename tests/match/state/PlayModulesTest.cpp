@@ -1,6 +1,7 @@
 #include "match/state/SinglePlayModule.h"
 #include "match/state/SingleViewModule.h"
 
+#include "engine/log/Debug.h"
 #include "match/state/IPrePitchActs.h"
 #include "match/state/Team.h"
 #include "mechanism/hub/IPlayFunctions.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,7 +63,7 @@ public:
     void OnStealRunner() override { calls.push_back("steal"); }
     void OnOverLeadRunner() override { calls.push_back("overLead"); }
     void OnHoldBase() override { calls.push_back("hold"); }
-    bool OnHoldActive() const override { return holding; }
+    bool OnHoldActive() override { return holding; }
     std::vector<std::string> calls;
     bool holding = false;
 };
@@ -70,7 +72,12 @@ class PlayModules : public FlowTest::FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
-        Match::SinglePlayModule::Register();
+        // The real modules, with recording pre-pitch acts.
+        parts.module = [this](PlayModuleType type, Match::GameManager&) -> std::unique_ptr<Match::Module> {
+            if (type == PlayModuleType::SinglePlay) return std::make_unique<Match::SinglePlayModule>(&acts);
+            if (type == PlayModuleType::SingleView) return std::make_unique<Match::SingleViewModule>(&acts);
+            return nullptr;
+        };
         if (auto earlier = AssetLoader::resc().FindResc("TBL/GameSpeed")) earlier->MarkDestroyed();
         Provide("GameSpeed", "1.1,1.2,1.3,1.4,1.5,1.6,1.7,1.8,1.9\n");
         ASSERT_TRUE(GameSpeedTBL::Inst().Initialize());
@@ -78,7 +85,6 @@ protected:
     }
     void TearDown() override {
         Vesk::Mechanism::Instance::SetPlayFunctions(nullptr);
-        Match::IPrePitchActs::SetCurrent(nullptr);
         GameSpeedTBL::Inst().data.fill(0.0f);
         FlowFixture::TearDown();
     }
@@ -102,6 +108,7 @@ protected:
 
     Match::GameManager* mgr = nullptr;
     Runners runners;
+    PrePitch acts;
 };
 
 TEST_F(PlayModules, TimeScalesComeFromTheManualOrTheWatchedRows) {
@@ -158,14 +165,22 @@ TEST_F(PlayModules, ComputerFieldedReleaseMovesOnAtOnce) {
 
 TEST_F(PlayModules, ThrowWaitStartsThePrePitchActsThenPicksOffOrPitches) {
     auto& view = Module(PlayModuleType::SingleView);
-    EXPECT_EQ(UpdateIn(view, S::ThrowWait), S::ThrowStart);  // no acts: straight to the pitch
-    PrePitch acts;
-    Match::IPrePitchActs::SetCurrent(&acts);
     EXPECT_EQ(UpdateIn(view, S::ThrowWait), S::ThrowStart);
     acts.holding = true;
     UpdateIn(view, S::ThrowWait);
     EXPECT_EQ(mgr->GetGameState(), S::Hold);
     EXPECT_EQ(acts.calls, (std::vector<std::string>{"steal", "overLead", "hold", "steal", "overLead", "hold"}));
+
+    // A module built without acts goes straight to the pitch, and says so once.
+    Match::SingleViewModule bare;
+    bare.Initialize(mgr);
+    Engine::LogCapture log;
+    EXPECT_EQ(UpdateIn(bare, S::ThrowWait), S::ThrowStart);
+    EXPECT_EQ(UpdateIn(bare, S::ThrowWait), S::ThrowStart);
+    const auto errors = log.Messages(Engine::LogType::Error);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(),
+                         "[Match] the play module has no pre-pitch acts: no steal, over-lead or pick-off"),
+              1);
 }
 
 TEST_F(PlayModules, ThrowEndHoldsWhileAStealRunsWithFewerThanThreeOut) {

@@ -19,6 +19,7 @@
 #include "match/presentation/GameDirection.h"
 #include "match/setup/DataManager.h"
 #include "tables/StringTBL.h"
+#include "tests/match/state/BareParts.h"
 #include "tests/match/state/MatchFixture.h"
 #include "ui/match/GameModuleUI.h"
 
@@ -80,19 +81,19 @@ protected:
         previousRoot_ = Engine::Resources::root();
         Engine::Resources::SetRoot(std::filesystem::path(VESK_SOURCE_DIR) / "data/resources");
         GameSetting::Language = GameSetting::LANGUAGE::KOR;
-        Match::MatchPartFactories parts;
-        parts.moduleUI = [] { return std::make_unique<GameModuleUI>(); };
-        parts.direction = [] { return std::make_unique<Match::GameDirection>(nullptr); };
-        Match::GameManager::SetPartFactories(parts);
-        for (PlayModuleType type :
-             {PlayModuleType::SinglePlay, PlayModuleType::SingleView, PlayModuleType::CampaignSingleView}) {
-            Match::GameModule::SetCreator(type, [type] { return std::make_unique<TypedModule>(type); });
-        }
+        Match::MatchParts given;
+        given.moduleUI = [] { return std::make_unique<GameModuleUI>(); };
+        given.direction = [] { return std::make_unique<Match::GameDirection>(nullptr); };
+        given.module = [](PlayModuleType type, Match::GameManager&) -> std::unique_ptr<Match::Module> {
+            if (type != PlayModuleType::SinglePlay && type != PlayModuleType::SingleView &&
+                type != PlayModuleType::CampaignSingleView)
+                return nullptr;
+            return std::make_unique<TypedModule>(type);
+        };
+        parts = MatchTest::Bare(std::move(given));
     }
     void TearDown() override {
         Match::Instance::Destroy();
-        Match::GameManager::SetPartFactories({});
-        Match::GameModule::ClearCreators();
         StringTBL::Inst().Destroy();
         Engine::Application::Reset();
         Engine::Resources::SetRoot(previousRoot_);
@@ -114,7 +115,7 @@ protected:
             info->userCode = side == Match::FieldType::Away ? 1 : 2;
             data->teamMgr().AddTeam(info);
         }
-        EXPECT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false));
+        EXPECT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false, parts));
         Match::Instance::Loading();
         Match::Instance::ChangePlayModule(type, true);
         return *Match::Instance::gameMgr();
@@ -163,6 +164,7 @@ protected:
     }
 
     std::unique_ptr<Match::DataManager> data;
+    Match::MatchParts parts;
 
 private:
     void ReleaseTempResources() {
