@@ -89,7 +89,8 @@ bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> 
                         bool simulator) {
     simulator_ = simulator;
     const MatchPartFactories& parts = Factories();
-    Vesk::Mechanism::Instance::Initialize();
+    Vesk::Mechanism::Instance::Initialize({[] { return Instance::MatchInfo::homeScore(); },
+                                           [] { return Instance::MatchInfo::awayScore(); }});
     gameInfo_ = std::make_unique<GameInfo>();
     gameInfo_->Reset(setInfo);
     gameInfo_->ResetHoldCount();
