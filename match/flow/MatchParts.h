@@ -6,6 +6,7 @@
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/ball/ObjectReportType.h"
 #include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/Instance.h"
 #include "tables/presentation/CommentarySituation.h"
 #include "tables/presentation/IngameDirectionType.h"
 
@@ -117,6 +118,8 @@ struct MatchPartFactories {
     // The teams' per-frame and late-frame work, until the team has its own.
     std::function<void(Team&)> teamUpdate;
     std::function<void(Team&)> teamLateUpdate;
+    // Tests' replacements of the managers the mechanism's hub builds.
+    Vesk::Mechanism::Instance::ManagerFactories mechanism;
 };
 
 }  // namespace Match

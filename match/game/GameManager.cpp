@@ -90,7 +90,8 @@ bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> 
     simulator_ = simulator;
     const MatchPartFactories& parts = Factories();
     Vesk::Mechanism::Instance::Initialize({[] { return Instance::MatchInfo::homeScore(); },
-                                           [] { return Instance::MatchInfo::awayScore(); }});
+                                           [] { return Instance::MatchInfo::awayScore(); }},
+                                          parts.mechanism);
     gameInfo_ = std::make_unique<GameInfo>();
     gameInfo_->Reset(setInfo);
     gameInfo_->ResetHoldCount();

@@ -19,6 +19,7 @@
 #include "tables/AutoDefenseFormationTBL.h"
 #include "tables/DefaultRunnerConstTBL.h"
 #include "tests/match/acts/ActsFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <set>
 
@@ -65,6 +66,8 @@ protected:
         FieldPlayers::runners.clear();
         Match::MatchPartFactories parts;
         parts.playerMgr = [this](Match::GameManager*) { return std::make_unique<FieldPlayers>(raw); };
+        // The hub of these matches has no mechanism managers.
+        parts.mechanism = MechanismTest::OnlyGiven({});
         Match::GameManager::SetPartFactories(parts);
         for (int tid : {BenchCF, BenchSB, BenchC, Reliever1, Reliever2, Closer, Starter2}) stats[tid] = std::vector<int>(10, 50);
         mainPos = {{BenchCF, PlayerPosition::CF}, {BenchSB, PlayerPosition::SB}, {BenchC, PlayerPosition::C},

@@ -15,6 +15,7 @@
 #include "match/setup/DataManager.h"
 #include "match/state/GameInfo.h"
 #include "tests/match/state/MatchFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <map>
 #include <memory>
@@ -179,14 +180,14 @@ protected:
         Take();
         GameSetting::UpdateSetting(SettingType::Ingame_Speed_3X, false);
         RecModule::useTable = false;
-        Match::MatchPartFactories parts;
+        parts = {};
         parts.moduleUI = [] { return std::make_unique<RecGameModuleUI>(); };
         parts.playerMgr = [](Match::GameManager*) { return std::make_unique<RecPlayers>(); };
         parts.direction = [] { return std::make_unique<RecDirection>(); };
         parts.sound = [] { return std::make_unique<RecSound>(); };
         parts.teamUpdate = [this](Match::Team& t) { Note(TeamName(t) + ".Update"); };
         parts.teamLateUpdate = [this](Match::Team& t) { Note(TeamName(t) + ".LateUpdate"); };
-        Match::GameManager::SetPartFactories(parts);
+        ApplyParts();
         using Match::GameModule;
         GameModule::SetCreator(PlayModuleType::SinglePlay,
                                [] { return std::make_unique<RecModule>(PlayModuleType::SinglePlay, "Play"); });
@@ -219,11 +220,18 @@ protected:
         home->fieldType = Match::FieldType::Home;
         data->teamMgr().AddTeam(away);
         data->teamMgr().AddTeam(home);
+        ApplyParts();
         EXPECT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false));
         Match::Instance::Loading();
         Match::Instance::ChangePlayModule(type, true);
         Take();
         return *Match::Instance::gameMgr();
+    }
+
+    // The match parts with the mechanism managers the test gives, for the next match built.
+    void ApplyParts() {
+        parts.mechanism = MechanismTest::OnlyGiven(mechanism);
+        Match::GameManager::SetPartFactories(parts);
     }
 
     static std::string TeamName(const Match::Team& t) {
@@ -232,6 +240,9 @@ protected:
     }
 
     std::unique_ptr<Match::DataManager> data;
+    Match::MatchPartFactories parts;
+    // The mechanism managers a test gives the hub of a match Start builds; the others are left out.
+    Vesk::Mechanism::Instance::ManagerFactories mechanism;
 };
 
 }  // namespace FlowTest

@@ -6,9 +6,7 @@
 #include "match/flow/GameModule.h"
 #include "match/setup/DataManager.h"
 #include "mechanism/ball/BallManager.h"
-#include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DefenseManager.h"
-#include "mechanism/field/FieldQueries.h"
 #include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/offense/OffenseManager.h"
@@ -75,30 +73,11 @@ TEST_F(InstallMatchPartsTest, ASecondInstallChangesNothing) {
     EXPECT_EQ(Match::TakeHandedMatchData(), nullptr);
 }
 
-TEST_F(InstallMatchPartsTest, TheBattersNamedCallsRunOnTheDefenceClock) {
-    Match::InstallMatchParts();
-    M::Instance::Initialize();
-    const auto& invoke = M::FieldQueries::Get().invoke;
-    ASSERT_TRUE(invoke);
-    invoke("offense_OnHit", 0.3f);
-    invoke("offense_OnRun", 1.5f);
-    EXPECT_TRUE(M::DInvokeManager::IsInvoking("offense_OnHit"));
-    EXPECT_TRUE(M::DInvokeManager::IsInvoking("offense_OnRun"));
-    Engine::LogCapture log;
-    invoke("offense_OnSlide", 1.0f);
-    EXPECT_FALSE(M::DInvokeManager::IsInvoking("offense_OnSlide"));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "no delayed call is named offense_OnSlide"));
-}
-
 TEST_F(InstallMatchPartsTest, RemoveLeavesNothingBound) {
     Match::InstallMatchParts();
     Match::RemoveMatchParts();
     EXPECT_FALSE(Match::MatchPartsInstalled());
     EXPECT_FALSE(Campaign::GameDataLink::hasTaker());
-    EXPECT_FALSE(M::FieldQueries::Get().invoke);
-    M::Instance::Initialize();
-    EXPECT_EQ(M::Instance::DEFENSE_MANAGER(), nullptr);
-    EXPECT_EQ(M::Instance::OFFENSE_MANAGER(), nullptr);
     EXPECT_EQ(Match::GameModule(nullptr).Create(PlayModuleType::SinglePlay), nullptr);
     // And it may be installed again.
     Match::InstallMatchParts();

@@ -11,6 +11,7 @@
 #include "match/setup/RescAsyncLoader.h"
 #include "match/setup/RescCaching.h"
 #include "tests/match/setup/SampleTablesFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ protected:
         SampleTablesFixture::SetUp();
         Match::MatchPartFactories parts;
         parts.rescCaching = [] { return std::make_unique<Match::RescCaching>(); };
+        // The hub of these matches has no mechanism managers.
+        parts.mechanism = MechanismTest::OnlyGiven({});
         Match::GameManager::SetPartFactories(std::move(parts));
     }
     void TearDown() override {

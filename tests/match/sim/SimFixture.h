@@ -5,6 +5,7 @@
 #include "match/sim/AISimulationDataTBL.h"
 #include "match/sim/Simulator.h"
 #include "tests/match/data/RecordFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <map>
 #include <memory>
@@ -57,6 +58,8 @@ protected:
             bases_ = bases.get();
             return std::unique_ptr<Match::IPlayerManager>(std::move(bases));
         };
+        // The hub of these matches has no mechanism managers.
+        parts.mechanism = MechanismTest::OnlyGiven({});
         Match::GameManager::SetPartFactories(parts);
         Table({});
         Engine::Random::InitState(7);

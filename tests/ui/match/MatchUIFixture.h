@@ -21,6 +21,7 @@
 #include "tables/StringTBL.h"
 #include "tests/match/state/MatchFixture.h"
 #include "ui/match/GameModuleUI.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,8 @@ protected:
         Match::MatchPartFactories parts;
         parts.moduleUI = [] { return std::make_unique<GameModuleUI>(); };
         parts.direction = [] { return std::make_unique<Match::GameDirection>(nullptr); };
+        // The hub of these matches has no mechanism managers.
+        parts.mechanism = MechanismTest::OnlyGiven({});
         Match::GameManager::SetPartFactories(parts);
         for (PlayModuleType type :
              {PlayModuleType::SinglePlay, PlayModuleType::SingleView, PlayModuleType::CampaignSingleView}) {
