@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/MonoBehaviour.h"
+#include "match/CarelessPitchType.h"
 #include "match/flow/GameStateType.h"
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
@@ -67,7 +68,7 @@ private:
         Match::GameManager* mgr = Match::Instance::gameMgr();
         const Match::GameInfo* game = mgr ? mgr->gameInfo() : nullptr;
         if (game && state_ == GameStateType::Throw && state != GameStateType::Throw &&
-            game->carelessPitch() == Match::CarelessPitchType::WildPitch) {
+            game->carelessPitch() == CarelessPitchType::WildPitch) {
             if (game->isWildPitch()) {
                 ++seen->wildPitches;
             } else if (game->ballCount() < 3 || game->isSwing()) {

@@ -289,19 +289,22 @@ TEST_F(BatterFixture, WildPitchClearsTheBoxByTheRunnerOnThird) {
     offense->myClient = true;
     std::vector<int> details;
     AIFunc::SetBatterOnWildPitch();  // nobody on third
-    Actor* third = Instance::CreateActor(false, 13, nullptr, E_PLAYER_POSITION::ePP_RUNNER_3B, false,
-                                         PlayerPitcherHand::R_Over, nullptr, 0, 13, 0);
-    third->SetRunnerAI([](Actor&) { return std::make_shared<RunnerAI>(); });
-    Instance::SetRunner(third->aiRunner.get());
-    RunnerAI& r = *third->aiRunner->AsRunnerAI();
     // On his base, running home, sent back: only the run home gets the run sign.
     struct Case {
         MBaseType target;
         RunnerState state;
     };
+    int id = 13;
     for (const Case& c : std::vector<Case>{{MBaseType::Base3, RunnerState::Wait},
                                            {MBaseType::BaseH, RunnerState::Run},
                                            {MBaseType::Base3, RunnerState::Run}}) {
+        Actor* third = Instance::CreateActor(false, id, nullptr, E_PLAYER_POSITION::ePP_RUNNER_3B, false,
+                                             PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
+        ++id;
+        third->SetRunnerAI([](Actor&) { return std::make_shared<RunnerAI>(); });
+        Instance::SetRunner(third->aiRunner.get());
+        RunnerAI& r = *third->aiRunner->AsRunnerAI();
+        r.Reset();
         r.SetCurrentBase(MBaseType::Base3);
         r.SetTargetBase(c.target, true);
         r.AddRunnerState(c.state, 0.0f);

@@ -162,7 +162,6 @@ protected:
     void TearDown() override {
         Engine::Time::SetTimeScale(1.0f);
         IDRunnerFacts::Install(nullptr);
-        IDThrowMotionChecks::Install(nullptr);
         Instance::CALLBACK_MANAGER()->SetSoundPlayAction(nullptr);
         Instance::Destroy();
         Instance::SetPlayFunctions(nullptr);

@@ -182,7 +182,6 @@ protected:
     }
     void TearDown() override {
         IDRunnerFacts::Install(nullptr);
-        IDThrowMotionChecks::Install(nullptr);
         Instance::Destroy();
         Instance::SetPlayFunctions(nullptr);
         fielders.clear();

@@ -133,9 +133,17 @@ TEST_F(CatcherDecision, MotionTablesLengthsAndFraming) {
     EXPECT_EQ(AIFunc::GetCatcherMotionNo(-2, 0), 1);
     EXPECT_EQ(AIFunc::GetCatcherMotionNo(0, 4), 1);
     EXPECT_EQ(AIFunc::GetCatcherMotionNo(3, -2), 18);
+    // Two strikes and no third: the catcher blocks even without runners.
+    Instance::INFO_CONTAINER()->SetStrikeCount(2);
+    Instance::INFO_CONTAINER()->SetHitResult(HitResult::Balls);
     std::vector<int> pos;
     for (int m : {0, 1, 17, 18, 19, 20, 21, 23}) pos.push_back(AIFunc::GetCatchPos(m));
     EXPECT_EQ(pos, (std::vector<int>{5, 1, 17, 18, 19, 20, 5, 5}));
+    // Nobody to block for: the reaching catches 18..20 become 21 and 22.
+    Instance::INFO_CONTAINER()->SetStrikeCount(0);
+    pos.clear();
+    for (int m : {18, 19, 20}) pos.push_back(AIFunc::GetCatchPos(m));
+    EXPECT_EQ(pos, (std::vector<int>{21, 21, 22}));
 
     EXPECT_FLOAT_EQ(AIFunc::GetCatcherCatchMotionTime(5), 17.0f / 60.0f);
     EXPECT_FLOAT_EQ(AIFunc::GetCatcherCatchMotionTime(20), 1.0f);
