@@ -50,6 +50,11 @@ constexpr std::array<PitchRow, 5> PitchRows = {{
 
 PlayerAnimation::PlayerAnimation(std::string motionName) : inputMotion_(std::move(motionName)) {}
 
+PlayerAnimation::~PlayerAnimation() {
+    ActorAnimation* anim = actorAnim();
+    if (anim && anim->setter() == this) anim->Setting(nullptr);
+}
+
 void PlayerAnimation::SetActor(Actor* actor) { actor_ = actor; }
 
 ActorAnimation* PlayerAnimation::actorAnim() const { return actor_ ? actor_->actorAnim.get() : nullptr; }

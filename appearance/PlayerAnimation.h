@@ -27,6 +27,10 @@ class Actor;
 class PlayerAnimation : public Vesk::Mechanism::ActorAnimation::ISetter {
 public:
     explicit PlayerAnimation(std::string motionName);
+    // The actor's driver may outlive this setter: it is told to forget it.
+    ~PlayerAnimation() override;
+    PlayerAnimation(const PlayerAnimation&) = delete;
+    PlayerAnimation& operator=(const PlayerAnimation&) = delete;
 
     bool isRefresh() const override { return isRefresh_; }
     void SetActor(Vesk::Mechanism::Actor* actor) override;

@@ -34,11 +34,9 @@ public:
         RegisterGameObjectLayers();
         const float constants[] = {0.99998f, 0.35f, 0.75f, 0.9f, 0.95f, 1.2f, 2.0f};
         for (int i = 0; i < 7; ++i) BallPhysicsConstantsTBL::Inst().AddData(i, constants[i]);
-        DefenseManager::SetParts({});
         Instance::ManagerFactories factories;
         factories.defense = [] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>()); };
-        Instance::SetFactories(std::move(factories));
-        Instance::Initialize();
+        Instance::Initialize({}, std::move(factories));
         dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         hc = static_cast<DHitCatchManager*>(dm->HIT_CATCH_MANAGER());
         ball = Engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
@@ -65,7 +63,6 @@ public:
     }
     ~Field() {
         Instance::Destroy();
-        Instance::SetFactories({});
         for (auto& p : players) p.reset();
         Engine::Application::Reset();
         for (int i = 0; i < 7; ++i) BallPhysicsConstantsTBL::Inst().AddData(i, 0.0f);

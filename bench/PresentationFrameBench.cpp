@@ -11,6 +11,7 @@
 #include "match/camera/CameraDataTBL.h"
 #include "match/camera/GameCamera.h"
 #include "match/presentation/CommentaryManager.h"
+#include "match/presentation/CommentaryMatchView.h"
 #include "match/presentation/Graphics_ShadowSetter.h"
 #include "match/presentation/ShadowObject.h"
 #include "tables/presentation/CommentatorListTBL.h"
@@ -54,7 +55,8 @@ struct PresentationFrame {
             players.push_back(std::move(shadow));
         }
         commentary = std::make_unique<Match::CommentaryManager>([this](const std::string&) { voice = 30; },
-                                                                [this] { return voice > 0; });
+                                                                [this] { return voice > 0; },
+                                                                [this] { return &matchView; });
     }
     ~PresentationFrame() {
         for (const auto& shadow : players) Graphics_ShadowSetter::Remove(shadow);
@@ -82,6 +84,8 @@ struct PresentationFrame {
     std::vector<std::shared_ptr<G::ShadowObject>> players;
     std::unique_ptr<Match::CommentaryManager> commentary;
     int voice = 0;
+    // The count and score the commentary conditions read: a match at its start.
+    Match::CommentaryMatchView matchView;
 };
 
 void BM_PresentationFrame(benchmark::State& state) {

@@ -14,7 +14,6 @@
 #include "mechanism/offense/OffenseManager.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "mechanism/offense/RunnerMove.h"
-#include "mechanism/offense/RunnerTimelines.h"
 #include "tables/DefaultRunnerConstTBL.h"
 #include "tables/OffenseConstTBL.h"
 #include "tables/RunPathTBL.h"
@@ -42,12 +41,9 @@ public:
                                  {"RunPathTBL", &RunPathTBL::Inst()}});
         Instance::ManagerFactories factories;
         factories.offense = [] { return std::unique_ptr<IOffenseManager>(std::make_unique<OffenseManager>()); };
-        Instance::SetFactories(std::move(factories));
-        Actor::SetPartFactories({nullptr, [](Actor&) { return std::shared_ptr<IRunnerAI>(std::make_shared<RunnerAI>()); }});
-        InstallRunnerTimelines();
         Engine::Resources::SetRoot(std::filesystem::path(VESK_SOURCE_DIR) / "data/resources");
         const auto controller = Engine::Resources::Load<Engine::ControllerAsset>("animation/PlayerRunner");
-        Instance::Initialize();
+        Instance::Initialize({}, std::move(factories));
         Instance::INFO_CONTAINER()->SetOffenseControlType(MControlType::AI);
         std::mt19937 random(54);
         std::uniform_real_distribution<float> speed(6.5f, 9.0f);
@@ -67,9 +63,6 @@ public:
     }
     ~Play() {
         Instance::Destroy();
-        Instance::SetFactories({});
-        Actor::SetPartFactories({});
-        RunnerAI::SetTimelineFactories({});
     }
 
     // Every runner starts a run to his next base at clock 0.

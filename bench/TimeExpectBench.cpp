@@ -70,11 +70,9 @@ public:
             owners = made.get();
             return std::unique_ptr<IDFieldFormationManager>(std::move(made));
         };
-        DefenseManager::SetParts(std::move(parts));
         Instance::ManagerFactories factories;
-        factories.defense = [] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>()); };
-        Instance::SetFactories(std::move(factories));
-        Instance::Initialize();
+        factories.defense = [parts] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>(parts)); };
+        Instance::Initialize({}, std::move(factories));
         auto* dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         const Vector3 spots[9] = {{0, 0, 18.4f}, {0, 0, -1},   {20, 0, 24}, {9, 0, 38},  {-20, 0, 24},
                                   {-13, 0, 33},  {-45, 0, 75}, {0, 0, 90},  {45, 0, 75}};
@@ -103,8 +101,6 @@ public:
     ~Defense() {
         IDRunnerFacts::Install(nullptr);
         Instance::Destroy();
-        Instance::SetFactories({});
-        DefenseManager::SetParts({});
         Engine::Application::Reset();
     }
     DPlayer* P(Role r) { return players[static_cast<size_t>(r) - 1].get(); }

@@ -7,6 +7,7 @@
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/ball/ObjectReportType.h"
 #include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/Instance.h"
 #include "tables/presentation/CommentarySituation.h"
 #include "tables/presentation/IngameDirectionType.h"
 
@@ -130,6 +131,8 @@ struct MatchParts {
     // A team's per-frame work (the real team has none) and late-frame work (its players' by default).
     std::function<void(Team&)> teamUpdate;
     std::function<void(Team&)> teamLateUpdate;
+    // Tests' replacements of the managers the mechanism's hub builds.
+    Vesk::Mechanism::Instance::ManagerFactories mechanism;
 };
 
 }  // namespace Match

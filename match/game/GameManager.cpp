@@ -105,7 +105,9 @@ bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> 
                         std::shared_ptr<const TeamInfo> home, const DataManager* dataMgr, GameMission* mission,
                         bool simulator) {
     simulator_ = simulator;
-    Vesk::Mechanism::Instance::Initialize();
+    Vesk::Mechanism::Instance::Initialize({[] { return Instance::MatchInfo::homeScore(); },
+                                           [] { return Instance::MatchInfo::awayScore(); }},
+                                          parts_.mechanism);
     gameInfo_ = std::make_unique<GameInfo>();
     gameInfo_->Reset(setInfo);
     gameInfo_->ResetHoldCount();

@@ -13,7 +13,6 @@
 #include "match/presentation/Graphics.h"
 #include "match/scene/GameData.h"
 #include "match/scene/GamePlayScene.h"
-#include "match/scene/MechanismParts.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/GameResc.h"
 #include "match/setup/RescAsyncLoader.h"
@@ -52,9 +51,8 @@ void GameLoadScene::Enter() {
 void GameLoadScene::OnApplyMatch(Match::DataManager* data) {
     auto stepLoader = std::make_shared<Match::RescAsyncLoader>(scene_);
     stepLoader->AddResc(std::make_shared<Match::GameResc>(Match::RescType::Stadium, [this] { return LoadStadium(); }));
-    // The scene builds the whole match: the mechanism's parts, and the module screens of the UI
-    // layer, the one part of the manager's it fills. The in-game direction has no maker yet.
-    Match::InstallMechanismParts();
+    // The scene builds the whole match; of the manager's parts it fills the module screens of the
+    // UI layer. The in-game direction has no maker yet.
     Match::MatchParts parts = scene_ ? scene_->matchParts : Match::MatchParts{};
     if (!parts.moduleUI) parts.moduleUI = [] { return std::make_unique<GameModuleUI>(); };
     if (!Match::Instance::Initialize(data, stepLoader, false, std::move(parts))) return;

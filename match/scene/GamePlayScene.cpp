@@ -23,7 +23,6 @@
 #include "match/flow/Instance.h"
 #include "match/scene/GameData.h"
 #include "match/scene/GameLoadScene.h"
-#include "match/scene/MechanismParts.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/RescLoader.h"
 #include "tables/GameGlobal.h"
@@ -152,7 +151,6 @@ void GamePlayScene::OnDestroy() {
     }
     if (mSceneUI_) MainUI::CleanUIs();
     Match::Instance::Destroy();
-    Match::RemoveMechanismParts();
     AssetLoader::UnLoadResc();
     Engine::UnusedAssets::Unload();
     Engine::Screen::SetSleepTimeout(systemSleep_);

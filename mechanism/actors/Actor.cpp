@@ -6,19 +6,10 @@
 #include "mechanism/actors/IDPlayer.h"
 #include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/actors/Utility.h"
+#include "mechanism/defense/DPlayer.h"
+#include "mechanism/offense/RunnerAI.h"
 
 namespace Vesk::Mechanism {
-
-namespace {
-
-Actor::PartFactories& Factories() {
-    static Actor::PartFactories factories;
-    return factories;
-}
-
-}  // namespace
-
-void Actor::SetPartFactories(PartFactories factories) { Factories() = std::move(factories); }
 
 void Actor::SetPlayerDefault(Engine::GameObject* goPlayer, PlayerPitcherHand hand, bool bHomeTeam, bool bLeft,
                              int uniqueTID, int cardID, int uniformID) {
@@ -34,10 +25,10 @@ void Actor::SetPlayerDefault(Engine::GameObject* goPlayer, PlayerPitcherHand han
     if (!actorAnim) actorAnim = std::make_unique<ActorAnimation>(*this);
 }
 
-void Actor::SetDefenseAI() {
+void Actor::SetDefenseAI(const std::function<std::shared_ptr<IDPlayer>(Actor&)>& make) {
     if (!isDefender()) return;
     if (!dPlayer) {
-        if (Factories().makeDefense) dPlayer = Factories().makeDefense(*this);
+        dPlayer = make ? make(*this) : std::make_shared<DPlayer>();
         if (dPlayer) dPlayer->SetPlayer(*this);
     } else if (!model) {
         dPlayer->SetPlayer(*this);
@@ -46,9 +37,9 @@ void Actor::SetDefenseAI() {
     AniParamFunc::SetBool(this, "Infielder", isInfielder());
 }
 
-void Actor::SetRunnerAI() {
+void Actor::SetRunnerAI(const std::function<std::shared_ptr<IRunnerAI>(Actor&)>& make) {
     if (!isBatter() && !isRunner()) return;
-    if (!aiRunner && Factories().makeRunner) aiRunner = Factories().makeRunner(*this);
+    if (!aiRunner) aiRunner = make ? make(*this) : std::make_shared<RunnerAI>();
     if (aiRunner) aiRunner->Initialize(*this);
     AniParamFunc::SetBool(this, "bLeft", isLeftHand);
 }

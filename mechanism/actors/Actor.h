@@ -27,19 +27,14 @@ class IRunnerAI;
 // are made the first time a scene object is given and kept until Remove.
 class Actor {
 public:
-    // How the fielding and running components are made for an actor; installed by their owners.
-    struct PartFactories {
-        std::function<std::shared_ptr<IDPlayer>(Actor&)> makeDefense;
-        std::function<std::shared_ptr<IRunnerAI>(Actor&)> makeRunner;
-    };
-    static void SetPartFactories(PartFactories factories);
-
     void SetPlayerPosition(E_PLAYER_POSITION position) { playerRole = position; }
     void SetPlayerDefault(Engine::GameObject* goPlayer, PlayerPitcherHand hand, bool bHomeTeam, bool bLeft,
                           int uniqueTID, int cardID, int uniformID);
     void SetActorGraphic(ActorGraphic* obj) { actorGraphic = obj; }
-    void SetDefenseAI();
-    void SetRunnerAI();
+    // The real fielding (DPlayer) and running (RunnerAI) components are built here; a test hands
+    // in a maker of its own.
+    void SetDefenseAI(const std::function<std::shared_ptr<IDPlayer>(Actor&)>& make = {});
+    void SetRunnerAI(const std::function<std::shared_ptr<IRunnerAI>(Actor&)>& make = {});
     void Reset();
     void ReActiveCapAndHelmet();
     void SetHelmetDrop(bool flag) { HelmetDrop = flag; }

@@ -42,6 +42,10 @@ std::string ActorAnimation::ObjectName() const {
     return go ? go->name() : std::string("null");
 }
 
+ActorAnimation::~ActorAnimation() {
+    if (setter_) setter_->SetActor(nullptr);
+}
+
 void ActorAnimation::Setting(ISetter* setter) {
     // A setter let go of must not keep naming this actor: it may outlive it.
     if (setter_ && setter_ != setter) setter_->SetActor(nullptr);

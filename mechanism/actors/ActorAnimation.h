@@ -40,6 +40,10 @@ public:
 
     // Takes the model's animator, adding one (with an error logged) when it has none.
     explicit ActorAnimation(Actor& actor);
+    // The setter may outlive the driver: it is told to let go.
+    ~ActorAnimation();
+    ActorAnimation(const ActorAnimation&) = delete;
+    ActorAnimation& operator=(const ActorAnimation&) = delete;
 
     // The registry shared by every actor, made on first use.
     static AnimatorEvent& AnimEvent();

@@ -7,7 +7,7 @@ namespace Vesk::Mechanism {
 class Actor;
 
 // What the hub and the actor ask of a fielder's component. The fielding component derives
-// from it; Actor::SetPartFactories makes it.
+// from it; Actor::SetDefenseAI builds it.
 class IDPlayer {
 public:
     virtual ~IDPlayer() = default;

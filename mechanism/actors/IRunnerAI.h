@@ -9,7 +9,7 @@ class Actor;
 class RunnerAI;
 
 // What the hub, its events and the actor ask of a batter's or runner's component. The running
-// component derives from it; Actor::SetPartFactories makes it.
+// component derives from it; Actor::SetRunnerAI builds it.
 class IRunnerAI {
 public:
     virtual ~IRunnerAI() = default;

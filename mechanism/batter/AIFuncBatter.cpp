@@ -1,16 +1,21 @@
 #include "mechanism/defense/AIFunc.h"
 
+#include "engine/log/Debug.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/AniParamFunc.h"
 #include "mechanism/actors/AnimatorParameters.h"
 #include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/batter/BatterMotion.h"
-#include "mechanism/field/FieldQueries.h"
+#include "mechanism/defense/DInvokeManager.h"
+#include "mechanism/defense/DefenseManager.h"
+#include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/Instance.h"
+#include "mechanism/offense/RunnerAI.h"
 #include "tables/BatterConstTBL.h"
 
 #include <optional>
+#include <string>
 
 namespace Vesk::Mechanism {
 
@@ -28,10 +33,26 @@ bool IsLeft(const BatterMotion& motion) {
     return a && a->isLeftHand;
 }
 
-// Named delayed calls on the defence clock; nothing runs them until the defence binds the invoke.
+// The offence's calls of the batter's hit steps, run on the defence clock by name.
+void OffenseOnHit() {
+    if (IOffenseManager* offense = Instance::OFFENSE_MANAGER()) {
+        offense->OnHit();
+    } else {
+        Engine::Debug::LogError("AIFunc offense_OnHit : no offence manager");
+    }
+}
+
+void OffenseOnRun() {
+    if (IOffenseManager* offense = Instance::OFFENSE_MANAGER()) {
+        offense->OnRun();
+    } else {
+        Engine::Debug::LogError("AIFunc offense_OnRun : no offence manager");
+    }
+}
+
 void Invoke(const char* name, float delay) {
-    const FieldQueries& q = FieldQueries::Get();
-    if (q.invoke) q.invoke(name, delay);
+    const std::string key = name;
+    DInvokeManager::Invoke(key, key == "offense_OnHit" ? InvokeFunc(&OffenseOnHit) : InvokeFunc(&OffenseOnRun), delay);
 }
 
 float Const(BatterConst c) { return BatterConstTBL::GetData(c); }
@@ -140,10 +161,9 @@ void AIFunc::SetBatterOnWildPitch() {
     Batter_ClearBox kind = Batter_ClearBox::Clear_Normal;
     if (info->isMissSwing) {
         kind = Batter_ClearBox::Clear_Swing;
-    } else if (Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_3B)) {
-        const FieldQueries& q = FieldQueries::Get();
-        const auto view = q.runner ? q.runner(E_PLAYER_POSITION::ePP_RUNNER_3B) : std::nullopt;
-        const int run = view ? view->runDirection : 0;
+    } else if (IRunnerAI* third = Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_3B)) {
+        const RunnerAI* r = third->AsRunnerAI();
+        const int run = r ? static_cast<int>(r->runState()) : 0;
         // RunTo2B 2 .. RunToH 4 are on their way; below is standing, above returning or on a base.
         kind = run >= 2 && run <= 4 ? Batter_ClearBox::Clear_RunSign : Batter_ClearBox::Clear_StopSign;
     }
@@ -154,9 +174,13 @@ void AIFunc::SetBatterSafeSign_WildPitch() {
     const InfoContainer* info = Instance::INFO_CONTAINER();
     if (!info || info->hitResult == HitResult::HitByPitch || info->hitResult == HitResult::Balls) return;
     const auto batter = Batter();
-    const FieldQueries& q = FieldQueries::Get();
-    if (!batter || !q.tagWaitTime) return;
-    if (Const(BatterConst::SafeSignTime) > q.tagWaitTime()) {
+    if (!batter) return;
+    const DefenseManager* dm = DefenseManager::Current();
+    if (!dm) {
+        Engine::Debug::LogError("AIFunc.SetBatterSafeSign_WildPitch : no defence manager");
+        return;
+    }
+    if (Const(BatterConst::SafeSignTime) > dm->GetTagWaitTime()) {
         AniParamFunc::SetTrigger(batter->runner().GetActor(), atk_common::tRunnerArrive);
     }
 }

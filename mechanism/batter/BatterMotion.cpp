@@ -1,13 +1,14 @@
 #include "mechanism/batter/BatterMotion.h"
 
+#include "engine/log/Debug.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/AniParamFunc.h"
 #include "mechanism/actors/AnimatorParameters.h"
 #include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallManager.h"
-#include "mechanism/field/FieldQueries.h"
 #include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/Instance.h"
 #include "tables/GameConfigTBL.h"
 #include "tables/GameGlobal.h"
@@ -77,15 +78,18 @@ void BatterMotion::PlayBatterEventMotion(int eventType, int eventDetail) const {
 void BatterMotion::SetClearBatterBoxMotion(Batter_ClearBox clearType) const {
     const Actor* a = actor();
     if (!a || a->playerRole != E_PLAYER_POSITION::ePP_BATTER) return;
-    const FieldQueries& q = FieldQueries::Get();
-    if (!q.isOffenseMyClientControl || !q.isOffenseMyClientControl()) return;
+    const IOffenseManager* offense = Instance::OFFENSE_MANAGER();
+    if (!offense) {
+        Engine::Debug::LogError("BatterMotion.SetClearBatterBoxMotion : no offence manager");
+        return;
+    }
+    if (!offense->IsMyClientControl()) return;
     PlayBatterEventMotion(ClearBoxEventType, static_cast<int>(clearType));
 
     ORunnerMotionInfo info;
     info.runnerRole = E_PLAYER_POSITION::ePP_BATTER;
     info.motionType = BatterEventMotionType;
-    const auto view = q.runner ? q.runner(E_PLAYER_POSITION::ePP_BATTER) : std::nullopt;
-    info.playTime = view ? view->curTime : 0.0f;
+    info.playTime = offense->curTime();
     info.param1 = ClearBoxEventType;
     info.param2 = static_cast<int>(clearType);
     if (const CallBackManager* callbacks = Instance::CALLBACK_MANAGER()) callbacks->OnSend_N_MATCH_ATTACKER_MOTION(info);

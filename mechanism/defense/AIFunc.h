@@ -10,8 +10,8 @@ namespace Vesk::Mechanism {
 
 // The mechanism's static decision functions of the play: how the catcher receives a pitch and
 // which sign he shows, how a batted ball is classed for the fielders, and the batter's swing
-// choice, hit steps and box clearing. What they read of the runners and the defence's managers
-// comes through FieldQueries.
+// choice, hit steps and box clearing. They read the runners and the defence's managers of the
+// hub's match.
 class AIFunc {
 public:
     // Catcher and batted ball.

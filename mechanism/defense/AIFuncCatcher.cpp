@@ -1,17 +1,22 @@
 #include "mechanism/defense/AIFunc.h"
 
+#include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/ball/BallPhysics.h"
 #include "mechanism/defense/DDefine.h"
-#include "mechanism/field/FieldQueries.h"
+#include "mechanism/defense/DHitCatchInfo.h"
+#include "mechanism/defense/DPlayer.h"
+#include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/hub/Option.h"
+#include "mechanism/offense/RunnerAIFunc.h"
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace Vesk::Mechanism {
@@ -42,14 +47,42 @@ const BallPhysics* LiveBall() {
     return manager ? manager->ballPhysics() : nullptr;
 }
 
+const DefenseManager* Defense(const char* reader) {
+    const DefenseManager* dm = DefenseManager::Current();
+    if (!dm) Engine::Debug::LogError(std::string(reader) + " : no defence manager");
+    return dm;
+}
+
+// The batted-ball catch manager's set-up plan with its catching fielder; nothing when no catch
+// is set up or nobody takes it.
+const DHitCatchInfo* PlannedHitCatch(const char* reader) {
+    const DefenseManager* dm = Defense(reader);
+    if (!dm) return nullptr;
+    const IDHitCatchManager* hit = dm->HIT_CATCH_MANAGER();
+    if (!hit) {
+        Engine::Debug::LogError(std::string(reader) + " : the defence has no batted-ball catch manager");
+        return nullptr;
+    }
+    if (!hit->SetupDone) return nullptr;
+    const DHitCatchInfo* plan = hit->GetCatchInfo();
+    if (!plan) {
+        Engine::Debug::LogError(std::string(reader) + " : the batted-ball catch manager keeps no catch plan");
+        return nullptr;
+    }
+    return plan->Player ? plan : nullptr;
+}
+
 }  // namespace
 
 bool AIFunc::CalcWildPitchCatcherBlock() {
     if (!Instance::GetDPlayer(E_PLAYER_POSITION::ePP_C)) return false;
     if (Utility::OptionFlag(Option::Flag::Disable_WildPitch)) return true;
-    const FieldQueries& q = FieldQueries::Get();
-    const auto probability = q.catcherBlockProbability ? q.catcherBlockProbability() : std::nullopt;
-    return Engine::Random::Range(0.0f, 1.0f) < probability.value_or(0.0f);
+    const auto* catcher = dynamic_cast<const DPlayer*>(Instance::GetDPlayer(E_PLAYER_POSITION::ePP_C));
+    if (!catcher) {
+        Engine::Debug::LogError("AIFunc.CalcWildPitchCatcherBlock : the catcher has no fielding component (DPlayer)");
+        return false;
+    }
+    return Engine::Random::Range(0.0f, 1.0f) < catcher->Catcher_Block_Probability();
 }
 
 CATCHER_SIGN_TYPE AIFunc::GetCatcherSignType() {
@@ -72,8 +105,14 @@ CATCHER_SIGN_TYPE AIFunc::GetCatcherSignType() {
 }
 
 bool AIFunc::IsHoldCatchMiss() {
-    const FieldQueries& q = FieldQueries::Get();
-    return q.isHoldCatchMiss && q.isHoldCatchMiss();
+    const DefenseManager* dm = Defense("AIFunc.IsHoldCatchMiss");
+    if (!dm) return false;
+    const IDThrowCatchManager* catches = dm->THROW_CATCH_MANAGER();
+    if (!catches) {
+        Engine::Debug::LogError("AIFunc.IsHoldCatchMiss : the defence has no throw-catch manager");
+        return false;
+    }
+    return catches->SetupDone && catches->IsHold() && catches->IsCatchMissNow();
 }
 
 bool AIFunc::IsInfieldHit() {
@@ -92,16 +131,15 @@ bool AIFunc::IsInfieldHit() {
 }
 
 HITBALL_CATCH_TYPE AIFunc::Decide_Hit_Catch_Type() {
-    const FieldQueries& q = FieldQueries::Get();
-    const auto plan = q.hitCatch ? q.hitCatch() : std::nullopt;
-    if (!plan || plan->catcher == E_PLAYER_POSITION::ePP_NONE) return HITBALL_CATCH_TYPE::HomeRun;
-    const bool inf = Utility::IsInFielder(plan->catcher);
-    const float fromHome = plan->catchPos.magnitude();
-    const float fromSecond = Vector3::Distance(plan->catchPos, Utility::GetBasePos(MBaseType::Base2));
+    const DHitCatchInfo* plan = PlannedHitCatch("AIFunc.Decide_Hit_Catch_Type");
+    if (!plan) return HITBALL_CATCH_TYPE::HomeRun;
+    const bool inf = Utility::IsInFielder(plan->Player->DefenseRole());
+    const float fromHome = plan->Position.magnitude();
+    const float fromSecond = Vector3::Distance(plan->Position, Utility::GetBasePos(MBaseType::Base2));
     const HITBALL_CATCH_TYPE outfieldGround = fromSecond > DDefine::Long_Hit_Dist_From_Base2
                                                   ? HITBALL_CATCH_TYPE::OutfieldHit_Long
                                                   : HITBALL_CATCH_TYPE::OutfieldHit_Short;
-    switch (PlainForm(plan->catchType)) {
+    switch (PlainForm(static_cast<int>(plan->Type))) {
         case DEFENSE_HIT_CATCH_TYPE::Fly_Easy:
             if (inf) return HITBALL_CATCH_TYPE::EasyInfieldFly;
             return fromHome > DDefine::Long_Hit_Dist_From_Base2 ? HITBALL_CATCH_TYPE::EasyOutfieldFly_Long
@@ -123,9 +161,8 @@ HITBALL_CATCH_TYPE AIFunc::Decide_Hit_Catch_Type() {
 }
 
 HITBALL_CATCH_TYPE AIFunc::Hit_Catch_Type_First_Decision(HITBALL_CATCH_TYPE type) {
-    const FieldQueries& q = FieldQueries::Get();
-    const auto plan = q.hitCatch ? q.hitCatch() : std::nullopt;
-    if (!plan || plan->catcher == E_PLAYER_POSITION::ePP_NONE) return type;
+    const DHitCatchInfo* plan = PlannedHitCatch("AIFunc.Hit_Catch_Type_First_Decision");
+    if (!plan) return type;
     const BallPhysics* ball = LiveBall();
     const BallBounceItem* first = ball ? ball->GetBallBounceItem(0) : nullptr;
     if (!first || !first->IsUse) return type;
@@ -133,7 +170,7 @@ HITBALL_CATCH_TYPE AIFunc::Hit_Catch_Type_First_Decision(HITBALL_CATCH_TYPE type
     if (type == HITBALL_CATCH_TYPE::OutfieldHit_Short || type == HITBALL_CATCH_TYPE::OutfieldHit_Long) {
         const Vector3 impact{first->ImpactPos.x, 0.0f, first->ImpactPos.z};
         const float impactTime = first->StartTime + first->ImpactTime;
-        if (q.catchReachTimeDynamic && q.catchReachTimeDynamic(plan->catcher, impact) < impactTime) {
+        if (plan->Player->Catch_Reach_Time(impact, HIT_CATCH_SPEED_TYPE::DynamicSpeed) < impactTime) {
             return HITBALL_CATCH_TYPE::HardOutfieldFly;
         }
     }
@@ -181,8 +218,7 @@ int AIFunc::GetCatcherMotionNo(int xIndex, int yIndex) {
 int AIFunc::GetCatchPos(int nMotion) {
     if (nMotion >= 1 && nMotion <= 17) return nMotion;
     if (nMotion >= 18 && nMotion <= 20) {
-        const FieldQueries& q = FieldQueries::Get();
-        if (q.isNoRunner_NoBlock && q.isNoRunner_NoBlock()) return nMotion == 20 ? 22 : 21;
+        if (RunnerAIFunc::IsNoRunner_NoBlock()) return nMotion == 20 ? 22 : 21;
         return nMotion;
     }
     return 5;

@@ -49,7 +49,10 @@ bool DInvokeManager::IsBound() { return State().dManager != nullptr; }
 
 void DInvokeManager::Invoke(std::string_view key, InvokeFunc func, float delay) {
     Timers& s = State();
-    if (!s.dManager) return;
+    if (!s.dManager) {
+        Engine::Debug::LogError("DInvokeManager.Invoke : no defence manager runs the timers; dropped " + std::string(key));
+        return;
+    }
     if (!func) {
         Engine::Debug::LogWarning("[DEFENSE] Invoke without a callback ignored : " + std::string(key));
         return;

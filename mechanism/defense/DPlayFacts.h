@@ -44,12 +44,10 @@ public:
 };
 
 // The special-throw checks of the throwing motions (running, delay-cancel, diving throws and the
-// diving toss). Their owner installs one implementation; without it no special throw is possible,
-// so every throw keeps its catch-to-throw delay.
+// diving toss), as the expected times read them; Get answers the throwing motions' own.
 class IDThrowMotionChecks {
 public:
     virtual ~IDThrowMotionChecks() = default;
-    static void Install(const IDThrowMotionChecks* checks);
     static const IDThrowMotionChecks* Get();
 
     virtual bool RunningThrowPossible(const DPlayer& p, Engine::Vector3 start, Engine::Vector3 target,

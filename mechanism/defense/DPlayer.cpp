@@ -229,8 +229,7 @@ void DPlayer::SetToughDynamicCatchChance() {
     const float roll = Engine::Random::Range(0.0f, 100.0f);
     DynamicCatch_ = Dynamic_Zone_Chance_ > roll && DefenseRole() != E_PLAYER_POSITION::ePP_P;
     Engine::Debug::Log(Text::Format("{0} 선수의 이번 타구 터프 캐치(확률{1}%) : {2}, 다이나믹 캐치(확률{3}%) : {4}",
-                              DefenseRole(), Tough_Zone_Chance_ * 100.0f, ToughCatch_,
-                              Dynamic_Zone_Chance_ * 100.0f, DynamicCatch_));
+                              DefenseRole(), Tough_Zone_Chance_, ToughCatch_, Dynamic_Zone_Chance_, DynamicCatch_));
 }
 
 bool DPlayer::CheckLineDriveChance(float ratio) const { return Utility::CheckRandomPer100(Linedrive_Chance_ * ratio); }

@@ -32,15 +32,14 @@ Role RoleOf(const RunnerAI* r) { return r ? r->playerRole() : Role::ePP_NONE; }
 
 bool IsSlotBase(MBaseType base) { return base == MBaseType::Base1 || base == MBaseType::Base2 || base == MBaseType::Base3; }
 
-const IDTagThrowCatchView* ThrowCatchView() {
-    const auto* dm = DefenseManager::Current();
-    return dm ? dynamic_cast<const IDTagThrowCatchView*>(dm->THROW_CATCH_MANAGER()) : nullptr;
+void NoCatchView(const char* reader) {
+    Engine::Debug::LogError(std::string(reader) + " : the tag has no throw-catch view (IDTagThrowCatchView)");
 }
 
 Engine::Vector3 Flat(Engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 // One condition of a tag-motion row.
-bool Holds(const DTagInfo& info, C type, int p) {
+bool Holds(const DTagInfo& info, const IDTagThrowCatchView* throwCatch, C type, int p) {
     const bool left = info.Player && info.Player->isLeftHand();
     auto side = [&](TAG_TYPE dir) { return p == 1 ? info.Dir == dir : info.Dir != dir; };
     auto hold = [&](MBaseType base) {
@@ -59,18 +58,21 @@ bool Holds(const DTagInfo& info, C type, int p) {
         case C::Hold3B: return hold(MBaseType::Base3);
         case C::HomeBase: return p == 1 ? info.isHomeBangBangPlay : !info.isHomeBangBangPlay;
         case C::ThrowCatchMotion: {
-            const IDTagThrowCatchView* view = ThrowCatchView();
-            const std::optional<int> motion = view ? view->CatchMotionParameter() : std::nullopt;
+            if (!throwCatch) {
+                NoCatchView("DTagFunc.SelectMotion");
+                return false;
+            }
+            const std::optional<int> motion = throwCatch->CatchMotionParameter();
             return motion && *motion == p;
         }
         default: return true;
     }
 }
 
-bool RowHolds(const DTagInfo& info, const DTagCastMotionCondition& row) {
+bool RowHolds(const DTagInfo& info, const IDTagThrowCatchView* throwCatch, const DTagCastMotionCondition& row) {
     const size_t n = std::min(row.ConditionType.size(), row.ConditionParam.size());
     for (size_t i = 0; i < n; ++i) {
-        if (!Holds(info, row.ConditionType[i], row.ConditionParam[i])) return false;
+        if (!Holds(info, throwCatch, row.ConditionType[i], row.ConditionParam[i])) return false;
     }
     return true;
 }
@@ -97,11 +99,12 @@ void DTagInfo::Init() {
 
 RunnerAI* DTagInfo::TargetRunner() const { return RunnerOf(TargetRunnerRole); }
 
-std::optional<DTagCastMotionInfo> DTagFunc::SelectMotion(const DTagInfo& info) {
+std::optional<DTagCastMotionInfo> DTagFunc::SelectMotion(const DTagInfo& info,
+                                                         const IDTagThrowCatchView* throwCatch) {
     if (!info.Player) return std::nullopt;
     int result = 1;
     for (const DTagCastMotionCondition& row : DTagCastMotionConditionTBL::GetData()) {
-        if (RowHolds(info, row)) {
+        if (RowHolds(info, throwCatch, row)) {
             result = row.Result;
             break;
         }
@@ -114,7 +117,15 @@ std::optional<DTagCastMotionInfo> DTagFunc::SelectMotion(const DTagInfo& info) {
     return *motion;
 }
 
-DTagManager::DTagManager(DefenseManager& dm) : dManager(&dm) { Reset(); }
+DTagManager::DTagManager(DefenseManager& dm, const IDTagThrowCatchView* throwCatch)
+    : dManager(&dm), throwCatch_(throwCatch) {
+    Reset();
+}
+
+const IDTagThrowCatchView* DTagManager::CatchView(const char* reader) const {
+    if (!throwCatch_) NoCatchView(reader);
+    return throwCatch_;
+}
 
 void DTagManager::Reset() {
     SetupDone = false;
@@ -142,7 +153,7 @@ bool DTagManager::Setup(const DBaseDefenseTimeInfo* DefenseInfo, float CurTime) 
 
     RunnerAI* runner = RunnerAIFunc::GetBaseAheadRunner(Info_.Base, false);
     if (Info_.isHomeBangBangPlay) {
-        const IDTagThrowCatchView* view = ThrowCatchView();
+        const IDTagThrowCatchView* view = CatchView("DTagManager.Setup");
         RunnerAI* bangBang = view ? RunnerOf(view->BangBangRunner()) : nullptr;
         if (!runner) runner = bangBang;
         if (runner != bangBang) Info_.isHomeBangBangPlay = false;
@@ -215,7 +226,7 @@ TAG_TYPE DTagManager::SetTagType(float fAngle, bool& needRotate) {
     return dir;
 }
 
-void DTagManager::SelectMotion() { Info_.motionInfo = DTagFunc::SelectMotion(Info_); }
+void DTagManager::SelectMotion() { Info_.motionInfo = DTagFunc::SelectMotion(Info_, throwCatch_); }
 
 bool DTagManager::Update(float /*CurTime*/) {
     RunnerAI* now = Info_.isHold && IsSlotBase(Info_.Base) ? SlotRunner(Info_.Base)

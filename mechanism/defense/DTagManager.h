@@ -22,8 +22,7 @@ VESK_ENUM(TAG_TYPE, int, (NONE, 0), (ForeHandTag, 100), (FrontTag, 200), (BackHa
           (HomeTag, 3000))
 
 // What the tag reads of the catch of the current throw; the throw-catch manager implements it
-// next to IDThrowCatchManager. Without it no tag motion keyed on the catch motion is chosen and a
-// bang-bang play at home has no runner of its own.
+// next to IDThrowCatchManager and the defence hands it to its tag manager.
 class IDTagThrowCatchView {
 public:
     virtual ~IDTagThrowCatchView() = default;
@@ -71,14 +70,17 @@ private:
 class DTagFunc {
 public:
     // The motion of the first row whose conditions all hold, else motion 1; nothing without a
-    // tagger or when the chosen motion is missing from the motion table.
-    static std::optional<DTagCastMotionInfo> SelectMotion(const DTagInfo& info);
+    // tagger or when the chosen motion is missing from the motion table. A row keyed on the
+    // catch motion reads `throwCatch`.
+    static std::optional<DTagCastMotionInfo> SelectMotion(const DTagInfo& info, const IDTagThrowCatchView* throwCatch);
 };
 
 // The sub-manager of the tag at a base; one current record, reused.
 class DTagManager : public IDTagManager {
 public:
-    explicit DTagManager(DefenseManager& dm);
+    // `throwCatch` is the defence's throw-catch manager; without it (a test's defence) a tag
+    // that reads the catch logs an error.
+    DTagManager(DefenseManager& dm, const IDTagThrowCatchView* throwCatch);
 
     void Reset() override;
     bool Setup(const DBaseDefenseTimeInfo* DefenseInfo, float CurTime);
@@ -110,7 +112,10 @@ public:
     static RunnerAI* SlotRunner(MBaseType base);
 
 private:
+    const IDTagThrowCatchView* CatchView(const char* reader) const;
+
     DefenseManager* dManager;
+    const IDTagThrowCatchView* throwCatch_ = nullptr;
     DTagInfo Info_;
 };
 

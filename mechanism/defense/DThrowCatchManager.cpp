@@ -68,6 +68,11 @@ const DThrowInfo* DThrowCatchManager::CurrentThrow() const {
     return t ? &t->Info : nullptr;
 }
 
+std::optional<int> DThrowCatchManager::CatchMotionParameter() const {
+    if (!SetupDone || !Info.MotionInfo) return std::nullopt;
+    return Info.MotionInfo->ParameterValue;
+}
+
 void DThrowCatchManager::SelectMotion() { Info.MotionInfo = DThrowCatchFunc::SelectMotion(&Info, CurrentThrow()); }
 
 void DThrowCatchManager::SetupMotion() {

@@ -2,9 +2,12 @@
 
 #include "engine/math/Vector3.h"
 #include "mechanism/defense/DPlayFacts.h"
+#include "mechanism/defense/DTagManager.h"
 #include "mechanism/defense/DThrowCatchInfo.h"
 #include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/umpire/JudgeDefenseView.h"
+
+#include <optional>
 
 namespace Vesk::Mechanism {
 
@@ -15,7 +18,10 @@ struct EventDefenderThrow;
 
 // The reception of the current throw: one record, its catch motion and what it sets on the
 // receiver. Owned by its defence manager, which outlives it.
-class DThrowCatchManager : public IDThrowCatchManager, public IDThrowCatchFacts, public IJudgeThrowCatchView {
+class DThrowCatchManager : public IDThrowCatchManager,
+                           public IDThrowCatchFacts,
+                           public IJudgeThrowCatchView,
+                           public IDTagThrowCatchView {
 public:
     explicit DThrowCatchManager(DefenseManager& owner);
 
@@ -59,6 +65,10 @@ public:
     int BangBangPlayAtHomeType() const override { return static_cast<int>(Info.BangBangPlayAtHomeType); }
     bool IsRounding() const override { return Info.IsRounding; }
     MBaseType Base() const override { return Info.TargetBase; }
+
+    // The tag's view: the catch motion's id while set up, and the bang-bang runner at home.
+    std::optional<int> CatchMotionParameter() const override;
+    E_PLAYER_POSITION BangBangRunner() const override { return Info.BangBangPlayRunner; }
 
     DefenseManager& dManager;
     Engine::Vector3 BallDir;

@@ -59,8 +59,6 @@ public:
                                     float angle);
     static bool DivingTossPossible(const DPlayer* player, Engine::Vector3 StartPos, Engine::Vector3 TargetPos,
                                    float angle);
-    // Puts the four checks above behind the expected times' seam.
-    static void InstallMotionChecks();
 };
 
 }  // namespace Vesk::Mechanism

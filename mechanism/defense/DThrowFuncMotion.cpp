@@ -237,9 +237,10 @@ bool DThrowFunc::DivingTossPossible(const DPlayer* player, Engine::Vector3 Start
     return SelectSpecialThrowMotion(player, angle, Engine::Vector3::Distance(StartPos, TargetPos), 7) != nullptr;
 }
 
-void DThrowFunc::InstallMotionChecks() {
+// The expected times read the throwing motions' own checks.
+const IDThrowMotionChecks* IDThrowMotionChecks::Get() {
     static const MotionChecks checks;
-    IDThrowMotionChecks::Install(&checks);
+    return &checks;
 }
 
 }  // namespace Vesk::Mechanism

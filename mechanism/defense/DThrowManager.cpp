@@ -60,10 +60,7 @@ bool Finite(std::initializer_list<float> values) {
 
 }  // namespace
 
-DThrowManager::DThrowManager(DefenseManager& owner) : dManager(owner), play_(owner, *this) {
-    DThrowFunc::InstallMotionChecks();
-    Reset();
-}
+DThrowManager::DThrowManager(DefenseManager& owner) : dManager(owner), play_(owner, *this) { Reset(); }
 
 void DThrowManager::Reset() {
     SetupDone = false;

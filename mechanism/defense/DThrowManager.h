@@ -50,6 +50,7 @@ public:
     E_PLAYER_POSITION ThrowPlayer() const override;
     MBaseType ThrowTargetBase() const override { return Info.TargetBase; }
     bool IsHoldThrow() const override { return Info.IsHold; }
+    bool IsCatcherNotoutBlockThrow_L() const override { return Info.IsCatcherNotoutBlockThrow_L; }
     bool IsJuggleThrow() const override { return Info.TargetBase == MBaseType::Juggle; }
     bool IsThrowWideNow() const override { return Info.IsThrowWide; }
     bool IsRoundingThrow() const override { return Info.IsRounding; }

@@ -40,11 +40,6 @@ namespace {
 using Engine::Vector3;
 using Role = E_PLAYER_POSITION;
 
-DefenseManager::Parts& InstalledParts() {
-    static DefenseManager::Parts parts;
-    return parts;
-}
-
 template <class T>
 std::unique_ptr<T> Make(const DefenseManager::Factory<T>& factory, DefenseManager& manager) {
     return factory ? factory(manager) : nullptr;
@@ -61,9 +56,7 @@ Vector3 Ground(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 }  // namespace
 
-void DefenseManager::SetParts(Parts parts) { InstalledParts() = std::move(parts); }
-
-DefenseManager::DefenseManager() { Initialize(); }
+DefenseManager::DefenseManager(Parts parts) : parts_(std::move(parts)) { Initialize(); }
 
 DefenseManager* DefenseManager::Current() {
     IDefenseManager* m = Instance::DEFENSE_MANAGER();
@@ -76,18 +69,18 @@ DefenseManager::~DefenseManager() {
 }
 
 void DefenseManager::Initialize() {
-    const Parts& p = InstalledParts();
-    // The defence's own parts are built in; an installed factory replaces any of them.
+    const Parts& p = parts_;
+    // The defence's own parts are built in; a test's factory replaces any of them.
     timeExpect_ = p.timeExpect ? Make(p.timeExpect, *this) : std::make_unique<DTimeExpectManager>(*this);
     act_ = p.act ? Make(p.act, *this) : std::make_unique<DActManager>(*this);
-    // The batted-ball fielding is built in; an installed factory replaces it.
     hitCatch_ = p.hitCatch ? Make(p.hitCatch, *this) : std::make_unique<DHitCatchManager>(*this);
     fieldFormation_ = p.fieldFormation ? Make(p.fieldFormation, *this) : DFieldFormationManager::Factory()(*this);
     throw_ = p.throwManager ? Make(p.throwManager, *this) : std::make_unique<DThrowManager>(*this);
     throwCatch_ = p.throwCatch ? Make(p.throwCatch, *this) : std::make_unique<DThrowCatchManager>(*this);
     runToBase_ = p.runToBase ? Make(p.runToBase, *this) : std::make_unique<DRunToBaseManager>(*this);
     userControl_ = p.userControl ? Make(p.userControl, *this) : std::make_unique<DUserControllManager>(*this);
-    tag_ = p.tag ? Make(p.tag, *this) : std::make_unique<DTagManager>(*this);
+    tag_ = p.tag ? Make(p.tag, *this)
+                 : std::make_unique<DTagManager>(*this, dynamic_cast<const IDTagThrowCatchView*>(throwCatch_.get()));
     catchIdle_ = p.catchIdle ? Make(p.catchIdle, *this) : std::make_unique<DCatchIdleManager>(*this);
     loseBallCatch_ = p.loseBallCatch ? Make(p.loseBallCatch, *this) : std::make_unique<DLoseBallCatchManager>(*this);
     errorJudge_ = p.errorJudge ? Make(p.errorJudge, *this) : std::make_unique<DErrorJudgeManager>(*this);
@@ -95,6 +88,8 @@ void DefenseManager::Initialize() {
     nextActions_ = std::make_unique<DNextPlayActions>(*this);
     plays_ = p.plays ? Make(p.plays, *this)
                      : std::make_unique<DefensePlays>(*this, nextActions_.get(), laterPlays_.get());
+    // Received throws for a fielder who holds the ball are played by the next-play actions.
+    laterPlays_->SetThrowReceiver(nextActions_.get());
     DInvokeManager::SetManager(this);
 }
 

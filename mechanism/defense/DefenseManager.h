@@ -24,12 +24,13 @@ class IDefensePlays;
 // The orchestrator of the nine fielders: owns the defence's sub-managers and play handlers, runs
 // the defence clock and its fixed step, and answers the ball-holder and ball-point queries. One
 // per match, owned by the hub. The fielders belong to their actors; the manager only points at
-// them. Sub-managers and play handlers are made by installed factories; one without a factory
-// stays null and reads as never set up.
+// them. It builds its sub-managers and play handlers itself.
 class DefenseManager : public IDefenseManager {
 public:
     template <class T>
     using Factory = std::function<std::unique_ptr<T>(DefenseManager&)>;
+    // Replacements of the built sub-managers, for tests; an empty slot is built for real, a
+    // factory that returns null leaves that part out (it reads as never set up).
     struct Parts {
         Factory<IDTimeExpectManager> timeExpect;
         Factory<IDActManager> act;
@@ -45,10 +46,7 @@ public:
         Factory<IDErrorJudgeManager> errorJudge;
         Factory<IDefensePlays> plays;
     };
-    // Read at each Initialize.
-    static void SetParts(Parts parts);
-
-    DefenseManager();
+    explicit DefenseManager(Parts parts = {});
     ~DefenseManager() override;
     DefenseManager* AsDefenseManager() override { return this; }
     // The hub's defence manager as this class; null when there is none or it is another kind.
@@ -162,6 +160,7 @@ private:
     void RunCatchIdleCheck();
     void RunTagCheck();
 
+    Parts parts_;
     std::unique_ptr<IDTimeExpectManager> timeExpect_;
     std::unique_ptr<IDActManager> act_;
     std::unique_ptr<IDHitCatchManager> hitCatch_;

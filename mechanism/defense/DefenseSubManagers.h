@@ -141,6 +141,8 @@ public:
     virtual bool IsJuggleThrow() const { return false; }
     virtual bool IsThrowWideNow() const { return false; }
     virtual bool IsRoundingThrow() const { return false; }
+    // The catcher's throw to the left after blocking a ball.
+    virtual bool IsCatcherNotoutBlockThrow_L() const { return false; }
     // Defence-clock times of the motion start, the release and the end of the follow-through.
     virtual float MotionStartTime() const { return -1.0f; }
     virtual float ReleaseTime() const { return -1.0f; }
@@ -164,6 +166,8 @@ public:
     virtual bool IsThrowWideCatch() const { return false; }
     virtual bool IsRoundingCatch() const { return false; }
     virtual bool IsCatchMissNow() const { return false; }
+    // A pick-off throw of the pitcher.
+    virtual bool IsHold() const { return false; }
     // Defence-clock time at which the receiver's catch motion starts; the largest float without one.
     virtual float CatchAnimationStart() const { return 3.4028235e38f; }
 };

@@ -1,5 +1,6 @@
 #include "mechanism/field/CalculateUtility.h"
 
+#include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -9,8 +10,10 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallPhysics.h"
 #include "mechanism/ball/BallPhysicsUtil.h"
-#include "mechanism/field/FieldQueries.h"
+#include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/Instance.h"
+#include "mechanism/offense/RunnerAI.h"
+#include "mechanism/offense/RunnerAIFunc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,18 @@ float Yaw180(Engine::Quaternion q) {
     if (y > 180.0f) y -= 360.0f;
     if (y < -180.0f) y += 360.0f;
     return y;
+}
+
+// The throw manager's set-up, unplayed throw is the catcher's left throw after a block.
+bool IsCatcherNotoutBlockThrowLPending() {
+    const DefenseManager* dm = DefenseManager::Current();
+    const IDThrowManager* throws = dm ? dm->THROW_MANAGER() : nullptr;
+    if (!throws) {
+        Engine::Debug::LogError(dm ? "CalculateUtility.CalcFeetAdjustBaseCoverPos : the defence has no throw manager"
+                                   : "CalculateUtility.CalcFeetAdjustBaseCoverPos : no defence manager");
+        return false;
+    }
+    return throws->IsPending() && throws->IsCatcherNotoutBlockThrow_L();
 }
 
 }  // namespace
@@ -174,18 +189,19 @@ Vector3 CalculateUtility::CalcFeetAdjustBaseCoverPos(MBaseType baseType, Vector3
     const Vector3 pb = b + RotateVectorToAngle({-s * 0.5f, 0.0f, -0.4f}, a);
     originalFeet = true;
 
-    const FieldQueries& q = FieldQueries::Get();
     const bool firstBase = baseType == MBaseType::Base1;
-    if (q.baseAheadRunner && (!firstBase || targetPlayerPos.magnitude() <= 15.0f)) {
-        const auto runner = q.baseAheadRunner(baseType);
-        if (runner && runner->hasModel && !runner->onBase) {
-            Vector3 r{runner->footPos.x, 0.0f, runner->footPos.z};
-            if (firstBase && (runner->runDirection == 1 || runner->onBatterBox)) r = {18.0f, 0.0f, 16.0f};
+    if (!firstBase || targetPlayerPos.magnitude() <= 15.0f) {
+        const RunnerAI* runner = RunnerAIFunc::GetBaseAheadRunner(baseType, false);
+        if (runner && runner->GetModel() && !runner->isBaseReach()) {
+            const Vector3 foot = runner->GetFootStepPos();
+            Vector3 r{foot.x, 0.0f, foot.z};
+            const RunDirection run = runner->runState();
+            if (firstBase && (run == RunDirection::RunTo1B || run == RunDirection::OnBatterBox)) r = {18.0f, 0.0f, 16.0f};
             const Vector3 f = r + b.normalized() * ((b - r).magnitude() + 5.0f);
             if (DistanceBetweenPointAndLine(pb, r, f) > DistanceBetweenPointAndLine(pa, r, f)) originalFeet = false;
         }
     }
-    if (firstBase && q.isCatcherNotoutBlockThrow_L && q.isCatcherNotoutBlockThrow_L()) originalFeet = isLeftHand;
+    if (firstBase && IsCatcherNotoutBlockThrowLPending()) originalFeet = isLeftHand;
     return originalFeet ? pa : pb;
 }
 

@@ -4,8 +4,8 @@ namespace Vesk::Mechanism {
 
 class BallManager;
 
-// What the hub and its events ask of the ball manager, which derives from it and joins the hub
-// through Instance::SetFactories.
+// What the hub and its events ask of the ball manager, which derives from it and
+// is built by the hub; tests hand a fake to Instance::Initialize.
 class IBallManager {
 public:
     // The ball type of a pitch still on its way.

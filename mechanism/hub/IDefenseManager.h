@@ -12,7 +12,7 @@ namespace Vesk::Mechanism {
 class DefenseManager;
 
 // What the hub, its events and the field geometry ask of the defence. The defence manager
-// derives from it and joins the hub through Instance::SetFactories; until then the hub has none.
+// derives from it and is built by the hub; tests hand a fake to Instance::Initialize.
 class IDefenseManager {
 public:
     // Field-formation events the events raise.

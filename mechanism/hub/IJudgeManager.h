@@ -4,8 +4,8 @@
 
 namespace Vesk::Mechanism {
 
-// What the hub and its events ask of the umpires. The umpire manager derives from it and joins
-// the hub through Instance::SetFactories.
+// What the hub and its events ask of the umpires. The umpire manager derives from it and
+// is built by the hub; tests hand a fake to Instance::Initialize.
 class IJudgeManager {
 public:
     virtual ~IJudgeManager() = default;

@@ -15,7 +15,7 @@ VESK_ENUM(RunnerDecisionType, int, (none, 0), (HitTime, 1), (BallDistTime, 2), (
 
 // What the hub, its events, the defence and the umpires ask of the offence (batter and runner
 // slots, the offence clock, the runner queries). The offence manager derives from it and joins
-// the hub through Instance::SetFactories. The queries have neutral answers here so a partial
+// is built by the hub (tests hand a fake to Instance::Initialize). The queries have neutral answers here so a partial
 // offence still builds.
 class IOffenseManager {
 public:

@@ -5,6 +5,8 @@
 #include "mechanism/actors/IDPlayer.h"
 #include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/actors/Utility.h"
+#include "mechanism/ball/BallManager.h"
+#include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/AdditionalObjectManager.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/EventManager.h"
@@ -15,6 +17,8 @@
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Option.h"
+#include "mechanism/offense/OffenseManager.h"
+#include "mechanism/umpire/JudgeManager.h"
 
 #include <algorithm>
 #include <optional>
@@ -49,9 +53,15 @@ MANAGER& Inst() {
     return inst;
 }
 
-Instance::ManagerFactories& Factories() {
-    static Instance::ManagerFactories factories;
-    return factories;
+// Handed to the last Initialize; kept until the next.
+struct Handed {
+    Instance::MatchLinks links;
+    Instance::ManagerFactories parts;
+};
+
+Handed& HandedIn() {
+    static Handed handed;
+    return handed;
 }
 
 IPlayFunctions*& PlayFunctions() {
@@ -59,9 +69,10 @@ IPlayFunctions*& PlayFunctions() {
     return functions;
 }
 
-template <class T>
-std::unique_ptr<T> Make(const std::function<std::unique_ptr<T>()>& factory) {
-    return factory ? factory() : nullptr;
+// The test's replacement when it gave one, else the real manager.
+template <class T, class Real>
+std::unique_ptr<T> Make(const std::function<std::unique_ptr<T>()>& replacement) {
+    return replacement ? replacement() : std::make_unique<Real>();
 }
 
 int RoleNumber(Role r) { return static_cast<int>(r); }
@@ -81,13 +92,16 @@ Engine::Quaternion RestRotation(bool reverseRotate) {
 
 }  // namespace
 
-void Instance::SetFactories(ManagerFactories factories) { Factories() = std::move(factories); }
 void Instance::SetPlayFunctions(IPlayFunctions* functions) { PlayFunctions() = functions; }
 IPlayFunctions* Instance::PLAY_FUNCTIONS() { return PlayFunctions(); }
 
-void Instance::Initialize() {
+const Instance::MatchLinks& Instance::LINKS() { return HandedIn().links; }
+
+void Instance::Initialize(MatchLinks links, ManagerFactories parts) {
     // The stadium's ray casts find their layers by name.
     RegisterGameObjectLayers();
+    HandedIn() = {std::move(links), std::move(parts)};
+    const ManagerFactories& p = HandedIn().parts;
     MANAGER& m = Inst();
     m.option = std::make_unique<Option>();
     m.option->Initialize();
@@ -99,15 +113,15 @@ void Instance::Initialize() {
     m.RunnerArray->fill(nullptr);
     m.JudgeArray.emplace();
     m.JudgeArray->fill(nullptr);
-    m.defenseManager = Make(Factories().defense);
+    m.defenseManager = Make<IDefenseManager, DefenseManager>(p.defense);
     m.eventManager = std::make_unique<EventManager>();
     m.Info = std::make_unique<InfoContainer>();
-    m.ballManager = Make(Factories().ball);
+    m.ballManager = Make<IBallManager, BallManager>(p.ball);
     if (m.ballManager) m.ballManager->Initialize();
-    m.offenseManager = Make(Factories().offense);
+    m.offenseManager = Make<IOffenseManager, OffenseManager>(p.offense);
     if (m.offenseManager) m.offenseManager->Initialize();
     m.callBackManager = std::make_unique<CallBackManager>();
-    m.judgeManager = Make(Factories().judge);
+    m.judgeManager = Make<IJudgeManager, JudgeManager>(p.judge);
     m.additionalObjectManager = std::make_unique<AdditionalObjectManager>();
 }
 
@@ -130,6 +144,8 @@ void Instance::Destroy() {
     m.callBackManager.reset();
     m.judgeManager.reset();
     m.additionalObjectManager.reset();
+    // A test's replacements may point into the test; none outlives the match.
+    HandedIn().parts = {};
 }
 
 void Instance::UpdateActor() {
@@ -215,8 +231,9 @@ std::unique_ptr<Actor> Instance::CreateActor_Tool(int /*playerID*/, Engine::Game
 
 void Instance::SetupAI(Actor* actor) {
     if (!actor) return;
-    actor->SetDefenseAI();
-    actor->SetRunnerAI();
+    const ManagerFactories& p = HandedIn().parts;
+    actor->SetDefenseAI(p.makeDefensePlayer);
+    actor->SetRunnerAI(p.makeRunner);
     const int role = RoleNumber(actor->playerRole);
     if (role >= 1 && role <= 9) {
         SetDPlayer(role - 1, actor->dPlayer.get());

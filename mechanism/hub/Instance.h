@@ -37,9 +37,9 @@ using InvokeFunc = std::function<void()>;
 using GetPositionDelegate = std::function<Engine::Vector3()>;
 
 // The static hub of one match's play mechanism: its managers, the actors by team side and
-// player id, and the fielder, runner and umpire arrays. Initialize builds it, Destroy drops it;
-// the hub owns every manager and actor. Managers that later subsystems build join through
-// SetFactories; one the hub cannot make stays null and its events do nothing.
+// player id, and the fielder, runner and umpire arrays. Initialize builds it with the real
+// defence, ball, offence and umpire managers, Destroy drops it; the hub owns every manager and
+// actor.
 class Instance {
 public:
     struct Key {
@@ -48,19 +48,31 @@ public:
         bool operator==(const Key&) const = default;
     };
 
+    // What the match above hands the mechanism for one match.
+    struct MatchLinks {
+        std::function<int()> homeScore;
+        std::function<int()> awayScore;
+    };
+
+    // Replacements for the parts the hub builds, for tests. An empty slot is built for real; a
+    // manager factory that returns null leaves that manager out of the hub.
     struct ManagerFactories {
         std::function<std::unique_ptr<IDefenseManager>()> defense;
         std::function<std::unique_ptr<IBallManager>()> ball;
         std::function<std::unique_ptr<IOffenseManager>()> offense;
         std::function<std::unique_ptr<IJudgeManager>()> judge;
+        // The fielding and running components of the actors SetupAI sets up.
+        std::function<std::shared_ptr<IDPlayer>(Actor&)> makeDefensePlayer;
+        std::function<std::shared_ptr<IRunnerAI>(Actor&)> makeRunner;
     };
-    // Read at each Initialize.
-    static void SetFactories(ManagerFactories factories);
+
     // Not owned; null removes it.
     static void SetPlayFunctions(IPlayFunctions* functions);
     static IPlayFunctions* PLAY_FUNCTIONS();
 
-    static void Initialize();
+    static void Initialize(MatchLinks links = {}, ManagerFactories parts = {});
+    // The links of the running match; empty before Initialize.
+    static const MatchLinks& LINKS();
     static void Destroy();
     static void UpdateActor();
     static void Pause();

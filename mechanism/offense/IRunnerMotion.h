@@ -10,8 +10,8 @@
 namespace Vesk::Mechanism {
 
 // What the runner's state machine asks of his motion timeline: event and reach motions played
-// through the animator on the offence clock. The motion code derives from it and joins through
-// RunnerAI::SetTimelineFactories; a runner without one plays no motions.
+// through the animator on the offence clock. The runner builds his RunnerMotion; tests
+// hand RunnerAI a fake.
 class IRunnerMotion : public Runner_Ref<RMotionInfo> {
 public:
     using Runner_Ref::Runner_Ref;

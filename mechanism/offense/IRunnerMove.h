@@ -12,8 +12,8 @@
 namespace Vesk::Mechanism {
 
 // What the runner's state machine asks of his move timeline: the timed legs that put his model
-// where the offence clock says. The movement code derives from it and joins through
-// RunnerAI::SetTimelineFactories; a runner without one builds no moves.
+// where the offence clock says. The runner builds his RunnerMove; tests hand
+// RunnerAI a fake.
 class IRunnerMove : public Runner_Ref<RMoveInfo> {
 public:
     using Runner_Ref::Runner_Ref;

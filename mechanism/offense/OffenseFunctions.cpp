@@ -1,25 +1,24 @@
 #include "mechanism/offense/OffenseFunctions.h"
 
+#include "engine/log/Debug.h"
 #include "mechanism/defense/AIFunc.h"
-#include "mechanism/field/FieldQueries.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "mechanism/offense/RunnerAIFunc.h"
 
-#include <optional>
+#include <string>
 
 namespace Vesk::Mechanism {
 
 namespace {
 
-// Which runner queries of the field geometry the defaults bound, so only those are unbound.
-struct BoundQueries {
-    bool noBlock = false;
-    bool aheadRunner = false;
-};
-BoundQueries& Bound() {
-    static BoundQueries bound;
-    return bound;
+int Score(const std::function<int()>& source, const char* slot) {
+    if (!source) {
+        Engine::Debug::LogError(std::string("OffenseFunctions : the match handed in no ") + slot +
+                                " (Instance::MatchLinks)");
+        return 0;
+    }
+    return source();
 }
 
 }  // namespace
@@ -40,47 +39,13 @@ bool OffenseFunctions::InstallDefaults() {
         Instance::SetPlayFunctions(&f);
         took = true;
     }
-    if (took) {
-        FieldQueries& q = FieldQueries::Get();
-        if (!q.isNoRunner_NoBlock) {
-            q.isNoRunner_NoBlock = [] { return RunnerAIFunc::IsNoRunner_NoBlock(); };
-            Bound().noBlock = true;
-        }
-        if (!q.baseAheadRunner) {
-            Bound().aheadRunner = true;
-            // The offence manager's runner view of whoever heads there.
-            q.baseAheadRunner = [](MBaseType base) -> std::optional<FieldQueries::RunnerView> {
-                const RunnerAI* r = RunnerAIFunc::GetBaseAheadRunner(base, false);
-                const FieldQueries& fq = FieldQueries::Get();
-                if (!r || !fq.runner) return std::nullopt;
-                return fq.runner(r->playerRole());
-            };
-        }
-    }
     return took;
 }
 
 void OffenseFunctions::RemoveDefaults() {
     OffenseFunctions& f = Default();
-    bool held = false;
-    if (IRunnerAIFunc::Get() == &f) {
-        IRunnerAIFunc::Install(nullptr);
-        held = true;
-    }
-    if (Instance::PLAY_FUNCTIONS() == &f) {
-        Instance::SetPlayFunctions(nullptr);
-        held = true;
-    }
-    if (!held) return;
-    FieldQueries& q = FieldQueries::Get();
-    if (Bound().noBlock) q.isNoRunner_NoBlock = nullptr;
-    if (Bound().aheadRunner) q.baseAheadRunner = nullptr;
-    Bound() = {};
-}
-
-void OffenseFunctions::SetScoreSource(std::function<int()> home, std::function<int()> away) {
-    homeScore_ = std::move(home);
-    awayScore_ = std::move(away);
+    if (IRunnerAIFunc::Get() == &f) IRunnerAIFunc::Install(nullptr);
+    if (Instance::PLAY_FUNCTIONS() == &f) Instance::SetPlayFunctions(nullptr);
 }
 
 // ---- IRunnerAIFunc -----------------------------------------------------------------------------
@@ -135,7 +100,7 @@ void OffenseFunctions::SetBatterNotOut() { AIFunc::SetBatterNotOut(); }
 HITBALL_CATCH_TYPE OffenseFunctions::Hit_Catch_Type_First_Decision(HITBALL_CATCH_TYPE type) const {
     return AIFunc::Hit_Catch_Type_First_Decision(type);
 }
-int OffenseFunctions::HomeScore() const { return homeScore_ ? homeScore_() : 0; }
-int OffenseFunctions::AwayScore() const { return awayScore_ ? awayScore_() : 0; }
+int OffenseFunctions::HomeScore() const { return Score(Instance::LINKS().homeScore, "homeScore"); }
+int OffenseFunctions::AwayScore() const { return Score(Instance::LINKS().awayScore, "awayScore"); }
 
 }  // namespace Vesk::Mechanism

@@ -3,25 +3,20 @@
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/offense/IRunnerAIFunc.h"
 
-#include <functional>
 
 namespace Vesk::Mechanism {
 
 // The offence's decision functions as the hub, its events and the runners call them: the runner
 // decisions and rules of RunnerAIFunc, the batter steps of AIFunc, and the match's score, which
-// the match hands in (0 until it does). One process-wide instance; the offence manager installs
-// it where nothing else is installed and removes it again when it goes.
+// the match hands in through the hub's links. One process-wide instance; the offence manager
+// installs it where nothing else is installed and removes it again when it goes.
 class OffenseFunctions : public IRunnerAIFunc, public IPlayFunctions {
 public:
     static OffenseFunctions& Default();
-    // Installs the default instance in each empty seat; true when it took one. Also binds the
-    // runner queries of the field geometry.
+    // Installs the default instance in each empty seat; true when it took one.
     static bool InstallDefaults();
-    // Removes the default instance from the seats it holds and unbinds those queries.
+    // Removes the default instance from the seats it holds.
     static void RemoveDefaults();
-
-    // The match's score; unset reads 0.
-    void SetScoreSource(std::function<int()> home, std::function<int()> away);
 
     // IRunnerAIFunc.
     void OnHitRunnerState(bool bFoul) override;
@@ -66,11 +61,8 @@ public:
     void SetBatterNotOut() override;
     HITBALL_CATCH_TYPE Hit_Catch_Type_First_Decision(HITBALL_CATCH_TYPE type) const override;
     int HomeScore() const override;
+    // The match's score from the hub's links; an error and 0 when the match handed in none.
     int AwayScore() const override;
-
-private:
-    std::function<int()> homeScore_;
-    std::function<int()> awayScore_;
 };
 
 }  // namespace Vesk::Mechanism

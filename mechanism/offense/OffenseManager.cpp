@@ -10,7 +10,6 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/batter/BatterMotion.h"
 #include "mechanism/field/CalculateUtility.h"
-#include "mechanism/field/FieldQueries.h"
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
@@ -56,9 +55,6 @@ int OffenseManager::SlotOf(E_PLAYER_POSITION role) {
 
 OffenseManager::~OffenseManager() {
     OffenseFunctions::RemoveDefaults();
-    FieldQueries& q = FieldQueries::Get();
-    q.runner = nullptr;
-    q.isOffenseMyClientControl = nullptr;
 }
 
 void OffenseManager::Initialize() {
@@ -67,22 +63,6 @@ void OffenseManager::Initialize() {
         JudgewaitScoreRunner_.fill(Role::ePP_NONE);
         initialized_ = true;
     }
-    FieldQueries& q = FieldQueries::Get();
-    q.runner = [this](E_PLAYER_POSITION role) -> std::optional<FieldQueries::RunnerView> {
-        const RunnerAI* r = GetRunnerAI(role);
-        if (!r) return std::nullopt;
-        FieldQueries::RunnerView v;
-        v.hasModel = r->GetModel() != nullptr;
-        v.onBase = r->isBaseReach();
-        v.footPos = r->GetFootStepPos();
-        v.runDirection = static_cast<int>(r->runState());
-        v.onBatterBox = r->runState() == RunDirection::OnBatterBox;
-        v.isLeftHand = r->isLeftHand();
-        v.hitStep = role == Role::ePP_BATTER ? AniParamFunc::GetInt(r->GetActor(), "nHitStep") : 0;
-        v.curTime = curTime_;
-        return v;
-    };
-    q.isOffenseMyClientControl = [this] { return IsMyClientControl(); };
     // The decision functions, unless the match installed its own.
     OffenseFunctions::InstallDefaults();
     Reset(true);

@@ -24,10 +24,10 @@ public:
     static OffenseManager* Current();
     OffenseManager* AsOffenseManager() override { return this; }
 
-    // Unbinds what Initialize bound in the field queries.
+    // Removes the default decision functions Initialize installed.
     ~OffenseManager() override;
 
-    // Life cycle and clock. Initialize also binds the runner views of the field queries.
+    // Life cycle and clock. Initialize installs the default decision functions in empty seats.
     void Initialize() override;
     void Reset(bool bTurnEnd) override;
     void Destroy() {}

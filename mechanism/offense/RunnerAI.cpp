@@ -16,6 +16,8 @@
 #include "mechanism/offense/OffenseManager.h"
 #include "mechanism/offense/RMotionInfo.h"
 #include "mechanism/offense/RMoveInfo.h"
+#include "mechanism/offense/RunnerMotion.h"
+#include "mechanism/offense/RunnerMove.h"
 #include "mechanism/offense/RunnerUtiliy.h"
 #include "tables/DefaultRunnerConstTBL.h"
 #include "tables/RunnerMotionConstTBL.h"
@@ -27,11 +29,6 @@ namespace Vesk::Mechanism {
 namespace {
 
 using S = RunnerState;
-
-RunnerAI::TimelineFactories& Factories() {
-    static RunnerAI::TimelineFactories factories;
-    return factories;
-}
 
 MBaseType Base(int n) { return static_cast<MBaseType>(std::clamp(n, 0, 4)); }
 int N(MBaseType b) { return static_cast<int>(b); }
@@ -57,17 +54,16 @@ FollowUp FollowUpOf(RunnerState state) {
 
 }  // namespace
 
-void RunnerAI::SetTimelineFactories(TimelineFactories factories) { Factories() = std::move(factories); }
-
 RunnerAI::RunnerAI() = default;
+RunnerAI::RunnerAI(TimelineFactories timelines) : timelines_(std::move(timelines)) {}
 RunnerAI::~RunnerAI() = default;
 
 void RunnerAI::Initialize(Actor& actor) {
     actor_ = &actor;
     if (!stateList_) stateList_ = std::make_unique<RunnerList<RStateInfo>>();
-    if (!move_ && Factories().makeMove) move_ = Factories().makeMove(*this);
+    if (!move_) move_ = timelines_.makeMove ? timelines_.makeMove(*this) : std::make_unique<RunnerMove>(this);
     if (!batterMotion_) batterMotion_ = std::make_unique<BatterMotion>(*this);
-    if (!motion_ && Factories().makeMotion) motion_ = Factories().makeMotion(*this);
+    if (!motion_) motion_ = timelines_.makeMotion ? timelines_.makeMotion(*this) : std::make_unique<RunnerMotion>(this);
 }
 
 RunnerState RunnerAI::currState() const {

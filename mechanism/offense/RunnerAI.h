@@ -30,14 +30,15 @@ class IRunnerMove;
 // motion driver.
 class RunnerAI : public IRunnerAI {
 public:
-    // How the move and motion timelines are made for a runner; installed by their owners.
+    // Replacements of the move (RunnerMove) and motion (RunnerMotion) timelines the runner
+    // builds, for tests; an empty slot is built for real.
     struct TimelineFactories {
         std::function<std::unique_ptr<IRunnerMove>(RunnerAI&)> makeMove;
         std::function<std::unique_ptr<IRunnerMotion>(RunnerAI&)> makeMotion;
     };
-    static void SetTimelineFactories(TimelineFactories factories);
 
     RunnerAI();
+    explicit RunnerAI(TimelineFactories timelines);
     ~RunnerAI() override;
 
     // IRunnerAI.
@@ -165,6 +166,7 @@ private:
     void OnUpdateRun();
 
     Actor* actor_ = nullptr;
+    TimelineFactories timelines_;
     std::unique_ptr<IRunnerMove> move_;
     std::unique_ptr<BatterMotion> batterMotion_;
     std::unique_ptr<IRunnerMotion> motion_;

@@ -3,6 +3,7 @@
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/Option.h"
+#include "tests/mechanism/HubParts.h"
 #include "tests/mechanism/MechanismFixture.h"
 
 #include "engine/object/Transform.h"
@@ -25,7 +26,7 @@ class Hub : public MechanismFixture {};
 TEST_F(Hub, StartsUpInOrderAndLeavesNothingBehind) {
     Instance::Destroy();
     EXPECT_EQ(Properties(), std::vector<bool>(9, false));
-    Instance::Initialize();
+    Instance::Initialize({}, Fakes());
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"defense.new", "ball.new", "ball.Initialize", "offense.new",
                                                        "offense.Initialize", "judge.new"}));
     EXPECT_EQ(Properties(), std::vector<bool>(9, true));
@@ -37,10 +38,9 @@ TEST_F(Hub, StartsUpInOrderAndLeavesNothingBehind) {
               nullptr);
 }
 
-TEST_F(Hub, ManagersNotYetBuiltStayNullAndTheirEventsDoNothing) {
+TEST_F(Hub, ManagersLeftOutStayNullAndTheirEventsDoNothing) {
     Instance::Destroy();
-    Instance::SetFactories({});
-    Instance::Initialize();
+    Instance::Initialize({}, OnlyGiven({}));
     EXPECT_EQ(Properties(), (std::vector<bool>{true, false, true, true, false, false, true, false, true}));
     Instance::EVENT_MANAGER()->OnEvent_Defense(DEFENSE_EVENT_TYPE::Setup, -1);
     Instance::EVENT_MANAGER()->OnEvent_Offense(OFFENSE_EVENT_TYPE::Hit, -1);

@@ -130,8 +130,15 @@ public:
     }
     void DestroyRunner(E_PLAYER_POSITION role) override { Note("offense.DestroyRunner(" + EnumName(role) + ")"); }
 
+    void OnHit() override { Note("offense.OnHit"); }
+    void OnRun() override { Note("offense.OnRun"); }
+    float curTime() const override { return clock; }
+    bool IsMyClientControl() const override { return myClient; }
+
     static std::string Role(IRunnerAI& r) { return r.GetActor() ? EnumName(r.GetActor()->playerRole) : "?"; }
     std::array<IRunnerAI*, 4> slots{};
+    float clock = 0.0f;
+    bool myClient = false;
 };
 
 class FakeJudge : public IJudgeManager {
@@ -227,34 +234,35 @@ protected:
     void SetUp() override {
         Engine::Debug::SetConsoleEnabled(false);
         Engine::Application::Reset();
-        Instance::ManagerFactories factories;
-        factories.defense = [this]() -> std::unique_ptr<IDefenseManager> { return Keep(defense); };
-        factories.ball = [this]() -> std::unique_ptr<IBallManager> { return Keep(ball); };
-        factories.offense = [this]() -> std::unique_ptr<IOffenseManager> { return Keep(offense); };
-        factories.judge = [this]() -> std::unique_ptr<IJudgeManager> { return Keep(judge); };
-        Instance::SetFactories(std::move(factories));
-        Actor::SetPartFactories({[](Actor& a) {
-                                     auto p = std::make_shared<FakeDPlayer>();
-                                     p->actor = &a;
-                                     p->role = a.playerRole;
-                                     p->id = a.playerUniqueTID;
-                                     return std::shared_ptr<IDPlayer>(p);
-                                 },
-                                 [](Actor&) { return std::shared_ptr<IRunnerAI>(std::make_shared<FakeRunner>()); }});
         Instance::SetPlayFunctions(&play);
-        Instance::Initialize();
+        Instance::Initialize({}, Fakes());
         TakeJournal();
     }
     void TearDown() override {
         Instance::Destroy();
-        Instance::SetFactories({});
-        Actor::SetPartFactories({});
         Instance::SetPlayFunctions(nullptr);
         Engine::Application::Reset();
         TakeJournal();
         Engine::Debug::SetConsoleEnabled(true);
     }
 
+    // The hub's parts: every manager and actor component a fake.
+    Instance::ManagerFactories Fakes() {
+        Instance::ManagerFactories factories;
+        factories.defense = [this]() -> std::unique_ptr<IDefenseManager> { return Keep(defense); };
+        factories.ball = [this]() -> std::unique_ptr<IBallManager> { return Keep(ball); };
+        factories.offense = [this]() -> std::unique_ptr<IOffenseManager> { return Keep(offense); };
+        factories.judge = [this]() -> std::unique_ptr<IJudgeManager> { return Keep(judge); };
+        factories.makeDefensePlayer = [](Actor& a) {
+            auto p = std::make_shared<FakeDPlayer>();
+            p->actor = &a;
+            p->role = a.playerRole;
+            p->id = a.playerUniqueTID;
+            return std::shared_ptr<IDPlayer>(p);
+        };
+        factories.makeRunner = [](Actor&) { return std::shared_ptr<IRunnerAI>(std::make_shared<FakeRunner>()); };
+        return factories;
+    }
 
     template <class T>
     static std::unique_ptr<T> Keep(T*& slot) {

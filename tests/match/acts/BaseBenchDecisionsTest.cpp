@@ -19,6 +19,7 @@
 #include "tables/AutoDefenseFormationTBL.h"
 #include "tables/DefaultRunnerConstTBL.h"
 #include "tests/match/acts/ActsFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <set>
 

@@ -40,11 +40,9 @@ using Counts = FlowTest::RunnerCounts;
 class ActStateReports : public PlayFixture {
 protected:
     void SetUp() override {
-        Vesk::Mechanism::Instance::ManagerFactories factories;
-        factories.ball = [] {
+        mechanism.ball = [] {
             return std::unique_ptr<Vesk::Mechanism::IBallManager>(std::make_unique<Vesk::Mechanism::BallManager>());
         };
-        Vesk::Mechanism::Instance::SetFactories(factories);
         PlayFixture::SetUp();
         Vesk::Mechanism::Instance::SetPlayFunctions(&counts);
         info().SetHoldBase(BaseType::Max);
@@ -53,7 +51,6 @@ protected:
     void TearDown() override {
         Vesk::Mechanism::Instance::SetPlayFunctions(nullptr);
         PlayFixture::TearDown();
-        Vesk::Mechanism::Instance::SetFactories({});
     }
 
     void Computer(Match::Team* team) {

@@ -15,6 +15,7 @@
 #include "match/state/GameInfo.h"
 #include "tests/match/state/BareParts.h"
 #include "tests/match/state/MatchFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <map>
 #include <memory>
@@ -216,12 +217,16 @@ protected:
         home->fieldType = Match::FieldType::Home;
         data->teamMgr().AddTeam(away);
         data->teamMgr().AddTeam(home);
+        ApplyParts();
         EXPECT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false, parts));
         Match::Instance::Loading();
         Match::Instance::ChangePlayModule(type, true);
         Take();
         return *Match::Instance::gameMgr();
     }
+
+    // The mechanism managers the test gives, for the next match built; the others are left out.
+    void ApplyParts() { parts.mechanism = MechanismTest::OnlyGiven(mechanism); }
 
     static std::string TeamName(const Match::Team& t) {
         Match::GameManager* mgr = Match::Instance::gameMgr();
@@ -231,6 +236,8 @@ protected:
     std::unique_ptr<Match::DataManager> data;
     // What the matches of this test are built with; a test may change it before it starts one.
     Match::MatchParts parts;
+    // The mechanism managers a test gives the hub of a match Start builds.
+    Vesk::Mechanism::Instance::ManagerFactories mechanism;
 };
 
 }  // namespace FlowTest

@@ -152,15 +152,8 @@ TEST_F(GameInterfaceTest, PitchStartAndBatterReady) {
 }
 
 TEST_F(GameInterfaceTest, SwingsNeedALivePitchBeforeBallFour) {
-    // The hub of this match has a ball; the factories go back to none however the test ends.
-    struct BallHub {
-        BallHub() {
-            Vesk::Mechanism::Instance::ManagerFactories factories;
-            factories.ball = [] { return std::make_unique<Vesk::Mechanism::BallManager>(); };
-            Vesk::Mechanism::Instance::SetFactories(factories);
-        }
-        ~BallHub() { Vesk::Mechanism::Instance::SetFactories({}); }
-    } hub;
+    // The hub of this match has a ball.
+    mechanism.ball = [] { return std::make_unique<Vesk::Mechanism::BallManager>(); };
     auto& commands = Commands(PlayModuleType::SinglePlay);
     auto* ball = dynamic_cast<Vesk::Mechanism::BallManager*>(Vesk::Mechanism::Instance::BALL_MANAGER());
     ASSERT_NE(ball, nullptr);

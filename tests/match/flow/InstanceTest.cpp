@@ -8,6 +8,7 @@
 #include "tables/GlobalConstTBL.h"
 #include "tests/match/flow/FlowFixture.h"
 #include "tests/mechanism/MechanismFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <string>
 #include <vector>
@@ -145,17 +146,7 @@ TEST_F(InstanceTest, MatchReadsForwardTheCountPitchRunnersAndBatting) {
 
 // The catcher throws to the base of the lead stealing runner.
 TEST_F(InstanceTest, StealThrowGoesToTheLeadStealersBase) {
-    struct DefenseHub {
-        DefenseHub() {
-            Vesk::Mechanism::Instance::ManagerFactories hub;
-            hub.defense = [] { return std::make_unique<MechanismTest::FakeDefense>(); };
-            Vesk::Mechanism::Instance::SetFactories(hub);
-        }
-        ~DefenseHub() {
-            Vesk::Mechanism::Instance::SetFactories({});
-            MechanismTest::TakeJournal();
-        }
-    } hub;
+    mechanism.defense = [] { return std::make_unique<MechanismTest::FakeDefense>(); };
     struct Case {
         std::vector<Match::BaseType> steals;  // the target bases
         std::vector<std::string> calls;

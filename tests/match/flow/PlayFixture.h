@@ -123,6 +123,7 @@ protected:
         home = Roster(Match::FieldType::Home);
         data->teamMgr().AddTeam(away);
         data->teamMgr().AddTeam(home);
+        ApplyParts();
         ASSERT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false, parts));
         Match::Instance::Loading();
         Match::Instance::ChangePlayModule(PlayModuleType::SinglePlay, true);

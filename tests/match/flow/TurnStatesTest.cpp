@@ -30,11 +30,9 @@ using Counts = FlowTest::RunnerCounts;
 class TurnStates : public PlayFixture {
 protected:
     void SetUp() override {
-        Vesk::Mechanism::Instance::ManagerFactories factories;
-        factories.ball = [] {
+        mechanism.ball = [] {
             return std::unique_ptr<Vesk::Mechanism::IBallManager>(std::make_unique<Vesk::Mechanism::BallManager>());
         };
-        Vesk::Mechanism::Instance::SetFactories(factories);
         PlayFixture::SetUp();
         Vesk::Mechanism::Instance::SetPlayFunctions(&counts);
         mgr->gameInterface()->AttachDelegate("OnTurnResult", std::function<void(const Match::GameInterface::Args&)>(
@@ -45,7 +43,6 @@ protected:
     void TearDown() override {
         Vesk::Mechanism::Instance::SetPlayFunctions(nullptr);
         PlayFixture::TearDown();
-        Vesk::Mechanism::Instance::SetFactories({});
     }
     Match::GameAct::Change& change() { return *mgr->gameAct()->change(); }
     std::shared_ptr<Match::ChangeInfo> Substitution(Match::Team* team, int inIndex, int outIndex) {
@@ -182,6 +179,7 @@ TEST_F(TurnStates, PauseDoesNotRestartAPreparedChange) {
     }
     data->teamMgr().AddTeam(away);
     data->teamMgr().AddTeam(home);
+    ApplyParts();
     ASSERT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false, parts));
     Match::Instance::Loading();
     Match::Instance::ChangePlayModule(Match::PlayModuleType::SinglePlay, true);

@@ -16,6 +16,7 @@
 #include "tests/match/flow/FlowFixture.h"
 #include "tests/match/state/BareParts.h"
 #include "tests/mechanism/MechanismFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +33,12 @@ using namespace FlowTest;
 class GameManagerTest : public FlowFixture {
 protected:
     void SetUp() override {
-        Vesk::Mechanism::Instance::ManagerFactories hub;
-        hub.ball = [] { return std::make_unique<Vesk::Mechanism::BallManager>(); };
-        hub.defense = [] { return std::make_unique<MechanismTest::FakeDefense>(); };
-        Vesk::Mechanism::Instance::SetFactories(hub);
+        mechanism.ball = [] { return std::make_unique<Vesk::Mechanism::BallManager>(); };
+        mechanism.defense = [] { return std::make_unique<MechanismTest::FakeDefense>(); };
         FlowFixture::SetUp();
     }
     void TearDown() override {
         FlowFixture::TearDown();
-        Vesk::Mechanism::Instance::SetFactories({});
         MechanismTest::TakeJournal();
     }
 
@@ -84,6 +82,7 @@ TEST_F(GameManagerTest, PartsOfAWatchedMatchAndOfASimulation) {
         };
         std::vector<const Match::DataManager*> cachedFor;
         given.rescCaching = [&cachedFor] { return std::make_unique<RecResources>(cachedFor); };
+        given.mechanism = mechanism;
         data = std::make_unique<Match::DataManager>(Match::GameMode::Campaign, Match::GameSubMode::Single,
                                                     Match::PlayType::View);
         data->Initialize();

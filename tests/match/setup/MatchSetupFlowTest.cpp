@@ -12,6 +12,7 @@
 #include "match/setup/RescCaching.h"
 #include "tests/match/state/BareParts.h"
 #include "tests/match/setup/SampleTablesFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "match/sim/AISimulationDataTBL.h"
 #include "match/sim/Simulator.h"
 #include "tests/match/data/RecordFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <map>
 #include <memory>

@@ -7,6 +7,7 @@
 #include "engine/loop/Application.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,8 @@ protected:
         Engine::Debug::SetConsoleEnabled(false);
         Engine::Application::Reset();
         AssetLoader::Destroy();
-        Vesk::Mechanism::Instance::Initialize();
+        // The board without mechanism managers.
+        Vesk::Mechanism::Instance::Initialize({}, MechanismTest::OnlyGiven({}));
     }
     void TearDown() override {
         Vesk::Mechanism::Instance::Destroy();

@@ -248,8 +248,8 @@ TEST_F(PlayerManagerTest, BatterAndRunnersKeepTheirCardsFigure) {
     players.CreateRunner(Role::ePP_RUNNER_2B, 9999);
     EXPECT_EQ(figure->name(), "ePP_RUNNER_1B");
     EXPECT_EQ(batter->actorPosition(), Role::ePP_RUNNER_1B);
-    // Runners are found through their running component, which this hub does not make.
-    EXPECT_EQ(players.GetPlayer(Role::ePP_RUNNER_1B), nullptr);
+    // Runners are found through their running component, which the hub builds for each.
+    EXPECT_EQ(players.GetPlayer(Role::ePP_RUNNER_1B), batter);
 
     // The next batter's entry hides whoever is named the batter.
     away.SetBattingOrder(2);

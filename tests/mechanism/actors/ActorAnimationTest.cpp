@@ -19,8 +19,9 @@ protected:
         return actor;
     }
 
-    Actor actor;
+    // The setter outlives the actor, whose driver tells it to let go when it goes.
     TestSetter setter;
+    Actor actor;
 };
 
 TEST_F(ActorAnimationTest, RefreshBuildsOneOverrideUntilForcedOrTheSourceChanges) {

@@ -21,11 +21,15 @@ class PlayerBehaviours : public ActorFixture {
 protected:
     // A batter or runner on the sample model, its runner component one whose state tests set.
     Actor* Offence(int id, Role role) {
-        Actor::SetPartFactories({nullptr, [this](Actor&) {
-                                     auto r = std::make_shared<StatedRunner>();
-                                     runner = r.get();
-                                     return std::shared_ptr<IRunnerAI>(r);
-                                 }});
+        Instance::Destroy();
+        Instance::ManagerFactories parts = Fakes();
+        parts.makeRunner = [this](Actor&) {
+            auto r = std::make_shared<StatedRunner>();
+            runner = r.get();
+            return std::shared_ptr<IRunnerAI>(r);
+        };
+        Instance::Initialize({}, std::move(parts));
+        Instance::CALLBACK_MANAGER()->SetAction(&action);
         Actor* a = SampleActor(id, role, "PlayerAttacker");
         a->SetActive(true);  // binds the controller's behaviours to the actor
         return a;

@@ -3,14 +3,17 @@
 #include "mechanism/defense/AIFunc.h"
 
 #include "engine/math/Random.h"
-#include "mechanism/field/FieldQueries.h"
+#include "mechanism/defense/DInvokeManager.h"
+#include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/Option.h"
+#include "mechanism/offense/RunnerAI.h"
 #include "tables/BatterConstTBL.h"
 #include "tables/GameConfigTBL.h"
 #include "tests/mechanism/actors/ActorFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -49,12 +52,16 @@ protected:
                                                             {C::SafeSignTime, 0.8f}}) {
             BatterConsts::Set(c, v);
         }
-        FieldQueries::Get().invoke = [this](const char* name, float delay) { invoked.emplace_back(name, delay); };
+        // The real defence runs the offence's named calls on its clock.
+        Instance::Destroy();
+        Instance::ManagerFactories parts = Fakes();
+        parts.defense = {};
+        Instance::Initialize({}, std::move(parts));
+        Instance::CALLBACK_MANAGER()->SetAction(&action);
         Instance::CALLBACK_MANAGER()->SetSender(&sender);
         info = Instance::INFO_CONTAINER();
     }
     void TearDown() override {
-        FieldQueries::Reset();
         GameConfigTBL::Inst().AddData(static_cast<int>(GameConfigType::HitBlendDeadZone_X), 0.0f, 0.0f, 0.0f);
         GameConfigTBL::Inst().AddData(static_cast<int>(GameConfigType::HitBlendDeadZone_Y), 0.0f, 0.0f, 0.0f);
         for (int c = 0; c < static_cast<int>(BatterConst::Max); ++c) BatterConsts::Set(static_cast<BatterConst>(c), 0.0f);
@@ -68,7 +75,13 @@ protected:
     bool Bool(const char* p) const { return batter->animator()->GetBool(p); }
     float Float(const char* p) const { return batter->animator()->GetFloat(p); }
 
-    std::vector<std::pair<std::string, float>> invoked;
+    // The calls scheduled on the defence clock, which stands at 0: name and delay.
+    static std::vector<std::pair<std::string, float>> Invoked() {
+        std::vector<std::pair<std::string, float>> out;
+        for (const auto& timer : DInvokeManager::InvokeList()) out.emplace_back(timer.GetKey(), timer.TargetTime());
+        return out;
+    }
+
     RecordingSender sender;
     InfoContainer* info = nullptr;
     Actor* batter = nullptr;
@@ -151,7 +164,7 @@ TEST_F(BatterFixture, NoBatterGivesNoSwingAndSchedulesNothing) {
     info->SetHit(true);
     Instance::OPTION()->SetFlag(Option::Flag::Disable_HitRewind);
     AIFunc::SetBatterHitStep(batter_hitstep::hit, true);
-    EXPECT_TRUE(invoked.empty());
+    EXPECT_TRUE(Invoked().empty());
 }
 
 TEST_F(BatterFixture, HitStepsWriteParametersAndScheduleCalls) {
@@ -164,7 +177,7 @@ TEST_F(BatterFixture, HitStepsWriteParametersAndScheduleCalls) {
     // No rewind: run follows at once after the hit and swing motions.
     Instance::OPTION()->SetFlag(Option::Flag::Disable_HitRewind);
     AIFunc::SetBatterHitStep(batter_hitstep::hit, false);
-    EXPECT_EQ(invoked, (V{{"offense_OnHit", 0.05f}, {"offense_OnRun", 0.75f}}));
+    EXPECT_EQ(Invoked(), (V{{"offense_OnHit", 0.05f}, {"offense_OnRun", 0.75f}}));
     EXPECT_EQ(Int("nHitStep"), 2);
     EXPECT_EQ(Int("nStrikeZone"), 5);
     EXPECT_EQ(Int("nSwing"), 0);
@@ -173,14 +186,14 @@ TEST_F(BatterFixture, HitStepsWriteParametersAndScheduleCalls) {
 
     // With the hit rewind on, the run waits for the rewind's own call.
     Instance::OPTION()->AddFlag(Option::Flag::Disable_HitRewind, false);
-    invoked.clear();
+    DInvokeManager::Reset();
     AIFunc::SetBatterHitStep(batter_hitstep::hit, false);
-    EXPECT_EQ(invoked, (V{{"offense_OnHit", 0.05f}}));
-    invoked.clear();
+    EXPECT_EQ(Invoked(), (V{{"offense_OnHit", 0.05f}}));
+    DInvokeManager::Reset();
     AIFunc::SetBatterHitStep(batter_hitstep::hit, true);
-    EXPECT_EQ(invoked, (V{{"offense_OnHit", 0.05f}, {"offense_OnRun", 0.75f}}));
+    EXPECT_EQ(Invoked(), (V{{"offense_OnHit", 0.05f}, {"offense_OnRun", 0.75f}}));
 
-    invoked.clear();
+    DInvokeManager::Reset();
     info->SetSwingType(batter_swing::hit_power);
     AIFunc::SetBatterHitStep(batter_hitstep::swing, true);
     info->SetSwingType(batter_swing::hit_homerun_2);
@@ -189,7 +202,7 @@ TEST_F(BatterFixture, HitStepsWriteParametersAndScheduleCalls) {
     AIFunc::SetBatterHitStep(batter_hitstep::ready, true);
     info->SetFoul(true);
     AIFunc::SetBatterHitStep(batter_hitstep::swing, true);
-    EXPECT_EQ(invoked, (V{{"offense_OnRun", 0.3f}, {"offense_OnRun", 0.0f}}));
+    EXPECT_EQ(Invoked(), (V{{"offense_OnRun", 0.3f}, {"offense_OnRun", 0.0f}}));
     EXPECT_EQ(Int("nHitStep"), 3);
 
     // Cancel and wait drop the ready and hit flags.
@@ -200,10 +213,10 @@ TEST_F(BatterFixture, HitStepsWriteParametersAndScheduleCalls) {
     EXPECT_EQ(Int("nBatterValue"), 0);
 
     // The batter's current step read back from the animator.
-    invoked.clear();
+    DInvokeManager::Reset();
     batter->animator()->SetInteger("nHitStep", 2);
     AIFunc::UpdateBatterHitStep();
-    EXPECT_EQ(invoked, (V{{"offense_OnHit", 0.05f}}));
+    EXPECT_EQ(Invoked(), (V{{"offense_OnHit", 0.05f}}));
 }
 
 TEST_F(BatterFixture, StepTimesByHandednessAndKind) {
@@ -230,12 +243,8 @@ TEST_F(BatterFixture, StepTimesByHandednessAndKind) {
 
 TEST_F(BatterFixture, HomeStealClearsTheBoxByOutsAndSwing) {
     Batter();
-    FieldQueries::Get().isOffenseMyClientControl = [] { return true; };
-    FieldQueries::Get().runner = [](E_PLAYER_POSITION) {
-        FieldQueries::RunnerView v;
-        v.curTime = 2.5f;
-        return std::optional<FieldQueries::RunnerView>(v);
-    };
+    offense->myClient = true;
+    offense->clock = 2.5f;
     struct Case {
         int outs;
         HitResult result;
@@ -268,7 +277,7 @@ TEST_F(BatterFixture, HomeStealClearsTheBoxByOutsAndSwing) {
         EXPECT_EQ(Int("nEventDetailType"), c.detail);
     }
     // Another client's offence: the motion is neither played nor sent.
-    FieldQueries::Get().isOffenseMyClientControl = [] { return false; };
+    offense->myClient = false;
     sender.sent.clear();
     info->SetOutCount(0);
     AIFunc::SetBatterOnHomeSteal();
@@ -277,42 +286,61 @@ TEST_F(BatterFixture, HomeStealClearsTheBoxByOutsAndSwing) {
 
 TEST_F(BatterFixture, WildPitchClearsTheBoxByTheRunnerOnThird) {
     Batter();
-    FieldQueries::Get().isOffenseMyClientControl = [] { return true; };
-    int run = 0;
-    FieldQueries::Get().runner = [&run](E_PLAYER_POSITION) {
-        FieldQueries::RunnerView v;
-        v.runDirection = run;
-        return std::optional<FieldQueries::RunnerView>(v);
-    };
+    offense->myClient = true;
     std::vector<int> details;
     AIFunc::SetBatterOnWildPitch();  // nobody on third
-    Player(13, E_PLAYER_POSITION::ePP_RUNNER_3B);
-    for (int r : {0, 1, 2, 4, 5}) {
-        run = r;
+    // On his base, running home, sent back: only the run home gets the run sign.
+    struct Case {
+        MBaseType target;
+        RunnerState state;
+    };
+    int id = 13;
+    for (const Case& c : std::vector<Case>{{MBaseType::Base3, RunnerState::Wait},
+                                           {MBaseType::BaseH, RunnerState::Run},
+                                           {MBaseType::Base3, RunnerState::Run}}) {
+        Actor* third = Instance::CreateActor(false, id, nullptr, E_PLAYER_POSITION::ePP_RUNNER_3B, false,
+                                             PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
+        ++id;
+        third->SetRunnerAI([](Actor&) { return std::make_shared<RunnerAI>(); });
+        Instance::SetRunner(third->aiRunner.get());
+        RunnerAI& r = *third->aiRunner->AsRunnerAI();
+        r.Reset();
+        r.SetCurrentBase(MBaseType::Base3);
+        r.SetTargetBase(c.target, true);
+        r.AddRunnerState(c.state, 0.0f);
         AIFunc::SetBatterOnWildPitch();
     }
     info->SetMissSwing(true);
     AIFunc::SetBatterOnWildPitch();
     for (const ORunnerMotionInfo& m : sender.sent) details.push_back(m.param2);
-    EXPECT_EQ(details, (std::vector<int>{1, 2, 2, 3, 3, 2, 4}));
+    EXPECT_EQ(details, (std::vector<int>{1, 2, 3, 2, 4}));
 }
 
 TEST_F(BatterFixture, SafeSignAndNotOut) {
     Batter();
     AIFunc::SetBatterNotOut();
     EXPECT_TRUE(Bool("NotOut"));
-    EXPECT_EQ(invoked, (std::vector<std::pair<std::string, float>>{{"offense_OnRun", 1.5f}}));
+    EXPECT_EQ(Invoked(), (std::vector<std::pair<std::string, float>>{{"offense_OnRun", 1.5f}}));
+    // The named call reaches the offence when the defence clock gets there.
+    auto* dm = DefenseManager::Current();
+    dm->SetPlay(true);
+    TakeJournal();
+    dm->SetCurTime(1.5f);
+    dm->DUpdate(true);
+    const std::vector<std::string> journal = TakeJournal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "offense.OnRun"), 1);
 
-    float wait = 0.5f;
-    FieldQueries::Get().tagWaitTime = [&wait] { return wait; };
+    // The tag wait time is the defence clock since the tag manager's set-up, here 0.
+    const auto waitFor = [dm](float wait) { dm->SetCurTime(dm->TAG_MANAGER()->StartTime() + wait); };
+    waitFor(0.5f);
     info->SetHitResult(HitResult::Balls);
     AIFunc::SetBatterSafeSign_WildPitch();
     EXPECT_FALSE(batter->animator()->GetBool("tRunnerArrive"));
     info->SetHitResult(HitResult::Strike);
-    wait = 1.0f;
+    waitFor(1.0f);
     AIFunc::SetBatterSafeSign_WildPitch();
     EXPECT_FALSE(batter->animator()->GetBool("tRunnerArrive"));
-    wait = 0.5f;
+    waitFor(0.5f);
     AIFunc::SetBatterSafeSign_WildPitch();
     EXPECT_TRUE(batter->animator()->GetBool("tRunnerArrive"));
     const Engine::Vector3 aim = AIFunc::GetBatterComparePos();

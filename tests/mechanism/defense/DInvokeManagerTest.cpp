@@ -22,7 +22,6 @@ protected:
     void SetUp() override {
         Engine::Debug::SetConsoleEnabled(false);
         Engine::Application::Reset();
-        DefenseManager::SetParts({});
         manager = std::make_unique<DefenseManager>();
     }
     void TearDown() override {

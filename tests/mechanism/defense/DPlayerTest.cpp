@@ -200,8 +200,9 @@ TEST_F(DPlayerTest, PitcherNeverGetsADynamicCatch) {
     short_.SetToughDynamicCatchChance();
     EXPECT_FALSE(pitcher.DynamicCatch());
     EXPECT_TRUE(short_.DynamicCatch());
-    EXPECT_TRUE(logs.Contains("ePP_P 선수의 이번 타구 터프 캐치(확률5000%)"));
-    EXPECT_TRUE(logs.Contains("다이나믹 캐치(확률100000%) : False"));
+    // The chances are percents already.
+    EXPECT_TRUE(logs.Contains("ePP_P 선수의 이번 타구 터프 캐치(확률50%)"));
+    EXPECT_TRUE(logs.Contains("다이나믹 캐치(확률1000%) : False"));
 }
 
 TEST_F(DPlayerTest, SetReadyWithAForcedTypeFive) {

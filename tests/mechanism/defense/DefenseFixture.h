@@ -14,6 +14,7 @@
 #include "mechanism/hub/GameObjectLayer.h"
 #include "mechanism/hub/Instance.h"
 #include "tables/DefenseFormationTBL.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <gtest/gtest.h>
 
@@ -265,12 +266,10 @@ protected:
         parts.loseBallCatch = Keep(loseBall);
         parts.errorJudge = Named<IDErrorJudgeManager>(errorJudge, "errorJudge");
         parts.plays = Keep(plays);
-        DefenseManager::SetParts(std::move(parts));
         Instance::ManagerFactories factories;
-        factories.defense = [] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>()); };
+        factories.defense = [parts] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>(parts)); };
         factories.ball = [] { return std::unique_ptr<IBallManager>(std::make_unique<BallManager>()); };
-        Instance::SetFactories(std::move(factories));
-        Instance::Initialize();
+        Instance::Initialize({}, MechanismTest::OnlyGiven(std::move(factories)));
         dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         info = Instance::INFO_CONTAINER();
         for (int i = 0; i < 9; ++i) {
@@ -281,8 +280,6 @@ protected:
     }
     void TearDown() override {
         Instance::Destroy();
-        Instance::SetFactories({});
-        DefenseManager::SetParts({});
         AssetLoader::Destroy();
         Engine::Application::Reset();
         TakeLog();

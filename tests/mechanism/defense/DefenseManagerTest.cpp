@@ -387,8 +387,7 @@ TEST(DefenseManagerAlone, WithoutSubManagersEveryQueryIsNeutral) {
     // The tag manager is built in unless a factory replaces it; this one makes none.
     DefenseManager::Parts parts;
     parts.tag = [](DefenseManager&) { return std::unique_ptr<IDTagManager>(); };
-    DefenseManager::SetParts(std::move(parts));
-    DefenseManager dm;
+    DefenseManager dm(std::move(parts));
     EXPECT_EQ(dm.GetCatchRemainTime(), -1.0f);
     EXPECT_EQ(dm.GetTagWaitTime(), -1.0f);
     EXPECT_TRUE(dm.IsPlayDone(false, false, MBaseType::None));
@@ -401,7 +400,6 @@ TEST(DefenseManagerAlone, WithoutSubManagersEveryQueryIsNeutral) {
     dm.SetPlay(true);
     dm.DUpdate(true);
     EXPECT_FLOAT_EQ(dm.CurTime(), 0.02f);
-    DefenseManager::SetParts({});
 }
 
 TEST_F(DefenseQueries, ControlTypesThatDecidePlays) {

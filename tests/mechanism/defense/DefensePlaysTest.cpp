@@ -5,6 +5,7 @@
 #include "mechanism/defense/DefensePlays.h"
 #include "tests/mechanism/defense/DefenseFixture.h"
 #include "tests/mechanism/defense/HitCatchFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -62,16 +63,14 @@ protected:
             plays = made.get();
             return std::unique_ptr<IDefensePlays>(std::move(made));
         };
-        DefenseManager::SetParts(std::move(parts));
         ball = Engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
         ball->Mass = BallPhysicsUtil::cfBallMass;
         Instance::ManagerFactories factories;
-        factories.defense = [] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>()); };
+        factories.defense = [parts] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>(parts)); };
         factories.ball = [] { return std::unique_ptr<IBallManager>(std::make_unique<BallManager>()); };
         factories.offense = [] { return std::unique_ptr<IOffenseManager>(std::make_unique<MechanismTest::FakeOffense>()); };
-        Instance::SetFactories(std::move(factories));
         Instance::SetPlayFunctions(&play);
-        Instance::Initialize();
+        Instance::Initialize({}, MechanismTest::OnlyGiven(std::move(factories)));
         dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         hc = static_cast<DHitCatchManager*>(dm->HIT_CATCH_MANAGER());
         lb = static_cast<DLoseBallCatchManager*>(dm->LOSE_BALL_CATCH_MANAGER());
@@ -82,7 +81,6 @@ protected:
     }
     void TearDown() override {
         HitCatchFixture::TearDown();
-        DefenseManager::SetParts({});
         TakeLog();
     }
 

@@ -29,6 +29,7 @@
 #include "tables/DHitCatchMotion_Tough_WaistTBL.h"
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 #include "tests/mechanism/MechanismFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,6 @@ protected:
         const float constants[] = {0.99998f, 0.35f, 0.75f, 0.9f, 0.95f, 1.2f, 2.0f};
         for (int i = 0; i < 7; ++i) BallPhysicsConstantsTBL::Inst().AddData(i, constants[i]);
         EmptyMotionTables();
-        DefenseManager::SetParts({});
         Instance::ManagerFactories factories;
         factories.defense = [] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>()); };
         factories.offense = [this]() -> std::unique_ptr<IOffenseManager> {
@@ -65,9 +65,8 @@ protected:
             offense = made.get();
             return made;
         };
-        Instance::SetFactories(std::move(factories));
         Instance::SetPlayFunctions(&play);
-        Instance::Initialize();
+        Instance::Initialize({}, MechanismTest::OnlyGiven(std::move(factories)));
         dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         hc = static_cast<DHitCatchManager*>(dm->HIT_CATCH_MANAGER());
         info = Instance::INFO_CONTAINER();
@@ -76,7 +75,6 @@ protected:
     }
     void TearDown() override {
         Instance::Destroy();
-        Instance::SetFactories({});
         Instance::SetPlayFunctions(nullptr);
         fielders.clear();
         actors.clear();

@@ -56,6 +56,8 @@ TEST_F(ReservedPlays, AReservedThrowWaitsForItsReceiverAndThrower) {
     thrown.targetBase = B::Base1;
     plays->ReserveDefensePacket(thrown);
     dm->SetBallHavePlayer(Role::ePP_3B);
+    // The defence hands its plays the next-play actions as receiver; without one the throw waits.
+    plays->SetThrowReceiver(nullptr);
     Engine::LogCapture log;
     plays->PlayReserve();
     EXPECT_FALSE(dm->reservePlay.front().playDone);

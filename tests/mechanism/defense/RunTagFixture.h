@@ -18,6 +18,7 @@
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/defense/DefenseRunTagPlays.h"
 #include "tests/mechanism/offense/OffenseFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -110,13 +111,11 @@ protected:
             return std::unique_ptr<IDFieldFormationManager>(std::move(made));
         };
         AddParts(parts);
-        DefenseManager::SetParts(std::move(parts));
         Instance::ManagerFactories factories;
         factories.offense = [] { return std::unique_ptr<IOffenseManager>(std::make_unique<OffenseManager>()); };
-        factories.defense = [] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>()); };
+        factories.defense = [parts] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>(parts)); };
         factories.ball = [] { return std::unique_ptr<IBallManager>(std::make_unique<BallManager>()); };
-        Instance::SetFactories(std::move(factories));
-        Instance::Initialize();
+        Instance::Initialize({}, MechanismTest::OnlyGiven(std::move(factories)));
         dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         plays = dm->LATER_PLAYS();
         Instance::CALLBACK_MANAGER()->SetSender(&record);
@@ -128,7 +127,6 @@ protected:
     void TearDown() override {
         fielders.clear();
         actors.clear();
-        DefenseManager::SetParts({});
         OffenseFixture::TearDown();
     }
 

@@ -2,8 +2,10 @@
 #include "mechanism/defense/DCatchIdleManager.h"
 #include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/DRunTagActs.h"
+#include "mechanism/defense/DThrowCatchManager.h"
 #include "tables/DTagCastMotionConditionTBL.h"
 #include "tables/DTagCastMotionInfoTBL.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
 #include "tests/mechanism/defense/RunTagFixture.h"
 
 namespace RunTagTest {
@@ -62,6 +64,28 @@ TEST_F(TagPlay, SideOfTheTagByAngleAndHand) {
     }
 }
 
+TEST_F(TagPlay, RowsKeyedOnTheCatchReadTheDefencesThrowCatch) {
+    // The sample rows: a forehand tag after the catch motion 1 plays 1001, any other forehand 311.
+    auto* catches = static_cast<DThrowCatchManager*>(dm->THROW_CATCH_MANAGER());
+    DThrowCatchMotionInfo caught;
+    caught.ParameterValue = 1;
+    catches->Info.MotionInfo = &caught;
+    tag().Info().Player = &Fielder(Role::ePP_2B, Vector3::zero);
+    tag().Info().Dir = TAG_TYPE::ForeHandTag;
+    tag().Info().Height = 80.0f;
+    std::vector<int> chosen;
+    const auto choose = [&] {
+        tag().SelectMotion();
+        chosen.push_back(tag().Info().motionInfo ? tag().Info().motionInfo->ParameterValue : 0);
+    };
+    choose();  // no catch set up
+    catches->SetSetupDone(true);
+    choose();
+    caught.ParameterValue = 2;
+    choose();
+    EXPECT_EQ(chosen, (std::vector<int>{311, 1001, 311}));
+}
+
 TEST_F(TagPlay, MotionIsTheFirstRowThatHolds) {
     DPlayer& p = Fielder(Role::ePP_2B, Vector3::zero);
     struct Case {
@@ -86,11 +110,11 @@ TEST_F(TagPlay, MotionIsTheFirstRowThatHolds) {
         info.Height = c.height;
         info.isHold = c.hold;
         info.isHomeBangBangPlay = c.homeBangBang;
-        const auto motion = DTagFunc::SelectMotion(info);
+        const auto motion = DTagFunc::SelectMotion(info, nullptr);
         ASSERT_TRUE(motion);
         EXPECT_EQ(motion->ParameterValue, c.motion);
     }
-    EXPECT_FALSE(DTagFunc::SelectMotion(DTagInfo()));
+    EXPECT_FALSE(DTagFunc::SelectMotion(DTagInfo(), nullptr));
 }
 
 TEST_F(TagPlay, PickOffFollowsTheRunnerOfTheBasesOwnSlot) {

@@ -31,6 +31,7 @@
 #include "tables/DThrowMotionInfoTBL.h"
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 #include "tests/mechanism/MechanismFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -135,17 +136,15 @@ protected:
         parts.errorJudge = [](DefenseManager&) -> std::unique_ptr<IDErrorJudgeManager> {
             return std::make_unique<ErrorJudge>();
         };
-        DefenseManager::SetParts(std::move(parts));
         Instance::ManagerFactories factories;
-        factories.defense = [] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>()); };
+        factories.defense = [parts] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>(parts)); };
         factories.ball = [] { return std::unique_ptr<IBallManager>(std::make_unique<BallManager>()); };
         factories.judge = [] { return std::unique_ptr<IJudgeManager>(std::make_unique<Judge>()); };
         factories.offense = [] {
             return std::unique_ptr<IOffenseManager>(std::make_unique<MechanismTest::FakeOffense>());
         };
-        Instance::SetFactories(std::move(factories));
         Instance::SetPlayFunctions(&play);
-        Instance::Initialize();
+        Instance::Initialize({}, MechanismTest::OnlyGiven(std::move(factories)));
         Instance::CALLBACK_MANAGER()->SetSoundPlayAction(&sounds);
         dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         info = Instance::INFO_CONTAINER();
@@ -163,12 +162,9 @@ protected:
     void TearDown() override {
         Engine::Time::SetTimeScale(1.0f);
         IDRunnerFacts::Install(nullptr);
-        IDThrowMotionChecks::Install(nullptr);
         Instance::CALLBACK_MANAGER()->SetSoundPlayAction(nullptr);
         Instance::Destroy();
-        Instance::SetFactories({});
         Instance::SetPlayFunctions(nullptr);
-        DefenseManager::SetParts({});
         fielders.clear();
         actors.clear();
         for (ITable* t : std::initializer_list<ITable*>{&DThrowMotionInfoTBL::Inst(), &DThrowMotionConditionTBL::Inst(),

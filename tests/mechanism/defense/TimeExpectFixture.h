@@ -15,6 +15,7 @@
 #include "mechanism/hub/Option.h"
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 #include "tests/mechanism/MechanismFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <gtest/gtest.h>
 
@@ -159,17 +160,15 @@ protected:
         parts.throwManager = Make<Throw, IDThrowManager>(thrown);
         parts.runToBase = Make<Record<IDRunToBaseManager>, IDRunToBaseManager>(run);
         parts.fieldFormation = Make<Formation, IDFieldFormationManager>(formation);
-        DefenseManager::SetParts(std::move(parts));
         Instance::ManagerFactories factories;
-        factories.defense = [] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>()); };
+        factories.defense = [parts] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>(parts)); };
         factories.offense = [this] {
             auto made = std::make_unique<Offense>();
             offense = made.get();
             return std::unique_ptr<IOffenseManager>(std::move(made));
         };
-        Instance::SetFactories(std::move(factories));
         Instance::SetPlayFunctions(&play);
-        Instance::Initialize();
+        Instance::Initialize({}, MechanismTest::OnlyGiven(std::move(factories)));
         dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         info = Instance::INFO_CONTAINER();
         IDRunnerFacts::Install(&runners);
@@ -183,11 +182,8 @@ protected:
     }
     void TearDown() override {
         IDRunnerFacts::Install(nullptr);
-        IDThrowMotionChecks::Install(nullptr);
         Instance::Destroy();
-        Instance::SetFactories({});
         Instance::SetPlayFunctions(nullptr);
-        DefenseManager::SetParts({});
         fielders.clear();
         actors.clear();
         BallPhysicsConstantsTBL::Inst().AddData(static_cast<int>(BallPhysicsConstantsType::ThrowBallSpeedDecrease), 0.0f);

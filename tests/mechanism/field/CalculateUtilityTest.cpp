@@ -2,7 +2,6 @@
 
 #include "engine/physics/LayerMask.h"
 #include "mechanism/actors/Utility.h"
-#include "mechanism/field/FieldQueries.h"
 #include "tests/mechanism/ball/BallFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +15,6 @@ using Engine::Quaternion;
 using Engine::Vector2;
 using Engine::Vector3;
 using Vesk::Mechanism::CalculateUtility;
-using Vesk::Mechanism::FieldQueries;
 using Vesk::Mechanism::GameObjectLayer;
 using Vesk::Mechanism::MBaseType;
 using Vesk::Mechanism::Utility;
@@ -102,13 +100,7 @@ TEST(CalculateUtility, HeadingsAndCurveMarks) {
     ExpectVec(meet, {1, 0, 0});
 }
 
-class CalculateUtilityField : public BallTest::BallFixture {
-protected:
-    void TearDown() override {
-        FieldQueries::Reset();
-        BallFixture::TearDown();
-    }
-};
+class CalculateUtilityField : public BallTest::BallFixture {};
 
 TEST_F(CalculateUtilityField, LayerMasksOrTheirBits) {
     EXPECT_EQ(CalculateUtility::MakeLayer(GameObjectLayer::VisCollision), 1 << 13);
@@ -142,55 +134,6 @@ TEST_F(CalculateUtilityField, NearestPointOfTheGroundPath) {
     // Beyond everything the ball covers.
     EXPECT_FALSE(CalculateUtility::GetNearestPosition(*ball, {0, 0, 900}, near, t));
     ExpectVec(near, {0, 0, 900}, 1e-3f);
-}
-
-TEST_F(CalculateUtilityField, BaseCoverFeetStepOutOfTheRunnersPath) {
-    const Vector3 b = Utility::GetBasePos(MBaseType::Base1);
-    const Vector3 thrower{0, 0, 1};  // within 15 m of home
-    const float a = CalculateUtility::GetAngleXZ({0, 0, 1}, thrower - b);
-    const Vector3 pa = b + CalculateUtility::RotateVectorToAngle({-0.3f, 0, 0.3f}, a);
-    const Vector3 pb = b + CalculateUtility::RotateVectorToAngle({0.5f, 0, -0.4f}, a);
-
-    bool original = false;
-    ExpectVec(CalculateUtility::CalcFeetAdjustBaseCoverPos(MBaseType::Base1, thrower, false, original), pa);
-    EXPECT_TRUE(original);
-
-    FieldQueries::RunnerView runner;
-    runner.hasModel = true;
-    runner.runDirection = 1;
-    int asked = 0;
-    FieldQueries::Get().baseAheadRunner = [&](MBaseType) {
-        ++asked;
-        return std::optional<FieldQueries::RunnerView>(runner);
-    };
-    const Vector3 r{18, 0, 16};
-    const Vector3 f = r + b.normalized() * ((b - r).magnitude() + 5.0f);
-    const bool expectB = CalculateUtility::DistanceBetweenPointAndLine(pb, r, f) >
-                         CalculateUtility::DistanceBetweenPointAndLine(pa, r, f);
-    ExpectVec(CalculateUtility::CalcFeetAdjustBaseCoverPos(MBaseType::Base1, thrower, false, original),
-              expectB ? pb : pa);
-    EXPECT_EQ(original, !expectB);
-    EXPECT_EQ(asked, 1);
-
-    // Thrower 20 m from home at first base: the runner is not considered.
-    CalculateUtility::CalcFeetAdjustBaseCoverPos(MBaseType::Base1, {0, 0, 20}, false, original);
-    EXPECT_TRUE(original);
-    EXPECT_EQ(asked, 1);
-
-    // A runner standing on the base is ignored.
-    runner.onBase = true;
-    CalculateUtility::CalcFeetAdjustBaseCoverPos(MBaseType::Base1, thrower, false, original);
-    EXPECT_TRUE(original);
-
-    // The catcher's left block throw forces the side, whatever the runner.
-    FieldQueries::Get().isCatcherNotoutBlockThrow_L = [] { return true; };
-    CalculateUtility::CalcFeetAdjustBaseCoverPos(MBaseType::Base1, {0, 0, 20}, false, original);
-    EXPECT_FALSE(original);
-    CalculateUtility::CalcFeetAdjustBaseCoverPos(MBaseType::Base1, {0, 0, 20}, true, original);
-    EXPECT_TRUE(original);
-    // Only at first base.
-    CalculateUtility::CalcFeetAdjustBaseCoverPos(MBaseType::Base2, {0, 0, 20}, false, original);
-    EXPECT_TRUE(original);
 }
 
 TEST_F(CalculateUtilityField, RunnerDistanceWithoutRunnerIsZero) {

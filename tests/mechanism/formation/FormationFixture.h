@@ -14,6 +14,7 @@
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "tests/mechanism/defense/DefenseFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -127,17 +128,15 @@ protected:
         parts.loseBallCatch = Keep(loseBall);
         parts.throwCatch = Keep(throwCatch);
         parts.throwManager = Keep(throwM);
-        DefenseManager::SetParts(std::move(parts));
         Instance::ManagerFactories factories;
         factories.offense = [this] {
             auto made = std::make_unique<SlotOffense>();
             offense = made.get();
             return std::unique_ptr<IOffenseManager>(std::move(made));
         };
-        factories.defense = [] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>()); };
+        factories.defense = [parts] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>(parts)); };
         factories.ball = [] { return std::unique_ptr<IBallManager>(std::make_unique<BallManager>()); };
-        Instance::SetFactories(std::move(factories));
-        Instance::Initialize();
+        Instance::Initialize({}, MechanismTest::OnlyGiven(std::move(factories)));
         dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         info = Instance::INFO_CONTAINER();
         info->SetDefenseControlType(MControlType::AI);
@@ -147,8 +146,6 @@ protected:
     void TearDown() override {
         FormationQueries::Reset();
         Instance::Destroy();
-        Instance::SetFactories({});
-        DefenseManager::SetParts({});
         fielders.clear();
         actors.clear();
         Engine::Application::Reset();

@@ -13,6 +13,7 @@
 #include "tables/RunnerReachMotionTBL.h"
 #include "tests/mechanism/MechanismFixture.h"
 #include "tests/tables/MatchTableFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <string>
 #include <vector>
@@ -189,22 +190,16 @@ protected:
         ASSERT_TRUE(RunnerReachMotionTBL::Inst().Initialize());
         Instance::ManagerFactories factories;
         factories.offense = [] { return std::unique_ptr<IOffenseManager>(std::make_unique<OffenseManager>()); };
-        Instance::SetFactories(std::move(factories));
-        Actor::SetPartFactories({nullptr, [](Actor&) { return std::shared_ptr<IRunnerAI>(std::make_shared<RunnerAI>()); }});
-        RunnerAI::SetTimelineFactories({[](RunnerAI& r) { return std::unique_ptr<IRunnerMove>(std::make_unique<FakeMove>(&r)); },
-                                        [](RunnerAI& r) { return std::unique_ptr<IRunnerMotion>(std::make_unique<FakeMotion>(&r)); }});
         IRunnerAIFunc::Install(&funcs);
         Instance::SetPlayFunctions(&play);
-        Instance::Initialize();
+        Instance::Initialize({}, fakeTimelines ? WithFakeTimelines(std::move(factories))
+                                               : MechanismTest::OnlyGiven(std::move(factories)));
         Instance::CALLBACK_MANAGER()->SetSender(&sender);
         info().SetOffenseControlType(MControlType::AI);
         TakeJournal();
     }
     void TearDown() override {
         Instance::Destroy();
-        Instance::SetFactories({});
-        Actor::SetPartFactories({});
-        RunnerAI::SetTimelineFactories({});
         IRunnerAIFunc::Install(nullptr);
         Instance::SetPlayFunctions(nullptr);
         TakeJournal();
@@ -215,7 +210,21 @@ protected:
         MatchTableFixture::TearDown();
     }
 
+    // Only the given managers, and real runners on fake move and motion timelines.
+    static Instance::ManagerFactories WithFakeTimelines(Instance::ManagerFactories factories) {
+        factories.makeRunner = [](Actor&) {
+            RunnerAI::TimelineFactories timelines{
+                [](RunnerAI& r) { return std::unique_ptr<IRunnerMove>(std::make_unique<FakeMove>(&r)); },
+                [](RunnerAI& r) { return std::unique_ptr<IRunnerMotion>(std::make_unique<FakeMotion>(&r)); }};
+            return std::shared_ptr<IRunnerAI>(std::make_shared<RunnerAI>(std::move(timelines)));
+        };
+        return MechanismTest::OnlyGiven(std::move(factories));
+    }
+
     static OffenseManager& offense() { return *OffenseManager::Current(); }
+
+    // False: the runners build their real move and motion timelines.
+    bool fakeTimelines = true;
     static InfoContainer& info() { return *Instance::INFO_CONTAINER(); }
 
     // A runner of the role in his slot, with a model so he can be placed.

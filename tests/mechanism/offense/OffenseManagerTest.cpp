@@ -1,4 +1,3 @@
-#include "mechanism/field/FieldQueries.h"
 #include "mechanism/hub/EventManager.h"
 #include "tests/mechanism/offense/OffenseFixture.h"
 
@@ -280,22 +279,6 @@ TEST_F(OffenseManagerTest, ResetKeepsOrEmptiesTheSlots) {
     EXPECT_EQ(offense().GetRunner(2)->currentBase(), B::Base2);
     offense().Reset(false);
     EXPECT_EQ(offense().GetRunner(2), nullptr);
-}
-
-TEST_F(OffenseManagerTest, FieldCalculationsSeeTheRunnersWhileTheOffenseLives) {
-    Placed(Role::ePP_RUNNER_3B, B::Base3, B::BaseH, S::Run);
-    offense().SetTime(1.25f);
-    const FieldQueries& q = FieldQueries::Get();
-    ASSERT_TRUE(q.runner && q.isOffenseMyClientControl);
-    const auto view = q.runner(Role::ePP_RUNNER_3B);
-    ASSERT_TRUE(view);
-    EXPECT_EQ(view->runDirection, static_cast<int>(RunDirection::RunToH));
-    EXPECT_FALSE(view->onBase);
-    EXPECT_EQ(view->curTime, 1.25f);
-    EXPECT_FALSE(q.runner(Role::ePP_RUNNER_1B));
-    EXPECT_TRUE(q.isOffenseMyClientControl());
-    Instance::Destroy();
-    EXPECT_FALSE(FieldQueries::Get().runner);
 }
 
 }  // namespace

@@ -60,9 +60,8 @@ protected:
             defense = made.get();
             return made;
         };
-        Instance::SetFactories(std::move(factories));
         IRunnerAIFunc::Install(&OffenseFunctions::Default());
-        Instance::Initialize();
+        Instance::Initialize({}, WithFakeTimelines(std::move(factories)));
         Instance::CALLBACK_MANAGER()->SetSender(&sender);
         Instance::CALLBACK_MANAGER()->SetAction(&reports);
         info().SetOffenseControlType(MControlType::AI);

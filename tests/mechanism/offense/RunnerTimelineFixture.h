@@ -7,7 +7,6 @@
 #include "engine/object/Transform.h"
 #include "mechanism/offense/RunnerMotion.h"
 #include "mechanism/offense/RunnerMove.h"
-#include "mechanism/offense/RunnerTimelines.h"
 #include "tables/BatterConstTBL.h"
 #include "tables/RunPathTBL.h"
 #include "tables/RunnerEventMotionTBL.h"
@@ -28,13 +27,13 @@ inline void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
 // motion tables. Runners get a model whose foot follows the model, and a run speed.
 class RunnerTimelineFixture : public OffenseFixture {
 protected:
+    RunnerTimelineFixture() { fakeTimelines = false; }
     void SetUp() override {
         OffenseFixture::SetUp();
         for (const char* file : {"RunPathTBL", "REventMotionData", "BatterConstTBL"}) ProvideSample(file);
         ASSERT_TRUE(RunPathTBL::Inst().Initialize());
         ASSERT_TRUE(RunnerEventMotionTBL::Inst().Initialize());
         ASSERT_TRUE(BatterConstTBL::Inst().Initialize());
-        InstallRunnerTimelines();
         previousRoot_ = Engine::Resources::root();
         Engine::Resources::SetRoot(std::filesystem::path(VESK_SOURCE_DIR) / "data/resources");
     }

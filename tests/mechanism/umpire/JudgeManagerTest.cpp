@@ -46,7 +46,7 @@ protected:
 TEST_F(JudgeManagerTest, MakesTheFourUmpiresOnceFromTheShippedModelsUnderTheJudgeParent) {
     Instance::Destroy();
     Engine::GameObject* parent = Engine::GameObject::Create("[JUDGE]");
-    Instance::Initialize();
+    Instance::Initialize({}, Hub());
     auto* manager = static_cast<JudgeManager*>(Instance::JUDGE_MANAGER());
     Engine::LogCapture log;
     manager->Initialize();
@@ -93,7 +93,7 @@ protected:
 TEST_F(JudgeManagerWithoutBaseModel, AMissingModelSkipsItsUmpires) {
     Instance::Destroy();
     Vesk::Models::Resource::ModelTable().Load<Engine::PrefabAsset>("judge_ch", "Player/Model", "Judgment_A_01_H", true);
-    Instance::Initialize();
+    Instance::Initialize({}, Hub());
     auto* manager = static_cast<JudgeManager*>(Instance::JUDGE_MANAGER());
     Engine::LogCapture log;
     manager->Initialize();

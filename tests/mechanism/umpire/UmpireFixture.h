@@ -22,6 +22,7 @@
 #include "mechanism/umpire/JudgeManager.h"
 #include "mechanism/umpire/JudgementFormationManager.h"
 #include "tests/mechanism/defense/DefenseFixture.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ constexpr std::array<Role, 4> Umpires = {Role::ePP_JUDGE_H, Role::ePP_JUDGE_1B, 
 // The defence manager with a first bounce a test places.
 class BounceDefense : public DefenseManager {
 public:
+    explicit BounceDefense(Parts parts) : DefenseManager(std::move(parts)) {}
     std::optional<Impact> FirstBallImpact() const override { return impact; }
     std::optional<Impact> impact;
 };
@@ -159,15 +161,30 @@ protected:
         Engine::Resources::SetRoot(std::filesystem::path(VESK_SOURCE_DIR) / "data/resources");
         Vesk::Models::Resource::cacheMgr().Clear();
         if (cacheModels) CacheSampleModels();
+        Instance::Initialize({}, Hub());
+        info = Instance::INFO_CONTAINER();
+        judges = static_cast<JudgeManager*>(Instance::JUDGE_MANAGER());
+        judges->Initialize();
+    }
+    void TearDown() override {
+        Instance::Destroy();
+        Vesk::Models::Resource::cacheMgr().Clear();
+        Engine::Resources::SetRoot(previousRoot_);
+        Engine::Application::Reset();
+        Engine::Debug::SetConsoleEnabled(true);
+    }
+
+    // The hub of these tests: a defence whose sub-managers and first impact are fakes, a fake
+    // offence and the real umpires.
+    Instance::ManagerFactories Hub() {
         DefenseManager::Parts parts;
         parts.hitCatch = Keep(hitCatch);
         parts.loseBallCatch = Keep(loseBall);
         parts.throwManager = Keep(throwM);
         parts.throwCatch = Keep(throwCatch);
-        DefenseManager::SetParts(std::move(parts));
         Instance::ManagerFactories factories;
-        factories.defense = [this] {
-            auto made = std::make_unique<BounceDefense>();
+        factories.defense = [this, parts] {
+            auto made = std::make_unique<BounceDefense>(parts);
             defense = made.get();
             return std::unique_ptr<IDefenseManager>(std::move(made));
         };
@@ -177,20 +194,7 @@ protected:
             return std::unique_ptr<IOffenseManager>(std::move(made));
         };
         factories.judge = [] { return std::unique_ptr<IJudgeManager>(std::make_unique<JudgeManager>()); };
-        Instance::SetFactories(std::move(factories));
-        Instance::Initialize();
-        info = Instance::INFO_CONTAINER();
-        judges = static_cast<JudgeManager*>(Instance::JUDGE_MANAGER());
-        judges->Initialize();
-    }
-    void TearDown() override {
-        Instance::Destroy();
-        Instance::SetFactories({});
-        DefenseManager::SetParts({});
-        Vesk::Models::Resource::cacheMgr().Clear();
-        Engine::Resources::SetRoot(previousRoot_);
-        Engine::Application::Reset();
-        Engine::Debug::SetConsoleEnabled(true);
+        return MechanismTest::OnlyGiven(std::move(factories));
     }
 
     static void CacheSampleModels() {

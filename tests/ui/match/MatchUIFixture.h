@@ -22,6 +22,7 @@
 #include "tests/match/state/BareParts.h"
 #include "tests/match/state/MatchFixture.h"
 #include "ui/match/GameModuleUI.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <gtest/gtest.h>
 
