@@ -21,7 +21,8 @@ struct Frame {
     std::vector<std::uint8_t> body;
 };
 
-// Why a frame was rejected. Every rejection closes the connection.
+// Why a frame was rejected. A size below the header always closes the connection; the others
+// close it unless the codec drops bad frames.
 VESK_ENUM(FrameError, int,
           (None, 0),
           (SizeBelowHeader, 1),  // a size field below 8
@@ -71,6 +72,10 @@ public:
     // on hand; the receive counter moves only for a complete frame.
     FrameResult PacketDecrpt(std::span<const std::uint8_t> bytes, std::size_t& consumed);
 
+    // The client's side: a whole frame that fails its sequence, checksum or decryption is skipped
+    // by its size (Rejected, with `consumed` set) and the frames behind it still come out.
+    void SetDropBadFrames(bool drop) { dropBadFrames_ = drop; }
+
     bool IsClosed() const { return closeError_ != FrameError::None; }
     FrameError CloseError() const { return closeError_; }
     std::size_t Buffered() const { return received_.size() - readOffset_; }
@@ -81,12 +86,15 @@ public:
 private:
     static int Advance(int counter);
     FrameResult Reject(FrameError error);
+    // A whole bad frame: closes, or is skipped in drop mode.
+    FrameResult RejectFrame(FrameError error, std::size_t size, std::size_t& consumed);
     bool DecodeBody(std::span<const std::uint8_t> wire, std::uint8_t encryption, Frame& frame);
 
     com::sorel::crypt::AESCipher cipher_;
     std::vector<std::uint8_t> received_;
     std::size_t readOffset_ = 0;
     FrameError closeError_ = FrameError::None;
+    bool dropBadFrames_ = false;
 };
 
 }  // namespace Net
