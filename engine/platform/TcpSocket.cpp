@@ -69,6 +69,7 @@ TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
     sendTimeoutMs_ = other.sendTimeoutMs_;
     receiveTimeoutMs_ = other.receiveTimeoutMs_;
     lastError_ = std::move(other.lastError_);
+    writeCount_ = other.writeCount_;
     return *this;
 }
 
@@ -204,6 +205,7 @@ bool TcpSocket::Write(std::span<const std::uint8_t> bytes) {
         Fail("write on a socket that is not connected", 0);
         return false;
     }
+    ++writeCount_;
     std::size_t sent = 0;
     while (sent < bytes.size()) {
         // SO_SNDTIMEO bounds each wait for room; a time-out ends the write as a failure.

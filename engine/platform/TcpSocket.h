@@ -58,6 +58,8 @@ public:
     void Close();
 
     const std::string& LastError() const { return lastError_; }
+    // Write calls made on this socket (each one a whole buffer).
+    std::uint64_t WriteCount() const { return writeCount_; }
 
     // Waits up to `seconds` until one of the connected sockets is readable or a connecting one
     // completes; true when one did. Used to spend a pacing wait usefully.
@@ -77,6 +79,7 @@ private:
     int sendTimeoutMs_ = 0;
     int receiveTimeoutMs_ = 0;
     std::string lastError_;
+    std::uint64_t writeCount_ = 0;
 };
 
 }  // namespace Engine

@@ -193,6 +193,45 @@ TEST_F(NetworkPumpTest, AFailingRoutineIsReportedAndAFailingSystemAnswerOnlyLogg
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "#Network system answer 5 from GSERVER dropped"));
 }
 
+TEST_F(NetworkPumpTest, TheHandshakeLeavesBeforeAUserMessageQueuedEarlier) {
+    Peer peer;
+    Queue(SERVER_TYPE::GSERVER, PROTOCOL_TYPE::R_ACCOUNT_INFO, 3);
+    manager->UpdateAddress(SERVER_TYPE::GSERVER, "127.0.0.1", peer.port());
+    manager->ConnectToServerEx(RecordConnect(), SERVER_TYPE::GSERVER);
+    ASSERT_TRUE(StepUntil([&] { return peer.TryAccept(); }));
+    std::vector<Net::Frame> frames;
+    ASSERT_TRUE(StepUntil([&] {
+        for (auto& frame : peer.Take()) frames.push_back(std::move(frame));
+        return frames.size() >= 2;
+    }));
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].packetType, static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NET_CONNECT));
+    EXPECT_EQ(frames[0].body.size(), 33u);
+    EXPECT_EQ(frames[1].packetType, Number(PROTOCOL_TYPE::R_ACCOUNT_INFO));
+    Net::PacketRead reader(SERVER_TYPE::GSERVER, frames[1].packetType, frames[1].body);
+    EXPECT_EQ(reader.ReadInt32(), 3);  // deciphered with the key the handshake carried
+}
+
+TEST_F(NetworkPumpTest, ARefusedHandshakeIsADisconnection) {
+    struct Case {
+        SERVER_TYPE server;
+        const char* reaction;
+    };
+    for (const Case& c : {Case{SERVER_TYPE::GSERVER, "OnDisconnect GSERVER"}, Case{SERVER_TYPE::ASERVER, "OnReStart"}}) {
+        SCOPED_TRACE(EnumName(c.server));
+        actions.calls.clear();
+        Peer peer;
+        manager->UpdateAddress(c.server, "127.0.0.1", peer.port());
+        manager->ConnectToServerEx(RecordConnect(), c.server);
+        ASSERT_TRUE(StepUntil([&] { return peer.TryAccept(); }));
+        ASSERT_TRUE(StepUntil([&] { return !peer.Take().empty(); }));
+        peer.Answer(false, 0);
+        ASSERT_TRUE(StepUntil([&] { return !actions.calls.empty(); }));
+        EXPECT_EQ(actions.calls, (std::vector<std::string>{c.reaction}));
+        EXPECT_EQ(manager->Socket(c.server), nullptr);
+    }
+}
+
 TEST_F(NetworkPumpTest, AMissingAddressLogsAndNeverCallsBack) {
     Engine::LogCapture log;
     manager->ConnectToServerEx(RecordConnect(), SERVER_TYPE::ASERVER);
