@@ -42,8 +42,9 @@ struct FrameResult {
 // The frame layer of one connection, the same on the client's socket and on the server: it owns
 // the connection's cipher and its two sequence counters. Give it a body and it appends the framed
 // bytes; feed it received bytes in any cut and take whole frames out. After a rejection the
-// connection is done: the decoder is closed, keeps answering Rejected with the same error, and
-// its owner closes the socket. Not shared between threads.
+// connection is done (unless bad frames are dropped, see SetDropBadFrames): the decoder is
+// closed, keeps answering Rejected with the same error, and its owner closes the socket. Not
+// shared between threads.
 class FrameCodec {
 public:
     // A fresh random key: the client's side.

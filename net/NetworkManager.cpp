@@ -34,7 +34,6 @@ void NetworkManager::Initialize(INetworkAction* networkAction) {
     bReconnecting = {};
     m_GameToken = {};
     dicTicket.clear();
-    NetworkActionQ.clear();
     EnsurePump(networkAction);
     nRecvStreamPos = 0;
     SendStream.clear();
