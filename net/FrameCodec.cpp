@@ -120,7 +120,7 @@ FrameResult FrameCodec::Next() {
     FrameResult result =
         PacketDecrpt(std::span<const std::uint8_t>(received_).subspan(readOffset_), consumed);
     readOffset_ += consumed;
-    if (result.status == FrameResult::Status::Rejected) {
+    if (result.status == FrameResult::Status::Rejected && IsClosed()) {
         received_.clear();
         readOffset_ = 0;
     } else if (readOffset_ == received_.size()) {
@@ -132,6 +132,15 @@ FrameResult FrameCodec::Next() {
 
 FrameResult FrameCodec::Reject(FrameError error) {
     closeError_ = error;
+    FrameResult result;
+    result.status = FrameResult::Status::Rejected;
+    result.error = error;
+    return result;
+}
+
+FrameResult FrameCodec::RejectFrame(FrameError error, std::size_t size, std::size_t& consumed) {
+    if (!dropBadFrames_) return Reject(error);
+    consumed = size;
     FrameResult result;
     result.status = FrameResult::Status::Rejected;
     result.error = error;
@@ -154,14 +163,14 @@ FrameResult FrameCodec::PacketDecrpt(std::span<const std::uint8_t> bytes, std::s
     if (sequence != m_RecvCount) {
         Engine::Debug::LogError("Network!! Packet sequence error!! btSequence:" + std::to_string(sequence) +
                                 ", m_RecvCount:" + std::to_string(m_RecvCount));
-        return Reject(FrameError::Sequence);
+        return RejectFrame(FrameError::Sequence, size, consumed);
     }
     const auto wire = bytes.subspan(HeaderSize, size - HeaderSize);
     const std::uint16_t sum = Checksum(wire);
     if (sum != checksum) {
         Engine::Debug::LogError("Network!! Packet Check sum error!! usCheckSum:" + std::to_string(sum) +
                                 ", packetCheckSum:" + std::to_string(checksum));
-        return Reject(FrameError::Checksum);
+        return RejectFrame(FrameError::Checksum, size, consumed);
     }
     FrameResult result;
     result.frame.packetType = U16At(bytes, 6);
@@ -170,7 +179,7 @@ FrameResult FrameCodec::PacketDecrpt(std::span<const std::uint8_t> bytes, std::s
     if (!DecodeBody(wire, encryption, result.frame)) {
         Engine::Debug::LogError("text is not a valid string!(Decrypt) packetType:" +
                                 std::to_string(result.frame.packetType));
-        return Reject(FrameError::Decrypt);
+        return RejectFrame(FrameError::Decrypt, size, consumed);
     }
     result.status = FrameResult::Status::Frame;
     consumed = size;

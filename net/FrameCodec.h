@@ -21,7 +21,8 @@ struct Frame {
     std::vector<std::uint8_t> body;
 };
 
-// Why a frame was rejected. Every rejection closes the connection.
+// Why a frame was rejected. A size below the header always closes the connection; the others
+// close it unless the codec drops bad frames.
 VESK_ENUM(FrameError, int,
           (None, 0),
           (SizeBelowHeader, 1),  // a size field below 8
@@ -41,8 +42,9 @@ struct FrameResult {
 // The frame layer of one connection, the same on the client's socket and on the server: it owns
 // the connection's cipher and its two sequence counters. Give it a body and it appends the framed
 // bytes; feed it received bytes in any cut and take whole frames out. After a rejection the
-// connection is done: the decoder is closed, keeps answering Rejected with the same error, and
-// its owner closes the socket. Not shared between threads.
+// connection is done (unless bad frames are dropped, see SetDropBadFrames): the decoder is
+// closed, keeps answering Rejected with the same error, and its owner closes the socket. Not
+// shared between threads.
 class FrameCodec {
 public:
     // A fresh random key: the client's side.
@@ -71,6 +73,10 @@ public:
     // on hand; the receive counter moves only for a complete frame.
     FrameResult PacketDecrpt(std::span<const std::uint8_t> bytes, std::size_t& consumed);
 
+    // The client's side: a whole frame that fails its sequence, checksum or decryption is skipped
+    // by its size (Rejected, with `consumed` set) and the frames behind it still come out.
+    void SetDropBadFrames(bool drop) { dropBadFrames_ = drop; }
+
     bool IsClosed() const { return closeError_ != FrameError::None; }
     FrameError CloseError() const { return closeError_; }
     std::size_t Buffered() const { return received_.size() - readOffset_; }
@@ -81,12 +87,15 @@ public:
 private:
     static int Advance(int counter);
     FrameResult Reject(FrameError error);
+    // A whole bad frame: closes, or is skipped in drop mode.
+    FrameResult RejectFrame(FrameError error, std::size_t size, std::size_t& consumed);
     bool DecodeBody(std::span<const std::uint8_t> wire, std::uint8_t encryption, Frame& frame);
 
     com::sorel::crypt::AESCipher cipher_;
     std::vector<std::uint8_t> received_;
     std::size_t readOffset_ = 0;
     FrameError closeError_ = FrameError::None;
+    bool dropBadFrames_ = false;
 };
 
 }  // namespace Net

@@ -2,6 +2,7 @@
 
 #include "core/Utf16.h"
 #include "engine/log/Debug.h"
+#include "net/NetworkManager.h"
 
 #include <bit>
 #include <limits>
@@ -12,6 +13,28 @@ namespace Net {
 PacketWriter::PacketWriter(std::vector<std::uint8_t>& stream, std::uint16_t packetType, PACKET_ENCRYPT_TYPE eNC)
     : stream_(&stream), packetType_(packetType), eNC_(eNC) {
     stream_->clear();
+}
+
+PacketWriter::PacketWriter(std::vector<std::uint8_t>& stream, NetworkManager& manager, std::uint16_t packetType,
+                           PACKET_ENCRYPT_TYPE eNC)
+    : stream_(&stream), manager_(&manager), packetType_(packetType), eNC_(eNC) {
+    stream_->clear();
+}
+
+bool PacketWriter::SendPacketEx(bool bSystem) const { return Send(SERVER_TYPE::GSERVER, bSystem); }
+bool PacketWriter::SendPacketAx(bool bSystem) const { return Send(SERVER_TYPE::ASERVER, bSystem); }
+
+bool PacketWriter::Send(SERVER_TYPE server, bool bSystem) const {
+    if (!manager_) {
+        Engine::Debug::LogError("PacketWriter: message " + std::to_string(packetType_) +
+                                " has no NetworkManager to queue it; not sent");
+        return false;
+    }
+    if (refused_) {
+        Engine::Debug::LogError("Network!! Packet not sent, a field was refused!! packetType:" + std::to_string(packetType_));
+        return false;
+    }
+    return manager_->AppendNetworkSendQ(packetType_, eNC_, *stream_, bSystem, server);
 }
 
 PacketWriter::PacketWriter(std::uint16_t packetType, PACKET_ENCRYPT_TYPE eNC, std::size_t bufferSize)

@@ -2,11 +2,14 @@
 
 #include "engine/asset/Guid.h"
 #include "net/PACKET_ENCRYPT_TYPE.h"
+#include "net/SERVER_TYPE.h"
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
+
+class NetworkManager;
 
 namespace Net {
 
@@ -19,6 +22,9 @@ class PacketWriter {
 public:
     PacketWriter(std::vector<std::uint8_t>& stream, std::uint16_t packetType,
                  PACKET_ENCRYPT_TYPE eNC = PACKET_ENCRYPT_TYPE::pET_NONE);
+    // A body for the network manager's queues, on its shared send buffer.
+    PacketWriter(std::vector<std::uint8_t>& stream, NetworkManager& manager, std::uint16_t packetType,
+                 PACKET_ENCRYPT_TYPE eNC);
     explicit PacketWriter(std::uint16_t packetType, PACKET_ENCRYPT_TYPE eNC = PACKET_ENCRYPT_TYPE::pET_NONE,
                           std::size_t bufferSize = 256);
     PacketWriter(const PacketWriter&) = delete;
@@ -49,17 +55,24 @@ public:
         eNC_ = eNC;
     }
 
+    // Queues the body for the game server (Ex) or the match server (Ax), as a system message
+    // or a user one. False, logged, without a manager, for a refused field or a body too large.
+    bool SendPacketEx(bool bSystem) const;
+    bool SendPacketAx(bool bSystem) const;
+
     // The plain body written so far; valid until the buffer is written again.
     std::span<const std::uint8_t> Body() const { return *stream_; }
     bool IsRefused() const { return refused_; }
 
 private:
+    bool Send(SERVER_TYPE server, bool bSystem) const;
     template <class T>
     void Put(T value);
     void PutBytes(std::span<const std::uint8_t> bytes);
 
     std::vector<std::uint8_t> own_;
     std::vector<std::uint8_t>* stream_;
+    NetworkManager* manager_ = nullptr;
     std::uint16_t packetType_ = 0;
     PACKET_ENCRYPT_TYPE eNC_ = PACKET_ENCRYPT_TYPE::pET_NONE;
     bool refused_ = false;

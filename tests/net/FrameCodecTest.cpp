@@ -184,7 +184,7 @@ TEST(FrameCodec, SeveralFramesInOneReadComeOutInOrder) {
 
 // Each kind of bad frame closes the connection: the decoder answers Rejected from then on and
 // takes no more bytes, so nothing after a bad frame is handed on.
-TEST(FrameCodec, RejectedFramesCloseTheDecoder) {
+TEST(FrameCodec, RejectedFramesCloseTheDecoderUnlessItDropsBadOnes) {
     Engine::Debug::SetConsoleEnabled(false);
     Engine::Aes128Ecb aes(TestKey);
     Bytes badPadding = Counting(16);
@@ -214,33 +214,45 @@ TEST(FrameCodec, RejectedFramesCloseTheDecoder) {
              FixChecksum(f);
          }, FrameError::Decrypt, "text is not a valid string!(Decrypt)"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        FrameCodec sender = MakeCodec();
-        Bytes frame;
-        ASSERT_TRUE(sender.PacketEncrpt(7001, PACKET_ENCRYPT_TYPE::pET_NONE, Counting(4), frame));
-        c.spoil(frame);
-        Bytes good;
-        ASSERT_TRUE(sender.PacketEncrpt(7003, PACKET_ENCRYPT_TYPE::pET_NONE, Counting(4), good));
-        frame.insert(frame.end(), good.begin(), good.end());
+    for (const bool drop : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (drop ? ", dropping" : ""));
+            FrameCodec sender = MakeCodec();
+            Bytes frame;
+            ASSERT_TRUE(sender.PacketEncrpt(7001, PACKET_ENCRYPT_TYPE::pET_NONE, Counting(4), frame));
+            c.spoil(frame);
+            Bytes good;
+            ASSERT_TRUE(sender.PacketEncrpt(7003, PACKET_ENCRYPT_TYPE::pET_NONE, Counting(4), good));
+            frame.insert(frame.end(), good.begin(), good.end());
 
-        Engine::LogCapture log;
-        FrameCodec receiver = MakeCodec();
-        receiver.Feed(frame);
-        const FrameResult result = receiver.Next();
-        EXPECT_EQ(result.status, Status::Rejected);
-        EXPECT_EQ(result.error, c.error);
-        EXPECT_TRUE(receiver.IsClosed());
-        if (c.log) {
-            EXPECT_TRUE(log.Contains(Engine::LogType::Error, c.log));
-        } else {
-            EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+            Engine::LogCapture log;
+            FrameCodec receiver = MakeCodec();
+            receiver.SetDropBadFrames(drop);
+            receiver.Feed(frame);
+            const FrameResult result = receiver.Next();
+            EXPECT_EQ(result.status, Status::Rejected);
+            EXPECT_EQ(result.error, c.error);
+            if (c.log) {
+                EXPECT_TRUE(log.Contains(Engine::LogType::Error, c.log));
+            } else {
+                EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+            }
+            // Only a size below the header is beyond dropping: nothing says where the next frame starts.
+            if (drop && c.error != FrameError::SizeBelowHeader) {
+                EXPECT_FALSE(receiver.IsClosed());
+                const FrameResult next = receiver.Next();
+                EXPECT_EQ(next.status, Status::Frame);
+                EXPECT_EQ(next.frame.packetType, 7003);
+                EXPECT_EQ(next.frame.body, Counting(4));
+                continue;
+            }
+            EXPECT_TRUE(receiver.IsClosed());
+            receiver.Feed(good);
+            const FrameResult after = receiver.Next();
+            EXPECT_EQ(after.status, Status::Rejected);
+            EXPECT_EQ(after.error, c.error);
+            EXPECT_EQ(receiver.Buffered(), 0u);
         }
-        receiver.Feed(good);
-        const FrameResult after = receiver.Next();
-        EXPECT_EQ(after.status, Status::Rejected);
-        EXPECT_EQ(after.error, c.error);
-        EXPECT_EQ(receiver.Buffered(), 0u);
     }
     Engine::Debug::SetConsoleEnabled(true);
 }

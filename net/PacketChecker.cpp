@@ -1,0 +1,61 @@
+#include "net/PacketChecker.h"
+
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "engine/serialize/ComponentRegistry.h"
+#include "engine/task/Wait.h"
+#include "net/Packet.h"
+
+#include <utility>
+
+VESK_COMPONENT(PacketChecker, "PacketChecker", Engine::MonoBehaviour) { f.Field("normalTime", &PacketChecker::normalTime); }
+
+void PacketChecker::Start() { StartCoroutine(Cycle()); }
+
+Engine::Task PacketChecker::Cycle() {
+    for (;;) {
+        Check();
+        co_await Engine::WaitForSecondsRealtime(1.0f);
+    }
+}
+
+void PacketChecker::Check() {
+    if (pauseState || !Packet::IsDisorder(normalTime)) return;
+    Engine::Debug::LogError("~~~~~~~~~~~~ Network packet disorder ~~~~~~~~~~~~");
+    UnlockAll();
+    if (onDisorder) onDisorder();
+}
+
+void PacketChecker::OnApplicationPause(bool paused) {
+    pauseState = paused;
+    // The time spent in the background never counts towards the limit.
+    if (!paused) Packet::RefreshLockTime();
+}
+
+PacketChecker* PacketChecker::Active(Engine::GameObject* obj, float limit, dgOnDisorder onDisorder) {
+    if (!obj) {
+        Engine::Debug::LogError("PacketChecker.Active: no object to watch from");
+        return nullptr;
+    }
+    PacketChecker* checker = obj->GetComponent<PacketChecker>();
+    if (!checker) checker = obj->AddComponent<PacketChecker>();
+    checker->normalTime = limit;
+    checker->onDisorder = std::move(onDisorder);
+    return checker;
+}
+
+void PacketChecker::Refresh(float limit) {
+    PacketChecker* checker = Engine::Object::FindObjectOfType<PacketChecker>();
+    if (!checker) {
+        Engine::Debug::LogError("PacketChecker.Refresh: no PacketChecker in the scene");
+        return;
+    }
+    checker->normalTime = limit;
+}
+
+void PacketChecker::UnlockAll() {
+    Packet::LogLockedPacket();
+    Packet::UnlockAll();
+    Packet::UnlockAllAX();
+}
