@@ -23,6 +23,8 @@
 #include "mechanism/umpire/JudgementFormationManager.h"
 #include "tests/mechanism/defense/DefenseFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <array>
