@@ -64,6 +64,9 @@ protected:
         GamePlayScene::hooks = {};
         GameData::matchDataMgr(nullptr);
         AppScene::OnChangeScene(nullptr);
+        // A game end moves the scene stack to the campaign; the next test starts from none.
+        AppScene::Inst().Destroy();
+        AppScene::Inst().Initialize();
         GameSetting::quality = GameSetting::QUALITY::LOW;
         Match::GameModule::ClearCreators();
         SampleTablesFixture::TearDown();

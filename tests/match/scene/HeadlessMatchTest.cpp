@@ -30,6 +30,9 @@ protected:
     void TearDown() override {
         if (object) Engine::Object::DestroyImmediate(object.get());
         AppScene::OnChangeScene(nullptr);
+        // The match's end moved the scene stack to the campaign; the next test starts from none.
+        AppScene::Inst().Destroy();
+        AppScene::Inst().Initialize();
         GamePlayScene::hooks = {};
         GameData::matchDataMgr(nullptr);
         Match::MatchRunner::ReleaseContent();
