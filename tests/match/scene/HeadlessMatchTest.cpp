@@ -25,6 +25,8 @@ class HeadlessMatch : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Application::Reset();
+        AppScene::Inst().Destroy();
+        AppScene::Inst().Initialize();
         ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
     }
     void TearDown() override {
