@@ -45,10 +45,8 @@ const char* const HelpText =
     "  --seconds S       run at most S seconds of virtual time\n"
     "  --realtime        pace frames by the wall clock instead of running flat out\n"
     "  --seed N          seed of the random stream\n"
-    "  --data DIR        folder of the built-in data (default: the one the build was configured with)
-"
-    "  --bundles DIR     folder of the packed bundles the in-process server publishes
-"
+    "  --data DIR        folder of the built-in data (default: the one the build was configured with)\n"
+    "  --bundles DIR     folder of the packed bundles the in-process server publishes\n"
     "  --persistent DIR  folder of the saved state (preferences, logs)\n"
     "  --server URL      configuration base address of a running server (e.g. http://host:8080/zorb);\n"
     "                    without it a local server starts in-process on free loopback ports\n"
