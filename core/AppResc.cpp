@@ -13,6 +13,8 @@
 #include "ui/cards/PlayerDualCard.h"
 #include "ui/units/UnitIconUI.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <memory>
 #include <string>

@@ -22,7 +22,7 @@ const char* DevServerCommand::HelpText() {
            "  --game-port N     port of the game server (0 takes a free one)\n"
            "  --match-port N    port of the match server (0 takes a free one)\n"
            "  --data DIR        folder of the database (default: devserver-data)\n"
-           "  --content DIR     the pack output to publish: patch.json and its bundles (default: build/test/bundles)\n"
+           "  --content DIR     the pack output to publish: patch.json and its bundles (default: the build folder's bundles)\n"
            "  --files DIR       config.json and the files it names (default: data/server of the source)\n"
            "  --listen ADDR     address to listen on (default 127.0.0.1; anything else serves in clear)\n"
            "  --help            show this text\n"

@@ -1,6 +1,7 @@
 #include "devserver/DevServerCommand.h"
 #include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/Paths.h"
 
 #include <csignal>
 #include <cstdio>
@@ -13,8 +14,9 @@
 // The local server on its own: prints its ports and serves until SIGINT or SIGTERM.
 int main(int argc, char** argv) {
     DevServer::LocalServerOptions options;
-    options.files = std::string(VESK_SOURCE_DIR) + "/data/server";
-    options.content = std::string(VESK_SOURCE_DIR) + "/build/test/bundles";
+    // The build's own pack output, wherever the build folder is.
+    options.files = Engine::Paths::dataPath() + "/server";
+    options.content = VESK_BUNDLE_DIR;
     options.data = "devserver-data";
     bool help = false;
     const std::string problem = DevServer::DevServerCommand::Parse(std::vector<std::string>(argv + 1, argv + argc), options, help);

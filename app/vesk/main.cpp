@@ -45,7 +45,7 @@ const char* const HelpText =
     "  --seconds S       run at most S seconds of virtual time\n"
     "  --realtime        pace frames by the wall clock instead of running flat out\n"
     "  --seed N          seed of the random stream\n"
-    "  --data DIR        folder of the built-in data\n"
+    "  --data DIR        folder of the built-in data (default: the one the build was configured with)\n"
     "  --bundles DIR     folder of the packed bundles the in-process server publishes\n"
     "  --persistent DIR  folder of the saved state (preferences, logs)\n"
     "  --server URL      configuration base address of a running server (e.g. http://host:8080/zorb);\n"
@@ -169,7 +169,7 @@ int RunMatchCommand(int argc, char** argv) {
         std::fputs(Match::MatchCommand::HelpText(), stdout);
         return 0;
     }
-    if (options.dataDir.empty()) options.dataDir = std::string(VESK_SOURCE_DIR) + "/data";
+    if (options.dataDir.empty()) options.dataDir = Engine::Paths::dataPath();
     try {
         return Match::MatchCommand::Run(options, std::cout, std::cerr);
     } catch (const std::exception& e) {

@@ -4,6 +4,8 @@
 #include "engine/asset/ControllerAsset.h"
 #include "engine/log/Debug.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>

@@ -6,6 +6,8 @@
 #include "engine/serialize/MathCodec.h"
 #include "engine/serialize/SerializeContext.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 

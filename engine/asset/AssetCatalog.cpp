@@ -3,6 +3,8 @@
 #include "engine/asset/SpriteSheet.h"
 #include "engine/log/Debug.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <map>

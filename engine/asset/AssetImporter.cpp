@@ -16,6 +16,8 @@
 #include "engine/asset/VideoClip.h"
 #include "engine/log/Debug.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace Engine {

@@ -2,7 +2,9 @@
 
 #include "engine/asset/Asset.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
 
 namespace Engine {
 
@@ -12,15 +14,15 @@ class ControllerAsset : public Asset {
 public:
     static constexpr AssetKind Kind = AssetKind::Controller;
 
-    ControllerAsset(std::string assetName, nlohmann::json document)
-        : Asset(Kind, std::move(assetName)), document_(std::move(document)) {}
+    ControllerAsset(std::string assetName, nlohmann::json document);
 
-    const nlohmann::json& document() const { return document_; }
+    const nlohmann::json& document() const { return *document_; }
 
     std::shared_ptr<Asset> Clone() const override { return CloneAs<ControllerAsset>(); }
 
 private:
-    nlohmann::json document_;
+    // Never changed once parsed, so copies share it.
+    std::shared_ptr<const nlohmann::json> document_;
 };
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "engine/log/Debug.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 
 std::shared_ptr<Cubemap> Cubemap::FromDescriptor(std::string assetName, const nlohmann::json& doc,

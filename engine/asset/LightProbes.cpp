@@ -2,6 +2,8 @@
 
 #include "engine/log/Debug.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 
 std::shared_ptr<LightProbes> LightProbes::FromDescriptor(std::string assetName, const nlohmann::json& doc,

@@ -2,6 +2,8 @@
 
 #include "engine/log/Debug.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace Engine {

@@ -7,7 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <map>

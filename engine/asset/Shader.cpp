@@ -2,6 +2,8 @@
 
 #include "engine/log/Debug.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 
 Shader::Shader(std::string shaderName, int renderQueue, std::vector<Property> properties)

@@ -10,6 +10,10 @@
 #include <mutex>
 #include <system_error>
 
+#ifndef VESK_DATA_DIR
+#error "VESK_DATA_DIR names the content folder; the build sets it"
+#endif
+
 namespace Engine {
 
 namespace {
@@ -51,33 +55,8 @@ std::string XdgFolder(const char* variable, const char* fallbackUnderHome) {
     return (fs::path(HomeFolder()) / fallbackUnderHome / "vesk").string();
 }
 
-// The first folder above the executable (then above the working folder) that holds both data/
-// and a CMakeLists.txt: the repository, not a build tree's generated data folder.
-std::string FindDataFolder() {
-    std::error_code ec;
-    auto search = [&](fs::path folder) -> std::string {
-        for (; !folder.empty(); folder = folder.parent_path()) {
-            if (fs::is_directory(folder / "data", ec) && fs::is_regular_file(folder / "CMakeLists.txt", ec)) {
-                return (folder / "data").string();
-            }
-            if (folder == folder.root_path()) break;
-        }
-        return {};
-    };
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        if (std::string found = search(exe.parent_path()); !found.empty()) return found;
-    }
-    const fs::path here = fs::current_path(ec);
-    if (!ec) {
-        if (std::string found = search(here); !found.empty()) return found;
-    }
-    return (here / "data").string();
-}
-
 std::string DataFolder(PathState& state) {
-    if (state.data.empty()) state.data = FindDataFolder();
-    return state.data;
+    return state.data.empty() ? std::string(VESK_DATA_DIR) : state.data;
 }
 
 std::string MadeFolder(std::string& path, bool& made, const char* variable, const char* fallbackUnderHome) {

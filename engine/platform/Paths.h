@@ -11,7 +11,8 @@ class Paths {
 public:
     // $XDG_DATA_HOME/vesk, else ~/.local/share/vesk: preferences, the game log, saved ids.
     static std::string persistentDataPath();
-    // The repository's data/ folder (found above the executable), else ./data.
+    // The content folder the build was configured with (the checkout's data/ by default), so it
+    // does not depend on where the executable or the working folder are.
     static std::string dataPath();
     // dataPath()/StreamingAssets.
     static std::string streamingAssetsPath();

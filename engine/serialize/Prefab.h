@@ -3,7 +3,7 @@
 #include "engine/asset/PrefabAsset.h"
 #include "engine/serialize/SerializeContext.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <string_view>

@@ -14,6 +14,8 @@
 #include "match/presentation/EnvColor.h"
 #include "tests/appearance/AppearanceAssetFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>

@@ -93,12 +93,28 @@ TEST_F(FPSDisplayTest, DevLogHostIsMadeOnceUnderItsParent) {
     EXPECT_EQ(DevLogManager::logTool->transform()->parent(), parent->transform());
 }
 
-class TestDBTest : public ConsoleFixture {};
+// The client database's record is process-wide: what a test applies to it is put back after.
+class TestDBTest : public ConsoleFixture {
+protected:
+    void TearDown() override {
+        if (changed_) changed_->data.Set(saved_);
+        ConsoleFixture::TearDown();
+    }
+    // The record, kept to be put back.
+    TestDB* Record() {
+        changed_ = dynamic_cast<TestDB*>(ClientDBManager::Inst().record(0));
+        if (changed_) saved_.Set(changed_->data);
+        return changed_;
+    }
+
+private:
+    TestDB* changed_ = nullptr;
+    TestDBData saved_;
+};
 
 TEST_F(TestDBTest, LoadSaveClearAndApply) {
-    IClientDB* record = ClientDBManager::Inst().record(0);
-    ASSERT_NE(record, nullptr);
-    auto* db = dynamic_cast<TestDB*>(record);
+    ASSERT_NE(ClientDBManager::Inst().record(0), nullptr);
+    TestDB* db = Record();
     ASSERT_NE(db, nullptr);
     EXPECT_EQ(db->data.testValue_I.key, "TestDB_index");
     EXPECT_EQ(db->data.testValue_F.key, "TestDB_value");

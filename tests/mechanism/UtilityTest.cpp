@@ -11,6 +11,8 @@
 #include "tables/DefenseFormationTBL.h"
 #include "tests/mechanism/MechanismFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <iterator>
 

@@ -8,6 +8,8 @@
 #include "engine/serialize/Prefab.h"
 #include "ui/framework/UIBase.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <unordered_map>

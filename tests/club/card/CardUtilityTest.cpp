@@ -14,6 +14,8 @@
 #include "tests/club/card/CardListFixture.h"
 #include "ui/cards/PlayerCard.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

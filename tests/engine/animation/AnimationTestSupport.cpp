@@ -3,6 +3,8 @@
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 #include <unordered_map>
 

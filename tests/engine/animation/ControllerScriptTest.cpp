@@ -9,6 +9,8 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/Prefab.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 using namespace AnimationTest;

@@ -4,6 +4,8 @@
 #include "engine/log/Debug.h"
 #include "tests/engine/asset/AssetTestSupport.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace {

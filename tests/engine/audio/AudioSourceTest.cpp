@@ -8,6 +8,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/serialize/Prefab.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <memory>

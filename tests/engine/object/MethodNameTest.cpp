@@ -31,6 +31,12 @@ public:
     void Turn() { Calls().push_back("Lever.Turn"); }
 };
 
+// Methods are never unregistered: each run of a test registers under a name of its own.
+std::string FreshName(const std::string& base) {
+    static int runs = 0;
+    return base + "#" + std::to_string(++runs);
+}
+
 // Calls what `name` finds on each object, or notes the miss.
 std::vector<std::string> CallAll(const MethodName& name, std::initializer_list<Engine::Object*> objects) {
     Calls().clear();
@@ -45,17 +51,20 @@ std::vector<std::string> CallAll(const MethodName& name, std::initializer_list<E
 }
 
 TEST(MethodName, SeesAMethodRegisteredAfterItWasFirstLookedUp) {
-    const MethodName name("MethodNameTest.LateTurn");
+    const std::string text = FreshName("MethodNameTest.LateTurn");
+    const MethodName name(text);
     Knob knob;
     EXPECT_FALSE(MethodTable::AnyHas(name));
     EXPECT_EQ(CallAll(name, {&knob}), (std::vector<std::string>{"none"}));
-    Engine::Methods<Knob>::Register("MethodNameTest.LateTurn", &Knob::Turn);
+    Engine::Methods<Knob>::Register(text, &Knob::Turn);
     EXPECT_TRUE(MethodTable::AnyHas(name));
     EXPECT_EQ(CallAll(name, {&knob}), (std::vector<std::string>{"Knob.Turn"}));
 }
 
 TEST(MethodName, EachClassKeepsItsOwnAnswerAsClassesRegister) {
-    const MethodName name("MethodNameTest.Turn");
+    static std::string text;
+    text = FreshName("MethodNameTest.Turn");
+    const MethodName name(text);
     Knob knob;
     BigKnob big;
     Lever lever;
@@ -66,10 +75,10 @@ TEST(MethodName, EachClassKeepsItsOwnAnswerAsClassesRegister) {
     const Step steps[] = {
         {nullptr, {"none", "none", "none"}},
         // A derived class answers with its base's method until it has its own.
-        {[] { Engine::Methods<Knob>::Register("MethodNameTest.Turn", &Knob::Turn); }, {"Knob.Turn", "Knob.Turn", "none"}},
-        {[] { Engine::Methods<BigKnob>::Register("MethodNameTest.Turn", &BigKnob::Turn); },
+        {[] { Engine::Methods<Knob>::Register(text, &Knob::Turn); }, {"Knob.Turn", "Knob.Turn", "none"}},
+        {[] { Engine::Methods<BigKnob>::Register(text, &BigKnob::Turn); },
          {"Knob.Turn", "BigKnob.Turn", "none"}},
-        {[] { Engine::Methods<Lever>::Register("MethodNameTest.Turn", &Lever::Turn); },
+        {[] { Engine::Methods<Lever>::Register(text, &Lever::Turn); },
          {"Knob.Turn", "BigKnob.Turn", "Lever.Turn"}},
     };
     for (size_t i = 0; i < std::size(steps); ++i) {

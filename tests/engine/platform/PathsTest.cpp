@@ -58,6 +58,13 @@ TEST_F(PathsTest, SetFoldersWinUntilReset) {
     EXPECT_EQ(Paths::streamingAssetsPath(), "/srv/streaming");
 }
 
-TEST_F(PathsTest, DataFolderIsTheRepositorysByDefault) {
-    EXPECT_EQ(fs::path(Paths::dataPath()), fs::path(VESK_SOURCE_DIR) / "data");
+// The default is the configured folder, whatever the working folder (here one outside the checkout).
+TEST_F(PathsTest, DataFolderIsTheConfiguredOneWhereverTheProcessRuns) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_.path());
+    const std::string data = Paths::dataPath();
+    const std::string streaming = Paths::streamingAssetsPath();
+    fs::current_path(before);
+    EXPECT_EQ(fs::path(data), fs::path(VESK_SOURCE_DIR) / "data");
+    EXPECT_EQ(fs::path(streaming), fs::path(VESK_SOURCE_DIR) / "data" / "StreamingAssets");
 }

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <string>
+
 using namespace SerializeTest;
 using Engine::ComponentRegistry;
 using Engine::Json;
@@ -51,34 +54,56 @@ TEST_F(Registry, ADerivedTypeHasItsBasesFieldsFirst) {
 
 namespace LateBase {
 
+// Types are never unregistered, so each run of a test that registers types at run time
+// registers types of its own: one instance of these templates per run.
+template <int Run>
 struct Base {
     virtual ~Base() = default;
     int depth = 0;
 };
-struct Derived : Base {
+template <int Run>
+struct Derived : Base<Run> {
     int width = 0;
 };
 
-}  // namespace LateBase
-
-// Registration order across files is not fixed: a base that registers after its class was
-// first looked at must still be found.
-TEST_F(Registry, ABaseRegisteredAfterItsClassWasReadIsFoundThen) {
-    const bool added = registry.AddType<LateBase::Derived, LateBase::Base>(
-        "LateBase.Derived", [](Engine::FieldList<LateBase::Derived>& f) { f.Field("width", &LateBase::Derived::width); });
+template <int Run>
+void CheckABaseRegisteredLate(ComponentRegistry& registry) {
+    using Base = LateBase::Base<Run>;
+    using Derived = LateBase::Derived<Run>;
+    const std::string run = std::to_string(Run);
+    const bool added = registry.AddType<Derived, Base>(
+        "LateBase.Derived" + run, [](Engine::FieldList<Derived>& f) { f.Field("width", &Derived::width); });
     ASSERT_TRUE(added);
-    const Engine::TypeInfo& derived = *registry.Find("LateBase.Derived");
+    const Engine::TypeInfo& derived = *registry.Find("LateBase.Derived" + run);
     EXPECT_EQ(registry.FieldNames(derived), (std::vector<std::string>{"width"}));
-    ASSERT_TRUE(registry.AddType<LateBase::Base>(
-        "LateBase.Base", [](Engine::FieldList<LateBase::Base>& f) { f.Field("depth", &LateBase::Base::depth); }));
+    ASSERT_TRUE(registry.AddType<Base>(
+        "LateBase.Base" + run, [](Engine::FieldList<Base>& f) { f.Field("depth", &Base::depth); }));
     EXPECT_EQ(registry.FieldNames(derived), (std::vector<std::string>{"depth", "width"}));
-    EXPECT_TRUE(registry.IsA(derived, *registry.Find("LateBase.Base")));
-    LateBase::Derived made;
+    EXPECT_TRUE(registry.IsA(derived, *registry.Find("LateBase.Base" + run)));
+    Derived made;
     Engine::ReadContext ctx("late base");
     EXPECT_TRUE(registry.Read(made, Json::parse(R"({"depth": 2, "width": 5})"), ctx));
     EXPECT_EQ(ctx.errorCount(), 0);
     EXPECT_EQ(made.depth, 2);
     EXPECT_EQ(made.width, 5);
+}
+
+}  // namespace LateBase
+
+// Runs `checks` in turn, one per run of the calling test.
+template <size_t N>
+void RunNext(std::array<void (*)(ComponentRegistry&), N> checks, int& runs, ComponentRegistry& registry) {
+    ASSERT_LT(runs, static_cast<int>(N)) << "more runs than sets of test types";
+    checks[runs++](registry);
+}
+
+// Registration order across files is not fixed: a base that registers after its class was
+// first looked at must still be found.
+TEST_F(Registry, ABaseRegisteredAfterItsClassWasReadIsFoundThen) {
+    static int runs = 0;
+    RunNext(std::array{&LateBase::CheckABaseRegisteredLate<0>, &LateBase::CheckABaseRegisteredLate<1>,
+                       &LateBase::CheckABaseRegisteredLate<2>, &LateBase::CheckABaseRegisteredLate<3>},
+            runs, registry);
 }
 
 TEST_F(Registry, MakesPlainTypesByNameAndReadsThemThroughTheirBase) {
@@ -132,38 +157,54 @@ public:
         return (VESK_REPLACES(C, Hooked, Tick) ? 1u : 0u) | (VESK_REPLACES(C, Hooked, Tock) ? 2u : 0u);
     }
 };
+// One instance of each per run of the test, as types are never unregistered.
+template <int Run>
 class Plain : public Hooked {};
+template <int Run>
 class Ticks : public Hooked {
 public:
     void Tick() override {}
 };
-class TicksBelow : public Ticks {};
+template <int Run>
+class TicksBelow : public Ticks<Run> {};
+template <int Run>
 class TocksPrivately : public Hooked {
 private:
     void Tock() override {}
 };
+template <int Run>
 class Unnumbered {
 public:
     virtual ~Unnumbered() = default;
 };
 
-}  // namespace HookTest
-
-TEST_F(Registry, RecordsWhichHooksOfItsBaseAClassReplaces) {
+template <int Run>
+void CheckReplacedHooks(ComponentRegistry& registry) {
+    const std::string run = std::to_string(Run);
     const struct {
-        const char* name;
+        std::string name;
         bool added;
         std::uint32_t hooks;
     } cases[] = {
-        {"HookTest.Plain", registry.AddType<HookTest::Plain>("HookTest.Plain", nullptr), 0u},
-        {"HookTest.Ticks", registry.AddType<HookTest::Ticks>("HookTest.Ticks", nullptr), 1u},
-        {"HookTest.TicksBelow", registry.AddType<HookTest::TicksBelow>("HookTest.TicksBelow", nullptr), 1u},
-        {"HookTest.TocksPrivately", registry.AddType<HookTest::TocksPrivately>("HookTest.TocksPrivately", nullptr), 2u},
+        {"HookTest.Plain" + run, registry.AddType<Plain<Run>>("HookTest.Plain" + run, nullptr), 0u},
+        {"HookTest.Ticks" + run, registry.AddType<Ticks<Run>>("HookTest.Ticks" + run, nullptr), 1u},
+        {"HookTest.TicksBelow" + run, registry.AddType<TicksBelow<Run>>("HookTest.TicksBelow" + run, nullptr), 1u},
+        {"HookTest.TocksPrivately" + run,
+         registry.AddType<TocksPrivately<Run>>("HookTest.TocksPrivately" + run, nullptr), 2u},
         // A base that numbers nothing: every hook counts as replaced, so none is skipped.
-        {"HookTest.Unnumbered", registry.AddType<HookTest::Unnumbered>("HookTest.Unnumbered", nullptr), ~0u},
+        {"HookTest.Unnumbered" + run, registry.AddType<Unnumbered<Run>>("HookTest.Unnumbered" + run, nullptr), ~0u},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.added) << c.name;
         EXPECT_EQ(registry.Find(c.name)->replacedHooks, c.hooks) << c.name;
     }
+}
+
+}  // namespace HookTest
+
+TEST_F(Registry, RecordsWhichHooksOfItsBaseAClassReplaces) {
+    static int runs = 0;
+    RunNext(std::array{&HookTest::CheckReplacedHooks<0>, &HookTest::CheckReplacedHooks<1>,
+                       &HookTest::CheckReplacedHooks<2>, &HookTest::CheckReplacedHooks<3>},
+            runs, registry);
 }

@@ -1,4 +1,6 @@
+#include "core/AppScene.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Application.h"
 #include "match/run/BoxScore.h"
 #include "match/run/MatchRunner.h"
 
@@ -9,14 +11,26 @@
 
 namespace {
 
-class MatchConsistency : public ::testing::TestWithParam<int> {
+// The sample content as `vesk match` loads it, released again so the next test starts empty.
+class MatchContent : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Debug::SetConsoleEnabled(false);
+        Engine::Application::Reset();
         ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
     }
-    void TearDown() override { Engine::Debug::SetConsoleEnabled(true); }
+    void TearDown() override {
+        Match::MatchRunner::ReleaseContent();
+        // A match's end moves the scene stack on; the next test starts from none.
+        AppScene::Inst().Destroy();
+        AppScene::Inst().Initialize();
+        Engine::Application::Reset();
+        Engine::Debug::SetConsoleEnabled(true);
+    }
 };
+
+class MatchConsistency : public MatchContent, public ::testing::WithParamInterface<int> {};
+using MatchReplay = MatchContent;
 
 // A seeded watched match of the sample clubs ends without a stall and its numbers agree: runs
 // and line score, every plate appearance accounted for, three outs a half, no unneeded last half.
@@ -35,9 +49,7 @@ TEST_P(MatchConsistency, ASeededMatchEndsAndItsNumbersAgree) {
 
 INSTANTIATE_TEST_SUITE_P(TwentySeeds, MatchConsistency, ::testing::Range(1, 21));
 
-TEST(MatchReplay, TheSameSeedPrintsTheSameMatch) {
-    Engine::Debug::SetConsoleEnabled(false);
-    ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
+TEST_F(MatchReplay, TheSameSeedPrintsTheSameMatch) {
     auto printed = [] {
         Match::MatchOptions options;
         options.seed = 7;
@@ -51,7 +63,6 @@ TEST(MatchReplay, TheSameSeedPrintsTheSameMatch) {
     const std::string first = printed();
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(printed(), first);
-    Engine::Debug::SetConsoleEnabled(true);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/AppScene.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "match/data/TeamInfo.h"
@@ -25,6 +26,9 @@ protected:
     }
     void TearDown() override {
         MatchRunner::ReleaseContent();
+        // A match's end moves the scene stack on; the next test starts from none.
+        AppScene::Inst().Destroy();
+        AppScene::Inst().Initialize();
         Engine::Application::Reset();
         Engine::Debug::SetConsoleEnabled(true);
     }

@@ -63,6 +63,9 @@ protected:
         GamePlayScene::hooks = {};
         GameData::matchDataMgr(nullptr);
         AppScene::OnChangeScene(nullptr);
+        // A game end moves the scene stack to the campaign; the next test starts from none.
+        AppScene::Inst().Destroy();
+        AppScene::Inst().Initialize();
         GameSetting::quality = GameSetting::QUALITY::LOW;
         SampleTablesFixture::TearDown();
     }

@@ -1,6 +1,7 @@
 #include "core/AppScene.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 #include "match/acts/GameForceSystem.h"
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
@@ -18,11 +19,34 @@ namespace {
 
 using S = Match::GameStateType;
 
+// The sample content and a prepared match; everything released again, also when a check stops
+// the test half-way.
+class HeadlessMatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Application::Reset();
+        AppScene::Inst().Destroy();
+        AppScene::Inst().Initialize();
+        ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
+    }
+    void TearDown() override {
+        if (object) Engine::Object::DestroyImmediate(object.get());
+        AppScene::OnChangeScene(nullptr);
+        // The match's end moved the scene stack to the campaign; the next test starts from none.
+        AppScene::Inst().Destroy();
+        AppScene::Inst().Initialize();
+        GamePlayScene::hooks = {};
+        GameData::matchDataMgr(nullptr);
+        Match::MatchRunner::ReleaseContent();
+        Engine::Application::Reset();
+    }
+
+    Engine::Ref<Engine::GameObject> object;
+};
+
 // A one-inning campaign match of the sample clubs, started through the game-play scene, whose
 // batters never hit: every pitch ends as a ball or a strike.
-TEST(HeadlessMatch, ScriptedPitchesRunFromTheStadiumIntroToTheGameExit) {
-    Engine::Application::Reset();
-    ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
+TEST_F(HeadlessMatch, ScriptedPitchesRunFromTheStadiumIntroToTheGameExit) {
     Match::MatchOptions options;
     options.innings = 1;
     ASSERT_NE(Match::MatchRunner::BuildMatchData(options), nullptr);
@@ -34,7 +58,7 @@ TEST(HeadlessMatch, ScriptedPitchesRunFromTheStadiumIntroToTheGameExit) {
     std::vector<std::string> sceneLoads;
     AppScene::OnChangeScene([&](SceneType type, int) { sceneLoads.push_back(EnumName(type)); });
 
-    Engine::GameObject* object = Engine::GameObject::Create("GamePlayScene");
+    object = Engine::GameObject::Create("GamePlayScene");
     auto* scene = object->AddComponent<GamePlayScene>();
     int frames = 0;
     while (scene->loadScene() || frames == 0) {
@@ -62,12 +86,6 @@ TEST(HeadlessMatch, ScriptedPitchesRunFromTheStadiumIntroToTheGameExit) {
     EXPECT_TRUE(exited) << "states: " << walked;
     EXPECT_EQ(std::count(states.begin(), states.end(), S::Hit), 0);
     EXPECT_EQ(sceneLoads, (std::vector<std::string>{"CampaignScene"}));
-
-    Engine::Object::DestroyImmediate(object);
-    AppScene::OnChangeScene(nullptr);
-    GameData::matchDataMgr(nullptr);
-    Match::MatchRunner::ReleaseContent();
-    Engine::Application::Reset();
 }
 
 }  // namespace

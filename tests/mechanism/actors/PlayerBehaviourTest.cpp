@@ -6,6 +6,8 @@
 #include "mechanism/actors/Utility.h"
 #include "tests/mechanism/actors/ActorFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 
 using namespace ActorTest;

@@ -24,6 +24,8 @@
 #include "tests/mechanism/defense/DefenseFixture.h"
 #include "tests/mechanism/HubParts.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <array>

@@ -17,6 +17,8 @@
 #include "ui/toolkit/UITexture.h"
 #include "ui/toolkit/UIToggle.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,0 +1,68 @@
+#include "core/TableRegisterSlots.h"
+
+#include "appearance/PartsColorTBL.h"
+#include "appearance/PlayerPartsTBL.h"
+#include "appearance/PlayerScaleTBL.h"
+#include "appearance/PlayerSkinResourceTBL.h"
+#include "appearance/ShaderPropertyTBL.h"
+#include "appearance/ShaderTBL.h"
+#include "appearance/StadiumConfigTBL.h"
+#include "appearance/StadiumTBL.h"
+#include "appearance/TeamPartsTBL.h"
+#include "match/camera/CameraDataTBL.h"
+#include "match/flow/GameSpeedTBL.h"
+#include "tables/GameConfigTBL.h"
+#include "tables/GlobalConstTBL.h"
+#include "tables/IngameCommonTBL.h"
+#include "tables/PlayTypeSettingTBL.h"
+#include "tables/SoundGroupTBL.h"
+#include "tables/SoundListTBL.h"
+#include "tables/TimeSettingTBL.h"
+#include "tables/WeatherSettingTBL.h"
+#include "tables/ball/PatternHitTBL.h"
+#include "tables/content/InGameColorTBL.h"
+#include "tables/presentation/CommentatorListTBL.h"
+#include "tables/presentation/CommentatorTBL.h"
+#include "tables/presentation/IngameDirectionConditionTBL.h"
+#include "tables/presentation/IngameDirectionConstTBL.h"
+#include "tables/presentation/IngameDirectionInfoTBL.h"
+
+// The match group's middle positions: scale, camera, presentation, sound, weather and looks. A later table takes its position by replacing `{"NameTBL"}` with
+// `{"NameTBL", &Of<NameTBL>}` and including its header above.
+
+namespace {
+
+using Slot = TableRegister::Slot;
+
+constexpr Slot matchLooksSlots[] = {
+    {"PlayerScaleTBL", &TableRegister::Of<PlayerScaleTBL>},
+    {"CameraDataTBL", &TableRegister::Of<CameraDataTBL>},
+    {"IngameCommonTBL", &TableRegister::Of<IngameCommonTBL>},
+    {"GlobalConstTBL", &TableRegister::Of<GlobalConstTBL>},
+    {"GameConfigTBL", &TableRegister::Of<GameConfigTBL>},
+    {"PatternHitTBL", &TableRegister::Of<PatternHitTBL>},
+    {"GameSpeedTBL", &TableRegister::Of<GameSpeedTBL>},
+    {"IngameDirectionInfoTBL", &TableRegister::Of<IngameDirectionInfoTBL>},
+    {"SoundGroupTBL", &TableRegister::Of<SoundGroupTBL>},
+    {"SoundListTBL", &TableRegister::Of<SoundListTBL>},
+    {"CommentatorTBL", &TableRegister::Of<CommentatorTBL>},
+    {"CommentatorListTBL", &TableRegister::Of<CommentatorListTBL>},
+    {"PlayTypeSettingTBL", &TableRegister::Of<PlayTypeSettingTBL>},
+    {"WeatherSettingTBL", &TableRegister::Of<WeatherSettingTBL>},
+    {"TimeSettingTBL", &TableRegister::Of<TimeSettingTBL>},
+    {"ShaderPropertyTBL", &TableRegister::Of<ShaderPropertyTBL>},
+    {"InGameColorTBL", &TableRegister::Of<InGameColorTBL>},
+    {"PartsColorTBL", &TableRegister::Of<PartsColorTBL>},
+    {"StadiumConfigTBL", &TableRegister::Of<StadiumConfigTBL>},
+    {"StadiumTBL", &TableRegister::Of<StadiumTBL>},
+    {"IngameDirectionConstTBL", &TableRegister::Of<IngameDirectionConstTBL>},
+    {"IngameDirectionConditionTBL", &TableRegister::Of<IngameDirectionConditionTBL>},
+    {"ShaderTBL", &TableRegister::Of<ShaderTBL>},
+    {"PlayerPartsTBL", &TableRegister::Of<PlayerPartsTBL>},
+    {"TeamPartsTBL", &TableRegister::Of<TeamPartsTBL>},
+    {"PlayerSkinResourceTBL", &TableRegister::Of<PlayerSkinResourceTBL>},
+};
+
+}  // namespace
+
+std::span<const TableRegister::Slot> TableRegisterSlots::MatchLooks() { return matchLooksSlots; }

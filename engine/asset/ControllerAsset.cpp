@@ -1,0 +1,10 @@
+#include "engine/asset/ControllerAsset.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+ControllerAsset::ControllerAsset(std::string assetName, nlohmann::json document)
+    : Asset(Kind, std::move(assetName)), document_(std::make_shared<const nlohmann::json>(std::move(document))) {}
+
+}  // namespace Engine
