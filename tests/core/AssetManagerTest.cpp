@@ -1,8 +1,9 @@
 #include "core/AssetManager.h"
 
+#include "boot/AssetBundleLoader.h"
 #include "engine/asset/SpriteAtlas.h"
-#include "engine/ui/SpriteAtlasManager.h"
 #include "engine/asset/TextAsset.h"
+#include "engine/ui/SpriteAtlasManager.h"
 #include "tests/core/AssetTestFolder.h"
 
 #include <string>
@@ -78,12 +79,14 @@ TEST_F(AssetManagerTest, TheEnginesLateBoundAtlasRequestIsAnsweredAndRegistered)
 TEST_F(AssetManagerTest, TheSecondRegistryLoadsTheLastPartOfAFileFromTheFlattenedPath) {
     const auto file = root_ / "ui_uiatlas.g";
     ASSERT_TRUE(Engine::BundleWriter::Pack({{"z.txt", Bytes("bundle z")}}, "ui_uiatlas", file));
-    auto& manager = AssetManager::Inst();
-    manager.Add("ui_uiatlas", Engine::AssetBundle::LoadFromFile(file.string()));
-    manager.Add("ui_uiatlas", nullptr);
-    EXPECT_TRUE(manager.IsContains("ui_uiatlas"));
+    // A registry of the test's own: nothing removes a bundle from the manager's, and later tests
+    // must not find this one there.
+    AssetBundleLoader registry(AssetManager::Inst());
+    registry.Add("ui_uiatlas", Engine::AssetBundle::LoadFromFile(file.string()));
+    registry.Add("ui_uiatlas", nullptr);
+    EXPECT_TRUE(registry.IsContains("ui_uiatlas"));
 
-    auto asset = manager.LoadAssetRes<Engine::TextAsset>(RESOURCE_TYPE::UI, "UIAtlas", "x/y/z");
+    auto asset = registry.LoadAssetRes<Engine::TextAsset>(RESOURCE_TYPE::UI, "UIAtlas", "x/y/z");
     ASSERT_TRUE(asset);
     EXPECT_EQ(asset->text(), "bundle z");
 }
