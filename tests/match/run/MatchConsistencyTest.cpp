@@ -3,6 +3,7 @@
 #include "engine/loop/Application.h"
 #include "match/run/BoxScore.h"
 #include "match/run/MatchRunner.h"
+#include "tests/match/run/PrintedMatch.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +55,7 @@ TEST_F(MatchReplay, TheSameSeedPrintsTheSameMatch) {
         Match::MatchOptions options;
         options.seed = 7;
         options.innings = 3;
-        Match::MatchRunner runner(options);
-        std::string text;
-        const Match::MatchRecord record =
-            runner.Play([&](const Match::PlayLine& play) { text += Match::BoxScore::FormatPlay(play) + "\n"; });
-        return text + Match::BoxScore::FormatLineScore(record) + Match::BoxScore::FormatBoxScore(record);
+        return MatchTest::PrintedMatch(options);
     };
     const std::string first = printed();
     EXPECT_FALSE(first.empty());

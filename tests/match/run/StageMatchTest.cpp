@@ -1,6 +1,7 @@
 #include "engine/log/Debug.h"
 #include "match/run/BoxScore.h"
 #include "match/run/MatchRunner.h"
+#include "tests/match/run/PrintedMatch.h"
 
 #include <gtest/gtest.h>
 
@@ -72,11 +73,7 @@ TEST(StageMatchReplay, TheSameStageAndSeedPlayTheSameMatchTwice) {
         Match::MatchOptions options;
         options.stageID = 1001;
         options.seed = 1;
-        Match::MatchRunner runner(options);
-        std::string text;
-        const Match::MatchRecord record =
-            runner.Play([&](const Match::PlayLine& play) { text += Match::BoxScore::FormatPlay(play) + "\n"; });
-        return text + Match::BoxScore::FormatLineScore(record) + Match::BoxScore::FormatBoxScore(record);
+        return MatchTest::PrintedMatch(options);
     };
     const std::string first = printed();
     EXPECT_FALSE(first.empty());
