@@ -29,7 +29,7 @@ constexpr int InvalidColor = 96;
 void Write(Vesk::UI::UILabel* label, const std::string& text, int colorID) {
     if (!label) return;
     UIUtil::SetText(label, text);
-    label->SetColor(ContentsColorTBL::GetColor(colorID));
+    label->Engine::Graphic::SetColor(ContentsColorTBL::GetColor(colorID));
 }
 
 }  // namespace
