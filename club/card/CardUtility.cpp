@@ -47,13 +47,13 @@ PlayerCard* Utility::MakeWidget(Engine::GameObject* root, int cardTID) {
 
 PlayerCard* Utility::CreatePlayerCard(Engine::GameObject* root, int cardTID) {
     PlayerCard* card = MakeWidget(root, cardTID);
-    if (card && applyCardTID) applyCardTID(*card, cardTID);
+    if (card) card->Apply(cardTID);
     return card;
 }
 
 PlayerCard* Utility::CreatePlayerCard(Engine::GameObject* root, const std::shared_ptr<PlayerBase>& playerBase) {
     PlayerCard* card = MakeWidget(root, playerBase ? playerBase->playerTID() : 0);
-    if (card && applyCard) applyCard(*card, playerBase);
+    if (card) card->Apply(playerBase);
     return card;
 }
 

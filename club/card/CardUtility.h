@@ -2,7 +2,6 @@
 
 #include "core/SpriteAtlasType.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,12 +21,8 @@ class Utility {
 public:
     Utility() = delete;
 
-    // How a made widget shows its card. The widget's own drawing lives with the card screens;
-    // until one is set the widget is made and left as its template shows it.
-    static inline std::function<void(PlayerCard&, int cardTID)> applyCardTID;
-    static inline std::function<void(PlayerCard&, const std::shared_ptr<PlayerBase>&)> applyCard;
-
-    // A new card widget under root; null, with the error logged, when it cannot be made.
+    // A new card widget under root, showing the card; null, with the error logged, when it
+    // cannot be made.
     static PlayerCard* CreatePlayerCard(Engine::GameObject* root, int cardTID);
     static PlayerCard* CreatePlayerCard(Engine::GameObject* root, const std::shared_ptr<PlayerBase>& playerBase);
 

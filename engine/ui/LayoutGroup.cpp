@@ -61,7 +61,10 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         if (IgnoresLayout(*rect->gameObject())) continue;
         rectChildren_.push_back(rect);
     }
+    OnChildrenCollected();
 }
+
+void LayoutGroup::ReverseChildren() { std::reverse(rectChildren_.begin(), rectChildren_.end()); }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
     const int a = static_cast<int>(childAlignment_);

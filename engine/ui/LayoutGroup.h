@@ -62,6 +62,10 @@ protected:
     void SetChildAlongAxis(RectTransform& rect, int axis, float pos, float size) const;
     bool isRootLayoutGroup() const;
     void SetDirty();
+    // Called by the first pass once the children to lay out are collected.
+    virtual void OnChildrenCollected() {}
+    // Reverses the collected children, not the hierarchy.
+    void ReverseChildren();
 
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;

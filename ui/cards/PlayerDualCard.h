@@ -1,7 +1,24 @@
 #pragma once
 
+#include "engine/object/Ref.h"
 #include "ui/cards/PlayerCardUI.h"
 
-// A player card that turns between its front and its back, the component of the card
-// template. Its behaviour comes with the screens that show cards.
-class PlayerDualCard : public PlayerCardUI {};
+// A card that holds a front and a back, made from the card templates on first use, and turns
+// between them. Taps go to its own button: with a click action set they report the card,
+// otherwise they turn it.
+class PlayerDualCard : public PlayerCardUI {
+public:
+    using PlayerCardUI::Apply;
+
+    void Apply(const std::shared_ptr<PlayerBase>& card) override;
+    bool isFront() const;
+    void OnClickCard();
+    void OnSwitchCard();
+    void SetAddRating(bool bActive, int rating, int stringID) override;
+
+    Engine::Ref<PlayerCardUI> frontCard;
+    Engine::Ref<PlayerCardUI> backCard;
+
+private:
+    void ShowSide(PlayerCardUI* side, const std::shared_ptr<PlayerBase>& card, bool shown);
+};

@@ -44,7 +44,7 @@ void MatchHitResultItem::ApplyCard(const std::shared_ptr<PlayerBase>& card) {
             }
         }
     }
-    if (PlayerCard* widget = uiCard.get(); widget && onApplyCard) onApplyCard(*widget, card);
+    if (PlayerCard* widget = uiCard.get()) widget->Apply(card);
 }
 
 void MatchHitResultItem::SetActive(bool value) {

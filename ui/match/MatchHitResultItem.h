@@ -5,7 +5,6 @@
 #include "match/state/MatchTypes.h"
 #include "ui/framework/UIBase.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,10 +22,6 @@ class Player;
 // record line and a streak line. Hides itself after its template's delay.
 class MatchHitResultItem : public UIBase {
 public:
-    // How a card widget shows a player; the card screens install it. Without it the card is
-    // made but left as the template has it.
-    static inline std::function<void(PlayerCard&, const std::shared_ptr<PlayerBase>&)> onApplyCard;
-
     void Set(const Match::Player* player, int teamID);
     void ApplyCard(const std::shared_ptr<PlayerBase>& card);
     using UIBase::SetActive;

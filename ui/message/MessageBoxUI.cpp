@@ -3,14 +3,13 @@
 #include "core/AppLinks.h"
 #include "core/UISoundManager.h"
 #include "core/Utility.h"
-#include "engine/animation/Animation.h"
-#include "engine/animation/AnimationClip.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIUtil.h"
+#include "ui/message/BoxClip.h"
 
 #include <utility>
 
@@ -167,19 +166,9 @@ void MessageBoxUI::OnCancel() {
     Answer(MsgID::Cancel);
 }
 
-void MessageBoxUI::PlayAnimation() {
-    Engine::Animation* animation = GetComponent<Engine::Animation>();
-    if (!animation) return;
-    animation->Stop();  // rewinds to time 0
-    animation->Play();
-}
+void MessageBoxUI::PlayAnimation() { BoxClip::Play(gameObject()); }
 
-void MessageBoxUI::StopAnimation() {
-    Engine::Animation* animation = GetComponent<Engine::Animation>();
-    if (!animation || !animation->clip()) return;
-    animation->Stop();
-    if (Engine::AnimationState* state = animation->GetState(animation->clip()->name())) state->time = state->length();
-}
+void MessageBoxUI::StopAnimation() { BoxClip::StopAtEnd(gameObject()); }
 
 void MessageBoxUI::Init() {
     UIBase::Init();

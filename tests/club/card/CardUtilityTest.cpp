@@ -235,8 +235,6 @@ protected:
     }
     void TearDown() override {
         PlayerDefineEmblemTBL::Inst().Destroy();
-        Card::Utility::applyCardTID = nullptr;
-        Card::Utility::applyCard = nullptr;
         CardListFixture::TearDown();
     }
 };
@@ -326,17 +324,17 @@ TEST_F(CardLookTest, CreatePlayerCardMakesANewWidgetUnderTheRootAndAppliesTheCar
     AssetLoader::resc().AddResc("UI/PlayerCard/PlayerCard",
                                 std::make_shared<Engine::PrefabAsset>(
                                     "PlayerCard", nlohmann::json::parse(R"({"name":"PlayerCard","components":[{"type":"PlayerCard"}]})")));
-    std::vector<int> applied;
-    Card::Utility::applyCardTID = [&](PlayerCard&, int tid) { applied.push_back(tid); };
-    Card::Utility::applyCard = [&](PlayerCard&, const CardPtr& card) { applied.push_back(-card->playerTID()); };
+    const CardPtr shown = Make(2002);
     Engine::GameObject* root = Engine::GameObject::Create("root");
     PlayerCard* first = Card::Utility::CreatePlayerCard(root, 2001);
-    PlayerCard* second = Card::Utility::CreatePlayerCard(root, Make(2002));
+    PlayerCard* second = Card::Utility::CreatePlayerCard(root, shown);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
     EXPECT_EQ(first->gameObject()->transform()->parent(), root->transform());
-    EXPECT_EQ(applied, (std::vector<int>{2001, -2002}));
+    ASSERT_NE(first->playerBase, nullptr);
+    EXPECT_EQ(first->playerBase->playerTID(), 2001);
+    EXPECT_EQ(second->playerBase, shown);
     // Without a root nothing is made.
     Engine::LogCapture log;
     EXPECT_EQ(Card::Utility::CreatePlayerCard(nullptr, 2001), nullptr);

@@ -30,9 +30,6 @@ protected:
     void SetUp() override {
         MatchUIFixture::SetUp();
         Strings({{910059, "K{0}"}, {910060, "HR{0}"}, {910061, "STREAK"}});
-        MatchHitResultItem::onApplyCard = [this](PlayerCard& card, const std::shared_ptr<PlayerBase>& base) {
-            applied.emplace_back(&card, base.get());
-        };
         card = std::make_shared<PlayerBase>(7, static_cast<const PlayerData*>(nullptr));
         player = std::make_unique<Match::Player>(card);
         auto recorder = std::make_shared<Match::PlayerRecorder>();
@@ -49,7 +46,6 @@ protected:
         player->recorder = recorder;
     }
     void TearDown() override {
-        MatchHitResultItem::onApplyCard = nullptr;
         player.reset();
         MatchUIFixture::TearDown();
     }
@@ -102,7 +98,6 @@ protected:
     std::shared_ptr<PlayerBase> card;
     std::unique_ptr<Match::Player> player;
     std::vector<MatchHitResultItem*> items;
-    std::vector<std::pair<PlayerCard*, PlayerBase*>> applied;
 };
 
 TEST_F(MatchHitResultUITest, StrikeOutRecordShowsOnlyWhileTheUserFields) {
@@ -180,13 +175,14 @@ TEST_F(MatchHitResultUITest, CardIsMadeOnceUnderTheRootAndShowsThePlayer) {
         EXPECT_EQ(item->go_CardRoot->transform()->childCount(), 1);
         EXPECT_EQ(item->uiCard->transform()->parent(), item->go_CardRoot->transform());
     }
-    ASSERT_EQ(applied.size(), 2 * items.size());
-    for (const auto& [widget, shownCard] : applied) EXPECT_EQ(shownCard, card.get());
+    for (MatchHitResultItem* item : items) EXPECT_EQ(item->uiCard->playerBase, card);
 
-    // Without a player nothing is made or shown.
-    applied.clear();
+    // Without a player nothing is made or shown: the cards keep the last player.
     panel->Set(nullptr, TurnResult::StrikeOut, 0.0f);
-    EXPECT_TRUE(applied.empty());
+    for (MatchHitResultItem* item : items) {
+        EXPECT_EQ(item->go_CardRoot->transform()->childCount(), 1);
+        EXPECT_EQ(item->uiCard->playerBase, card);
+    }
     EXPECT_EQ(Item(TurnResult::StrikeOut)->text_Record->text(), "");
 }
 
@@ -207,7 +203,7 @@ TEST_F(MatchHitResultUITest, HookWithoutAResultIsLoggedAndChangesNothing) {
     Match::Instance::gameInterface()->ExeDelegate("OnTurnResult", {TurnResult::Grandslam, 5});
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Grandslam"}));
     EXPECT_EQ(Item(TurnResult::Grandslam)->text_Record->text(), "");
-    EXPECT_TRUE(applied.empty());
+    for (MatchHitResultItem* item : items) EXPECT_EQ(item->uiCard.get(), nullptr);
 }
 
 TEST_F(MatchHitResultUITest, VisibilityPerState) {
