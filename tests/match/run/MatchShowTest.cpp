@@ -51,7 +51,7 @@ public:
                      float seconds) override {
         moments.push_back({Engine::Time::timeAsDouble(), false, Match::GameStateType::None, type, seconds});
     }
-    void OnCameraShot(Match::CameraType, std::string_view) override {}
+    void OnCameraShot(CameraType, std::string_view) override {}
     void OnCommentary(CommentarySituation situation, std::string_view) override { commentary.push_back(situation); }
     void OnSound(std::string_view) override {}
     void OnScreen(Match::GameStateType state, const Match::MatchScreenTexts&) override {
@@ -104,9 +104,10 @@ TEST_F(ShownMatch, CutScenesPlayTheirLengthAndEveryCommentaryFindsItsRow) {
         const Moment& m = watcher.moments[i];
         if (m.isState || !IsStrikeOut(m.direction)) continue;
         ++strikeOuts;
-        // The state the strike-out's cut-scene plays in ends no sooner than the cut-scene.
+        // The pitch's end, where the strike-out's cut-scene plays, ends no sooner than the cut-scene.
         for (std::size_t j = i + 1; j < watcher.moments.size(); ++j) {
-            if (!watcher.moments[j].isState) continue;
+            const Moment& next = watcher.moments[j];
+            if (!next.isState || next.state == Match::GameStateType::ThrowEnd) continue;
             SCOPED_TRACE(EnumName(m.direction) + " at " + std::to_string(m.at));
             EXPECT_GE(watcher.moments[j].at + 1e-4, m.at + m.seconds);
             break;

@@ -63,7 +63,9 @@ TEST_F(PresentationSampleContent, TablesLoadTheirSamplesWithoutErrors) {
     // file has its clip.
     for (CommentarySituation s : EnumValues<CommentarySituation>()) {
         const CommentatorData* row = CommentatorTBL::Inst().TryGetValue(s);
-        if (s != CommentarySituation::None && s != CommentarySituation::Max) EXPECT_NE(row, nullptr) << EnumName(s);
+        if (s != CommentarySituation::None && s != CommentarySituation::Max) {
+            EXPECT_NE(row, nullptr) << EnumName(s);
+        }
         if (!row) continue;
         for (int id : row->CommentatorList) {
             if (id <= 0) continue;
