@@ -55,7 +55,8 @@ void GameModule::OnChangeInning() {
 }
 
 void GameModule::Enter(GameStateType state) {
-    Engine::Debug::LogError("#GameStateType: " + EnumName(state));
+    // A trace of every state change, not a fault: shown only at the debug log level.
+    Engine::Debug::Log("#GameStateType: " + EnumName(state));
     if (curModule) curModule->OnEnter(state);
 }
 

@@ -14,10 +14,15 @@
 #include <functional>
 #include <memory>
 
+namespace Vesk::Mechanism {
+class Actor;
+}
+
 namespace Match {
 
 class DataManager;
 class GameManager;
+class IPresentationWatcher;
 class ISkillMatchLink;
 class Player;
 class Team;
@@ -59,6 +64,8 @@ public:
     virtual void CreatePitcher() {}
     virtual void CreateDefender() {}
     virtual void CreateRunner(Vesk::Mechanism::E_PLAYER_POSITION /*eRole*/, int /*nCardTID*/) {}
+    // A figure made for a cut-scene of a player who has none on the field.
+    virtual Vesk::Mechanism::Actor* CreateDirectingPlayer(Player* /*player*/, bool /*isPitcher*/) { return nullptr; }
 };
 
 // The in-game cut-scenes.
@@ -112,7 +119,9 @@ class Module;
 struct MatchParts {
     // Slots of the higher layers.
     std::function<std::unique_ptr<IGameModuleUI>()> moduleUI;
-    std::function<std::unique_ptr<IGameDirection>()> direction;
+    std::function<std::unique_ptr<IGameDirection>(GameManager&)> direction;
+    // Hears the cut-scenes, shots, commentary and sound cues of a shown match; none by default.
+    IPresentationWatcher* watcher = nullptr;
 
     // Replacements of the manager's own parts.
     std::function<std::unique_ptr<IPlayerManager>(GameManager*)> playerMgr;

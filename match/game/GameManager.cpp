@@ -33,6 +33,7 @@
 #include "match/player/PlayerAttribute.h"
 #include "match/presentation/GameSound.h"
 #include "match/presentation/Graphics.h"
+#include "match/presentation/PresentationRandom.h"
 #include "match/presentation/StadiumManager.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/RescCaching.h"
@@ -174,7 +175,9 @@ void GameManager::BuildPresentation(const DataManager* dataMgr) {
     if (!gameModuleUI_) ReportEmptySlot("module screens");
     gameForce_ = std::make_unique<GameForceSystem>();
     gameSound_ = Part<IGameSound>(parts_.sound, [this] {
-        return std::make_unique<GameSound>([this] { return CommentaryView(); });
+        auto sound = std::make_unique<GameSound>([this] { return CommentaryView(); }, parts_.watcher);
+        sound->SetRandomSource(PresentationRandomRange());
+        return sound;
     });
     if (gameSound_) gameSound_->Initialize();
     GameCamera::onShadowDistance = [this](float dist) { SetShadowDistance(dist); };
@@ -193,7 +196,7 @@ void GameManager::BuildPresentation(const DataManager* dataMgr) {
     if (rescCaching_) rescCaching_->Initialize(dataMgr);
     userPlayPattern_ = std::make_unique<UserPlayPattern>();
     ballMgr_ = Ball();
-    if (parts_.direction) gameDirection_ = parts_.direction();
+    if (parts_.direction) gameDirection_ = parts_.direction(*this);
     if (gameDirection_) gameDirection_->Initialize();
     else ReportEmptySlot("in-game direction");
 }

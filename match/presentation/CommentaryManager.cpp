@@ -87,6 +87,7 @@ void CommentaryManager::PlayCommentary(CommentarySituation situation) {
     if (chain.empty()) return;
     StopSound();
     curSoundPriority_ = row->Priority;
+    curSituation_ = situation;
     playList_.insert(playList_.end(), chain.begin(), chain.end());
     PlaySound();
 }

@@ -45,6 +45,8 @@ public:
 
     const std::deque<std::string>& playList() const { return playList_; }
     int curSoundPriority() const { return curSoundPriority_; }
+    // The situation of the chain in progress.
+    CommentarySituation curSituation() const { return curSituation_; }
 
 private:
     void SetCommentaryConditionFunc();
@@ -58,6 +60,7 @@ private:
     std::map<CommentatorFuncType, ConditionFunc> dicFunc;
     std::deque<std::string> playList_;
     int curSoundPriority_ = 0;
+    CommentarySituation curSituation_ = CommentarySituation::None;
 };
 
 }  // namespace Match

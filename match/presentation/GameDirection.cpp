@@ -12,6 +12,7 @@
 #include "match/MatchUtility.h"
 #include "match/camera/CameraData.h"
 #include "match/presentation/IDirectionStage.h"
+#include "match/presentation/IPresentationWatcher.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,7 +29,8 @@ const Engine::Vector3 moundPos{0.0f, 0.23f, 18.44f};
 
 }  // namespace
 
-GameDirection::GameDirection(IDirectionStage* stage, RandomRange random) : stage_(stage), random_(std::move(random)) {
+GameDirection::GameDirection(IDirectionStage* stage, RandomRange random, IPresentationWatcher* watcher)
+    : stage_(stage), random_(std::move(random)), watcher_(watcher) {
     if (!random_) random_ = [](int min, int max) { return Engine::Random::Range(min, max); };
 }
 
@@ -93,9 +95,18 @@ float GameDirection::PlayDirection(IngameDirectionType type, bool mirror, E_PLAY
         }
         return rows;
     };
+    const std::vector<const Row*> commonRows = pointers(common);
+    const std::vector<const Row*> chosenRows = pointers(chosen);
+    if (watcher_) {
+        std::vector<const Row*> all = commonRows;
+        all.insert(all.end(), chosenRows.begin(), chosenRows.end());
+        float seconds = 0.0f;
+        for (const Row* row : chosenRows) seconds = std::max(seconds, row->directionTime);
+        watcher_->OnDirection(type, all, seconds);
+    }
     directionPlayTime = 0.0f;
-    PlayDirection(pointers(common), position);
-    directionTime = PlayDirection(pointers(chosen), position);
+    PlayDirection(commonRows, position);
+    directionTime = PlayDirection(chosenRows, position);
     return directionTime;
 }
 

@@ -13,6 +13,7 @@
 namespace Match {
 
 class IDirectionStage;
+class IPresentationWatcher;
 class Player;
 
 // Plays the in-game cut-scenes of one match: picks a group of the type's rows whose conditions
@@ -24,7 +25,8 @@ public:
     // An integer in [min, max); the engine's seeded random when not given.
     using RandomRange = std::function<int(int, int)>;
 
-    explicit GameDirection(IDirectionStage* stage, RandomRange random = {});
+    // The watcher, when given, hears each direction before it plays.
+    explicit GameDirection(IDirectionStage* stage, RandomRange random = {}, IPresentationWatcher* watcher = nullptr);
 
     void Initialize() override { Clear(); }
     void Clear();
@@ -58,6 +60,7 @@ private:
 
     IDirectionStage* stage_;
     RandomRange random_;
+    IPresentationWatcher* watcher_;
 };
 
 }  // namespace Match

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClipData.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "match/presentation/IPresentationWatcher.h"
 #include "tables/SoundGroupTBL.h"
 
 namespace Match {
@@ -97,7 +98,10 @@ void GameSound::InitCommentary(Engine::GameObject* root) {
     sndCommentary_ = std::make_unique<SoundCommentary>();
     SoundCommentary* voice = sndCommentary_.get();
     voice->commentaryMgr = std::make_unique<CommentaryManager>(
-        [voice](const std::string& file) { voice->PlayFile("Sound/commentary", file); },
+        [voice, watcher = watcher_](const std::string& file) {
+            if (watcher && voice->commentaryMgr) watcher->OnCommentary(voice->commentaryMgr->curSituation(), file);
+            voice->PlayFile("Sound/commentary", file);
+        },
         [voice] { return voice->IsPlaying(CommentarySoundType::Max); }, view_, random_);
     voice->Initialize(MakeChild(root, "Commentary"), SoundCommentary::KeyComparer);
     voice->Add(CommentarySoundType::Max, nullptr, 1.0f, false);
@@ -127,7 +131,15 @@ void GameSound::UnPause() {
     ApplyVolumes();
 }
 
+void GameSound::Cue(std::string_view kind, std::string_view name, float volume) const {
+    if (!watcher_) return;
+    std::string cue = std::string(kind) + " " + std::string(name);
+    if (volume == 0.0f) cue += " (volume 0)";
+    watcher_->OnSound(cue);
+}
+
 void GameSound::PlaySound(EffectSoundType sndType) {
+    Cue("effect", EnumName(sndType), GameSetting::fVolume_EFFECT);
     if (!sndEffect_ || GameSetting::fVolume_EFFECT == 0.0f) return;
     sndEffect_->Play(sndType, true, 0.0f, 0.0f);
 }
@@ -137,12 +149,14 @@ void GameSound::StopSound(EffectSoundType sndType, float fadeTime) {
 }
 
 void GameSound::PlayCheer(CheerSoundType sndType) {
+    Cue("cheer", EnumName(sndType), GameSetting::fVolume_CHEERSONG);
     if (!sndCheer_ || GameSetting::fVolume_CHEERSONG == 0.0f) return;
     sndCheer_->Break();
     sndCheer_->Play(sndType, true, 0.0f, 0.0f);
 }
 
 void GameSound::PlayCheer(const std::string& cheer) {
+    Cue("cheer", cheer, GameSetting::fVolume_CHEERSONG);
     if (!sndCheer_ || GameSetting::fVolume_CHEERSONG == 0.0f) return;
     sndCheer_->Break();
     sndCheer_->PlayFile("Sound/cheersong", cheer);

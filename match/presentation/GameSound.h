@@ -18,6 +18,8 @@ class GameObject;
 
 namespace Match {
 
+class IPresentationWatcher;
+
 // The sound of one 3D match: effect sounds, cheer songs and the commentary voice, each a sound
 // manager under the scene object "[SOUND]". Owned by the match's GameManager; the objects and
 // audio sources belong to the match scene and go with it.
@@ -56,7 +58,9 @@ public:
     };
 
     // The commentary reads the running match through the view.
-    explicit GameSound(CommentaryManager::MatchView view = {}) : view_(std::move(view)) {}
+    // The watcher, when given, hears every effect sound, cheer and commentary file as it starts.
+    explicit GameSound(CommentaryManager::MatchView view = {}, IPresentationWatcher* watcher = nullptr)
+        : view_(std::move(view)), watcher_(watcher) {}
 
     // The commentary draws with this source; the engine's seeded random when not given.
     void SetRandomSource(CommentaryManager::RandomRange random) { random_ = std::move(random); }
@@ -108,12 +112,15 @@ private:
     void InitCheer(Engine::GameObject* root);
     void InitCommentary(Engine::GameObject* root);
     void ApplyVolumes();
+    // Tells the watcher of a sound the match plays; at volume 0 nobody hears it.
+    void Cue(std::string_view kind, std::string_view name, float volume) const;
 
     std::unique_ptr<SoundPlayer> sndEffect_;
     std::unique_ptr<SoundCheer> sndCheer_;
     std::unique_ptr<SoundCommentary> sndCommentary_;
     CommentaryManager::MatchView view_;
     CommentaryManager::RandomRange random_;
+    IPresentationWatcher* watcher_ = nullptr;
 
     // Not owned; whoever registers it removes it before it goes.
     static inline ISoundBGM* objBGMSound = nullptr;

@@ -2,13 +2,57 @@
 
 #include "match/run/BoxScore.h"
 #include "match/run/MatchJson.h"
+#include "match/run/MatchShow.h"
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
+#include <optional>
 
 namespace Match {
 
 namespace {
+
+std::optional<Engine::LogType> ParseLogLevel(const std::string& text) {
+    // The engine's lowest type is info: the debug traces are logged there.
+    if (text == "debug" || text == "info") return Engine::LogType::Info;
+    if (text == "warning") return Engine::LogType::Warning;
+    if (text == "error") return Engine::LogType::Error;
+    return std::nullopt;
+}
+
+const char* Prefix(Engine::LogType type) {
+    switch (type) {
+        case Engine::LogType::Warning: return "[warning] ";
+        case Engine::LogType::Error: return "[error] ";
+        default: return "";
+    }
+}
+
+// For one command, the console shows only lines of the level and above; captures and other
+// listeners still get every line. The console is given back on every way out.
+class ConsoleLevelScope {
+public:
+    explicit ConsoleLevelScope(Engine::LogType lowest) : wasEnabled_(Engine::Debug::ConsoleEnabled()) {
+        if (!wasEnabled_ || lowest == Engine::LogType::Info) return;
+        Engine::Debug::SetConsoleEnabled(false);
+        token_ = Engine::Debug::AddListener([lowest](Engine::LogType type, std::string_view message) {
+            if (static_cast<int>(type) < static_cast<int>(lowest)) return;
+            std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
+        });
+    }
+    ~ConsoleLevelScope() {
+        if (!token_) return;
+        Engine::Debug::RemoveListener(token_);
+        Engine::Debug::SetConsoleEnabled(wasEnabled_);
+    }
+    ConsoleLevelScope(const ConsoleLevelScope&) = delete;
+    ConsoleLevelScope& operator=(const ConsoleLevelScope&) = delete;
+
+private:
+    bool wasEnabled_;
+    Engine::LogListenerToken token_ = 0;
+};
 
 bool ParseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
@@ -27,6 +71,8 @@ const char* MatchCommand::HelpText() {
            "  --innings N     regulation innings\n"
            "  --realtime      pace frames by the wall clock\n"
            "  --quiet         print only the line score and the box score\n"
+           "  --show          print what a watching player sees and hears with the play-by-play\n"
+           "  --log-level L   lowest log level on stderr: debug, info, warning (default), error\n"
            "  --games N       play N matches with seeds N, N+1, ... (needs --json)\n"
            "  --json FILE     write one JSON line per match and a summary line\n"
            "  --data DIR      folder of the sample content\n";
@@ -59,6 +105,12 @@ std::string MatchCommand::Parse(const std::vector<std::string>& args, MatchComma
             options.match.realtime = true;
         } else if (arg == "--quiet") {
             options.quiet = true;
+        } else if (arg == "--show") {
+            options.show = true;
+        } else if (arg == "--log-level") {
+            const auto level = next(v) ? ParseLogLevel(v) : std::nullopt;
+            if (!level) return "--log-level needs debug, info, warning or error";
+            options.logLevel = *level;
         } else if (arg == "--home" || arg == "--away" || arg == "--stage") {
             if (!next(v) || !ParseInt(v, n) || n <= 0) return arg + " needs a positive id";
             (arg == "--home" ? options.match.homeTeam : arg == "--away" ? options.match.awayTeam : options.match.stageID) = n;
@@ -83,6 +135,7 @@ std::string MatchCommand::Parse(const std::vector<std::string>& args, MatchComma
 }
 
 int MatchCommand::Run(const MatchCommandOptions& options, std::ostream& out, std::ostream& err) {
+    const ConsoleLevelScope level(options.logLevel);
     if (!MatchRunner::PrepareContent(options.dataDir)) {
         err << "vesk match: no sample content in '" << options.dataDir << "'\n";
         return 1;
@@ -91,7 +144,10 @@ int MatchCommand::Run(const MatchCommandOptions& options, std::ostream& out, std
 }
 
 int MatchCommand::RunOne(const MatchCommandOptions& options, std::ostream& out, std::ostream& err) {
-    MatchRunner runner(options.match);
+    MatchShow show([&out](const std::string& line) { out << line << "\n"; });
+    MatchParts parts;
+    if (options.show) parts.watcher = &show;
+    MatchRunner runner(options.match, std::move(parts));
     const MatchRecord record = runner.Play([&](const PlayLine& play) {
         if (!options.quiet) out << BoxScore::FormatPlay(play) << "\n";
     });

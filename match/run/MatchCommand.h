@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/log/Debug.h"
 #include "match/run/MatchRunner.h"
 
 #include <ostream>
@@ -13,6 +14,11 @@ namespace Match {
 struct MatchCommandOptions {
     MatchOptions match;
     bool quiet = false;
+    // The presentation of the match (cut-scenes, commentary, sound cues, screen texts) in order
+    // with the play-by-play.
+    bool show = false;
+    // The lowest log type the console shows: a normal run keeps to warnings and errors.
+    Engine::LogType logLevel = Engine::LogType::Warning;
     int games = 1;
     std::string jsonPath;
     std::string dataDir;

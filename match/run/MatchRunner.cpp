@@ -28,6 +28,7 @@
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
+#include "match/presentation/IPresentationWatcher.h"
 #include "match/scene/GameData.h"
 #include "match/scene/GamePlayScene.h"
 #include "match/setup/DataManager.h"
@@ -123,6 +124,26 @@ std::string RunnersText() {
         if (Instance::GetPlayer(roles[i])) text[static_cast<std::size_t>(i)] = static_cast<char>('1' + i);
     }
     return text;
+}
+
+std::string TeamName(Team* team, const char* fallback) {
+    return team && team->teamInfo() && !team->teamInfo()->teamName.empty() ? team->teamInfo()->teamName : fallback;
+}
+
+// What the match screen shows now: score, inning, count, bases and the hit-result panel.
+MatchScreenTexts ScreenTexts() {
+    using MI = Instance::MatchInfo;
+    MatchScreenTexts texts;
+    texts.score = TeamName(Instance::awayTeam(), "Away") + " " + std::to_string(MI::awayScore()) + " - " +
+                  std::to_string(MI::homeScore()) + " " + TeamName(Instance::homeTeam(), "Home");
+    texts.inning = (MI::inningType() == InningType::Top ? "Top " : "Bottom ") + std::to_string(MI::inning());
+    texts.count = "B" + std::to_string(MI::ballCount()) + " S" + std::to_string(MI::strikeCount()) + " O" +
+                  std::to_string(MI::outCount());
+    texts.runners = RunnersText();
+    const GameManager* mgr = Instance::gameMgr();
+    const GameInfo* info = mgr ? mgr->gameInfo() : nullptr;
+    if (info && info->hitResult() != HitResult::None) texts.hitResult = EnumName(info->hitResult());
+    return texts;
 }
 
 int TotalRuns() { return Instance::MatchInfo::awayScore() + Instance::MatchInfo::homeScore(); }
@@ -355,11 +376,10 @@ MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const 
         const auto* text = args.empty() ? nullptr : std::any_cast<std::string>(&args[0]);
         if (text) record.skillLogs.push_back(*text);
     });
-    // Errors the match logs are events a stall report should name; the state trace is not.
+    // Errors the match logs are events a stall report should name.
     const Engine::LogListenerToken errors =
         Engine::Debug::AddListener([this](Engine::LogType type, std::string_view text) {
-            if (type == Engine::LogType::Error && text.rfind("#GameStateType", 0) != 0)
-                watch_.Event("error " + std::string(text));
+            if (type == Engine::LogType::Error) watch_.Event("error " + std::string(text));
         });
     const double startVirtual = Engine::Time::unscaledTimeAsDouble();
     const double startGame = Engine::Time::timeAsDouble();
@@ -395,6 +415,7 @@ void MatchRunner::Step(MatchRecord& record, const std::function<void(const PlayL
         lastState_ = stateValue;
         stateName_ = EnumName(state);
         watch_.Event("state " + stateName_);
+        if (parts_.watcher) parts_.watcher->OnScreen(state, ScreenTexts());
         if (state == GameStateType::Throw) {
             ++record.pitches;
             ++pitchesInAppearance_;

@@ -9,6 +9,7 @@
 #include "engine/render/DepthOfField.h"
 #include "engine/render/PostProcessVolume.h"
 #include "match/data/TeamInfo.h"
+#include "match/direction/MatchDirection.h"
 #include "match/flow/Instance.h"
 #include "match/presentation/Graphics.h"
 #include "match/scene/GameData.h"
@@ -52,9 +53,14 @@ void GameLoadScene::OnApplyMatch(Match::DataManager* data) {
     auto stepLoader = std::make_shared<Match::RescAsyncLoader>(scene_);
     stepLoader->AddResc(std::make_shared<Match::GameResc>(Match::RescType::Stadium, [this] { return LoadStadium(); }));
     // The scene builds the whole match; of the manager's parts it fills the module screens of the
-    // UI layer. The in-game direction has no maker yet.
+    // UI layer and the in-game direction over the match.
     Match::MatchParts parts = scene_ ? scene_->matchParts : Match::MatchParts{};
     if (!parts.moduleUI) parts.moduleUI = [] { return std::make_unique<GameModuleUI>(); };
+    if (!parts.direction) {
+        parts.direction = [watcher = parts.watcher](Match::GameManager& match) {
+            return std::make_unique<Match::MatchDirection>(Match::DirectionStage::Parts{match, watcher});
+        };
+    }
     if (!Match::Instance::Initialize(data, stepLoader, false, std::move(parts))) return;
     Match::RescLoader::ADD(Match::RescType::Match, [this] { return LoadMatch01(); });
     Match::RescLoader::ADD(Match::RescType::Match, [this] { return LoadMatch02(); });

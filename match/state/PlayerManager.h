@@ -64,7 +64,7 @@ public:
     void CreateDefender();
     void CreateRunner(E_PLAYER_POSITION eRole, int nCardTID);
     void SetRunner(E_PLAYER_POSITION eType, int nOrder);
-    Vesk::Mechanism::Actor* CreateDirectingPlayer(Match::Player* player, bool isPitcher);
+    Vesk::Mechanism::Actor* CreateDirectingPlayer(Match::Player* player, bool isPitcher) override;
 
     Match::Player* GetPlayer(E_PLAYER_POSITION position) const override;
     Match::Player* GetRunner(E_PLAYER_POSITION position) const;

@@ -183,7 +183,7 @@ protected:
         parts = {};
         parts.moduleUI = [] { return std::make_unique<RecGameModuleUI>(); };
         parts.playerMgr = [](Match::GameManager*) { return std::make_unique<RecPlayers>(); };
-        parts.direction = [] { return std::make_unique<RecDirection>(); };
+        parts.direction = [](Match::GameManager&) { return std::make_unique<RecDirection>(); };
         parts.sound = [] { return std::make_unique<RecSound>(); };
         parts.teamUpdate = [this](Match::Team& t) { Note(TeamName(t) + ".Update"); };
         parts.teamLateUpdate = [this](Match::Team& t) { Note(TeamName(t) + ".LateUpdate"); };

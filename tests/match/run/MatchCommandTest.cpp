@@ -14,7 +14,8 @@ using Match::MatchCommandOptions;
 TEST(MatchCommand, ParsesEveryOption) {
     MatchCommandOptions o;
     EXPECT_EQ(MatchCommand::Parse({"--home", "9101", "--away=9102", "--stage", "1001", "--seed", "-3", "--innings", "7",
-                                   "--realtime", "--quiet", "--games", "5", "--json", "out.jsonl", "--data", "d"},
+                                   "--realtime", "--quiet", "--show", "--log-level", "debug", "--games", "5", "--json", "out.jsonl",
+                                   "--data", "d"},
                                   o),
               "");
     EXPECT_EQ(o.match.homeTeam, 9101);
@@ -24,6 +25,8 @@ TEST(MatchCommand, ParsesEveryOption) {
     EXPECT_EQ(o.match.innings, 7);
     EXPECT_TRUE(o.match.realtime);
     EXPECT_TRUE(o.quiet);
+    EXPECT_TRUE(o.show);
+    EXPECT_EQ(o.logLevel, Engine::LogType::Info);  // the traces are logged at info
     EXPECT_EQ(o.games, 5);
     EXPECT_EQ(o.jsonPath, "out.jsonl");
     EXPECT_EQ(o.dataDir, "d");
@@ -39,6 +42,8 @@ TEST(MatchCommand, RefusesWhatItCannotUse) {
         {{"--games", "3"}, "--games needs --json FILE"},
         {{"--json="}, "--json needs a path"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--log-level", "loud"}, "--log-level needs debug, info, warning or error"},
+        {{"--log-level"}, "--log-level needs debug, info, warning or error"},
     };
     for (const Case& c : cases) {
         MatchCommandOptions o;

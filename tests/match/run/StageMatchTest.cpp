@@ -1,6 +1,7 @@
 #include "engine/log/Debug.h"
 #include "match/run/BoxScore.h"
 #include "match/run/MatchRunner.h"
+#include "tests/match/run/FreshContent.h"
 #include "tests/match/run/PrintedMatch.h"
 
 #include <gtest/gtest.h>
@@ -14,28 +15,9 @@ struct StageCase {
     int seed;
 };
 
-// Loads the content afresh and lets it go again, so the tests neither lean on nor leave behind
-// the tables and match parts of other tests in the same process.
-class FreshContent {
-public:
-    FreshContent() {
-        Engine::Debug::SetConsoleEnabled(false);
-        Match::MatchRunner::ReleaseContent();
-        ready = Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data");
-    }
-    ~FreshContent() {
-        Match::MatchRunner::ReleaseContent();
-        Engine::Debug::SetConsoleEnabled(true);
-    }
-    FreshContent(const FreshContent&) = delete;
-    FreshContent& operator=(const FreshContent&) = delete;
-
-    bool ready = false;
-};
-
 class StageMatch : public ::testing::TestWithParam<StageCase> {
 protected:
-    FreshContent content;
+    MatchTest::FreshContent content;
 };
 
 // A campaign stage pits its computer club against the user's club, and the two share player
@@ -67,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageMatch,
 // Two stage matches in a row in one process: the second finds a clean hub and prints the same
 // match as the first.
 TEST(StageMatchReplay, TheSameStageAndSeedPlayTheSameMatchTwice) {
-    FreshContent content;
+    MatchTest::FreshContent content;
     ASSERT_TRUE(content.ready);
     auto printed = [] {
         Match::MatchOptions options;

@@ -59,9 +59,13 @@ TEST_F(PresentationSampleContent, TablesLoadTheirSamplesWithoutErrors) {
             }
         }
     }
-    // Every commentary group of a situation exists, and every file has its clip.
+    // Every situation the match may name has its commentary, every group of it exists, and every
+    // file has its clip.
     for (CommentarySituation s : EnumValues<CommentarySituation>()) {
         const CommentatorData* row = CommentatorTBL::Inst().TryGetValue(s);
+        if (s != CommentarySituation::None && s != CommentarySituation::Max) {
+            EXPECT_NE(row, nullptr) << EnumName(s);
+        }
         if (!row) continue;
         for (int id : row->CommentatorList) {
             if (id <= 0) continue;

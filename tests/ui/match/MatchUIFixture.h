@@ -84,7 +84,7 @@ protected:
         GameSetting::Language = GameSetting::LANGUAGE::KOR;
         Match::MatchParts given;
         given.moduleUI = [] { return std::make_unique<GameModuleUI>(); };
-        given.direction = [] { return std::make_unique<Match::GameDirection>(nullptr); };
+        given.direction = [](Match::GameManager&) { return std::make_unique<Match::GameDirection>(nullptr); };
         given.module = [](PlayModuleType type, Match::GameManager&) -> std::unique_ptr<Match::Module> {
             if (type != PlayModuleType::SinglePlay && type != PlayModuleType::SingleView &&
                 type != PlayModuleType::CampaignSingleView)
