@@ -5,7 +5,6 @@
 #include "base/MoneyType.h"
 #include "base/SpriteAtlasType.h"
 #include "core/AppString.h"
-#include "core/UnitEnum.h"
 #include "engine/math/Color.h"
 #include "mechanism/ball/PitchRelease.h"
 #include "net/PROTOCOL_TYPE.h"
@@ -14,6 +13,7 @@
 #include "tables/StringPlayerTBL.h"
 #include "tables/card/AddStatType.h"
 #include "tables/card/PlayerStat.h"
+#include "ui/units/UnitEnum.h"
 
 #include <cstdint>
 #include <functional>
