@@ -1,23 +1,24 @@
 #include "match/MatchUtility.h"
 
+#include "base/Format.h"
+#include "base/Log.h"
+#include "engine/asset/SpriteAtlas.h"
+#include "engine/log/Debug.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "mechanism/ball/Attribute.h"
-#include "mechanism/ball/BallPhysicsUtil.h"
-#include "mechanism/hub/InfoContainer.h"
-#include "mechanism/hub/Instance.h"
-#include "appearance/StadiumTBL.h"
-#include "core/Format.h"
-#include "engine/log/Debug.h"
-#include "engine/math/Mathf.h"
-#include "engine/asset/SpriteAtlas.h"
-#include "engine/math/Random.h"
-#include "match/Log.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
 #include "match/player/PlayerAttribute.h"
+#include "match/presentation/StadiumTBL.h"
+#include "mechanism/ball/Attribute.h"
+#include "mechanism/ball/BallPhysicsUtil.h"
+#include "mechanism/ball/BallUtility.h"
 #include "mechanism/hub/GameObjectLayer.h"
+#include "mechanism/hub/InfoContainer.h"
+#include "mechanism/hub/Instance.h"
 #include "tables/AddPitcherTBL.h"
 #include "tables/CorrectionStatVSTBL.h"
 #include "tables/CorrectionStatValueTBL.h"
@@ -38,38 +39,15 @@ namespace Match {
 
 using Engine::Vector3;
 
-Vector3 MatchUtility::strikeZoneCenter() {
-    if (const auto* board = Vesk::Mechanism::Instance::INFO_CONTAINER()) return board->strikeZoneCenter;
-    return Vesk::Mechanism::InfoContainer().strikeZoneCenter;
-}
+Vector3 MatchUtility::strikeZoneCenter() { return Vesk::BallUtility::strikeZoneCenter(); }
 
-Engine::Rect MatchUtility::strikeZoneSize() {
-    if (const auto* board = Vesk::Mechanism::Instance::INFO_CONTAINER()) return board->strikeZoneSize;
-    return Vesk::Mechanism::InfoContainer().strikeZoneSize;
-}
+Engine::Rect MatchUtility::strikeZoneSize() { return Vesk::BallUtility::strikeZoneSize(); }
 
 bool MatchUtility::IsBallCollideToObject(int layerMask, Vector3 start, Vector3 end, Vector3& contactPoint,
                                          Engine::GameObject*& hitObject, Attribute*& attribute, Vector3& normal,
                                          bool sphere) {
-    contactPoint = Vector3::zero;
-    normal = Vector3::zero;
-    hitObject = nullptr;
-    attribute = nullptr;
-    const Vector3 direction = end - start;
-    const float length = direction.magnitude();
-    Engine::RaycastHit hit;
-    const bool found =
-        sphere ? Engine::Physics::SphereCast(start, BallPhysicsUtil::cfBallDiameter * 0.5f, direction, hit, length,
-                                             layerMask)
-               : Engine::Physics::Raycast(start, direction, hit, length, layerMask);
-    if (!found) return false;
-    Engine::Collider* collider = hit.collider.get();
-    if (!collider) return false;
-    contactPoint = hit.point;
-    normal = hit.normal;
-    hitObject = collider->gameObject();
-    attribute = hitObject ? hitObject->GetComponent<Attribute>() : nullptr;
-    return true;
+    return Vesk::BallUtility::IsBallCollideToObject(layerMask, start, end, contactPoint, hitObject, attribute, normal,
+                                                    sphere);
 }
 
 

@@ -1,11 +1,9 @@
 #include "tables/AIPlayerChangeInduceTBL.h"
 
-#include "club/records/PitcherRecord.h"
-#include "core/Format.h"
-#include "core/TableLoadError.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableLoadError.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
-#include "match/player/Player.h"
 
 std::string AIPlayerChangeInduceTBL::ToString() const {
     return Text::Format("AIPlayerChangeInduceTBL({0})", lstData.size());
@@ -34,19 +32,16 @@ bool AIPlayerChangeInduceTBL::LoadData(std::string_view path, std::string_view f
     return true;
 }
 
-bool AIPlayerChangeInduceTBL::Check_Condition(const Match::Player* pitcher, int inning,
+bool AIPlayerChangeInduceTBL::Check_Condition(const PitcherState& pitcher, int inning,
                                               AIPlayerChangeInduceData::E_ScoreSituation situation,
                                               int& stringNo) const {
     stringNo = 0;
-    const PitcherRecord* record = pitcher ? pitcher->pitcherRec() : nullptr;
-    if (!record) return false;
-    const int earnedRuns = record->GetRecord(PitcherRecord::Type::ER);
     for (const AIPlayerChangeInduceData& row : lstData) {
-        if (row.position != pitcher->position()) continue;
+        if (row.position != pitcher.position) continue;
         if (row.inning >= 0 && row.inning != inning) continue;
-        if (row.lostPoint >= 0 && earnedRuns < row.lostPoint) continue;
+        if (row.lostPoint >= 0 && pitcher.earnedRuns < row.lostPoint) continue;
         if (row.situation != AIPlayerChangeInduceData::E_ScoreSituation::None && row.situation != situation) continue;
-        if (row.minStamina >= 0.0f && row.minStamina < pitcher->remainStaminaRate()) continue;
+        if (row.minStamina >= 0.0f && row.minStamina < pitcher.remainStaminaRate) continue;
         stringNo = row.stringNo;
         return true;
     }

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "core/ITable.h"
-#include "core/Singleton.h"
+#include "base/EnumNames.h"
+#include "base/ITable.h"
+#include "base/Singleton.h"
 #include "tables/PlayerPosition.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Match {
-class Player;
-}
 
 // A prompt to change the pitcher: when it applies and the text it shows.
 struct AIPlayerChangeInduceData {
@@ -37,9 +33,16 @@ public:
     bool LoadData(std::string_view path, std::string_view file);
     const std::vector<AIPlayerChangeInduceData>& GetData() const { return lstData; }
 
-    // The first prompt for the pitcher; false, with stringNo 0, without a pitcher, his pitching
-    // record or a fitting row.
-    bool Check_Condition(const Match::Player* pitcher, int inning, AIPlayerChangeInduceData::E_ScoreSituation situation,
+    // What the prompts ask of the pitcher on the mound; the match reads it off its player and his
+    // pitching record.
+    struct PitcherState {
+        PlayerPosition position = PlayerPosition::Max;
+        int earnedRuns = 0;
+        float remainStaminaRate = 0.0f;
+    };
+
+    // The first prompt for the pitcher; false, with stringNo 0, without a fitting row.
+    bool Check_Condition(const PitcherState& pitcher, int inning, AIPlayerChangeInduceData::E_ScoreSituation situation,
                          int& stringNo) const;
 
 protected:

@@ -1,8 +1,8 @@
 #include "mechanism/ball/BallBounceItem.h"
 
 #include "engine/math/Mathf.h"
-#include "match/MatchUtility.h"
 #include "mechanism/ball/BallPhysicsUtil.h"
+#include "mechanism/ball/BallUtility.h"
 
 #include <cmath>
 #include <limits>
@@ -213,8 +213,8 @@ BallBounceItem::SweepHit BallBounceItem::CollisionCheck(int layerMask, float fin
         const Vector3 chordEnd = CalcPosition(t1);
         const Vector3 start = chordStart;
         chordStart = chordEnd;
-        if (!Match::MatchUtility::IsBallCollideToObject(layerMask, start, chordEnd, point, object, attribute, normal,
-                                                        sphere)) {
+        if (!Vesk::BallUtility::IsBallCollideToObject(layerMask, start, chordEnd, point, object, attribute, normal,
+                                                      sphere)) {
             continue;
         }
         const float step = Mathf::Min(fineStep, chord / 10.0f);
@@ -224,8 +224,8 @@ BallBounceItem::SweepHit BallBounceItem::CollisionCheck(int layerMask, float fin
             if (advance > chord) break;
             const Vector3 from = CalcPosition(t0 + advance);
             const Vector3 to = CalcPosition(t0 + advance + step);
-            if (!Match::MatchUtility::IsBallCollideToObject(layerMask, from, to, point, object, attribute, normal,
-                                                            sphere)) {
+            if (!Vesk::BallUtility::IsBallCollideToObject(layerMask, from, to, point, object, attribute, normal,
+                                                          sphere)) {
                 continue;
             }
             // The first hit ends the sweep; an unmarked collider is no hit at all.
@@ -282,8 +282,8 @@ void BallBounceItem::HomeRunWallCheck() {
 bool BallBounceItem::WorldInterSection(Vector3 start, Vector3 end, int layerMask, Vector3& contactPoint,
                                        Attribute*& attribute, Vector3& normal) {
     Engine::GameObject* object = nullptr;
-    if (!Match::MatchUtility::IsBallCollideToObject(layerMask, start, end, contactPoint, object, attribute, normal,
-                                                    false)) {
+    if (!Vesk::BallUtility::IsBallCollideToObject(layerMask, start, end, contactPoint, object, attribute, normal,
+                                                  false)) {
         return false;
     }
     return attribute != nullptr;

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+
+class Attribute;
 class BallPhysics;
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Vesk {
 
@@ -13,6 +21,18 @@ public:
     static bool CheckFoulBall(const BallPhysics* ball, int index);
     // Fair territory: z > |x|.
     static bool IsFairPoint(float x, float z) { return z > (x < 0.0f ? -x : x); }
+
+    // The first collider on the mask between start and end. With the sphere flag a ball-sized
+    // sphere is swept instead of a ray. Without a hit: zero point and normal, no object.
+    // The object and attribute are valid for the caller's statement only.
+    static bool IsBallCollideToObject(int layerMask, Engine::Vector3 start, Engine::Vector3 end,
+                                      Engine::Vector3& contactPoint, Engine::GameObject*& hitObject,
+                                      Attribute*& attribute, Engine::Vector3& normal, bool sphere = false);
+
+    // The strike zone's centre on the situation board; the board's default without a mechanism.
+    static Engine::Vector3 strikeZoneCenter();
+    // The strike zone as the board keeps it: left edge, lower edge, width, height.
+    static Engine::Rect strikeZoneSize();
 };
 
 }  // namespace Vesk

@@ -1,7 +1,7 @@
 #include "mechanism/ball/PitchInfo.h"
 
-#include "core/Format.h"
-#include "match/MatchUtility.h"
+#include "base/Format.h"
+#include "mechanism/ball/BallUtility.h"
 
 namespace Match {
 
@@ -10,7 +10,7 @@ std::string F3(Engine::Vector2 v) { return Text::Format("({0:F3}, {1:F3})", v.x,
 }  // namespace
 
 void PitchInfo::Reset() {
-    const Engine::Vector3 center = MatchUtility::strikeZoneCenter();
+    const Engine::Vector3 center = Vesk::BallUtility::strikeZoneCenter();
     pitchTID = 0;
     pitchPos = indicatorPos = Engine::Vector2{center.x, center.y};
     indicatorStartPos = Engine::Vector2{};
