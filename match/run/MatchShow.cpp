@@ -1,7 +1,7 @@
 #include "match/run/MatchShow.h"
 
-#include "core/EnumNames.h"
-#include "core/Format.h"
+#include "base/EnumNames.h"
+#include "base/Format.h"
 
 namespace Match {
 
