@@ -1,6 +1,6 @@
 #include "net/GProtocol.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"

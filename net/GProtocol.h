@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MoneyType.h"
+#include "base/MoneyType.h"
 #include "net/PACKET_ENCRYPT_TYPE.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"

@@ -1,6 +1,6 @@
 #include "net/NetworkUI.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/object/Ref.h"
 #include "net/SERVER_TYPE.h"
 #include "ui/framework/UIBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/OrderedMap.h"
+#include "base/OrderedMap.h"
 #include "engine/log/Debug.h"
 #include "net/PROTOCOL_TYPE.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketAction.h"
 #include "ui/framework/UI.h"

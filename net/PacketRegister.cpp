@@ -1,6 +1,6 @@
 #include "net/PacketRegister.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "net/ServerAlertStringTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
-#include "core/TableRow.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
+#include "base/TableRow.h"
 #include "engine/log/Debug.h"
 
 std::string ServerAlertStringTBL::ToString() const { return Text::Format("ServerAlertStringTBL({0})", dicData_.size()); }

@@ -52,10 +52,10 @@ TEST(NetResult, PacketNameQualifiesTheMessageByItsServer) {
 
 }  // namespace
 
+#include "base/GameSetting.h"
+#include "base/TableLoadError.h"
 #include "core/AppString.h"
 #include "core/AssetLoader.h"
-#include "core/GameSetting.h"
-#include "core/TableLoadError.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"

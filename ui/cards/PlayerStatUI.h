@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/UnitEnum.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
+#include "ui/units/UnitEnum.h"
 
 #include <string_view>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "core/UnitEnum.h"
+#include "base/EnumNames.h"
 #include "engine/object/Ref.h"
+#include "ui/units/UnitEnum.h"
 
 namespace Engine {
 class Image;
