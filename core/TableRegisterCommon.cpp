@@ -1,6 +1,7 @@
 #include "core/TableRegisterSlots.h"
 
 #include "net/PacketErrorStringTBL.h"
+#include "net/ServerAlertStringTBL.h"
 #include "tables/AssetBundleLoadTBL.h"
 #include "tables/StringPlayerTBL.h"
 #include "tables/StringTBL.h"
@@ -39,7 +40,7 @@ constexpr Slot commonSlots[] = {
     {"StringPlayerTBL", &TableRegister::Of<StringPlayerTBL>},
     {"StringTipTBL", &TableRegister::Of<StringTipTBL>},
     {"CommonSlangTBL", &TableRegister::Of<CommonSlangTBL>},
-    {"ServerAlertStringTBL"},
+    {"ServerAlertStringTBL", &TableRegister::Of<ServerAlertStringTBL>},
     {"PacketErrorStringTBL", &TableRegister::Of<PacketErrorStringTBL>},
     {"CommonMoneyTypeTBL", &TableRegister::Of<CommonMoneyTypeTBL>},
     {"GameCommonTBL", &TableRegister::Of<GameCommonTBL>},

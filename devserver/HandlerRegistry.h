@@ -32,6 +32,10 @@ struct OutMessage {
     std::vector<std::uint8_t> body;
 };
 
+// The body of a failed answer: the result byte alone. A code outside 1 to 255 cannot travel in
+// that byte (the server's larger result codes included); it is logged and sent as 255.
+std::vector<std::uint8_t> FailedAnswer(int code);
+
 // What a handler gets for one request. Everything it queues leaves only after the request's
 // transaction has committed, so an answered change is on the disk.
 class HandlerCall {
@@ -42,6 +46,18 @@ public:
     // The answer, numbered request + 1.
     void Reply(std::vector<std::uint8_t> answer, Net::PACKET_ENCRYPT_TYPE encryption = Net::PACKET_ENCRYPT_TYPE::pET_AES) {
         outgoing.push_back({static_cast<std::uint16_t>(packetType + 1), encryption, std::move(answer)});
+    }
+    // The success answer, numbered request + 1: result byte 0, then what `fields` writes.
+    void Answer(const std::function<void(Net::PacketWriter&)>& fields = {},
+                Net::PACKET_ENCRYPT_TYPE encryption = Net::PACKET_ENCRYPT_TYPE::pET_AES) {
+        Net::PacketWriter writer(static_cast<std::uint16_t>(packetType + 1), encryption);
+        writer.Serialize(std::uint8_t{0});
+        if (fields) fields(writer);
+        Send(writer);
+    }
+    // A failed answer, numbered request + 1, carrying only its result byte.
+    void Fail(int code, Net::PACKET_ENCRYPT_TYPE encryption = Net::PACKET_ENCRYPT_TYPE::pET_AES) {
+        Reply(FailedAnswer(code), encryption);
     }
     // A body written by a PacketWriter: its number, encryption and bytes as they stand.
     void Send(const Net::PacketWriter& writer) {

@@ -29,6 +29,9 @@ namespace {
 
 using Net::PACKET_ENCRYPT_TYPE;
 
+// The result of a request that has no handler yet.
+constexpr int UnservedResult = 255;
+
 // Heartbeats are due every 10 seconds; the figure sent back is how much later one came.
 constexpr double HeartBeatInterval = 10.0;
 
@@ -64,6 +67,15 @@ public:
 class Connection;
 
 }  // namespace
+
+std::vector<std::uint8_t> FailedAnswer(int code) {
+    if (code < 1 || code > UnservedResult) {
+        Engine::Debug::LogError("[DevServer] result code " + std::to_string(code) +
+                                " cannot travel in an answer's result byte; sent as 255");
+        code = UnservedResult;
+    }
+    return {static_cast<std::uint8_t>(code)};
+}
 
 class TcpServer::Impl : public std::enable_shared_from_this<Impl> {
 public:
@@ -216,7 +228,7 @@ private:
         if (!handler) {
             if (IsRequest(info_.server, packetType)) {
                 // A request nobody serves yet still gets its answer, with the failure result.
-                Queue(static_cast<std::uint16_t>(packetType + 1), PACKET_ENCRYPT_TYPE::pET_AES, std::vector<std::uint8_t>{255});
+                Queue(static_cast<std::uint16_t>(packetType + 1), PACKET_ENCRYPT_TYPE::pET_AES, FailedAnswer(UnservedResult));
                 return;
             }
             if (!IsCatalogued(info_.server, packetType)) throw ProtocolError("unknown message number");

@@ -8,7 +8,7 @@
 #include "ui/toolkit/UILabel.h"
 
 VESK_COMPONENT(NetworkFailUI, "NetworkFailUI", UIBase) {
-    f.Field("label_Title", &NetworkFailUI::label_Title);
+    f.Field("label_Disconnect", &NetworkFailUI::label_Disconnect);
     f.Field("label_Desc", &NetworkFailUI::label_Desc);
 }
 
@@ -18,14 +18,18 @@ namespace {
 }  // namespace
 
 NetworkFailUI* NetworkFailUI::Open() {
-    failUI = MainUI::ActiveUI<NetworkFailUI>(eUIRootType::Overlay, UI::NetworkFailUI,
+    networFailkUI = MainUI::ActiveUI<NetworkFailUI>(eUIRootType::Overlay, UI::NetworkFailUI,
                                              UIResc("Common/Network", "NetworkFailUI"), 1000, true, false);
-    return failUI.get();
+    return networFailkUI.get();
+}
+
+void NetworkFailUI::Quit() {
+    if (networFailkUI) networFailkUI->Close();
 }
 
 void NetworkFailUI::Init() {
     UIBase::Init();
-    UIUtil::SetText(label_Title.get(), 900960);
+    UIUtil::SetText(label_Disconnect.get(), 900960);
     UIUtil::SetText(label_Desc.get(), 999013);
 }
 

@@ -11,15 +11,18 @@ class UILabel;
 class NetworkFailUI : public UIBase {
 public:
     NetworkFailUI() = default;
-    NetworkFailUI(const NetworkFailUI& other) : UIBase(other), label_Title(other.label_Title), label_Desc(other.label_Desc) {}
+    NetworkFailUI(const NetworkFailUI& other) : UIBase(other), label_Disconnect(other.label_Disconnect), label_Desc(other.label_Desc) {}
 
     static NetworkFailUI* Open();
+    // Hides the open notice, when there is one.
+    static void Quit();
+    void Close() { SetActive(false); }
     void OnClickTouch();
 
     void Init() override;
 
-    static inline Engine::Ref<NetworkFailUI> failUI;
+    static inline Engine::Ref<NetworkFailUI> networFailkUI;
 
-    Engine::Ref<Vesk::UI::UILabel> label_Title;
+    Engine::Ref<Vesk::UI::UILabel> label_Disconnect;
     Engine::Ref<Vesk::UI::UILabel> label_Desc;
 };

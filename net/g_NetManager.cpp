@@ -10,6 +10,7 @@
 #include "net/INetworkAction.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
+#include "net/PacketHandler.h"
 #include "net/PacketChecker.h"
 #include "net/PacketRead.h"
 #include "tables/GameGlobal.h"
@@ -50,6 +51,7 @@ void g_NetManager::Initialize(NetworkManager* manager, INetworkAction* networkAc
     _networkmanager = manager;
     _networkAction = networkAction;
     if (!networkAction) Engine::Debug::LogError("g_NetManager.Initialize: no INetworkAction; network reactions will be missing");
+    Net::PacketHandler::Initialize();
     PacketChecker::UnlockAll();
     PacketChecker::Active(gameObject(), PacketLockLimit, [this] {
         if (INetworkAction* reactions = Reactions("OnPacketLock")) reactions->OnPacketLock();

@@ -169,6 +169,41 @@ TEST_F(TcpServerTest, RequestsWithoutHandlerGetTheirAnswerWithResult255) {
     }
 }
 
+TEST_F(TcpServerTest, TheAnswerHelperPutsTheResultByteFirstAndOnlyFailuresThatFitIt) {
+    const auto server = Start([&](DevServer::LocalServerOptions& options) {
+        options.gameHandlers.Add(R_USER_NAME, [](DevServer::HandlerCall& call) {
+            const std::int32_t code = call.body.ReadInt32();
+            if (code == 0) {
+                call.Answer([](Net::PacketWriter& writer) { writer.Serialize(std::int32_t{9}); });
+            } else {
+                call.Fail(code);
+            }
+        });
+    });
+    struct Case {
+        std::int32_t code;
+        std::vector<std::uint8_t> body;
+        std::size_t errors;
+    };
+    const Case cases[] = {
+        {0, {0, 9, 0, 0, 0}, 0}, {3, {3}, 0}, {255, {255}, 0}, {10000, {255}, 1}, {-1, {255}, 1},
+    };
+    TestClient client(server->gamePort());
+    ASSERT_TRUE(client.Handshake());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Engine::LogCapture log;
+        Net::PacketWriter request(R_USER_NAME, PACKET_ENCRYPT_TYPE::pET_AES);
+        request.Serialize(c.code);
+        client.Send(request);
+        const auto answer = client.Receive();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->packetType, R_USER_NAME + 1);
+        EXPECT_EQ(answer->body, c.body);
+        EXPECT_EQ(log.Count(Engine::LogType::Error), c.errors);
+    }
+}
+
 TEST_F(TcpServerTest, AHandlersChangeIsCommittedBeforeItsAnswerLeaves) {
     DevServer::Store* seen = nullptr;
     const auto server = Start([&](DevServer::LocalServerOptions& options) {

@@ -64,7 +64,7 @@ protected:
         Packet::UnlockAll();
         Packet::UnlockAllAX();
         manager = std::make_unique<FreshManager>();
-        manager->Initialize(&actions);
+        manager->Initialize(&Reactions());
         pump()->bPacingHold = false;
         manager->CallBackRecv([this](Net::PROTOCOL_TYPE type, Net::PacketRead& reader) {
             received.push_back({0, static_cast<int>(type), reader.ReadBytes(static_cast<int>(reader.Remaining()))});
@@ -86,6 +86,8 @@ protected:
     }
 
     g_NetManager* pump() const { return manager->g_Network.get(); }
+    // The reactions the pump is built with; called once the manager exists.
+    virtual INetworkAction& Reactions() { return actions; }
 
     // Frames until the condition holds, waiting briefly for the network between them; false
     // after a few wall seconds.

@@ -1,9 +1,8 @@
+#include "LocalServerSession.h"
 #include "NetTestPeer.h"
 #include "NetworkFixture.h"
 
 #include "devserver/LocalServer.h"
-#include "devserver/SessionTable.h"
-#include "devserver/Store.h"
 #include "net/PacketWriter.h"
 
 #include <atomic>
@@ -19,48 +18,24 @@ using Net::SERVER_TYPE;
 
 constexpr std::int32_t UserKey = 77;
 
-// The client against the local server. The test's own game handlers stand in for the server
-// controls a test needs: R_ACCOUNT_LOGIN opens a session (the login's ticket), R_ACCOUNT_INFO
-// answers 50 ms late, R_ACCOUNT_CREATE fails, which drops the connection.
+// The client against the local server with the shared session controls; R_ACCOUNT_INFO answers
+// 50 ms late.
 class SystemProtocolTest : public NetworkFixture {
 protected:
     void SetUp() override {
         NetworkFixture::SetUp();
-        DevServer::LocalServerOptions options;
-        options.data = persistent / "server";
-        options.files = std::filesystem::path(VESK_SOURCE_DIR) / "data" / "server";
-        options.content = VESK_BUNDLE_DIR;
-        options.versionShort = "100";
-        options.gameHandlers.Add(Number(PROTOCOL_TYPE::R_ACCOUNT_LOGIN), [](DevServer::HandlerCall& call) {
-            const std::int32_t userKey = call.body.ReadInt32();
-            call.store.Prepare("INSERT OR IGNORE INTO accounts (user_key, account_key) VALUES (?1, ?2)")
-                .Bind(1, userKey)
-                .Bind(2, std::string("test-account"))
-                .Run();
-            const std::int32_t loginToken = DevServer::SessionTable(call.store).Open(userKey, call.connection.token);
-            call.connection.userKey = userKey;
-            Net::PacketWriter answer(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_ACCOUNT_LOGIN));
-            answer.Serialize(std::uint8_t{0});
-            answer.Serialize(userKey);
-            answer.Serialize(loginToken);
-            call.Send(answer);
-        });
+        DevServer::LocalServerOptions options = SessionServerOptions(persistent / "server");
         options.gameHandlers.Add(Number(PROTOCOL_TYPE::R_ACCOUNT_INFO), [](DevServer::HandlerCall& call) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             call.Reply({0});
         });
-        options.gameHandlers.Add(Number(PROTOCOL_TYPE::R_ACCOUNT_CREATE),
-                                 [](DevServer::HandlerCall&) { throw std::runtime_error("dropped by the test"); });
         server = std::make_unique<DevServer::LocalServer>(std::move(options));
         manager->UpdateAddress(SERVER_TYPE::GSERVER, "127.0.0.1", static_cast<std::uint16_t>(server->gamePort()));
         manager->UpdateAddress(SERVER_TYPE::ASERVER, "127.0.0.1", static_cast<std::uint16_t>(server->matchPort()));
         // The game server's login answer updates the ticket, as the login scene does.
         manager->CallBackRecv([this](PROTOCOL_TYPE type, Net::PacketRead& reader) {
             received.push_back({0, static_cast<int>(type), {}});
-            if (type == PROTOCOL_TYPE::A_ACCOUNT_LOGIN && reader.ReadByte() == 0) {
-                const std::int32_t userKey = reader.ReadInt32();
-                manager->UpdateTicket(SERVER_TYPE::GSERVER, userKey, reader.ReadInt32());
-            }
+            TakeLoginTicket(*manager, type, reader);
             if (type == PROTOCOL_TYPE::A_ACCOUNT_INFO) Packet::Unlock(PROTOCOL_TYPE::R_ACCOUNT_INFO);
         });
     }

@@ -53,7 +53,7 @@ protected:
         NewVersionUI::newUI = nullptr;
         MaintenanceUI::maintenanceUI = nullptr;
         NotAvailableUI::notUI = nullptr;
-        NetworkFailUI::failUI = nullptr;
+        NetworkFailUI::networFailkUI = nullptr;
         UIFixture::TearDown();
         AppScene::Inst().Destroy();
         AppScene::Inst().Initialize();
@@ -242,10 +242,10 @@ TEST_F(NoticeTest, TheBreakSceneOpensOneNoticePerBreakType) {
         EXPECT_EQ(open, (std::vector<UI>{c.slot}));
     }
     BreakSceneUI::Apply(BreakType::Break_NetworkConnectError);
-    ASSERT_TRUE(NetworkFailUI::failUI);
-    EXPECT_EQ(Text(NetworkFailUI::failUI->label_Title), "900960");
-    EXPECT_EQ(Text(NetworkFailUI::failUI->label_Desc), "999013");
-    NetworkFailUI::failUI->OnClickTouch();
+    ASSERT_TRUE(NetworkFailUI::networFailkUI);
+    EXPECT_EQ(Text(NetworkFailUI::networFailkUI->label_Disconnect), "900960");
+    EXPECT_EQ(Text(NetworkFailUI::networFailkUI->label_Desc), "999013");
+    NetworkFailUI::networFailkUI->OnClickTouch();
     EXPECT_EQ(AppScene::sceneType(), SceneType::LoginScene);
 }
 

@@ -1,0 +1,68 @@
+#include "net/GProtocol.h"
+
+#include "base/Format.h"
+#include "engine/log/Debug.h"
+#include "net/NetworkManager.h"
+#include "net/Packet.h"
+#include "ui/overlay/WaitingUI.h"
+
+namespace Net {
+
+NetworkManager& GProtocol::netMgr() { return NetworkManager::Inst(); }
+
+Result GProtocol::Send(const SendSpec& spec, std::initializer_list<std::size_t> listSizes, const FieldWriter& fields) {
+    return Send(netMgr(), spec, listSizes, fields);
+}
+
+Result GProtocol::Send(NetworkManager& network, const SendSpec& spec, std::initializer_list<std::size_t> listSizes,
+                       const FieldWriter& fields) {
+    for (const std::size_t size : listSizes) {
+        // The count byte would carry only the low 8 bits while every entry went out.
+        if (size > MaxListCount) {
+            Engine::Debug::LogError(Text::Format("#Network : message {0} refused, a list of {1} entries exceeds {2}",
+                                                 static_cast<int>(spec.packetNo), size, MaxListCount));
+            return Result::Failed;
+        }
+    }
+    if (spec.lock && !Lock(spec)) return Result::Locked;
+    if (spec.overlay) WaitingUI::Active(true);
+    PacketWriter writer(spec.server == SERVER_TYPE::ASERVER
+                            ? network.PacketEx(static_cast<PROTOCOL_TYPE_AX>(spec.packetNo), spec.eNC)
+                            : network.PacketEx(static_cast<PROTOCOL_TYPE>(spec.packetNo), spec.eNC));
+    if (fields) fields(writer);
+    const bool queued = spec.server == SERVER_TYPE::ASERVER ? writer.SendPacketAx(false) : writer.SendPacketEx(false);
+    return queued ? Result::OK : Result::Failed;
+}
+
+bool GProtocol::Lock(const SendSpec& spec) {
+    if (spec.server == SERVER_TYPE::ASERVER) return Packet::Lock(static_cast<PROTOCOL_TYPE_AX>(spec.packetNo));
+    return Packet::Lock(static_cast<PROTOCOL_TYPE>(spec.packetNo));
+}
+
+void GProtocol::Unlock(const PacketRead& reader) {
+    const int request = reader.GetPacketType() - 1;
+    if (reader.GetServerType() == static_cast<int>(SERVER_TYPE::ASERVER)) {
+        Packet::Unlock(static_cast<PROTOCOL_TYPE_AX>(request));
+    } else {
+        Packet::Unlock(static_cast<PROTOCOL_TYPE>(request));
+    }
+}
+
+Result GProtocol::OnRecv(PacketRead& reader, const RecvSpec& spec) {
+    if (spec.unlock) Unlock(reader);
+    if (spec.overlay) WaitingUI::Active(false);
+    if (!spec.resultByte) return Result(reader, 0, 0);
+    return Result(reader, 0);
+}
+
+Result GProtocol::Recv(PacketRead& reader, const RecvSpec& spec, const FieldReader& fields) {
+    const Result result = OnRecv(reader, spec);
+    if (result.isOK() && fields) fields(reader);
+    return result;
+}
+
+void GProtocol::WriteCount(PacketWriter& writer, std::size_t count) {
+    writer.Serialize(static_cast<std::uint8_t>(count));
+}
+
+}  // namespace Net

@@ -1,0 +1,282 @@
+#include "net/GProtocol.h"
+
+#include "LocalServerSession.h"
+#include "NetworkFixture.h"
+#include "club/records/BatterRecord.h"
+#include "club/records/PitcherRecord.h"
+#include "core/AssetLoader.h"
+#include "engine/asset/Resources.h"
+#include "engine/asset/TextAsset.h"
+#include "engine/ui/RectTransform.h"
+#include "net/RecordFuzz.h"
+#include "tables/PlayerTBL.h"
+#include "ui/overlay/WaitingUI.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace NetTest {
+namespace {
+
+using Net::GProtocol;
+using Net::PROTOCOL_TYPE;
+using Net::Result;
+using Net::SendSpec;
+using Net::SERVER_TYPE;
+
+constexpr PROTOCOL_TYPE Request = PROTOCOL_TYPE::R_PLAYER_LOCK;
+
+// The codec steps against the local server, which answers a request it does not serve with the
+// result 255, and the shipped waiting overlay.
+class GProtocolTest : public NetworkFixture {
+protected:
+    void SetUp() override {
+        NetworkFixture::SetUp();
+        previousRoot_ = Engine::Resources::root();
+        Engine::Resources::SetRoot(std::filesystem::path(VESK_SOURCE_DIR) / "data" / "resources");
+        Engine::GameObject* overlay = Engine::GameObject::Create("Overlay");
+        overlay->AddComponent<Engine::RectTransform>();
+        WaitingUI::main = UIBase::MakeUI<WaitingUI>(overlay, UIResc("Common", "WaitingUI"), false);
+        ASSERT_TRUE(WaitingUI::main);
+        server = std::make_unique<DevServer::LocalServer>(SessionServerOptions(persistent / "server"));
+        manager->UpdateAddress(SERVER_TYPE::GSERVER, "127.0.0.1", static_cast<std::uint16_t>(server->gamePort()));
+        manager->CallBackRecv([this](PROTOCOL_TYPE type, Net::PacketRead& reader) {
+            answers.push_back(GProtocol::Recv(reader, {}, [this](Net::PacketRead&) { fieldsRead = true; }));
+            leftUnread = reader.Remaining();
+            (void)type;
+        });
+    }
+    void TearDown() override {
+        NetworkFixture::TearDown();
+        server.reset();
+        WaitingUI::main = nullptr;
+        AssetLoader::Destroy();
+        Engine::Resources::SetRoot(previousRoot_);
+    }
+
+    static int Waiting() { return WaitingUI::main->count(); }
+
+    // A lock request of `ids`, noting what stood when its fields were written.
+    Result SendLock(const std::vector<std::int32_t>& ids) {
+        return GProtocol::Send(*manager, SendSpec::Game(Request), {ids.size()}, [&](Net::PacketWriter& writer) {
+            duringFields.push_back({Packet::IsLock(Request), Waiting(), manager->SendQCount()});
+            writer.Serialize(std::uint8_t{1});
+            GProtocol::WriteList(writer, ids, [](Net::PacketWriter& w, std::int32_t id) { w.Serialize(id); });
+        });
+    }
+
+    struct Stood {
+        bool locked;
+        int waiting;
+        int queued;
+        bool operator==(const Stood&) const = default;
+    };
+    std::vector<Stood> duringFields;
+    std::vector<Result> answers;
+    bool fieldsRead = false;
+    std::size_t leftUnread = 99;
+    std::unique_ptr<DevServer::LocalServer> server;
+    std::filesystem::path previousRoot_;
+};
+
+TEST_F(GProtocolTest, ASendLocksThenShowsTheOverlayThenQueuesAndTheFailedAnswerReadsOneByte) {
+    manager->ConnectToServerEx(RecordConnect(), SERVER_TYPE::GSERVER);
+    ASSERT_TRUE(StepUntil([&] { return Called("connect GSERVER True"); }));
+
+    EXPECT_EQ(SendLock({101, 102}).client(), 0);
+    EXPECT_EQ(duringFields, (std::vector<Stood>{{true, 1, 0}}));
+    EXPECT_EQ(manager->SendQCount(), 1);
+
+    // Locked: nothing written, nothing shown, the queued request untouched.
+    const std::vector<std::uint8_t> queued(manager->SendQ().front()._buff.begin(), manager->SendQ().front()._buff.end());
+    EXPECT_EQ(SendLock({103}).client(), Result::ClientLocked);
+    EXPECT_EQ(duringFields.size(), 1u);
+    EXPECT_EQ(Waiting(), 1);
+    ASSERT_EQ(manager->SendQCount(), 1);
+    EXPECT_EQ(std::vector<std::uint8_t>(manager->SendQ().front()._buff.begin(), manager->SendQ().front()._buff.end()),
+              queued);
+    EXPECT_EQ(queued, (std::vector<std::uint8_t>{1, 2, 101, 0, 0, 0, 102, 0, 0, 0}));
+
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    const Result answer = answers.front();
+    EXPECT_EQ(answer.server(), 255);
+    EXPECT_EQ(answer.packetName(), "PROTOCOL_TYPE.A_PLAYER_LOCK");
+    EXPECT_FALSE(fieldsRead);
+    EXPECT_EQ(leftUnread, 0u);
+    EXPECT_FALSE(Packet::IsLock(Request));
+    EXPECT_EQ(Waiting(), 0);
+}
+
+TEST_F(GProtocolTest, AFailedQueueLeavesLockAndOverlayAndAnOversizeListIsRefusedFirst) {
+    Engine::LogCapture log;
+    const Result failed = GProtocol::Send(*manager, SendSpec::Game(Request), {}, [](Net::PacketWriter& writer) {
+        writer.Serialize(std::string(40000, 'x'));  // over 65,535 bytes as UTF-16: refused
+    });
+    EXPECT_EQ(failed.client(), Result::ClientFailed);
+    EXPECT_TRUE(Packet::IsLock(Request));
+    EXPECT_EQ(Waiting(), 1);
+    EXPECT_EQ(manager->SendQCount(), 0);
+    Packet::Unlock(Request);
+    WaitingUI::Break();
+
+    EXPECT_EQ(SendLock(std::vector<std::int32_t>(256, 7)).client(), Result::ClientFailed);
+    EXPECT_TRUE(duringFields.empty());
+    EXPECT_FALSE(Packet::IsLock(Request));
+    EXPECT_EQ(Waiting(), 0);
+    EXPECT_EQ(manager->SendQCount(), 0);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "#Network : message 7200 refused, a list of 256 entries exceeds 255"));
+
+    EXPECT_EQ(SendLock(std::vector<std::int32_t>(255, 7)).client(), 0);
+    ASSERT_EQ(manager->SendQCount(), 1);
+    EXPECT_EQ(manager->SendQ().front()._buff.size(), 2u + 255u * 4u);
+}
+
+TEST_F(GProtocolTest, TheReceiveVariants) {
+    struct Case {
+        const char* what;
+        Net::RecvSpec spec;
+        std::vector<std::uint8_t> body;
+        bool unlocked;
+        int waiting;
+        int server;
+        bool fieldsRead;
+    };
+    const Case cases[] = {
+        {"usual, OK", {}, {0, 4}, true, 0, 0, true},
+        {"usual, failed", {}, {3, 4}, true, 0, 3, false},
+        {"no result byte", {true, true, false}, {0, 4}, true, 0, 0, true},
+        {"lock only", {true, false, false}, {3}, true, 1, 0, true},
+        {"neither", {false, false, true}, {0}, false, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Packet::Lock(Request);
+        WaitingUI::Active(true);
+        bool read = false;
+        Net::PacketRead reader(SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE::A_PLAYER_LOCK), c.body);
+        const Result result = GProtocol::Recv(reader, c.spec, [&](Net::PacketRead&) { read = true; });
+        EXPECT_EQ(!Packet::IsLock(Request), c.unlocked);
+        EXPECT_EQ(Waiting(), c.waiting);
+        EXPECT_EQ(result.server(), c.server);
+        EXPECT_EQ(result.packetNo, static_cast<int>(PROTOCOL_TYPE::A_PLAYER_LOCK));
+        EXPECT_EQ(read, c.fieldsRead);
+        Packet::Unlock(Request);
+        WaitingUI::Break();
+    }
+}
+
+std::vector<std::uint8_t> Bytes(const Net::PacketWriter& writer) { return {writer.Body().begin(), writer.Body().end()}; }
+
+TEST(GProtocolRecords, EachRecordReadsItsFieldsInOrder) {
+    Engine::Debug::SetConsoleEnabled(false);
+    AssetLoader::Destroy();
+    // 201 pitches (main position 11), 202 plays the field.
+    AssetLoader::resc().AddResc(
+        "TBL/Player", std::make_shared<Engine::TextAsset>("Player", "201,9,3,4,2021,5,202105,3007,27,11,4,3,6,p,s,1,1\n"
+                                                                    "202,8,3,4,2021,5,202105,3008,28,2,0,0,6,p,s,1,1\n"));
+    ASSERT_TRUE(PlayerTBL::Inst().Initialize());
+
+    Net::PacketWriter writer(0);
+    writer.Serialize(std::int32_t{500});
+    writer.Serialize(std::int32_t{60});
+    writer.Serialize(std::uint8_t{1});
+    writer.Serialize(std::int32_t{70});
+    writer.Serialize(std::int32_t{3001});
+    writer.Serialize(std::int32_t{4});
+    writer.Serialize(std::uint8_t{4});
+    writer.Serialize(std::int32_t{202});
+    writer.Serialize(std::int32_t{1});
+    writer.Serialize(std::uint8_t{51});
+    writer.Serialize(std::uint8_t{9});
+    for (std::int32_t player : {201, 202}) {
+        writer.Serialize(std::int32_t{9001});
+        writer.Serialize(player);
+        for (std::int32_t v = 1; v <= 18; ++v) writer.Serialize(v);
+    }
+    Net::PacketRead reader(SERVER_TYPE::GSERVER, 0, Bytes(writer));
+
+    const Net::MoneyPair pair = GProtocol::ReadMoneyPair(reader);
+    EXPECT_EQ(std::make_pair(pair.gold, pair.cash), std::make_pair(500, 60));
+    const Net::MoneyTotal total = GProtocol::ReadMoneyTotal(reader);
+    EXPECT_EQ(total.type, MoneyType::Cash);
+    EXPECT_EQ(total.total, 70);
+    const Net::ItemEntry item = GProtocol::ReadItem(reader);
+    EXPECT_EQ(std::make_pair(item.itemTID, item.count), std::make_pair(3001, 4));
+    const Net::ContentEntry content = GProtocol::ReadContent(reader);
+    EXPECT_EQ(std::vector<int>({content.kind, content.contentID, content.count}), std::vector<int>({4, 202, 1}));
+    const AddStatData stat = GProtocol::ReadStat(reader);
+    EXPECT_EQ(stat.statType, AddStatType::AllStat);
+    EXPECT_EQ(stat.statValue, 9);
+
+    const auto pitcher = std::dynamic_pointer_cast<PitcherRecord>(GProtocol::ReadSeasonRecord(reader));
+    ASSERT_TRUE(pitcher);
+    EXPECT_EQ(std::vector<int>({pitcher->uniqueID(), pitcher->cardTID(), pitcher->teamTID()}),
+              std::vector<int>({201, 201, 9001}));
+    EXPECT_EQ(pitcher->GetRecord(PitcherRecord::Type::Game), 1);
+    EXPECT_EQ(pitcher->GetRecord(PitcherRecord::Type::PError), 18);
+    const auto batter = std::dynamic_pointer_cast<BatterRecord>(GProtocol::ReadSeasonRecord(reader));
+    ASSERT_TRUE(batter);
+    EXPECT_EQ(batter->uniqueID(), 202);
+    EXPECT_EQ(batter->GetRecord(BatterRecord::Type::Game), 1);
+    EXPECT_EQ(batter->GetRecord(BatterRecord::Type::BError), 15);
+    EXPECT_EQ(reader.Remaining(), 0u);  // the batter's last three values were read and dropped
+    PlayerTBL::Inst().Destroy();
+    AssetLoader::Destroy();
+    Engine::Debug::SetConsoleEnabled(true);
+}
+
+TEST(GProtocolRecords, ListsCountWithOneUnsignedByte) {
+    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{255}}) {
+        SCOPED_TRACE(size);
+        std::vector<Net::ItemEntry> items;
+        for (std::size_t i = 0; i < size; ++i) items.push_back({static_cast<std::int32_t>(i), 1});
+        Net::PacketWriter writer(0);
+        GProtocol::WriteList(writer, items, [](Net::PacketWriter& w, const Net::ItemEntry& e) {
+            w.Serialize(e.itemTID);
+            w.Serialize(e.count);
+        });
+        writer.Serialize(std::uint8_t{42});  // the next field
+        Net::PacketRead reader(SERVER_TYPE::GSERVER, 0, Bytes(writer));
+        const auto read = GProtocol::ReadList(reader, [](Net::PacketRead& r) { return GProtocol::ReadItem(r); });
+        ASSERT_EQ(read.size(), size);
+        if (size) {
+            EXPECT_EQ(read.back().itemTID, static_cast<std::int32_t>(size - 1));
+        }
+        EXPECT_EQ(reader.ReadByte(), 42);
+    }
+}
+
+TEST(GProtocolRecords, TheFuzzEntryReadsAnyBytesWithoutThrowing) {
+    Engine::Debug::SetConsoleEnabled(false);
+    struct Case {
+        std::vector<std::uint8_t> bytes;
+        int serverCode;
+        int records;
+        bool ranOut;
+    };
+    const Case cases[] = {
+        {{}, -1, 0, true},
+        {{3}, 3, 0, false},
+        {{0, 3, 1, 0, 0, 0, 2, 0, 0, 0}, 0, 1, false},        // one item entry
+        {{0, 6, 1, 2}, 0, 0, true},                           // a season record cut short
+        {{0, 7, 255, 1, 2, 3}, 0, 0, true},                   // a count of 255 with almost nothing after
+    };
+    for (const Case& c : cases) {
+        const Net::RecordFuzzSummary summary = Net::FuzzRecordBytes(c.bytes);
+        EXPECT_EQ(summary.serverCode, c.serverCode);
+        EXPECT_EQ(summary.records, c.records);
+        EXPECT_EQ(summary.ranOut, c.ranOut);
+    }
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(round % 97));
+        for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+        Net::FuzzRecordBytes(bytes);
+    }
+    Engine::Debug::SetConsoleEnabled(true);
+}
+
+}  // namespace
+}  // namespace NetTest
