@@ -1,4 +1,4 @@
-#include "../UIFixture.h"
+#include "../toolkit/ThemeFixture.h"
 
 #include "engine/asset/Material.h"
 #include "engine/asset/Resources.h"
@@ -13,24 +13,26 @@
 #include "ui/decor/SafeArea.h"
 #include "ui/decor/ScrollingUV.h"
 #include "ui/decor/TweenAlpha.h"
+#include "ui/toolkit/ColorSetter.h"
 
 #include <memory>
+#include <vector>
 
 using namespace Engine;
 
 namespace {
 
 // Frames of 0.2 s; the screen back to its default after each test.
-class DecorTest : public UITest::UIFixture {
+class DecorTest : public UITest::ThemeFixture {
 protected:
     void SetUp() override {
-        UIFixture::SetUp();
+        ThemeFixture::SetUp();
         Screen::Reset();
         Application::SetTargetFrameRate(5);
     }
     void TearDown() override {
         Screen::Reset();
-        UIFixture::TearDown();
+        ThemeFixture::TearDown();
     }
 
     static Image* MakeImage(const std::string& name, std::shared_ptr<Material> material = nullptr) {
@@ -139,6 +141,40 @@ TEST_F(DecorTest, BarGraphShowsTheValueGivenOverTheClampedSlider) {
     bare->SetValue(0, 100, 50);
     EXPECT_TRUE(log.Contains(LogType::Error, "slider is null : Bare"));
     EXPECT_FLOAT_EQ(bare->value(), 0.0f);
+}
+
+TEST_F(DecorTest, BarGraphPaintsItsNumberFillAndHandleInTheThemeState) {
+    LoadBasicTheme();
+    GameObject* go = MakeUIObject("Bar");
+    auto* graph = go->AddComponent<BarGraph>();
+    graph->slider = MakeUIObject("Slider", go)->AddComponent<Slider>();
+    std::vector<Graphic*> parts;
+    auto part = [&parts](GameObject* object) {
+        parts.push_back(object->AddComponent<Image>());
+        auto* setter = object->AddComponent<ColorSetter>();
+        ColorSetter::ColorUnit unit;
+        unit.mTarget = Ref<GameObject>(object);
+        unit.mState = ColorSetter::State::Custom2;
+        unit.mColor = Color::green;
+        setter->mList.push_back(unit);
+        return static_cast<RectTransform*>(object->transform());
+    };
+    graph->slider->SetFillRect(part(MakeUIObject("Fill", graph->slider->gameObject())));
+    graph->slider->SetHandleRect(part(MakeUIObject("Handle", graph->slider->gameObject())));
+    GameObject* value = MakeUIObject("Value", go);
+    graph->text_Value = value->AddComponent<Engine::Text>();
+    auto* setter = value->AddComponent<ColorSetter>();
+    ColorSetter::ColorUnit unit;
+    unit.mTarget = Ref<GameObject>(value);
+    unit.mState = ColorSetter::State::Custom2;
+    unit.mColor = Color::green;
+    setter->mList.push_back(unit);
+    parts.push_back(graph->text_Value.get());
+    graph->SetColor(ColorSetter::State::Custom2);
+    for (Graphic* g : parts) {
+        SCOPED_TRACE(g->name());
+        EXPECT_EQ(g->color(), Color::green);
+    }
 }
 
 TEST_F(DecorTest, TweenAlphaClampsAtTheTopAndTurns) {

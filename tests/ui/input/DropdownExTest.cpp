@@ -1,6 +1,8 @@
 #include "InputFixture.h"
 
 #include "engine/loop/Application.h"
+#include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIAutomation.h"
@@ -8,6 +10,7 @@
 #include "ui/input/DropdownEx.h"
 #include "ui/input/DropdownItemBG.h"
 #include "ui/input/DropdownTemplete.h"
+#include "ui/scroll/UnitScrollArrowUI.h"
 
 #include <string>
 #include <vector>
@@ -119,6 +122,24 @@ TEST_F(DropdownExTest, ListShowsTheArrowOfItsSideAfterOneFrame) {
         Application::RunFor(0.2);
         Object::DestroyImmediate(dropdown->gameObject());
     }
+}
+
+TEST_F(DropdownExTest, OpeningStartsTheScrollArrowsOfTheList) {
+    DropdownEx* dropdown = Make(1500);
+    GameObject* tmpl = dropdown->templateRect()->gameObject();
+    auto* scroll = tmpl->AddComponent<ScrollRect>();
+    scroll->SetContent(static_cast<RectTransform*>(tmpl->transform()->Find("Content")));
+    // Added as a template adds it, so that the list's copy carries one too.
+    const auto& registry = ComponentRegistry::Inst();
+    auto* arrows = static_cast<Unit::UnitScrollArrowUI*>(
+        registry.AddComponentTo(*tmpl, *registry.Find<Unit::UnitScrollArrowUI>(), FieldLocation("test")));
+    arrows->targetScroll = scroll;
+    arrows->isPlayOnStart = false;
+    ASSERT_TRUE(UIAutomation::Press(dropdown->gameObject()));
+    auto* shown = dropdown->dropdownList()->GetComponent<Unit::UnitScrollArrowUI>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isInit());
+    EXPECT_FALSE(arrows->isInit());
 }
 
 TEST_F(DropdownExTest, WithoutItsLookItBuildsNoList) {

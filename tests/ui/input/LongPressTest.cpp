@@ -3,10 +3,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
 #include "ui/input/ButtonEx.h"
 #include "ui/input/LongPressEventTrigger.h"
 #include "ui/input/SelectButtonFrameRC.h"
+#include "ui/input/SelectButtonFrameUI.h"
 #include "ui/input/SliderUI.h"
 #include "ui/toolkit/ColorSetter.h"
 
@@ -148,4 +150,16 @@ TEST_F(LongPressTest, SelectionFrameSwitchesSidesOnEachClick) {
     EXPECT_EQ(frameGo->transform()->GetChild(1), left->transform());
     EXPECT_EQ(sides, (std::vector<bool>{true, false}));
     EXPECT_TRUE(earlier.empty());
+
+    // The panel around it names the sides and starts it on one.
+    frame->text_LName = MakeUIObject("LName", frameGo)->AddComponent<Engine::Text>();
+    frame->text_RName = MakeUIObject("RName", frameGo)->AddComponent<Engine::Text>();
+    auto* panel = MakeUIObject("Select")->AddComponent<SelectButtonFrameUI>();
+    panel->Apply("Home", "Away", true);
+    panel->frameRC = frame;
+    panel->Apply("Home", "Away", true);
+    EXPECT_EQ(frame->text_LName->text(), "Home");
+    EXPECT_EQ(frame->text_RName->text(), "Away");
+    EXPECT_TRUE(frame->isRight);
+    EXPECT_EQ(left->color(), Color::blue);
 }
