@@ -2,13 +2,13 @@
 
 #include "appearance/PlayerPartsTBL.h"
 #include "appearance/SafeCacheLoad.h"
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
-#include "core/Format.h"
+#include "club/roster/TeamInfo.h"
 #include "engine/asset/ControllerAsset.h"
 #include "engine/asset/Material.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/Texture.h"
-#include "match/data/TeamInfo.h"
 #include "tables/Default_Motion_ReplaceTBL.h"
 
 using BasicUnitResc = ResourceCaching::BasicUnitResc;

@@ -2,7 +2,7 @@
 
 #include "appearance/PartsSource.h"
 #include "appearance/ResourceBuilder.h"
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "ui/framework/GameObjectUtil.h"

@@ -4,12 +4,12 @@
 #include "appearance/PartsSettingTBL.h"
 #include "appearance/ResourceBuilder.h"
 #include "appearance/TeamPartsTBL.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "club/roster/TeamInfo.h"
 #include "core/AsyncAsset.h"
-#include "core/Format.h"
 #include "core/Resource.h"
 #include "engine/log/Debug.h"
-#include "match/data/TeamInfo.h"
-#include "match/Log.h"
 
 using PartsItemResc = ResourceCaching::PartsItemResc;
 using Vesk::Models::Resource;

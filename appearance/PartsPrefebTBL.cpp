@@ -1,6 +1,6 @@
 #include "appearance/PartsPrefebTBL.h"
 
-#include "core/StringUtil.h"
+#include "base/StringUtil.h"
 #include "tables/TableUtil.h"
 
 void PartsPrefeb::updateRescName() {

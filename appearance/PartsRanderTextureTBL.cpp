@@ -1,6 +1,6 @@
 #include "appearance/PartsRanderTextureTBL.h"
 
-#include "core/NumberParse.h"
+#include "base/NumberParse.h"
 #include "tables/TableUtil.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "appearance/PartsRescPathTBL.h"
 
-#include "core/StringUtil.h"
+#include "base/StringUtil.h"
 #include "tables/TableUtil.h"
 
 PartsRescPathData::PartsRescPathData(PartsRescType rescType, partsType type, std::string itemTag, bool isTeamCheck,

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "appearance/PartsType.h"
-#include "core/EnumNames.h"
-#include "core/ITable.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
+#include "base/EnumNames.h"
+#include "base/ITable.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
+#include "match/PartsType.h"
 
 #include <string>
 #include <string_view>

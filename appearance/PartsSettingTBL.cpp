@@ -1,7 +1,7 @@
 #include "appearance/PartsSettingTBL.h"
 
 #include "appearance/PartsRanderTextureTBL.h"
-#include "core/NumberParse.h"
+#include "base/NumberParse.h"
 #include "tables/TableUtil.h"
 
 namespace G = Vesk::Models::Graphics;

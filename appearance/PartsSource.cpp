@@ -3,7 +3,7 @@
 #include "appearance/PlayerPartsTBL.h"
 #include "appearance/PlayerScaleTBL.h"
 #include "appearance/TeamPartsTBL.h"
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "tables/PlayerTBL.h"
 

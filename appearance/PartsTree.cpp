@@ -1,6 +1,6 @@
 #include "appearance/PartsTree.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "appearance/PartsType.h"
 #include "appearance/PlayerParts.h"
-#include "core/Bit32Flag.h"
+#include "base/Bit32Flag.h"
 #include "engine/object/Ref.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "match/PartsType.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <array>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "appearance/ResourceCaching.h"
 #include "appearance/ResourcePathConfig.h"
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

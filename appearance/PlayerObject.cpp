@@ -4,18 +4,18 @@
 #include "appearance/PartsSource.h"
 #include "appearance/PlayerPartsTBL.h"
 #include "appearance/ResourceBuilder.h"
+#include "base/GameSetting.h"
 #include "club/card/PlayerBase.h"
-#include "core/GameSetting.h"
 #include "core/Resource.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/Prefab.h"
-#include "match/CarelessPitchType.h"
 #include "match/presentation/Graphics_ShadowSetter.h"
 #include "match/presentation/ShadowObject.h"
 #include "mechanism/actors/ActorObject.h"
+#include "mechanism/ball/CarelessPitchType.h"
 
 using Vesk::Mechanism::ActorObject;
 using Vesk::Mechanism::E_PLAYER_POSITION;

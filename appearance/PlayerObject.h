@@ -2,7 +2,7 @@
 
 #include "appearance/PlayerBiped.h"
 #include "appearance/PlayerParts.h"
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/object/Ref.h"
 #include "mechanism/actors/ActorGraphic.h"
 

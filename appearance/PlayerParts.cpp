@@ -5,7 +5,7 @@
 #include "appearance/PartsTree.h"
 #include "appearance/PlayerPartsTBL.h"
 #include "appearance/TeamPartsTBL.h"
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 

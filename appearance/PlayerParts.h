@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appearance/PartsType.h"
-#include "core/EnumNames.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "base/EnumNames.h"
+#include "match/PartsType.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <memory>
 #include <vector>

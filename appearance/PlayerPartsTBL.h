@@ -1,10 +1,10 @@
 #pragma once
 
-#include "appearance/PartsType.h"
-#include "core/ITable.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "base/ITable.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
+#include "match/PartsType.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <string>
 #include <string_view>

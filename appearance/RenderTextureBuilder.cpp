@@ -1,9 +1,9 @@
 #include "appearance/RenderTextureBuilder.h"
 
+#include "base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
-#include "match/Log.h"
 
 namespace Vesk {
 

@@ -12,15 +12,15 @@
 #include "appearance/ResourceBuilder.h"
 #include "appearance/SafeCacheLoad.h"
 #include "appearance/TeamPartsTBL.h"
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
-#include "core/Format.h"
+#include "club/roster/TeamInfo.h"
 #include "engine/asset/AssetCatalog.h"
 #include "engine/asset/Font.h"
 #include "engine/asset/Material.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/Texture.h"
 #include "engine/log/Debug.h"
-#include "match/data/TeamInfo.h"
 #include "tables/PlayerTBL.h"
 
 #include <initializer_list>

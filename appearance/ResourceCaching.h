@@ -1,9 +1,9 @@
 #pragma once
 
 #include "appearance/PlayerParts.h"
-#include "core/EnumNames.h"
-#include "match/data/MatchDataTypes.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "base/EnumNames.h"
+#include "club/roster/MatchDataTypes.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "appearance/ResourceCaching.h"
+#include "base/Log.h"
 #include "core/Resource.h"
-#include "match/Log.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ITable.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
+#include "base/ITable.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
 #include "match/presentation/ShaderConvert.h"
 
 #include <string>

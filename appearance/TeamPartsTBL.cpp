@@ -1,6 +1,6 @@
 #include "appearance/TeamPartsTBL.h"
 
-#include "appearance/PartsType.h"
+#include "match/PartsType.h"
 #include "tables/TableUtil.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Throughput of the composite formats that labels and logs use most, against a plain
 // std::to_chars of the same numbers as the reference.
 
+#include "base/Format.h"
 #include "bench/ReferenceMeasure.h"
-#include "core/Format.h"
 
 #include <benchmark/benchmark.h>
 

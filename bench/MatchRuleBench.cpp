@@ -3,9 +3,9 @@
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
-#include "match/GameLevel.h"
 #include "tables/DefaultBatterTBL.h"
 #include "tables/GameConfigTBL.h"
+#include "tables/GameLevel.h"
 #include "tables/GlobalConstTBL.h"
 
 #include <benchmark/benchmark.h>

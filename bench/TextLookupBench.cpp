@@ -2,10 +2,10 @@
 // and composite formatting of a looked-up text, against a plain hash-map read of the same
 // texts as the reference.
 
+#include "base/TableReader.h"
 #include "bench/ReferenceMeasure.h"
 #include "core/AppString.h"
 #include "core/AssetLoader.h"
-#include "core/TableReader.h"
 #include "core/Utility.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"

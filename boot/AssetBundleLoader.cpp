@@ -1,8 +1,8 @@
 #include "boot/AssetBundleLoader.h"
 
+#include "base/Format.h"
+#include "base/StringUtil.h"
 #include "core/AssetManager.h"
-#include "core/Format.h"
-#include "core/StringUtil.h"
 #include "engine/asset/Resources.h"
 #include "engine/log/Debug.h"
 

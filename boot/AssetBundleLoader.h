@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/AssetInstance.h"
-#include "core/EnumNames.h"
+#include "base/AssetInstance.h"
+#include "base/EnumNames.h"
 #include "engine/asset/Asset.h"
 #include "engine/asset/AssetBundle.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BreakType.h"
+#include "base/BreakType.h"
 #include "ui/framework/UIManager.h"
 
 // The break scene's screen root; so far only its choice of the notice for a break.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "boot/IClientDB.h"
-#include "core/Singleton.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "boot/Request.h"
 
+#include "base/Format.h"
 #include "boot/HttpGet.h"
-#include "core/Format.h"
 #include "engine/asset/ResourceRequest.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"

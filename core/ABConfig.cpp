@@ -1,6 +1,6 @@
 #include "core/ABConfig.h"
 
-#include "core/Config.h"
+#include "base/Config.h"
 #include "engine/platform/Paths.h"
 
 namespace AB {

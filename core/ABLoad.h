@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/OrderedMap.h"
 #include "core/ABBundle.h"
-#include "core/OrderedMap.h"
 #include "engine/object/MonoBehaviour.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "core/ABRescLoad.h"
 
+#include "base/Format.h"
 #include "core/ABUtil.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 
 namespace AB {

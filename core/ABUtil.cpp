@@ -1,8 +1,8 @@
 #include "core/ABUtil.h"
 
+#include "base/Format.h"
+#include "base/StringUtil.h"
 #include "core/ABConfig.h"
-#include "core/Format.h"
-#include "core/StringUtil.h"
 #include "engine/asset/Md5.h"
 #include "engine/log/Debug.h"
 

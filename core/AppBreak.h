@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BreakType.h"
+#include "base/BreakType.h"
 
 // The reason the break scene shows; app-level failures end there.
 class AppBreak {

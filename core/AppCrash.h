@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MsgID.h"
+#include "base/MsgID.h"
 
 #include <exception>
 #include <string>

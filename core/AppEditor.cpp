@@ -1,6 +1,6 @@
 #include "core/AppEditor.h"
 
-#include "core/AppLinks.h"
+#include "base/AppLinks.h"
 #include "core/AppScene.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Input.h"

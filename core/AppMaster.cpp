@@ -1,9 +1,9 @@
 #include "core/AppMaster.h"
 
-#include "core/AppLinks.h"
+#include "base/AppLinks.h"
+#include "base/GameSetting.h"
 #include "core/AppScene.h"
 #include "core/AppString.h"
-#include "core/GameSetting.h"
 #include "core/g_AppManager.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/MsgID.h"
 #include "core/AppData.h"
-#include "core/MsgID.h"
 
 #include <span>
 

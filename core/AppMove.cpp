@@ -1,6 +1,6 @@
 #include "core/AppMove.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Exception.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IAction.h"
+#include "base/IAction.h"
 
 #include <memory>
 #include <unordered_map>

@@ -1,9 +1,9 @@
 #include "core/AppScene.h"
 
-#include "core/AppLinks.h"
+#include "base/AppLinks.h"
+#include "base/Format.h"
 #include "core/AppMaster.h"
 #include "core/AssetLoader.h"
-#include "core/Format.h"
 #include "core/g_AppManager.h"
 #include "engine/asset/Resources.h"
 #include "engine/log/Debug.h"

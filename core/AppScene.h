@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IScene.h"
+#include "base/IScene.h"
+#include "base/Singleton.h"
 #include "core/SceneType.h"
-#include "core/Singleton.h"
 #include "core/TSceneManager.h"
 #include "engine/object/Ref.h"
 

@@ -1,7 +1,7 @@
 #include "core/AppSound.h"
 
-#include "core/AppLinks.h"
-#include "core/GameSetting.h"
+#include "base/AppLinks.h"
+#include "base/GameSetting.h"
 #include "tables/SoundGroupTBL.h"
 #include "tables/SoundListTBL.h"
 

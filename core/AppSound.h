@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/SoundList.h"
 #include "core/UIBGMManager.h"
 #include "core/UISoundManager.h"
+#include "tables/SoundList.h"
 
 // The sound of the screens outside the match: the lobby music and the UI sounds, each with its
 // manager, and a fallback sound list that no flow fills. Started by AppData.Initialize after the

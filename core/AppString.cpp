@@ -1,7 +1,7 @@
 #include "core/AppString.h"
 
-#include "core/Format.h"
-#include "core/TableLoadError.h"
+#include "base/Format.h"
+#include "base/TableLoadError.h"
 #include "engine/log/Debug.h"
 #include "net/PacketErrorStringTBL.h"
 #include "tables/StringTBL.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/GameSetting.h"
-#include "core/StringList.h"
+#include "base/GameSetting.h"
+#include "tables/StringList.h"
 #include "tables/StringPlayerTBL.h"
 
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "core/AssetLoader.h"
 
+#include "base/Config.h"
+#include "base/Format.h"
 #include "core/ABUtil.h"
-#include "core/Config.h"
-#include "core/Format.h"
 #include "core/Resource.h"
 #include "engine/asset/AssetBundleRequest.h"
 #include "engine/asset/ResourceRequest.h"

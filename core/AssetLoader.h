@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/AsyncAssetData.h"
 #include "core/ABBundle.h"
 #include "core/ABLoad.h"
 #include "core/ABRescLoad.h"
-#include "core/AsyncAssetData.h"
 #include "engine/asset/Asset.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/task/Task.h"

@@ -1,8 +1,8 @@
 #include "core/AssetManager.h"
 
-#include "core/Config.h"
-#include "core/Format.h"
-#include "core/JsonLoader.h"
+#include "base/Config.h"
+#include "base/Format.h"
+#include "base/JsonLoader.h"
 #include "engine/asset/SpriteAtlas.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/SpriteAtlasManager.h"

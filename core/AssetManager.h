@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "boot/AssetBundleLoader.h"
 #include "boot/AssetBundlePatchList.h"
 #include "core/AssetLoader.h"
-#include "core/Singleton.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AsyncAssetData.h"
+#include "base/AsyncAssetData.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/object/Ref.h"
 

@@ -1,6 +1,6 @@
 #include "core/CheatKeyBoxUI.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
 #include "engine/platform/Input.h"

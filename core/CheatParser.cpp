@@ -1,6 +1,6 @@
 #include "core/CheatParser.h"
 
-#include "core/NumberParse.h"
+#include "base/NumberParse.h"
 
 CheatParser::CheatParser(std::string_view line) {
     std::size_t start = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MoneyType.h"
+#include "base/MoneyType.h"
 
 #include <optional>
 #include <utility>

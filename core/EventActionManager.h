@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "core/IEventAction.h"
-#include "core/Singleton.h"
 #include "engine/object/Ref.h"
 #include "engine/task/Task.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // The kinds of queued result effect; also their order in the queue.
 VESK_ENUM(EventActionType, int,

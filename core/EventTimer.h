@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/EnumNames.h"
+#include "base/Singleton.h"
 #include "core/ActionTimer.h"
-#include "core/EnumNames.h"
-#include "core/Singleton.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FPSDisplay.h"
+#include "base/FPSDisplay.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
 #include "core/GameNewNotiList.h"
 #include "core/GameNotiType.h"
 #include "core/INoti.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
 #include "engine/object/Ref.h"
 
 #include <memory>

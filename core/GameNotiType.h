@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // Kinds of badge notice. Kinds below Max are plain: their notices act as one switch whatever
 // their values. Kinds from Max up are keyed by value (such as an emblem id).

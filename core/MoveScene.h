@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IAction.h"
+#include "base/IAction.h"
 #include "core/SceneType.h"
 
 // A numbered move: shut the open screens and jump to a scene and sub-scene. The pop-up form

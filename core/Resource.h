@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/AssetInstance.h"
+#include "base/AssetInstance.h"
+#include "base/Log.h"
 #include "core/AssetManager.h"
 #include "engine/asset/Resources.h"
 #include "engine/loop/Application.h"
-#include "match/Log.h"
 
 #include <array>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // The client's scenes. A member's name is the name of the engine scene loaded for it.
 VESK_ENUM(SceneType, int,

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/EnumNames.h"
+#include "base/Format.h"
 #include "core/AppScene.h"
-#include "core/EnumNames.h"
-#include "core/Format.h"
 #include "core/SoundFading.h"
 #include "engine/asset/AudioClip.h"
 #include "engine/audio/AudioClipData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ITable.h"
+#include "base/ITable.h"
 
 #include <span>
 #include <string_view>

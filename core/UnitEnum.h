@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // The enumerations of the unit views: a statistic numbered from 1, and the length of a name.
 namespace UnitEnum {

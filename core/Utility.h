@@ -1,19 +1,19 @@
 #pragma once
 
-#include "club/card/AddStatType.h"
-#include "club/card/PlayerStat.h"
+#include "base/Format.h"
+#include "base/GameSetting.h"
+#include "base/MoneyType.h"
+#include "base/SpriteAtlasType.h"
 #include "core/AppString.h"
-#include "core/Format.h"
-#include "core/GameSetting.h"
-#include "core/MoneyType.h"
-#include "core/SpriteAtlasType.h"
 #include "core/UnitEnum.h"
 #include "engine/math/Color.h"
-#include "match/PitchRelease.h"
+#include "mechanism/ball/PitchRelease.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "tables/PlayerPosition.h"
 #include "tables/StringPlayerTBL.h"
+#include "tables/card/AddStatType.h"
+#include "tables/card/PlayerStat.h"
 
 #include <cstdint>
 #include <functional>

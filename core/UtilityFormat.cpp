@@ -1,10 +1,10 @@
 // Manage::Utility: numbers, times and money as the screens show them.
 #include "core/Utility.h"
 
+#include "base/Utf16.h"
 #include "club/account/UserInfo.h"
 #include "core/AssetLoader.h"
 #include "core/ExpireTimer.h"
-#include "core/Utf16.h"
 #include "engine/asset/SpriteAtlas.h"
 #include "engine/platform/DateTime.h"
 #include "tables/content/CommonMoneyTypeTBL.h"

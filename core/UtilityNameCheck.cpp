@@ -1,8 +1,8 @@
 // Manage::Utility: checks of typed names, and the device facts the server is told.
 #include "core/Utility.h"
 
+#include "base/Utf16.h"
 #include "club/account/UserInfo.h"
-#include "core/Utf16.h"
 #include "engine/platform/Dns.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"

@@ -1,8 +1,8 @@
 #include "devserver/LocalServer.h"
 
+#include "base/EnumNames.h"
 #include "boot/Market.h"
 #include "boot/ServiceKit.h"
-#include "core/EnumNames.h"
 #include "devserver/HttpSite.h"
 #include "devserver/SiteTable.h"
 #include "devserver/Store.h"

@@ -1,6 +1,6 @@
 #include "devserver/TcpServer.h"
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "devserver/SessionTable.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"

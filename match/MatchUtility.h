@@ -1,16 +1,16 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "club/card/PlayerHand.h"
-#include "club/card/PlayerStat.h"
-#include "core/EnumNames.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "match/PitchRelease.h"
 #include "match/flow/IUtility.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/ball/PitchRelease.h"
+#include "tables/E_PLAYER_POSITION.h"
 #include "tables/PlayerPosition.h"
+#include "tables/card/PlayerStat.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "net/AESCipher.h"
 #include "net/PACKET_ENCRYPT_TYPE.h"
 

@@ -1,7 +1,7 @@
 #include "net/GServer.h"
 
+#include "base/Format.h"
 #include "club/teambuff/TeamUpgradeApply.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 
 namespace Net {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include "base/Singleton.h"
 #include "engine/object/Ref.h"
 #include "net/NetworkSocket.h"
 #include "net/NetworkTypes.h"

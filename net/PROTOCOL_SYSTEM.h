@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // The system message numbers, below every game and match message number in the frame's
 // message-number field. The transport handles them by itself.

@@ -1,6 +1,6 @@
 #include "net/Packet.h"
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/WallClock.h"
 

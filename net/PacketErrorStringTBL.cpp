@@ -1,9 +1,9 @@
 #include "net/PacketErrorStringTBL.h"
 
-#include "core/Format.h"
-#include "core/StringList.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
+#include "tables/StringList.h"
 
 std::string_view PacketErrorStringData::GetString(GameSetting::LANGUAGE language) const {
     const auto slot = static_cast<size_t>(language);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/GameSetting.h"
-#include "core/ITable.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
+#include "base/GameSetting.h"
+#include "base/ITable.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
 #include "net/PROTOCOL_TYPE.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "net/PacketRead.h"
 
-#include "core/Utf16.h"
+#include "base/Utf16.h"
 
 #include <bit>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "net/PacketWriter.h"
 
-#include "core/Utf16.h"
+#include "base/Utf16.h"
 #include "engine/log/Debug.h"
 #include "net/NetworkManager.h"
 

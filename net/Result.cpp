@@ -1,6 +1,6 @@
 #include "net/Result.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "core/Utility.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"

@@ -1,9 +1,9 @@
 #include "tables/AIPlayerChangeInduceTBL.h"
 
+#include "base/Format.h"
+#include "base/TableLoadError.h"
+#include "base/TableReader.h"
 #include "club/records/PitcherRecord.h"
-#include "core/Format.h"
-#include "core/TableLoadError.h"
-#include "core/TableReader.h"
 #include "engine/log/Debug.h"
 #include "match/player/Player.h"
 

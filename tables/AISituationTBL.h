@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "tables/ListTable.h"
 
 // Which bases are taken; Any only in a table row.

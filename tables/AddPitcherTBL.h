@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "tables/RuleVectorTBL.h"
 
 // The members in line order; the closing member counts them and has no line.

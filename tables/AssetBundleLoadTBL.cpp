@@ -1,7 +1,7 @@
 #include "tables/AssetBundleLoadTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
 
 std::string AssetBundleLoadTBL::ToString() const { return Text::Format("AssetBundleLoadTBL({0})", dicData_.size()); }

@@ -1,7 +1,7 @@
 #include "tables/AutoDefenseFormationTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
 
 std::string AutoDefenseFormationTBL::ToString() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // The kind of a pitch, as the pitch definition table gives it.
 VESK_ENUM(BallKind, int,

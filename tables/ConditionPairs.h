@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "core/TableRow.h"
+#include "base/EnumNames.h"
+#include "base/TableRow.h"
 
 #include <cstddef>
 #include <vector>

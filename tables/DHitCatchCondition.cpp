@@ -1,6 +1,6 @@
 #include "tables/DHitCatchCondition.h"
 
-#include "core/TableReader.h"
+#include "base/TableReader.h"
 #include "tables/ConditionPairs.h"
 
 bool LoadHitCatchConditions(std::string_view path, std::string_view file, std::vector<DHitCatchCondition>& rows) {

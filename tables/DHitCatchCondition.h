@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "core/Format.h"
-#include "core/ITable.h"
-#include "core/Singleton.h"
+#include "base/EnumNames.h"
+#include "base/Format.h"
+#include "base/ITable.h"
+#include "base/Singleton.h"
 
 #include <cstddef>
 #include <string>

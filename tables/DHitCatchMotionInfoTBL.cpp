@@ -1,7 +1,7 @@
 #include "tables/DHitCatchMotionInfoTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 
 std::string DHitCatchMotionInfoTBL::ToString() const {
     return Text::Format("DHitCatchMotionInfoTBL({0})", lstData.size());

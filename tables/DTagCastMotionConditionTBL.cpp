@@ -1,7 +1,7 @@
 #include "tables/DTagCastMotionConditionTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "tables/ConditionPairs.h"
 
 std::string DTagCastMotionConditionTBL::ToString() const {

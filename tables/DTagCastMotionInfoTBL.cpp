@@ -1,7 +1,7 @@
 #include "tables/DTagCastMotionInfoTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 
 std::string DTagCastMotionInfoTBL::ToString() const {
     return Text::Format("DTagCastMotionInfoTBL({0})", lstData.size());

@@ -1,7 +1,7 @@
 #include "tables/DThrowCatchMotionConditionTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "tables/ConditionPairs.h"
 
 std::string DThrowCatchMotionConditionTBL::ToString() const {

@@ -1,7 +1,7 @@
 #include "tables/DThrowCatchMotionInfoTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 
 std::string DThrowCatchMotionInfoTBL::ToString() const {
     return Text::Format("DThrowCatchMotionInfoTBL({0})", lstData.size());

@@ -1,7 +1,7 @@
 #include "tables/DThrowMotionConditionTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "tables/ConditionPairs.h"
 
 std::string DThrowMotionConditionTBL::ToString() const {

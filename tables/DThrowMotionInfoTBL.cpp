@@ -1,7 +1,7 @@
 #include "tables/DThrowMotionInfoTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 
 std::string DThrowMotionInfoTBL::ToString() const { return Text::Format("DThrowMotionInfoTBL({0})", lstData.size()); }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "appearance/Default_Motion_ReplaceClip.h"
-#include "core/EnumNames.h"
-#include "core/ITable.h"
-#include "core/Singleton.h"
+#include "base/EnumNames.h"
+#include "base/ITable.h"
+#include "base/Singleton.h"
+#include "tables/Default_Motion_ReplaceClip.h"
 
 #include <string>
 #include <string_view>

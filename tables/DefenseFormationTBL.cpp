@@ -1,7 +1,7 @@
 #include "tables/DefenseFormationTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 
 std::optional<Engine::Vector3> FormationData::PositionOf(Vesk::Mechanism::E_PLAYER_POSITION role) const {
     if (!Vesk::Mechanism::IsFielder(role)) return std::nullopt;

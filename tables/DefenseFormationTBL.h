@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/ITable.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
+#include "base/ITable.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <array>
 #include <deque>

@@ -1,6 +1,6 @@
 #include "tables/FixedConstTBL.h"
 
-#include "core/TableReader.h"
+#include "base/TableReader.h"
 
 bool LoadFixedConsts(std::string_view path, std::string_view file, std::span<float> datas) {
     TableReader reader;

@@ -1,7 +1,7 @@
 #include "tables/GameConfigTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
 
 std::string GameConfigTBL::ToString() const { return Text::Format("GameConfigTBL({0})", data.size()); }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "core/ITable.h"
-#include "core/Singleton.h"
-#include "match/GameLevel.h"
+#include "base/EnumNames.h"
+#include "base/ITable.h"
+#include "base/Singleton.h"
+#include "tables/GameLevel.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #include "tables/GameGlobal.h"
 
-#include "core/Format.h"
-#include "core/Utf16.h"
+#include "base/Format.h"
+#include "base/Utf16.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"

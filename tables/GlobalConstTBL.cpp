@@ -1,7 +1,7 @@
 #include "tables/GlobalConstTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
 
 std::string GlobalConstTBL::ToString() const { return Text::Format("GlobalConstTBL({0})", data.size()); }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Format.h"
-#include "core/ITable.h"
-#include "core/Singleton.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/ITable.h"
+#include "base/Singleton.h"
+#include "base/TableReader.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "tables/PlaySettingDefineTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
 
 std::string PlaySettingDefineTBL::ToString() const { return Text::Format("PlaySettingDefineTBL({0})", dic.size()); }

@@ -1,7 +1,7 @@
 #include "tables/PlaySettingTypeTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
 
 std::string PlaySettingTypeTBL::ToString() const { return Text::Format("PlaySettingTypeTBL({0})", dic.size()); }

@@ -1,7 +1,7 @@
 #include "tables/PlayTypeSettingTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
 
 std::string PlayTypeSettingTBL::ToString() const { return Text::Format("PlayTypeSettingTBL({0})", dicData.size()); }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ConditionState.h"
-#include "core/ITable.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
+#include "base/ConditionState.h"
+#include "base/ITable.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
 #include "engine/platform/DateTime.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "club/card/AddStatType.h"
-#include "core/ITable.h"
-#include "core/Singleton.h"
+#include "base/ITable.h"
+#include "base/Singleton.h"
+#include "tables/card/AddStatType.h"
 
 #include <string>
 #include <string_view>

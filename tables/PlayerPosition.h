@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // A field position, or a card's main position. SP, RP and CP are the pitcher roles of a staff;
 // the values index the position-fitness arrays.

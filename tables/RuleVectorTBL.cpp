@@ -1,7 +1,7 @@
 #include "tables/RuleVectorTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
 
 bool LoadRuleVector(std::string_view path, std::string_view file, std::size_t cell, std::size_t count,

@@ -1,7 +1,7 @@
 #include "tables/RunPathTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 
 std::string RunPathTBL::ToString() const { return Text::Format("RunPathTBL({0})", hashData.size()); }
 

@@ -1,6 +1,6 @@
 #include "tables/RunnerEventMotionTBL.h"
 
-#include "core/TableReader.h"
+#include "base/TableReader.h"
 
 bool RunnerEventMotionTBL::Initialize() { return LoadData("TBL", "REventMotionData"); }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ITable.h"
-#include "core/Singleton.h"
-#include "mechanism/REventMotionData.h"
+#include "base/ITable.h"
+#include "base/Singleton.h"
+#include "tables/REventMotionData.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "tables/RunnerMotionConstTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
 
 std::string RunnerMotionConstTBL::ToString() const { return Text::Format("RunnerMotionConstTBL({0})", data.size()); }

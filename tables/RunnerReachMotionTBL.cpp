@@ -1,6 +1,6 @@
 #include "tables/RunnerReachMotionTBL.h"
 
-#include "core/TableReader.h"
+#include "base/TableReader.h"
 
 using Vesk::Mechanism::REACH_ACT_CHECK_TYPE;
 using Vesk::Mechanism::RReachMotion;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ITable.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
-#include "mechanism/RReachMotionData.h"
+#include "base/ITable.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
+#include "tables/RReachMotionData.h"
 
 #include <string>
 #include <string_view>

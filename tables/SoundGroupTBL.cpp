@@ -1,6 +1,6 @@
 #include "tables/SoundGroupTBL.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "tables/TableUtil.h"
 
 std::string SoundGroupTBL::ToString() const { return Text::Format("SoundGroupTBL({0})", dicData.size()); }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ITable.h"
-#include "core/Singleton.h"
-#include "core/SoundList.h"
+#include "base/ITable.h"
+#include "base/Singleton.h"
+#include "tables/SoundList.h"
 
 #include <string>
 

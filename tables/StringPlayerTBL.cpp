@@ -1,7 +1,7 @@
 #include "tables/StringPlayerTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 
 std::string_view StringPlayerData::GetString(StringPlayerType type, GameSetting::LANGUAGE language) const {
     const auto slot = static_cast<size_t>(type);

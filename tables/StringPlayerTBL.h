@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "core/GameSetting.h"
-#include "core/ITable.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
-#include "core/StringList.h"
+#include "base/EnumNames.h"
+#include "base/GameSetting.h"
+#include "base/ITable.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
+#include "tables/StringList.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/GameSetting.h"
-#include "core/ITable.h"
-#include "core/Singleton.h"
-#include "core/StringList.h"
+#include "base/GameSetting.h"
+#include "base/ITable.h"
+#include "base/Singleton.h"
+#include "tables/StringList.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "tables/StringTipTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Format.h"
-#include "core/ITable.h"
-#include "core/TableReader.h"
-#include "core/TableRow.h"
+#include "base/Format.h"
+#include "base/ITable.h"
+#include "base/TableReader.h"
+#include "base/TableRow.h"
 #include "engine/log/Debug.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "core/ITable.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
+#include "base/EnumNames.h"
+#include "base/ITable.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>

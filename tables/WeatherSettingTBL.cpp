@@ -1,7 +1,7 @@
 #include "tables/WeatherSettingTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "tables/TableUtil.h"
 #include "tables/WeightedDraw.h"
 

@@ -1,5 +1,5 @@
-#include "core/Config.h"
-#include "core/SceneList.h"
+#include "base/Config.h"
+#include "base/SceneList.h"
 #include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

@@ -1,7 +1,7 @@
 #include "club/account/GameMoney.h"
 
-#include "core/EnumNames.h"
-#include "core/Format.h"
+#include "base/EnumNames.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 
 #include <cstdint>

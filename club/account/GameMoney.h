@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/MoneyType.h"
 #include "club/goods/GMoneyData.h"
-#include "core/MoneyType.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "club/account/UserInfo.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "tables/progression/TeamLevelTBL.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/MoneyType.h"
+#include "base/Singleton.h"
 #include "club/account/Account.h"
 #include "club/account/GameMoney.h"
-#include "core/MoneyType.h"
-#include "core/Singleton.h"
 #include "engine/platform/DateTime.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "club/campaign/ChapterBase.h"
 #include "club/campaign/GameDataLink.h"
-#include "core/Singleton.h"
 
 #include <memory>
 #include <vector>

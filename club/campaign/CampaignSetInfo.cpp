@@ -2,8 +2,8 @@
 
 #include "club/card/PlayerBase.h"
 #include "club/roster/TeamFactory.h"
+#include "club/roster/TeamInfo.h"
 #include "engine/log/Debug.h"
-#include "match/data/TeamInfo.h"
 #include "match/setup/DataManager.h"
 #include "tables/content/TeamListTBL.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "club/campaign/StageBase.h"
-#include "club/progression/ITerms.h"
 #include "tables/progression/CampaignChapterTBL.h"
+#include "tables/progression/ITerms.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "club/card/CardListUtility.h"
 
+#include "base/StringUtil.h"
 #include "club/card/PlayerBase.h"
-#include "core/StringUtil.h"
 #include "core/Utility.h"
 #include "engine/log/Debug.h"
 #include "tables/PlayerTBL.h"

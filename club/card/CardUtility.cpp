@@ -1,9 +1,9 @@
 #include "club/card/CardUtility.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "core/AppResc.h"
 #include "core/AssetLoader.h"
-#include "core/Format.h"
 #include "core/Utility.h"
 #include "engine/asset/Texture.h"
 #include "engine/log/Debug.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SpriteAtlasType.h"
+#include "base/SpriteAtlasType.h"
 
 #include <memory>
 #include <optional>

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "club/card/IRating.h"
+#include "base/Bit32Flag.h"
+#include "base/ConditionState.h"
+#include "base/EnumNames.h"
 #include "club/card/PlayerHand.h"
 #include "club/card/PlayerLineupUnit.h"
-#include "club/card/PlayerStat.h"
-#include "club/card/StatUnit.h"
-#include "core/Bit32Flag.h"
-#include "core/ConditionState.h"
-#include "core/EnumNames.h"
 #include "engine/platform/DateTime.h"
 #include "tables/CardKindType.h"
 #include "tables/PlayerPosition.h"
+#include "tables/card/IRating.h"
+#include "tables/card/PlayerStat.h"
+#include "tables/card/StatUnit.h"
 #include "tables/progression/StuffTypes.h"
 
 #include <array>

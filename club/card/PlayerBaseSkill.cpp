@@ -1,6 +1,6 @@
 #include "club/card/PlayerBaseSkill.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "tables/PlayerDefineKindTBL.h"
 #include "tables/PlayerSkillTBL.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "club/card/IRating.h"
 #include "club/card/PlayerBase.h"
 #include "tables/CardKindType.h"
+#include "tables/card/IRating.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Bit32Flag.h"
 #include "club/card/PlayerBase.h"
-#include "club/card/StatUnit.h"
-#include "core/Bit32Flag.h"
+#include "tables/card/StatUnit.h"
 
 #include <map>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "club/card/IRating.h"
+#include "base/OrderedMap.h"
 #include "club/card/PlayerBase.h"
 #include "club/stuff/IPlayerStuff.h"
 #include "club/stuff/StuffSetUnit.h"
 #include "club/stuff/StuffUnit.h"
 #include "club/stuff/StuffUnitHolder.h"
-#include "core/OrderedMap.h"
+#include "tables/card/IRating.h"
 
 #include <memory>
 #include <utility>

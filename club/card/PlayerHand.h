@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // The batting-hand code of the player table: throwing hand, then batting hand (B bats both ways).
 VESK_ENUM(PlayerHand, int, (RTRH, 0), (RTLH, 1), (LTRH, 2), (LTLH, 3), (RTBH, 4), (LTBH, 5), (TOTAL, 6))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "club/card/IRating.h"
+#include "tables/card/IRating.h"
 
 #include <concepts>
 #include <memory>

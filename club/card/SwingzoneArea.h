@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // The nine swing zones of the strike zone, row by row from the top; left is towards -x.
 VESK_ENUM(SwingzoneArea, int,

@@ -1,6 +1,6 @@
 #include "club/collection/CardManager.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "tables/content/GameCommonTBL.h"
 

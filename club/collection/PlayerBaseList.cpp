@@ -1,8 +1,8 @@
 #include "club/collection/PlayerBaseList.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/PlayerFactory.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 
 #include <algorithm>

@@ -3,11 +3,11 @@
 #include "club/card/PlayerBase.h"
 #include "club/items/ItemBase.h"
 #include "club/items/ItemManager.h"
-#include "club/progression/PlayerLevelupExpList.h"
 #include "tables/PlayerDefineKindTBL.h"
 #include "tables/content/ItemTBL.h"
 #include "tables/progression/PlayerEnchantTBL.h"
 #include "tables/progression/PlayerLevelupExpData.h"
+#include "tables/progression/PlayerLevelupExpList.h"
 #include "tables/progression/PlayerLevelupExpTBL.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Bit32Flag.h"
 #include "club/roster/UserTeamData.h"
-#include "core/Bit32Flag.h"
 
 #include <vector>
 

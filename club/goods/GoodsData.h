@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/MoneyType.h"
 #include "club/goods/BuyOption.h"
 #include "club/goods/ShopEventInfo.h"
 #include "club/goods/ShopType.h"
 #include "core/ExpireTimer.h"
-#include "core/MoneyType.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
 #include "club/goods/GoodsData.h"
 #include "core/ExpireTimer.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // The kinds a shop's goods entry is described by.
 VESK_ENUM(ShopBuyType, int, (Shop, 0), (Free_Item, 1), (User_Item, 2))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "club/progression/ItemUnit.h"
 #include "core/ExpireTimer.h"
 #include "tables/content/ItemTBL.h"
+#include "tables/progression/ItemUnit.h"
 
 #include <memory>
 

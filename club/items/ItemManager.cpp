@@ -1,7 +1,7 @@
 #include "club/items/ItemManager.h"
 
+#include "base/Format.h"
 #include "club/account/UserInfo.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 
 #include <algorithm>

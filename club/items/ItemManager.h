@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "club/items/ItemBase.h"
 #include "club/items/UseItemResultInfo.h"
-#include "core/Singleton.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "club/progression/ItemUnit.h"
+#include "tables/progression/ItemUnit.h"
 
 // An item with how many of it a dialog has chosen to spend (the speed-up choice).
 struct ItemUnitCalc : ItemUnit {

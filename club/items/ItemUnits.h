@@ -1,6 +1,6 @@
 #pragma once
 
-#include "club/progression/ItemUnit.h"
+#include "tables/progression/ItemUnit.h"
 
 #include <memory>
 #include <vector>

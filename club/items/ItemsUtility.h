@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/MoneyType.h"
 #include "club/items/PackageContentInfo.h"
 #include "club/items/UseItemResultInfo.h"
-#include "core/MoneyType.h"
 #include "tables/content/ItemTBL.h"
 
 #include <optional>

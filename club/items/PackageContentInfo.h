@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 VESK_ENUM(PackageContentType, int, (Item, 0), (PlayerCard, 1), (Max, 2))
 

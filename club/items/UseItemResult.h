@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // One thing an item use gave. A plain value.
 struct UseItemResult {

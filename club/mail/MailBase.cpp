@@ -1,6 +1,6 @@
 #include "club/mail/MailBase.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 
 MailBase::MailBase(std::int64_t mailUID, int mailTID, bool isAttachItem, bool isCanRemove, bool isUnlimited,

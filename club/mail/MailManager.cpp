@@ -1,6 +1,6 @@
 #include "club/mail/MailManager.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 
 #include <algorithm>

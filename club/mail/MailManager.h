@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "club/mail/MailBase.h"
-#include "core/Singleton.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // A 3 x 3 grid over the strike zone, row by row from the top, each row from its smaller
 // horizontal coordinate. Max is no location.

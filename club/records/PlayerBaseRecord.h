@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // The index of a card's real-life season record values, in the column order of the real-life
 // record table after its card id: the batting line, then the pitching line.

@@ -1,6 +1,6 @@
 #include "club/records/RecordCalc.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 #include "club/records/RecordUtility.h"
 
+#include "base/Format.h"
 #include "club/records/BatterRecord.h"
 #include "club/records/PitcherRecord.h"
 #include "club/records/PlayerBaseRecord.h"
 #include "club/records/RealRecord.h"
 #include "club/records/RecordCalc.h"
 #include "club/records/TotalRecord.h"
-#include "core/Format.h"
 #include "core/Utility.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "club/records/StreakRecord.h"
 
+#include "base/Format.h"
 #include "club/records/RecordCompare.h"
-#include "core/Format.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "club/records/IRecord.h"
-#include "core/EnumNames.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "club/records/UserRecord.h"
 
-#include "core/Format.h"
-#include "core/Rounding.h"
+#include "base/Format.h"
+#include "base/Rounding.h"
 #include "core/Utility.h"
 #include "ui/toolkit/UIColor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "core/OrderedMap.h"
+#include "base/EnumNames.h"
+#include "base/OrderedMap.h"
 
 #include <memory>
 #include <vector>

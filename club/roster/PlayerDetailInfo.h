@@ -1,10 +1,10 @@
 #pragma once
 
-#include "club/card/PlayerPitchStat.h"
-#include "club/card/PlayerStat.h"
 #include "club/enchant/PlayerDetailEnchantInfo.h"
 #include "club/enchant/PlayerDetailStuffInfo.h"
 #include "tables/PlayerPosition.h"
+#include "tables/card/PlayerPitchStat.h"
+#include "tables/card/PlayerStat.h"
 
 #include <array>
 #include <memory>

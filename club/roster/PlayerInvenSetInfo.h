@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "core/ListSort.h"
+#include "base/EnumNames.h"
+#include "base/ListSort.h"
 
 #include <map>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "club/roster/Roster.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/UserTeamManager.h"
 #include "club/teambuff/TeamBuffUtility.h"
 #include "club/uniform/TeamUniformUtility.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 #include "tables/progression/TeamBadgeTBL.h"
 #include "tables/progression/UniformListTBL.h"

@@ -1,7 +1,7 @@
 #include "club/roster/RosterList.h"
 
+#include "base/Format.h"
 #include "club/roster/Roster.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "club/roster/RosterRuleUtility.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/CardManager.h"
 #include "club/roster/LineupSlotUtility.h"
 #include "club/roster/Roster.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "club/card/PlayerStat.h"
 #include "tables/PlayerPosition.h"
+#include "tables/card/PlayerStat.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/data/MatchDataTypes.h"
+#include "club/roster/MatchDataTypes.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "club/season/MatchSvrAddress.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "club/season/MatchSvrInfo.h"
 #include "club/season/SeasonInfo.h"
 #include "club/season/SeasonRank.h"
 #include "club/season/SeasonRecord.h"
 #include "club/season/SeasonRound.h"
-#include "core/Singleton.h"
 #include "match/data/MatchInfo.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "club/stuff/StuffBase.h"
-#include "core/Singleton.h"
 
 #include <memory>
 #include <optional>

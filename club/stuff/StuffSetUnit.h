@@ -1,7 +1,7 @@
 #pragma once
 
-#include "club/card/IRating.h"
-#include "club/card/StatUnit.h"
+#include "tables/card/IRating.h"
+#include "tables/card/StatUnit.h"
 #include "tables/progression/StuffSetItemTBL.h"
 
 #include <optional>

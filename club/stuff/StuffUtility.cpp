@@ -1,10 +1,10 @@
 #include "club/stuff/StuffUtility.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseStuffment.h"
 #include "club/collection/CardManager.h"
 #include "club/stuff/StuffManager.h"
-#include "core/Format.h"
 #include "core/Utility.h"
 #include "tables/progression/StuffSetItemTBL.h"
 

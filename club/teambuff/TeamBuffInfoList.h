@@ -1,8 +1,8 @@
 #pragma once
 
-#include "club/progression/TermsInfo.h"
 #include "club/teambuff/TeamBuffBase.h"
 #include "club/teambuff/TeamBuffInfo.h"
+#include "tables/progression/TermsInfo.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "club/progression/TermsInfo.h"
+#include "base/Singleton.h"
 #include "club/teambuff/TeamBuffBase.h"
 #include "club/teambuff/TeamDeckInfo.h"
-#include "core/Singleton.h"
+#include "tables/progression/TermsInfo.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "club/teambuff/TeamBuffUtility.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/CardManager.h"
 #include "club/teambuff/TermsMatch.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 #include "tables/progression/TeamBuffCardKindTBL.h"
 #include "tables/progression/TeamBuffTBL.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "club/roster/Roster.h"
-#include "core/EnumNames.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "club/teambuff/TeamUpgradeManager.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "core/Utility.h"
 #include "engine/log/Debug.h"
 #include "tables/progression/TeamUpgradeTBL.h"

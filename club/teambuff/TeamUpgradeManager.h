@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
 #include "club/teambuff/TeamUpgradeRuneBase.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
 
 #include <array>
 #include <string>

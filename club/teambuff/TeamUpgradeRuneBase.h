@@ -1,8 +1,8 @@
 #pragma once
 
-#include "club/card/IRating.h"
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "core/ExpireTimer.h"
+#include "tables/card/IRating.h"
 
 struct TeamUpgradeData;
 

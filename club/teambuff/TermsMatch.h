@@ -1,7 +1,7 @@
 #pragma once
 
-#include "club/progression/TermsInfo.h"
 #include "tables/progression/TeamBuffTypes.h"
+#include "tables/progression/TermsInfo.h"
 
 class PlayerBase;
 struct TeamBuffData;

@@ -1,11 +1,11 @@
 #include "club/tendency/PlayerTendencyAnswer.h"
 
+#include "base/Format.h"
 #include "club/account/UserInfo.h"
 #include "club/card/PlayerBase.h"
 #include "club/items/ItemManager.h"
 #include "club/stuff/StuffUtility.h"
 #include "club/tendency/TendencyUtility.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 
 #include <memory>

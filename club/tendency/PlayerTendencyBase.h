@@ -1,9 +1,9 @@
 #pragma once
 
-#include "club/card/IRating.h"
+#include "base/OrderedMap.h"
 #include "club/tendency/PlayerTendencyKindNodeBaseList.h"
 #include "club/tendency/PlayerTendencyNodeBase.h"
-#include "core/OrderedMap.h"
+#include "tables/card/IRating.h"
 
 #include <memory>
 #include <set>

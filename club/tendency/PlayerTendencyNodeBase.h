@@ -1,7 +1,7 @@
 #pragma once
 
-#include "club/card/IRating.h"
 #include "club/tendency/IPlayerTendencyNode.h"
+#include "tables/card/IRating.h"
 
 // A node a card has developed: its row and the points it holds. Owned by the card's tree; the
 // row belongs to the design table and, like the card, does not outlive the next table reload.

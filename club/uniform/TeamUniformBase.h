@@ -1,7 +1,7 @@
 #pragma once
 
-#include "club/card/IRating.h"
 #include "core/ExpireTimer.h"
+#include "tables/card/IRating.h"
 
 struct UniformListData;
 

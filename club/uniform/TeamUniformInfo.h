@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Bit32Flag.h"
 #include "club/uniform/TeamUniformBase.h"
-#include "core/Bit32Flag.h"
 #include "engine/platform/DateTime.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "club/uniform/TeamUniformBase.h"
-#include "core/Singleton.h"
 
 #include <memory>
 #include <vector>

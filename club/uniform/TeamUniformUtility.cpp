@@ -1,14 +1,14 @@
 #include "club/uniform/TeamUniformUtility.h"
 
+#include "base/Format.h"
 #include "club/account/UserInfo.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/Roster.h"
 #include "club/roster/UserTeamManager.h"
 #include "club/uniform/UniformPlayerInfo.h"
 #include "core/AssetLoader.h"
-#include "core/Format.h"
-#include "engine/log/Debug.h"
 #include "engine/asset/Texture2D.h"
+#include "engine/log/Debug.h"
 #include "tables/progression/UniformListTBL.h"
 
 namespace TeamUniform {

@@ -1,7 +1,7 @@
 #include "club/uniform/UniformPlayerInfo.h"
 
 #include "club/card/PlayerBase.h"
-#include "club/progression/UniformSetTerms.h"
+#include "tables/progression/UniformSetTerms.h"
 
 namespace TeamUniform {
 

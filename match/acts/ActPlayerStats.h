@@ -1,7 +1,7 @@
 #pragma once
 
-#include "club/card/PlayerStat.h"
 #include "engine/math/Vector2.h"
+#include "tables/card/PlayerStat.h"
 
 namespace Match {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Log.h"
 #include "engine/math/Vector2.h"
-#include "match/Log.h"
 #include "match/state/IPrePitchActs.h"
 #include "match/state/MatchTypes.h"
 

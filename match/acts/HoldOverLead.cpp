@@ -1,4 +1,3 @@
-#include "club/card/PlayerStat.h"
 #include "match/MatchUtility.h"
 #include "match/acts/Hold.h"
 #include "match/acts/OverLead.h"
@@ -11,6 +10,7 @@
 #include "mechanism/hub/Instance.h"
 #include "mechanism/hub/Option.h"
 #include "tables/GlobalConstTBL.h"
+#include "tables/card/PlayerStat.h"
 
 namespace Match {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "match/acts/GameAct.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 namespace Match {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "club/card/PlayerStat.h"
 #include "engine/math/Vector3.h"
-#include "match/PitchRelease.h"
+#include "mechanism/ball/PitchRelease.h"
+#include "tables/card/PlayerStat.h"
 
 namespace Match {
 

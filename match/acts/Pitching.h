@@ -2,9 +2,9 @@
 
 #include "club/card/SwingzoneArea.h"
 #include "engine/math/Vector2.h"
-#include "match/CarelessPitchType.h"
-#include "match/PitchRelease.h"
 #include "match/acts/GameAct.h"
+#include "mechanism/ball/CarelessPitchType.h"
+#include "mechanism/ball/PitchRelease.h"
 
 namespace Vesk::Mechanism {
 class BallManager;

@@ -1,6 +1,5 @@
 #include "match/acts/Shift.h"
 
-#include "club/card/PlayerStat.h"
 #include "match/flow/MatchParts.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
@@ -11,6 +10,7 @@
 #include "mechanism/hub/Instance.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AutoDefenseFormationTBL.h"
+#include "tables/card/PlayerStat.h"
 
 namespace Match {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "club/card/PlayerStat.h"
-#include "club/card/StatUnit.h"
+#include "tables/card/PlayerStat.h"
+#include "tables/card/StatUnit.h"
 
 #include <map>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "engine/math/Vector3.h"
 #include "match/acts/GameAct.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/hub/MBaseType.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 
 namespace Match {

@@ -1,8 +1,8 @@
 #include "match/camera/CameraDataTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
-#include "core/TableRow.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
+#include "base/TableRow.h"
 #include "engine/log/Debug.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Log.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/object/Ref.h"
-#include "match/Log.h"
 #include "match/camera/CameraData.h"
 
 #include <optional>

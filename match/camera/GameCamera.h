@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include "base/Singleton.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "match/camera/ACamera.h"

@@ -1,7 +1,7 @@
 #include "match/camera/HitCameraMovementTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
 
 std::string HitCameraMovementTBL::ToString() const { return Text::Format("HitCameraMovementTBL ({0})", Count); }

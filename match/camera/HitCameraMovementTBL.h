@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "core/ITable.h"
-#include "core/Singleton.h"
+#include "base/EnumNames.h"
+#include "base/ITable.h"
+#include "base/Singleton.h"
 
 #include <array>
 #include <string>

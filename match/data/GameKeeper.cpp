@@ -1,10 +1,10 @@
 #include "match/data/GameKeeper.h"
 
-#include "core/EnumNames.h"
-#include "core/Format.h"
+#include "base/EnumNames.h"
+#include "base/Format.h"
+#include "club/roster/TeamInfo.h"
 #include "engine/log/Debug.h"
 #include "match/data/GameRecorder.h"
-#include "match/data/TeamInfo.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
 #include "match/state/GameInfo.h"

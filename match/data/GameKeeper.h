@@ -3,14 +3,14 @@
 #include "club/records/BatterRecord.h"
 #include "club/records/PitcherRecord.h"
 #include "club/records/StreakRecord.h"
+#include "club/roster/MatchDataTypes.h"
 #include "match/data/ChangeData.h"
 #include "match/data/GameSituation.h"
-#include "match/data/MatchDataTypes.h"
 #include "match/data/TeamKeepData.h"
 #include "match/data/xPlayerRecord.h"
 #include "match/setup/GameMode.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "net/Result.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <functional>
 #include <memory>

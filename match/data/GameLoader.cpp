@@ -1,11 +1,11 @@
 #include "match/data/GameLoader.h"
 
+#include "base/Format.h"
 #include "club/records/BatterRecord.h"
 #include "club/records/PitcherRecord.h"
 #include "club/records/StreakRecord.h"
 #include "club/records/TeamRecord.h"
 #include "club/records/UserPlayPattern.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 #include "match/data/GameKeeper.h"
 #include "match/data/GameRecorder.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "match/data/MatchDataTypes.h"
+#include "club/roster/MatchDataTypes.h"
 #include "match/data/xPlayerRecord.h"
 #include "match/data/xTeamLoadInfo.h"
 #include "match/setup/GameMode.h"
 #include "match/setup/IGameLoader.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <memory>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "club/records/BatterRecord.h"
 #include "club/records/PitcherRecord.h"
 #include "club/records/StreakRecord.h"
+#include "club/roster/MatchDataTypes.h"
 #include "match/data/GameSituation.h"
-#include "match/data/MatchDataTypes.h"
 #include "match/data/RecordLinks.h"
 #include "match/data/TeamRecorder.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "club/roster/MatchDataTypes.h"
 #include "match/data/GameScoreboard.h"
 #include "match/data/GameSituation.h"
-#include "match/data/MatchDataTypes.h"
 
 #include <memory>
 

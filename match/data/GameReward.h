@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/MoneyType.h"
 #include "club/items/ItemUnits.h"
-#include "club/progression/ItemUnit.h"
-#include "core/MoneyType.h"
+#include "tables/progression/ItemUnit.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "club/roster/MatchDataTypes.h"
 #include "match/data/BaseRecord.h"
-#include "match/data/MatchDataTypes.h"
 #include "match/data/ScoreInfo.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "match/data/GameSituation.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 
 #include <algorithm>
 

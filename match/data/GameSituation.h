@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "match/data/MatchDataTypes.h"
+#include "base/EnumNames.h"
+#include "club/roster/MatchDataTypes.h"
 #include "tables/PlayerPosition.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "match/data/SetInfo.h"
 
-#include "core/Config.h"
+#include "base/Config.h"
 
 namespace Match {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/GameLevel.h"
 #include "match/state/MatchTypes.h"
+#include "tables/GameLevel.h"
 
 namespace Match {
 

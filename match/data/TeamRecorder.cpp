@@ -2,8 +2,8 @@
 
 #include "club/card/PlayerBase.h"
 #include "club/records/TeamRecord.h"
+#include "club/roster/TeamInfo.h"
 #include "match/data/GameRecorder.h"
-#include "match/data/TeamInfo.h"
 #include "match/player/Player.h"
 #include "match/state/Team.h"
 

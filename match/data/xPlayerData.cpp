@@ -1,9 +1,9 @@
 #include "match/data/xPlayerData.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseStatus.h"
 #include "club/collection/PlayerFactory.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 
 namespace Match {

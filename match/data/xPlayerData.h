@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ConditionState.h"
-#include "core/OrderedMap.h"
+#include "base/ConditionState.h"
+#include "base/OrderedMap.h"
 #include "tables/PlayerPosition.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Format.h"
 #include "club/records/StreakRecord.h"
-#include "core/Format.h"
 
 #include <string>
 

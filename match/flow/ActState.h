@@ -1,12 +1,12 @@
 #pragma once
 
-#include "match/Log.h"
+#include "base/Log.h"
 #include "match/state/IActState.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/ball/ObjectReportType.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/MBaseType.h"
 #include "tables/AISituationTBL.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "match/flow/BasePlayModule.h"
 
-#include "core/FPSDisplay.h"
-#include "core/GameSetting.h"
+#include "base/FPSDisplay.h"
+#include "base/GameSetting.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "match/acts/Batting.h"

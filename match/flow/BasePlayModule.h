@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CustomTimer.h"
+#include "base/CustomTimer.h"
 #include "engine/math/Vector2.h"
 #include "match/flow/GameSpeedTBL.h"
 #include "match/flow/Module.h"

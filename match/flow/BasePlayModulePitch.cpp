@@ -2,9 +2,7 @@
 // pitch without a hit, the wild pitch and the pick-off throw.
 #include "match/flow/BasePlayModule.h"
 
-#include "club/card/PlayerDefinePitch.h"
-#include "club/card/PlayerPitchStat.h"
-#include "core/GameSetting.h"
+#include "base/GameSetting.h"
 #include "match/MatchUtility.h"
 #include "match/acts/Batting.h"
 #include "match/acts/GameAct.h"
@@ -31,6 +29,8 @@
 #include "tables/IngameCommonTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "tables/ball/BallDataTBL.h"
+#include "tables/card/PlayerDefinePitch.h"
+#include "tables/card/PlayerPitchStat.h"
 
 #include <algorithm>
 #include <cmath>

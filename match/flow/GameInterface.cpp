@@ -1,7 +1,7 @@
 #include "match/flow/GameInterface.h"
 
+#include "base/GameSetting.h"
 #include "club/card/PlayerBase.h"
-#include "core/GameSetting.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "match/MatchUtility.h"

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "club/card/PlayerStat.h"
 #include "club/card/SwingzoneArea.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Event.h"
-#include "match/PitchRelease.h"
 #include "match/data/ChangeData.h"
 #include "match/setup/GameMode.h"
 #include "match/state/MatchTypes.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/ball/PitchRelease.h"
+#include "tables/E_PLAYER_POSITION.h"
+#include "tables/card/PlayerStat.h"
 
 #include <any>
 #include <map>

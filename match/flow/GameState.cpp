@@ -1,6 +1,6 @@
 #include "match/flow/GameState.h"
 
-#include "match/Log.h"
+#include "base/Log.h"
 #include "match/flow/GameModule.h"
 #include "match/flow/MatchParts.h"
 #include "match/game/GameManager.h"

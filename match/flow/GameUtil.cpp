@@ -1,6 +1,5 @@
 #include "match/flow/GameUtil.h"
 
-#include "club/card/PlayerPitchStat.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Camera.h"
@@ -16,6 +15,7 @@
 #include "mechanism/hub/Instance.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "tables/ball/BallDataTBL.h"
+#include "tables/card/PlayerPitchStat.h"
 #include "ui/framework/MainUI.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "club/card/PlayerStat.h"
 #include "match/flow/IUtility.h"
+#include "tables/card/PlayerStat.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 
 #include "match/data/ChangeData.h"
 #include "match/state/MatchTypes.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/hub/CallBackManager.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <vector>
 

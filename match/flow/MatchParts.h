@@ -4,10 +4,10 @@
 #include "match/flow/GameStateType.h"
 #include "match/presentation/GameSoundTypes.h"
 #include "match/setup/GameMode.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/ball/ObjectReportType.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/Instance.h"
+#include "tables/E_PLAYER_POSITION.h"
 #include "tables/presentation/CommentarySituation.h"
 #include "tables/presentation/IngameDirectionType.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/hub/MBaseType.h"
 #include "tables/AISituationTBL.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <optional>
 

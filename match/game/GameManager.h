@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/CustomTimer.h"
+#include "base/CustomTimer.h"
+#include "club/roster/MatchDataTypes.h"
+#include "match/data/RecordLinks.h"
 #include "match/flow/DirectionTimes.h"
 #include "match/flow/GameStateType.h"
 #include "match/flow/MatchParts.h"
 #include "match/presentation/CommentaryMatchView.h"
 #include "match/setup/GameMode.h"
-#include "match/data/MatchDataTypes.h"
-#include "match/data/RecordLinks.h"
 #include "match/state/MatchTypes.h"
 #include "mechanism/hub/CallBackManager.h"
 

@@ -4,7 +4,6 @@
 #include "appearance/PlayerObject.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseStatus.h"
-#include "club/card/StatUnit.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "match/MatchUtility.h"
@@ -22,6 +21,7 @@
 #include "tables/PlayerBallStatTBL.h"
 #include "tables/PlayerDefineMainPositionTBL.h"
 #include "tables/ball/BallDataTBL.h"
+#include "tables/card/StatUnit.h"
 
 #include <algorithm>
 

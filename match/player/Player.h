@@ -1,11 +1,11 @@
 #pragma once
 
-#include "club/card/PlayerStat.h"
 #include "engine/math/Vector3.h"
 #include "match/data/LineupData.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "tables/E_PLAYER_POSITION.h"
 #include "tables/PlayerPosition.h"
 #include "tables/ball/PitchUseRate.h"
+#include "tables/card/PlayerStat.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "match/player/PlayerAttribute.h"
 
+#include "base/EnumNames.h"
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
-#include "core/EnumNames.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/math/Rect.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "club/card/PlayerPitchStat.h"
-#include "club/card/PlayerStat.h"
 #include "engine/math/Vector2.h"
 #include "mechanism/actors/ActorAttribute.h"
+#include "tables/card/PlayerPitchStat.h"
+#include "tables/card/PlayerStat.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/PitchRelease.h"
 #include "match/state/MatchTypes.h"
+#include "mechanism/ball/PitchRelease.h"
 #include "tables/GameGlobal.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "match/presentation/Emission.h"
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/asset/Material.h"
 #include "engine/object/GameObject.h"
 #include "engine/serialize/ComponentRegistry.h"

@@ -1,6 +1,6 @@
 #include "match/presentation/EnvKey.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/serialize/ComponentRegistry.h"
 
 namespace Vesk::Models::Graphics {

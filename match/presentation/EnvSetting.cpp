@@ -1,9 +1,9 @@
 #include "match/presentation/EnvSetting.h"
 
+#include "base/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/object/Object.h"
 #include "engine/serialize/ComponentRegistry.h"
-#include "match/Log.h"
 #include "match/presentation/Graphics.h"
 
 #include <cmath>

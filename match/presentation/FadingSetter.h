@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/Log.h"
+#include "base/Log.h"
 #include "match/presentation/EnvSetter.h"
 #include "match/presentation/Graphics.h"
 

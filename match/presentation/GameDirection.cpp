@@ -1,6 +1,6 @@
 #include "match/presentation/GameDirection.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"

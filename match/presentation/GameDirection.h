@@ -1,7 +1,7 @@
 #pragma once
 
 #include "match/flow/MatchParts.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "tables/E_PLAYER_POSITION.h"
 #include "tables/presentation/IngameDirectionConditionTBL.h"
 #include "tables/presentation/IngameDirectionType.h"
 

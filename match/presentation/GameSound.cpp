@@ -1,9 +1,9 @@
 #include "match/presentation/GameSound.h"
 
+#include "base/Format.h"
+#include "base/GameSetting.h"
 #include "core/AppSound.h"
 #include "core/AssetLoader.h"
-#include "core/Format.h"
-#include "core/GameSetting.h"
 #include "engine/asset/AudioClip.h"
 #include "engine/asset/Resources.h"
 #include "engine/audio/AudioClipData.h"

@@ -1,12 +1,12 @@
 #include "match/presentation/Graphics.h"
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
+#include "base/Log.h"
 #include "core/Resource.h"
 #include "engine/asset/Material.h"
 #include "engine/render/ShaderRegistry.h"
-#include "match/Log.h"
-#include "match/presentation/EnvSetting.h"
 #include "match/presentation/EnvColor.h"
+#include "match/presentation/EnvSetting.h"
 #include "match/presentation/ShaderMaterial.h"
 
 #include <string>

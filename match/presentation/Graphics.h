@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameSetting.h"
+#include "base/GameSetting.h"
 #include "match/presentation/ShaderConvert.h"
 
 #include <memory>

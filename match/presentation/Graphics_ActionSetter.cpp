@@ -1,7 +1,7 @@
 #include "match/presentation/Graphics_ActionSetter.h"
 
+#include "base/Log.h"
 #include "engine/serialize/ComponentRegistry.h"
-#include "match/Log.h"
 #include "match/presentation/Graphics.h"
 
 namespace G = Vesk::Models::Graphics;

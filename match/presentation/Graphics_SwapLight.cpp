@@ -1,8 +1,8 @@
 #include "match/presentation/Graphics_SwapLight.h"
 
+#include "base/Log.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
-#include "match/Log.h"
 #include "match/presentation/Graphics.h"
 
 void Graphics_SwapLight::Start() {

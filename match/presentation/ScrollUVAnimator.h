@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CustomTimer.h"
+#include "base/CustomTimer.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/object/Ref.h"
 

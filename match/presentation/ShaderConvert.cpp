@@ -1,6 +1,6 @@
 #include "match/presentation/ShaderConvert.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 
 namespace Vesk::Models::Graphics {

@@ -1,6 +1,6 @@
 #include "match/presentation/ShadowData.h"
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/asset/Material.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "match/presentation/EnvColor.h"

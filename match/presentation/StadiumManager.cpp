@@ -1,13 +1,13 @@
 #include "match/presentation/StadiumManager.h"
 
 #include "appearance/ResourceCaching.h"
-#include "appearance/StadiumConfigTBL.h"
-#include "appearance/StadiumTBL.h"
-#include "core/Config.h"
-#include "core/Format.h"
-#include "core/StringUtil.h"
+#include "base/Config.h"
+#include "base/Format.h"
+#include "base/StringUtil.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "match/presentation/StadiumConfigTBL.h"
+#include "match/presentation/StadiumTBL.h"
 #include "ui/framework/GameObjectUtil.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "match/scene/GameData.h"
 
+#include "base/Format.h"
 #include "club/campaign/CampaignManager.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 #include "match/setup/DataManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IScene.h"
+#include "base/IScene.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/task/Task.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "match/GameLevel.h"
-#include "match/data/MatchDataTypes.h"
+#include "club/roster/MatchDataTypes.h"
 #include "match/data/xTeamLoadData.h"
 #include "match/state/MatchTypes.h"
+#include "tables/GameLevel.h"
 
 #include <memory>
 #include <optional>

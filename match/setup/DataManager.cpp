@@ -1,10 +1,10 @@
 #include "match/setup/DataManager.h"
 
-#include "appearance/StadiumTBL.h"
-#include "core/Format.h"
+#include "base/Format.h"
+#include "club/roster/TeamInfo.h"
 #include "engine/log/Debug.h"
 #include "match/data/GameReward.h"
-#include "match/data/TeamInfo.h"
+#include "match/presentation/StadiumTBL.h"
 
 namespace Match {
 

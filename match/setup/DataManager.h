@@ -1,8 +1,8 @@
 #pragma once
 
+#include "club/roster/MatchDataTypes.h"
 #include "match/data/GameMission.h"
 #include "match/data/GameResult.h"
-#include "match/data/MatchDataTypes.h"
 #include "match/data/SetInfo.h"
 #include "match/setup/GameMode.h"
 #include "match/setup/IGameLoader.h"

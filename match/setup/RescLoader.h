@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "match/setup/GameResc.h"
 

@@ -1,6 +1,6 @@
 #include "match/setup/TeamManager.h"
 
-#include "match/data/TeamInfo.h"
+#include "club/roster/TeamInfo.h"
 
 #include <algorithm>
 

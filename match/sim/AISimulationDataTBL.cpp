@@ -1,7 +1,7 @@
 #include "match/sim/AISimulationDataTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
 
 namespace Vesk::Zorb3 {

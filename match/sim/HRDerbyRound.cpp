@@ -1,6 +1,6 @@
 #include "match/sim/HRDerbyRound.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 
 namespace Match {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Exception.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "club/card/PlayerStat.h"
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
+#include "club/roster/MatchDataTypes.h"
 #include "match/data/ChangeData.h"
 #include "match/data/GameSituation.h"
-#include "match/data/MatchDataTypes.h"
 #include "match/sim/AISimulationDataTBL.h"
 #include "match/state/MatchTypes.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/hub/MBaseType.h"
+#include "tables/E_PLAYER_POSITION.h"
+#include "tables/card/PlayerStat.h"
 
 #include <array>
 #include <string>

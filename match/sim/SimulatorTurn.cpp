@@ -1,8 +1,8 @@
 #include "match/sim/Simulator.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "club/records/PitcherRecord.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"

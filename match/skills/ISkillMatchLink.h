@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/records/PlayerRecord.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "match/skills/SkillCondition.h"
 
 #include "club/card/PlayerBase.h"
-#include "match/data/TeamInfo.h"
+#include "club/roster/TeamInfo.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
 #include "match/skills/ISkillMatchLink.h"

@@ -1,9 +1,9 @@
 #include "match/skills/SkillEffectListInfo.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
-#include "core/Format.h"
+#include "club/roster/TeamInfo.h"
 #include "core/Utility.h"
-#include "match/data/TeamInfo.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
 #include "match/skills/ISkillMatchLink.h"

@@ -1,8 +1,8 @@
 #include "match/skills/SkillEffectStatInfo.h"
 
 #include "club/card/PlayerBase.h"
-#include "club/card/StatUnit.h"
 #include "match/player/Player.h"
+#include "tables/card/StatUnit.h"
 
 namespace Match {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "club/card/PlayerStat.h"
 #include "match/skills/SkillEffectInfo.h"
+#include "tables/card/PlayerStat.h"
 
 namespace Match {
 

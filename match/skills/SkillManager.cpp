@@ -1,6 +1,6 @@
 #include "match/skills/SkillManager.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"

@@ -1,7 +1,7 @@
 #include "match/state/GameAction.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 #include "match/MatchUtility.h"
 #include "match/camera/GameCamera.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearance/PartsType.h"
+#include "match/PartsType.h"
 #include "match/camera/CameraData.h"
 #include "mechanism/hub/CallBackManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/object/Ref.h"
 #include "match/flow/MatchParts.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <map>
 #include <memory>

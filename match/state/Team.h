@@ -1,10 +1,10 @@
 #pragma once
 
-#include "club/card/PlayerStat.h"
+#include "club/roster/MatchDataTypes.h"
 #include "engine/math/Rect.h"
-#include "match/data/MatchDataTypes.h"
 #include "match/state/MatchTypes.h"
 #include "tables/PlayerPosition.h"
+#include "tables/card/PlayerStat.h"
 
 #include <array>
 #include <map>

@@ -1,6 +1,6 @@
 #include "mechanism/actors/AnimatorEvent.h"
 
-#include "match/Log.h"
+#include "base/Log.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CustomTimer.h"
+#include "base/CustomTimer.h"
 #include "engine/animation/StateMachineBehaviour.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/hub/MBaseType.h"
 #include "mechanism/hub/Option.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <memory>
 #include <string_view>

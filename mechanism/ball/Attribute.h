@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/object/MonoBehaviour.h"
 
 // What a stadium collider is, for the ball's bounces and the home-run checker.

@@ -1,6 +1,6 @@
 #include "mechanism/ball/BallDataManager.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/AtomicFile.h"

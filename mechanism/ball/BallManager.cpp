@@ -1,6 +1,6 @@
 #include "mechanism/ball/BallManager.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/animation/Animation.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
@@ -9,11 +9,11 @@
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
 #include "mechanism/ball/BallPhysics.h"
-#include "mechanism/hub/Instance.h"
 #include "mechanism/ball/BallPhysicsUtil.h"
 #include "mechanism/ball/BallProjector.h"
 #include "mechanism/ball/BallTrail.h"
 #include "mechanism/ball/Spline.h"
+#include "mechanism/hub/Instance.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/ball/BallData.h"
 

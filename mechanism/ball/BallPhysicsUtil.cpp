@@ -1,6 +1,6 @@
 #include "mechanism/ball/BallPhysicsUtil.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "mechanism/defense/DDefine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // What the match's one ball currently is.
 VESK_ENUM(BallType, int, (PitchBall, 0), (ThrowBall, 1), (HitBall, 2), (CatchBall, 3), (DirectionThrowBall, 4),

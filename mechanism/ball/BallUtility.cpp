@@ -1,6 +1,6 @@
 #include "mechanism/ball/BallUtility.h"
 
-#include "match/Log.h"
+#include "base/Log.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallPhysics.h"
 

@@ -1,6 +1,6 @@
 #include "mechanism/ball/HitInfo.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 
 namespace Match {
 

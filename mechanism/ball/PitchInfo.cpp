@@ -1,6 +1,6 @@
 #include "mechanism/ball/PitchInfo.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "match/MatchUtility.h"
 
 namespace Match {

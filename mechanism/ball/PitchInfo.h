@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "match/CarelessPitchType.h"
-#include "match/PitchRelease.h"
+#include "mechanism/ball/CarelessPitchType.h"
+#include "mechanism/ball/PitchRelease.h"
 
 #include <string>
 

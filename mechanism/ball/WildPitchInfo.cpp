@@ -1,6 +1,6 @@
 #include "mechanism/ball/WildPitchInfo.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 
 namespace Match {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/math/Vector2.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/PlayEnums.h"

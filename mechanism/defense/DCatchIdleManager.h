@@ -1,9 +1,9 @@
 #pragma once
 
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/hub/MBaseType.h"
 #include "mechanism/offense/RunDirection.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <map>
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/defense/DHitCatchInfo.h"
 #include "mechanism/defense/DHitCatchParseBall.h"
 #include "mechanism/hub/Option.h"
 #include "mechanism/hub/PlayEnums.h"
 #include "tables/DHitCatchCondition.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/defense/DEFENSE_HIT_CATCH_TYPE.h"
 #include "mechanism/defense/DPlayerFunc.h"

@@ -1,7 +1,7 @@
 #include "mechanism/defense/DHitCatchManager.h"
 
-#include "core/EnumNames.h"
-#include "core/Format.h"
+#include "base/EnumNames.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/Physics.h"
 #include "mechanism/actors/Utility.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/hub/MBaseType.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,6 +1,6 @@
 #include "mechanism/defense/DNextPlayActions.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/defense/DActManager.h"

@@ -1,12 +1,12 @@
 #include "mechanism/defense/DPlayer.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/HeadLookController.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
-#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "mechanism/actors/Actor.h"
@@ -19,8 +19,8 @@
 #include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DPlayerFunc.h"
 #include "mechanism/defense/DefenseManager.h"
-#include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "mechanism/defense/DAct.h"
-#include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/defense/DEFENSE_STATE_TYPE.h"
 #include "mechanism/defense/DPlayerStatRefresh.h"
+#include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/defense/IDefensePlayer.h"
 #include "mechanism/hub/PlayEnums.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/math/Vector3.h"
 
 #include <optional>

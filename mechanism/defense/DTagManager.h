@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/hub/MBaseType.h"
 #include "tables/DTagCastMotionInfoTBL.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "mechanism/defense/DThrowCatchManager.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/Utility.h"

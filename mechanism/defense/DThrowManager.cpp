@@ -1,6 +1,6 @@
 #include "mechanism/defense/DThrowManager.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "mechanism/actors/Actor.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/defense/DPlayReserveInfo.h"
 #include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/hub/IDefenseManager.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <array>
 #include <functional>

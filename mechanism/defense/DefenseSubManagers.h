@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/defense/DPlayerFunc.h"
 #include "mechanism/formation/FormationEnums.h"
 #include "mechanism/hub/MBaseType.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 struct FormationData;
 

@@ -1,6 +1,6 @@
 #include "mechanism/defense/PlayerPitcherCatcherStates.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/animation/Animator.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"

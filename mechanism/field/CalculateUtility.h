@@ -3,9 +3,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/hub/GameObjectLayer.h"
 #include "mechanism/hub/MBaseType.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <cstdint>
 

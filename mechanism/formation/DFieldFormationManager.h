@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/formation/DFieldFormationBehaviour.h"
@@ -11,6 +10,7 @@
 #include "mechanism/formation/IFieldFormationEvents.h"
 #include "mechanism/hub/MBaseType.h"
 #include "tables/DefenseFormationTBL.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <functional>
 #include <memory>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/formation/DFieldFormationBehaviour.h"
 #include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/formation/FormationQueries.h"
 #include "mechanism/hub/Instance.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <limits>
 #include <optional>

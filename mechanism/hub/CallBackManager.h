@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "base/EnumNames.h"
 #include "mechanism/hub/MBaseType.h"
 #include "mechanism/hub/RunnerRecords.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 namespace Engine {
 class GameObject;

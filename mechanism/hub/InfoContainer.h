@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/hub/MBaseType.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <array>
 

@@ -2,9 +2,9 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/actors/ActorAnimation.h"
 #include "mechanism/hub/PlayEnums.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "mechanism/hub/Option.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/platform/Paths.h"

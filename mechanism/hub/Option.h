@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "core/TableReader.h"
+#include "base/EnumNames.h"
+#include "base/TableReader.h"
 
 #include <map>
 #include <memory>

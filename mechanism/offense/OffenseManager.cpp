@@ -1,6 +1,6 @@
 #include "mechanism/offense/OffenseManager.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"

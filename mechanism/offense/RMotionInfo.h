@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "base/EnumNames.h"
 #include "mechanism/hub/RunnerRecords.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "mechanism/offense/RMovePath.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "tables/OffenseConstTBL.h"
 
 #include <algorithm>

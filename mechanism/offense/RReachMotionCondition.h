@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/hub/MBaseType.h"
 #include "mechanism/offense/RunnerState.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/actors/ActorAttribute.h"
 #include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/hub/MBaseType.h"
@@ -11,6 +10,7 @@
 #include "mechanism/offense/RunDirection.h"
 #include "mechanism/offense/RunnerList.h"
 #include "mechanism/offense/RunnerState.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <functional>
 #include <memory>

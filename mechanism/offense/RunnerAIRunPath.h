@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/OrderedMap.h"
+#include "base/OrderedMap.h"
 #include "engine/math/Vector3.h"
 #include "tables/RunPathTBL.h"
 

@@ -2,11 +2,11 @@
 #include "mechanism/offense/RMoveInfo.h"
 #include "mechanism/offense/RStateInfo.h"
 
-#include "core/Format.h"
-#include "mechanism/REventMotionData.h"
-#include "mechanism/RReachMotionData.h"
+#include "base/Format.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/Instance.h"
+#include "tables/REventMotionData.h"
+#include "tables/RReachMotionData.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,7 +1,6 @@
 #include "mechanism/offense/RunnerMotion.h"
 
 #include "engine/animation/Animator.h"
-#include "mechanism/REventMotionData.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/AniParamFunc.h"
 #include "mechanism/actors/Utility.h"
@@ -12,6 +11,7 @@
 #include "mechanism/offense/IRunnerAIFunc.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "mechanism/offense/RunnerUtiliy.h"
+#include "tables/REventMotionData.h"
 #include "tables/RunnerMotionConstTBL.h"
 #include "tables/RunnerReachMotionTBL.h"
 

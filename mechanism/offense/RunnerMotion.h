@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mechanism/RReachMotionData.h"
 #include "mechanism/offense/IRunnerMotion.h"
+#include "tables/RReachMotionData.h"
 
 #include <memory>
 

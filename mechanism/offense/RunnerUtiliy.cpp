@@ -1,6 +1,6 @@
 #include "mechanism/offense/RunnerUtiliy.h"
 
-#include "mechanism/RReachMotionData.h"
+#include "tables/RReachMotionData.h"
 #include "tables/RunnerReachMotionTBL.h"
 
 namespace Vesk::Mechanism {

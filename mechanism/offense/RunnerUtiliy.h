@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
-#include "mechanism/REventMotionData.h"
-#include "mechanism/RReachMotionData.h"
 #include "mechanism/hub/MBaseType.h"
 #include "mechanism/offense/RReachMotionCondition.h"
 #include "mechanism/offense/RunDirection.h"
 #include "mechanism/offense/RunnerState.h"
+#include "tables/E_PLAYER_POSITION.h"
+#include "tables/REventMotionData.h"
+#include "tables/RReachMotionData.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,20 +1,20 @@
 #include "mechanism/umpire/Judge.h"
 
-#include "core/EnumNames.h"
-#include "core/Format.h"
+#include "base/EnumNames.h"
+#include "base/Format.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "match/state/JudgeStateMachineBase.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/field/CalculateUtility.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/umpire/JudgeDefenseView.h"
+#include "mechanism/umpire/JudgeStateMachineBase.h"
 #include "mechanism/umpire/JudgementFormationFunction.h"
 
 namespace Vesk::Mechanism {

@@ -2,9 +2,9 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
-#include "match/state/E_PARAMETER_JUDGE.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/umpire/E_PARAMETER_JUDGE.h"
 #include "mechanism/umpire/JudgeAct.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "mechanism/umpire/JudgeAct.h"
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"

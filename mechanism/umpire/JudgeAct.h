@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
-#include "match/state/E_PARAMETER_JUDGE.h"
+#include "mechanism/umpire/E_PARAMETER_JUDGE.h"
 
 #include <functional>
 

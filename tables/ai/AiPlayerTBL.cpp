@@ -1,8 +1,8 @@
 #include "tables/ai/AiPlayerTBL.h"
 
-#include "core/Format.h"
-#include "core/NumberParse.h"
-#include "core/TableRow.h"
+#include "base/Format.h"
+#include "base/NumberParse.h"
+#include "base/TableRow.h"
 #include "tables/TableUtil.h"
 
 #include <algorithm>

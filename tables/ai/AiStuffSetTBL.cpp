@@ -1,7 +1,7 @@
 #include "tables/ai/AiStuffSetTBL.h"
 
-#include "core/Format.h"
-#include "core/TableRow.h"
+#include "base/Format.h"
+#include "base/TableRow.h"
 #include "tables/TableUtil.h"
 
 void AiStuffData::Add(const AddStatData& bonus) {

@@ -1,7 +1,7 @@
 #include "tables/ai/AiTeamTBL.h"
 
-#include "core/Format.h"
-#include "core/TableRow.h"
+#include "base/Format.h"
+#include "base/TableRow.h"
 #include "engine/log/Debug.h"
 #include "tables/TableUtil.h"
 

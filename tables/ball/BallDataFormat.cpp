@@ -1,8 +1,8 @@
 #include "tables/ball/BallDataFormat.h"
 
-#include "core/Format.h"
-#include "core/NumberParse.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/NumberParse.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
 
 #include <charconv>

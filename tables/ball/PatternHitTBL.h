@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ITable.h"
-#include "core/Singleton.h"
+#include "base/ITable.h"
+#include "base/Singleton.h"
 #include "tables/ball/ForcedType.h"
 
 #include <array>

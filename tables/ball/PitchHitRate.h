@@ -1,6 +1,6 @@
 #pragma once
 
-#include "club/card/PlayerStat.h"
+#include "tables/card/PlayerStat.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "core/ITable.h"
-#include "core/MoneyType.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
+#include "base/EnumNames.h"
+#include "base/ITable.h"
+#include "base/MoneyType.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // The match moments that may start a chain of commentary files.
 VESK_ENUM(CommentarySituation, int, (None, 0), (Openning, 1), (InningChange, 2), (Closing, 3), (BatterAdmission, 4),

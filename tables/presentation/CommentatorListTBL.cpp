@@ -1,6 +1,6 @@
 #include "tables/presentation/CommentatorListTBL.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "tables/TableUtil.h"
 
 std::string CommentatorListTBL::ToString() const { return Text::Format("CommentatorListTBL({0})", dicData.size()); }

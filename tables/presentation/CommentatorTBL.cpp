@@ -1,6 +1,6 @@
 #include "tables/presentation/CommentatorTBL.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "tables/TableUtil.h"
 
 std::string CommentatorTBL::ToString() const { return Text::Format("CommentatorTBL({0})", lstData.size()); }

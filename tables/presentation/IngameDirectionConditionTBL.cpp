@@ -1,6 +1,6 @@
 #include "tables/presentation/IngameDirectionConditionTBL.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "tables/TableUtil.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #include "tables/presentation/IngameDirectionConstTBL.h"
 
-#include "core/Format.h"
-#include "core/TableReader.h"
+#include "base/Format.h"
+#include "base/TableReader.h"
 #include "engine/log/Debug.h"
 
 std::string IngameDirectionConstTBL::ToString() const { return Text::Format("HomerunDefineTBL({0})", data.size()); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // The kinds of in-game cut-scene.
 VESK_ENUM(IngameDirectionType, int, (None, 0), (Default, 1), (Wait_01, 2), (Wait_02, 3), (Wait_03, 4), (Start, 5),

@@ -1,9 +1,9 @@
 #include "tables/progression/AddStatData.h"
 
-#include "club/card/StatUnit.h"
-#include "core/Format.h"
+#include "base/Format.h"
 #include "core/Utility.h"
 #include "engine/log/Debug.h"
+#include "tables/card/StatUnit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "club/card/AddStatType.h"
-#include "club/card/PlayerStat.h"
+#include "tables/card/AddStatType.h"
+#include "tables/card/PlayerStat.h"
 
 #include <span>
 #include <string>

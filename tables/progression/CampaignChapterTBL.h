@@ -1,10 +1,10 @@
 #pragma once
 
-#include "club/progression/EnterTerms.h"
-#include "club/progression/ITerms.h"
-#include "club/progression/OpenTerms.h"
-#include "core/ITable.h"
-#include "core/Singleton.h"
+#include "base/ITable.h"
+#include "base/Singleton.h"
+#include "tables/progression/EnterTerms.h"
+#include "tables/progression/ITerms.h"
+#include "tables/progression/OpenTerms.h"
 
 #include <string>
 #include <string_view>

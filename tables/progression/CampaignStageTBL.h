@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/ITable.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
 #include "core/ExpireTimer.h"
-#include "core/ITable.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
 
 #include <cstddef>
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "club/progression/PlayerLevelupExpList.h"
-#include "core/ITable.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
+#include "base/ITable.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
 #include "tables/progression/PlayerLevelupExpData.h"
+#include "tables/progression/PlayerLevelupExpList.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // The enumerations of the skill tables; every column holds the member's number.
 namespace Skill {

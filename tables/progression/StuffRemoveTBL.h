@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ITable.h"
-#include "core/MoneyType.h"
-#include "core/Singleton.h"
+#include "base/ITable.h"
+#include "base/MoneyType.h"
+#include "base/Singleton.h"
 #include "tables/progression/StuffTypes.h"
 
 #include <string>

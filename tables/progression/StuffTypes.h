@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // The kinds of equipment piece: five for pitchers, five for batters.
 VESK_ENUM(StuffKind, int,

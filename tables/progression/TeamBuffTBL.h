@@ -1,11 +1,11 @@
 #pragma once
 
-#include "club/progression/TermsInfo.h"
-#include "core/ITable.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
+#include "base/ITable.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
 #include "tables/progression/AddStatData.h"
 #include "tables/progression/TeamBuffTypes.h"
+#include "tables/progression/TermsInfo.h"
 
 #include <array>
 #include <cstddef>

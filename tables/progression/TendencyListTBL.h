@@ -1,10 +1,10 @@
 #pragma once
 
-#include "club/card/IRating.h"
-#include "core/EnumNames.h"
-#include "core/ITable.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
+#include "base/EnumNames.h"
+#include "base/ITable.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
+#include "tables/card/IRating.h"
 #include "tables/progression/PrevNodeDataList.h"
 
 #include <cstddef>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "club/progression/ItemUnit.h"
-#include "core/ITable.h"
-#include "core/MoneyType.h"
-#include "core/Singleton.h"
+#include "base/ITable.h"
+#include "base/MoneyType.h"
+#include "base/Singleton.h"
+#include "tables/progression/ItemUnit.h"
 
 #include <string>
 #include <string_view>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "club/progression/UniformSetTerms.h"
-#include "core/ITable.h"
-#include "core/MoneyType.h"
-#include "core/OrderedMap.h"
-#include "core/Singleton.h"
+#include "base/ITable.h"
+#include "base/MoneyType.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
 #include "tables/progression/AddStatData.h"
+#include "tables/progression/UniformSetTerms.h"
 
 #include <optional>
 #include <string>

@@ -5,10 +5,10 @@
 #include "appearance/PlayerScaleTBL.h"
 #include "appearance/TeamPartsTBL.h"
 #include "club/card/PlayerBase.h"
+#include "club/roster/TeamInfo.h"
 #include "core/AsyncAsset.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/MonoBehaviour.h"
-#include "match/data/TeamInfo.h"
 #include "tables/PlayerTBL.h"
 #include "tests/appearance/AppearanceAssetFixture.h"
 

@@ -1,5 +1,5 @@
 #include "appearance/PartsRescPathTBL.h"
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "tests/appearance/AppearanceTableFixture.h"
 
 namespace {

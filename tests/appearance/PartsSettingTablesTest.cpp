@@ -3,7 +3,7 @@
 #include "appearance/PartsPrefebTBL.h"
 #include "appearance/PartsRanderTextureTBL.h"
 #include "appearance/PartsSettingTBL.h"
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "tests/appearance/AppearanceTableFixture.h"
 
 #include <vector>

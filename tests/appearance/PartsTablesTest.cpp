@@ -5,7 +5,7 @@
 #include "appearance/PlayerSkinResourceTBL.h"
 #include "appearance/TeamPartsTBL.h"
 #include "appearance/TeamUniformTBL.h"
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "tests/appearance/AppearanceTableFixture.h"
 
 #include <array>

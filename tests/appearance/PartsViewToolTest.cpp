@@ -1,6 +1,6 @@
 #include "appearance/PartsPrefebTBL.h"
 #include "appearance/PartsViewTool.h"
-#include "core/AsyncAssetData.h"
+#include "base/AsyncAssetData.h"
 #include "core/Resource.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/log/Debug.h"

@@ -3,7 +3,7 @@
 #include "appearance/PlayerPartsTBL.h"
 #include "appearance/PlayerScaleTBL.h"
 #include "appearance/TeamPartsTBL.h"
-#include "core/GameSetting.h"
+#include "base/GameSetting.h"
 #include "core/Resource.h"
 #include "engine/asset/Material.h"
 #include "engine/math/Quaternion.h"

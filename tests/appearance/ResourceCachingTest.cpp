@@ -3,7 +3,7 @@
 #include "appearance/ResourceCaching.h"
 #include "appearance/TeamPartsTBL.h"
 #include "club/card/PlayerBase.h"
-#include "match/data/TeamInfo.h"
+#include "club/roster/TeamInfo.h"
 #include "tables/PlayerTBL.h"
 #include "tests/appearance/AppearanceAssetFixture.h"
 

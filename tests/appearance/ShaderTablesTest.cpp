@@ -2,7 +2,7 @@
 #include "appearance/ShaderCodePropertyTBL.h"
 #include "appearance/ShaderPropertyTBL.h"
 #include "appearance/ShaderTBL.h"
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "tests/appearance/AppearanceTableFixture.h"
 
 #include <string>

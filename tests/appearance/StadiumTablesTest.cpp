@@ -1,6 +1,6 @@
-#include "appearance/StadiumConfigTBL.h"
-#include "appearance/StadiumTBL.h"
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
+#include "match/presentation/StadiumConfigTBL.h"
+#include "match/presentation/StadiumTBL.h"
 #include "tests/appearance/AppearanceTableFixture.h"
 
 #include <string>

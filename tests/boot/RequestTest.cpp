@@ -1,10 +1,9 @@
-#include "boot/MaintanceData.h"
+#include "base/Config.h"
+#include "base/EnumNames.h"
+#include "base/Format.h"
 #include "boot/MarketData.h"
 #include "boot/Request.h"
 #include "boot/ServiceKit.h"
-#include "core/Config.h"
-#include "core/EnumNames.h"
-#include "core/Format.h"
 #include "engine/asset/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
@@ -12,6 +11,7 @@
 #include "engine/object/MonoBehaviour.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
+#include "ui/message/MaintanceData.h"
 
 #include "LocalServerSite.h"
 

@@ -1,4 +1,4 @@
-#include "club/card/PlayerPitchStat.h"
+#include "tables/card/PlayerPitchStat.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "match/state/PlayerManager.h"
 #include "mechanism/actors/ActorObject.h"
 #include "mechanism/ball/BallManager.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 #include <gtest/gtest.h>
 

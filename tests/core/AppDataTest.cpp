@@ -1,8 +1,8 @@
 #include "AppShellFixture.h"
 
+#include "base/ITable.h"
 #include "core/AppBreak.h"
 #include "core/AppData.h"
-#include "core/ITable.h"
 #include "core/MoveScene.h"
 #include "core/TableManager.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/AppLinks.h"
+#include "base/SceneList.h"
 #include "core/AppCrash.h"
-#include "core/AppLinks.h"
 #include "core/AppMove.h"
 #include "core/AppScene.h"
 #include "core/CheatKeyBoxUI.h"
-#include "core/SceneList.h"
 #include "core/g_AppManager.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

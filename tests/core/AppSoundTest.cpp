@@ -1,9 +1,9 @@
 #include "tests/tables/MatchTableFixture.h"
 
+#include "base/AppLinks.h"
+#include "base/GameSetting.h"
 #include "core/AppData.h"
-#include "core/AppLinks.h"
 #include "core/AppSound.h"
-#include "core/GameSetting.h"
 #include "engine/asset/Resources.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"

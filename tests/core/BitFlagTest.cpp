@@ -1,5 +1,5 @@
-#include "core/Bit32Flag.h"
-#include "core/Bit64Flag.h"
+#include "base/Bit32Flag.h"
+#include "base/Bit64Flag.h"
 
 #include <gtest/gtest.h>
 

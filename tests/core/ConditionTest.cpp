@@ -1,4 +1,4 @@
-#include "core/Condition.h"
+#include "club/card/Condition.h"
 
 #include "core/AssetLoader.h"
 #include "engine/asset/TextAsset.h"

@@ -1,4 +1,4 @@
-#include "core/Config.h"
+#include "base/Config.h"
 
 #include "engine/log/Debug.h"
 

@@ -1,6 +1,6 @@
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 
 #include <gtest/gtest.h>
 

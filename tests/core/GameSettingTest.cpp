@@ -1,4 +1,4 @@
-#include "core/GameSetting.h"
+#include "base/GameSetting.h"
 
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

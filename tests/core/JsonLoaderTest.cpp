@@ -1,4 +1,4 @@
-#include "core/JsonLoader.h"
+#include "base/JsonLoader.h"
 
 #include <gtest/gtest.h>
 

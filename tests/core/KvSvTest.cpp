@@ -1,4 +1,4 @@
-#include "core/KvSv.h"
+#include "base/KvSv.h"
 
 #include "engine/log/Debug.h"
 

@@ -1,6 +1,6 @@
-#include "core/Cache.h"
-#include "core/ListSort.h"
-#include "core/Observer.h"
+#include "base/Cache.h"
+#include "base/ListSort.h"
+#include "base/Observer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/NumberParse.h"
+#include "base/NumberParse.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 
 #include <gtest/gtest.h>
 

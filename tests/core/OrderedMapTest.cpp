@@ -1,4 +1,4 @@
-#include "core/OrderedMap.h"
+#include "base/OrderedMap.h"
 
 #include <gtest/gtest.h>
 

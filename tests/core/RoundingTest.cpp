@@ -1,4 +1,4 @@
-#include "core/Rounding.h"
+#include "base/Rounding.h"
 
 #include "engine/log/Debug.h"
 

@@ -1,4 +1,4 @@
-#include "core/SceneList.h"
+#include "base/SceneList.h"
 
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

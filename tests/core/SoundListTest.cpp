@@ -1,11 +1,11 @@
 #include "tests/tables/MatchTableFixture.h"
 
-#include "core/SoundList.h"
-#include "core/TableLoadError.h"
-#include "core/TableReader.h"
+#include "base/TableLoadError.h"
+#include "base/TableReader.h"
 #include "engine/asset/AudioClip.h"
 #include "engine/asset/Resources.h"
 #include "tables/SoundGroupTBL.h"
+#include "tables/SoundList.h"
 #include "tables/SoundListTBL.h"
 
 #include <gmock/gmock.h>

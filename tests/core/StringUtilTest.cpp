@@ -1,4 +1,4 @@
-#include "core/StringUtil.h"
+#include "base/StringUtil.h"
 
 #include "engine/log/Debug.h"
 

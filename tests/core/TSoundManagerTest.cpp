@@ -1,5 +1,5 @@
+#include "base/EnumNames.h"
 #include "core/AppScene.h"
-#include "core/EnumNames.h"
 #include "core/TSoundManager.h"
 #include "engine/asset/AudioClip.h"
 #include "engine/audio/AudioClipData.h"

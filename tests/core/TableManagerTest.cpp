@@ -1,8 +1,8 @@
 #include "core/TableManager.h"
 
+#include "base/TableLoadError.h"
 #include "core/AppTables.h"
 #include "core/AssetLoader.h"
-#include "core/TableLoadError.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

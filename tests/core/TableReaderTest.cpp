@@ -1,4 +1,4 @@
-#include "core/TableReader.h"
+#include "base/TableReader.h"
 
 #include "core/AssetLoader.h"
 #include "engine/asset/TextAsset.h"

@@ -1,5 +1,5 @@
+#include "base/InactiveTimer.h"
 #include "core/CustomTimerEx.h"
-#include "core/InactiveTimer.h"
 #include "core/UITimer.h"
 
 #include "core/AppString.h"
@@ -7,8 +7,8 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Text.h"
 #include "engine/platform/WallClock.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "base/CustomTimer.h"
+#include "base/DateUtility.h"
 #include "core/ActionTimer.h"
-#include "core/CustomTimer.h"
-#include "core/DateUtility.h"
 #include "core/ExpireTimer.h"
 #include "core/PastTimer.h"
 

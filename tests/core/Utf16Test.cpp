@@ -1,4 +1,4 @@
-#include "core/Utf16.h"
+#include "base/Utf16.h"
 
 #include "engine/log/Debug.h"
 

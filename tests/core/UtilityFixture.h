@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/GameSetting.h"
+#include "base/ITable.h"
 #include "club/account/UserInfo.h"
 #include "core/AssetLoader.h"
-#include "core/GameSetting.h"
-#include "core/ITable.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

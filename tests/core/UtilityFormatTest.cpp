@@ -1,6 +1,6 @@
 #include "core/Utility.h"
 
-#include "core/Config.h"
+#include "base/Config.h"
 #include "core/ExpireTimer.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/SpriteAtlas.h"

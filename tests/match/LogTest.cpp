@@ -1,4 +1,4 @@
-#include "match/Log.h"
+#include "base/Log.h"
 
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

@@ -1,4 +1,4 @@
-#include "mechanism/RReachMotionData.h"
+#include "tables/RReachMotionData.h"
 
 #include <gtest/gtest.h>
 

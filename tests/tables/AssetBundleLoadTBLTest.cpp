@@ -1,7 +1,7 @@
 #include "tables/AssetBundleLoadTBL.h"
 
+#include "base/TableLoadError.h"
 #include "core/AssetLoader.h"
-#include "core/TableLoadError.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

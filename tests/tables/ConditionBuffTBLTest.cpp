@@ -1,6 +1,6 @@
 #include "tables/ConditionBuffTBL.h"
 
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "tables/CorrectionStatValueTBL.h"
 #include "tests/tables/PlayerTableFixture.h"
 

@@ -1,7 +1,7 @@
-#include "core/TableLoadError.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "base/TableLoadError.h"
 #include "tables/AutoDefenseFormationTBL.h"
 #include "tables/DefenseFormationTBL.h"
+#include "tables/E_PLAYER_POSITION.h"
 #include "tests/tables/MatchTableFixture.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "core/TableManager.h"
-#include "match/GameLevel.h"
 #include "tables/BatterConstTBL.h"
 #include "tables/GameConfigTBL.h"
+#include "tables/GameLevel.h"
 #include "tables/GlobalConstTBL.h"
 #include "tables/OffenseConstTBL.h"
 #include "tests/tables/MatchTableFixture.h"

@@ -1,4 +1,4 @@
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
 #include "tables/DHitCatchMotion_Dynamic_GroundTBL.h"
 #include "tables/DHitCatchMotion_Easy_GroundTBL.h"

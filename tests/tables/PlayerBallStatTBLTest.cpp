@@ -1,6 +1,6 @@
 #include "tables/PlayerBallStatTBL.h"
 
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "tests/tables/PlayerTableFixture.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "tables/PlayerBaseRecordTBL.h"
 
+#include "base/TableLoadError.h"
 #include "club/records/PlayerBaseRecord.h"
-#include "core/TableLoadError.h"
 #include "tests/tables/PlayerTableFixture.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "tables/PlayerDefineKindTBL.h"
 
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "tables/PlayerDefineEmblemTBL.h"
 #include "tests/tables/PlayerTableFixture.h"
 

@@ -1,6 +1,6 @@
 #include "tables/PlayerDefinePitchTBL.h"
 
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "tables/PlayerDefineOverallValueTBL.h"
 #include "tests/tables/PlayerTableFixture.h"
 

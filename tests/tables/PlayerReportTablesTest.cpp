@@ -1,6 +1,6 @@
+#include "base/TableLoadError.h"
 #include "club/card/SwingzoneArea.h"
 #include "club/records/PitchCourse.h"
-#include "core/TableLoadError.h"
 #include "tables/PlayerConditionTBL.h"
 #include "tables/PlayerReportBatterTBL.h"
 #include "tables/PlayerReportPitcherTBL.h"

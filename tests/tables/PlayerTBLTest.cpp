@@ -1,6 +1,6 @@
 #include "tables/PlayerTBL.h"
 
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "tables/StringPlayerTBL.h"
 #include "tests/tables/PlayerTableFixture.h"
 

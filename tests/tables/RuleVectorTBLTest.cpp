@@ -1,4 +1,4 @@
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "core/TableManager.h"
 #include "tables/AddBatterTBL.h"
 #include "tables/AddDefenderTBL.h"

@@ -1,4 +1,4 @@
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "tables/Default_Motion_ReplaceTBL.h"
 #include "tables/RunPathTBL.h"
 #include "tables/RunnerEventMotionTBL.h"

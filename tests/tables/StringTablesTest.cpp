@@ -2,15 +2,15 @@
 #include "tables/StringTBL.h"
 #include "tables/StringTipTBL.h"
 
+#include "base/Format.h"
+#include "base/TableLoadError.h"
+#include "base/TableReader.h"
 #include "core/AssetLoader.h"
-#include "core/Format.h"
-#include "core/StringList.h"
-#include "core/TableLoadError.h"
-#include "core/TableReader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/math/Random.h"
+#include "tables/StringList.h"
 
 #include <gtest/gtest.h>
 

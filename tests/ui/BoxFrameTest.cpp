@@ -3,7 +3,7 @@
 #include "ui/message/LoadingPageBase.h"
 
 #include "UIFixture.h"
-#include "core/AppLinks.h"
+#include "base/AppLinks.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

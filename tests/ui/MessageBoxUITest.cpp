@@ -1,7 +1,7 @@
 #include "ui/message/MessageBoxUI.h"
 
 #include "UIFixture.h"
-#include "core/AppLinks.h"
+#include "base/AppLinks.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/ui/Button.h"

@@ -6,9 +6,9 @@
 
 #include "../boot/LocalServerSite.h"
 #include "UIFixture.h"
+#include "base/Config.h"
+#include "base/GameSetting.h"
 #include "core/AppScene.h"
-#include "core/Config.h"
-#include "core/GameSetting.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "ui/overlay/ToastUI.h"

@@ -1,4 +1,4 @@
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "tables/DHitCatchCondition.h"
 #include "tables/DTagCastMotionConditionTBL.h"
 #include "tables/DThrowCatchMotionConditionTBL.h"

@@ -1,4 +1,4 @@
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "tables/AddBatterTBL.h"
 #include "tables/AddDefenderTBL.h"
 #include "tables/AddPitcherTBL.h"

@@ -1,6 +1,6 @@
-#include "core/EnumNames.h"
-#include "mechanism/REventMotionData.h"
-#include "mechanism/RReachMotionData.h"
+#include "base/EnumNames.h"
+#include "tables/REventMotionData.h"
+#include "tables/RReachMotionData.h"
 #include "tools/gentables/Csv.h"
 #include "tools/gentables/Tables.h"
 

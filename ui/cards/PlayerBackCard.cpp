@@ -2,10 +2,10 @@
 
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseStatus.h"
-#include "club/card/StatUnit.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Image.h"
+#include "tables/card/StatUnit.h"
 #include "ui/cards/PlayerStatUI.h"
 #include "ui/units/UnitPlayerUI.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Bit32Flag.h"
+#include "base/Bit32Flag.h"
 #include "engine/object/Ref.h"
 #include "ui/cards/PlayerCardUI.h"
 

@@ -1,11 +1,11 @@
 #include "ui/cards/PlayerStatUI.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
-#include "club/card/StatUnit.h"
-#include "core/Format.h"
 #include "core/Utility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Text.h"
+#include "tables/card/StatUnit.h"
 #include "ui/framework/UIUtil.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "ui/decor/ScrollingUV.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/asset/Material.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // What a refresh on the bus is about. The bus itself carries these as plain ints.
 VESK_ENUM(RefreshType, int,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 
 // The slots of the main screen registry. A value is at once the storage index in the main
 // manager, the back key's priority (lower closes first) and the page number of a screen's

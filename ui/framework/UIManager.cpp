@@ -1,6 +1,6 @@
 #include "ui/framework/UIManager.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Format.h"
-#include "core/SpriteAtlasType.h"
+#include "base/Format.h"
+#include "base/SpriteAtlasType.h"
 #include "core/Utility.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"

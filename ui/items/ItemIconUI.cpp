@@ -1,7 +1,7 @@
 #include "ui/items/ItemIconUI.h"
 
+#include "base/SpriteAtlasType.h"
 #include "core/AssetLoader.h"
-#include "core/SpriteAtlasType.h"
 #include "core/Utility.h"
 #include "engine/asset/Texture.h"
 #include "engine/log/Debug.h"

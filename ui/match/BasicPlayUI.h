@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "ui/match/ModulePlayUI.h"
 
 // The same layout as the single-play UI, for a basic match.

@@ -1,7 +1,7 @@
 #include "ui/match/MatchGameOptionUI.h"
 
-#include "core/EnumNames.h"
-#include "core/Format.h"
+#include "base/EnumNames.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Button.h"

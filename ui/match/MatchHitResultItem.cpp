@@ -1,7 +1,7 @@
 #include "ui/match/MatchHitResultItem.h"
 
+#include "base/InactiveTimer.h"
 #include "core/AppResc.h"
-#include "core/InactiveTimer.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Methods.h"

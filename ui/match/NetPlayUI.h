@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "ui/match/ModulePlayUI.h"
 
 // The play UI of a network match: the six heads-up panels, no home-run overlay.

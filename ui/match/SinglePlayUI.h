@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "ui/match/ModulePlayUI.h"
 
 // The play UI of a single-play match: the six heads-up panels and the home-run overlay.

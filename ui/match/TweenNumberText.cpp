@@ -1,6 +1,6 @@
 #include "ui/match/TweenNumberText.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/loop/Time.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/task/Wait.h"

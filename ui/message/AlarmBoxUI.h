@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/task/Coroutine.h"

@@ -1,6 +1,6 @@
 #include "ui/message/BoxFrameRC.h"
 
-#include "core/AppLinks.h"
+#include "base/AppLinks.h"
 #include "core/UISoundManager.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"

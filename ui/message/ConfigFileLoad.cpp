@@ -1,8 +1,8 @@
 #include "ui/message/ConfigFileLoad.h"
 
+#include "base/Config.h"
+#include "base/Format.h"
 #include "core/ABUtil.h"
-#include "core/Config.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 #include "ui/overlay/ToastUI.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "boot/MaintanceData.h"
-#include "core/CommonData.h"
+#include "base/CommonData.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
+#include "ui/message/MaintanceData.h"
 
 #include <optional>
 #include <string_view>

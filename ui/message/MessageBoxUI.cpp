@@ -1,6 +1,6 @@
 #include "ui/message/MessageBoxUI.h"
 
-#include "core/AppLinks.h"
+#include "base/AppLinks.h"
 #include "core/UISoundManager.h"
 #include "core/Utility.h"
 #include "engine/object/Methods.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MsgID.h"
+#include "base/MsgID.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"

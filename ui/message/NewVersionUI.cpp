@@ -1,10 +1,10 @@
 #include "ui/message/NewVersionUI.h"
 
+#include "base/Config.h"
+#include "base/Format.h"
 #include "boot/MarketData.h"
 #include "boot/ServiceKit.h"
 #include "core/AppScene.h"
-#include "core/Config.h"
-#include "core/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
 #include "engine/platform/Platform.h"

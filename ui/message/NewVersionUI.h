@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/CommonData.h"
 #include "boot/MarketData.h"
-#include "core/CommonData.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BreakType.h"
+#include "base/BreakType.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
 

@@ -1,7 +1,7 @@
 #include "ui/message/TimerBoxUI.h"
 
+#include "base/AppLinks.h"
 #include "club/items/ItemsUtility.h"
-#include "core/AppLinks.h"
 #include "core/UISoundManager.h"
 #include "core/Utility.h"
 #include "engine/object/Methods.h"

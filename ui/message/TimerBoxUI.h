@@ -1,12 +1,12 @@
 #pragma once
 
-#include "club/progression/ItemUnit.h"
-#include "core/MoneyType.h"
-#include "core/MsgID.h"
+#include "base/MoneyType.h"
+#include "base/MsgID.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/task/Coroutine.h"
 #include "engine/task/Task.h"
+#include "tables/progression/ItemUnit.h"
 #include "ui/framework/UIBase.h"
 #include "ui/message/MessageBoxUI.h"
 #include "ui/message/MsgType.h"

@@ -1,6 +1,6 @@
 #include "ui/toolkit/BarGraphEx.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Slider.h"

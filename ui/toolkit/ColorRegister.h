@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include "base/Singleton.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "ui/toolkit/UIColor.h"

@@ -1,6 +1,6 @@
 #include "ui/toolkit/UIColor.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "core/Utility.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "ui/units/UnitBuffUI.h"
 
+#include "base/SpriteAtlasType.h"
 #include "club/teambuff/ITeamBuff.h"
 #include "club/teambuff/TeamBuffUtility.h"
-#include "core/SpriteAtlasType.h"
 #include "core/Utility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "tables/progression/TeamBuffTBL.h"

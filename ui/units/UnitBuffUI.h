@@ -1,9 +1,9 @@
 #pragma once
 
-#include "club/progression/TermsInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "tables/progression/TeamBuffTypes.h"
+#include "tables/progression/TermsInfo.h"
 #include "ui/framework/UIBase.h"
 
 namespace TeamBuff {

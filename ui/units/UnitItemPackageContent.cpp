@@ -1,12 +1,12 @@
 #include "ui/units/UnitItemPackageContent.h"
 
+#include "base/SpriteAtlasType.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/CardManager.h"
 #include "club/collection/PlayerFactory.h"
 #include "club/items/ItemBase.h"
 #include "club/items/PackageContentInfo.h"
 #include "core/AppResc.h"
-#include "core/SpriteAtlasType.h"
 #include "core/Utility.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Transform.h"

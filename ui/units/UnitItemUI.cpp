@@ -1,7 +1,7 @@
 #include "ui/units/UnitItemUI.h"
 
+#include "base/Format.h"
 #include "club/items/ItemsUtility.h"
-#include "core/Format.h"
 #include "core/Utility.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "club/progression/ItemUnit.h"
-#include "core/MoneyType.h"
+#include "base/MoneyType.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "tables/progression/ItemUnit.h"
 #include "ui/framework/UIBase.h"
 
 #include <optional>

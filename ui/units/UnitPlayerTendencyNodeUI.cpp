@@ -1,8 +1,8 @@
 #include "ui/units/UnitPlayerTendencyNodeUI.h"
 
+#include "base/Format.h"
+#include "base/SpriteAtlasType.h"
 #include "club/tendency/IPlayerTendencyNode.h"
-#include "core/Format.h"
-#include "core/SpriteAtlasType.h"
 #include "core/Utility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Image.h"

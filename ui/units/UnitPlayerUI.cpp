@@ -1,11 +1,11 @@
 #include "ui/units/UnitPlayerUI.h"
 
+#include "base/Format.h"
 #include "club/card/CardUtility.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/PlayerFactory.h"
 #include "club/roster/LineupSlotUtility.h"
 #include "core/AssetLoader.h"
-#include "core/Format.h"
 #include "core/Utility.h"
 #include "engine/asset/Texture.h"
 #include "engine/serialize/ComponentRegistry.h"

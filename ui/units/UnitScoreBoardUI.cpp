@@ -1,6 +1,6 @@
 #include "ui/units/UnitScoreBoardUI.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIUtil.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "club/roster/MatchDataTypes.h"
 #include "engine/object/Ref.h"
-#include "match/data/MatchDataTypes.h"
 
 #include <string>
 #include <string_view>

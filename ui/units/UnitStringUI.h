@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "core/Utility.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"

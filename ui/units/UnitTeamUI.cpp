@@ -1,6 +1,6 @@
 #include "ui/units/UnitTeamUI.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "core/Utility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Text.h"

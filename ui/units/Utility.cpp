@@ -1,6 +1,6 @@
 #include "ui/units/Utility.h"
 
-#include "core/Format.h"
+#include "base/Format.h"
 #include "core/Utility.h"
 
 namespace Unit {

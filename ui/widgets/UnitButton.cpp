@@ -1,6 +1,6 @@
 #include "ui/widgets/UnitButton.h"
 
-#include "core/AppLinks.h"
+#include "base/AppLinks.h"
 #include "core/Utility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Button.h"

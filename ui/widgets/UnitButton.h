@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MoneyType.h"
+#include "base/MoneyType.h"
 #include "core/UISoundManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

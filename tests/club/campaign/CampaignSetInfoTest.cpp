@@ -4,9 +4,9 @@
 #include "club/campaign/StageBoxSetInfo.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/CardManager.h"
+#include "club/roster/TeamInfo.h"
 #include "club/roster/UserTeamManager.h"
 #include "engine/log/Debug.h"
-#include "match/data/TeamInfo.h"
 #include "match/setup/DataManager.h"
 #include "tests/club/campaign/CampaignFixture.h"
 

@@ -1,6 +1,6 @@
+#include "base/GameSetting.h"
 #include "club/card/CardUtility.h"
 #include "core/AssetLoader.h"
-#include "core/GameSetting.h"
 #include "core/Utility.h"
 #include "engine/asset/TextAsset.h"
 #include "tables/PlayerDefineEmblemTBL.h"

@@ -1,12 +1,12 @@
 #include "club/card/PlayerBase.h"
 
+#include "club/card/Condition.h"
 #include "club/card/PlayerBaseSkill.h"
 #include "club/card/PlayerBaseStatus.h"
 #include "club/card/PlayerBaseStuffment.h"
 #include "club/records/GameTotalRecord.h"
 #include "club/records/RealRecord.h"
 #include "club/stuff/StuffUnit.h"
-#include "core/Condition.h"
 #include "tests/club/card/CardTableFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "club/card/StatUnit.h"
+#include "tables/card/StatUnit.h"
 
 #include "tests/club/card/CardTableFixture.h"
 

@@ -3,9 +3,9 @@
 #include "club/items/ItemBase.h"
 #include "club/items/ItemManager.h"
 #include "tables/content/ItemTBL.h"
-#include "club/progression/PlayerLevelupExpList.h"
 #include "tables/progression/PlayerEnchantTBL.h"
 #include "tables/progression/PlayerLevelupExpData.h"
+#include "tables/progression/PlayerLevelupExpList.h"
 #include "tables/progression/PlayerLevelupExpTBL.h"
 #include "tests/club/card/CardTableFixture.h"
 

@@ -1,6 +1,6 @@
+#include "base/GameSetting.h"
 #include "club/records/RecordUtility.h"
 #include "club/records/UserRecord.h"
-#include "core/GameSetting.h"
 #include "tests/core/UtilityFixture.h"
 
 #include <gtest/gtest.h>

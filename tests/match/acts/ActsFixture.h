@@ -1,13 +1,13 @@
 #pragma once
 
 #include "club/card/PlayerBase.h"
+#include "club/roster/TeamInfo.h"
 #include "engine/math/Random.h"
 #include "match/acts/Batting.h"
 #include "match/acts/GameAct.h"
 #include "match/acts/GameForceSystem.h"
 #include "match/acts/Pitching.h"
 #include "match/data/SetInfo.h"
-#include "match/data/TeamInfo.h"
 #include "match/game/GameManager.h"
 #include "match/setup/DataManager.h"
 #include "match/state/GameInfo.h"

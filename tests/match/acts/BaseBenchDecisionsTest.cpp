@@ -1,6 +1,6 @@
+#include "base/TableLoadError.h"
 #include "club/records/BatterRecord.h"
 #include "club/records/PitcherRecord.h"
-#include "core/TableLoadError.h"
 #include "match/acts/ChangeManager.h"
 #include "match/acts/Hold.h"
 #include "match/acts/OverLead.h"

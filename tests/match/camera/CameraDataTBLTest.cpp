@@ -1,7 +1,7 @@
 #include "match/camera/CameraDataTBL.h"
 #include "match/camera/HitCameraMovementTBL.h"
 
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "engine/log/Debug.h"
 #include "tests/tables/MatchTableFixture.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "club/card/PlayerBase.h"
+#include "club/roster/TeamInfo.h"
 #include "match/data/GameKeeper.h"
 #include "match/data/GameRecorder.h"
 #include "match/data/GameSituation.h"
 #include "match/data/PlayerRecorder.h"
 #include "match/data/SetInfo.h"
-#include "match/data/TeamInfo.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
 #include "match/state/GameInfo.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "core/GameSetting.h"
+#include "base/EnumNames.h"
+#include "base/GameSetting.h"
+#include "club/roster/TeamInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/MonoBehaviour.h"
-#include "match/data/TeamInfo.h"
 #include "match/flow/BasePlayModule.h"
 #include "match/flow/GameModule.h"
 #include "match/flow/IMatchProtocol.h"

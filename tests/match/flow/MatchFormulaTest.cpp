@@ -1,14 +1,13 @@
 #include "match/MatchUtility.h"
 
-#include "club/card/PlayerPitchStat.h"
-#include "core/Format.h"
+#include "base/Format.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "mechanism/hub/GameObjectLayer.h"
 #include "engine/platform/Screen.h"
 #include "match/flow/GameUtil.h"
+#include "mechanism/hub/GameObjectLayer.h"
 #include "tables/AddPitcherTBL.h"
 #include "tables/CorrectionStatVSTBL.h"
 #include "tables/CorrectionStatValueTBL.h"
@@ -16,6 +15,7 @@
 #include "tables/DefaultCommonTBL.h"
 #include "tables/DefaultPitcherTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "tables/card/PlayerPitchStat.h"
 #include "tests/match/state/MatchFixture.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-#include "club/card/PlayerPitchStat.h"
 #include "engine/math/Random.h"
 #include "match/MatchUtility.h"
 #include "match/flow/GameUtil.h"
@@ -7,6 +6,7 @@
 #include "tables/PlayerBallStatTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "tables/PlayerReportPitcherTBL.h"
+#include "tables/card/PlayerPitchStat.h"
 #include "tests/match/flow/PlayFixture.h"
 
 #include <gtest/gtest.h>

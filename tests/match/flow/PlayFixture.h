@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/card/PlayerBase.h"
-#include "match/data/TeamInfo.h"
+#include "club/roster/TeamInfo.h"
 #include "match/flow/BasePlayModule.h"
 #include "match/flow/PlayEvents.h"
 #include "match/flow/PlayFlowLinks.h"

@@ -1,7 +1,7 @@
 #include "tests/tables/MatchTableFixture.h"
 
+#include "base/GameSetting.h"
 #include "core/AssetLoader.h"
-#include "core/GameSetting.h"
 #include "engine/asset/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"

@@ -1,6 +1,4 @@
-#include "appearance/StadiumConfigTBL.h"
-#include "appearance/StadiumTBL.h"
-#include "core/Config.h"
+#include "base/Config.h"
 #include "core/Resource.h"
 #include "engine/asset/Material.h"
 #include "engine/asset/PrefabAsset.h"
@@ -10,7 +8,9 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/serialize/Prefab.h"
+#include "match/presentation/StadiumConfigTBL.h"
 #include "match/presentation/StadiumManager.h"
+#include "match/presentation/StadiumTBL.h"
 #include "tests/tables/MatchTableFixture.h"
 
 #include <filesystem>

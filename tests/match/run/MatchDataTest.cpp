@@ -1,7 +1,7 @@
+#include "club/roster/TeamInfo.h"
 #include "core/AppScene.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
-#include "match/data/TeamInfo.h"
 #include "match/run/MatchRunner.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/TeamManager.h"

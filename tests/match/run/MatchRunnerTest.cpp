@@ -1,8 +1,8 @@
 #include "match/run/MatchRunner.h"
 
+#include "club/roster/TeamInfo.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
-#include "match/data/TeamInfo.h"
 #include "match/flow/BasePlayModule.h"
 #include "match/game/GameManager.h"
 #include "match/setup/DataManager.h"

@@ -1,6 +1,6 @@
 #include "club/card/PlayerBase.h"
+#include "club/roster/TeamInfo.h"
 #include "match/data/LineupData.h"
-#include "match/data/TeamInfo.h"
 #include "tests/match/setup/SampleTablesFixture.h"
 
 #include <memory>

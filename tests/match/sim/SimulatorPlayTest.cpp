@@ -1,4 +1,4 @@
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "match/MatchUtility.h"
 #include "tests/match/sim/SimFixture.h"
 

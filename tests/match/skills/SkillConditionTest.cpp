@@ -1,6 +1,6 @@
 #include "match/skills/SkillCondition.h"
 
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "match/skills/SkillInfo.h"
 #include "tests/match/skills/SkillTestSupport.h"
 

@@ -1,6 +1,6 @@
+#include "base/EnumNames.h"
+#include "base/GameSetting.h"
 #include "core/AssetLoader.h"
-#include "core/EnumNames.h"
-#include "core/GameSetting.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "tables/StringTBL.h"

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/ITable.h"
 #include "club/card/PlayerBase.h"
+#include "club/roster/TeamInfo.h"
 #include "core/AssetLoader.h"
-#include "core/ITable.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "match/data/SetInfo.h"
-#include "match/data/TeamInfo.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
 #include "match/skills/ISkillMatchLink.h"

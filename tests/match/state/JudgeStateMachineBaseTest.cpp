@@ -1,5 +1,5 @@
-#include "match/state/E_PARAMETER_JUDGE.h"
-#include "match/state/JudgeStateMachineBase.h"
+#include "mechanism/umpire/E_PARAMETER_JUDGE.h"
+#include "mechanism/umpire/JudgeStateMachineBase.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

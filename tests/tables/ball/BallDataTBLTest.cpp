@@ -1,5 +1,5 @@
-#include "core/NumberParse.h"
-#include "core/StringUtil.h"
+#include "base/NumberParse.h"
+#include "base/StringUtil.h"
 #include "core/TableRegister.h"
 #include "tables/ball/BallDataFormat.h"
 #include "tables/ball/BallDataTBL.h"

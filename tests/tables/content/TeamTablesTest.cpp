@@ -1,6 +1,6 @@
 #include "tests/tables/content/ContentTableFixture.h"
 
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "engine/math/Random.h"
 
 #include <set>

@@ -1,6 +1,6 @@
 #include "tests/tables/MatchTableFixture.h"
 
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "tables/presentation/IngameDirectionConstTBL.h"
 #include "tables/presentation/IngameDirectionInfoTBL.h"
 

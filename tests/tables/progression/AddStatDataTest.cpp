@@ -1,7 +1,7 @@
 #include "tables/progression/AddStatData.h"
 
-#include "club/card/StatUnit.h"
 #include "engine/log/Debug.h"
+#include "tables/card/StatUnit.h"
 
 #include <gtest/gtest.h>
 

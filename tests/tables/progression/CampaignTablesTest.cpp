@@ -4,7 +4,7 @@
 #include "tables/progression/CampaignStageTBL.h"
 #include "tables/progression/CampaignStageTypeDefineTBL.h"
 
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "engine/platform/WallClock.h"
 #include "tests/tables/progression/ProgressionTableFixture.h"
 

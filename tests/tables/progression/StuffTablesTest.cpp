@@ -4,7 +4,7 @@
 #include "tables/progression/StuffSetItemTBL.h"
 #include "tables/progression/StuffStatsTBL.h"
 
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "tests/tables/progression/ProgressionTableFixture.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "tables/progression/TeamUpgradeTBL.h"
 #include "tables/progression/UniformListTBL.h"
 
-#include "core/TableLoadError.h"
+#include "base/TableLoadError.h"
 #include "tests/tables/progression/ProgressionTableFixture.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "ui/match/GameModuleUI.h"
 
 #include "MatchUIFixture.h"
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/log/Debug.h"
 #include "match/flow/GameState.h"
 #include "ui/match/ModuleUI.h"

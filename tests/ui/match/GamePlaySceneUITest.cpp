@@ -1,7 +1,7 @@
 #include "ui/match/GamePlaySceneUI.h"
 
 #include "MatchUIFixture.h"
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "engine/log/Debug.h"
 #include "match/state/GameInfo.h"
 #include "ui/match/ActionPlayUI.h"

@@ -1,7 +1,7 @@
 #include "ui/match/GameStateUI.h"
 
 #include "MatchUIFixture.h"
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "ui/framework/UIBase.h"
 
 #include <gtest/gtest.h>

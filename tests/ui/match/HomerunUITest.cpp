@@ -1,7 +1,7 @@
 #include "ui/match/HomerunUI.h"
 
 #include "MatchUIFixture.h"
-#include "core/EnumNames.h"
+#include "base/EnumNames.h"
 #include "match/presentation/GameDirection.h"
 #include "ui/match/Basic_HomerunUI.h"
 

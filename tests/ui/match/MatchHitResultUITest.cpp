@@ -1,8 +1,8 @@
 #include "ui/match/MatchHitResultUI.h"
 
 #include "MatchUIFixture.h"
+#include "base/EnumNames.h"
 #include "club/card/PlayerBase.h"
-#include "core/EnumNames.h"
 #include "engine/log/Debug.h"
 #include "match/data/PlayerRecorder.h"
 #include "match/player/Player.h"

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "base/GameSetting.h"
+#include "club/roster/TeamInfo.h"
 #include "core/AssetLoader.h"
-#include "core/GameSetting.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "match/data/TeamInfo.h"
 #include "match/flow/GameModule.h"
 #include "match/flow/Instance.h"
 #include "match/flow/Module.h"
@@ -21,8 +21,8 @@
 #include "tables/StringTBL.h"
 #include "tests/match/state/BareParts.h"
 #include "tests/match/state/MatchFixture.h"
-#include "ui/match/GameModuleUI.h"
 #include "tests/mechanism/HubParts.h"
+#include "ui/match/GameModuleUI.h"
 
 #include <gtest/gtest.h>
 

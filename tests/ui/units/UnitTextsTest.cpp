@@ -2,9 +2,9 @@
 #include "ui/units/UnitStringUI.h"
 #include "ui/units/Utility.h"
 
+#include "base/EnumNames.h"
+#include "base/GameSetting.h"
 #include "core/AssetLoader.h"
-#include "core/EnumNames.h"
-#include "core/GameSetting.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

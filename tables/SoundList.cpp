@@ -1,0 +1,48 @@
+#include "tables/SoundList.h"
+
+#include "base/Format.h"
+#include "base/TableReader.h"
+#include "base/TableRow.h"
+#include "engine/log/Debug.h"
+
+bool SoundList::Load(std::string_view path, bool res) {
+    (void)res;
+    TableReader reader;
+    if (!reader.Open(path)) return false;
+    return LoadData(reader);
+}
+
+bool SoundList::Load(std::string_view path, std::string_view file, bool res) {
+    (void)res;
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    return LoadData(reader);
+}
+
+bool SoundList::LoadData(TableReader& tr) {
+    while (auto row = tr.NextRow()) {
+        SoundData data;
+        data.soundID = row->Int(0);
+        data.groupType = static_cast<SoundGroupType>(row->Int(1));
+        data.playType = row->Int(2);
+        data.filepath = row->Text(3);
+        data.adjustVolume = row->Int(4);
+        data.loop = row->Flag(5);
+        const int key = data.soundKey();
+        AddUniqueRow(dicData, key, std::move(data), *row);
+    }
+    tr.Close();
+    return true;
+}
+
+const SoundData* SoundList::GetSound(SoundGroupType groupType, int playType) const {
+    const auto it = dicData.find(SoundData::SoundKey(groupType, playType));
+    if (it != dicData.end()) return &it->second;
+    if (logView) {
+        Engine::Debug::LogError(
+            Text::Format("[TBL] {0} : data({1}.{2}) is not exists!", ToString(), groupType, playType));
+    }
+    return nullptr;
+}
+
+std::string SoundList::ToString() const { return Text::Format("{0}({1})", tblName, dicData.size()); }

@@ -1,0 +1,64 @@
+#include "tables/StringList.h"
+
+#include "base/Format.h"
+#include "base/StringUtil.h"
+#include "base/TableReader.h"
+#include "engine/log/Debug.h"
+
+std::string_view StringData::GetString(GameSetting::LANGUAGE language) const {
+    const auto slot = static_cast<size_t>(language);
+    if (slot >= szString.size() || !szString[slot]) return {};
+    return *szString[slot];
+}
+
+std::optional<std::string> CleanStringCell(std::string_view cell) {
+    if (cell.empty()) return std::nullopt;
+    return Text::Replace(Text::Replace(cell, "\\n", "\n"), "\xEF\xBC\x8C", ", ");
+}
+
+void LogDuplicateStringKey(int key) {
+    Engine::Debug::LogError(Text::Format(" [TBL] Same key already exists in the dictionary. ( key = {0} )", key));
+    Engine::Debug::Break();
+}
+
+std::string StringList::ToString() const { return Text::Format("{0}({1})", tblName, dicData.size()); }
+
+bool StringList::Load(std::string_view path) {
+    TableReader reader;
+    if (!reader.Open(path)) return false;
+    return LoadData(reader);
+}
+
+bool StringList::Load(std::string_view path, std::string_view file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    return LoadData(reader);
+}
+
+bool StringList::LoadData(TableReader& reader) {
+    while (auto row = reader.NextRow()) {
+        StringData data;
+        data.stringID = row->Int(0);
+        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::KOR)] = CleanStringCell(row->Text(1));
+        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::CHI)] = CleanStringCell(row->Text(2));
+        const int id = data.stringID;
+        if (dicData.contains(id)) LogDuplicateStringKey(id);
+        AddUniqueRow(dicData, id, std::move(data), *row);
+    }
+    reader.Close();
+    return true;
+}
+
+const StringData* StringList::GetData(int id) const {
+    auto it = dicData.find(id);
+    return it == dicData.end() ? nullptr : &it->second;
+}
+
+std::string_view StringList::GetString(int id, GameSetting::LANGUAGE language) const {
+    if (const StringData* data = GetData(id)) return data->GetString(language);
+    if (logView) {
+        Engine::Debug::LogError(
+            Text::Format("[TBL] {0} : data({1},{2}) is not exists!", ToString(), id, static_cast<int>(language)));
+    }
+    return {};
+}
