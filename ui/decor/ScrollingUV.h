@@ -36,7 +36,6 @@ public:
 
 private:
     bool mInit = false;
-    bool mIsDraw = false;
     Engine::Vector2 mUVOffset;
     Engine::Vector4 mTiling{1.0f, 1.0f, 1.0f, 1.0f};
 };

@@ -16,6 +16,8 @@ ButtonEx::ButtonEx(const ButtonEx& other) : Engine::Button(other), mOnLongPress(
 void ButtonEx::OnPointerDown(Engine::PointerEventData& eventData) {
     Engine::Button::OnPointerDown(eventData);
     isHold = false;
+    // A new press starts over, also when the last one never saw its release.
+    CancelInvoke("OnLongPress");
     Invoke("OnLongPress", mPressTime);
 }
 

@@ -17,6 +17,7 @@ LongPressEventTrigger::LongPressEventTrigger(const LongPressEventTrigger& other)
 
 void LongPressEventTrigger::OnPointerDown(Engine::PointerEventData&) {
     isLongPress_ = false;
+    CancelInvoke("OnLongPress");
     Invoke("OnLongPress", mPressTime);
 }
 
