@@ -133,13 +133,18 @@ void Input::ReleaseMouse(int button) {
 void Input::ScrollMouse(Vector2 delta) { State().scroll += delta; }
 
 void Input::BeginTouch(int fingerId, Vector2 position, int tapCount) {
+    BeginTouchAt(touchCount(), fingerId, position, tapCount);
+}
+
+void Input::BeginTouchAt(int index, int fingerId, Vector2 position, int tapCount) {
     InputState& state = State();
     if (FindTouch(fingerId) != nullptr) {
         Debug::LogWarning("[Input] finger " + std::to_string(fingerId) + " is already on the screen; touch ignored");
         return;
     }
     if (!state.multiTouch && !state.touches.empty()) return;
-    state.touches.push_back(Touch{fingerId, position, Vector2(), TouchPhase::Began, tapCount});
+    const auto at = static_cast<std::ptrdiff_t>(std::clamp(index, 0, static_cast<int>(state.touches.size())));
+    state.touches.insert(state.touches.begin() + at, Touch{fingerId, position, Vector2(), TouchPhase::Began, tapCount});
 }
 
 void Input::MoveTouch(int fingerId, Vector2 position) {

@@ -80,6 +80,9 @@ public:
     // A finger id already on the screen, or an unknown one for Move/End/Cancel, logs a
     // warning and is ignored. With multi-touch off, a second finger is ignored.
     static void BeginTouch(int fingerId, Vector2 position, int tapCount = 1);
+    // The same, the new touch taking list position index (clamped), as a device that gives a
+    // lifted finger's slot to the next one lists it.
+    static void BeginTouchAt(int index, int fingerId, Vector2 position, int tapCount = 1);
     static void MoveTouch(int fingerId, Vector2 position);
     static void EndTouch(int fingerId);
     static void CancelTouch(int fingerId);
