@@ -1,5 +1,6 @@
 #include "mechanism/hub/Instance.h"
 
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/IDPlayer.h"
@@ -17,11 +18,13 @@
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Option.h"
+#include "mechanism/offense/OffenseFunctions.h"
 #include "mechanism/offense/OffenseManager.h"
 #include "mechanism/umpire/JudgeManager.h"
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace Vesk::Mechanism {
@@ -32,6 +35,9 @@ using Role = E_PLAYER_POSITION;
 
 // The hub's state for one match; the fields in their start-up order.
 struct MANAGER {
+    std::unique_ptr<OffenseFunctions> functions;
+    IPlayFunctions* playFunctions = nullptr;
+    IRunnerAIFunc* runnerFunctions = nullptr;
     std::unique_ptr<Option> option;
     std::unique_ptr<IJudgeManager> judgeManager;
     std::unique_ptr<IDefenseManager> defenseManager;
@@ -64,9 +70,10 @@ Handed& HandedIn() {
     return handed;
 }
 
-IPlayFunctions*& PlayFunctions() {
-    static IPlayFunctions* functions = nullptr;
-    return functions;
+template <class T>
+T* Functions(T* bound, const char* name) {
+    if (!bound) Engine::Debug::LogError(std::string("Instance : no ") + name + " (the hub is not initialized)");
+    return bound;
 }
 
 // The test's replacement when it gave one, else the real manager.
@@ -92,10 +99,12 @@ Engine::Quaternion RestRotation(bool reverseRotate) {
 
 }  // namespace
 
-void Instance::SetPlayFunctions(IPlayFunctions* functions) { PlayFunctions() = functions; }
-IPlayFunctions* Instance::PLAY_FUNCTIONS() { return PlayFunctions(); }
+IPlayFunctions* Instance::PLAY_FUNCTIONS() { return Functions(Inst().playFunctions, "play functions"); }
+IRunnerAIFunc* Instance::RUNNER_FUNCTIONS() { return Functions(Inst().runnerFunctions, "runner functions"); }
 
 const Instance::MatchLinks& Instance::LINKS() { return HandedIn().links; }
+
+void Instance::Initialize(MatchLinks links) { Initialize(std::move(links), ManagerFactories{}); }
 
 void Instance::Initialize(MatchLinks links, ManagerFactories parts) {
     // The stadium's ray casts find their layers by name.
@@ -103,6 +112,9 @@ void Instance::Initialize(MatchLinks links, ManagerFactories parts) {
     HandedIn() = {std::move(links), std::move(parts)};
     const ManagerFactories& p = HandedIn().parts;
     MANAGER& m = Inst();
+    m.functions = std::make_unique<OffenseFunctions>();
+    m.playFunctions = p.playFunctions ? p.playFunctions : m.functions.get();
+    m.runnerFunctions = p.runnerFunctions ? p.runnerFunctions : m.functions.get();
     m.option = std::make_unique<Option>();
     m.option->Initialize();
     m.actorContainer.emplace();
@@ -144,6 +156,9 @@ void Instance::Destroy() {
     m.callBackManager.reset();
     m.judgeManager.reset();
     m.additionalObjectManager.reset();
+    m.playFunctions = nullptr;
+    m.runnerFunctions = nullptr;
+    m.functions.reset();
     // A test's replacements may point into the test; none outlives the match.
     HandedIn().parts = {};
 }

@@ -29,6 +29,7 @@ class IJudgeManager;
 class IOffenseManager;
 class IPlayFunctions;
 class IRunnerAI;
+class IRunnerAIFunc;
 class InfoContainer;
 class Judge;
 class Option;
@@ -64,13 +65,18 @@ public:
         // The fielding and running components of the actors SetupAI sets up.
         std::function<std::shared_ptr<IDPlayer>(Actor&)> makeDefensePlayer;
         std::function<std::shared_ptr<IRunnerAI>(Actor&)> makeRunner;
+        // The offence's decision functions, not owned; null ones are the hub's own
+        // OffenseFunctions.
+        IPlayFunctions* playFunctions = nullptr;
+        IRunnerAIFunc* runnerFunctions = nullptr;
     };
 
-    // Not owned; null removes it.
-    static void SetPlayFunctions(IPlayFunctions* functions);
+    // The decision functions of the running match; an error naming them, and null, outside one.
     static IPlayFunctions* PLAY_FUNCTIONS();
+    static IRunnerAIFunc* RUNNER_FUNCTIONS();
 
-    static void Initialize(MatchLinks links = {}, ManagerFactories parts = {});
+    static void Initialize(MatchLinks links = {});
+    static void Initialize(MatchLinks links, ManagerFactories parts);
     // The links of the running match; empty before Initialize.
     static const MatchLinks& LINKS();
     static void Destroy();

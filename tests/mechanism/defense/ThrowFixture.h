@@ -143,7 +143,7 @@ protected:
         factories.offense = [] {
             return std::unique_ptr<IOffenseManager>(std::make_unique<MechanismTest::FakeOffense>());
         };
-        Instance::SetPlayFunctions(&play);
+        factories.playFunctions = &play;
         Instance::Initialize({}, MechanismTest::OnlyGiven(std::move(factories)));
         Instance::CALLBACK_MANAGER()->SetSoundPlayAction(&sounds);
         dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
@@ -164,7 +164,6 @@ protected:
         IDRunnerFacts::Install(nullptr);
         Instance::CALLBACK_MANAGER()->SetSoundPlayAction(nullptr);
         Instance::Destroy();
-        Instance::SetPlayFunctions(nullptr);
         fielders.clear();
         actors.clear();
         for (ITable* t : std::initializer_list<ITable*>{&DThrowMotionInfoTBL::Inst(), &DThrowMotionConditionTBL::Inst(),

@@ -167,7 +167,7 @@ protected:
             offense = made.get();
             return std::unique_ptr<IOffenseManager>(std::move(made));
         };
-        Instance::SetPlayFunctions(&play);
+        factories.playFunctions = &play;
         Instance::Initialize({}, MechanismTest::OnlyGiven(std::move(factories)));
         dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         info = Instance::INFO_CONTAINER();
@@ -183,7 +183,6 @@ protected:
     void TearDown() override {
         IDRunnerFacts::Install(nullptr);
         Instance::Destroy();
-        Instance::SetPlayFunctions(nullptr);
         fielders.clear();
         actors.clear();
         BallPhysicsConstantsTBL::Inst().AddData(static_cast<int>(BallPhysicsConstantsType::ThrowBallSpeedDecrease), 0.0f);

@@ -60,7 +60,7 @@ protected:
             defense = made.get();
             return made;
         };
-        IRunnerAIFunc::Install(&OffenseFunctions::Default());
+        factories.playFunctions = realPlay ? nullptr : &play;
         Instance::Initialize({}, WithFakeTimelines(std::move(factories)));
         Instance::CALLBACK_MANAGER()->SetSender(&sender);
         Instance::CALLBACK_MANAGER()->SetAction(&reports);
@@ -113,6 +113,8 @@ protected:
     float hitTime = 0.3f;       // for the expected-hit distance
     float homeRunTime = 2.5f;   // for the home-run distance
     bool impacted = false;
+    // The hub's own play functions instead of the recording ones, from the next SetUp on.
+    bool realPlay = false;
 };
 
 }  // namespace OffenseTest
