@@ -7,6 +7,7 @@
 #include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallManager.h"
+#include "mechanism/defense/DRunnerFacts.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/AdditionalObjectManager.h"
 #include "mechanism/hub/CallBackManager.h"
@@ -38,6 +39,8 @@ struct MANAGER {
     std::unique_ptr<OffenseFunctions> functions;
     IPlayFunctions* playFunctions = nullptr;
     IRunnerAIFunc* runnerFunctions = nullptr;
+    std::unique_ptr<HubRunnerFacts> hubRunnerFacts;
+    const IDRunnerFacts* runnerFacts = nullptr;
     std::unique_ptr<Option> option;
     std::unique_ptr<IJudgeManager> judgeManager;
     std::unique_ptr<IDefenseManager> defenseManager;
@@ -102,6 +105,13 @@ Engine::Quaternion RestRotation(bool reverseRotate) {
 IPlayFunctions* Instance::PLAY_FUNCTIONS() { return Functions(Inst().playFunctions, "play functions"); }
 IRunnerAIFunc* Instance::RUNNER_FUNCTIONS() { return Functions(Inst().runnerFunctions, "runner functions"); }
 
+const IDRunnerFacts& Instance::RUNNER_FACTS() {
+    // Outside a match there are no runners to read; the reader still hears of it.
+    static const NoRunnerFacts none;
+    const IDRunnerFacts* facts = Functions(Inst().runnerFacts, "runner facts");
+    return facts ? *facts : none;
+}
+
 const Instance::MatchLinks& Instance::LINKS() { return HandedIn().links; }
 
 void Instance::Initialize(MatchLinks links) { Initialize(std::move(links), ManagerFactories{}); }
@@ -115,6 +125,8 @@ void Instance::Initialize(MatchLinks links, ManagerFactories parts) {
     m.functions = std::make_unique<OffenseFunctions>();
     m.playFunctions = p.playFunctions ? p.playFunctions : m.functions.get();
     m.runnerFunctions = p.runnerFunctions ? p.runnerFunctions : m.functions.get();
+    m.hubRunnerFacts = std::make_unique<HubRunnerFacts>();
+    m.runnerFacts = p.runnerFacts ? p.runnerFacts : m.hubRunnerFacts.get();
     m.option = std::make_unique<Option>();
     m.option->Initialize();
     m.actorContainer.emplace();
@@ -159,6 +171,8 @@ void Instance::Destroy() {
     m.playFunctions = nullptr;
     m.runnerFunctions = nullptr;
     m.functions.reset();
+    m.runnerFacts = nullptr;
+    m.hubRunnerFacts.reset();
     // A test's replacements may point into the test; none outlives the match.
     HandedIn().parts = {};
 }

@@ -24,6 +24,7 @@ class CallBackManager;
 class EventManager;
 class IBallManager;
 class IDPlayer;
+class IDRunnerFacts;
 class IDefenseManager;
 class IJudgeManager;
 class IOffenseManager;
@@ -69,11 +70,15 @@ public:
         // OffenseFunctions.
         IPlayFunctions* playFunctions = nullptr;
         IRunnerAIFunc* runnerFunctions = nullptr;
+        // The runners as the defence reads them, not owned; null reads the hub's offence.
+        const IDRunnerFacts* runnerFacts = nullptr;
     };
 
     // The decision functions of the running match; an error naming them, and null, outside one.
     static IPlayFunctions* PLAY_FUNCTIONS();
     static IRunnerAIFunc* RUNNER_FUNCTIONS();
+    // The runners as the defence sees them; outside a match an error naming them, and no runners.
+    static const IDRunnerFacts& RUNNER_FACTS();
 
     static void Initialize(MatchLinks links = {});
     static void Initialize(MatchLinks links, ManagerFactories parts);
