@@ -169,7 +169,11 @@ public:
     FakeBall() { Note("ball.new"); }
     void Initialize() override { Note("ball.Initialize"); }
     int ballType() const override { return type; }
+    float BallDistanceTime(float) const override { return flightTime; }
+    bool BallImpacted() const override { return impacted; }
     int type = PitchBall;
+    float flightTime = 0.0f;
+    bool impacted = false;
 };
 
 class FakePlay : public IPlayFunctions {
