@@ -22,6 +22,7 @@ namespace Match {
 
 class DataManager;
 class GameManager;
+class IActState;
 class IPresentationWatcher;
 class ISkillMatchLink;
 class Player;
@@ -130,6 +131,9 @@ struct MatchParts {
     // The mechanism's action sink and the ball manager's report receiver.
     std::function<std::unique_ptr<Vesk::Mechanism::CallBackManager::Action>(GameManager*)> actionSink;
     std::function<void(ObjectReportType)> ballReport;
+    // The flow's handlers of the pitch moments and judgement reports, not owned; null is the
+    // match's own pitch states (ActState).
+    IActState* actState = nullptr;
     // The skills' view of the players on the field.
     std::function<std::unique_ptr<ISkillMatchLink>(GameManager*)> skillLink;
     // The play modules by type, instead of the manager's own; null for a type without one.

@@ -101,6 +101,9 @@ public:
     // The mechanism's action sink this match bound.
     Vesk::Mechanism::CallBackManager::Action* gameAction() const { return gameAction_.get(); }
     const DirectionTimes& directionTimes() const { return directionTimes_; }
+    // The flow's pitch-moment and report handlers while the match runs (from BindMechanism to
+    // Destroy), or the ones the parts handed in; null otherwise.
+    IActState* actState() const { return actState_; }
     // The missions of the data the match was given (not owned); none in a match built without it.
     GameMission* gameMission() const { return gameMission_; }
     // Absent in a simulation.
@@ -191,6 +194,7 @@ private:
     std::unique_ptr<Vesk::Mechanism::CallBackManager::Action> gameAction_;
     MatchParts parts_;
     DirectionTimes directionTimes_;
+    IActState* actState_ = nullptr;
     CommentaryMatchView commentaryView_;
     CustomTimer fromPitcherThrowTimer_;
     bool simulator_ = true;
