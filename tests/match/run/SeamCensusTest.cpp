@@ -67,7 +67,7 @@ private:
         Count("formation throw query", q.throwInfo && q.throwInfo().has_value());
         Count("formation throw-catch query", q.throwCatch && q.throwCatch().has_value());
         Count("defence timers", !M::DInvokeManager::InvokeList().empty());
-        const M::IBallManager* ball = M::Instance::BALL_MANAGER();
+        M::IBallManager* ball = M::Instance::BALL_MANAGER();
         const bool realBall = ball && ball->AsBallManager();
         Count("ball flight time", realBall && ball->BallDistanceTime(10.0f) > 0.0f);
         Count("ball landed", realBall && ball->BallImpacted());
