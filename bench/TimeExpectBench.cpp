@@ -72,6 +72,7 @@ public:
         };
         Instance::ManagerFactories factories;
         factories.defense = [parts] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>(parts)); };
+        factories.runnerFacts = &runners;
         Instance::Initialize({}, std::move(factories));
         auto* dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         const Vector3 spots[9] = {{0, 0, 18.4f}, {0, 0, -1},   {20, 0, 24}, {9, 0, 38},  {-20, 0, 24},
@@ -93,13 +94,11 @@ public:
             dm->SetPlayer(i, p.get());
         }
         owners->owners = {nullptr, P(Role::ePP_1B), P(Role::ePP_2B), P(Role::ePP_3B), P(Role::ePP_C), P(Role::ePP_SS)};
-        IDRunnerFacts::Install(&runners);
         holder = P(Role::ePP_SS);
         holder->State = DEFENSE_STATE_TYPE::HaveBall;
         dm->SetBallHavePlayer(Role::ePP_SS);
     }
     ~Defense() {
-        IDRunnerFacts::Install(nullptr);
         Instance::Destroy();
         Engine::Application::Reset();
     }

@@ -240,7 +240,7 @@ float MatchUtility::GetRandomStealDelayTime(bool ai, float stat) {
 }
 
 bool MatchUtility::IsCrisis() {
-    GameManager* mgr = IUtility::gameMgr;
+    GameManager* mgr = IUtility::gameMgr();
     IPlayerManager* players = mgr ? mgr->playerMgr() : nullptr;
     if (!players) return false;
     return players->GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION::ePP_RUNNER_2B) || players->GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION::ePP_RUNNER_3B);
@@ -249,7 +249,7 @@ bool MatchUtility::IsCrisis() {
 bool MatchUtility::CalcCatcherLead(PitchType& pitchType, Engine::Vector3& pitchPos) {
     pitchType = PitchType::Max;
     pitchPos = Engine::Vector3::zero;
-    GameManager* mgr = IUtility::gameMgr;
+    GameManager* mgr = IUtility::gameMgr();
     const IPlayerManager* players = mgr ? mgr->playerMgr() : nullptr;
     const Player* pitcher = players ? players->GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION::ePP_P) : nullptr;
     const PlayerAttribute* attribute = pitcher ? pitcher->playerAttribute() : nullptr;

@@ -131,7 +131,7 @@ bool GameAct::Steal::IsEnableStealAI(E_PLAYER_POSITION position) const {
         return false;
     const Mech::Actor* actor = Mech::Instance::GetActor(position);
     const auto* runner = actor ? dynamic_cast<const Mech::RunnerAI*>(actor->aiRunner.get()) : nullptr;
-    Mech::IRunnerAIFunc* functions = Mech::IRunnerAIFunc::Get();
+    Mech::IRunnerAIFunc* functions = Mech::Instance::RUNNER_FUNCTIONS();
     if (!runner || !functions) return false;
 
     const MBaseType start = runner->currentBase();

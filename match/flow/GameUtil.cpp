@@ -37,7 +37,7 @@ float Height() { return static_cast<float>(Engine::Screen::height()); }
 
 Engine::Camera* GameUtil::uguiCam() { return MainUI::uiCamera(); }
 
-Engine::Camera* GameUtil::gameCam() { return IUtility::gameMgr ? GameCamera::Inst().camera() : nullptr; }
+Engine::Camera* GameUtil::gameCam() { return IUtility::gameMgr() ? GameCamera::Inst().camera() : nullptr; }
 
 float GameUtil::resolutionMax() { return std::max(Height() / 720.0f, Width() / 1280.0f); }
 float GameUtil::resolutionMin() { return std::min(Height() / 720.0f, Width() / 1280.0f); }
@@ -122,7 +122,8 @@ bool GameUtil::GetBallPickingPosition(Vector3 start, Vector3 end, bool showAll, 
 namespace {
 
 const PlayerAttribute* DefendingPitcher() {
-    const Team* defense = IUtility::gameMgr ? IUtility::gameMgr->defenseTeam() : nullptr;
+    const GameManager* mgr = IUtility::gameMgr();
+    const Team* defense = mgr ? mgr->defenseTeam() : nullptr;
     const Player* pitcher = defense ? defense->pitcher() : nullptr;
     return pitcher ? pitcher->playerAttribute() : nullptr;
 }
@@ -174,7 +175,8 @@ int GameUtil::ConvertTiming(float timing) {
 
 int GameUtil::CalcPitchSpeedForUI(float ballSpeed) {
     if (ballSpeed <= 0.0f) return 0;
-    GameInfo* info = IUtility::gameMgr ? IUtility::gameMgr->gameInfo() : nullptr;
+    GameManager* mgr = IUtility::gameMgr();
+    GameInfo* info = mgr ? mgr->gameInfo() : nullptr;
     Vesk::Mechanism::BallManager* ball = BallMgr();
     if (!info || !ball) return 0;
     const BallData* row = BallDataTBL::GetBallData(info->pitchTID(), true);

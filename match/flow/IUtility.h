@@ -4,13 +4,11 @@ namespace Match {
 
 class GameManager;
 
-// The base of the match's static utilities: the running match's manager, set by the manager
-// itself while it lives.
+// The base of the match's static utilities, which read the running match through the match's hub.
 class IUtility {
 public:
-    static void SetGameManager(GameManager* gm) { gameMgr = gm; }
-
-    static inline GameManager* gameMgr = nullptr;
+    // Match::Instance's manager; null, and an error naming it, while no match runs.
+    static GameManager* gameMgr();
 };
 
 }  // namespace Match

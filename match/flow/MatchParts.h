@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Vesk::Mechanism {
 class Actor;
@@ -22,8 +23,10 @@ namespace Match {
 
 class DataManager;
 class GameManager;
+class IActState;
 class IPresentationWatcher;
 class ISkillMatchLink;
+class PlayFlowLinks;
 class Player;
 class Team;
 
@@ -130,6 +133,14 @@ struct MatchParts {
     // The mechanism's action sink and the ball manager's report receiver.
     std::function<std::unique_ptr<Vesk::Mechanism::CallBackManager::Action>(GameManager*)> actionSink;
     std::function<void(ObjectReportType)> ballReport;
+    // The flow's handlers of the pitch moments and judgement reports, not owned; null is the
+    // match's own pitch states (ActState).
+    IActState* actState = nullptr;
+    // The play states' links to the acts and the runner rules, not owned; null is the manager's
+    // own plain links.
+    PlayFlowLinks* playLinks = nullptr;
+    // Sees every flow event to the mechanism first, written as "Defense.Hit(-1)"; for diagnostics.
+    std::function<void(const std::string&)> eventTap;
     // The skills' view of the players on the field.
     std::function<std::unique_ptr<ISkillMatchLink>(GameManager*)> skillLink;
     // The play modules by type, instead of the manager's own; null for a type without one.

@@ -1,25 +1,21 @@
 #include "match/flow/PlayEvents.h"
 
+#include "match/flow/Instance.h"
+#include "match/game/GameManager.h"
 #include "mechanism/hub/Instance.h"
 
 namespace Match {
 
 namespace {
 
-PlayEvents::Tap& CurrentTap() {
-    static PlayEvents::Tap tap;
-    return tap;
-}
-
 void Tell(const std::string& line) {
-    if (const PlayEvents::Tap& tap = CurrentTap()) tap(line);
+    const GameManager* mgr = Instance::gameMgr();
+    if (mgr && mgr->eventTap()) mgr->eventTap()(line);
 }
 
 Vesk::Mechanism::EventManager* Events() { return Vesk::Mechanism::Instance::EVENT_MANAGER(); }
 
 }  // namespace
-
-void PlayEvents::SetTap(Tap tap) { CurrentTap() = std::move(tap); }
 
 void PlayEvents::Defense(Vesk::Mechanism::DEFENSE_EVENT_TYPE type, int param) {
     Tell("Defense." + EnumName(type) + "(" + std::to_string(param) + ")");

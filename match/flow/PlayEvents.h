@@ -10,12 +10,11 @@
 namespace Match {
 
 // The match flow's numbered events to the mechanism, raised synchronously through the hub's
-// event manager. A tap sees every event first, in order, written as "Defense.Hit(-1)",
-// "Offense.ThrowEnd(-1)", "Judge.TurnResult(None,0)"; the play's diagnostics use it.
+// event manager. The running match's tap (MatchParts::eventTap) sees every event first, in
+// order, written as "Defense.Hit(-1)", "Offense.ThrowEnd(-1)", "Judge.TurnResult(None,0)"; the
+// play's diagnostics use it.
 class PlayEvents {
 public:
-    using Tap = std::function<void(const std::string&)>;
-    static void SetTap(Tap tap);
 
     static void Defense(Vesk::Mechanism::DEFENSE_EVENT_TYPE type, int param = -1);
     static void Offense(Vesk::Mechanism::OFFENSE_EVENT_TYPE type, int param = -1);

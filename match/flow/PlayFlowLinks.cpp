@@ -1,5 +1,6 @@
 #include "match/flow/PlayFlowLinks.h"
 
+#include "engine/log/Debug.h"
 #include "match/acts/GameAct.h"
 #include "match/acts/Hold.h"
 #include "match/acts/OverLead.h"
@@ -62,7 +63,9 @@ void PlayFlowLinks::ResetShift() {
 
 PlayFlowLinks& PlayFlowLinks::Current() {
     static PlayFlowLinks plain;
-    return current_ ? *current_ : plain;
+    if (GameManager* mgr = Instance::gameMgr()) return mgr->playLinks();
+    Engine::Debug::LogError("PlayFlowLinks : no match runs (Match::Instance has no game manager)");
+    return plain;
 }
 
 std::optional<FlowRunner> PlayFlowLinks::GetRunner(E_PLAYER_POSITION role) const {

@@ -21,8 +21,8 @@ struct FlowRunner {
 
 // The play states' links to the acts of the steal, over-lead, pick-off and shift rules and to
 // the runner rules of base running. The base class hands the acts to the running match's
-// GameAct and answers the runner questions from the offense manager's runners; the owners of
-// the base-running rules install a fuller one with SetCurrent while a match runs. Not owned.
+// GameAct and answers the runner questions from the offense manager's runners. The match manager
+// holds the links of its match (its own plain ones, or what MatchParts hands in).
 class PlayFlowLinks {
 public:
     virtual ~PlayFlowLinks() = default;
@@ -47,12 +47,8 @@ public:
     // The pick-off throw was not caught.
     virtual bool IsHoldCatchMiss() const;
 
-    // The installed links, or the plain ones.
+    // The running match's links; outside a match an error naming them, and the plain ones.
     static PlayFlowLinks& Current();
-    static void SetCurrent(PlayFlowLinks* links) { current_ = links; }
-
-private:
-    static inline PlayFlowLinks* current_ = nullptr;
 };
 
 }  // namespace Match

@@ -25,7 +25,6 @@
 #include "match/flow/GameModule.h"
 #include "match/flow/GameState.h"
 #include "match/flow/IMatchProtocol.h"
-#include "match/flow/IUtility.h"
 #include "match/flow/Instance.h"
 #include "match/game/CoachManager.h"
 #include "match/game/MatchSkillLink.h"
@@ -83,12 +82,10 @@ Vesk::Mechanism::EventManager* Events() { return Vesk::Mechanism::Instance::EVEN
 }  // namespace
 
 GameManager::GameManager(MatchParts parts)
-    : parts_(std::move(parts)), directionTimes_(parts_.directionPlayTime, parts_.directionSkipDelay) {
-    IUtility::SetGameManager(this);
-}
+    : parts_(std::move(parts)), directionTimes_(parts_.directionPlayTime, parts_.directionSkipDelay),
+      actState_(parts_.actState) {}
 
 GameManager::~GameManager() {
-    if (IUtility::gameMgr == this) IUtility::SetGameManager(nullptr);
     if (Module::gameMgr == this) Module::gameMgr = nullptr;
 }
 
@@ -217,7 +214,7 @@ void GameManager::BindMechanism() {
     if (Vesk::Mechanism::BallManager* ball = Ball()) {
         ball->SetReportCallBack(parts_.ballReport ? parts_.ballReport : BallReportCallBack(&ActState::OnBallReport));
     }
-    IActState::SetCurrent(&ActState::Handler());
+    if (!actState_) actState_ = &ActState::Handler();
 }
 
 std::unique_ptr<Module> GameManager::MakeModule(PlayModuleType type) {
@@ -450,7 +447,7 @@ void GameManager::Destroy() {
         callbacks->SetAction(nullptr);
         callbacks->SetSender(nullptr);
     }
-    if (IActState::Current() == &ActState::Handler()) IActState::SetCurrent(nullptr);
+    actState_ = parts_.actState;
     // The module is freed, not destroyed: its Destroy hook is for a switch to another module.
     if (gameModule_) gameModule_->Release();
     gameModule_.reset();
@@ -481,7 +478,6 @@ void GameManager::Destroy() {
     gameInfo_.reset();
     GameCamera::onShadowDistance = nullptr;
     if (Module::gameMgr == this) Module::gameMgr = nullptr;
-    if (IUtility::gameMgr == this) IUtility::SetGameManager(nullptr);
     Vesk::Mechanism::Instance::Destroy();
 }
 

@@ -6,12 +6,15 @@
 #include "match/flow/DirectionTimes.h"
 #include "match/flow/GameStateType.h"
 #include "match/flow/MatchParts.h"
+#include "match/flow/PlayFlowLinks.h"
 #include "match/presentation/CommentaryMatchView.h"
 #include "match/setup/GameMode.h"
 #include "match/state/MatchTypes.h"
 #include "mechanism/hub/CallBackManager.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 class UserPlayPattern;
 
@@ -101,6 +104,11 @@ public:
     // The mechanism's action sink this match bound.
     Vesk::Mechanism::CallBackManager::Action* gameAction() const { return gameAction_.get(); }
     const DirectionTimes& directionTimes() const { return directionTimes_; }
+    // The flow's pitch-moment and report handlers while the match runs (from BindMechanism to
+    // Destroy), or the ones the parts handed in; null otherwise.
+    IActState* actState() const { return actState_; }
+    PlayFlowLinks& playLinks() { return parts_.playLinks ? *parts_.playLinks : plainLinks_; }
+    const std::function<void(const std::string&)>& eventTap() const { return parts_.eventTap; }
     // The missions of the data the match was given (not owned); none in a match built without it.
     GameMission* gameMission() const { return gameMission_; }
     // Absent in a simulation.
@@ -191,6 +199,8 @@ private:
     std::unique_ptr<Vesk::Mechanism::CallBackManager::Action> gameAction_;
     MatchParts parts_;
     DirectionTimes directionTimes_;
+    IActState* actState_ = nullptr;
+    PlayFlowLinks plainLinks_;
     CommentaryMatchView commentaryView_;
     CustomTimer fromPitcherThrowTimer_;
     bool simulator_ = true;

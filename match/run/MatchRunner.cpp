@@ -29,7 +29,6 @@
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
 #include "match/presentation/IPresentationWatcher.h"
-#include "match/scene/GameData.h"
 #include "match/scene/GamePlayScene.h"
 #include "match/setup/DataManager.h"
 #include "match/state/GameInfo.h"
@@ -327,14 +326,14 @@ void MatchRunner::PrepareScene() {
 
 bool MatchRunner::Start(DataManager& data) {
     PrepareScene();
-    // A stage start left its data for the scene, which takes it; other data is the caller's, and
-    // the hand-over does not own it.
-    if (CampaignManager::Inst().gameDataLink.handedData() != &data)
-        GameData::SetMatchData(std::shared_ptr<DataManager>(std::shared_ptr<DataManager>(), &data));
     GamePlayScene::hooks = {};
     GamePlayScene::hooks.bootAppData = [] {};  // the content is prepared already
     auto* scene = Engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>();
     scene->matchParts = parts_;
+    // A stage start left its data for the scene, which takes it; other data is the caller's, and
+    // the scene does not own it.
+    if (CampaignManager::Inst().gameDataLink.handedData() != &data)
+        scene->matchData = std::shared_ptr<DataManager>(std::shared_ptr<DataManager>(), &data);
     for (int frame = 0; scene->loadScene() || frame == 0; ++frame) {
         if (frame >= LoadFrameLimit) {
             startError_ = "the match did not finish loading";
@@ -367,7 +366,6 @@ MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const 
     const auto wallStart = std::chrono::steady_clock::now();
     if (!Start(data)) {
         Instance::Destroy();
-        GameData::matchDataMgr(nullptr);
         Engine::Application::Reset();
         return record;
     }
@@ -403,7 +401,6 @@ MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const 
     record.gameSeconds = Engine::Time::timeAsDouble() - startGame;
     record.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     Instance::Destroy();
-    GameData::matchDataMgr(nullptr);
     Engine::Application::Reset();
     return record;
 }

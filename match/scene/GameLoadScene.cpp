@@ -38,9 +38,12 @@ void GameLoadScene::Enter() {
     Match::RescLoader::LOG(">>> game load scene enter.................................................");
     Vesk::Models::Graphics::SetShaderQuality(
         static_cast<int>(Vesk::Models::Graphics::ShaderQualityFor(GameSetting::quality)));
-    // A campaign stage start leaves its data with the campaign; it becomes this match's.
-    if (auto handed = CampaignManager::Inst().gameDataLink.TakeMatchData()) GameData::SetMatchData(std::move(handed));
-    Match::DataManager* data = GameData::matchDataMgr().get();
+    // What the scene's starter handed in, else what a campaign stage start left with the
+    // campaign, else the game mode's prepared match; held for the match's life.
+    matchData_ = scene_ ? scene_->matchData : nullptr;
+    if (!matchData_) matchData_ = CampaignManager::Inst().gameDataLink.TakeMatchData();
+    if (!matchData_) matchData_ = GameData::matchDataMgr();
+    Match::DataManager* data = matchData_.get();
     if (!data) {
         BuildTestMatchData(testData_);
         data = testData_.get();

@@ -52,6 +52,7 @@ private:
     void Doing();
 
     GamePlayScene* scene_ = nullptr;
-    // The editor's own match when nothing was handed over; kept for the match's life.
+    // The match handed over, or the editor's own match when nothing was; kept for the match's life.
+    std::shared_ptr<Match::DataManager> matchData_;
     std::shared_ptr<Match::DataManager> testData_;
 };

@@ -46,6 +46,9 @@ public:
     // What the match this scene builds takes instead of its manager's own parts (a test's fakes);
     // set before the scene starts. The scene fills the module screens itself.
     Match::MatchParts matchParts;
+    // The match this scene plays, handed in by its starter before the scene starts; null takes
+    // the data a campaign stage start left, then the game mode's prepared match.
+    std::shared_ptr<Match::DataManager> matchData;
 
     GamePlayScene();
     ~GamePlayScene() override;

@@ -16,7 +16,12 @@ using Vesk::Mechanism::MCameraType;
 
 void GameAction::OnJudgeReport(Vesk::Mechanism::AI_REPORT report, Vesk::Mechanism::E_PLAYER_POSITION position,
                                Vesk::Mechanism::MBaseType targetBase) {
-    if (IActState* flow = IActState::Current()) flow->OnJudgeReport(report, position, targetBase);
+    IActState* flow = gameMgr ? gameMgr->actState() : nullptr;
+    if (!flow) {
+        Engine::Debug::LogError("GameAction.OnJudgeReport : the match has no act-state handler (GameManager::actState)");
+        return;
+    }
+    flow->OnJudgeReport(report, position, targetBase);
 }
 
 void GameAction::OnSetCamTarget(Engine::GameObject* target) {

@@ -7,8 +7,8 @@
 namespace Match {
 
 // The match flow's handlers of the pitch's animated moments and of the mechanism's judgement
-// reports. The flow's pitch states register one while a match runs; the match players and the
-// action sink reach them here. Not owned.
+// reports. The match manager holds them while its match runs (GameManager::actState); the match
+// players and the action sink reach them there.
 class IActState {
 public:
     virtual ~IActState() = default;
@@ -24,13 +24,6 @@ public:
     virtual void OnCatcherReturn3B() = 0;
     virtual void OnHitBall() = 0;
     virtual void OnRunToFirstBase() = 0;
-
-    // Null while no flow handles them: the calls then do nothing.
-    static IActState* Current() { return current_; }
-    static void SetCurrent(IActState* handler) { current_ = handler; }
-
-private:
-    static inline IActState* current_ = nullptr;
 };
 
 }  // namespace Match

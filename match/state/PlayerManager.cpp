@@ -7,6 +7,7 @@
 #include "club/card/PlayerBase.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/asset/PrefabAsset.h"
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/Prefab.h"
@@ -35,6 +36,7 @@ PlayerHash::PlayerHash(int cardTID, Engine::GameObject* object) : nCardTID(cardT
 PlayerManager::PlayerManager(Match::GameManager* gm) : gameMgr(gm) {}
 
 PlayerManager::~PlayerManager() {
+    if (boundEvents_) Vesk::Mechanism::ActorAnimation::AnimEvent().Remove();
     // The hub's actors outlive this manager: every actor still naming one of the setters freed
     // here lets go of it, whichever actor the setter itself last heard of.
     auto owned = [this](const Vesk::Mechanism::ActorAnimation::ISetter* setter) {
@@ -64,12 +66,19 @@ bool PlayerManager::Load() {
     AnimatorEvent& events = Vesk::Mechanism::ActorAnimation::AnimEvent();
     events.Remove();
     using Type = AnimatorEvent::Type;
-    // The flow's pitch states may change while the match runs, so each call asks for the current one.
-    auto toFlow = [&events](Type type, void (Match::IActState::*handler)()) {
-        events.Register(type, [handler] {
-            if (Match::IActState* flow = Match::IActState::Current()) (flow->*handler)();
+    // The match's handlers are asked at each call: they are bound only while the match runs.
+    Match::GameManager* mgr = gameMgr;
+    auto toFlow = [&events, mgr](Type type, void (Match::IActState::*handler)()) {
+        events.Register(type, [mgr, handler] {
+            Match::IActState* flow = mgr ? mgr->actState() : nullptr;
+            if (!flow) {
+                Engine::Debug::LogError("PlayerManager : a pitch moment without the match's act-state handler (GameManager::actState)");
+                return;
+            }
+            (flow->*handler)();
         });
     };
+    boundEvents_ = true;
     toFlow(Type::ThrowStart, &Match::IActState::OnPitchingStart);
     toFlow(Type::Throw, &Match::IActState::OnPitching);
     toFlow(Type::ThrowEnd, &Match::IActState::OnPitchingEnd);

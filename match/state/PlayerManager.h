@@ -104,6 +104,8 @@ private:
     // while something holds it, and figures are remade at every batter and inning change, often
     // after the last one using it went away: held here, each is compiled once a match.
     std::vector<std::shared_ptr<Engine::RuntimeAnimatorController>> sourceControllers_;
+    // Load bound the animation events to this match; they name its manager, so they go with it.
+    bool boundEvents_ = false;
 };
 
 // The base coaches' holder; no base-coach figure is made.

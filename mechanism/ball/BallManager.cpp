@@ -65,6 +65,16 @@ void BallManager::SetCameraTargetSink(CameraTargetSink sink) {
 BallManager::BallManager() = default;
 BallManager::~BallManager() = default;
 
+float BallManager::BallDistanceTime(float distance) const {
+    const BallPhysics* ball = ballPhysics();
+    return ball ? ball->Calc_Distance_Time(distance) : 0.0f;
+}
+
+bool BallManager::BallImpacted() const {
+    const BallPhysics* ball = ballPhysics();
+    return ball && ball->IsImpacted;
+}
+
 BallManager* BallManager::Current() {
     IBallManager* m = Instance::BALL_MANAGER();
     return m ? m->AsBallManager() : nullptr;

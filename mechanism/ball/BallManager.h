@@ -49,6 +49,9 @@ public:
     // Binds "BaseBall" and its parts; without it the manager stays unbound and does nothing.
     void Initialize() override;
     int ballType() const override { return static_cast<int>(ballType_); }
+    // 0 and false before the ball is bound.
+    float BallDistanceTime(float distance) const override;
+    bool BallImpacted() const override;
     BallType GetBallType() const { return ballType_; }
 
     void SetReportCallBack(BallReportCallBack callback);

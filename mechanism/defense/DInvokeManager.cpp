@@ -7,20 +7,6 @@
 
 namespace Vesk::Mechanism {
 
-namespace {
-
-struct Timers {
-    DefenseManager* dManager = nullptr;
-    std::vector<DInvoke> list;
-};
-
-Timers& State() {
-    static Timers timers;
-    return timers;
-}
-
-}  // namespace
-
 void DInvoke::Set(std::string_view k, InvokeFunc f, float time) {
     end = false;
     key = std::string(k);
@@ -36,54 +22,68 @@ void DInvoke::Update(float time) {
     if (run) run();
 }
 
-void DInvokeManager::SetManager(DefenseManager* manager) { State().dManager = manager; }
-
-void DInvokeManager::Unbind(const DefenseManager* manager) {
-    Timers& s = State();
-    if (!manager || s.dManager != manager) return;
-    s.dManager = nullptr;
-    s.list.clear();
+DInvokeManager* DInvokeManager::Current(std::string_view call, std::string_view key) {
+    if (DefenseManager* dm = DefenseManager::Current()) return &dm->invokes();
+    std::string text = "DInvokeManager." + std::string(call) + " : no defence manager runs the timers";
+    if (!key.empty()) text += "; dropped " + std::string(key);
+    Engine::Debug::LogError(text);
+    return nullptr;
 }
 
-bool DInvokeManager::IsBound() { return State().dManager != nullptr; }
-
-void DInvokeManager::Invoke(std::string_view key, InvokeFunc func, float delay) {
-    Timers& s = State();
-    if (!s.dManager) {
-        Engine::Debug::LogError("DInvokeManager.Invoke : no defence manager runs the timers; dropped " + std::string(key));
-        return;
-    }
+void DInvokeManager::Add(std::string_view key, InvokeFunc func, float delay) {
     if (!func) {
         Engine::Debug::LogWarning("[DEFENSE] Invoke without a callback ignored : " + std::string(key));
         return;
     }
     DInvoke timer;
-    timer.Set(key, std::move(func), s.dManager->CurTime() + delay);
-    s.list.push_back(std::move(timer));
+    timer.Set(key, std::move(func), clock_.CurTime() + delay);
+    list_.push_back(std::move(timer));
 }
 
-void DInvokeManager::Update() {
-    Timers& s = State();
+void DInvokeManager::Fire() {
     // Index walk with the length and the clock read again each time: callbacks append, reset and
     // may move the clock.
-    for (size_t i = 0; s.dManager && i < s.list.size(); ++i) s.list[i].Update(s.dManager->CurTime());
+    for (size_t i = 0; i < list_.size(); ++i) list_[i].Update(clock_.CurTime());
 }
 
-bool DInvokeManager::IsInvoking(std::string_view key) {
-    for (const DInvoke& timer : State().list) {
+bool DInvokeManager::Pending(std::string_view key) const {
+    for (const DInvoke& timer : list_) {
         if (!timer.IsEnd() && timer.GetKey() == key) return true;
     }
     return false;
 }
 
-void DInvokeManager::RemoveInvoke(std::string_view key) {
-    for (DInvoke& timer : State().list) {
+void DInvokeManager::Cancel(std::string_view key) {
+    for (DInvoke& timer : list_) {
         if (!timer.IsEnd() && timer.GetKey() == key) timer.SetEnd();
     }
 }
 
-void DInvokeManager::Reset() { State().list.clear(); }
+void DInvokeManager::Invoke(std::string_view key, InvokeFunc func, float delay) {
+    if (DInvokeManager* timers = Current("Invoke", key)) timers->Add(key, std::move(func), delay);
+}
 
-const std::vector<DInvoke>& DInvokeManager::InvokeList() { return State().list; }
+void DInvokeManager::Update() {
+    if (DInvokeManager* timers = Current("Update")) timers->Fire();
+}
+
+bool DInvokeManager::IsInvoking(std::string_view key) {
+    const DInvokeManager* timers = Current("IsInvoking", key);
+    return timers && timers->Pending(key);
+}
+
+void DInvokeManager::RemoveInvoke(std::string_view key) {
+    if (DInvokeManager* timers = Current("RemoveInvoke", key)) timers->Cancel(key);
+}
+
+void DInvokeManager::Reset() {
+    if (DInvokeManager* timers = Current("Reset")) timers->Clear();
+}
+
+const std::vector<DInvoke>& DInvokeManager::InvokeList() {
+    static const std::vector<DInvoke> none;
+    const DInvokeManager* timers = Current("InvokeList");
+    return timers ? timers->Timers() : none;
+}
 
 }  // namespace Vesk::Mechanism

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/Singleton.h"
-
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,28 +31,37 @@ private:
     bool end = false;
 };
 
-// The defence's keyed timers, one list for the whole mechanism, fired in scheduling order inside
-// the defence manager's fixed step on its clock. Fired and cancelled timers stay in the list until
-// Reset. Keys compare as exact text. All static; the bound defence manager is not owned and
-// unbinds itself when it goes.
-class DInvokeManager : public Singleton<DInvokeManager> {
+// The defence's keyed timers, fired in scheduling order inside the defence manager's fixed step on
+// its clock. Fired and cancelled timers stay in the list until Reset. Keys compare as exact text.
+// Each defence manager holds its own; the static calls reach those of the running match's defence
+// manager through the hub, and without one log an error naming them.
+class DInvokeManager {
 public:
-    static void SetManager(DefenseManager* manager);
-    // Drops the binding and every timer when `manager` is the bound one.
-    static void Unbind(const DefenseManager* manager);
-    static bool IsBound();
+    explicit DInvokeManager(const DefenseManager& clock) : clock_(clock) {}
 
-    // Due at the bound clock + delay; ignored while nothing is bound or without a callback.
+    // Due at the clock + delay; ignored without a callback.
+    void Add(std::string_view key, InvokeFunc func, float delay);
+    void Fire();
+    bool Pending(std::string_view key) const;
+    void Cancel(std::string_view key);
+    void Clear() { list_.clear(); }
+    // Every timer since the last reset, in scheduling order.
+    const std::vector<DInvoke>& Timers() const { return list_; }
+
+    // The same on the running match's defence timers.
     static void Invoke(std::string_view key, InvokeFunc func, float delay);
     static void Update();
     static bool IsInvoking(std::string_view key);
     static void RemoveInvoke(std::string_view key);
     static void Reset();
-    // Every timer since the last reset, in scheduling order.
     static const std::vector<DInvoke>& InvokeList();
 
-protected:
-    DInvokeManager() = default;
+private:
+    // The running match's timers; null, and an error naming the call, without a defence manager.
+    static DInvokeManager* Current(std::string_view call, std::string_view key = {});
+
+    const DefenseManager& clock_;
+    std::vector<DInvoke> list_;
 };
 
 }  // namespace Vesk::Mechanism

@@ -29,51 +29,35 @@ DRunnerFact FactOf(const RunnerAI& r) {
     return f;
 }
 
-// Reads the runners from the hub's offence manager.
-class HubRunnerFacts : public IDRunnerFacts {
-public:
-    std::optional<DRunnerFact> BaseAheadRunner(MBaseType base) const override {
-        const IOffenseManager* offense = Instance::OFFENSE_MANAGER();
-        if (!offense) return std::nullopt;
-        const RunnerAI* r = nullptr;
-        switch (base) {
-            case MBaseType::Base1:
-            case MBaseType::Base2:
-            case MBaseType::Base3: r = offense->GetRunnerAI(offense->GetRunnerAheadToBase(base)); break;
-            case MBaseType::BaseH: r = offense->GetRunnerByCurrentTargetBase(MBaseType::BaseH, false); break;
-            default: return std::nullopt;
-        }
-        if (!r && base == MBaseType::Base1) {
-            const InfoContainer* info = Instance::INFO_CONTAINER();
-            const RunnerAI* batter = offense->GetRunnerAI(Role::ePP_BATTER);
-            const bool stealLike = info && info->StealOrHoldOrWildPitch;
-            if (batter && !stealLike && !batter->isOut() &&
-                (batter->runState() == RunDirection::RunTo1B || batter->runState() == RunDirection::OnBatterBox)) {
-                r = batter;
-            }
-        }
-        return r ? std::optional<DRunnerFact>(FactOf(*r)) : std::nullopt;
-    }
-
-    std::optional<DRunnerFact> Batter() const override {
-        const IOffenseManager* offense = Instance::OFFENSE_MANAGER();
-        const RunnerAI* batter = offense ? offense->GetRunnerAI(Role::ePP_BATTER) : nullptr;
-        return batter ? std::optional<DRunnerFact>(FactOf(*batter)) : std::nullopt;
-    }
-};
-
-const IDRunnerFacts*& Installed() {
-    static const IDRunnerFacts* facts = nullptr;
-    return facts;
-}
-
 }  // namespace
 
-void IDRunnerFacts::Install(const IDRunnerFacts* facts) { Installed() = facts; }
+std::optional<DRunnerFact> HubRunnerFacts::BaseAheadRunner(MBaseType base) const {
+    const IOffenseManager* offense = Instance::OFFENSE_MANAGER();
+    if (!offense) return std::nullopt;
+    const RunnerAI* r = nullptr;
+    switch (base) {
+        case MBaseType::Base1:
+        case MBaseType::Base2:
+        case MBaseType::Base3: r = offense->GetRunnerAI(offense->GetRunnerAheadToBase(base)); break;
+        case MBaseType::BaseH: r = offense->GetRunnerByCurrentTargetBase(MBaseType::BaseH, false); break;
+        default: return std::nullopt;
+    }
+    if (!r && base == MBaseType::Base1) {
+        const InfoContainer* info = Instance::INFO_CONTAINER();
+        const RunnerAI* batter = offense->GetRunnerAI(Role::ePP_BATTER);
+        const bool stealLike = info && info->StealOrHoldOrWildPitch;
+        if (batter && !stealLike && !batter->isOut() &&
+            (batter->runState() == RunDirection::RunTo1B || batter->runState() == RunDirection::OnBatterBox)) {
+            r = batter;
+        }
+    }
+    return r ? std::optional<DRunnerFact>(FactOf(*r)) : std::nullopt;
+}
 
-const IDRunnerFacts& IDRunnerFacts::Get() {
-    static const HubRunnerFacts hub;
-    return Installed() ? *Installed() : hub;
+std::optional<DRunnerFact> HubRunnerFacts::Batter() const {
+    const IOffenseManager* offense = Instance::OFFENSE_MANAGER();
+    const RunnerAI* batter = offense ? offense->GetRunnerAI(Role::ePP_BATTER) : nullptr;
+    return batter ? std::optional<DRunnerFact>(FactOf(*batter)) : std::nullopt;
 }
 
 float IDRunnerFacts::RemainTime(MBaseType base) const {

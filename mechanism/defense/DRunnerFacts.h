@@ -27,13 +27,11 @@ struct DRunnerFact {
     bool ActiveOrInBox() const { return !isOut && !isScore && (!isBaseReach || InBox()); }
 };
 
-// Where the defence reads the runners. The default reads the hub's offence manager; a test or a
-// replay may install another.
+// Where the defence reads the runners, through the hub (Instance::RUNNER_FACTS): the hub's own
+// HubRunnerFacts, or what a test hands it in ManagerFactories.
 class IDRunnerFacts {
 public:
     virtual ~IDRunnerFacts() = default;
-    static void Install(const IDRunnerFacts* facts);
-    static const IDRunnerFacts& Get();
 
     // The runner to be put out at the base (the batter-runner for first base when nobody is
     // ahead, unless a steal, pick-off or wild pitch is on); nothing for other values.
@@ -45,6 +43,20 @@ public:
     // largest float for a runner who cannot move.
     float RemainTime(MBaseType base) const;
     static float RemainTime(const DRunnerFact& runner, MBaseType base);
+};
+
+// Reads the runners from the hub's offence manager.
+class HubRunnerFacts : public IDRunnerFacts {
+public:
+    std::optional<DRunnerFact> BaseAheadRunner(MBaseType base) const override;
+    std::optional<DRunnerFact> Batter() const override;
+};
+
+// No runners: what the defence reads outside a match.
+class NoRunnerFacts : public IDRunnerFacts {
+public:
+    std::optional<DRunnerFact> BaseAheadRunner(MBaseType) const override { return std::nullopt; }
+    std::optional<DRunnerFact> Batter() const override { return std::nullopt; }
 };
 
 }  // namespace Vesk::Mechanism

@@ -42,7 +42,7 @@ bool FirstBaseRun(RunDirection s) {
 bool OnlyBatter1B(int p, const DThrowCatchInfo& info) {
     const IPlayFunctions* play = Instance::PLAY_FUNCTIONS();
     const int n = play ? play->GetRunnerCount(RunnerCountType::normal) : 0;
-    const auto batter = IDRunnerFacts::Get().Batter();
+    const auto batter = Instance::RUNNER_FACTS().Batter();
     if (p == 1) return n == 0 && !info.IsThrowWide && (!batter || FirstBaseRun(batter->runState));
     if (p == 0) return !(batter && n == 0 && !info.IsThrowWide && FirstBaseRun(batter->runState));
     return true;

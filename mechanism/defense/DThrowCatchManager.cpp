@@ -12,6 +12,7 @@
 #include "mechanism/defense/DThrowManager.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/defense/EventDefenderThrow.h"
+#include "mechanism/hub/Instance.h"
 #include "tables/DThrowCatchMotionInfoTBL.h"
 
 #include <algorithm>
@@ -101,7 +102,7 @@ void DThrowCatchManager::Setup(const DBaseDefenseTimeInfo& record, float curTime
     Info.SetupInfo(record, curTime, onBaseCatch, throwWide, tossCatch, bangBang, bangBangRunner);
     DPlayer& receiver = *Info.Player;
     const bool left = LeftHanded(receiver);
-    const auto runner = IDRunnerFacts::Get().BaseAheadRunner(Info.TargetBase);
+    const auto runner = Instance::RUNNER_FACTS().BaseAheadRunner(Info.TargetBase);
     const Vector3 B = Utility::GetBasePos(Info.TargetBase);
     const Vector3 R = receiver.GetFootStepPos();
     const Vector3 T = Info.ThrowPlayer->GetFootStepPos();

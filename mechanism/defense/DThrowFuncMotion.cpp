@@ -7,6 +7,7 @@
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DRunnerFacts.h"
 #include "mechanism/defense/DThrowInfo.h"
+#include "mechanism/hub/Instance.h"
 #include "mechanism/hub/Option.h"
 #include "tables/DThrowMotionConditionTBL.h"
 #include "tables/DThrowMotionInfoTBL.h"
@@ -66,7 +67,7 @@ bool NormalTest(C type, int p, const DThrowInfo& info, float dist, int r) {
         case C::Base3: return BaseTest(p, info.TargetBase, MBaseType::Base3);
         case C::BaseH: return BaseTest(p, info.TargetBase, MBaseType::BaseH);
         case C::RunnerRemainTime:
-            return !(IDRunnerFacts::Get().RemainTime(info.TargetBase) > static_cast<float>(p));
+            return !(Instance::RUNNER_FACTS().RemainTime(info.TargetBase) > static_cast<float>(p));
         case C::OnHitCatch: return (p != 0) == thrower.IsHitCatchState;
         default: return true;
     }

@@ -293,7 +293,7 @@ bool DThrowPlay::NoFurtherPlay(MBaseType base) const {
     const int alive = play ? play->GetRunnerCount(RunnerCountType::alive_include_batter) : 0;
     if (alive == 0) return true;
     if (alive != 1) return false;
-    const auto runner = IDRunnerFacts::Get().BaseAheadRunner(base);
+    const auto runner = Instance::RUNNER_FACTS().BaseAheadRunner(base);
     return runner && !runner->isOut && !runner->isScore;
 }
 
@@ -333,7 +333,7 @@ void DThrowPlay::OnThrowCatch() {
     receiver->SetParameterBool("ThrowCatchToEndMotion", toEndMotion);
 
     const IPlayFunctions* play = Instance::PLAY_FUNCTIONS();
-    const auto batter = IDRunnerFacts::Get().Batter();
+    const auto batter = Instance::RUNNER_FACTS().Batter();
     const bool batterOut = !batter || batter->isOut;
     if (receiver->GetParameterBool("ThrowCatchToEndMotion") && !inningEnd && batterOut && play &&
         play->IsRunnerTurnEnd()) {

@@ -113,7 +113,7 @@ bool DTimeExpectFunc::EasyThrowCheck(const DPlayer& p, MBaseType Base, float Cur
     const InfoContainer* info = Instance::INFO_CONTAINER();
     const bool loneBatter = play && play->GetRunnerCount(RunnerCountType::alive_include_batter) == 1;
     if (!loneBatter && !(info && info->outCount >= 2)) return false;
-    const std::optional<DRunnerFact> batter = IDRunnerFacts::Get().Batter();
+    const std::optional<DRunnerFact> batter = Instance::RUNNER_FACTS().Batter();
     if (!batter || batter->isOut || batter->isScore || batter->isBaseReach) return false;
     if (batter->runState != RunDirection::OnBatterBox && batter->runState != RunDirection::RunTo1B) return false;
     const float runDist = HorizontalDistance(batter->foot, Utility::GetBasePos(MBaseType::Base1));

@@ -10,6 +10,7 @@
 #include "mechanism/defense/DThrowFunc.h"
 #include "mechanism/defense/DTimeExpectFunc.h"
 #include "mechanism/defense/DefenseManager.h"
+#include "mechanism/hub/Instance.h"
 #include "mechanism/hub/Option.h"
 
 #include <algorithm>
@@ -120,7 +121,7 @@ void DTimeExpectManager::ExpectTime_PerBase(DBaseDefenseTimeInfo& record, DPlaye
         const IDFieldFormationManager* formation = dManager.FIELD_FORMATION_MANAGER();
         DPlayer* owner = formation ? formation->GetBaseOwner(base, false) : nullptr;
         if (!owner) return;
-        const std::optional<DRunnerFact> ahead = IDRunnerFacts::Get().BaseAheadRunner(base);
+        const std::optional<DRunnerFact> ahead = Instance::RUNNER_FACTS().BaseAheadRunner(base);
         const bool tagRunner = ahead && !ahead->isForce && ahead->Active();
 
         record.Player = &p;

@@ -58,7 +58,7 @@ DBaseDefenseTimeInfo* DTimeExpectManager::SelectBestDefense_Situation(bool userC
     BestDefense = MBaseType::None;
     if (Outs() > 2) return nullptr;
 
-    const IDRunnerFacts& runners = IDRunnerFacts::Get();
+    const IDRunnerFacts& runners = Instance::RUNNER_FACTS();
     if (userControl && N(arriveBase) >= 1 && N(arriveBase) <= 4) {
         const Runner r = runners.BaseAheadRunner(arriveBase);
         const DBaseDefenseTimeInfo* rec = Record(arriveBase);
@@ -110,7 +110,7 @@ DBaseDefenseTimeInfo* DTimeExpectManager::ChooseDoublePlay(int outs) {
     b41Double_ = false;
     float t21 = 0.0f;
     float t41 = 0.0f;
-    const IDRunnerFacts& runners = IDRunnerFacts::Get();
+    const IDRunnerFacts& runners = Instance::RUNNER_FACTS();
     const Runner to1 = runners.BaseAheadRunner(MBaseType::Base1);
     const bool firstForced =
         to1 && !to1->isOut && !to1->isScore && to1->isForce && (!to1->isBaseReach || to1->InBox());
@@ -197,7 +197,7 @@ bool DTimeExpectManager::CheckOnlyRunnerTag(const Runner& RunnerTo1, const Runne
 DBaseDefenseTimeInfo* DTimeExpectManager::SelectBestDefense_General() {
     BestDefense = MBaseType::None;
     if (Outs() > 2) return nullptr;
-    const IDRunnerFacts& runners = IDRunnerFacts::Get();
+    const IDRunnerFacts& runners = Instance::RUNNER_FACTS();
     MBaseType prev = MBaseType::None;
     const Runner to1 = runners.BaseAheadRunner(MBaseType::Base1);
     if (ActiveOrInBox(to1) && !(to1->InBox() && StealLike()) && InfielderByPosition(Record(MBaseType::Base1)->Player)) {
@@ -226,7 +226,7 @@ DBaseDefenseTimeInfo* DTimeExpectManager::SelectBestDefense_General() {
 }
 
 MBaseType DTimeExpectManager::CheckBestDefenseBase(MBaseType targetBase, MBaseType prevTarget, bool runnerForce) {
-    const float remain = Remain(IDRunnerFacts::Get().BaseAheadRunner(targetBase), targetBase);
+    const float remain = Remain(Instance::RUNNER_FACTS().BaseAheadRunner(targetBase), targetBase);
     const float defense = DefenseFromNow(targetBase, runnerForce);
     if (defense < remain) {
         BestDefense = targetBase;

@@ -63,10 +63,7 @@ DefenseManager* DefenseManager::Current() {
     return m ? m->AsDefenseManager() : nullptr;
 }
 
-DefenseManager::~DefenseManager() {
-    // No timer callback may outlive the match it was scheduled in.
-    DInvokeManager::Unbind(this);
-}
+DefenseManager::~DefenseManager() = default;
 
 void DefenseManager::Initialize() {
     const Parts& p = parts_;
@@ -90,7 +87,6 @@ void DefenseManager::Initialize() {
                      : std::make_unique<DefensePlays>(*this, nextActions_.get(), laterPlays_.get());
     // Received throws for a fielder who holds the ball are played by the next-play actions.
     laterPlays_->SetThrowReceiver(nextActions_.get());
-    DInvokeManager::SetManager(this);
 }
 
 void DefenseManager::SetupDefensePlayer() {
@@ -125,10 +121,10 @@ IDefensePlayer* DefenseManager::GetDPlayer(int idx) const {
 void DefenseManager::DUpdate(bool bFixed) {
     if (!play_) return;
     curTime_ += bFixed ? Engine::Time::fixedDeltaTime() : Engine::Time::deltaTime();
-    DInvokeManager::Update();
+    invokes_.Fire();
     // A late release still runs once: the pending timer goes first.
-    if (DInvokeManager::IsInvoking("OnThrowBallStart") && InvokedThrowStartTIme < curTime_) {
-        DInvokeManager::RemoveInvoke("OnThrowBallStart");
+    if (invokes_.Pending("OnThrowBallStart") && InvokedThrowStartTIme < curTime_) {
+        invokes_.Cancel("OnThrowBallStart");
         OnThrowBallStart();
     }
     BallPhysics* ball = Ball();
@@ -234,7 +230,7 @@ void DefenseManager::Reset() {
     if (catchIdle_) catchIdle_->Reset();
     if (fieldFormation_) fieldFormation_->Reset(true, true);
     if (loseBallCatch_) loseBallCatch_->Reset();
-    DInvokeManager::Reset();
+    invokes_.Clear();
     if (errorJudge_) errorJudge_->Reset();
     InvokedThrowStartTIme = 0.0f;
     if (InfoContainer* info = Instance::INFO_CONTAINER()) {

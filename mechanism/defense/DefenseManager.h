@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DPlayReserveInfo.h"
 #include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/hub/IDefenseManager.h"
@@ -91,6 +92,8 @@ public:
 
     bool Play() const { return play_; }
     float CurTime() const { return curTime_; }
+    // The defence's keyed timers on its clock.
+    DInvokeManager& invokes() { return invokes_; }
     bool isAfterRewind() const { return isAfterRewind_; }
     E_PLAYER_POSITION BallHavePlayer() const { return ballHavePlayer_; }
     BallManager* BALL_MANAGER() const;
@@ -182,6 +185,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool play_ = false;
     float curTime_ = 0.0f;
+    DInvokeManager invokes_{*this};
     bool isAfterRewind_ = false;
     E_PLAYER_POSITION ballHavePlayer_ = E_PLAYER_POSITION::ePP_NONE;
 };

@@ -251,8 +251,8 @@ void DFieldFormationBehaviour::SetupHustle(DPlayer& p, bool startsAtOnce) {
         giveUp = GroundDistance(own, hit->CatchPosition()) < DDefine::Hustle_Catcher_Dist;
     }
     if (!giveUp && hit && hit->SetupDone && hit->HasRecord()) {
-        const auto motion = FormationQueries::Get().hitCatchMotionTime ? FormationQueries::Get().hitCatchMotionTime()
-                                                                        : std::nullopt;
+        const auto& query = FormationQueries::Current().hitCatchMotionTime;
+        const auto motion = query ? query() : std::nullopt;
         const float motionTime = motion.value_or(0.0f);
         // The planned catcher gets there first: nothing left to cut off.
         const float latest = startsAtOnce ? startTime + 1.0f : startTime - DDefine::Hustle_Motion_Time + 1.0f;

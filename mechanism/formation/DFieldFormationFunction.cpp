@@ -135,7 +135,7 @@ bool DFieldFormationFunction::IsEndMotionPlay(const DPlayer& p) {
     const Role role = p.DefenseRole();
     const DefenseManager* dm = Defense();
     if (!dm) return true;
-    const FormationQueries& q = FormationQueries::Get();
+    const FormationQueries& q = FormationQueries::Current();
     const IDThrowManager* throwM = dm->THROW_MANAGER();
     if (throwM && throwM->SetupDone && q.throwInfo) {
         const auto t = q.throwInfo();

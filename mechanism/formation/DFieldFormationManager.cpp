@@ -40,7 +40,7 @@ bool IsPendingThrowCatcher(const DefenseManager& dm, const DPlayer& f) {
 }
 
 bool IsRunCatch() {
-    const auto& query = FormationQueries::Get().throwCatch;
+    const auto& query = FormationQueries::Current().throwCatch;
     const auto info = query ? query() : std::nullopt;
     return info && info->isRunCatch;
 }
@@ -51,12 +51,12 @@ DefenseManager::Factory<IDFieldFormationManager> DFieldFormationManager::Factory
     return [events = std::move(events)](DefenseManager& owner) {
         auto made = std::make_unique<DFieldFormationManager>(owner);
         made->SetEvents(events ? events() : std::make_unique<FieldFormationEvents>());
-        FormationQueries::BindDefense();
         return std::unique_ptr<IDFieldFormationManager>(std::move(made));
     };
 }
 
-DFieldFormationManager::DFieldFormationManager(DefenseManager& owner) : dManager(owner) {}
+DFieldFormationManager::DFieldFormationManager(DefenseManager& owner)
+    : dManager(owner), queries_(FormationQueries::Defense(owner)) {}
 
 DPlayer* DFieldFormationManager::Owner(const OwnerMap& map, MBaseType base) {
     const std::weak_ptr<DPlayer>* entry = map.find(base);

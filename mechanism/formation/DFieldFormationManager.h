@@ -7,6 +7,7 @@
 #include "mechanism/formation/DFieldFormationRecieved.h"
 #include "mechanism/formation/FirstEntryMap.h"
 #include "mechanism/formation/FormationEnums.h"
+#include "mechanism/formation/FormationQueries.h"
 #include "mechanism/formation/IFieldFormationEvents.h"
 #include "mechanism/hub/MBaseType.h"
 #include "tables/DefenseFormationTBL.h"
@@ -29,11 +30,14 @@ class DFieldFormationManager : public IDFieldFormationManager {
 public:
     using EventsMaker = std::function<std::unique_ptr<IFieldFormationEvents>()>;
     // A factory for the defence manager's parts. Without `events` the manager gets the standard
-    // event handling (FieldFormationEvents); the factory also binds the formation's queries to the
-    // defence's throw, throw-catch, run and tag managers.
+    // event handling (FieldFormationEvents).
     static DefenseManager::Factory<IDFieldFormationManager> Factory(EventsMaker events = {});
 
+    // The formation's queries are bound to the owner's throw, throw-catch, run and tag managers.
     explicit DFieldFormationManager(DefenseManager& owner);
+    const FormationQueries& queries() const { return queries_; }
+    // For a test that rebinds one query.
+    FormationQueries& queries() { return queries_; }
     void SetEvents(std::unique_ptr<IFieldFormationEvents> events) { events_ = std::move(events); }
 
     // IDFieldFormationManager.
@@ -130,6 +134,7 @@ private:
     void PlayAll(BehaviourMap& map, Build&& build);
 
     DefenseManager& dManager;
+    FormationQueries queries_;
     FirstEntryMap<MBaseType, bool> needToughBaseCover_;
     FirstEntryMap<MBaseType, DEFENSE_BASE_COVER_LEVEL> BaseCoverLevel;
     OwnerMap CurBaseOwner;

@@ -38,7 +38,7 @@ Vector3 Ground(Vector3 v) { return {v.x, 0.0f, v.z}; }
 bool IsRealBase(MBaseType b) { return b >= MBaseType::Base1 && b <= MBaseType::BaseH; }
 
 std::optional<FormationQueries::ThrowCatch> ThrowCatchInfo() {
-    const auto& query = FormationQueries::Get().throwCatch;
+    const auto& query = FormationQueries::Current().throwCatch;
     return query ? query() : std::nullopt;
 }
 
@@ -420,14 +420,14 @@ void Acts::BackupReady() {
 }
 
 void Acts::LooseBallCatch() {
-    const FormationQueries& q = FormationQueries::Get();
+    const FormationQueries& q = FormationQueries::Current();
     if (q.setupCatchMissAction) q.setupCatchMissAction(p_, end_, b_.endPos);
     p_.State = DEFENSE_STATE_TYPE::LoseBallCatch;
     if (q.expectTimeSimple) q.expectTimeSimple(p_);
     DInvokeManager::Invoke(
         "OnThrowCatchMiss_Action",
         [] {
-            if (const auto& action = FormationQueries::Get().onLoseBallCatchAction) action();
+            if (const auto& action = FormationQueries::Current().onLoseBallCatchAction) action();
         },
         start_ - dm_.CurTime());
 }

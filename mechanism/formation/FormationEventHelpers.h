@@ -64,23 +64,23 @@ inline Role LooseBallPlayer(const DFieldFormationManager& m) {
 }
 
 inline std::optional<FormationQueries::Throw> ThrowNow() {
-    const auto& q = FormationQueries::Get().throwInfo;
+    const auto& q = FormationQueries::Current().throwInfo;
     return q ? q() : std::nullopt;
 }
 inline std::optional<FormationQueries::ThrowCatch> ThrowCatchNow() {
-    const auto& q = FormationQueries::Get().throwCatch;
+    const auto& q = FormationQueries::Current().throwCatch;
     return q ? q() : std::nullopt;
 }
 inline Role RunToBasePlayer() {
-    const auto& q = FormationQueries::Get().runToBasePlayer;
+    const auto& q = FormationQueries::Current().runToBasePlayer;
     return q ? q() : Role::ePP_NONE;
 }
 inline MBaseType RunToBaseBase() {
-    const auto& q = FormationQueries::Get().runToBaseBase;
+    const auto& q = FormationQueries::Current().runToBaseBase;
     return q ? q() : MBaseType::None;
 }
 inline Role TagPlayer() {
-    const auto& q = FormationQueries::Get().tagPlayer;
+    const auto& q = FormationQueries::Current().tagPlayer;
     return q ? q() : Role::ePP_NONE;
 }
 

@@ -12,12 +12,12 @@
 namespace Vesk::Mechanism {
 
 class DPlayer;
+class DefenseManager;
 
 // What the formation reads of the defence's throw, throw-catch, run-to-base, tag, loose-ball and
-// batted-ball records beyond their shared interfaces, and the few calls it makes into them.
-// BindDefense binds them to the defence's sub-manager interfaces; tests may rebind a hook. An
-// unbound query gives the neutral answer (nothing set up, no fielder) and an unbound call does
-// nothing.
+// batted-ball records beyond their shared interfaces, and the few calls it makes into them. The
+// formation manager holds them, bound to its defence when it is built (Defense); a test may
+// rebind a hook on that manager.
 struct FormationQueries {
     // The reception of the current throw, read while it is set up.
     struct ThrowCatch {
@@ -62,12 +62,11 @@ struct FormationQueries {
     // The defence manager's loose-ball catch action, run when its timer falls due.
     std::function<void()> onLoseBallCatchAction;
 
-    static FormationQueries& Get();
-    // Back to all unbound.
-    static void Reset();
-    // Binds every query to the match's defence manager, looked up at each call, through its
-    // sub-manager interfaces.
-    static void BindDefense();
+    // Every query bound to the defence's sub-manager interfaces.
+    static FormationQueries Defense(const DefenseManager& defense);
+    // The queries of the running match's formation manager; outside a match, or with a
+    // formation manager that holds none, an error naming them and all unbound.
+    static const FormationQueries& Current();
 };
 
 }  // namespace Vesk::Mechanism

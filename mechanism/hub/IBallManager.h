@@ -18,6 +18,10 @@ public:
 
     virtual void Initialize() = 0;
     virtual int ballType() const = 0;
+    // The live batted ball as the runners read it: the flight time (s) until it has covered a
+    // ground distance, and whether it has touched the ground.
+    virtual float BallDistanceTime(float distance) const = 0;
+    virtual bool BallImpacted() const = 0;
 };
 
 }  // namespace Vesk::Mechanism

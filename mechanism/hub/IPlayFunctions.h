@@ -6,9 +6,8 @@
 namespace Vesk::Mechanism {
 
 // The static functions of the runners, the batter, the batted-ball decisions and the match
-// score that the events and the field geometry call. Their owners install one implementation
-// through Instance::SetPlayFunctions; without it those calls do nothing and the queries give
-// their neutral answers.
+// score that the events and the field geometry call, reached through the hub
+// (Instance::PLAY_FUNCTIONS), which builds them for each match.
 class IPlayFunctions {
 public:
     virtual ~IPlayFunctions() = default;

@@ -1,11 +1,13 @@
 #include "mechanism/hub/Instance.h"
 
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/IDPlayer.h"
 #include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallManager.h"
+#include "mechanism/defense/DRunnerFacts.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/AdditionalObjectManager.h"
 #include "mechanism/hub/CallBackManager.h"
@@ -17,11 +19,13 @@
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Option.h"
+#include "mechanism/offense/OffenseFunctions.h"
 #include "mechanism/offense/OffenseManager.h"
 #include "mechanism/umpire/JudgeManager.h"
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace Vesk::Mechanism {
@@ -32,6 +36,11 @@ using Role = E_PLAYER_POSITION;
 
 // The hub's state for one match; the fields in their start-up order.
 struct MANAGER {
+    std::unique_ptr<OffenseFunctions> functions;
+    IPlayFunctions* playFunctions = nullptr;
+    IRunnerAIFunc* runnerFunctions = nullptr;
+    std::unique_ptr<HubRunnerFacts> hubRunnerFacts;
+    const IDRunnerFacts* runnerFacts = nullptr;
     std::unique_ptr<Option> option;
     std::unique_ptr<IJudgeManager> judgeManager;
     std::unique_ptr<IDefenseManager> defenseManager;
@@ -64,9 +73,10 @@ Handed& HandedIn() {
     return handed;
 }
 
-IPlayFunctions*& PlayFunctions() {
-    static IPlayFunctions* functions = nullptr;
-    return functions;
+template <class T>
+T* Functions(T* bound, const char* name) {
+    if (!bound) Engine::Debug::LogError(std::string("Instance : no ") + name + " (the hub is not initialized)");
+    return bound;
 }
 
 // The test's replacement when it gave one, else the real manager.
@@ -92,10 +102,19 @@ Engine::Quaternion RestRotation(bool reverseRotate) {
 
 }  // namespace
 
-void Instance::SetPlayFunctions(IPlayFunctions* functions) { PlayFunctions() = functions; }
-IPlayFunctions* Instance::PLAY_FUNCTIONS() { return PlayFunctions(); }
+IPlayFunctions* Instance::PLAY_FUNCTIONS() { return Functions(Inst().playFunctions, "play functions"); }
+IRunnerAIFunc* Instance::RUNNER_FUNCTIONS() { return Functions(Inst().runnerFunctions, "runner functions"); }
+
+const IDRunnerFacts& Instance::RUNNER_FACTS() {
+    // Outside a match there are no runners to read; the reader still hears of it.
+    static const NoRunnerFacts none;
+    const IDRunnerFacts* facts = Functions(Inst().runnerFacts, "runner facts");
+    return facts ? *facts : none;
+}
 
 const Instance::MatchLinks& Instance::LINKS() { return HandedIn().links; }
+
+void Instance::Initialize(MatchLinks links) { Initialize(std::move(links), ManagerFactories{}); }
 
 void Instance::Initialize(MatchLinks links, ManagerFactories parts) {
     // The stadium's ray casts find their layers by name.
@@ -103,6 +122,11 @@ void Instance::Initialize(MatchLinks links, ManagerFactories parts) {
     HandedIn() = {std::move(links), std::move(parts)};
     const ManagerFactories& p = HandedIn().parts;
     MANAGER& m = Inst();
+    m.functions = std::make_unique<OffenseFunctions>();
+    m.playFunctions = p.playFunctions ? p.playFunctions : m.functions.get();
+    m.runnerFunctions = p.runnerFunctions ? p.runnerFunctions : m.functions.get();
+    m.hubRunnerFacts = std::make_unique<HubRunnerFacts>();
+    m.runnerFacts = p.runnerFacts ? p.runnerFacts : m.hubRunnerFacts.get();
     m.option = std::make_unique<Option>();
     m.option->Initialize();
     m.actorContainer.emplace();
@@ -144,6 +168,11 @@ void Instance::Destroy() {
     m.callBackManager.reset();
     m.judgeManager.reset();
     m.additionalObjectManager.reset();
+    m.playFunctions = nullptr;
+    m.runnerFunctions = nullptr;
+    m.functions.reset();
+    m.runnerFacts = nullptr;
+    m.hubRunnerFacts.reset();
     // A test's replacements may point into the test; none outlives the match.
     HandedIn().parts = {};
 }

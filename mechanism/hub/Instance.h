@@ -24,11 +24,13 @@ class CallBackManager;
 class EventManager;
 class IBallManager;
 class IDPlayer;
+class IDRunnerFacts;
 class IDefenseManager;
 class IJudgeManager;
 class IOffenseManager;
 class IPlayFunctions;
 class IRunnerAI;
+class IRunnerAIFunc;
 class InfoContainer;
 class Judge;
 class Option;
@@ -64,13 +66,22 @@ public:
         // The fielding and running components of the actors SetupAI sets up.
         std::function<std::shared_ptr<IDPlayer>(Actor&)> makeDefensePlayer;
         std::function<std::shared_ptr<IRunnerAI>(Actor&)> makeRunner;
+        // The offence's decision functions, not owned; null ones are the hub's own
+        // OffenseFunctions.
+        IPlayFunctions* playFunctions = nullptr;
+        IRunnerAIFunc* runnerFunctions = nullptr;
+        // The runners as the defence reads them, not owned; null reads the hub's offence.
+        const IDRunnerFacts* runnerFacts = nullptr;
     };
 
-    // Not owned; null removes it.
-    static void SetPlayFunctions(IPlayFunctions* functions);
+    // The decision functions of the running match; an error naming them, and null, outside one.
     static IPlayFunctions* PLAY_FUNCTIONS();
+    static IRunnerAIFunc* RUNNER_FUNCTIONS();
+    // The runners as the defence sees them; outside a match an error naming them, and no runners.
+    static const IDRunnerFacts& RUNNER_FACTS();
 
-    static void Initialize(MatchLinks links = {}, ManagerFactories parts = {});
+    static void Initialize(MatchLinks links = {});
+    static void Initialize(MatchLinks links, ManagerFactories parts);
     // The links of the running match; empty before Initialize.
     static const MatchLinks& LINKS();
     static void Destroy();

@@ -1,22 +1,11 @@
 #include "mechanism/offense/IRunnerAIFunc.h"
 
 #include "mechanism/actors/Utility.h"
+#include "mechanism/hub/Instance.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "tables/DefaultRunnerConstTBL.h"
 
 namespace Vesk::Mechanism {
-
-namespace {
-
-IRunnerAIFunc*& Installed() {
-    static IRunnerAIFunc* functions = nullptr;
-    return functions;
-}
-
-}  // namespace
-
-void IRunnerAIFunc::Install(IRunnerAIFunc* functions) { Installed() = functions; }
-IRunnerAIFunc* IRunnerAIFunc::Get() { return Installed(); }
 
 namespace {
 
@@ -39,13 +28,13 @@ Engine::Vector3 IRunnerAIFunc::CalcHalfwayPosition(const RunnerAI& runner) { ret
 
 float IRunnerAIFunc::RunnerSpeed(const RunnerAI* runner) {
     if (!runner) return 0.0f;
-    IRunnerAIFunc* funcs = Get();
+    IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS();
     return funcs ? funcs->CalcRunnerSpeed(*runner) : PlainSpeed(*runner);
 }
 
 Engine::Vector3 IRunnerAIFunc::HalfwayPosition(const RunnerAI* runner) {
     if (!runner) return Engine::Vector3::zero;
-    IRunnerAIFunc* funcs = Get();
+    IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS();
     return funcs ? funcs->CalcHalfwayPosition(*runner) : PlainHalfway(*runner);
 }
 

@@ -9,15 +9,11 @@ namespace Vesk::Mechanism {
 class RunnerAI;
 
 // The runner decisions, run checks and scoring rules of the offence's static decision class
-// that the offence manager and the runner state machine call. Their owner installs one
-// implementation through Install; without it the orders do nothing and the checks answer no
-// (no decision is taken, no extra run is made, no reach is settled early).
+// that the offence manager and the runner state machine call, reached through the hub
+// (Instance::RUNNER_FUNCTIONS), which builds them for each match.
 class IRunnerAIFunc {
 public:
     virtual ~IRunnerAIFunc() = default;
-
-    static void Install(IRunnerAIFunc* functions);
-    static IRunnerAIFunc* Get();
 
     // Decisions on a batted ball, a loose ball and a dropped third strike.
     virtual void OnHitRunnerState(bool bFoul) = 0;
@@ -48,7 +44,8 @@ public:
     // from the start base toward his target).
     virtual float CalcRunnerSpeed(const RunnerAI& runner);
     virtual Engine::Vector3 CalcHalfwayPosition(const RunnerAI& runner);
-    // Through the installed functions, else the plain rules; 0 and zero without a runner.
+    // Through the hub's functions; outside a match an error and the plain rules; 0 and zero
+    // without a runner.
     static float RunnerSpeed(const RunnerAI* runner);
     static Engine::Vector3 HalfwayPosition(const RunnerAI* runner);
 };

@@ -23,31 +23,6 @@ int Score(const std::function<int()>& source, const char* slot) {
 
 }  // namespace
 
-OffenseFunctions& OffenseFunctions::Default() {
-    static OffenseFunctions functions;
-    return functions;
-}
-
-bool OffenseFunctions::InstallDefaults() {
-    OffenseFunctions& f = Default();
-    bool took = false;
-    if (!IRunnerAIFunc::Get()) {
-        IRunnerAIFunc::Install(&f);
-        took = true;
-    }
-    if (!Instance::PLAY_FUNCTIONS()) {
-        Instance::SetPlayFunctions(&f);
-        took = true;
-    }
-    return took;
-}
-
-void OffenseFunctions::RemoveDefaults() {
-    OffenseFunctions& f = Default();
-    if (IRunnerAIFunc::Get() == &f) IRunnerAIFunc::Install(nullptr);
-    if (Instance::PLAY_FUNCTIONS() == &f) Instance::SetPlayFunctions(nullptr);
-}
-
 // ---- IRunnerAIFunc -----------------------------------------------------------------------------
 
 void OffenseFunctions::OnHitRunnerState(bool bFoul) { RunnerAIFunc::OnHitRunnerState(bFoul); }

@@ -8,16 +8,9 @@ namespace Vesk::Mechanism {
 
 // The offence's decision functions as the hub, its events and the runners call them: the runner
 // decisions and rules of RunnerAIFunc, the batter steps of AIFunc, and the match's score, which
-// the match hands in through the hub's links. One process-wide instance; the offence manager
-// installs it where nothing else is installed and removes it again when it goes.
+// the match hands in through the hub's links. The hub builds and owns one for each match.
 class OffenseFunctions : public IRunnerAIFunc, public IPlayFunctions {
 public:
-    static OffenseFunctions& Default();
-    // Installs the default instance in each empty seat; true when it took one.
-    static bool InstallDefaults();
-    // Removes the default instance from the seats it holds.
-    static void RemoveDefaults();
-
     // IRunnerAIFunc.
     void OnHitRunnerState(bool bFoul) override;
     void OnLoseBallRunnerState() override;

@@ -16,7 +16,6 @@
 #include "mechanism/offense/IRunnerAIFunc.h"
 #include "mechanism/offense/IRunnerMotion.h"
 #include "mechanism/offense/IRunnerMove.h"
-#include "mechanism/offense/OffenseFunctions.h"
 #include "mechanism/offense/RMoveInfo.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "mechanism/offense/RunnerUtiliy.h"
@@ -53,9 +52,7 @@ int OffenseManager::SlotOf(E_PLAYER_POSITION role) {
 
 // ---- life cycle and clock ----------------------------------------------------------------------
 
-OffenseManager::~OffenseManager() {
-    OffenseFunctions::RemoveDefaults();
-}
+OffenseManager::~OffenseManager() = default;
 
 void OffenseManager::Initialize() {
     if (!initialized_) {
@@ -63,8 +60,6 @@ void OffenseManager::Initialize() {
         JudgewaitScoreRunner_.fill(Role::ePP_NONE);
         initialized_ = true;
     }
-    // The decision functions, unless the match installed its own.
-    OffenseFunctions::InstallDefaults();
     Reset(true);
 }
 
@@ -122,11 +117,11 @@ void OffenseManager::SetHitRunningDecisionType(RunnerDecisionType type, float fT
 }
 
 void OffenseManager::OnExpectRunnerState() {
-    if (IRunnerAIFunc* funcs = IRunnerAIFunc::Get()) funcs->OnExpectRunnerState();
+    if (IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS()) funcs->OnExpectRunnerState();
 }
 
 void OffenseManager::OnCatchRunnerState(bool bSuccessCatch) {
-    if (IRunnerAIFunc* funcs = IRunnerAIFunc::Get()) funcs->OnCatchRunnerState(bSuccessCatch);
+    if (IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS()) funcs->OnCatchRunnerState(bSuccessCatch);
 }
 
 // ---- slots -------------------------------------------------------------------------------------
@@ -323,7 +318,7 @@ void OffenseManager::SetBaseReturnRun_OnLead(RunnerAI* runner) {
 void OffenseManager::SetReturnRunner(RunnerAI* runner, bool /*isTagup*/) {
     if (!runner || !IsMyClientControl()) return;
     runner->SetMustReturn(true);
-    IRunnerAIFunc* funcs = IRunnerAIFunc::Get();
+    IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS();
     if (!funcs || !funcs->IsStealStopState(*runner, true)) return;
     const InfoContainer* info = Instance::INFO_CONTAINER();
     const bool overLead = info && info->GetIsOverLead(runner->playerRole());
@@ -431,25 +426,25 @@ void OffenseManager::OnRun() {
 
 void OffenseManager::OnHitRunnerState(bool bFoul) {
     if (const InfoContainer* info = Instance::INFO_CONTAINER()) currOutCount_ = info->outCount;
-    if (IRunnerAIFunc* funcs = IRunnerAIFunc::Get()) funcs->OnHitRunnerState(bFoul);
+    if (IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS()) funcs->OnHitRunnerState(bFoul);
 }
 
 void OffenseManager::OnWildPitchRunnerState() {
     if (const InfoContainer* info = Instance::INFO_CONTAINER()) currOutCount_ = info->outCount;
-    IRunnerAIFunc* funcs = IRunnerAIFunc::Get();
+    IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS();
     if (funcs && IsMyClientControl()) funcs->OnLoseBallRunnerState();
 }
 
 void OffenseManager::OnNotOutRunnerState() {
     if (const InfoContainer* info = Instance::INFO_CONTAINER()) currOutCount_ = info->outCount;
-    IRunnerAIFunc* funcs = IRunnerAIFunc::Get();
+    IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS();
     if (funcs && IsMyClientControl()) funcs->OnNotOutRunnerState();
 }
 
 void OffenseManager::OnOut(IRunnerAI& iRunner, bool isFlyOut) {
     RunnerAI* runner = iRunner.AsRunnerAI();
     if (!runner) return;
-    IRunnerAIFunc* funcs = IRunnerAIFunc::Get();
+    IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS();
     const InfoContainer* info = Instance::INFO_CONTAINER();
     const int outs = info ? info->outCount : 0;
     const bool doublePlay = funcs && funcs->IsDoublePlay();

@@ -438,7 +438,7 @@ int RunnerAI::OnEnterHold() {
 
 void RunnerAI::OnEnterReach() {
     const InfoContainer* info = Instance::INFO_CONTAINER();
-    IRunnerAIFunc* funcs = IRunnerAIFunc::Get();
+    IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS();
     OffenseManager* offense = OffenseManager::Current();
     if (motion_ && !(info && info->hitResult == HitResult::Homerun)) motion_->CheckPlayedReachMotion();
     if (!isOut_ && !isScore_) {
@@ -496,7 +496,7 @@ void RunnerAI::OnEnterReach_ByPacket() {
     isEnableRun_ = true;
     currentBase_ = targetBase_;
     if (currentBase_ == StartBase()) isMustReturn_ = isJudgeResultWait_ = false;
-    if (IRunnerAIFunc* funcs = IRunnerAIFunc::Get()) funcs->IsValidBaseReach(*this);
+    if (IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS()) funcs->IsValidBaseReach(*this);
     if (reserveBase_ > targetBase_) SetTargetBase(reserveBase_, false);
 }
 
@@ -534,7 +534,7 @@ void RunnerAI::OnUpdateRun() {
         if (!isOut_ && !isScore_) ReserveNextOf(targetBase_);
         return;
     }
-    IRunnerAIFunc* funcs = IRunnerAIFunc::Get();
+    IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS();
     if (!funcs || !funcs->IsEnableAIRunCheck() || !aiOverrunCheck_) return;
     const bool nearEnd = moveRemainTime() < 1.0f && motionRemainTime() < 0.5f;
     if (!nearEnd && !overrunCheckForce_) return;

@@ -44,15 +44,6 @@ public:
         float runTimeToNextBase = 0.0f;  // only the default check fills it
     };
 
-    // The live batted ball as the runners read it. Unbound, the hub's ball manager answers.
-    struct BallQueries {
-        // Flight time (s) until the ball has covered a ground distance.
-        std::function<float(float)> distanceTime;
-        // The ball has touched the ground.
-        std::function<bool()> isImpacted;
-    };
-    static void SetBallQueries(BallQueries queries);
-
     // ---- decisions on a batted ball ----
     static void OnHitRunnerState(bool bFoul);
     static void OnLoseBallRunnerState();

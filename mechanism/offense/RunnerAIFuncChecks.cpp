@@ -1,12 +1,14 @@
 // Run checks, expected run times, manual orders, leads, steals and pick-off holds.
 #include "mechanism/offense/RunnerAIFunc.h"
 
+#include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/ball/BallPhysics.h"
 #include "mechanism/defense/AIFunc.h"
 #include "mechanism/defense/DDefine.h"
+#include "mechanism/hub/IBallManager.h"
 #include "mechanism/hub/IDefenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace Vesk::Mechanism {
 
@@ -35,21 +38,16 @@ int N(Role r) { return static_cast<int>(r); }
 float RunnerConst(DefaultRunnerConstType t) { return DefaultRunnerConstTBL::GetData(t); }
 float OffenseConst(OffenseConst t) { return OffenseConstTBL::GetData(t); }
 
-RunnerAIFunc::BallQueries& Ball() {
-    static RunnerAIFunc::BallQueries queries;
-    return queries;
-}
-
-const BallPhysics* LiveBall() {
-    const auto* balls = BallManager::Current();
-    return balls ? balls->ballPhysics() : nullptr;
+// The hub's ball manager; an error naming it when the match has none.
+const IBallManager* LiveBall(const char* query) {
+    const IBallManager* balls = Instance::BALL_MANAGER();
+    if (!balls) Engine::Debug::LogError(std::string("RunnerAIFunc.") + query + " : the match has no ball manager");
+    return balls;
 }
 
 }  // namespace
 
 // ---- shared helpers ----------------------------------------------------------------------------
-
-void RunnerAIFunc::SetBallQueries(BallQueries queries) { Ball() = std::move(queries); }
 
 OffenseManager* RunnerAIFunc::Offense() { return OffenseManager::Current(); }
 InfoContainer* RunnerAIFunc::Info() { return Instance::INFO_CONTAINER(); }
@@ -93,15 +91,13 @@ float RunnerAIFunc::CatchRemainTime() {
 }
 
 float RunnerAIFunc::BallDistanceTime(float distance) {
-    if (Ball().distanceTime) return Ball().distanceTime(distance);
-    const BallPhysics* ball = LiveBall();
-    return ball ? ball->Calc_Distance_Time(distance) : 0.0f;
+    const IBallManager* balls = LiveBall("BallDistanceTime");
+    return balls ? balls->BallDistanceTime(distance) : 0.0f;
 }
 
 bool RunnerAIFunc::BallImpacted() {
-    if (Ball().isImpacted) return Ball().isImpacted();
-    const BallPhysics* ball = LiveBall();
-    return ball && ball->IsImpacted;
+    const IBallManager* balls = LiveBall("BallImpacted");
+    return balls && balls->BallImpacted();
 }
 
 float RunnerAIFunc::DefenseTime(MBaseType base, bool force) { return Utility::GetDefenseExpectTimeFromNow(N(base), force); }

@@ -287,7 +287,7 @@ RReachMotionCondition RunnerAI::GetMotionCondition(int param) const {
     c.steal = isSteal();
     c.curve = curvedMove();
     c.defTime = Utility::GetDefenseExpectTimeFromNow(N(targetBase_), false);
-    IRunnerAIFunc* funcs = IRunnerAIFunc::Get();
+    IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS();
     c.runTime = funcs ? funcs->CalcExpectedRunTime(*this, GetPosition(),
                                                    Utility::GetBasePos(targetBase_), false, false)
                       : -1.0f;

@@ -237,7 +237,7 @@ RReachMotion RunnerMotion::CheckBatterReachAtThrow() const {
         case MBaseType::Base3: return M::Base23LegPopUp;
         case MBaseType::Base2: {
             const float defense = Utility::GetDefenseExpectTimeFromNow(2, ru->isForce());
-            IRunnerAIFunc* funcs = IRunnerAIFunc::Get();
+            IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS();
             const float run = funcs ? funcs->CalcExpectedRunTime(*ru, ru->GetFootStepPos(),
                                                                  Utility::GetBasePos(MBaseType::Base2), false, false)
                                     : -1.0f;

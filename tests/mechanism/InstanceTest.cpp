@@ -40,7 +40,10 @@ TEST_F(Hub, StartsUpInOrderAndLeavesNothingBehind) {
 
 TEST_F(Hub, ManagersLeftOutStayNullAndTheirEventsDoNothing) {
     Instance::Destroy();
-    Instance::Initialize({}, OnlyGiven({}));
+    // The decision functions are the hub's own unless handed in: the recording ones here.
+    Instance::ManagerFactories given;
+    given.playFunctions = &play;
+    Instance::Initialize({}, OnlyGiven(std::move(given)));
     EXPECT_EQ(Properties(), (std::vector<bool>{true, false, true, true, false, false, true, false, true}));
     Instance::EVENT_MANAGER()->OnEvent_Defense(DEFENSE_EVENT_TYPE::Setup, -1);
     Instance::EVENT_MANAGER()->OnEvent_Offense(OFFENSE_EVENT_TYPE::Hit, -1);

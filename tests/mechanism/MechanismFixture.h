@@ -169,7 +169,11 @@ public:
     FakeBall() { Note("ball.new"); }
     void Initialize() override { Note("ball.Initialize"); }
     int ballType() const override { return type; }
+    float BallDistanceTime(float) const override { return flightTime; }
+    bool BallImpacted() const override { return impacted; }
     int type = PitchBall;
+    float flightTime = 0.0f;
+    bool impacted = false;
 };
 
 class FakePlay : public IPlayFunctions {
@@ -234,13 +238,11 @@ protected:
     void SetUp() override {
         Engine::Debug::SetConsoleEnabled(false);
         Engine::Application::Reset();
-        Instance::SetPlayFunctions(&play);
         Instance::Initialize({}, Fakes());
         TakeJournal();
     }
     void TearDown() override {
         Instance::Destroy();
-        Instance::SetPlayFunctions(nullptr);
         Engine::Application::Reset();
         TakeJournal();
         Engine::Debug::SetConsoleEnabled(true);
@@ -249,6 +251,7 @@ protected:
     // The hub's parts: every manager and actor component a fake.
     Instance::ManagerFactories Fakes() {
         Instance::ManagerFactories factories;
+        factories.playFunctions = &play;
         factories.defense = [this]() -> std::unique_ptr<IDefenseManager> { return Keep(defense); };
         factories.ball = [this]() -> std::unique_ptr<IBallManager> { return Keep(ball); };
         factories.offense = [this]() -> std::unique_ptr<IOffenseManager> { return Keep(offense); };

@@ -43,13 +43,12 @@ protected:
         mechanism.ball = [] {
             return std::unique_ptr<Vesk::Mechanism::IBallManager>(std::make_unique<Vesk::Mechanism::BallManager>());
         };
+        mechanism.playFunctions = &counts;
         PlayFixture::SetUp();
-        Vesk::Mechanism::Instance::SetPlayFunctions(&counts);
         info().SetHoldBase(BaseType::Max);
         info().SetSwingMotion(-1, 0);
     }
     void TearDown() override {
-        Vesk::Mechanism::Instance::SetPlayFunctions(nullptr);
         PlayFixture::TearDown();
     }
 

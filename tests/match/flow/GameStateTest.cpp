@@ -177,7 +177,9 @@ TEST_F(GameStateTest, DestroyFreesTheModuleWithoutItsHookAndClearsTheStaticManag
     Match::Instance::Destroy();
     EXPECT_EQ(Take(), Lines{});
     EXPECT_EQ(Match::Module::gameMgr, nullptr);
-    EXPECT_EQ(Match::IUtility::gameMgr, nullptr);
+    Engine::LogCapture log;
+    EXPECT_EQ(Match::IUtility::gameMgr(), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "no match runs"));
 }
 
 TEST_F(GameStateTest, EntryTimeScaleComesFromTheTableOrTheTripleSpeedSetting) {

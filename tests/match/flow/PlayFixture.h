@@ -86,14 +86,12 @@ protected:
             if (type == PlayModuleType::SinglePlay) return std::make_unique<PlainModule>();
             return recorded(type, gm);
         };
-        Match::PlayEvents::SetTap([](const std::string& line) { Note(line); });
-        Match::PlayFlowLinks::SetCurrent(&links);
+        parts.eventTap = [](const std::string& line) { Note(line); };
+        parts.playLinks = &links;
         RecDirection::length = 0.0f;
         StartWithPlayers();
     }
     void TearDown() override {
-        Match::PlayEvents::SetTap(nullptr);
-        Match::PlayFlowLinks::SetCurrent(nullptr);
         FlowFixture::TearDown();
     }
 

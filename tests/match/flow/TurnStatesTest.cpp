@@ -33,15 +33,14 @@ protected:
         mechanism.ball = [] {
             return std::unique_ptr<Vesk::Mechanism::IBallManager>(std::make_unique<Vesk::Mechanism::BallManager>());
         };
+        mechanism.playFunctions = &counts;
         PlayFixture::SetUp();
-        Vesk::Mechanism::Instance::SetPlayFunctions(&counts);
         mgr->gameInterface()->AttachDelegate("OnTurnResult", std::function<void(const Match::GameInterface::Args&)>(
                                                                  [this](const Match::GameInterface::Args& args) {
                                                                      shown.push_back(std::any_cast<TurnResult>(args[0]));
                                                                  }));
     }
     void TearDown() override {
-        Vesk::Mechanism::Instance::SetPlayFunctions(nullptr);
         PlayFixture::TearDown();
     }
     Match::GameAct::Change& change() { return *mgr->gameAct()->change(); }

@@ -33,7 +33,6 @@ protected:
         Cam().ActiveCamera(::CameraType::SingleAIPlayCamera, false, nullptr);
     }
     void TearDown() override {
-        Match::IActState::SetCurrent(nullptr);
         Match::GameAction::SetBatSwitch(nullptr);
         CameraFixture::TearDown();
     }
@@ -105,14 +104,20 @@ public:
 };
 
 TEST(ActionSinkReports, JudgementReportsReachTheFlowUnchangedAndBatsNeedABatter) {
-    Match::GameManager gm;
-    Match::GameAction action(&gm);
-    action.OnJudgeReport(AI_REPORT::eAR_FLY_CATCH, E_PLAYER_POSITION::ePP_CF, MBaseType::Base2);  // no flow: nothing
+    {
+        Match::GameManager bare;
+        Match::GameAction unbound(&bare);
+        Engine::LogCapture log;
+        unbound.OnJudgeReport(AI_REPORT::eAR_FLY_CATCH, E_PLAYER_POSITION::ePP_CF, MBaseType::Base2);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "GameManager::actState"));
+    }
     RecordingFlow flow;
-    Match::IActState::SetCurrent(&flow);
+    Match::MatchParts parts;
+    parts.actState = &flow;
+    Match::GameManager gm(std::move(parts));
+    Match::GameAction action(&gm);
     action.OnJudgeReport(AI_REPORT::eAR_FLY_CATCH, E_PLAYER_POSITION::ePP_CF, MBaseType::Base2);
     action.OnJudgeReport(AI_REPORT::eAR_DEFENDER_BASE_TAG, E_PLAYER_POSITION::ePP_SS, MBaseType::Base3);
-    Match::IActState::SetCurrent(nullptr);
     EXPECT_EQ(flow.seen, (std::vector<std::string>{"1,8,2", "5,6,3"}));
 
     int switches = 0;

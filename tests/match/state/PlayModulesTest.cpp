@@ -81,10 +81,9 @@ protected:
         if (auto earlier = AssetLoader::resc().FindResc("TBL/GameSpeed")) earlier->MarkDestroyed();
         Provide("GameSpeed", "1.1,1.2,1.3,1.4,1.5,1.6,1.7,1.8,1.9\n");
         ASSERT_TRUE(GameSpeedTBL::Inst().Initialize());
-        Vesk::Mechanism::Instance::SetPlayFunctions(&runners);
+        mechanism.playFunctions = &runners;
     }
     void TearDown() override {
-        Vesk::Mechanism::Instance::SetPlayFunctions(nullptr);
         GameSpeedTBL::Inst().data.fill(0.0f);
         FlowFixture::TearDown();
     }

@@ -48,6 +48,12 @@ public:
     std::vector<std::string> seen;
 };
 
+Match::MatchParts FlowParts(PitchFlow& flow) {
+    Match::MatchParts parts;
+    parts.actState = &flow;
+    return parts;
+}
+
 // Two teams of one roster: the catcher throws left, the first baseman is a switch hitter, the
 // second baseman bats left; the away starter delivers right, the home starter left.
 class PlayerManagerTest : public MatchFixture {
@@ -81,7 +87,6 @@ protected:
         ASSERT_TRUE(mgr.Initialize(set, Roster(Match::FieldType::Away, 14), Roster(Match::FieldType::Home, 15)));
     }
     void TearDown() override {
-        Match::IActState::SetCurrent(nullptr);
         Vesk::Mechanism::ActorAnimation::AnimEvent().Remove();
         players.Destroy();
         mgr.Destroy();
@@ -113,7 +118,8 @@ protected:
         return ids;
     }
 
-    Match::GameManager mgr;
+    PitchFlow flow;
+    Match::GameManager mgr{FlowParts(flow)};
     PlayerManager players{&mgr};
     Engine::GameObject* home_ = nullptr;
     Engine::GameObject* away_ = nullptr;
@@ -150,8 +156,6 @@ TEST_F(PlayerManagerTest, LoadBindsThePitchMomentsToTheFlowAndLeavesStealBaseUnb
     auto& events = Vesk::Mechanism::ActorAnimation::AnimEvent();
     events.Register(Vesk::Mechanism::AnimatorEvent::Type::Throw, [] {});  // a binding of an earlier match
     ASSERT_TRUE(players.Load());
-    PitchFlow flow;
-    Match::IActState::SetCurrent(&flow);
     using T = Vesk::Mechanism::AnimatorEvent::Type;
     for (T t : {T::ThrowStart, T::Throw, T::ThrowEnd, T::CatcherCatchReady, T::CatcherReturn, T::CatcherReturn1B,
                 T::CatcherReturn3B, T::Hit, T::RunToFirstBase}) {

@@ -3,6 +3,7 @@
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "mechanism/defense/DefenseManager.h"
+#include "tests/mechanism/HubParts.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,26 @@ namespace {
 
 using Vesk::Mechanism::DefenseManager;
 using Vesk::Mechanism::DInvokeManager;
+using Vesk::Mechanism::Instance;
 
-// A defence manager without sub-managers binds the timers to its clock, which the test sets.
+// A hub with only a defence manager, whose timers run on its clock, which the test sets.
 class Timers : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Debug::SetConsoleEnabled(false);
         Engine::Application::Reset();
-        manager = std::make_unique<DefenseManager>();
+        Build();
     }
     void TearDown() override {
-        manager.reset();
+        Instance::Destroy();
         Engine::Application::Reset();
         Engine::Debug::SetConsoleEnabled(true);
+    }
+    void Build() {
+        Instance::ManagerFactories f;
+        f.defense = [] { return std::unique_ptr<Vesk::Mechanism::IDefenseManager>(std::make_unique<DefenseManager>()); };
+        Instance::Initialize({}, MechanismTest::OnlyGiven(std::move(f)));
+        manager = DefenseManager::Current();
     }
 
     // Fires the due timers at clock time t.
@@ -39,7 +47,7 @@ protected:
         return [this, name] { fired.push_back(name); };
     }
 
-    std::unique_ptr<DefenseManager> manager;
+    DefenseManager* manager = nullptr;
     std::vector<std::string> fired;
 };
 
@@ -120,17 +128,19 @@ TEST_F(Timers, ResetInsideACallbackEndsThePass) {
     EXPECT_TRUE(DInvokeManager::InvokeList().empty());
 }
 
-TEST_F(Timers, NothingIsScheduledOrRunWhileUnboundAndAGoneManagerTakesItsTimers) {
+TEST_F(Timers, NothingIsScheduledOrRunWithoutAMatchAndAGoneManagerTakesItsTimers) {
     bool ran = false;
     DInvokeManager::Invoke("OnHitCatch", [&ran] { ran = true; }, 0.5f);
-    manager.reset();
-    // The gone match's timer is dropped with it and nothing new is taken.
+    Instance::Destroy();
+    // The gone match's timer is dropped with it; nothing new is taken, and the caller hears why.
+    Engine::LogCapture capture;
     EXPECT_TRUE(DInvokeManager::InvokeList().empty());
     DInvokeManager::Invoke("OnHitCatch", [&ran] { ran = true; }, 0.0f);
-    EXPECT_TRUE(DInvokeManager::InvokeList().empty());
     DInvokeManager::Update();
+    EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "no defence manager runs the timers; dropped OnHitCatch"));
 
-    manager = std::make_unique<DefenseManager>();
+    Build();
+    EXPECT_TRUE(DInvokeManager::InvokeList().empty());
     StepAt(10.0f);
     EXPECT_FALSE(ran);
 }

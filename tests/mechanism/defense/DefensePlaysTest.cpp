@@ -69,7 +69,7 @@ protected:
         factories.defense = [parts] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>(parts)); };
         factories.ball = [] { return std::unique_ptr<IBallManager>(std::make_unique<BallManager>()); };
         factories.offense = [] { return std::unique_ptr<IOffenseManager>(std::make_unique<MechanismTest::FakeOffense>()); };
-        Instance::SetPlayFunctions(&play);
+        factories.playFunctions = &play;
         Instance::Initialize({}, MechanismTest::OnlyGiven(std::move(factories)));
         dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         hc = static_cast<DHitCatchManager*>(dm->HIT_CATCH_MANAGER());

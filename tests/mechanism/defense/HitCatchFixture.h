@@ -65,7 +65,7 @@ protected:
             offense = made.get();
             return made;
         };
-        Instance::SetPlayFunctions(&play);
+        factories.playFunctions = &play;
         Instance::Initialize({}, MechanismTest::OnlyGiven(std::move(factories)));
         dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         hc = static_cast<DHitCatchManager*>(dm->HIT_CATCH_MANAGER());
@@ -75,7 +75,6 @@ protected:
     }
     void TearDown() override {
         Instance::Destroy();
-        Instance::SetPlayFunctions(nullptr);
         fielders.clear();
         actors.clear();
         EmptyMotionTables();

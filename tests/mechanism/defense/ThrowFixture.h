@@ -143,14 +143,14 @@ protected:
         factories.offense = [] {
             return std::unique_ptr<IOffenseManager>(std::make_unique<MechanismTest::FakeOffense>());
         };
-        Instance::SetPlayFunctions(&play);
+        factories.playFunctions = &play;
+        factories.runnerFacts = &runners;
         Instance::Initialize({}, MechanismTest::OnlyGiven(std::move(factories)));
         Instance::CALLBACK_MANAGER()->SetSoundPlayAction(&sounds);
         dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         info = Instance::INFO_CONTAINER();
         thrower = dynamic_cast<DThrowManager*>(dm->THROW_MANAGER());
         catcher = dynamic_cast<DThrowCatchManager*>(dm->THROW_CATCH_MANAGER());
-        IDRunnerFacts::Install(&runners);
         LoadTables();
         const Vector3 spots[9] = {{0, 0, 18.4f}, {0, 0, -1}, {20, 0, 24}, {9, 0, 38}, {-20, 0, 24},
                                   {-9, 0, 38},   {-45, 0, 75}, {0, 0, 90}, {45, 0, 75}};
@@ -161,10 +161,8 @@ protected:
     }
     void TearDown() override {
         Engine::Time::SetTimeScale(1.0f);
-        IDRunnerFacts::Install(nullptr);
         Instance::CALLBACK_MANAGER()->SetSoundPlayAction(nullptr);
         Instance::Destroy();
-        Instance::SetPlayFunctions(nullptr);
         fielders.clear();
         actors.clear();
         for (ITable* t : std::initializer_list<ITable*>{&DThrowMotionInfoTBL::Inst(), &DThrowMotionConditionTBL::Inst(),

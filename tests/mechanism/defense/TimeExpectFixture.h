@@ -167,11 +167,11 @@ protected:
             offense = made.get();
             return std::unique_ptr<IOffenseManager>(std::move(made));
         };
-        Instance::SetPlayFunctions(&play);
+        factories.playFunctions = &play;
+        factories.runnerFacts = &runners;
         Instance::Initialize({}, MechanismTest::OnlyGiven(std::move(factories)));
         dm = static_cast<DefenseManager*>(Instance::DEFENSE_MANAGER());
         info = Instance::INFO_CONTAINER();
-        IDRunnerFacts::Install(&runners);
         const Vector3 spots[9] = {{0, 0, 18.4f}, {0, 0, -1}, {20, 0, 24}, {9, 0, 38}, {-20, 0, 24},
                                   {-9, 0, 38},   {-45, 0, 75}, {0, 0, 90}, {45, 0, 75}};
         for (int i = 0; i < 9; ++i) MakeFielder(static_cast<Role>(i + 1), spots[i]);
@@ -181,9 +181,7 @@ protected:
         MechanismTest::TakeJournal();
     }
     void TearDown() override {
-        IDRunnerFacts::Install(nullptr);
         Instance::Destroy();
-        Instance::SetPlayFunctions(nullptr);
         fielders.clear();
         actors.clear();
         BallPhysicsConstantsTBL::Inst().AddData(static_cast<int>(BallPhysicsConstantsType::ThrowBallSpeedDecrease), 0.0f);

@@ -410,8 +410,8 @@ TEST_F(FieldFormationEventsTest, FielderRunningToABaseTakesItFromItsOwner) {
         Team();
         Raise(Event::PitcherThrow_Ready);
         formation->SetBaseCoverLevel(MBaseType::Base1, c.level);
-        FormationQueries::Get().runToBasePlayer = [] { return Role::ePP_2B; };
-        FormationQueries::Get().runToBaseBase = [] { return MBaseType::Base1; };
+        formation->queries().runToBasePlayer = [] { return Role::ePP_2B; };
+        formation->queries().runToBaseBase = [] { return MBaseType::Base1; };
         Raise(Event::Defender_Run_To_Base);
         EXPECT_EQ(formation->GetBaseOwner(MBaseType::Base1, false), &Get(Role::ePP_2B));
         EXPECT_EQ(formation->GetBaseOwner(MBaseType::Base1, true), &Get(Role::ePP_1B));

@@ -98,7 +98,7 @@ TEST_F(FormationActBuilderTest, ThrowCatchWaitLateInThePlayStepsOntoTheBagAtOnce
     DPlayer& cf = Fielder(Role::ePP_CF, {0, 0, 75});
     throwCatch->SetupDone = true;
     throwCatch->receiver = Role::ePP_SS;
-    FormationQueries::Get().throwCatch = [] {
+    formation->queries().throwCatch = [] {
         FormationQueries::ThrowCatch tc;
         tc.thrower = Role::ePP_CF;
         tc.base = MBaseType::Base2;
@@ -122,7 +122,7 @@ TEST_F(FormationActBuilderTest, ThrowCatchWaitForATagKeepsHisFeetAndSetsTheTagSi
     Fielder(Role::ePP_CF, {0, 0, 75});
     throwCatch->SetupDone = true;
     throwCatch->receiver = Role::ePP_SS;
-    FormationQueries::Get().throwCatch = [] {
+    formation->queries().throwCatch = [] {
         FormationQueries::ThrowCatch tc;
         tc.thrower = Role::ePP_CF;
         tc.base = MBaseType::Base2;

@@ -144,7 +144,6 @@ protected:
         DefenseTest::TakeLog();
     }
     void TearDown() override {
-        FormationQueries::Reset();
         Instance::Destroy();
         fielders.clear();
         actors.clear();

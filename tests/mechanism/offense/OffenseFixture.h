@@ -190,8 +190,8 @@ protected:
         ASSERT_TRUE(RunnerReachMotionTBL::Inst().Initialize());
         Instance::ManagerFactories factories;
         factories.offense = [] { return std::unique_ptr<IOffenseManager>(std::make_unique<OffenseManager>()); };
-        IRunnerAIFunc::Install(&funcs);
-        Instance::SetPlayFunctions(&play);
+        factories.runnerFunctions = &funcs;
+        factories.playFunctions = &play;
         Instance::Initialize({}, fakeTimelines ? WithFakeTimelines(std::move(factories))
                                                : MechanismTest::OnlyGiven(std::move(factories)));
         Instance::CALLBACK_MANAGER()->SetSender(&sender);
@@ -200,8 +200,6 @@ protected:
     }
     void TearDown() override {
         Instance::Destroy();
-        IRunnerAIFunc::Install(nullptr);
-        Instance::SetPlayFunctions(nullptr);
         TakeJournal();
         for (ITable* t : std::initializer_list<ITable*>{&DefaultRunnerConstTBL::Inst(), &OffenseConstTBL::Inst(),
                                                         &RunnerMotionConstTBL::Inst(), &RunnerReachMotionTBL::Inst()}) {

@@ -15,7 +15,8 @@ class RunnerPlay : public RunnerRulesFixture {};
 // A single to the outfield with a runner on first: both take one base, the outfielder's quick
 // throw keeps them from taking another, and the turn ends with the batter on first.
 TEST_F(RunnerPlay, SingleWithARunnerOnFirst) {
-    Instance::SetPlayFunctions(&OffenseFunctions::Default());
+    realPlay = true;
+    Again();
     RunnerAI* batter = On(Role::ePP_BATTER, B::None);
     RunnerAI* runner = On(Role::ePP_RUNNER_1B, B::Base1);
     for (RunnerAI* r : {batter, runner}) {

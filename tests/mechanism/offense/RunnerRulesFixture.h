@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Random.h"
+#include "mechanism/ball/BallManager.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/offense/OffenseFunctions.h"
 #include "mechanism/offense/RunnerAIFunc.h"
@@ -60,20 +61,25 @@ protected:
             defense = made.get();
             return made;
         };
-        IRunnerAIFunc::Install(&OffenseFunctions::Default());
+        factories.playFunctions = realPlay ? nullptr : &play;
+        factories.ball = [this] { return std::unique_ptr<IBallManager>(std::make_unique<TimedBall>(*this)); };
         Instance::Initialize({}, WithFakeTimelines(std::move(factories)));
         Instance::CALLBACK_MANAGER()->SetSender(&sender);
         Instance::CALLBACK_MANAGER()->SetAction(&reports);
         info().SetOffenseControlType(MControlType::AI);
-        RunnerAIFunc::SetBallQueries({[this](float d) { return d == 50.0f ? hitTime : homeRunTime; },
-                                      [this] { return impacted; }});
         Engine::Random::InitState(7);
         TakeJournal();
     }
-    void TearDown() override {
-        RunnerAIFunc::SetBallQueries({});
-        OffenseFixture::TearDown();
-    }
+    // The real ball manager with the batted ball's flight times and landing the test sets.
+    class TimedBall : public BallManager {
+    public:
+        explicit TimedBall(const RunnerRulesFixture& f) : f_(f) {}
+        float BallDistanceTime(float d) const override { return d == 50.0f ? f_.hitTime : f_.homeRunTime; }
+        bool BallImpacted() const override { return f_.impacted; }
+
+    private:
+        const RunnerRulesFixture& f_;
+    };
 
     // A fresh hub, table and board, for a test that walks several situations.
     void Again() {
@@ -113,6 +119,8 @@ protected:
     float hitTime = 0.3f;       // for the expected-hit distance
     float homeRunTime = 2.5f;   // for the home-run distance
     bool impacted = false;
+    // The hub's own play functions instead of the recording ones, from the next SetUp on.
+    bool realPlay = false;
 };
 
 }  // namespace OffenseTest
