@@ -1,7 +1,6 @@
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseStatus.h"
 #include "club/roster/TeamInfo.h"
-#include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/math/Random.h"
 #include "engine/object/Behaviour.h"
@@ -21,6 +20,7 @@
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/hub/Instance.h"
 #include "tables/DefaultPitcherTBL.h"
+#include "tests/match/run/SampleContent.h"
 
 #include <gtest/gtest.h>
 
@@ -157,18 +157,8 @@ CardStats Snapshot(const PlayerBase& card) {
     return s;
 }
 
-class MatchStateRealMatch : public ::testing::Test {
+class MatchStateRealMatch : public MatchTest::SampleContentTest {
 protected:
-    void SetUp() override {
-        Engine::Debug::SetConsoleEnabled(false);
-        ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
-    }
-    // The content is the whole sample set: later tests of this process must not find it.
-    void TearDown() override {
-        Match::MatchRunner::ReleaseContent();
-        Engine::Application::Reset();
-        Engine::Debug::SetConsoleEnabled(true);
-    }
 
     // Builds the seeded match of the sample clubs; the cards stay with the match data, which
     // outlives the match.

@@ -1,9 +1,7 @@
-#include "core/AppScene.h"
-#include "engine/log/Debug.h"
-#include "engine/loop/Application.h"
 #include "match/run/BoxScore.h"
 #include "match/run/MatchRunner.h"
 #include "tests/match/run/PrintedMatch.h"
+#include "tests/match/run/SampleContent.h"
 
 #include <gtest/gtest.h>
 
@@ -12,26 +10,8 @@
 
 namespace {
 
-// The sample content as `vesk match` loads it, released again so the next test starts empty.
-class MatchContent : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Debug::SetConsoleEnabled(false);
-        Engine::Application::Reset();
-        ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
-    }
-    void TearDown() override {
-        Match::MatchRunner::ReleaseContent();
-        // A match's end moves the scene stack on; the next test starts from none.
-        AppScene::Inst().Destroy();
-        AppScene::Inst().Initialize();
-        Engine::Application::Reset();
-        Engine::Debug::SetConsoleEnabled(true);
-    }
-};
-
-class MatchConsistency : public MatchContent, public ::testing::WithParamInterface<int> {};
-using MatchReplay = MatchContent;
+class MatchConsistency : public MatchTest::SampleContentTest, public ::testing::WithParamInterface<int> {};
+using MatchReplay = MatchTest::SampleContentTest;
 
 // A seeded watched match of the sample clubs ends without a stall and its numbers agree: runs
 // and line score, every plate appearance accounted for, three outs a half, no unneeded last half.

@@ -1,11 +1,9 @@
 #include "club/roster/TeamInfo.h"
-#include "core/AppScene.h"
-#include "engine/log/Debug.h"
-#include "engine/loop/Application.h"
 #include "match/run/MatchRunner.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/TeamManager.h"
 #include "tables/progression/CampaignStageSettingTBL.h"
+#include "tests/match/run/SampleContent.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +14,8 @@ namespace {
 using Match::MatchOptions;
 using Match::MatchRunner;
 
-// The sample content as `vesk match` loads it, emptied again afterwards.
-class MatchDataTest : public ::testing::Test {
+class MatchDataTest : public MatchTest::SampleContentTest {
 protected:
-    void SetUp() override {
-        Engine::Debug::SetConsoleEnabled(false);
-        Engine::Application::Reset();
-        ASSERT_TRUE(MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
-    }
-    void TearDown() override {
-        MatchRunner::ReleaseContent();
-        // A match's end moves the scene stack on; the next test starts from none.
-        AppScene::Inst().Destroy();
-        AppScene::Inst().Initialize();
-        Engine::Application::Reset();
-        Engine::Debug::SetConsoleEnabled(true);
-    }
-
     static std::pair<int, int> Owners(const Match::DataManager& data) {
         const auto away = data.teamMgr().awayTeam();
         const auto home = data.teamMgr().homeTeam();

@@ -4,7 +4,7 @@
 #include "match/run/MatchCommand.h"
 #include "match/run/MatchRunner.h"
 #include "match/run/MatchShow.h"
-#include "tests/match/run/FreshContent.h"
+#include "tests/match/run/SampleContent.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ bool IsStrikeOut(IngameDirectionType type) {
 
 class ShownMatch : public ::testing::Test {
 protected:
-    MatchTest::FreshContent content;
+    const MatchTest::SampleContent content;
 };
 
 // Every cut-scene the flow asks for in a seeded match plays with its length, a strike-out's

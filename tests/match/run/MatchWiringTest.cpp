@@ -1,6 +1,6 @@
-#include "engine/log/Debug.h"
 #include "match/run/MatchJson.h"
 #include "match/run/MatchRunner.h"
+#include "tests/match/run/SampleContent.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,8 @@
 namespace {
 
 // Real watched matches, built by the game-play scene as the client builds them.
-class MatchWiring : public ::testing::Test {
+class MatchWiring : public MatchTest::SampleContentTest {
 protected:
-    void SetUp() override {
-        Engine::Debug::SetConsoleEnabled(false);
-        ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
-    }
-    void TearDown() override { Engine::Debug::SetConsoleEnabled(true); }
-
     static Match::MatchRecord Play(int seed, int stage) {
         Match::MatchOptions options;
         options.seed = seed;

@@ -1,4 +1,3 @@
-#include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
@@ -11,6 +10,7 @@
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
+#include "tests/match/run/SampleContent.h"
 
 #include <gtest/gtest.h>
 
@@ -101,8 +101,8 @@ Seen Watch(int seed) {
 // the fielder who plays it, so only a ball nobody can play is a home-run ball and one caught in
 // the air never is; and the match's catcher blocks some pitches in the dirt, not all.
 TEST(MechanismWiring, BattedBallsAreClassedByTheirCatchAndTheCatcherBlocks) {
-    Engine::Debug::SetConsoleEnabled(false);
-    ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
+    const MatchTest::SampleContent content;
+    ASSERT_TRUE(content.ready);
     Seen all;
     for (int seed = 1; seed <= 3; ++seed) {
         const Seen s = Watch(seed);
@@ -118,7 +118,6 @@ TEST(MechanismWiring, BattedBallsAreClassedByTheirCatchAndTheCatcherBlocks) {
     EXPECT_GT(all.asked, 300);
     EXPECT_GT(all.blocks, 0);
     EXPECT_LT(all.blocks, all.asked);
-    Engine::Debug::SetConsoleEnabled(true);
 }
 
 }  // namespace

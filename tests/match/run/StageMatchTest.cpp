@@ -1,8 +1,7 @@
-#include "engine/log/Debug.h"
 #include "match/run/BoxScore.h"
 #include "match/run/MatchRunner.h"
-#include "tests/match/run/FreshContent.h"
 #include "tests/match/run/PrintedMatch.h"
+#include "tests/match/run/SampleContent.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +14,12 @@ struct StageCase {
     int seed;
 };
 
-class StageMatch : public ::testing::TestWithParam<StageCase> {
-protected:
-    MatchTest::FreshContent content;
-};
+class StageMatch : public MatchTest::SampleContentTest, public ::testing::WithParamInterface<StageCase> {};
 
 // A campaign stage pits its computer club against the user's club, and the two share player
 // numbers: the match plays to its end, and taking it down afterwards (every figure, actor and
 // motion setter) touches nothing already freed.
 TEST_P(StageMatch, PlaysToItsEndAndComesApartCleanly) {
-    ASSERT_TRUE(content.ready);
     Match::MatchOptions options;
     options.stageID = GetParam().stage;
     options.seed = GetParam().seed;
@@ -49,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageMatch,
 // Two stage matches in a row in one process: the second finds a clean hub and prints the same
 // match as the first.
 TEST(StageMatchReplay, TheSameStageAndSeedPlayTheSameMatchTwice) {
-    MatchTest::FreshContent content;
+    const MatchTest::SampleContent content;
     ASSERT_TRUE(content.ready);
     auto printed = [] {
         Match::MatchOptions options;

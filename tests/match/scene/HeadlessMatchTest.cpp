@@ -8,6 +8,7 @@
 #include "match/run/MatchRunner.h"
 #include "match/scene/GameData.h"
 #include "match/scene/GamePlayScene.h"
+#include "tests/match/run/SampleContent.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +22,13 @@ using S = Match::GameStateType;
 
 // The sample content and a prepared match; everything released again, also when a check stops
 // the test half-way.
-class HeadlessMatch : public ::testing::Test {
+class HeadlessMatch : public MatchTest::SampleContentTest {
 protected:
-    void SetUp() override {
-        Engine::Application::Reset();
-        AppScene::Inst().Destroy();
-        AppScene::Inst().Initialize();
-        ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
-    }
     void TearDown() override {
         if (object) Engine::Object::DestroyImmediate(object.get());
         AppScene::OnChangeScene(nullptr);
-        // The match's end moved the scene stack to the campaign; the next test starts from none.
-        AppScene::Inst().Destroy();
-        AppScene::Inst().Initialize();
         GamePlayScene::hooks = {};
-        GameData::matchDataMgr(nullptr);
-        Match::MatchRunner::ReleaseContent();
-        Engine::Application::Reset();
+        MatchTest::SampleContentTest::TearDown();
     }
 
     Engine::Ref<Engine::GameObject> object;
