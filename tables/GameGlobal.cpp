@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Utf16.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
@@ -10,7 +11,6 @@
 
 #include <cmath>
 #include <exception>
-#include <fstream>
 #include <limits>
 
 namespace {
@@ -65,15 +65,11 @@ int GameGlobal::LimitStat(int stat) {
 void GameGlobal::LogFile(std::string_view logString) {
     try {
         const std::string path = Engine::Paths::persistentDataPath() + "/GameLog.txt";
-        std::ofstream out(path, std::ios::out | std::ios::app | std::ios::binary);
-        if (!out) {
-            Engine::Debug::LogError(Text::Format("[LOG] The game log could not be opened : {0}", path));
-            return;
-        }
         const std::string stamp = Engine::WallClock::Now().ToString("yyyy-MM-dd HH:mm:ss");
-        out << stamp << ", " << logString << '\n';
-        out.close();
-        if (out.fail()) Engine::Debug::LogError(Text::Format("[LOG] The game log could not be written : {0}", path));
+        // A run that dies while logging (the crash report comes here) keeps every earlier line whole.
+        if (!Engine::AtomicFile::Append(path, stamp + ", " + std::string(logString) + "\n", 0644)) {
+            Engine::Debug::LogError(Text::Format("[LOG] The game log could not be written : {0}", path));
+        }
     } catch (const std::exception& e) {
         Engine::Debug::LogError(Text::Format("[LOG] The game log could not be written : {0}", e.what()));
     }

@@ -1,6 +1,7 @@
 #include "engine/asset/Caching.h"
 
 #include "engine/log/Debug.h"
+#include "engine/platform/AtomicFile.h"
 
 #include <algorithm>
 #include <fstream>
@@ -97,23 +98,12 @@ bool Caching::Store(std::string_view nameOrUrl, const Hash128& hash, std::span<c
     if (!folder) return false;
     std::error_code ec;
     fs::create_directories(*folder, ec);
-    const fs::path temp = *folder / (std::string(DataFileName) + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            Debug::LogError("Caching: cannot write " + temp.string());
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, *folder / DataFileName, ec);
     if (ec) {
-        Debug::LogError("Caching: cannot store " + (*folder / DataFileName).string() + ": " + ec.message());
-        fs::remove(temp, ec);
+        Debug::LogError("Caching: cannot make " + folder->string() + ": " + ec.message());
         return false;
     }
-    return true;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return AtomicFile::Write(*folder / DataFileName, text, 0644);
 }
 
 bool Caching::StoreFile(std::string_view nameOrUrl, const Hash128& hash, const fs::path& file) {

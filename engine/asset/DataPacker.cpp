@@ -3,6 +3,7 @@
 #include "engine/asset/AssetCatalog.h"
 #include "engine/asset/BundleWriter.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/AtomicFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,30 +16,6 @@
 namespace Engine {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool WriteAtomically(const fs::path& file, const std::string& text) {
-    const fs::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) {
-            Debug::LogError("pack: cannot write " + temp.string());
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
-    if (ec) {
-        Debug::LogError("pack: cannot write " + file.string() + ": " + ec.message());
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool DataPacker::IsBundleKey(const std::string& key) {
     if (key.empty() || key.front() == '.') return false;
@@ -125,7 +102,8 @@ std::optional<std::vector<PatchEntry>> DataPacker::PackAll(const fs::path& dataD
         }
     }
     if (failed) return std::nullopt;
-    if (!WriteAtomically(outDir / PatchListName, PatchListJson(entries))) return std::nullopt;
+    // Served to every client, so readable by all.
+    if (!AtomicFile::Write(outDir / PatchListName, PatchListJson(entries), 0644)) return std::nullopt;
     if (progress) {
         progress("wrote " + (outDir / PatchListName).string() + " (" + std::to_string(entries.size()) + " bundles)");
     }

@@ -10,6 +10,14 @@ namespace {
 
 // Guards the allocation against a header that claims an absurd size.
 constexpr std::uint64_t MaxPixels = 1ull << 26;
+// Deflate expands at most about 1032 to 1, so a file holds no more row bytes than this many
+// times its own size.
+constexpr std::uint64_t MaxInflation = 1032;
+
+// The fewest compressed-stream bytes the rows can take: one filter byte and one bit a pixel each.
+std::uint64_t LeastRowBytes(const png_image& image) {
+    return static_cast<std::uint64_t>(image.height) * (1 + (static_cast<std::uint64_t>(image.width) + 7) / 8);
+}
 
 }  // namespace
 
@@ -25,6 +33,13 @@ std::optional<PngCodec::Image> PngCodec::Decode(std::span<const std::uint8_t> by
     if (image.width == 0 || image.height == 0 ||
         static_cast<std::uint64_t>(image.width) * image.height > MaxPixels) {
         error = "unsupported image size";
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    // A few bytes that claim millions of pixels would otherwise cost the whole buffer before
+    // the read finds the data missing.
+    if (LeastRowBytes(image) > bytes.size() * MaxInflation) {
+        error = "image data too short for its size";
         png_image_free(&image);
         return std::nullopt;
     }

@@ -65,6 +65,16 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     return true;
 }
 
+bool AtomicFile::Append(const std::filesystem::path& path, std::string_view bytes, unsigned permissions) {
+    ReadResult old = Read(path);
+    if (old.status == ReadStatus::Failed) {
+        Debug::LogError("[File] cannot append to " + path.string() + ": " + old.error);
+        return false;
+    }
+    old.bytes.append(bytes);
+    return Write(path, old.bytes, permissions);
+}
+
 AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& path) {
     ReadResult result;
     std::error_code ec;

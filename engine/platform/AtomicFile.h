@@ -7,13 +7,18 @@
 
 namespace Engine {
 
-// Whole-file reads and crash-safe replacement for small state files (preferences, ids).
+// Whole-file reads and crash-safe replacement: every file the client writes (preferences, ids,
+// the bundle cache, logs, exports) goes through Write or Append, so a run killed mid-write
+// leaves the old file or the new one, never a torn one.
 class AtomicFile {
 public:
     // Writes a temporary file beside the target, flushes it to disk and renames it over the
     // target, so a reader sees either the old bytes or the new ones, never a torn file. The
     // file gets the given permissions (owner-only by default). False, with the error logged, on failure.
     static bool Write(const std::filesystem::path& path, std::string_view bytes, unsigned permissions = 0600);
+    // Write of the old bytes followed by `bytes` (a missing file counts as empty): for logs,
+    // whose lines stay whole however the run ends.
+    static bool Append(const std::filesystem::path& path, std::string_view bytes, unsigned permissions = 0600);
 
     enum class ReadStatus { Ok, Missing, Failed };
     struct ReadResult {

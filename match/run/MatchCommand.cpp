@@ -1,13 +1,15 @@
 #include "match/run/MatchCommand.h"
 
+#include "engine/platform/AtomicFile.h"
 #include "match/run/BoxScore.h"
 #include "match/run/MatchJson.h"
 #include "match/run/MatchShow.h"
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <optional>
+#include <sstream>
 
 namespace Match {
 
@@ -162,11 +164,16 @@ int MatchCommand::RunOne(const MatchCommandOptions& options, std::ostream& out, 
 }
 
 int MatchCommand::RunMany(const MatchCommandOptions& options, std::ostream& out, std::ostream& err) {
-    std::ofstream json(options.jsonPath, std::ios::binary | std::ios::trunc);
-    if (!json) {
+    // The lines are kept until the last match, then replace the file at once: a run stopped
+    // part-way leaves the file of the run before.
+    const std::filesystem::path jsonPath(options.jsonPath);
+    const std::filesystem::path folder = jsonPath.has_parent_path() ? jsonPath.parent_path() : ".";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
         err << "vesk match: cannot write '" << options.jsonPath << "'\n";
         return 1;
     }
+    std::ostringstream json;
     LeagueTotals league;
     int code = 0;
     for (int i = 0; i < options.games; ++i) {
@@ -188,6 +195,10 @@ int MatchCommand::RunMany(const MatchCommandOptions& options, std::ostream& out,
     }
     const std::string summary = league.SummaryLine();
     json << summary << "\n";
+    if (!Engine::AtomicFile::Write(jsonPath, json.str(), 0644)) {
+        err << "vesk match: cannot write '" << options.jsonPath << "'\n";
+        return 1;
+    }
     out << summary << "\n";
     return code;
 }

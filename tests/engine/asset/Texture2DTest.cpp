@@ -4,6 +4,7 @@
 #include "engine/log/Debug.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace {
 
@@ -72,6 +73,30 @@ TEST(Texture2D, BadImageBytesFailWithoutChangingTheTexture) {
     EXPECT_EQ(log.Count(LogType::Error), 2u);
     EXPECT_TRUE(log.Contains(LogType::Error, "where: not a readable PNG"));
     Debug::SetConsoleEnabled(true);
+}
+
+// A few hundred bytes that claim 8000 x 8000 pixels are refused before the 256 MB buffer is
+// made; an image that really is that big and compresses well still loads.
+TEST(PngCodec, AHeaderClaimingMorePixelsThanTheDataCanHoldIsRefusedUpFront) {
+    std::string error;
+    const PngCodec::Image small{1, 1, {1, 2, 3, 4}};
+    std::vector<std::uint8_t> png = *PngCodec::Encode(small, error);
+    // IHDR's width and height follow the signature (8), the length (4) and the type (4); its
+    // checksum covers the type and the 13 data bytes.
+    for (size_t at : {16u, 20u}) {
+        png[at] = 0x00, png[at + 1] = 0x00, png[at + 2] = 0x1f, png[at + 3] = 0x40;  // 8000
+    }
+    const auto crc = static_cast<std::uint32_t>(crc32(0, &png[12], 17));
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    EXPECT_FALSE(PngCodec::Decode(png, error));
+    EXPECT_EQ(error, "image data too short for its size");
+
+    const PngCodec::Image big{2000, 2000, std::vector<std::uint8_t>(2000 * 2000 * 4, 0)};
+    const auto bigPng = PngCodec::Encode(big, error);
+    ASSERT_TRUE(bigPng);
+    const auto decoded = PngCodec::Decode(*bigPng, error);
+    ASSERT_TRUE(decoded) << error;
+    EXPECT_EQ(decoded->width, 2000);
 }
 
 }  // namespace

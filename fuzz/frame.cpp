@@ -1,0 +1,17 @@
+// Bytes from a game or match server: frames cut from a received stream, their bodies read,
+// AES bodies deciphered, and slices framed and decoded again, which must give them back.
+#include "fuzz/FuzzSupport.h"
+#include "net/FrameFuzz.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::Start();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const Net::FrameFuzzSummary summary = Net::FuzzFrameBytes({data, size});
+    if (summary.roundTripMismatch) std::abort();
+    return 0;
+}

@@ -1,0 +1,22 @@
+// The arguments after "vesk match", one a line, through the command's option parser.
+#include "fuzz/FuzzSupport.h"
+#include "match/run/MatchCommand.h"
+
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::Start();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<std::string> args(1);
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] == '\n') args.emplace_back();
+        else args.back() += static_cast<char>(data[i]);
+    }
+    Match::MatchCommandOptions options;
+    Match::MatchCommand::Parse(args, options);
+    return 0;
+}

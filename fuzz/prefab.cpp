@@ -1,0 +1,20 @@
+// A prefab document imported as the asset loader imports "*.prefab.json", instantiated into the
+// scene and run for a frame, then the engine emptied again.
+#include "engine/asset/PrefabAsset.h"
+#include "engine/loop/Application.h"
+#include "engine/serialize/Prefab.h"
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::Start();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    for (const auto& asset : Fuzz::ImportAll({{"fuzz.prefab.json", Fuzz::Bytes({data, size})}})) {
+        if (auto* prefab = dynamic_cast<const Engine::PrefabAsset*>(asset.get())) Engine::Prefab::Instantiate(*prefab);
+    }
+    Engine::Application::RunFrame();
+    Engine::Application::Reset();
+    return 0;
+}
