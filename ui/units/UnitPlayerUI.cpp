@@ -117,6 +117,8 @@ void UnitPlayerUI::SetPlayerMainPosition(PlayerPosition position) {
 }
 
 void UnitPlayerUI::SetPlayerLineupPosition(const PlayerLineupUnit& entry, bool isShort) {
+    // A card in no lineup has no entry to show; the slot table has no row for it either.
+    if (entry.lineupIndex < 0) return;
     SetPlayerLineupPosition(static_cast<PlayerPosition>(entry.lineupPosition), entry.lineupIndex, isShort);
 }
 
