@@ -5,6 +5,10 @@
 #include "club/items/ItemBase.h"
 #include "club/progression/ItemUnit.h"
 #include "core/AppResc.h"
+#include "core/SpriteAtlasType.h"
+#include "core/Utility.h"
+#include "engine/asset/SpriteAtlas.h"
+#include "engine/asset/Texture.h"
 #include "engine/loop/Application.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -42,6 +46,20 @@ protected:
         return UIUtil::GetPrefab<T>(MakeUIObject("Root"), templ, true);
     }
 };
+
+// What the template check below relies on: each lookup names what it misses.
+TEST_F(CardTemplatesTest, AMissingTextPictureOrSpriteIsLoggedByName) {
+    Engine::LogCapture log;
+    EXPECT_EQ(Manage::Utility::GetString(987654), "987654");
+    EXPECT_EQ(AssetLoader::LoadAsset<Engine::Texture>("Texture/ItemIcon", "Item_None"), nullptr);
+    const auto atlas = Manage::Utility::GetSpriteAtlas(SpriteAtlasType::Item);
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->GetSprite("Item_BG_None"), nullptr);
+    EXPECT_EQ(atlas->GetSprite(""), nullptr);  // no sprite asked for
+    EXPECT_EQ(Problems(log), (std::vector<std::string>{"[String] text(987654,0) is missing",
+                                                       "[AssetLoader] asset not found : Texture/ItemIcon/Item_None",
+                                                       "[SpriteAtlas] Item : sprite 'Item_BG_None' not found"}));
+}
 
 TEST_F(CardTemplatesTest, EveryTemplateShowsTheSampleContentWithoutAMissingTextSpriteOrPicture) {
     Engine::LogCapture log;
