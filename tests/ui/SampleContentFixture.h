@@ -2,13 +2,13 @@
 
 #include "tests/ui/UIFixture.h"
 
+#include "base/Config.h"
+#include "base/GameSetting.h"
+#include "base/ITable.h"
 #include "club/collection/CardManager.h"
 #include "core/AppString.h"
 #include "core/AppTables.h"
 #include "core/AssetLoader.h"
-#include "core/Config.h"
-#include "core/GameSetting.h"
-#include "core/ITable.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"

@@ -1,9 +1,9 @@
 #include "tests/ui/SampleContentFixture.h"
 
 #include "club/items/ItemBase.h"
-#include "club/progression/ItemUnit.h"
 #include "engine/ui/Text.h"
 #include "tables/content/ItemTBL.h"
+#include "tables/progression/ItemUnit.h"
 #include "ui/framework/UIResc.h"
 #include "ui/items/ItemIconUI.h"
 #include "ui/overlay/ToolTipUI.h"

@@ -1,12 +1,12 @@
 #include "tests/ui/SampleContentFixture.h"
 
+#include "base/SpriteAtlasType.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
 #include "club/collection/CardManager.h"
 #include "club/collection/PlayerFactory.h"
 #include "club/items/PackageContentInfo.h"
 #include "club/tendency/PlayerTendencyNodeBase.h"
-#include "core/SpriteAtlasType.h"
 #include "core/Utility.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Image.h"
