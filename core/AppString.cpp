@@ -33,8 +33,13 @@ bool AppString::Initialize() {
 void AppString::Destroy() { lstString().Clear(); }
 
 std::string_view AppString::GetString(int id, GameSetting::LANGUAGE language) {
-    const std::string_view text = StringTBL::GetString(id, language);
-    return text.empty() ? lstString().GetString(id, language) : text;
+    std::string_view text = StringTBL::GetString(id, language);
+    if (text.empty()) text = lstString().GetString(id, language);
+    // Every text by id passes here: a text the content lacks is logged, not only shown as digits.
+    if (text.empty()) {
+        Engine::Debug::LogWarning(Text::Format("[String] text({0},{1}) is missing", id, static_cast<int>(language)));
+    }
+    return text;
 }
 
 std::string_view AppString::GetString(std::string_view messageName, int errorNo, GameSetting::LANGUAGE language) {

@@ -17,7 +17,8 @@ public:
     static bool Initialize();
     static void Destroy();
 
-    // The downloaded text, else the built-in one; empty when neither has it.
+    // The downloaded text, else the built-in one; empty, with a warning naming the id, when
+    // neither has it.
     static std::string_view GetString(int id, GameSetting::LANGUAGE language);
     // The server error text of a message name and number, else the built-in text with the
     // number as its id.

@@ -42,6 +42,11 @@ Engine::Task AwaitLoad(std::shared_ptr<Request> request, std::string assetName) 
     }
 }
 
+// A name the content lacks shows in the log, not only as an empty widget.
+void LogMiss(std::string_view full) {
+    Engine::Debug::LogWarning(Text::Format("[AssetLoader] asset not found : {0}", full));
+}
+
 }  // namespace
 
 AB::ABLoad& AssetLoader::bundles() { return MakeHolder(bundleHolder, "[Bundle]"); }
@@ -70,7 +75,10 @@ std::shared_ptr<Engine::Asset> AssetLoader::Load(std::string_view path, std::str
         }
     }
     auto asset = kind ? Engine::Resources::Load(full, *kind) : Engine::Resources::Load(full);
-    if (!asset || !isKind(*asset)) return nullptr;
+    if (!asset || !isKind(*asset)) {
+        LogMiss(full);
+        return nullptr;
+    }
     resc().AddResc(full, asset);
     return asset;
 }
@@ -113,7 +121,11 @@ Engine::Task AssetLoader::LoadAsyncAsset(std::shared_ptr<AsyncAssetData> asset,
         auto request = Engine::Resources::LoadAsync(full);
         co_await AwaitLoad(request, asset->assetName);
         result = request->asset;
-        if (result) resc().AddResc(full, result);
+        if (result) {
+            resc().AddResc(full, result);
+        } else {
+            LogMiss(full);
+        }
     }
     asset->assetData = std::move(result);
     if (onResult) onResult(*asset);

@@ -21,7 +21,7 @@
 // Its two holders live on the persistent objects "[Bundle]" and "[Resc]", made on first use.
 class AssetLoader {
 public:
-    // Null for a miss (nothing logged) and for a cached asset of another kind.
+    // Null for a miss (a warning naming the path) and for a cached asset of another kind.
     template <class T>
         requires std::is_base_of_v<Engine::Asset, T>
     static std::shared_ptr<T> LoadAsset(std::string_view path, std::string_view name) {

@@ -3,6 +3,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UIUtil.h"
 
 #include <utility>
 
@@ -20,7 +21,7 @@ void UITimer::Active(float time_sec, std::function<void()> callback) {
 }
 
 void UITimer::ShowRemainTime() {
-    if (Engine::Text* label = text_Timer.get()) label->SetText(expireTimer.GetRemainTimeToString());
+    UIUtil::SetText(text_Timer.get(), expireTimer.GetRemainTimeToString());
 }
 
 Engine::Task UITimer::Countdown(unsigned run) {

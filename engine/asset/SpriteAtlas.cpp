@@ -1,6 +1,9 @@
 #include "engine/asset/SpriteAtlas.h"
 
+#include "engine/log/Debug.h"
+
 #include <algorithm>
+#include <string>
 
 namespace Engine {
 
@@ -12,6 +15,10 @@ SpriteAtlas::SpriteAtlas(std::string assetName, std::vector<std::shared_ptr<Spri
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) const {
     for (const auto& s : sprites_) {
         if (s->name == spriteName) return Instantiate(s);
+    }
+    // An empty name asks for no sprite; any other miss is a name the atlas's content lacks.
+    if (!spriteName.empty()) {
+        Debug::LogWarning("[SpriteAtlas] " + name + " : sprite '" + std::string(spriteName) + "' not found");
     }
     return nullptr;
 }

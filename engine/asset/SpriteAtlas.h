@@ -17,7 +17,7 @@ public:
 
     SpriteAtlas(std::string assetName, std::vector<std::shared_ptr<Sprite>> sprites);
 
-    // Null when no sprite has that exact name.
+    // Null when no sprite has that exact name, with a warning naming it unless it is empty.
     std::shared_ptr<Sprite> GetSprite(std::string_view spriteName) const;
     std::vector<std::shared_ptr<Sprite>> GetSprites() const;
     std::vector<std::shared_ptr<Sprite>> GetSprites(std::string_view spriteName) const;

@@ -52,7 +52,10 @@ TEST_F(ResourceTest, AFailedLoadIsLoggedOnlyWhenAskedAndNotRemembered) {
     auto& fonts = Resource::FontTable();
     Engine::LogCapture log;
     EXPECT_FALSE(fonts.Load<Engine::TextAsset>("Text", "later", false));
-    EXPECT_TRUE(log.Entries().empty());
+    // The cache stays quiet; only the loader's own warning names the miss.
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+    EXPECT_EQ(log.Messages(Engine::LogType::Warning),
+              std::vector<std::string>{"[AssetLoader] asset not found : Text/later"});
     EXPECT_FALSE(fonts.Load<Engine::TextAsset>("Text", "later", true));
     const auto errors = log.Messages(Engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);

@@ -177,6 +177,14 @@ TEST_F(UITimerTest, StoppingOrDisablingEndsTheCountdownWithoutTheCallback) {
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(UITimerTest, WritesItsTextByTheTextRules) {
+    // The text rules turn the two characters backslash and n into a line break.
+    AppString::lstString().dicData.find(1100057)->second.szString[0] = "S\\n{0}";
+    timer->Active(2.0f, nullptr);
+    Engine::Application::RunFor(0.5);
+    EXPECT_EQ(label->text(), "S\n1");
+}
+
 TEST_F(UITimerTest, ARestartReplacesTheRunningCountdown) {
     timer->Active(5.0f, [this] { calls.push_back("first"); });
     Engine::Application::RunFor(1.0);

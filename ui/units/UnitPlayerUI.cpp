@@ -37,6 +37,10 @@ void SetKindSprite(Vesk::UI::UISpriteAtlas* widget, int cardKind, const std::str
     UIUtil::SetSpritePatchImage(widget, Card::Utility::GetCardKindAtlasType(cardKind), sprite, false);
 }
 
+// -1 outside every lineup. The card's own slot index counts a pitcher's slots from the first
+// starter, which would put a pitcher outside every lineup at -15.
+int SlotIndexOf(const PlayerBase& card) { return card.lineupIndex() < 0 ? -1 : card.slotIndex(); }
+
 }  // namespace
 
 void UnitPlayerUI::Apply(const PlayerBase* card) {
@@ -55,7 +59,7 @@ void UnitPlayerUI::Apply(const PlayerBase* card) {
     SetTeamEmblem(row ? row->teamTID : 0);
     SetPlayerMainPosition(card->mainPosition());
     SetPlayerLineupPosition(card->lineupUnit, true);
-    SetPlayerLineupBattingNo(card->slotIndex() + 1);
+    SetPlayerLineupBattingNo(SlotIndexOf(*card) + 1);
     SetPlayerSpecial(card->isSpecialMotion);
     SetAddRating(false, 0, 0);
 }
@@ -113,6 +117,8 @@ void UnitPlayerUI::SetPlayerMainPosition(PlayerPosition position) {
 }
 
 void UnitPlayerUI::SetPlayerLineupPosition(const PlayerLineupUnit& entry, bool isShort) {
+    // A card in no lineup has no entry to show; the slot table has no row for it either.
+    if (entry.lineupIndex < 0) return;
     SetPlayerLineupPosition(static_cast<PlayerPosition>(entry.lineupPosition), entry.lineupIndex, isShort);
 }
 

@@ -33,6 +33,7 @@ public:
     // A team unknown to the team table leaves the badge as it was.
     void SetTeamEmblem(int teamTID);
     void SetPlayerMainPosition(PlayerPosition position);
+    // Nothing for a card outside every lineup.
     void SetPlayerLineupPosition(const PlayerLineupUnit& entry, bool isShort);
     void SetPlayerLineupPosition(PlayerPosition position, int lineupIndex, bool isShort);
     // -1 shows a single space.
