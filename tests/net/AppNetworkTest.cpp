@@ -127,13 +127,16 @@ TEST_F(AppNetworkTest, TheOverlaysOfALostServerAndOfAFailedHandler) {
 }
 
 TEST_F(AppNetworkTest, ATouchReconnectsOnlyALostServerNotAlreadyReconnecting) {
+    // The fixture loads no string table: the overlay's texts warn as they fill, the touches never.
     Engine::LogCapture log;
     NetworkUI* overlay = NetworkUI::Open(*manager, SERVER_TYPE::GSERVER, ErrorType::E_CONNECT_FAIL);
     ASSERT_TRUE(overlay);
+    log.Clear();
     overlay->OnClickTouch();
     EXPECT_FALSE(manager->IsReconnect(SERVER_TYPE::GSERVER));
 
     overlay->Apply(SERVER_TYPE::GSERVER, ErrorType::E_DISCONNECTED);
+    log.Clear();
     manager->Reconnect(SERVER_TYPE::GSERVER, true);
     overlay->OnClickTouch();
     EXPECT_FALSE(manager->IsConnecting());
