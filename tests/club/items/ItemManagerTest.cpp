@@ -175,7 +175,9 @@ TEST_F(ItemManagerTest, UtilityTexts) {
     UserInfo::SetMoney(MoneyType::Cash, 8);
     EXPECT_TRUE(Items::Utility::IsUserMoneyByItemTID(2));
     EXPECT_FALSE(Items::Utility::IsUserMoneyByItemTID(3));
-    EXPECT_EQ(Items::Utility::GetUserMoneyByItemTID(1), 70);
+    // The money slots keep the first ids any load noted, so read them rather than assume 1 and 2.
+    EXPECT_EQ(Items::Utility::GetUserMoneyByItemTID(ItemTBL::goldTID()), 70);
+    EXPECT_EQ(Items::Utility::GetUserMoneyByItemTID(ItemTBL::cashTID()), 8);
     EXPECT_EQ(Items::Utility::GetUserMoneyByItemTID(100), 0);
     EXPECT_EQ(Items::Utility::GetUserMoneyByItemEffectType(ItemEffectType::Cash), 8);
     EXPECT_EQ(ItemInfo().itemCount(), 0);
