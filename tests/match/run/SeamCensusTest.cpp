@@ -18,6 +18,7 @@
 #include "mechanism/hub/Instance.h"
 #include "mechanism/offense/OffenseFunctions.h"
 #include "mechanism/offense/RunnerAI.h"
+#include "tests/match/run/SampleContent.h"
 
 #include <gtest/gtest.h>
 
@@ -87,8 +88,8 @@ private:
 // One seeded watched match through the real client path: each seam's reader gets a real answer
 // from the part its owner built, and no reader ever finds its part missing.
 TEST(SeamCensus, EverySeamReachesItsRealPartInAWatchedMatch) {
-    Engine::Debug::SetConsoleEnabled(false);
-    ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
+    MatchTest::SampleContent content;
+    ASSERT_TRUE(content.ready);
     Match::MatchOptions options;
     options.seed = 1;
     Engine::Application::Reset();
@@ -120,7 +121,6 @@ TEST(SeamCensus, EverySeamReachesItsRealPartInAWatchedMatch) {
         EXPECT_GT(answers[seam], 0) << seam;
     }
     EXPECT_EQ(missing, std::vector<std::string>{});
-    Engine::Debug::SetConsoleEnabled(true);
 }
 
 }  // namespace
