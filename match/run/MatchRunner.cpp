@@ -8,8 +8,12 @@
 #include "club/records/PitcherRecord.h"
 #include "club/records/RecordCalc.h"
 #include "club/roster/TeamFactory.h"
+#include "club/roster/Roster.h"
 #include "club/roster/TeamInfo.h"
+#include "club/roster/UserTeamManager.h"
 #include "core/AppTables.h"
+#include "tables/ai/AiTeamTBL.h"
+#include "tables/progression/CampaignStageSettingTBL.h"
 #include "core/AssetLoader.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/Resources.h"
@@ -251,47 +255,76 @@ bool MatchRunner::PrepareContent(const std::string& dataDir) {
 void MatchRunner::ReleaseContent() {
     if (!ContentPrepared()) return;
     CampaignManager::Inst().Destroy();
+    UserTeamManager::Inst().Destroy();
+    UserTeamManager::Inst().teamTID = 0;
     AppTables::Destroy();
     AssetLoader::Destroy();
     ContentPrepared() = false;
 }
 
+namespace {
+
+// Without an account the user's roster is the chosen club's: installed as the user's club, so
+// the stage starts exactly as the client starts it.
+bool InstallUserClub(int aiTeamID) {
+    UserTeamManager& user = UserTeamManager::Inst();
+    user.Destroy();
+    user.teamTID = 0;
+    const AiTeamData* aiTeam = AiTeamTBL::GetData(aiTeamID);
+    const std::shared_ptr<Roster> club = TeamFactory::Make_AiRoster(aiTeam);
+    if (!club) {
+        Engine::Debug::LogError("[Match] no computer team " + std::to_string(aiTeamID) + " to play the user's side");
+        return false;
+    }
+    user.teamTID = aiTeam->teamID;
+    user.rosters.rosters.push_back(club);
+    CampaignManager::Inst().SetPlayRoster(club->rosterNo);
+    return true;
+}
+
+DataManager* BuildStageMatchData(const MatchOptions& options, DataManager* data) {
+    CampaignManager& campaign = CampaignManager::Inst();
+    CampaignSetInfo setInfo;
+    for (const auto& chapter : campaign.lstChapter) {
+        if (!chapter->GetStageBase(options.stageID)) continue;
+        setInfo.SetChapter(chapter->chapterID());
+        setInfo.SetStage(options.stageID);
+    }
+    const CampaignStageSettingData* setting = setInfo.settingData();
+    if (!setting) {
+        Engine::Debug::LogError("[Match] no campaign stage " + std::to_string(options.stageID));
+        return nullptr;
+    }
+    const bool userAtHome = setting->homeData.isControl && !setting->homeData.isAi();
+    const int chosen = userAtHome ? options.homeTeam : options.awayTeam;
+    if (!InstallUserClub(chosen ? chosen : MatchRunner::DefaultUserClub)) return nullptr;
+    // The stage start builds its teams, stadium, mode and play type and leaves the data for the
+    // game-play scene.
+    if (!setInfo.SetMatchData() || campaign.gameDataLink.handedData() != data) return nullptr;
+    if (data->teamMgr().teamCount() != 2) {
+        Engine::Debug::LogError("[Match] campaign stage " + std::to_string(options.stageID) + " has no two teams");
+        return nullptr;
+    }
+    return data;
+}
+
+}  // namespace
+
 DataManager* MatchRunner::BuildMatchData(const MatchOptions& options) {
     CampaignManager& campaign = CampaignManager::Inst();
     campaign.Initialize();
     DataManager* data = campaign.matchDataMgr.get();
+    if (options.stageID) {
+        data = BuildStageMatchData(options, data);
+        if (data && options.innings > 0) data->setInfo().endInning = options.innings;
+        return data;
+    }
+    data->SetGameMode(GameMode::Campaign, GameSubMode::Single);
+    data->SetPlayType(PlayType::View);
     const int awayID = options.awayTeam ? options.awayTeam : DefaultAwayTeam;
     const int homeID = options.homeTeam ? options.homeTeam : DefaultHomeTeam;
-    std::shared_ptr<TeamInfo> away;
-    std::shared_ptr<TeamInfo> home;
-    // A stage's user side stays the user's (the skills' "my team"), whichever club plays it.
-    bool awayIsUser = false;
-    bool homeIsUser = false;
-    if (options.stageID) {
-        CampaignSetInfo setInfo;
-        for (const auto& chapter : campaign.lstChapter) {
-            if (!chapter->GetStageBase(options.stageID)) continue;
-            setInfo.SetChapter(chapter->chapterID());
-            setInfo.SetStage(options.stageID);
-        }
-        if (!setInfo.settingData()) {
-            Engine::Debug::LogError("[Match] no campaign stage " + std::to_string(options.stageID));
-            return nullptr;
-        }
-        // The stage start builds its teams, settings and mode and leaves the data for the
-        // game-play scene; a user side, which needs an account, is then played by the chosen club.
-        if (!setInfo.SetMatchData() || campaign.gameDataLink.handedData() != data) return nullptr;
-        const auto& setting = *setInfo.settingData();
-        away = setting.awayData.aiTeamID > 0 ? CampaignSetInfo::GetMatchTeamInfo(&setting.awayData) : nullptr;
-        home = setting.homeData.aiTeamID > 0 ? CampaignSetInfo::GetMatchTeamInfo(&setting.homeData) : nullptr;
-        awayIsUser = !away && setting.awayData.isControl;
-        homeIsUser = !home && setting.homeData.isControl;
-    } else {
-        data->SetGameMode(GameMode::Campaign, GameSubMode::Single);
-        data->SetPlayType(PlayType::View);
-    }
-    if (!away) away = TeamFactory::Make_Team_ByAiTeamID(awayID, FieldType::Away, awayIsUser);
-    if (!home) home = TeamFactory::Make_Team_ByAiTeamID(homeID, FieldType::Home, homeIsUser);
+    const std::shared_ptr<TeamInfo> away = TeamFactory::Make_Team_ByAiTeamID(awayID, FieldType::Away, false);
+    const std::shared_ptr<TeamInfo> home = TeamFactory::Make_Team_ByAiTeamID(homeID, FieldType::Home, false);
     if (!away || !home) {
         Engine::Debug::LogError("[Match] no computer team " + std::to_string(away ? homeID : awayID));
         return nullptr;
@@ -299,7 +332,7 @@ DataManager* MatchRunner::BuildMatchData(const MatchOptions& options) {
     data->teamMgr().Cleanup();
     data->teamMgr().AddTeam(away);  // the away team always comes first
     data->teamMgr().AddTeam(home);
-    if (!options.stageID) data->setInfo().SetStadium(220001);
+    data->setInfo().SetStadium(220001);
     if (options.innings > 0) data->setInfo().endInning = options.innings;
     return data;
 }

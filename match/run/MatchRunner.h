@@ -16,7 +16,8 @@ class DataManager;
 class GameManager;
 
 // What one watched match is made of. Teams are computer-team ids of the sample content; a
-// stage's own computer side is kept and its user side takes the given (or the default) club.
+// stage's own computer side is kept and its user side is the user's club: the given club of that
+// side, or the default user club.
 struct MatchOptions {
     int seed = 1;
     int awayTeam = 0;  // 0: the default away club
@@ -37,6 +38,8 @@ class MatchRunner {
 public:
     static constexpr int DefaultAwayTeam = 9002;
     static constexpr int DefaultHomeTeam = 9001;
+    // A club of its own, so a stage never plays a computer team against its copy.
+    static constexpr int DefaultUserClub = 9003;
 
     // Loads every design table of the data folder once per process. False, logged, when the
     // folder has no tables.

@@ -68,7 +68,8 @@ void SkillManager::Clear(const std::shared_ptr<ISkillEffect>& effect) {
     PlayerSkill* skills = player && link_ ? link_->GetPlayerSkill(*player) : nullptr;
     if (SkillInfo* info = skills ? skills->GetInfo(effect->skillTID()) : nullptr) {
         info->isActive = false;
-        Engine::Debug::LogError(Text::Format("[Skill] Remove : ({0}) - {1}", player->cardTID(), effect->skillTID()));
+        // Every expiry of a skill passes here: a trace, not a fault.
+        Engine::Debug::Log(Text::Format("[Skill] Remove : ({0}) - {1}", player->cardTID(), effect->skillTID()));
     }
     effectListInfo.Clear(effect.get());
 }

@@ -2,6 +2,7 @@
 #include "match/run/MatchRunner.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/TeamManager.h"
+#include "tables/ai/AiTeamTBL.h"
 #include "tables/progression/CampaignStageSettingTBL.h"
 #include "tests/match/run/SampleContent.h"
 
@@ -42,17 +43,34 @@ TEST_F(MatchDataTest, TwoClubsMakeAWatchedCampaignMatch) {
     EXPECT_EQ(Owners(*data), std::make_pair(MatchRunner::DefaultHomeTeam, MatchRunner::DefaultAwayTeam));
 }
 
-TEST_F(MatchDataTest, AStageKeepsItsComputerSideAndTheClubPlaysTheUserSide) {
-    const CampaignStageSettingData* row = CampaignStageSettingTBL::GetData(1001);
-    ASSERT_NE(row, nullptr);
-    MatchOptions options;
-    options.stageID = 1001;
-    Match::DataManager* data = MatchRunner::BuildMatchData(options);
-    ASSERT_NE(data, nullptr);
-    const int away = row->awayData.isAi() ? row->awayData.aiTeamID : MatchRunner::DefaultAwayTeam;
-    const int home = row->homeData.isAi() ? row->homeData.aiTeamID : MatchRunner::DefaultHomeTeam;
-    EXPECT_EQ(Owners(*data), std::make_pair(away, home));
-    EXPECT_EQ(data->moduleType(), Match::PlayModuleType::CampaignSingleView);
+// The stage start of the client builds the user's side from the user's roster; the watched match
+// installs the chosen club (or the default user club) as that roster, so the stage's own start
+// sets the teams, the stadium and the mode.
+TEST_F(MatchDataTest, AStageKeepsItsComputerSideAndTheUserClubPlaysTheUserSide) {
+    struct Case { int stage; int chosen; int club; };
+    const Case cases[] = {{1001, 0, MatchRunner::DefaultUserClub},
+                          {1001, MatchRunner::DefaultAwayTeam, MatchRunner::DefaultAwayTeam},
+                          {1002, 0, MatchRunner::DefaultUserClub}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const CampaignStageSettingData* row = CampaignStageSettingTBL::GetData(c.stage);
+        ASSERT_NE(row, nullptr);
+        const bool userAtHome = !row->homeData.isAi();
+        MatchOptions options;
+        options.stageID = c.stage;
+        (userAtHome ? options.homeTeam : options.awayTeam) = c.chosen;
+        Match::DataManager* data = MatchRunner::BuildMatchData(options);
+        ASSERT_NE(data, nullptr);
+        const auto user = userAtHome ? data->teamMgr().homeTeam() : data->teamMgr().awayTeam();
+        const auto computer = userAtHome ? data->teamMgr().awayTeam() : data->teamMgr().homeTeam();
+        ASSERT_TRUE(user && computer);
+        EXPECT_EQ(computer->userCode, (userAtHome ? row->awayData : row->homeData).aiTeamID);
+        EXPECT_TRUE(user->myTeam);
+        EXPECT_EQ(user->teamTID, AiTeamTBL::GetData(c.club)->teamID);
+        EXPECT_NE(user->teamTID, computer->teamTID);
+        EXPECT_EQ(data->setInfo().stadiumTID(), 220001);
+        EXPECT_EQ(data->moduleType(), Match::PlayModuleType::CampaignSingleView);
+    }
 }
 
 TEST_F(MatchDataTest, UnknownTeamsAndStagesAreRefusedAndNamed) {

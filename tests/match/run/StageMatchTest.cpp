@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -16,9 +17,10 @@ struct StageCase {
 
 class StageMatch : public MatchTest::SampleContentTest, public ::testing::WithParamInterface<StageCase> {};
 
-// A campaign stage pits its computer club against the user's club, and the two share player
-// numbers: the match plays to its end, and taking it down afterwards (every figure, actor and
-// motion setter) touches nothing already freed.
+// A campaign stage pits its computer club against the user's club, started as the client starts
+// it (the user's side is the user's roster, the stadium the stage's): the match plays to its end
+// between two different clubs, balls are put in play, the box score adds up, and taking it down
+// afterwards (every figure, actor and motion setter) touches nothing already freed.
 TEST_P(StageMatch, PlaysToItsEndAndComesApartCleanly) {
     Match::MatchOptions options;
     options.stageID = GetParam().stage;
@@ -31,6 +33,9 @@ TEST_P(StageMatch, PlaysToItsEndAndComesApartCleanly) {
     EXPECT_EQ(Match::MatchRunner::ExitCode(record), 0);
     EXPECT_GE(record.inningsPlayed, 1);
     EXPECT_FALSE(record.plays.empty());
+    EXPECT_NE(record.away.name, record.home.name);
+    EXPECT_GT(record.away.hits + record.home.hits, 0) << "no ball was put in play";
+    EXPECT_EQ(Match::BoxScore::CheckConsistency(record), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageMatch,

@@ -117,7 +117,7 @@ TEST_F(SkillManagerTest, TakesHoldAgainAfterItsRecordsEnd) {
     info().strikeCount(1);
     mgr->Refresh(8);
     EXPECT_TRUE(Holders().empty());
-    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+    EXPECT_EQ(log.Messages(Engine::LogType::Info),
               (std::vector<std::string>(3, "[Skill] Remove : (1100) - 9001")));
     EXPECT_FALSE(skillsOf(batter()).lstInfo[0].isActive);
 
@@ -152,10 +152,10 @@ TEST_F(SkillManagerTest, AddSkillAndClearFindByIds) {
     EXPECT_EQ(Holders().size(), 1u);
     mgr->Clear(1100, false, Never);
     EXPECT_TRUE(Holders().empty());
-    EXPECT_EQ(log.Messages(Engine::LogType::Error), (std::vector<std::string>{"[Skill] Remove : (1100) - 9003"}));
+    EXPECT_EQ(log.Messages(Engine::LogType::Info), (std::vector<std::string>{"[Skill] Remove : (1100) - 9003"}));
     mgr->Clear(1100, false, Never);
     mgr->Clear(std::shared_ptr<Match::ISkillEffect>());
-    EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 1u);
+    EXPECT_EQ(log.Messages(Engine::LogType::Info).size(), 1u);
 }
 
 TEST_F(SkillManagerTest, RecordWhoseSkillIsGoneIsStillRemovedWithoutALog) {
