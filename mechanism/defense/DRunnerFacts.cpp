@@ -1,5 +1,6 @@
 #include "mechanism/defense/DRunnerFacts.h"
 
+#include "engine/log/Debug.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
@@ -29,10 +30,18 @@ DRunnerFact FactOf(const RunnerAI& r) {
     return f;
 }
 
+// The hub builds the offence manager before any fielder asks; without it every answer would be
+// "no runner", and the fielders would throw as if the bases were empty.
+const IOffenseManager* Offense() {
+    const IOffenseManager* offense = Instance::OFFENSE_MANAGER();
+    if (!offense) Engine::Debug::LogError("[DEF] runner facts: the hub has no offence manager");
+    return offense;
+}
+
 }  // namespace
 
 std::optional<DRunnerFact> HubRunnerFacts::BaseAheadRunner(MBaseType base) const {
-    const IOffenseManager* offense = Instance::OFFENSE_MANAGER();
+    const IOffenseManager* offense = Offense();
     if (!offense) return std::nullopt;
     const RunnerAI* r = nullptr;
     switch (base) {
@@ -55,7 +64,7 @@ std::optional<DRunnerFact> HubRunnerFacts::BaseAheadRunner(MBaseType base) const
 }
 
 std::optional<DRunnerFact> HubRunnerFacts::Batter() const {
-    const IOffenseManager* offense = Instance::OFFENSE_MANAGER();
+    const IOffenseManager* offense = Offense();
     const RunnerAI* batter = offense ? offense->GetRunnerAI(Role::ePP_BATTER) : nullptr;
     return batter ? std::optional<DRunnerFact>(FactOf(*batter)) : std::nullopt;
 }
