@@ -1,33 +1,28 @@
 #include "boot/ServiceKit.h"
 
-#include "engine/platform/Platform.h"
+#include "engine/log/Debug.h"
 
-#include <algorithm>
-
-namespace service {
-
-std::string EnvironmentKit::VersionName() const { return Engine::Platform::version(); }
-
-std::string EnvironmentKit::VersionNameShort() const {
-    std::string version = VersionName();
-    std::erase(version, '.');
-    return version;
+void ServiceKit::Init() {
+    ServiceKit& kit = Inst();
+    kit.authImpl = std::make_unique<service::AuthKit>();
+    kit.envImpl = std::make_unique<service::EnvironmentKit>();
+    kit.loginImpl = std::make_unique<service::LoginKit>();
+    kit.pushImpl = std::make_unique<service::PushKit>();
 }
 
-Market EnvironmentKit::MarketCode() const {
-    switch (Engine::Platform::platform()) {
-        case Engine::RuntimePlatform::Android:
-            return Market::Android;
-        case Engine::RuntimePlatform::IPhonePlayer:
-            return Market::IOS;
-        default:
-            return Market::Other;
+template <class Kit, class Interface>
+Interface& ServiceKit::Get(std::unique_ptr<Interface>& slot, const char* name) {
+    if (!slot) {
+        Engine::Debug::LogError(std::string("ServiceKit: ") + name + " read before ServiceKit::Init");
+        slot = std::make_unique<Kit>();
     }
+    return *slot;
 }
 
-}  // namespace service
+service::IAuth& ServiceKit::getAuth() { return Get<service::AuthKit>(Inst().authImpl, "getAuth"); }
 
-service::EnvironmentKit& ServiceKit::getEnv() {
-    static service::EnvironmentKit env;
-    return env;
-}
+service::IEnvironment& ServiceKit::getEnv() { return Get<service::EnvironmentKit>(Inst().envImpl, "getEnv"); }
+
+service::ILogin& ServiceKit::getLogin() { return Get<service::LoginKit>(Inst().loginImpl, "getLogin"); }
+
+service::IPush& ServiceKit::getPush() { return Get<service::PushKit>(Inst().pushImpl, "getPush"); }

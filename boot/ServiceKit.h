@@ -1,25 +1,41 @@
 #pragma once
 
-#include "boot/Market.h"
+#include "base/Singleton.h"
+#include "boot/service/AuthKit.h"
+#include "boot/service/EnvironmentKit.h"
+#include "boot/service/LoginKit.h"
+#include "boot/service/PushKit.h"
+#include "boot/service/Services.h"
 
+#include <memory>
 #include <string>
 
-namespace service {
-
-// The platform environment as the service kits report it.
-class EnvironmentKit {
+// The four service kits, made by Init (the login sequence's first step, at every run of the
+// login scene). A kit read before the first Init logs an error naming it and answers a fresh
+// kit of its kind, which reads the same device and store. Main thread only.
+class ServiceKit : public Singleton<ServiceKit> {
 public:
-    std::string VersionName() const;
-    // VersionName without its dots: "1.2.3" gives "123".
-    std::string VersionNameShort() const;
-    // Android on an Android device, IOS on an iPhone, Other elsewhere.
-    Market MarketCode() const;
-};
+    // New kits in place of any earlier ones. The platform SDK is not initialised here.
+    static void Init();
 
-}  // namespace service
+    static service::IAuth& getAuth();
+    static service::IEnvironment& getEnv();
+    static service::ILogin& getLogin();
+    static service::IPush& getPush();
 
-// The single service-kit instance; only its environment is built so far.
-class ServiceKit {
-public:
-    static service::EnvironmentKit& getEnv();
+    static std::string UID() { return getAuth().UID(); }
+    // The platform's device identifier, not the stored "DID" number.
+    static std::string DID() { return getAuth().DeviceID(); }
+
+    std::unique_ptr<service::IAuth> authImpl;
+    std::unique_ptr<service::IEnvironment> envImpl;
+    std::unique_ptr<service::ILogin> loginImpl;
+    std::unique_ptr<service::IPush> pushImpl;
+
+protected:
+    ServiceKit() = default;
+
+private:
+    template <class Kit, class Interface>
+    static Interface& Get(std::unique_ptr<Interface>& slot, const char* name);
 };

@@ -1,6 +1,9 @@
 #include "mechanism/offense/RMovePath.h"
 
 #include "base/Format.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Gizmos.h"
+#include "engine/ui/GUI.h"
 #include "tables/OffenseConstTBL.h"
 
 #include <algorithm>
@@ -101,6 +104,10 @@ Vector3 RCurveMovePath::Evaluate(const RunPathData& row, float s) {
             sum += len;
         }
     }
+    return CurvePoint(row, c);
+}
+
+Vector3 RCurveMovePath::CurvePoint(const RunPathData& row, float c) {
     const float m = 1.0f - c;
     return row.startCurvePos * (m * m) + row.bazierCurvePos * (2.0f * c * m) + row.endPos * (c * c);
 }
@@ -115,6 +122,65 @@ Vector3 RCurveMovePath::GetPathPos(float fTime) {
 std::string RCurveMovePath::ToString() const {
     return Text::Format("Curve Path Start Time : {0}, End Time : {1}, Start Pos : {2}, End Position : {3}", startTime,
                         endTime(), startPos.ToString(), endPos.ToString());
+}
+
+
+namespace {
+
+Engine::Color BaseColor(int stdBase) {
+    switch (stdBase) {
+        case 0:
+            return Engine::Color::black;
+        case 1:
+            return Engine::Color::blue;
+        case 2:
+            return Engine::Color::red;
+        case 3:
+            return Engine::Color::cyan;
+        default:
+            return Engine::Gizmos::color;
+    }
+}
+
+// The curve is sampled over its own parameter range, 0 to 1; a bound taken from the row's
+// length would draw past the end point on long rows and stop short on short ones.
+void DrawRow(const RunPathData& row, Engine::Color leadIn, Engine::Color curve) {
+    if (row.startPos != row.startCurvePos) {
+        Engine::Gizmos::color = leadIn;
+        Engine::Gizmos::DrawLine(row.startPos, row.startCurvePos);
+    }
+    Engine::Gizmos::color = curve;
+    constexpr int Steps = 100;
+    Vector3 previous = RCurveMovePath::CurvePoint(row, 0.0f);
+    for (int i = 1; i <= Steps; ++i) {
+        const Vector3 point = RCurveMovePath::CurvePoint(row, static_cast<float>(i) / Steps);
+        Engine::Gizmos::DrawLine(previous, point);
+        previous = point;
+    }
+}
+
+}  // namespace
+
+void RCurveMovePath::OnGUI() {
+    if (!currPath) return;
+    const float x = static_cast<float>(Engine::Screen::width()) - 300.0f;
+    const float h = static_cast<float>(Engine::Screen::height());
+    const auto line = [&](float above, const std::string& text) {
+        Engine::GUI::Label(Engine::Rect(x, h - above, 300.0f, 25.0f), text);
+    };
+    line(200.0f, Text::Format("totalDist\t\t: {0}", currPath->totalDist));
+    line(175.0f, Text::Format("direction\t\t: {0} - {1}", currPath->sectionStartBase, currPath->sectionStartBase + 1));
+    line(125.0f, Text::Format("reachTime\t\t: {0}", currPath->reachTime));
+    line(100.0f, Text::Format("linear_moveTime\t: {0}", currPath->linearMoveTime));
+}
+
+void RCurveMovePath::OnGizmos() {
+    if (!currPath) return;
+    const Engine::Color runColor = BaseColor(currPath->stdBase);
+    if (forecastPath) {
+        for (const RunPathData& row : *forecastPath) DrawRow(row, runColor, runColor);
+    }
+    DrawRow(*currPath, Engine::Color::white, Engine::Color::yellow);
 }
 
 }  // namespace Vesk::Mechanism

@@ -31,6 +31,9 @@ public:
         setupDone = false;
         moveEnd = true;
     }
+    // Developer displays, drawn with the engine's immediate-mode drawing and gizmos.
+    virtual void OnGUI() {}
+    virtual void OnGizmos() {}
     void SetTimeToPosition(float currTime) { startTime -= currTime; }
 
     float endTime() const { return startTime + GetReachTime(); }
@@ -101,9 +104,16 @@ public:
         return currPath ? currPath->reachTime + startTime - fTime : 0.0f;
     }
     Engine::Vector3 GetPathPos(float fTime) override;
+    // The current row's figures at the screen's lower right.
+    void OnGUI() override;
+    // The forecast rows in the colour of the run's base, then the current row: lead-in white,
+    // curve yellow.
+    void OnGizmos() override;
 
     // The point at local time s of a row, without touching any leg state.
     static Engine::Vector3 Evaluate(const RunPathData& row, float s);
+    // The row's curve at parameter c (0 at the curve's start, 1 at the row's end).
+    static Engine::Vector3 CurvePoint(const RunPathData& row, float c);
 
     std::vector<RunPathData>* forecastPath = nullptr;
     RunPathData* currPath = nullptr;

@@ -155,7 +155,7 @@ TEST(MaintanceData, TextByLanguageAndSecondsToTheEnd) {
 }
 
 TEST(ServiceKit, EnvironmentByPlatform) {
-    service::EnvironmentKit& env = ServiceKit::getEnv();
+    service::IEnvironment& env = ServiceKit::getEnv();
     Engine::Platform::SetVersion("1.2.3");
     EXPECT_EQ(env.VersionNameShort(), "123");
     EXPECT_EQ(env.MarketCode(), service::Market::Other);

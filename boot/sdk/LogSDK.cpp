@@ -1,0 +1,81 @@
+#include "boot/sdk/LogSDK.h"
+
+#include "boot/sdk/JavaCallForms.h"
+#include "boot/sdk/KsSDK.h"
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Methods.h"
+#include "engine/serialize/ComponentRegistry.h"
+
+VESK_COMPONENT(Vesk::Platform::Log::LogSDK, "Vesk.Platform.Log.LogSDK", Engine::MonoBehaviour) {}
+
+namespace Vesk::Platform::Log {
+
+namespace {
+
+[[maybe_unused]] const bool messageRegistered =
+    (Engine::Methods<LogSDK>::Register("messageByNative", &LogSDK::messageByNative), true);
+
+void Static(std::string_view method, const Engine::JavaArgs& args) {
+    JavaCallForms::javaCallStatic(LogSDK::PluginClass, method, &args);
+}
+
+}  // namespace
+
+void LogSDK::javaCall(std::string_view className, std::string_view method, const Engine::JavaArgs* args) {
+    JavaCallForms::javaCall(className, method, args);
+}
+
+void LogSDK::javaCallStatic(std::string_view className, std::string_view method, const Engine::JavaArgs* args) {
+    JavaCallForms::javaCallStatic(className, method, args);
+}
+
+std::string LogSDK::javaCallStaticRet(std::string_view className, std::string_view method,
+                                      const Engine::JavaArgs* args) {
+    return JavaCallForms::javaCallStaticRet(className, method, args);
+}
+
+bool LogSDK::javaCallStaticRetBool(std::string_view className, std::string_view method,
+                                   const Engine::JavaArgs* args) {
+    return JavaCallForms::javaCallStaticRetBool(className, method, args);
+}
+
+int LogSDK::javaCallStaticRetInt(std::string_view className, std::string_view method, const Engine::JavaArgs* args) {
+    return JavaCallForms::javaCallStaticRetInt(className, method, args);
+}
+
+void LogSDK::AddLogSDKComponent(Engine::GameObject* target) {
+    if (!target || log) return;
+    log = target->AddComponent<LogSDK>();
+}
+
+void LogSDK::InitSDK(int mode) { SetLogServiceMode(mode); }
+
+void LogSDK::SetLogServiceMode(int mode) { Static("javaSetLogServiceMode", {JavaCallForms::CurrentActivity(), mode}); }
+
+void LogSDK::LogForLogin(std::string_view buildID) { Static("javaLogForLogin", {std::string(buildID)}); }
+
+void LogSDK::LogForActive(std::string_view buildID) { Static("javaLogForActive", {std::string(buildID)}); }
+
+void LogSDK::LogForPlaytime(std::string_view buildID) { Static("javaLogForPlaytime", {std::string(buildID)}); }
+
+void LogSDK::messageByNative(const std::string& message) {
+    Engine::Debug::Log("[messageByNative] message : " + message);
+}
+
+void LogSDK::OnApplicationFocus(bool focused) {
+    if (!IsRegistered()) return;
+    if (focused) {
+        LogForActive(BuildID);
+        KsSDK::CheckAppPermission(BuildID);
+    }
+    KsSDK::PushLog(std::string("[LogSDK] OnApplicationFocus : ") + (focused ? "True" : "False"));
+}
+
+void LogSDK::OnApplicationPause(bool paused) {
+    if (!IsRegistered()) return;
+    if (paused) LogForPlaytime(BuildID);
+    KsSDK::PushLog(std::string("[LogSDK] OnApplicationPause : ") + (paused ? "True" : "False"));
+}
+
+}  // namespace Vesk::Platform::Log
