@@ -74,6 +74,11 @@ void KsListener::initListener() {
 }
 
 std::optional<int> KsListener::ParseCode(std::string_view text) {
+    // Surrounding white space and a plus sign are allowed, as the plugin's own runtime reads integers.
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -119,16 +124,15 @@ void KsListener::didNotConnectedNetwork(const std::string&) {
     Notify("[KsListener] didNotConnectedNetwork", onNotConnectedNetwork);
 }
 
+// The terms lines go to the SDK's log instead of the console.
 void KsListener::didAgreedTerms(const std::string&) {
-    constexpr std::string_view line = "[KsListener] didAgreedTerms";
-    KsSDK::PushLog(line);
-    Notify(line, onAgreedTerms);
+    KsSDK::PushLog("[KsListener] didAgreedTerms");
+    onAgreedTerms.Invoke();
 }
 
 void KsListener::didAgreedTermsAndNightPush(const std::string&) {
-    constexpr std::string_view line = "[KsListener] didAgreedTermsAndNightPush";
-    KsSDK::PushLog(line);
-    Notify(line, onAgreedTermsAndNightPush);
+    KsSDK::PushLog("[KsListener] didAgreedTermsAndNightPush");
+    onAgreedTermsAndNightPush.Invoke();
 }
 
 void KsListener::didReceivedResponseCode(const std::string& code) {
