@@ -155,6 +155,7 @@ TEST(MaintanceData, TextByLanguageAndSecondsToTheEnd) {
 }
 
 TEST(ServiceKit, EnvironmentByPlatform) {
+    ServiceKit::Init();
     service::IEnvironment& env = ServiceKit::getEnv();
     Engine::Platform::SetVersion("1.2.3");
     EXPECT_EQ(env.VersionNameShort(), "123");

@@ -1,0 +1,163 @@
+#include "base/GameSetting.h"
+#include "boot/ServiceKit.h"
+#include "tests/boot/sdk/SdkFixture.h"
+
+#include "engine/math/Random.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace SdkTest {
+namespace {
+
+using Engine::PlayerPrefs;
+
+using ServiceKits = SdkFixture;
+
+bool IsUpperHex(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+}
+
+// What the store file holds after a save, key by key.
+std::string StoredFile() {
+    PlayerPrefs::Save();
+    std::ifstream file(PlayerPrefs::FilePath());
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST_F(ServiceKits, AFreshStoreGetsTheIdentifierAndLosesEverythingElse) {
+    ServiceKit::Init();
+    PlayerPrefs::SetInt("Ingame_Speed_3X", 1);  // a setting written earlier in the first run
+    PlayerPrefs::SetString("other", "x");
+    Engine::LogCapture log;
+    const std::string uid = ServiceKit::getAuth().UID();
+    EXPECT_EQ(uid.size(), 32u);
+    EXPECT_TRUE(IsUpperHex(uid)) << uid;
+    EXPECT_EQ(PlayerPrefs::GetInt("isAuthorized"), 1);
+    const int did = PlayerPrefs::GetInt("DID");
+    EXPECT_GE(did, 100000);
+    EXPECT_LT(did, 999999);
+    EXPECT_EQ(PlayerPrefs::GetString("UID"), uid);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Ingame_Speed_3X"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("other"));
+    const nlohmann::json stored = nlohmann::json::parse(StoredFile());
+    EXPECT_EQ(stored.size(), 3u) << stored.dump();
+
+    // Later calls, and a new set of kits, answer the same and change nothing.
+    ServiceKit::Init();
+    EXPECT_EQ(ServiceKit::UID(), uid);
+    EXPECT_EQ(PlayerPrefs::GetInt("DID"), did);
+    // The identifier is the account's credential.
+    for (const auto& e : log.Entries()) EXPECT_EQ(e.message.find(uid), std::string::npos) << e.message;
+}
+
+TEST_F(ServiceKits, AMarkWithoutIdentifierGivesEmptyText) {
+    ServiceKit::Init();
+    PlayerPrefs::SetInt("isAuthorized", 1);
+    PlayerPrefs::SetString("keep", "y");
+    EXPECT_EQ(ServiceKit::getAuth().UID(), "");
+    EXPECT_FALSE(PlayerPrefs::HasKey("UID"));
+    EXPECT_EQ(PlayerPrefs::GetString("keep"), "y");
+}
+
+TEST_F(ServiceKits, IdentifiersAndDeviceNumbersVary) {
+    const std::string a = service::AuthKit::NewIdentifier();
+    EXPECT_NE(a, service::AuthKit::NewIdentifier());
+    for (int i = 0; i < 50; ++i) {
+        const int n = service::AuthKit::NewDeviceNumber();
+        EXPECT_TRUE(n >= 100000 && n < 999999) << n;
+    }
+}
+
+TEST_F(ServiceKits, TheDeviceNumberLeavesTheEngineStreamAlone) {
+    Engine::Random::InitState(5);
+    const float first = Engine::Random::value();
+    Engine::Random::InitState(5);
+    ServiceKit::Init();
+    ServiceKit::getAuth().UID();
+    EXPECT_EQ(Engine::Random::value(), first);
+}
+
+TEST_F(ServiceKits, EnvironmentOverTheDevice) {
+    ServiceKit::Init();
+    service::IEnvironment& env = ServiceKit::getEnv();
+    struct VersionCase {
+        const char* version;
+        const char* shortVersion;
+    };
+    for (const VersionCase& c : {VersionCase{"1.2.10", "1210"}, VersionCase{"7", "7"}, VersionCase{"", ""}}) {
+        Engine::Platform::SetVersion(c.version);
+        EXPECT_EQ(env.VersionName(), c.version);
+        EXPECT_EQ(env.VersionNameShort(), c.shortVersion);
+    }
+    struct PlatformCase {
+        Engine::RuntimePlatform platform;
+        int market;
+    };
+    for (const PlatformCase& c : {PlatformCase{Engine::RuntimePlatform::Android, 1},
+                                  PlatformCase{Engine::RuntimePlatform::IPhonePlayer, 2},
+                                  PlatformCase{Engine::RuntimePlatform::LinuxPlayer, 9},
+                                  PlatformCase{Engine::RuntimePlatform::WindowsEditor, 9}}) {
+        Engine::Platform::SetPlatform(c.platform);
+        EXPECT_EQ(static_cast<int>(env.MarketCode()), c.market);
+    }
+    struct LanguageCase {
+        Engine::SystemLanguage language;
+        int code;
+    };
+    for (const LanguageCase& c : {LanguageCase{Engine::SystemLanguage::Korean, 23},
+                                  LanguageCase{Engine::SystemLanguage::English, 10},
+                                  LanguageCase{Engine::SystemLanguage::Unknown, 42}}) {
+        Engine::Platform::SetSystemLanguage(c.language);
+        EXPECT_EQ(env.LanguageCode(), c.code);
+    }
+    Engine::Platform::SetDeviceName("phone-7");
+    EXPECT_EQ(env.DeviceName(), "phone-7");
+    Engine::Platform::SetDeviceUniqueIdentifier("dev-1");
+    EXPECT_EQ(ServiceKit::DID(), "dev-1");
+}
+
+TEST_F(ServiceKits, InitReplacesEveryKitAndAReadBeforeInitSaysSo) {
+    ServiceKit::Inst().authImpl.reset();
+    Engine::LogCapture log;
+    ServiceKit::getAuth();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "ServiceKit: getAuth read before ServiceKit::Init"));
+    ServiceKit::Init();
+    const service::ILogin* login = &ServiceKit::getLogin();
+    ServiceKit::Init();
+    EXPECT_NE(&ServiceKit::getLogin(), login);
+    EXPECT_NE(dynamic_cast<service::PushKit*>(&ServiceKit::getPush()), nullptr);
+}
+
+TEST_F(ServiceKits, PlatformIdsComeFromAFreshUserRecord) {
+    ServiceKit::Init();
+    service::IAuth& auth = ServiceKit::getAuth();
+    EXPECT_EQ(auth.GooglePlayID(), "");
+    InProcessSdk::SetAnswer(KsSDK::PluginClass, "javaGetUser",
+                            std::string(R"({"googlePlayID":"gp","appleID":"ap","facebookID":"fb"})"));
+    EXPECT_EQ(auth.GooglePlayID(), "gp");
+    EXPECT_EQ(auth.AppleID(), "ap");
+    EXPECT_EQ(auth.FacebookID(), "fb");
+}
+
+TEST_F(ServiceKits, PushConsentIsKeptAndPassedOn) {
+    ServiceKit::Init();
+    ServiceKit::getPush().AgreePush(true);
+    ServiceKit::getPush().AgreeNightPush(false);
+    ServiceKit::getPush().SendLocalPush(30, "come back");
+    EXPECT_TRUE(GameSetting::GetSetting_Bool(SettingType::PushNotify));
+    EXPECT_FALSE(GameSetting::GetSetting_Bool(SettingType::PushNight));
+    Lines methods;
+    for (const JavaCall& c : PluginCalls()) methods.push_back(c.method + "(" + Engine::JavaValueText(c.args.at(0)) + ")");
+    EXPECT_EQ(methods, (Lines{"javaAgreePushNotification(True)", "javaAgreeNightPushNotification(False)",
+                              "javaSendLocalPushNotification(30)"}));
+}
+
+}  // namespace
+}  // namespace SdkTest
