@@ -1,3 +1,7 @@
+#include "base/Format.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Gizmos.h"
+#include "engine/ui/GUI.h"
 #include "mechanism/offense/RMovePath.h"
 #include "mechanism/offense/RunnerAIRunPath.h"
 #include "tables/OffenseConstTBL.h"
@@ -7,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -182,6 +187,48 @@ TEST_F(MovePathTest, DegenerateLegsAnswerTheirEndAtOnceWithoutNaN) {
     }
     // The fitted row without an old duration walks its curve alone and ends on the base.
     ExpectNear(curveNoTime.GetPathPos(3.5f), noTime.endPos);
+}
+
+TEST_F(MovePathTest, CurvedLegDevelopersDisplaysShowTheCurrentRow) {
+    Engine::Screen::SetSize(1280, 720);
+    std::vector<RunPathData> forecast{Section(8.0f, false), Section(8.0f)};
+    RunPathData row = Section(8.0f);
+    row.stdBase = 2;
+    row.sectionStartBase = 1;
+    RCurveMovePath leg(&forecast, &row, 0.0f, 2.5f);
+
+    const auto& labels = Engine::GUI::RunPass([&] { leg.OnGUI(); });
+    std::vector<std::string> texts;
+    for (const auto& c : labels) {
+        EXPECT_EQ(c.kind, Engine::GUIControlKind::Label);
+        EXPECT_EQ(c.rect.x, 980.0f);
+        EXPECT_EQ(c.rect.width, 300.0f);
+        EXPECT_EQ(c.rect.height, 25.0f);
+        texts.push_back(c.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"totalDist\t\t: " + Text::Format("{0}", row.totalDist),
+                                               "direction\t\t: 1 - 2", "reachTime\t\t: 2.5",
+                                               "linear_moveTime\t: " + Text::Format("{0}", row.linearMoveTime)}));
+    ASSERT_EQ(labels.size(), 4u);
+    EXPECT_EQ(labels[0].rect.y, 520.0f);
+    EXPECT_EQ(labels[3].rect.y, 620.0f);
+
+    // Forecast rows in the run's base colour (red for 2), then the current lead-in white and its curve yellow.
+    const auto& lines = Engine::Gizmos::RunPass([&] { leg.OnGizmos(); });
+    ASSERT_EQ(lines.size(), 100u + 101u + 101u);
+    EXPECT_EQ(lines[0].color, Engine::Color::red);
+    EXPECT_EQ(lines[199].color, Engine::Color::red);
+    EXPECT_EQ(lines[201].color, Engine::Color::white);
+    EXPECT_EQ(lines[201].from, row.startPos);
+    EXPECT_EQ(lines[201].to, row.startCurvePos);
+    EXPECT_EQ(lines[202].color, Engine::Color::yellow);
+    EXPECT_EQ(lines[202].from, row.startCurvePos);
+    ExpectNear(lines.back().to, row.endPos);
+
+    RCurveMovePath empty(nullptr, nullptr, 0.0f, 0.0f);
+    EXPECT_TRUE(Engine::GUI::RunPass([&] { empty.OnGUI(); }).empty());
+    EXPECT_TRUE(Engine::Gizmos::RunPass([&] { empty.OnGizmos(); }).empty());
+    Engine::Screen::Reset();
 }
 
 }  // namespace
