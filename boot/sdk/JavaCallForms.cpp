@@ -51,6 +51,10 @@ int JavaCallForms::javaCallStaticRetInt(std::string_view className, std::string_
     return Engine::AndroidJavaClass(std::string(className)).CallStaticInt(method, OrEmpty(args));
 }
 
+void JavaCallForms::messageByNative(std::string_view message) {
+    Engine::Debug::Log("[messageByNative] message : " + std::string(message));
+}
+
 Engine::JavaObject JavaCallForms::CurrentActivity() {
     return Engine::AndroidJavaClass(std::string(Engine::InProcessSdk::PlayerClass))
         .GetStaticObject(Engine::InProcessSdk::CurrentActivityField);

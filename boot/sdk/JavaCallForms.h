@@ -21,6 +21,9 @@ public:
     static int javaCallStaticRetInt(std::string_view className, std::string_view method,
                                     const Engine::JavaArgs* args = nullptr);
 
+    // The native side's message to an object that carries a bridge component.
+    static void messageByNative(std::string_view message);
+
     // The current Android activity, read from the engine's Java player class.
     static Engine::JavaObject CurrentActivity();
 };

@@ -250,8 +250,6 @@ void KsSDK::ShowCouponPopup() {
     Static("javaShowCouponPopup");
 }
 
-void KsSDK::messageByNative(const std::string& message) {
-    Engine::Debug::Log("[messageByNative] message : " + message);
-}
+void KsSDK::messageByNative(const std::string& message) { JavaCallForms::messageByNative(message); }
 
 }  // namespace Vesk::Platform

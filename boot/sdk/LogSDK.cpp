@@ -2,7 +2,6 @@
 
 #include "boot/sdk/JavaCallForms.h"
 #include "boot/sdk/KsSDK.h"
-#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -59,9 +58,7 @@ void LogSDK::LogForActive(std::string_view buildID) { Static("javaLogForActive",
 
 void LogSDK::LogForPlaytime(std::string_view buildID) { Static("javaLogForPlaytime", {std::string(buildID)}); }
 
-void LogSDK::messageByNative(const std::string& message) {
-    Engine::Debug::Log("[messageByNative] message : " + message);
-}
+void LogSDK::messageByNative(const std::string& message) { JavaCallForms::messageByNative(message); }
 
 void LogSDK::OnApplicationFocus(bool focused) {
     if (!IsRegistered()) return;

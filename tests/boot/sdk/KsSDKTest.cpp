@@ -1,6 +1,8 @@
+#include "engine/asset/Resources.h"
 #include "engine/object/GameObject.h"
 #include "tests/boot/sdk/SdkFixture.h"
 
+#include <fstream>
 #include <functional>
 
 namespace SdkTest {
@@ -169,6 +171,36 @@ TEST_F(KsBridge, MessageByNativeWritesTheMessage) {
     Engine::GameObject::Create("Native")->AddComponent<KsSDK>();
     InProcessSdk::Callback("Native", "messageByNative", "hello");
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[messageByNative] message : hello"));
+}
+
+TEST_F(KsBridge, SettingsComeFromTheBuiltInAssetOrTheDefaults) {
+    TempFolder resources;
+    Engine::Resources::SetRoot(resources.path());
+    KsSDKSettings::Unload();
+    EXPECT_EQ(KsSDKSettings::GameKey(), "");
+    EXPECT_TRUE(KsSDKSettings::IsGooglePlayBuild());
+    EXPECT_TRUE(KsSDKSettings::LandscapeMode());
+
+    std::ofstream(resources.path() / "KsSDK_Settings.json")
+        << R"({"type":"KsSDKSettings","gameKey":"gk","serviceMode":"Real","isGooglePlayBuild":false,"facebookID":"42"})";
+    Engine::Resources::Refresh();
+    KsSDKSettings::Unload();
+    EXPECT_EQ(KsSDKSettings::GameKey(), "gk");
+    EXPECT_EQ(KsSDKSettings::ServiceMode(), "Real");
+    EXPECT_FALSE(KsSDKSettings::IsGooglePlayBuild());
+    EXPECT_EQ(KsSDKSettings::FacebookID(), "42");
+    EXPECT_EQ(KsSDKSettings::GoogleGameID(), "");
+    KsSDK::InitSDK();
+    EXPECT_EQ(PluginCalls().back().args, (std::vector<JavaValue>{std::string("gk"), 1, false, Activity()}));
+
+    // Another kind of asset under the name serves the defaults.
+    std::ofstream(resources.path() / "KsSDK_Settings.json") << R"({"gameKey":"x"})";
+    Engine::Resources::SetRoot(resources.path());
+    KsSDKSettings::Unload();
+    Engine::LogCapture log;
+    EXPECT_EQ(KsSDKSettings::GameKey(), "");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "KsSDK_Settings"));
+    Engine::Resources::SetRoot({});
 }
 
 }  // namespace
