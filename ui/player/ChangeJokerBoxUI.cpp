@@ -103,17 +103,18 @@ void ChangeJokerBoxUI::Apply(const std::shared_ptr<ItemBase>& item, const std::s
         const int useMax = std::max(0, std::min(item->itemCount, next->needCount - card->playerCount));
         UIUtil::SetSlider(slider_Card.get(), card->playerCount, 0, next->needCount);
         UIUtil::SetSlider(slider_Use.get(), useMax, 0, useMax);
-        ApplyCounts(useMax);
+        ApplyCounts(card->playerCount, next->needCount, useMax);
     }
     UIUtil::SetRawImage(texture_Joker.get(), "Texture/ItemIcon", "PM_JOKER_CARD_DUMMY");
 }
 
-void ChangeJokerBoxUI::OnValueChanged(float value) { ApplyCounts(IntPart(value)); }
+void ChangeJokerBoxUI::OnValueChanged(float value) {
+    if (!slider_Card) return;
+    ApplyCounts(IntPart(slider_Card->value()), IntPart(slider_Card->maxValue()), IntPart(value));
+}
 
-void ChangeJokerBoxUI::ApplyCounts(int useCount) {
+void ChangeJokerBoxUI::ApplyCounts(int held, int needed, int useCount) {
     UIUtil::SetText(label_UseCount.get(), Manage::Utility::GetNumberString(useCount));
-    const int held = slider_Card ? IntPart(slider_Card->value()) : 0;
-    const int needed = slider_Card ? IntPart(slider_Card->maxValue()) : 0;
     UIUtil::SetText(label_CardCount.get(), CardCountString, held + useCount, needed);
     UIUtil::SetSlider(slider_Add.get(), held + useCount, 0, needed);
     UIUtil::SetButtonEnabled(btn_Change.get(), useCount > 0);

@@ -61,5 +61,5 @@ public:
     ChangeHandler onClickChange;
 
 private:
-    void ApplyCounts(int useCount);
+    void ApplyCounts(int held, int needed, int useCount);
 };

@@ -37,8 +37,9 @@ constexpr int Depth = 920;
 }  // namespace
 
 bool SkillUpFxBoxUI::Open(SkillUpEffect effect) {
-    if (!SkillListTBL::GetData(effect.skillID, effect.skillLevel)) {
-        // Nothing to announce: showing the box would replay the last skill shown.
+    // An enchant that raised no skill still queues one, with skill 0: showing the box would
+    // replay the last skill shown.
+    if (effect.skillID <= 0 || !SkillListTBL::GetData(effect.skillID, effect.skillLevel)) {
         if (effect.finish) effect.finish();
         return true;
     }
