@@ -59,9 +59,13 @@ int IntPart(float value) { return static_cast<int>(std::trunc(value)); }
 
 }  // namespace
 
+ChangeJokerBoxUI* ChangeJokerBoxUI::Show() {
+    return MainUI::ActiveUI<ChangeJokerBoxUI>(eUIRootType::Overlay, UI::ChangeJokerBoxUI,
+                                              UIResc("PlayerDetailUI", "ChangeJokerBoxUI"), Depth, true, false);
+}
+
 ChangeJokerBoxUI* ChangeJokerBoxUI::Open(const std::shared_ptr<PlayerBase>& card) {
-    auto* box = MainUI::ActiveUI<ChangeJokerBoxUI>(eUIRootType::Overlay, UI::ChangeJokerBoxUI,
-                                                   UIResc("PlayerDetailUI", "ChangeJokerBoxUI"), Depth, true, false);
+    ChangeJokerBoxUI* box = Show();
     if (!box || !card) return box;
     const PlayerDefineKindData* kind = PlayerDefineKindTBL::GetData(static_cast<int>(card->cardKind()));
     if (!kind) return box;
@@ -70,8 +74,7 @@ ChangeJokerBoxUI* ChangeJokerBoxUI::Open(const std::shared_ptr<PlayerBase>& card
 }
 
 ChangeJokerBoxUI* ChangeJokerBoxUI::Open(const std::shared_ptr<ItemBase>& item, const std::shared_ptr<PlayerBase>& card) {
-    auto* box = MainUI::ActiveUI<ChangeJokerBoxUI>(eUIRootType::Overlay, UI::ChangeJokerBoxUI,
-                                                   UIResc("PlayerDetailUI", "ChangeJokerBoxUI"), Depth, true, false);
+    ChangeJokerBoxUI* box = Show();
     if (box) box->Apply(item, card);
     return box;
 }

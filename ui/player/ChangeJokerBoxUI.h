@@ -61,5 +61,6 @@ public:
     ChangeHandler onClickChange;
 
 private:
+    static ChangeJokerBoxUI* Show();
     void ApplyCounts(int held, int needed, int useCount);
 };
