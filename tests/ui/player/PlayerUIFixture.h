@@ -2,6 +2,7 @@
 
 #include "tests/ui/SampleContentFixture.h"
 
+#include "base/GameSetting.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/PlayerFactory.h"
 #include "club/items/ItemManager.h"
@@ -25,6 +26,8 @@ protected:
         ItemManager::Initialize();
         ASSERT_TRUE(MainUI::Initialize());
         MainUI::SettingUI();
+        // The registry takes the device's language from the settings; the texts here are Korean.
+        GameSetting::Language = GameSetting::LANGUAGE::KOR;
     }
     void TearDown() override {
         ToolTipUI::main = nullptr;
