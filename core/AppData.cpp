@@ -4,6 +4,7 @@
 #include "core/AppMove.h"
 #include "core/AppSound.h"
 #include "core/AppTables.h"
+#include "core/EffectBoxes.h"
 #include "core/EventActionManager.h"
 #include "core/GameNotiManager.h"
 #include "core/g_AppManager.h"
@@ -43,7 +44,11 @@ constexpr AppData::Step initializeSteps[] = {
     {"ShopManager", [] { ShopManager::Inst().Initialize(); }},
     {"RecordManager", [] { RecordManager::Inst().Initialize(); }},
     {"GameNotiManager", [] { GameNotiManager::Inst().Initialize(); }},
-    {"EventActionManager", [] { EventActionManager::Inst().Initialize(AppMaster::appMgr()); }},
+    {"EventActionManager",
+     [] {
+         EventActionManager::Inst().Initialize(AppMaster::appMgr());
+         EffectBoxes::Bind();
+     }},
     {"TeamUniformManager", [] { TeamUniformManager::Inst().Initialize(); }},
     {"TeamUpgradeManager", [] { TeamUpgradeManager::Inst().Initialize(); }},
     {"TeamBuffManager", [] { TeamBuffManager::Inst().Initialize(); }},

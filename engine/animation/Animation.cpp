@@ -77,6 +77,13 @@ void Animation::RemoveClip(std::string_view clipName) {
     std::erase_if(states_, [&](const auto& s) { return s->name() == clipName; });
 }
 
+std::vector<const AnimationState*> Animation::GetStates() const {
+    std::vector<const AnimationState*> states;
+    states.reserve(states_.size());
+    for (const auto& s : states_) states.push_back(s.get());
+    return states;
+}
+
 AnimationState* Animation::GetState(std::string_view stateName) const {
     for (const auto& s : states_) {
         if (s->name() == stateName) return s.get();

@@ -68,6 +68,8 @@ public:
     void RemoveClip(std::string_view clipName);
     int GetClipCount() const { return static_cast<int>(states_.size()); }
     AnimationState* GetState(std::string_view stateName) const;
+    // Every clip state in the order the clips were added; the default clip is among them.
+    std::vector<const AnimationState*> GetStates() const;
     AnimationState* operator[](std::string_view stateName) const { return GetState(stateName); }
 
     // Plays the default clip, or the named one, stopping the others; a clip that already

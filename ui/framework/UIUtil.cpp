@@ -158,6 +158,11 @@ Engine::RawImage* UIUtil::SetRawImage(Engine::RawImage* image, const std::shared
     return image;
 }
 
+Engine::RawImage* UIUtil::SetRawImage(Engine::RawImage* image, std::string_view path, std::string_view name) {
+    if (!image) return nullptr;
+    return SetRawImage(image, AssetLoader::LoadAsset<Engine::Texture>(path, name));
+}
+
 bool UIUtil::SetSpriteImage(Vesk::UI::UISpriteAtlas* widget, std::string_view spriteName, bool nativeSize) {
     if (!widget || !widget->spriteAtlas()) return false;
     widget->SetSpriteName(spriteName);

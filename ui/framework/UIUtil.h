@@ -95,6 +95,8 @@ public:
     static std::shared_ptr<Engine::SpriteAtlas> GetAtlas(std::string_view name);
     static Engine::RawImage* SetRawImage(Engine::RawImage* image, const std::shared_ptr<Engine::Texture>& texture);
     static Engine::RawImage* SetRawImage(Engine::RawImage* image, const std::shared_ptr<Engine::Sprite>& sprite);
+    // The texture of that name in the bundle path; a missing one is logged and the image kept.
+    static Engine::RawImage* SetRawImage(Engine::RawImage* image, std::string_view path, std::string_view name);
     // False, and nothing changed, when the widget or its atlas is missing.
     static bool SetSpriteImage(Vesk::UI::UISpriteAtlas* widget, std::string_view spriteName, bool nativeSize);
     static bool SetSpriteImage(Vesk::UI::UISpriteAtlas* widget, const std::shared_ptr<Engine::SpriteAtlas>& atlas,

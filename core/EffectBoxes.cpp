@@ -1,0 +1,33 @@
+#include "core/EffectBoxes.h"
+
+#include "core/EffectPlayerEnchantInfo.h"
+#include "core/EffectSkillUpInfo.h"
+#include "core/EventActionManager.h"
+#include "ui/player/EffectPlayerEnchantBoxUI.h"
+#include "ui/player/SkillUpFxBoxUI.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// A box may outlive its effect: a login empties the queue while the box still shows.
+std::function<void()> FinishWhileQueued(IEventAction* effect) {
+    return [effect] {
+        const auto& events = EventActionManager::Inst().events();
+        const bool queued = std::any_of(events.begin(), events.end(), [&](const auto& e) { return e.get() == effect; });
+        if (queued) effect->Finish();
+    };
+}
+
+}  // namespace
+
+void EffectBoxes::Bind() {
+    EffectSkillUpInfo::openBox = [](EffectSkillUpInfo& e) {
+        return SkillUpFxBoxUI::Open({e.skillID, e.skillLevel, e.isNew, FinishWhileQueued(&e)});
+    };
+    EffectPlayerEnchantInfo::openBox = [](EffectPlayerEnchantInfo& e) {
+        return EffectPlayerEnchantBoxUI::Open(
+            {e.prevEnchant, e.currEnchant, e.prevMaxLevel, e.currMaxLevel, FinishWhileQueued(&e)});
+    };
+}
