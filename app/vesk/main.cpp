@@ -1,5 +1,7 @@
 #include "base/Config.h"
 #include "base/SceneList.h"
+#include "boot/LoginScene.h"
+#include "core/AppScene.h"
 #include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
@@ -127,6 +129,7 @@ std::optional<std::string> RegisterScenes() {
     const auto names = SceneList::Read(std::filesystem::path(Engine::Paths::dataPath()) / "scenes.json");
     if (!names || names->empty()) return std::nullopt;
     SceneList::Register(*names);
+    LoginScene::RegisterScene(LoginSceneServices::FromClient());
     return names->front();
 }
 
@@ -212,6 +215,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         Engine::SceneManager::LoadScene(*first);
+        // The logo scene's hand-over to the login, until the logo scene does it itself.
+        AppScene::Load(SceneType::LoginScene, true);
         Run(options);
         std::printf("vesk: %d frames, %.3f virtual seconds\n", Engine::Time::frameCount(),
                     Engine::Time::unscaledTimeAsDouble());

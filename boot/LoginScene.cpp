@@ -1,0 +1,199 @@
+#include "boot/LoginScene.h"
+
+#include "base/Config.h"
+#include "base/Format.h"
+#include "boot/ConfigFiles.h"
+#include "boot/LoginSceneUI.h"
+#include "boot/LoginSteps.h"
+#include "boot/Request.h"
+#include "boot/ServiceKit.h"
+#include "core/AppCrash.h"
+#include "core/AppData.h"
+#include "core/AppMaster.h"
+#include "core/AppScene.h"
+#include "core/AssetLoader.h"
+#include "core/FPS.h"
+#include "core/Utility.h"
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "net/GServer.h"
+#include "net/PacketChecker.h"
+#include "ui/framework/MainUI.h"
+#include "ui/message/MessageBoxUI.h"
+
+#include <exception>
+
+namespace {
+
+constexpr int LoginBulkLoads = 4;
+
+// Shared by every error box of the login.
+const MessageBoxUI::OnMessage& ErrorAnswer() {
+    static const MessageBoxUI::OnMessage answer = [](MsgID id) {
+        if (id == MsgID::Ok) AppScene::Load(SceneType::LoginScene, true);
+    };
+    return answer;
+}
+
+}  // namespace
+
+LoginSceneProtocol::LoginSceneProtocol(const LoginSceneServices& services)
+    : SceneProtocol<LoginScene>("[PROTOCOL] Login scene object failed!", services.globalRecv),
+      pushLog_(services.pushLog) {}
+
+void LoginSceneProtocol::OnRecvMessage(Net::PROTOCOL_TYPE type, Net::PacketRead& reader) {
+    const std::string line = Text::Format("[ Login ] RECV Packet >> {0} !!", EnumName(type));
+    Engine::Debug::Log(line);
+    if (pushLog_) {
+        pushLog_(line);
+    } else {
+        Engine::Debug::LogError("[Login] KsSDK.PushLog is not bound: the received message is not in the SDK log");
+    }
+    switch (type) {
+        case Net::PROTOCOL_TYPE::A_ACCOUNT_LOGIN:
+        case Net::PROTOCOL_TYPE::E_LOAD_GAMEDATA:
+        case Net::PROTOCOL_TYPE::E_LOAD_ITEMDATA:
+        case Net::PROTOCOL_TYPE::E_LOAD_BUFFDATA:
+        case Net::PROTOCOL_TYPE::E_LOAD_CARDDATA:
+            // The answers of the connect step, whose handlers come with that step.
+            Engine::Debug::LogError(Text::Format("[Login] no handler for the login answer {0} yet; dropped", EnumName(type)));
+            return;
+        default:
+            PassOn(type, reader);
+    }
+}
+
+LoginSceneProtocol* LoginSceneState::sceneProtocol() const { return owner_.sceneProtocol(); }
+
+void LoginScene::RegisterScene(LoginSceneServices services) {
+    Engine::SceneManager::RegisterScene(SceneName, [services = std::move(services)](Engine::Scene) {
+        Make(Engine::GameObject::Create(SceneName), services);
+    });
+}
+
+LoginScene* LoginScene::Make(Engine::GameObject* go, LoginSceneServices services) {
+    if (!go) return nullptr;
+    LoginScene* scene = go->AddComponent<LoginScene>();
+    scene->services_ = std::move(services);
+    return scene;
+}
+
+void LoginScene::Start() {
+    try {
+        AppData::Destroy();
+        AssetLoader::Destroy();
+        AppScene::Push(this);
+        PacketChecker::UnlockAll();
+        AppMaster::Initialize();
+        Net::GServer::OnDefault(LoginBulkLoads);
+        Initialization();
+    } catch (...) {
+        AppCrash::CrashProcess(std::current_exception());
+    }
+}
+
+void LoginScene::Initialization() {
+    MainUI::SettingUI();
+    sceneUI_ = MainUI::ActiveUI<LoginSceneUI>(eUIRootType::Camera, UI::LoginScene, UIResc("Login", "LoginSceneUI"), 5000,
+                                              true, false);
+    if (!sceneUI_) Engine::Debug::LogError("[Login] the login screen Login/LoginSceneUI could not be opened");
+    sceneProtocol_ = std::make_unique<LoginSceneProtocol>(services_);
+    sceneProtocol_->Initialize(this);
+    FPS::Active();
+
+    steps_.clear();
+    steps_.push_back(std::make_unique<Login_Init>(loginStateMgr, *this));
+    steps_.push_back(std::make_unique<Login_Config>(loginStateMgr, *this));
+    steps_.push_back(std::make_unique<Login_Platform>(loginStateMgr, *this));
+    steps_.push_back(std::make_unique<Login_Service>(loginStateMgr, *this));
+    steps_.push_back(std::make_unique<Login_Maintance>(loginStateMgr, *this));
+    const LoginSequence order[] = {LoginSequence::INIT, LoginSequence::CONFIG, LoginSequence::PLATFORM,
+                                   LoginSequence::SERVICE, LoginSequence::MAINTANCE};
+    for (std::size_t i = 0; i < steps_.size(); ++i) loginStateMgr.Add(order[i], steps_[i].get());
+
+    // The manager already stands on INIT (0): only a forced change enters it.
+    loginStateMgr.ChangeState(LoginSequence::INIT, true);
+
+    if (LoginSceneUI* ui = sceneUI_.get()) {
+        ui->Apply(ServiceKit::getEnv().VersionName());
+        Engine::Ref<LoginScene> self(this);
+        ui->onTeamCreate = [self] {
+            if (self) self->TeamCreate();
+        };
+    }
+}
+
+void LoginScene::Update() { loginStateMgr.Update(); }
+
+void LoginScene::OnDestroy() {
+    if (sceneProtocol_) sceneProtocol_->Destroy();
+    sceneProtocol_.reset();
+    if (sceneUI_) {
+        sceneUI_ = nullptr;
+        MainUI::CleanUIs();
+    }
+}
+
+bool LoginScene::OnMove(int subScene, int) {
+    loginStateMgr.ChangeState(static_cast<LoginSequence>(subScene), false);
+    return true;
+}
+
+void LoginScene::OnError(std::string_view message) {
+    const std::string text = Text::Format("[state:{0}]\n{1}", EnumName(currentState()), message);
+    Engine::Debug::LogError(Text::Format("[Login] {0}", text));
+    if (!MessageBoxUI::Open(MsgType::Ok, ErrorAnswer(), text, Manage::Utility::GetString(900957)))
+        Engine::Debug::LogError("[Login] no MessageBoxUI to show the login error");
+}
+
+void LoginScene::UpdateText(int stringId) {
+    if (LoginSceneUI* ui = sceneUI()) ui->UpdateText(stringId);
+}
+
+void LoginScene::UpdateText(std::string_view text) {
+    if (LoginSceneUI* ui = sceneUI()) ui->UpdateText(text);
+}
+
+void LoginScene::UpdateProgress(float f) {
+    if (LoginSceneUI* ui = sceneUI()) ui->UpdateProgress(f);
+}
+
+void LoginScene::ProgressActive(bool active) {
+    if (LoginSceneUI* ui = sceneUI()) ui->ProgressActive(active);
+}
+
+void LoginScene::OnTeamCreate() {
+    if (LoginSceneUI* ui = sceneUI()) ui->ActiveGameStart(true);
+}
+
+void LoginScene::TeamCreate() { AppScene::Load(SceneType::TeamCreateScene, false); }
+
+void LoginScene::OnLobby() {
+    if (Net::GServer::isLogin()) AppScene::Load(SceneType::LobbyScene, false);
+}
+
+void LoginScene::LoadFile(std::string remoteUri, std::string localPath, std::string formatName, Reader reader) {
+    auto onResult = [this, formatName = std::move(formatName), reader = std::move(reader)](const www::Result& result) {
+        if (!result.isOk) {
+            OnError(result.resultStr);
+            return;
+        }
+        if (!reader(result.resultStr)) OnError(Text::Format("format error : {0}", formatName));
+    };
+    if (Config::isLocalConfig()) {
+        StartCoroutine(www::Request::LoadLocalUri(std::move(localPath), std::move(onResult)));
+    } else {
+        StartCoroutine(www::Request::LoadRemoteUri(std::move(remoteUri), std::move(onResult)));
+    }
+}
+
+void LoginScene::LoadNamedFile(const std::string& name, std::string_view localFolder,
+                               const std::function<std::string(std::string_view)>& remoteUri, Reader reader) {
+    if (!ConfigFiles::IsSafeName(name)) {
+        Engine::Debug::LogError(Text::Format("[Login] file name \"{0}\" in the configuration is not a plain name", name));
+        OnError(Text::Format("format error : {0}", Config::name));
+        return;
+    }
+    LoadFile(remoteUri(name), Text::Format("{0}/{1}", localFolder, name), name, std::move(reader));
+}
