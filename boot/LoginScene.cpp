@@ -18,6 +18,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "net/GServer.h"
+#include "net/NetworkManager.h"
 #include "net/PacketChecker.h"
 #include "ui/framework/MainUI.h"
 #include "ui/message/MessageBoxUI.h"
@@ -99,7 +100,9 @@ void LoginScene::Initialization() {
                                               true, false);
     if (!sceneUI_) Engine::Debug::LogError("[Login] the login screen Login/LoginSceneUI could not be opened");
     sceneProtocol_ = std::make_unique<LoginSceneProtocol>(services_);
-    sceneProtocol_->Initialize(this);
+    // On the first start the pump is made by INIT's network start, which registers the protocol
+    // again; asking before would only lose the callback.
+    if (NetworkManager::Inst().g_Network) sceneProtocol_->Initialize(this);
     FPS::Active();
 
     steps_.clear();
@@ -136,7 +139,9 @@ void LoginScene::OnDestroy() {
 }
 
 bool LoginScene::OnMove(int subScene, int) {
-    loginStateMgr.ChangeState(static_cast<LoginSequence>(subScene), false);
+    const auto target = static_cast<LoginSequence>(subScene);
+    if (loginStateMgr.ChangeState(target, false) && !loginStateMgr.Find(target))
+        Engine::Debug::LogWarning(Text::Format("[Login] the step {0} is not in this client; the login stops here", EnumName(target)));
     return true;
 }
 

@@ -38,6 +38,8 @@ void Login_Init::Enter() {
     }
     GameSetting::Initialize();
     NetworkManager::Inst().Initialize(&NetworkReactions());
+    // The protocol's callback, also on the first start, whose pump is only made here.
+    if (LoginSceneProtocol* protocol = sceneProtocol()) protocol->Initialize(&scene());
     scene().OnMove(LoginSequence::CONFIG);
 }
 
