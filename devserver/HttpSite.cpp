@@ -13,8 +13,7 @@ namespace DevServer {
 
 namespace {
 
-void Answer(const SiteTable& table, const httplib::Request& request, httplib::Response& response) {
-    const SiteEntry* entry = table.Find(request.path);
+void Answer(const SiteEntry* entry, httplib::Response& response) {
     if (!entry) {
         response.status = 404;
         response.set_content("not found", "text/plain");
@@ -41,7 +40,18 @@ void Answer(const SiteTable& table, const httplib::Request& request, httplib::Re
 HttpSite::HttpSite(SiteTable table, const std::string& listen, int port)
     : table_(std::move(table)), server_(std::make_unique<httplib::Server>()) {
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        Answer(table_, request, response);
+        // The entry is copied out, so a Replace meanwhile cannot pull it away.
+        SiteEntry entry;
+        bool found = false;
+        {
+            std::lock_guard lock(mutex_);
+            requests_.push_back(request.path);
+            if (const SiteEntry* published = table_.Find(request.path)) {
+                entry = *published;
+                found = true;
+            }
+        }
+        Answer(found ? &entry : nullptr, response);
     });
     if (port == 0) {
         port_ = server_->bind_to_any_port(listen);
@@ -55,6 +65,21 @@ HttpSite::HttpSite(SiteTable table, const std::string& listen, int port)
     });
     // A stop before the loop runs would be lost and leave the thread listening for ever.
     while (!server_->is_running() && !stopped_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void HttpSite::Replace(SiteTable table) {
+    std::lock_guard lock(mutex_);
+    table_ = std::move(table);
+}
+
+std::vector<std::string> HttpSite::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+void HttpSite::ClearRequests() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
 }
 
 HttpSite::~HttpSite() {

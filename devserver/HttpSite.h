@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -25,8 +27,16 @@ public:
 
     int port() const { return port_; }
 
+    // Answers from the new table from the next request on.
+    void Replace(SiteTable table);
+    // The paths asked for, in order, since the start or the last ClearRequests.
+    std::vector<std::string> requests() const;
+    void ClearRequests();
+
 private:
+    mutable std::mutex mutex_;
     SiteTable table_;
+    std::vector<std::string> requests_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     std::atomic<bool> stopped_{false};

@@ -51,6 +51,7 @@ struct LocalServer::Running {
         source.market = EnumName(service::Market::Other);
         source.gameAddress = Advertised(options.listen);
         source.gamePort = gamePort;
+        source.config = options.site;
         auto table = SiteTable::Build(source);
         if (!table) throw Engine::Exception("[DevServer] cannot publish the content of " + options.files.string() + " and " +
                                             options.content.string());
@@ -76,6 +77,15 @@ LocalServer::~LocalServer() = default;
 int LocalServer::httpPort() const { return running_->site.port(); }
 int LocalServer::gamePort() const { return running_->game.port(); }
 int LocalServer::matchPort() const { return running_->match.port(); }
+
+void LocalServer::Configure(SiteConfig site) {
+    options_.site = std::move(site);
+    running_->site.Replace(Running::BuildSite(options_, running_->game.port()));
+}
+
+std::vector<std::string> LocalServer::requests() const { return running_->site.requests(); }
+
+void LocalServer::ClearRequests() { running_->site.ClearRequests(); }
 
 std::string LocalServer::baseAddress() const {
     return "http://" + Advertised(options_.listen) + ":" + std::to_string(httpPort()) + "/zorb";

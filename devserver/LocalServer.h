@@ -1,10 +1,12 @@
 #pragma once
 
 #include "devserver/HandlerRegistry.h"
+#include "devserver/SiteTable.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace DevServer {
 
@@ -22,6 +24,7 @@ struct LocalServerOptions {
     std::filesystem::path content;   // the pack output: patch.json and the bundle folders
     std::filesystem::path files;     // config.json and the files it names
     std::string versionShort;        // empty: the app's version without dots
+    SiteConfig site;                 // a run's changes to the published configuration
     HandlerRegistry gameHandlers;
     HandlerRegistry matchHandlers;
 };
@@ -44,6 +47,14 @@ public:
     int matchPort() const;
     // The configuration base address the client's Config::svrName takes, "http://127.0.0.1:P/zorb".
     std::string baseAddress() const;
+
+    // Test API: publishes the configuration again with these changes (service value, maintenance,
+    // whitelist, file names, files that answer 404, an empty body or bad JSON). Throws
+    // Engine::Exception when the content cannot be read.
+    void Configure(SiteConfig site);
+    // The HTTP paths asked for since the start or the last ClearRequests.
+    std::vector<std::string> requests() const;
+    void ClearRequests();
 
 private:
     struct Running;

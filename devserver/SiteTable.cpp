@@ -28,7 +28,8 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& path) {
     return json;
 }
 
-// A name the configuration gives for a file of its own; it becomes one path segment.
+// A name the configuration gives for a file of its own; it becomes one path segment, so a
+// name that is not plain names no file.
 std::optional<std::string> NameField(const nlohmann::json& config, const char* key) {
     const auto it = config.find(key);
     if (it == config.end() || !it->is_string() || !AB::ABUtil::IsPlainFileName(it->get<std::string>())) {
@@ -36,6 +37,10 @@ std::optional<std::string> NameField(const nlohmann::json& config, const char* k
         return std::nullopt;
     }
     return it->get<std::string>();
+}
+
+void Override(nlohmann::json& config, const char* key, const auto& value) {
+    if (value) config[key] = *value;
 }
 
 }  // namespace
@@ -57,23 +62,63 @@ const SiteEntry* SiteTable::Find(const std::string& path) const {
 
 bool SiteTable::AddConfigFiles(const SiteSource& source) {
     const std::filesystem::path configPath = source.files / "config.json";
-    const auto config = ReadJson(configPath);
+    auto config = ReadJson(configPath);
     if (!config) return false;
+    const SiteConfig& run = source.config;
+    Override(*config, "service", run.service);
+    Override(*config, "maintance", run.maintance);
+    Override(*config, "svrJsonName", run.svrJsonName);
+    Override(*config, "whitelistJsonName", run.whitelistJsonName);
+    Override(*config, "marketJsonName", run.marketJsonName);
+    Override(*config, "maintanceJsonName", run.maintanceJsonName);
+    const bool overridden = run.service || run.maintance || run.svrJsonName || run.whitelistJsonName ||
+                            run.marketJsonName || run.maintanceJsonName;
+    // A run's own names may be unsafe on purpose; the names of config.json must all be plain.
     const auto svr = NameField(*config, "svrJsonName");
     const auto whitelist = NameField(*config, "whitelistJsonName");
     const auto market = NameField(*config, "marketJsonName");
     const auto maintance = NameField(*config, "maintanceJsonName");
-    if (!svr || !whitelist || !market || !maintance) return false;
+    if (!overridden && (!svr || !whitelist || !market || !maintance)) return false;
 
     const std::string edition = "/" + source.edition;
-    entries_[VersionFolder(source) + "/config.json"] = {configPath, {}, "application/json"};
-    entries_[edition + "/whitelist/" + *whitelist + ".json"] = {source.files / (*whitelist + ".json"), {}, "application/json"};
-    entries_[edition + "/market/" + *market + ".json"] = {source.files / (*market + ".json"), {}, "application/json"};
-    entries_[edition + "/" + source.versionShort + "/" + *maintance + ".json"] = {
-        source.files / (*maintance + ".json"), {}, "application/json"};
-    const nlohmann::json serverList = {{"address", source.gameAddress}, {"port", source.gamePort}};
-    entries_[edition + "/server/" + *svr + ".json"] = {{}, serverList.dump(), "application/json"};
+    Publish(source, ConfigFile::Common, VersionFolder(source) + "/config.json",
+            overridden ? SiteEntry{{}, config->dump(), "application/json"} : SiteEntry{configPath, {}, "application/json"});
+    if (whitelist) {
+        SiteEntry entry{source.files / (*whitelist + ".json"), {}, "application/json"};
+        if (run.whiteList) entry = {{}, nlohmann::json{{"whiteList", *run.whiteList}}.dump(), "application/json"};
+        Publish(source, ConfigFile::WhiteList, edition + "/whitelist/" + *whitelist + ".json", std::move(entry));
+    }
+    if (market) {
+        Publish(source, ConfigFile::Market, edition + "/market/" + *market + ".json",
+                {source.files / (*market + ".json"), {}, "application/json"});
+    }
+    if (maintance) {
+        Publish(source, ConfigFile::Maintance, edition + "/" + source.versionShort + "/" + *maintance + ".json",
+                {source.files / (*maintance + ".json"), {}, "application/json"});
+    }
+    if (svr) {
+        const nlohmann::json serverList = {{"address", source.gameAddress}, {"port", source.gamePort}};
+        Publish(source, ConfigFile::ServerList, edition + "/server/" + *svr + ".json",
+                {{}, serverList.dump(), "application/json"});
+    }
     return true;
+}
+
+void SiteTable::Publish(const SiteSource& source, ConfigFile file, const std::string& path, SiteEntry entry) {
+    const auto fault = source.config.faults.find(file);
+    switch (fault == source.config.faults.end() ? FileFault::None : fault->second) {
+        case FileFault::None:
+            entries_[path] = std::move(entry);
+            return;
+        case FileFault::NotFound:
+            return;
+        case FileFault::EmptyBody:
+            entries_[path] = {{}, {}, entry.contentType};
+            return;
+        case FileFault::BadJson:
+            entries_[path] = {{}, "{\"service\": 0, ", entry.contentType};
+            return;
+    }
 }
 
 bool SiteTable::AddPatchList(const SiteSource& source) {

@@ -4,8 +4,29 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace DevServer {
+
+// The remote configuration files, for the settings of a run.
+enum class ConfigFile { Common, WhiteList, Market, Maintance, ServerList };
+
+// How a file answers instead of its content, for the client's failure paths.
+enum class FileFault { None, NotFound, EmptyBody, BadJson };
+
+// A run's changes to the published configuration (tests): a value that is set replaces the one
+// of config.json. A file name that is not one plain segment is still written into the common
+// configuration, but no file is published under it.
+struct SiteConfig {
+    std::optional<int> service;
+    std::optional<bool> maintance;
+    std::optional<std::vector<std::string>> whiteList;
+    std::optional<std::string> svrJsonName;
+    std::optional<std::string> whitelistJsonName;
+    std::optional<std::string> marketJsonName;
+    std::optional<std::string> maintanceJsonName;
+    std::map<ConfigFile, FileFault> faults;
+};
 
 // Where the published files come from and what the paths hold.
 struct SiteSource {
@@ -16,6 +37,7 @@ struct SiteSource {
     std::string market = "Other";   // the market folder of the common configuration and bundles
     std::string gameAddress = "127.0.0.1";
     int gamePort = 0;
+    SiteConfig config;
 };
 
 // One published path: a file on disk or a body made at start.
@@ -41,6 +63,8 @@ public:
 
 private:
     bool AddConfigFiles(const SiteSource& source);
+    // Publishes the entry at the path as the run's fault for that file asks.
+    void Publish(const SiteSource& source, ConfigFile file, const std::string& path, SiteEntry entry);
     bool AddPatchList(const SiteSource& source);
 
     std::map<std::string, SiteEntry> entries_;
