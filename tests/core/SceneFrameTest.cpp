@@ -1,0 +1,251 @@
+#include "core/AppMaster.h"
+#include "core/LoadScene.h"
+#include "core/SceneProtocol.h"
+#include "core/SubSceneFrame.h"
+#include "engine/ui/Text.h"
+#include "net/INetworkAction.h"
+#include "net/NetworkManager.h"
+#include "net/g_NetManager.h"
+
+#include "AppShellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+VESK_ENUM(FrameTestType, int, (Chapter, 0), (Stage, 1), (Extra, 2), (Max, 3))
+
+namespace {
+
+class QuietNetworkAction : public INetworkAction {
+public:
+    void OnReStart() override {}
+    void OnBreakGamePlay() override {}
+    void OnConnectFail(Net::SERVER_TYPE) override {}
+    void OnDisconnect(Net::SERVER_TYPE) override {}
+    void OnReconnected() override {}
+    void OnPacketLock() override {}
+    void OnException(const std::string&) override {}
+};
+
+class FrameScene;
+
+// A sub-scene that writes its Enter and Exit into the scene's journal.
+class JournalSubScene : public SubScene<FrameScene, FrameTestType> {
+public:
+    JournalSubScene(FrameScene* owner, FrameTestType type, bool root, bool back, std::vector<std::string>& journal)
+        : SubScene(owner, type, root, back, "Test", SubSceneBack::Stack), journal_(journal) {}
+    void Enter() override {
+        SubScene::Enter();
+        journal_.push_back("Enter " + EnumName(sceneType));
+    }
+    void Exit() override { journal_.push_back("Exit " + EnumName(sceneType)); }
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+// A scene of the season and break shape: it answers the back key through its manager.
+class FrameScene : public Engine::MonoBehaviour, public IScene {
+public:
+    using Manager = SubSceneManager<FrameScene, FrameTestType>;
+
+    // Chapter is root and back-able, Stage and Extra back-able only: the campaign's flags.
+    void Awake() override {
+        sceneMgr = std::make_unique<Manager>("[Test] scene object is not!", [this](FrameScene& scene) {
+            std::vector<std::unique_ptr<Manager::Base>> subs;
+            subs.push_back(std::make_unique<JournalSubScene>(&scene, FrameTestType::Chapter, true, true, journal));
+            subs.push_back(std::make_unique<JournalSubScene>(&scene, FrameTestType::Stage, false, true, journal));
+            subs.push_back(std::make_unique<JournalSubScene>(&scene, FrameTestType::Extra, false, true, journal));
+            return subs;
+        });
+        sceneMgr->Initialize(this);
+    }
+    void OnDestroy() override {
+        if (sceneMgr) sceneMgr->DestroyScenes();
+        if (onDestroyed) onDestroyed(*this);
+    }
+    bool OnBack() override {
+        ++backCalls;
+        return sceneMgr && sceneMgr->OnBack();
+    }
+    bool OnMove(int subScene, int) override {
+        if (sceneMgr) sceneMgr->Move(static_cast<FrameTestType>(subScene));
+        return false;
+    }
+
+    std::unique_ptr<Manager> sceneMgr;
+    std::vector<std::string> journal;
+    int backCalls = 0;
+    std::function<void(FrameScene&)> onDestroyed;
+};
+
+class OtherScene : public Engine::MonoBehaviour, public IScene {
+public:
+    bool OnBack() override { return false; }
+    bool OnMove(int, int) override { return false; }
+};
+
+// A protocol of FrameScene that records what reaches it and what it passes on.
+class RecordingProtocol : public SceneProtocol<FrameScene> {
+public:
+    explicit RecordingProtocol(std::vector<std::string>& passed)
+        : SceneProtocol("[PROTOCOL] Frame scene object failed!",
+                        [&passed](Net::PROTOCOL_TYPE type, Net::PacketRead&) { passed.push_back(EnumName(type)); }) {}
+    void OnRecvMessage(Net::PROTOCOL_TYPE type, Net::PacketRead& reader) override {
+        if (type == Net::PROTOCOL_TYPE::A_ACCOUNT_LOGIN) {
+            received.push_back(EnumName(type));
+            return;
+        }
+        PassOn(type, reader);
+    }
+    std::vector<std::string> received;
+};
+
+class SceneFrameTest : public AppShellTest {
+protected:
+    void SetUp() override {
+        AppShellTest::SetUp();
+        NetworkManager::Inst().Initialize(&reactions);
+        NetworkManager::Inst().g_Network->bPacingHold = false;
+    }
+    static void Deliver(Net::PROTOCOL_TYPE type) {
+        NetworkAction action;
+        action.eAction = NETWORK_ACTION::eNET_RECV_TCP;
+        action.packetType = static_cast<std::uint16_t>(type);
+        action.ServerType = Net::SERVER_TYPE::GSERVER;
+        NetworkManager::Inst().g_Network->OnRecvEvent(action);
+    }
+    static FrameScene* MakeScene() { return Engine::GameObject::Create("FrameScene")->AddComponent<FrameScene>(); }
+
+    QuietNetworkAction reactions;
+};
+
+TEST_F(SceneFrameTest, ProtocolsRegisterOnlyForTheirOwnSceneAndTheLastOneReceives) {
+    FrameScene* scene = MakeScene();
+    auto* other = Engine::GameObject::Create("Other")->AddComponent<OtherScene>();
+    std::vector<std::string> passed;
+    RecordingProtocol first(passed), second(passed), wrong(passed);
+
+    ASSERT_TRUE(first.Initialize(scene));
+    Engine::LogCapture log;
+    EXPECT_FALSE(wrong.Initialize(other));
+    EXPECT_FALSE(wrong.Initialize(nullptr));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[PROTOCOL] Frame scene object failed!"));
+    EXPECT_EQ(wrong.scene(), nullptr);
+    Deliver(Net::PROTOCOL_TYPE::A_ACCOUNT_LOGIN);
+    EXPECT_EQ(first.received, std::vector<std::string>{"A_ACCOUNT_LOGIN"});  // the refused one took nothing over
+
+    ASSERT_TRUE(second.Initialize(scene));
+    Deliver(Net::PROTOCOL_TYPE::A_ACCOUNT_LOGIN);
+    Deliver(Net::PROTOCOL_TYPE::E_LOAD_GAMEDATA);
+    EXPECT_EQ(first.received.size(), 1u);
+    EXPECT_EQ(second.received, std::vector<std::string>{"A_ACCOUNT_LOGIN"});
+    EXPECT_EQ(passed, std::vector<std::string>{"E_LOAD_GAMEDATA"});
+    EXPECT_TRUE(wrong.received.empty());
+}
+
+TEST_F(SceneFrameTest, AMessageAfterItsProtocolIsGoneIsDroppedWithAnError) {
+    FrameScene* scene = MakeScene();
+    std::vector<std::string> passed;
+    auto protocol = std::make_unique<RecordingProtocol>(passed);
+    ASSERT_TRUE(protocol->Initialize(scene));
+    protocol->Destroy();
+    EXPECT_EQ(protocol->scene(), nullptr);
+    protocol.reset();
+    Engine::LogCapture log;
+    Deliver(Net::PROTOCOL_TYPE::A_ACCOUNT_LOGIN);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "after its scene protocol was gone"));
+    EXPECT_TRUE(passed.empty());
+}
+
+TEST_F(SceneFrameTest, EveryChangeIsForcedAndTheBackStackFollowsTheFlags) {
+    FrameScene* scene = MakeScene();
+    FrameScene::Manager& manager = *scene->sceneMgr;
+    EXPECT_TRUE(scene->journal.empty());  // Initialize makes no first change
+
+    manager.Move(FrameTestType::Chapter);  // type 0 is current from the start: only forcing enters it
+    manager.Move(FrameTestType::Chapter);
+    EXPECT_EQ(scene->journal, (std::vector<std::string>{"Enter Chapter", "Exit Chapter", "Enter Chapter"}));
+    EXPECT_EQ(manager.stackCount(), 0);
+
+    manager.Move(FrameTestType::Stage);
+    manager.Move(FrameTestType::Extra);
+    EXPECT_EQ(manager.sceneStack(), (std::vector<FrameTestType>{FrameTestType::Chapter, FrameTestType::Stage}));
+    ASSERT_TRUE(manager.Return());  // back to Stage, nothing pushed
+    EXPECT_EQ(manager.currentScene(), FrameTestType::Stage);
+    EXPECT_EQ(manager.sceneStack(), std::vector<FrameTestType>{FrameTestType::Chapter});
+    manager.Move(FrameTestType::Chapter);  // a root clears the stack
+    EXPECT_EQ(manager.stackCount(), 0);
+    EXPECT_FALSE(manager.Return());
+    EXPECT_FALSE(scene->OnBack());
+}
+
+TEST_F(SceneFrameTest, TheBackKeyWalksTheStackThenLeavesTheSceneAndADialogTakesItFirst) {
+    AppScene::Load(SceneType::LobbyScene, true);
+    AppScene::Load(SceneType::CampaignScene, true);
+    FrameScene* scene = MakeScene();
+    AppScene::Push(scene);
+    scene->sceneMgr->Move(FrameTestType::Chapter);
+    scene->sceneMgr->Move(FrameTestType::Stage);
+
+    RecordingScreen* dialog = OpenMainUI();
+    dialog->closes = true;
+    EXPECT_TRUE(AppMaster::OnBack());
+    EXPECT_EQ(scene->backCalls, 0);
+    EXPECT_EQ(scene->sceneMgr->currentScene(), FrameTestType::Stage);
+    dialog->closes = false;
+
+    EXPECT_TRUE(AppMaster::OnBack());  // the stack's Chapter
+    EXPECT_EQ(scene->sceneMgr->currentScene(), FrameTestType::Chapter);
+    EXPECT_EQ(ActiveScene(), "CampaignScene");
+
+    EXPECT_TRUE(AppMaster::OnBack());  // an empty stack answers false: the app goes back a scene
+    EXPECT_EQ(scene->backCalls, 2);
+    Engine::Application::RunUntil([] { return ActiveScene() == "LobbyScene"; }, 200);
+    EXPECT_EQ(ActiveScene(), "LobbyScene");
+    EXPECT_EQ(AppScene::sceneType(), SceneType::LobbyScene);
+}
+
+TEST_F(SceneFrameTest, TearDownExitsTheCurrentSubSceneAndEmptiesTheManager) {
+    FrameScene* scene = MakeScene();
+    scene->sceneMgr->Move(FrameTestType::Chapter);
+    scene->sceneMgr->Move(FrameTestType::Stage);
+    std::vector<std::string> journal;
+    int stack = -1;
+    bool found = true;
+    scene->onDestroyed = [&](FrameScene& s) {
+        journal = s.journal;
+        stack = s.sceneMgr->stackCount();
+        found = s.sceneMgr->Find(FrameTestType::Chapter) != nullptr;
+    };
+    Engine::Object::DestroyImmediate(scene->gameObject());
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back(), "Exit Stage");
+    EXPECT_EQ(stack, 0);
+    EXPECT_FALSE(found);
+}
+
+TEST_F(SceneFrameTest, LoadScenePushesItselfAndShowsTheProgress) {
+    Engine::GameObject* go = Engine::GameObject::Create("LoadScene");
+    auto* text = Engine::GameObject::Create("txtLoadingProgress")->AddComponent<Engine::Text>();
+    auto* scene = go->AddComponent<LoadScene>();
+    scene->SetProgress(0.5f);  // no text field yet: nothing to write
+    scene->txtLoadingProgress = text;
+    Engine::Application::RunFrames(1);
+    EXPECT_EQ(AppScene::scene(), scene);
+    EXPECT_FALSE(scene->OnBack());
+    EXPECT_FALSE(scene->OnMove(1, 0));
+    const std::pair<float, std::string> cases[] = {
+        {0.455f, "Loading 45.5%..."}, {0.5f, "Loading 50%..."}, {0.125f, "Loading 12.5%..."},
+        {0.0f, "Loading 0%..."},      {1.0f, "Loading 100%..."}, {0.3333333f, "Loading 33.33333%..."},
+    };
+    for (const auto& [progress, expected] : cases) {
+        scene->SetProgress(progress);
+        EXPECT_EQ(text->text(), expected) << progress;
+    }
+}
+
+}  // namespace
