@@ -8,8 +8,10 @@
 #include "engine/log/Debug.h"
 #include "engine/object/Ref.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,15 +19,35 @@
 // break) or the app's back handling, which always answers true (campaign).
 enum class SubSceneBack { Stack, App };
 
+// What tells the scenes with sub-scenes apart: the tag of the entry log, the back rule, and the
+// errors of a protocol and a manager given another kind of scene.
+struct SubSceneShape {
+    std::string_view tag;
+    SubSceneBack back;
+    std::string_view protocolFail;
+    std::string_view managerFail;
+};
+
+inline constexpr SubSceneShape SeasonShape{"Season", SubSceneBack::Stack, "[PROTOCOL] Season scene object failed!",
+                                           "[Season] scene object is not!"};
+inline constexpr SubSceneShape CampaignShape{"Campaign", SubSceneBack::App, "[PROTOCOL] Campaign scene object failed!",
+                                             "[Campaign] Scene object is Not!! "};
+inline constexpr SubSceneShape BreakShape{"Break", SubSceneBack::Stack, "[PROTOCOL] Break scene object failed!",
+                                          "[Break] scene object is not!"};
+
+// The sub-scene types of the three scenes; a type's value is also its page slot.
+VESK_ENUM(SeasonSubSceneType, int, (Team, 0), (Level, 1), (Lobby, 2), (Play, 3), (Menu, 4), (Max, 5))
+VESK_ENUM(CampaignSubSceneType, int, (Chapter, 0), (Stage, 1), (Max, 2))
+VESK_ENUM(BreakSubSceneType, int, (Main, 0), (Max, 1))
+
 // The base of a scene's sub-scenes (season, campaign and break shapes): the owning scene, the
 // sub-scene's type and its flags on the manager's back stack, all fixed at construction.
 // TScene is the scene's component class; TType the scene's sub-scene enumeration.
 template <class TScene, class TType>
 class SubScene : public TSceneManager<TType>::IScene {
 public:
-    // tag: "Season", "Campaign" or "Break", the prefix of the entry log.
-    SubScene(TScene* owner, TType type, bool rootScene, bool backScene, std::string tag, SubSceneBack back)
-        : sceneType(type), tag_(std::move(tag)), owner_(owner), root_(rootScene), back_(backScene), backRule_(back) {}
+    SubScene(TScene* owner, TType type, bool rootScene, bool backScene, const SubSceneShape& shape)
+        : sceneType(type), tag_(shape.tag), owner_(owner), root_(rootScene), back_(backScene), backRule_(shape.back) {}
 
     void Enter() override {
         Engine::Debug::LogError(Text::Format("[{0}] Enter SubScene - {1}", tag_, EnumName(sceneType)));
@@ -61,10 +83,9 @@ public:
     using Base = SubScene<TScene, TType>;
     using Maker = std::function<std::vector<std::unique_ptr<Base>>(TScene& scene)>;
 
-    // noSceneText: the error of an Initialize given another kind of scene. maker: makes the
-    // scene's sub-scenes with their flags.
-    SubSceneManager(std::string noSceneText, Maker maker)
-        : TSceneManager<TType>(8), noSceneText_(std::move(noSceneText)), maker_(std::move(maker)) {}
+    // maker: makes the scene's sub-scenes with their flags.
+    SubSceneManager(const SubSceneShape& shape, Maker maker)
+        : TSceneManager<TType>(8), noSceneText_(shape.managerFail), maker_(std::move(maker)) {}
     ~SubSceneManager() { DestroyScenes(); }
     SubSceneManager(const SubSceneManager&) = delete;
     SubSceneManager& operator=(const SubSceneManager&) = delete;

@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
-VESK_ENUM(FrameTestType, int, (Chapter, 0), (Stage, 1), (Extra, 2), (Max, 3))
 
 namespace {
+
+using FrameTestType = SeasonSubSceneType;
 
 class QuietNetworkAction : public INetworkAction {
 public:
@@ -36,7 +37,7 @@ class FrameScene;
 class JournalSubScene : public SubScene<FrameScene, FrameTestType> {
 public:
     JournalSubScene(FrameScene* owner, FrameTestType type, bool root, bool back, std::vector<std::string>& journal)
-        : SubScene(owner, type, root, back, "Test", SubSceneBack::Stack), journal_(journal) {}
+        : SubScene(owner, type, root, back, SeasonShape), journal_(journal) {}
     void Enter() override {
         SubScene::Enter();
         journal_.push_back("Enter " + EnumName(sceneType));
@@ -52,13 +53,13 @@ class FrameScene : public Engine::MonoBehaviour, public IScene {
 public:
     using Manager = SubSceneManager<FrameScene, FrameTestType>;
 
-    // Chapter is root and back-able, Stage and Extra back-able only: the campaign's flags.
+    // Team is root and back-able, Level and Lobby back-able only.
     void Awake() override {
-        sceneMgr = std::make_unique<Manager>("[Test] scene object is not!", [this](FrameScene& scene) {
+        sceneMgr = std::make_unique<Manager>(SeasonShape, [this](FrameScene& scene) {
             std::vector<std::unique_ptr<Manager::Base>> subs;
-            subs.push_back(std::make_unique<JournalSubScene>(&scene, FrameTestType::Chapter, true, true, journal));
-            subs.push_back(std::make_unique<JournalSubScene>(&scene, FrameTestType::Stage, false, true, journal));
-            subs.push_back(std::make_unique<JournalSubScene>(&scene, FrameTestType::Extra, false, true, journal));
+            subs.push_back(std::make_unique<JournalSubScene>(&scene, FrameTestType::Team, true, true, journal));
+            subs.push_back(std::make_unique<JournalSubScene>(&scene, FrameTestType::Level, false, true, journal));
+            subs.push_back(std::make_unique<JournalSubScene>(&scene, FrameTestType::Lobby, false, true, journal));
             return subs;
         });
         sceneMgr->Initialize(this);
@@ -166,18 +167,18 @@ TEST_F(SceneFrameTest, EveryChangeIsForcedAndTheBackStackFollowsTheFlags) {
     FrameScene::Manager& manager = *scene->sceneMgr;
     EXPECT_TRUE(scene->journal.empty());  // Initialize makes no first change
 
-    manager.Move(FrameTestType::Chapter);  // type 0 is current from the start: only forcing enters it
-    manager.Move(FrameTestType::Chapter);
-    EXPECT_EQ(scene->journal, (std::vector<std::string>{"Enter Chapter", "Exit Chapter", "Enter Chapter"}));
+    manager.Move(FrameTestType::Team);  // type 0 is current from the start: only forcing enters it
+    manager.Move(FrameTestType::Team);
+    EXPECT_EQ(scene->journal, (std::vector<std::string>{"Enter Team", "Exit Team", "Enter Team"}));
     EXPECT_EQ(manager.stackCount(), 0);
 
-    manager.Move(FrameTestType::Stage);
-    manager.Move(FrameTestType::Extra);
-    EXPECT_EQ(manager.sceneStack(), (std::vector<FrameTestType>{FrameTestType::Chapter, FrameTestType::Stage}));
-    ASSERT_TRUE(manager.Return());  // back to Stage, nothing pushed
-    EXPECT_EQ(manager.currentScene(), FrameTestType::Stage);
-    EXPECT_EQ(manager.sceneStack(), std::vector<FrameTestType>{FrameTestType::Chapter});
-    manager.Move(FrameTestType::Chapter);  // a root clears the stack
+    manager.Move(FrameTestType::Level);
+    manager.Move(FrameTestType::Lobby);
+    EXPECT_EQ(manager.sceneStack(), (std::vector<FrameTestType>{FrameTestType::Team, FrameTestType::Level}));
+    ASSERT_TRUE(manager.Return());  // back to Level, nothing pushed
+    EXPECT_EQ(manager.currentScene(), FrameTestType::Level);
+    EXPECT_EQ(manager.sceneStack(), std::vector<FrameTestType>{FrameTestType::Team});
+    manager.Move(FrameTestType::Team);  // a root clears the stack
     EXPECT_EQ(manager.stackCount(), 0);
     EXPECT_FALSE(manager.Return());
     EXPECT_FALSE(scene->OnBack());
@@ -188,18 +189,18 @@ TEST_F(SceneFrameTest, TheBackKeyWalksTheStackThenLeavesTheSceneAndADialogTakesI
     AppScene::Load(SceneType::CampaignScene, true);
     FrameScene* scene = MakeScene();
     AppScene::Push(scene);
-    scene->sceneMgr->Move(FrameTestType::Chapter);
-    scene->sceneMgr->Move(FrameTestType::Stage);
+    scene->sceneMgr->Move(FrameTestType::Team);
+    scene->sceneMgr->Move(FrameTestType::Level);
 
     RecordingScreen* dialog = OpenMainUI();
     dialog->closes = true;
     EXPECT_TRUE(AppMaster::OnBack());
     EXPECT_EQ(scene->backCalls, 0);
-    EXPECT_EQ(scene->sceneMgr->currentScene(), FrameTestType::Stage);
+    EXPECT_EQ(scene->sceneMgr->currentScene(), FrameTestType::Level);
     dialog->closes = false;
 
-    EXPECT_TRUE(AppMaster::OnBack());  // the stack's Chapter
-    EXPECT_EQ(scene->sceneMgr->currentScene(), FrameTestType::Chapter);
+    EXPECT_TRUE(AppMaster::OnBack());  // the stack's Team
+    EXPECT_EQ(scene->sceneMgr->currentScene(), FrameTestType::Team);
     EXPECT_EQ(ActiveScene(), "CampaignScene");
 
     EXPECT_TRUE(AppMaster::OnBack());  // an empty stack answers false: the app goes back a scene
@@ -211,21 +212,50 @@ TEST_F(SceneFrameTest, TheBackKeyWalksTheStackThenLeavesTheSceneAndADialogTakesI
 
 TEST_F(SceneFrameTest, TearDownExitsTheCurrentSubSceneAndEmptiesTheManager) {
     FrameScene* scene = MakeScene();
-    scene->sceneMgr->Move(FrameTestType::Chapter);
-    scene->sceneMgr->Move(FrameTestType::Stage);
+    scene->sceneMgr->Move(FrameTestType::Team);
+    scene->sceneMgr->Move(FrameTestType::Level);
     std::vector<std::string> journal;
     int stack = -1;
     bool found = true;
     scene->onDestroyed = [&](FrameScene& s) {
         journal = s.journal;
         stack = s.sceneMgr->stackCount();
-        found = s.sceneMgr->Find(FrameTestType::Chapter) != nullptr;
+        found = s.sceneMgr->Find(FrameTestType::Team) != nullptr;
     };
     Engine::Object::DestroyImmediate(scene->gameObject());
     ASSERT_FALSE(journal.empty());
-    EXPECT_EQ(journal.back(), "Exit Stage");
+    EXPECT_EQ(journal.back(), "Exit Level");
     EXPECT_EQ(stack, 0);
     EXPECT_FALSE(found);
+}
+
+TEST_F(SceneFrameTest, TheShapesLogTheirEntryAndRefuseAnotherScene) {
+    Engine::LogCapture log;
+    FrameScene* scene = MakeScene();
+    scene->sceneMgr->Move(FrameTestType::Level);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[Season] Enter SubScene - Level"));
+
+    auto* other = Engine::GameObject::Create("Other")->AddComponent<OtherScene>();
+    FrameScene::Manager refused(BreakShape, [](FrameScene&) {
+        ADD_FAILURE() << "no sub-scenes for another scene";
+        return std::vector<std::unique_ptr<FrameScene::Manager::Base>>{};
+    });
+    EXPECT_FALSE(refused.Initialize(other));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[Break] scene object is not!"));
+    EXPECT_EQ(refused.scene(), nullptr);
+
+    // The campaign's own Back is the app's back handling, which always answers true.
+    JournalSubScene stack(scene, FrameTestType::Team, true, true, scene->journal);
+    EXPECT_FALSE(stack.Back());
+    class CampaignLike : public SubScene<FrameScene, FrameTestType> {
+    public:
+        using SubScene::SubScene;
+    } campaign(scene, FrameTestType::Team, true, true, CampaignShape);
+    AppScene::Push(scene);
+    const int before = scene->backCalls;
+    EXPECT_TRUE(campaign.Back());
+    EXPECT_EQ(scene->backCalls, before + 1);
+    EXPECT_EQ(campaign.scene(), scene);
 }
 
 TEST_F(SceneFrameTest, LoadScenePushesItselfAndShowsTheProgress) {
