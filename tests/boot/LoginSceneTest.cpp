@@ -84,6 +84,7 @@ protected:
         server.reset();
         Config::svrName = previousServer_;
         Config::commonConfig.reset();
+        Config::OnLocalConfig(false);
         Engine::Paths::SetPersistentDataPath(previousPersistent_);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
@@ -267,6 +268,16 @@ TEST_F(LoginSceneTest, EachFailingFileGivesTheLoaderTextOrAFormatErrorWithItsNam
             MessageBoxUI::Close(true);
         }
     }
+}
+
+TEST_F(LoginSceneTest, TheLocalConfigurationReadsBuiltInResourcesAndNamesAMissingOne) {
+    Config::OnLocalConfig(true);
+    server->ClearRequests();
+    StartLogin();
+    RunLogin();
+    Config::OnLocalConfig(false);
+    EXPECT_EQ(BoxText(), "[state:CONFIG]\nconfig not exists asset");
+    EXPECT_TRUE(Requests().empty());
 }
 
 TEST_F(LoginSceneTest, AnUnsafeFileNameShowsAFormatErrorAndFetchesNothing) {
