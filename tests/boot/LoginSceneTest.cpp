@@ -59,7 +59,11 @@ protected:
         DevServer::LocalServerOptions options;
         options.data = folder_ / "db";
         options.content = folder_ / "content";
-        options.files = std::filesystem::path(VESK_SOURCE_DIR) / "data/server";
+        // The shipped files, and a market file whose address for this machine is no web address.
+        std::filesystem::copy(std::filesystem::path(VESK_SOURCE_DIR) / "data/server", folder_ / "files");
+        std::ofstream(folder_ / "files" / "market_script.json")
+            << R"json({"marketList":[{"market":9,"uri":"javascript:alert(1)"},{"market":1,"uri":"https://a.example/x"}]})json";
+        options.files = folder_ / "files";
         options.versionShort = "100";
         server = std::make_unique<DevServer::LocalServer>(std::move(options));
         previousServer_ = Config::svrName;
@@ -376,6 +380,23 @@ TEST_F(LoginSceneTest, ServiceDecisions) {
                 break;
         }
     }
+}
+
+TEST_F(LoginSceneTest, AStoreAddressThatIsNoWebOrStoreAddressIsNotOpened) {
+    DevServer::SiteConfig run;
+    run.service = 2;
+    run.marketJsonName = "market_script";
+    server->Configure(run);
+    StartLogin();
+    RunLogin();
+    ASSERT_TRUE(BoxOpen());
+    Engine::LogCapture log;
+    MessageBoxUI::main->OnOk();
+    Engine::Application::RunUntil([&] { return log.Contains(Engine::LogType::Error, "javascript:alert(1)"); }, 5000000);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "is not a web or store address"));
+    EXPECT_TRUE(Engine::Platform::openedURLs().empty());
+    EXPECT_EQ(Scene()->currentState(), LoginSequence::SERVICE);
+    EXPECT_FALSE(BoxOpen());
 }
 
 TEST_F(LoginSceneTest, MaintenanceSetsNoStepTextOfItsOwn) {
