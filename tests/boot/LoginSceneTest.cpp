@@ -224,6 +224,9 @@ TEST_F(LoginSceneTest, TheErrorBoxNamesTheStepAndItsOkStartsAFreshLoginAtInit) {
     LoginScene* second = Scene();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second->GetInstanceID(), firstId);
+    // The last screen went with its scene: the registry holds the new one only.
+    EXPECT_EQ(Engine::Object::FindObjectsOfType<LoginSceneUI>().size(), 1u);
+    EXPECT_EQ(MainUI::GetUI<LoginSceneUI>(UI::LoginScene), second->sceneUI());
     RunLogin();
     EXPECT_EQ(second->currentState(), LoginSequence::PATCH_ANALISYS);
     EXPECT_EQ(initStates, (std::vector<LoginSequence>{LoginSequence::INIT, LoginSequence::INIT}));
