@@ -17,7 +17,7 @@ std::string Segment(std::string_view name) { return www::Request::EscapeSegment(
 }  // namespace
 
 std::string ConfigFiles::CommonUri() {
-    const service::EnvironmentKit& env = ServiceKit::getEnv();
+    const service::IEnvironment& env = ServiceKit::getEnv();
     return Text::Format("{0}/{1}/{2}/{3}.{4}", Config::svrName, Segment(env.VersionNameShort()),
                         EnumName(env.MarketCode()), Config::name, Config::extName);
 }

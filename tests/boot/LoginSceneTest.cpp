@@ -3,6 +3,7 @@
 #include "boot/ConfigFiles.h"
 #include "boot/LoginScene.h"
 #include "boot/LoginSceneUI.h"
+#include "boot/ServiceKit.h"
 #include "core/AppBreak.h"
 #include "core/AppMaster.h"
 #include "core/Utility.h"
@@ -71,6 +72,7 @@ protected:
 
         LoginSceneServices services;
         services.serviceKitInit = [this] {
+            ServiceKit::Init();
             LoginScene* scene = Scene();
             initStates.push_back(scene ? scene->currentState() : LoginSequence::none);
         };
@@ -442,6 +444,7 @@ TEST_F(LoginSceneTest, TheLoginProtocolLogsWhatItReceivesAndPassesTheRestOn) {
 }
 
 TEST(ConfigFilesTest, RemotePathsFollowTheVersionAndTheMarket) {
+    ServiceKit::Init();
     const std::string saved = Config::svrName;
     Config::svrName = "https://cfg.example/zorb";
     Engine::Platform::SetVersion("1.2.3");
