@@ -71,6 +71,8 @@ void Login_Platform::OnAgreeTerms() {
     OnResult();
 }
 
+service::ILogin& Login_Platform::loginKit() const { return ServiceKit::getLogin(); }
+
 void Login_Platform::OnResult() {
     Engine::Debug::LogError("##Login_Platform OnResult!!! enter");
     if (GameSetting::GetSetting_Bool(SettingType::FirstStart)) GameSetting::UpdateSetting(SettingType::FirstStart, false);

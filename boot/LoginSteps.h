@@ -2,6 +2,7 @@
 
 #include "base/CommonData.h"
 #include "boot/LoginScene.h"
+#include "boot/service/Services.h"
 
 #include <optional>
 
@@ -29,6 +30,7 @@ public:
     void OnGuestLogin();
     void OnAgreeTerms();
     void OnTerms() {}
+    service::ILogin& loginKit() const;
 
 private:
     void OnResult();
