@@ -1,10 +1,13 @@
 #pragma once
 
+#include "devserver/GameService.h"
 #include "devserver/HandlerRegistry.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace DevServer {
 
@@ -22,6 +25,10 @@ struct LocalServerOptions {
     std::filesystem::path content;   // the pack output: patch.json and the bundle folders
     std::filesystem::path files;     // config.json and the files it names
     std::string versionShort;        // empty: the app's version without dots
+    std::filesystem::path tables;    // the design tables' CSV files; empty: bundles/tbl beside `files`
+    GameRules rules;
+    std::vector<std::string> developers;  // account identifiers marked developers at start
+    // Handlers of the same number replace the game server's own (tests).
     HandlerRegistry gameHandlers;
     HandlerRegistry matchHandlers;
 };
@@ -44,6 +51,8 @@ public:
     int matchPort() const;
     // The configuration base address the client's Config::svrName takes, "http://127.0.0.1:P/zorb".
     std::string baseAddress() const;
+    // Marks the account of the identifier a developer, in a transaction of its own.
+    void SetDeveloper(std::string_view identifier, bool developer);
 
 private:
     struct Running;

@@ -28,8 +28,8 @@ using Net::SERVER_TYPE;
 
 constexpr PROTOCOL_TYPE Request = PROTOCOL_TYPE::R_PLAYER_LOCK;
 
-// The codec steps against the local server, which answers a request it does not serve with the
-// result 255, and the shipped waiting overlay.
+// The codec steps against the local server, which answers a card request before any login with
+// its failure code, and the shipped waiting overlay.
 class GProtocolTest : public NetworkFixture {
 protected:
     void SetUp() override {
@@ -101,7 +101,7 @@ TEST_F(GProtocolTest, ASendLocksThenShowsTheOverlayThenQueuesAndTheFailedAnswerR
 
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     const Result answer = answers.front();
-    EXPECT_EQ(answer.server(), 255);
+    EXPECT_EQ(answer.server(), static_cast<int>(DevServer::GameFailure::NoSession));
     EXPECT_EQ(answer.packetName(), "PROTOCOL_TYPE.A_PLAYER_LOCK");
     EXPECT_FALSE(fieldsRead);
     EXPECT_EQ(leftUnread, 0u);
