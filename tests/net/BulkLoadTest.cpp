@@ -302,3 +302,39 @@ TEST_F(BulkLoad, UniformsLimitedUnlimitedAndTheDefault) {
 
 }  // namespace
 }  // namespace NetTest
+
+namespace NetTest {
+namespace {
+
+// After the loads, roster 1 holds 10001 at 0 and 10002 at 1; the answer moves 10001 to 1 and
+// 10002 to 0, applied in the order given.
+TEST_F(BulkLoad, ASwapAnswerClearsTheOldSlotOfEachCard) {
+    for (const Load& load : Loads()) load();
+    Net::PacketWriter w(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_LINEUP_SWAP_PLAYER));
+    U8(w, 0);
+    U8(w, 1);
+    I32(w, 10001);
+    U8(w, 1);
+    U8(w, static_cast<int>(PlayerPosition::SS));
+    I32(w, 10002);
+    U8(w, 0);
+    U8(w, static_cast<int>(PlayerPosition::LF));
+    PacketRead reader = Reader(PROTOCOL_TYPE::A_LINEUP_SWAP_PLAYER, Of(w));
+    ASSERT_TRUE(GProtocol::OnRecv_A_LINEUP_SWAP_PLAYER(reader).isOK());
+    const auto roster = UserTeamManager::Inst().FindRoster(1);
+    std::vector<std::pair<int, PlayerPosition>> slots;
+    for (int index : {0, 1}) {
+        const auto* slot = roster->GetLineupInfoByIndex(index);
+        slots.emplace_back(slot->playerBase ? slot->playerBase->playerTID() : 0, slot->position);
+    }
+    EXPECT_EQ(slots, (std::vector<std::pair<int, PlayerPosition>>{{10002, PlayerPosition::LF}, {10001, PlayerPosition::SS}}));
+
+    // A failed answer reads its one byte and leaves the roster alone.
+    PacketRead failed(Net::SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE::A_LINEUP_SWAP_PLAYER), {7});
+    EXPECT_EQ(GProtocol::OnRecv_A_LINEUP_SWAP_PLAYER(failed).server(), 7);
+    EXPECT_EQ(failed.Remaining(), 0u);
+    EXPECT_EQ(roster->GetLineupInfoByIndex(0)->playerBase->playerTID(), 10002);
+}
+
+}  // namespace
+}  // namespace NetTest
