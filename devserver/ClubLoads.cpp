@@ -18,15 +18,19 @@ std::int32_t I32(const Statement& row, int column) { return static_cast<std::int
 std::uint8_t U8(const Statement& row, int column) { return static_cast<std::uint8_t>(row.Int(column)); }
 
 // A count byte, then one entry per row of the query (bound to the user key as ?1), at most 255.
+// The entries are written first so that one pass over the rows gives the count.
 void WriteRows(Net::PacketWriter& writer, const Store& store, std::string_view sql, std::int64_t userKey,
                const std::function<void(Net::PacketWriter&, const Statement&)>& entry) {
-    Statement count = store.Prepare("SELECT COUNT(*) FROM (" + std::string(sql) + ")");
-    count.Bind(1, userKey);
-    const std::int64_t rows = count.Step() ? count.Int(0) : 0;
-    writer.Serialize(static_cast<std::uint8_t>(rows > MaxList ? MaxList : rows));
+    Net::PacketWriter entries(0);
     Statement query = store.Prepare(std::string(sql) + " LIMIT 255");
     query.Bind(1, userKey);
-    while (query.Step()) entry(writer, query);
+    int rows = 0;
+    while (query.Step()) {
+        entry(entries, query);
+        ++rows;
+    }
+    writer.Serialize(static_cast<std::uint8_t>(rows));
+    for (std::uint8_t byte : entries.Body()) writer.Serialize(byte);
 }
 
 }  // namespace
