@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ExpireTimer.h"
+#include "engine/platform/DateTime.h"
 
 // One shop product of the last list answer. Held by ProductManager, shared with the shop box's
 // entries.
@@ -8,6 +8,17 @@ class Product {
 public:
     enum class Type { None = 0, UnLimited = 1, Limited = 2 };
     enum class BuyMethod { Gold = 0, Cash = 1, FREE = 3 };
+
+    // The end of the product's sale, on the wall clock the game's timers read.
+    class Timer {
+    public:
+        void Active(int seconds);
+        bool isExpire() const;
+        Engine::DateTime expireTime() const { return expireTime_; }
+
+    private:
+        Engine::DateTime expireTime_;
+    };
 
     // A Limited product bought up is not, and no product once its sale has ended.
     bool IsValid() const;
@@ -22,5 +33,5 @@ public:
     int saleAmount = 0;
     int buyMaxCount = 0;
     int buyNowCount = 0;
-    ExpireTimer timer;
+    Timer timer;
 };
