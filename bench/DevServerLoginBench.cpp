@@ -1,3 +1,4 @@
+#include "bench/DevServerBench.h"
 #include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
 #include "net/FrameCodec.h"
@@ -102,16 +103,8 @@ private:
 void BM_DevServerLoginAgainstHandshake(benchmark::State& state) {
     Engine::Debug::SetConsoleEnabled(false);
     const auto folder = std::filesystem::temp_directory_path() / ("vesk-bench-login-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "patch.json") << R"({"patchData":[]})";
     {
-        DevServer::LocalServerOptions options;
-        options.data = folder;
-        options.content = folder;
-        options.files = std::filesystem::path(VESK_SOURCE_DIR) / "data" / "server";
-        options.tables = std::filesystem::path(VESK_SOURCE_DIR) / "data" / "bundles" / "tbl";
-        options.versionShort = "100";
-        DevServer::LocalServer server(std::move(options));
+        DevServer::LocalServer server(Bench::DevServerOptions(folder));
         {
             Client first(server.gamePort());
             if (!first.Handshake() || !first.LogIn("bench-club", 4) || !first.Create()) state.SkipWithError("no club");

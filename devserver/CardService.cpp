@@ -20,12 +20,6 @@ constexpr int MaxPoints = 255;
 std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
 int Invalid() { return static_cast<int>(GameFailure::Invalid); }
 
-bool HeldCard(const Store& store, std::int64_t userKey, std::int64_t cardID) {
-    Statement query = store.Prepare("SELECT 1 FROM club_cards WHERE user_key = ?1 AND player_id = ?2");
-    query.Bind(1, userKey).Bind(2, cardID);
-    return query.Step();
-}
-
 std::optional<int> NodePoints(const Store& store, std::int64_t userKey, std::int64_t cardID, std::int64_t node) {
     Statement query = store.Prepare("SELECT points FROM card_tendency WHERE user_key = ?1 AND player_id = ?2 AND node = ?3");
     query.Bind(1, userKey).Bind(2, cardID).Bind(3, node);

@@ -221,6 +221,12 @@ std::int64_t ClubUser(HandlerCall& call) {
     return userKey;
 }
 
+bool HeldCard(const Store& store, std::int64_t userKey, std::int64_t cardID) {
+    Statement query = store.Prepare("SELECT 1 FROM club_cards WHERE user_key = ?1 AND player_id = ?2");
+    query.Bind(1, userKey).Bind(2, cardID);
+    return query.Step();
+}
+
 void GameService::Register(HandlerRegistry& registry, const GameServiceParts& parts) {
     RegisterAccount(registry, parts);
     RegisterCards(registry, parts);

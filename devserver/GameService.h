@@ -57,5 +57,7 @@ private:
 std::int64_t SessionUser(HandlerCall& call);
 // The signed-in account with a club; Fail and 0 otherwise.
 std::int64_t ClubUser(HandlerCall& call);
+// The club holds the card of this player table id.
+bool HeldCard(const Store& store, std::int64_t userKey, std::int64_t cardID);
 
 }  // namespace DevServer

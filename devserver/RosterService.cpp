@@ -31,12 +31,6 @@ bool HeldRoster(const Store& store, std::int64_t userKey, int rosterNo) {
     return query.Step();
 }
 
-bool HeldCard(const Store& store, std::int64_t userKey, std::int64_t cardID) {
-    Statement query = store.Prepare("SELECT 1 FROM club_cards WHERE user_key = ?1 AND player_id = ?2");
-    query.Bind(1, userKey).Bind(2, cardID);
-    return query.Step();
-}
-
 std::optional<Slot> SlotAt(const Store& store, std::int64_t userKey, int rosterNo, int index) {
     Statement query = store.Prepare("SELECT card_id, position FROM lineups WHERE user_key = ?1 AND roster_no = ?2 AND idx = ?3");
     query.Bind(1, userKey).Bind(2, rosterNo).Bind(3, index);

@@ -46,6 +46,16 @@ const PlayerBase* ReadTendencyNode(PacketRead& reader, bool withPoints) {
     return card.get();
 }
 
+// Equip and unequip answers: card, piece; the change only for a card held.
+Result RecvWear(PacketRead& reader, std::shared_ptr<PlayerBase>& pBase, void (*change)(int uID, int playerID)) {
+    return GProtocol::Recv(reader, {}, [&](PacketRead& r) {
+        const std::int32_t cardID = r.ReadInt32();
+        const std::int32_t uID = r.ReadInt32();
+        pBase = Held(cardID);
+        if (pBase) change(uID, cardID);
+    });
+}
+
 }  // namespace
 
 Result GProtocol::OnSend_R_PLAYER_LOCK(bool lock, const std::vector<std::int32_t>& cardIDs) {
@@ -181,21 +191,11 @@ Result GProtocol::OnRecv_A_PLAYER_ENCHANT_UP(PacketRead& reader, std::shared_ptr
 }
 
 Result GProtocol::OnRecv_A_PLAYER_STUFF_EQUIP(PacketRead& reader, std::shared_ptr<PlayerBase>& pBase) {
-    return Recv(reader, {}, [&](PacketRead& r) {
-        const std::int32_t cardID = r.ReadInt32();
-        const std::int32_t uID = r.ReadInt32();
-        pBase = Held(cardID);
-        if (pBase) Manage::StuffUtility::OnEquipStuff(uID, cardID);
-    });
+    return RecvWear(reader, pBase, &Manage::StuffUtility::OnEquipStuff);
 }
 
 Result GProtocol::OnRecv_A_PLAYER_STUFF_UNEQUIP(PacketRead& reader, std::shared_ptr<PlayerBase>& pBase) {
-    return Recv(reader, {}, [&](PacketRead& r) {
-        const std::int32_t cardID = r.ReadInt32();
-        const std::int32_t uID = r.ReadInt32();
-        pBase = Held(cardID);
-        if (pBase) Manage::StuffUtility::UnEquipStuff(uID, cardID);
-    });
+    return RecvWear(reader, pBase, &Manage::StuffUtility::UnEquipStuff);
 }
 
 Result GProtocol::OnRecv_A_PLAYER_STUFF_MAKE(PacketRead& reader, std::shared_ptr<StuffBase>& stuff) {

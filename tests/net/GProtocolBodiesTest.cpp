@@ -1,5 +1,6 @@
 #include "net/GProtocol.h"
 
+#include "WaitingOverlay.h"
 #include "core/AssetLoader.h"
 #include "engine/asset/Resources.h"
 #include "engine/log/Debug.h"
@@ -102,10 +103,7 @@ protected:
         Engine::Debug::SetConsoleEnabled(false);
         previousRoot_ = Engine::Resources::root();
         Engine::Resources::SetRoot(std::filesystem::path(VESK_SOURCE_DIR) / "data" / "resources");
-        Engine::GameObject* overlay = Engine::GameObject::Create("Overlay");
-        overlay->AddComponent<Engine::RectTransform>();
-        WaitingUI::main = UIBase::MakeUI<WaitingUI>(overlay, UIResc("Common", "WaitingUI"), false);
-        ASSERT_TRUE(WaitingUI::main);
+        ASSERT_TRUE(MakeWaitingOverlay());
         Reset();
     }
     void TearDown() override {

@@ -1,5 +1,6 @@
 #include "net/GProtocol.h"
 
+#include "WaitingOverlay.h"
 #include "LocalServerSession.h"
 #include "NetworkFixture.h"
 #include "club/records/BatterRecord.h"
@@ -36,10 +37,7 @@ protected:
         NetworkFixture::SetUp();
         previousRoot_ = Engine::Resources::root();
         Engine::Resources::SetRoot(std::filesystem::path(VESK_SOURCE_DIR) / "data" / "resources");
-        Engine::GameObject* overlay = Engine::GameObject::Create("Overlay");
-        overlay->AddComponent<Engine::RectTransform>();
-        WaitingUI::main = UIBase::MakeUI<WaitingUI>(overlay, UIResc("Common", "WaitingUI"), false);
-        ASSERT_TRUE(WaitingUI::main);
+        ASSERT_TRUE(MakeWaitingOverlay());
         server = std::make_unique<DevServer::LocalServer>(SessionServerOptions(persistent / "server"));
         manager->UpdateAddress(SERVER_TYPE::GSERVER, "127.0.0.1", static_cast<std::uint16_t>(server->gamePort()));
         manager->CallBackRecv([this](PROTOCOL_TYPE type, Net::PacketRead& reader) {

@@ -8,48 +8,26 @@
 #include "club/teambuff/TeamBuffManager.h"
 #include "club/teambuff/TeamUpgradeManager.h"
 #include "club/uniform/TeamUniformManager.h"
-#include "core/AppTables.h"
-#include "core/AssetLoader.h"
-#include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
-#include "engine/loop/Application.h"
 #include "net/GServer.h"
 #include "net/Packet.h"
+#include "tests/match/setup/SampleTablesFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <string>
 
 namespace NetTest {
 
 // The committed sample tables loaded as at login, and the club's managers prepared empty as
 // AppData prepares them, so the codecs fill them as after a real login.
-class LoadFixture : public ::testing::Test {
+class LoadFixture : public SampleTablesFixture {
 protected:
     void SetUp() override {
-        Engine::Debug::SetConsoleEnabled(false);
-        Engine::Application::Reset();
-        AssetLoader::Destroy();
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(fs::path(VESK_SOURCE_DIR) / "data/bundles/tbl")) {
-            if (entry.path().extension() != ".csv") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            const std::string name = entry.path().stem().string();
-            AssetLoader::resc().AddResc("TBL/" + name, std::make_shared<Engine::TextAsset>(name, text));
-        }
-        AppTables::Initialize();
+        SampleTablesFixture::SetUp();
         PrepareManagers();
     }
     void TearDown() override {
         DestroyManagers();
-        AppTables::Destroy();
-        AssetLoader::Destroy();
-        Engine::Application::Reset();
+        SampleTablesFixture::TearDown();
         Packet::UnlockAll();
         Engine::Debug::SetConsoleEnabled(true);
     }
