@@ -1,3 +1,4 @@
+#include "bench/DevServerBench.h"
 #include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
 #include "net/FrameCodec.h"
@@ -56,15 +57,8 @@ bool Handshake(int port) {
 void BM_DevServerHandshake(benchmark::State& state) {
     Engine::Debug::SetConsoleEnabled(false);
     const auto folder = std::filesystem::temp_directory_path() / ("vesk-bench-handshake-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "patch.json") << R"({"patchData":[]})";
     {
-        DevServer::LocalServerOptions options;
-        options.data = folder;
-        options.content = folder;
-        options.files = std::filesystem::path(VESK_SOURCE_DIR) / "data" / "server";
-        options.versionShort = "100";
-        DevServer::LocalServer server(std::move(options));
+        DevServer::LocalServer server(Bench::DevServerOptions(folder));
         std::int64_t refused = 0;
         for (auto _ : state) {
             if (!Handshake(server.gamePort())) ++refused;

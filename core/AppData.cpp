@@ -11,6 +11,7 @@
 #include "club/account/UserInfo.h"
 #include "club/campaign/CampaignManager.h"
 #include "club/collection/CardManager.h"
+#include "club/goods/ProductManager.h"
 #include "club/goods/ShopManager.h"
 #include "club/items/ItemManager.h"
 #include "club/mail/MailManager.h"
@@ -52,6 +53,7 @@ constexpr AppData::Step initializeSteps[] = {
     {"TeamUniformManager", [] { TeamUniformManager::Inst().Initialize(); }},
     {"TeamUpgradeManager", [] { TeamUpgradeManager::Inst().Initialize(); }},
     {"TeamBuffManager", [] { TeamBuffManager::Inst().Initialize(); }},
+    {"ProductManager", [] { ProductManager::Inst().Initialize(); }},
     {"SeasonManager", [] { SeasonManager::Inst().Initialize(); }},
     {"StuffManager", [] { StuffManager::Initialize(); }},
     {"CampaignManager", [] { CampaignManager::Inst().Initialize(); }},
@@ -73,6 +75,7 @@ constexpr AppData::Step destroySteps[] = {
     {"MailManager", [] { MailManager::Inst().Destroy(); }},
     {"TeamUpgradeManager", [] { TeamUpgradeManager::Inst().Destroy(); }},
     {"TeamBuffManager", [] { TeamBuffManager::Inst().Destroy(); }},
+    {"ProductManager", [] { ProductManager::Inst().Destroy(); }},
     {"SeasonManager", [] { SeasonManager::Inst().Destroy(); }},
     {"StuffManager", [] { StuffManager::Destroy(); }},
     {"CampaignManager", [] { CampaignManager::Inst().Destroy(); }},

@@ -25,6 +25,9 @@ const char* DevServerCommand::HelpText() {
            "  --content DIR     the pack output to publish: patch.json and its bundles (default: the build folder's bundles)\n"
            "  --files DIR       config.json and the files it names (default: data/server of the source)\n"
            "  --listen ADDR     address to listen on (default 127.0.0.1; anything else serves in clear)\n"
+           "  --developer ID    let the account of this identifier use the developer commands (repeatable)\n"
+           "  --min-version V   refuse logins of client versions below V\n"
+           "  --maintenance     admit only whitelisted accounts\n"
            "  --help            show this text\n"
            "The ports are printed once the servers listen; the server runs until interrupted.\n";
 }
@@ -54,6 +57,14 @@ std::string DevServerCommand::Parse(const std::vector<std::string>& args, LocalS
         } else if (arg == "--data" || arg == "--content" || arg == "--files") {
             if (!next() || value.empty()) return arg + " needs a folder";
             (arg == "--data" ? options.data : arg == "--content" ? options.content : options.files) = value;
+        } else if (arg == "--developer") {
+            if (!next() || value.empty()) return "--developer needs an account identifier";
+            options.developers.push_back(value);
+        } else if (arg == "--min-version") {
+            if (!next() || value.empty()) return "--min-version needs a version";
+            options.rules.minimumVersion = value;
+        } else if (arg == "--maintenance") {
+            options.rules.maintenance = true;
         } else if (arg == "--listen") {
             if (!next() || value.empty()) return "--listen needs an address";
             options.listen = value;

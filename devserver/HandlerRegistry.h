@@ -85,6 +85,10 @@ using Handler = std::function<void(HandlerCall&)>;
 class HandlerRegistry {
 public:
     void Add(std::uint16_t requestNumber, Handler handler) { handlers_[requestNumber] = std::move(handler); }
+    // The other registry's handlers replace these of the same number.
+    void Override(const HandlerRegistry& other) {
+        for (const auto& [number, handler] : other.handlers_) handlers_[number] = handler;
+    }
     const Handler* Find(std::uint16_t requestNumber) const {
         const auto it = handlers_.find(requestNumber);
         return it == handlers_.end() ? nullptr : &it->second;

@@ -11,6 +11,7 @@
 
 #include <asio.hpp>
 
+#include <future>
 #include <thread>
 
 namespace DevServer {
@@ -28,7 +29,9 @@ std::string Advertised(const std::string& listen) {
 struct LocalServer::Running {
     explicit Running(LocalServerOptions& options)
         : store(options.data / DatabaseName),
-          game(io, {Net::SERVER_TYPE::GSERVER, options.gameHandlers, store}, options.listen, options.gamePort),
+          tables(options.tables.empty() ? options.files.parent_path() / "bundles" / "tbl" : options.tables),
+          gameHandlers(BuildHandlers(options)),
+          game(io, {Net::SERVER_TYPE::GSERVER, gameHandlers, store}, options.listen, options.gamePort),
           match(io, {Net::SERVER_TYPE::ASERVER, options.matchHandlers, store}, options.listen, options.matchPort),
           site(BuildSite(options, game.port()), options.listen, options.httpPort),
           work(asio::make_work_guard(io)),
@@ -41,6 +44,15 @@ struct LocalServer::Running {
         });
         work.reset();
         thread.join();
+    }
+
+    HandlerRegistry BuildHandlers(const LocalServerOptions& options) {
+        HandlerRegistry handlers;
+        GameServiceParts parts{tables, options.rules, [address = Advertised(options.listen)] { return address; },
+                               [this] { return game.port(); }};
+        GameService::Register(handlers, parts);
+        handlers.Override(options.gameHandlers);
+        return handlers;
     }
 
     static SiteTable BuildSite(const LocalServerOptions& options, int gamePort) {
@@ -59,6 +71,8 @@ struct LocalServer::Running {
     }
 
     Store store;
+    ServerTables tables;
+    HandlerRegistry gameHandlers;
     asio::io_context io;
     TcpServer game;
     TcpServer match;
@@ -70,6 +84,7 @@ struct LocalServer::Running {
 LocalServer::LocalServer(LocalServerOptions options) : options_(std::move(options)) {
     std::filesystem::create_directories(options_.data);
     running_ = std::make_unique<Running>(options_);
+    for (const std::string& identifier : options_.developers) SetDeveloper(identifier, true);
 }
 
 LocalServer::~LocalServer() = default;
@@ -86,6 +101,20 @@ void LocalServer::Configure(SiteConfig site) {
 std::vector<std::string> LocalServer::requests() const { return running_->site.requests(); }
 
 void LocalServer::ClearRequests() { running_->site.ClearRequests(); }
+
+void LocalServer::SetDeveloper(std::string_view identifier, bool developer) {
+    // The I/O thread owns the store: the change runs there and this call waits for it.
+    std::promise<void> done;
+    asio::post(running_->io, [&] {
+        try {
+            running_->store.InTransaction([&] { GameService::SetDeveloper(running_->store, identifier, developer); });
+            done.set_value();
+        } catch (...) {
+            done.set_exception(std::current_exception());
+        }
+    });
+    done.get_future().get();
+}
 
 std::string LocalServer::baseAddress() const {
     return "http://" + Advertised(options_.listen) + ":" + std::to_string(httpPort()) + "/zorb";

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "devserver/GameService.h"
 #include "devserver/HandlerRegistry.h"
 #include "devserver/SiteTable.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace DevServer {
@@ -25,6 +27,10 @@ struct LocalServerOptions {
     std::filesystem::path files;     // config.json and the files it names
     std::string versionShort;        // empty: the app's version without dots
     SiteConfig site;                 // a run's changes to the published configuration
+    std::filesystem::path tables;    // the design tables' CSV files; empty: bundles/tbl beside `files`
+    GameRules rules;
+    std::vector<std::string> developers;  // account identifiers marked developers at start
+    // Handlers of the same number replace the game server's own (tests).
     HandlerRegistry gameHandlers;
     HandlerRegistry matchHandlers;
 };
@@ -47,6 +53,8 @@ public:
     int matchPort() const;
     // The configuration base address the client's Config::svrName takes, "http://127.0.0.1:P/zorb".
     std::string baseAddress() const;
+    // Marks the account of the identifier a developer, in a transaction of its own.
+    void SetDeveloper(std::string_view identifier, bool developer);
 
     // Test API: publishes the configuration again with these changes (service value, maintenance,
     // whitelist, file names, files that answer 404, an empty body or bad JSON). Throws

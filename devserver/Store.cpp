@@ -34,6 +34,11 @@ Statement& Statement::Bind(int index, std::string_view text) {
     return *this;
 }
 
+Statement& Statement::BindReal(int index, double value) {
+    if (sqlite3_bind_double(stmt_, index, value) != SQLITE_OK) Fail(db_, "bind");
+    return *this;
+}
+
 Statement& Statement::BindBlob(int index, std::span<const std::uint8_t> bytes) {
     if (sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) != SQLITE_OK)
         Fail(db_, "bind");
@@ -48,6 +53,8 @@ bool Statement::Step() {
 }
 
 std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+double Statement::Real(int column) const { return sqlite3_column_double(stmt_, column); }
 
 std::string Statement::Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
@@ -85,6 +92,39 @@ const std::vector<std::string_view>& Store::Migrations() {
         "CREATE TABLE season (user_key INTEGER NOT NULL REFERENCES accounts(user_key), season_id INTEGER NOT NULL,"
         " state INTEGER NOT NULL DEFAULT 0, wins INTEGER NOT NULL DEFAULT 0, losses INTEGER NOT NULL DEFAULT 0,"
         " PRIMARY KEY (user_key, season_id));",
+        // 4: the account's flags, the club's state and what the four login loads carry.
+        "ALTER TABLE accounts ADD COLUMN developer INTEGER NOT NULL DEFAULT 0;"
+        "ALTER TABLE accounts ADD COLUMN blocked INTEGER NOT NULL DEFAULT 0;"
+        "ALTER TABLE accounts ADD COLUMN whitelisted INTEGER NOT NULL DEFAULT 0;"
+        "ALTER TABLE clubs ADD COLUMN team_group INTEGER NOT NULL DEFAULT 0;"
+        "ALTER TABLE clubs ADD COLUMN badge_id INTEGER NOT NULL DEFAULT 0;"
+        "ALTER TABLE clubs ADD COLUMN select_roster INTEGER NOT NULL DEFAULT 1;"
+        "ALTER TABLE clubs ADD COLUMN name_changes INTEGER NOT NULL DEFAULT 0;"
+        "ALTER TABLE clubs ADD COLUMN rating INTEGER NOT NULL DEFAULT 0;"
+        "ALTER TABLE clubs ADD COLUMN created REAL NOT NULL DEFAULT 0;"
+        "CREATE TABLE club_cards (user_key INTEGER NOT NULL REFERENCES accounts(user_key), player_id INTEGER NOT NULL,"
+        " count INTEGER NOT NULL DEFAULT 1, enchant INTEGER NOT NULL DEFAULT 1, exp INTEGER NOT NULL DEFAULT 0,"
+        " is_new INTEGER NOT NULL DEFAULT 1, acquired REAL NOT NULL DEFAULT 0, locked INTEGER NOT NULL DEFAULT 0,"
+        " skill0 INTEGER NOT NULL DEFAULT 0, skill1 INTEGER NOT NULL DEFAULT 0, skill2 INTEGER NOT NULL DEFAULT 0,"
+        " skill3 INTEGER NOT NULL DEFAULT 0, skill4 INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_key, player_id));"
+        "CREATE TABLE card_tendency (user_key INTEGER NOT NULL REFERENCES accounts(user_key), player_id INTEGER NOT NULL,"
+        " node INTEGER NOT NULL, points INTEGER NOT NULL, PRIMARY KEY (user_key, player_id, node));"
+        "CREATE TABLE club_rosters (user_key INTEGER NOT NULL REFERENCES accounts(user_key), roster_no INTEGER NOT NULL,"
+        " uniform_id INTEGER NOT NULL DEFAULT 0, buff0 INTEGER NOT NULL DEFAULT 0, buff1 INTEGER NOT NULL DEFAULT -1,"
+        " buff2 INTEGER NOT NULL DEFAULT -1, buff3 INTEGER NOT NULL DEFAULT -1, PRIMARY KEY (user_key, roster_no));"
+        "CREATE TABLE lineups (user_key INTEGER NOT NULL REFERENCES accounts(user_key), roster_no INTEGER NOT NULL,"
+        " idx INTEGER NOT NULL, position INTEGER NOT NULL, card_id INTEGER NOT NULL,"
+        " PRIMARY KEY (user_key, roster_no, idx));"
+        "CREATE TABLE stuff (uid INTEGER PRIMARY KEY AUTOINCREMENT, user_key INTEGER NOT NULL REFERENCES accounts(user_key),"
+        " stuff_id INTEGER NOT NULL, owner INTEGER NOT NULL DEFAULT 0, stats BLOB NOT NULL DEFAULT x'');"
+        "CREATE TABLE uniforms (user_key INTEGER NOT NULL REFERENCES accounts(user_key), uniform_id INTEGER NOT NULL,"
+        " unlimit INTEGER NOT NULL DEFAULT 2, seconds INTEGER NOT NULL DEFAULT -1, PRIMARY KEY (user_key, uniform_id));"
+        "CREATE TABLE team_decks (user_key INTEGER NOT NULL REFERENCES accounts(user_key), deck_id INTEGER NOT NULL,"
+        " PRIMARY KEY (user_key, deck_id));"
+        "CREATE TABLE team_upgrades (user_key INTEGER NOT NULL REFERENCES accounts(user_key), rune_id INTEGER NOT NULL,"
+        " state INTEGER NOT NULL, seconds INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_key, rune_id));"
+        "CREATE TABLE team_buffs (user_key INTEGER NOT NULL REFERENCES accounts(user_key), buff_id INTEGER NOT NULL,"
+        " state INTEGER NOT NULL, seconds INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_key, buff_id));",
     };
     return migrations;
 }

@@ -25,12 +25,14 @@ public:
 
     Statement& Bind(int index, std::int64_t value);
     Statement& Bind(int index, std::string_view text);
+    Statement& BindReal(int index, double value);
     Statement& BindBlob(int index, std::span<const std::uint8_t> bytes);
     // True while a row is on hand; throws Engine::Exception on an error.
     bool Step();
     void Run() { while (Step()) {} }
     std::int64_t Int(int column) const;
     std::string Text(int column) const;
+    double Real(int column) const;
 
 private:
     sqlite3* db_ = nullptr;

@@ -9,9 +9,9 @@
 namespace Net {
 
 // The developer console's road to the game server: R_CHEAT out with the command line, and the
-// text of an accepted command back from A_CHEAT. The transport binds `transport` when the
-// protocol codecs land, and the answer's codec calls OnRecv_A_CHEAT. Until then a send is
-// refused with Failed and logged, and no answer ever arrives.
+// text of an accepted command back from A_CHEAT. The process-wide network manager binds
+// `transport` to the codec when it is initialised; before that a send is refused with Failed
+// and logged. The answer's dispatch calls OnRecv_A_CHEAT.
 class CheatPacket {
 public:
     static Result OnSend_R_CHEAT(const std::string& text);

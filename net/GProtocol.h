@@ -15,11 +15,18 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class IRecord;
+class ItemBase;
 class NetworkManager;
 class PlayerBase;
+class StuffBase;
+class EffectPlayerEnchantInfo;
+class EffectSkillUpInfo;
+struct PlayerTendencyNodeData;
 
 namespace Net {
 
@@ -128,9 +135,84 @@ public:
 
     static NetworkManager& netMgr();
 
+    // Account, user and developer commands.
+    struct LoginFields {
+        std::string userID;  // the account identifier: never logged
+        std::string version;
+        std::string deviceName;
+        std::int32_t market = 0;
+        std::int32_t language = 0;
+        std::int32_t pushOption = 0;
+        double deviceTime = 0;  // OLE automation date
+    };
+    static Result OnSend_R_ACCOUNT_LOGIN(const LoginFields& login);
+    // The match-server form: the same fields, then the match uid.
+    static Result OnSend_R_ACCOUNT_LOGIN(const LoginFields& login, std::int32_t matchUID);
+    static Result OnRecv_A_ACCOUNT_LOGIN(PacketRead& reader);
+    static Result OnSend_R_ACCOUNT_CREATE(std::int32_t teamGroupTID);
+    static Result OnRecv_A_ACCOUNT_CREATE(PacketRead& reader);
+    static Result OnRecv_E_ACCOUNT_LOGOUT(PacketRead& reader, std::uint8_t& logoutType);
+    static Result OnSend_R_USER_NAME(std::string_view name);
+    static Result OnRecv_A_USER_NAME(PacketRead& reader);
+    static Result OnSend_R_CHEAT(const std::string& command);
+    static Result OnRecv_A_CHEAT(PacketRead& reader, std::string& cheat);
+
+    // The login bulk loads; each counts one load, whatever it skipped.
+    static Result OnRecv_E_LOAD_GAMEDATA(PacketRead& reader);
+    static Result OnRecv_E_LOAD_ITEMDATA(PacketRead& reader);
+    static Result OnRecv_E_LOAD_BUFFDATA(PacketRead& reader);
+    static Result OnRecv_E_LOAD_CARDDATA(PacketRead& reader);
+
+    // Player cards.
+    static Result OnSend_R_PLAYER_LOCK(bool lock, const std::vector<std::int32_t>& cardIDs);
+    static Result OnSend_R_PLAYER_TENDENCY_NEW(std::int32_t cardID, std::int32_t nodeNo);
+    static Result OnSend_R_PLAYER_TENDENCY_LEVELUP(std::int32_t cardID, std::int32_t nodeNo);
+    static Result OnSend_R_PLAYER_TENDENCY_LINE_NEW(std::int32_t cardID, std::int32_t targetNodeNo);
+    static Result OnSend_R_PLAYER_TENDENCY_CLEAR(std::int32_t cardID, std::int32_t itemTID);
+    static Result OnSend_R_PLAYER_ENCHANT_UP(std::int32_t cardID);
+    static Result OnSend_R_PLAYER_STUFF_EQUIP(std::int32_t cardID, std::int32_t stuffUID);
+    static Result OnSend_R_PLAYER_STUFF_UNEQUIP(std::int32_t cardID, std::int32_t stuffUID);
+    static Result OnSend_R_PLAYER_STUFF_MAKE(std::int32_t makeTID);
+    static Result OnSend_R_PLAYER_STUFF_RELEASE(std::int32_t stuffUID);
+    static Result OnRecv_A_PLAYER_LOCK(PacketRead& reader, std::vector<std::shared_ptr<PlayerBase>>& lstBase);
+    static Result OnRecv_A_PLAYER_TENDENCY_NEW(PacketRead& reader);
+    static Result OnRecv_A_PLAYER_TENDENCY_LEVELUP(PacketRead& reader);
+    static Result OnRecv_A_PLAYER_TENDENCY_LINE_NEW(PacketRead& reader, const PlayerTendencyNodeData*& data);
+    static Result OnRecv_A_PLAYER_TENDENCY_CLEAR(PacketRead& reader);
+    static Result OnRecv_A_PLAYER_ENCHANT_UP(PacketRead& reader, std::shared_ptr<PlayerBase>& pBase,
+                                             EffectSkillUpInfo& skillUpInfo, EffectPlayerEnchantInfo& info);
+    static Result OnRecv_A_PLAYER_STUFF_EQUIP(PacketRead& reader, std::shared_ptr<PlayerBase>& pBase);
+    static Result OnRecv_A_PLAYER_STUFF_UNEQUIP(PacketRead& reader, std::shared_ptr<PlayerBase>& pBase);
+    static Result OnRecv_A_PLAYER_STUFF_MAKE(PacketRead& reader, std::shared_ptr<StuffBase>& stuff);
+    static Result OnRecv_A_PLAYER_STUFF_RELEASE(PacketRead& reader, std::vector<std::shared_ptr<ItemBase>>& lstBase);
+
+    // Rosters and lineups.
+    struct LineupSlot {
+        std::uint8_t index = 0;
+        std::int32_t cardID = 0;
+        std::uint8_t position = 0;  // a PlayerPosition value
+    };
+    static Result OnSend_R_ROSTER_CHANGE(std::uint8_t rosterNo);
+    static Result OnSend_R_ROSTER_COPY(std::uint8_t sourceNo, std::uint8_t destNo);
+    static Result OnSend_R_LINEUP_CHANGE_PLAYER(std::int32_t cardID, std::uint8_t rosterNo, std::uint8_t index,
+                                                std::uint8_t position);
+    static Result OnSend_R_LINEUP_SWAP_LINEINDEX(std::uint8_t rosterNo, std::uint8_t firstIndex, std::uint8_t secondIndex);
+    static Result OnSend_R_LINEUP_SWAP_PLAYER(std::uint8_t rosterNo, std::int32_t firstCardID, std::int32_t secondCardID);
+    static Result OnSend_R_LINEUP_SWAP_POSITION(std::uint8_t rosterNo, std::int32_t firstCardID, std::int32_t secondCardID);
+    static Result OnSend_R_LINEUP_OPTIMIZE(std::uint8_t rosterNo, const std::vector<LineupSlot>& slots);
+    static Result OnRecv_A_ROSTER_CHANGE(PacketRead& reader);
+    static Result OnRecv_A_ROSTER_COPY(PacketRead& reader);
+    static Result OnRecv_A_LINEUP_CHANGE_PLAYER(PacketRead& reader);
+    static Result OnRecv_A_LINEUP_SWAP_LINEINDEX(PacketRead& reader);
+    static Result OnRecv_A_LINEUP_SWAP_PLAYER(PacketRead& reader);
+    static Result OnRecv_A_LINEUP_SWAP_POSITION(PacketRead& reader);
+    static Result OnRecv_A_LINEUP_OPTIMIZE(PacketRead& reader);
+
 private:
     static bool Lock(const SendSpec& spec);
     static void Unlock(const PacketRead& reader);
+    // The three swap answers share one layout.
+    static Result RecvLineupPair(PacketRead& reader);
 };
 
 }  // namespace Net

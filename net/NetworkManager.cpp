@@ -6,6 +6,8 @@
 #include "engine/object/Object.h"
 #include "engine/platform/Dns.h"
 #include "engine/platform/WallClock.h"
+#include "net/CheatPacket.h"
+#include "net/GProtocol.h"
 #include "net/NetConnect.h"
 #include "net/NetworkConstants.h"
 #include "net/PacketRead.h"
@@ -29,6 +31,9 @@ NetworkManager::~NetworkManager() { Release(); }
 
 void NetworkManager::Initialize(INetworkAction* networkAction) {
     Release();
+    // The developer console's commands travel on the game server of the process-wide manager,
+    // the one the codecs queue on.
+    if (this == &Inst()) Net::CheatPacket::transport = [](const std::string& text) { return Net::GProtocol::OnSend_R_CHEAT(text); };
     for (auto& slot : m_NetworkSocket) slot.reset();
     socketsMade_ = true;
     bReconnecting = {};

@@ -107,6 +107,10 @@ void UserInfo::SetAccountName(std::string_view name) {
     if (Inst().account_) Inst().account_->accountName = std::string(name);
 }
 
+void UserInfo::SetAccountRating(int rating) {
+    if (Inst().account_) Inst().account_->accountRating = rating;
+}
+
 void UserInfo::Reset() {
     UserInfo& self = Inst();
     if (self.account_) self.account_->Reset();

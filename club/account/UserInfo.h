@@ -60,6 +60,7 @@ public:
     // Profile and nation are not kept.
     static void SetAccountInfo(int accountID, std::string_view name, int profileID, int nationID, std::int64_t exp);
     static void SetAccountName(std::string_view name);
+    static void SetAccountRating(int rating);
     static void Reset();
     static void Clear();
 

@@ -73,12 +73,12 @@ TEST(AppDataSteps, ManagersStartAndStopInTheLoginOrder) {
               (std::vector<std::string>{"AppTables", "AppSound", "ColorRegister", "UserInfo", "UserTeamManager",
                                         "ItemManager", "MailManager", "ShopManager", "RecordManager",
                                         "GameNotiManager", "EventActionManager", "TeamUniformManager",
-                                        "TeamUpgradeManager", "TeamBuffManager", "SeasonManager", "StuffManager",
-                                        "CampaignManager", "CardManager"}));
+                                        "TeamUpgradeManager", "TeamBuffManager", "ProductManager", "SeasonManager",
+                                        "StuffManager", "CampaignManager", "CardManager"}));
     // The shop and uniform managers are never torn down: their start-up replaces their lists.
     EXPECT_EQ(names(AppData::DestroySteps()),
               (std::vector<std::string>{"AppTables", "AppMove", "AppSound", "ColorRegister", "UserInfo",
                                         "UserTeamManager", "ItemManager", "MailManager", "TeamUpgradeManager",
-                                        "TeamBuffManager", "SeasonManager", "StuffManager", "CampaignManager",
-                                        "CardManager"}));
+                                        "TeamBuffManager", "ProductManager", "SeasonManager", "StuffManager",
+                                        "CampaignManager", "CardManager"}));
 }

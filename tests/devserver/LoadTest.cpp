@@ -1,5 +1,6 @@
 #include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
+#include "net/PROTOCOL_TYPE.h"
 
 #include "DevServerFixture.h"
 
@@ -11,8 +12,36 @@
 
 namespace {
 
-// 200 clients at once, each: handshake, three heartbeats, the configuration and the patch list.
-// Every step waits at most a few seconds, so a lost answer fails the count, not the clock.
+// The answer of the given number, skipping nothing: false when another frame came first.
+bool Expect(DevServerTest::TestClient& client, Net::PROTOCOL_TYPE type, int result = -1) {
+    const auto frame = client.Receive();
+    if (!frame || frame->packetType != static_cast<std::uint16_t>(type)) return false;
+    return result < 0 || (!frame->body.empty() && frame->body[0] == result);
+}
+
+// A new account's login (code 4), its club, and the four loads in their numbered order.
+bool LogInAndLoad(DevServerTest::TestClient& client, int i) {
+    Net::PacketWriter login(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_ACCOUNT_LOGIN), Net::PACKET_ENCRYPT_TYPE::pET_AES);
+    login.SerializeA("load-client-" + std::to_string(i));
+    login.SerializeA("1.0.0");
+    login.SerializeA("load");
+    for (int field = 0; field < 3; ++field) login.Serialize(std::int32_t{0});
+    login.Serialize(46000.0);
+    client.Send(login);
+    if (!Expect(client, Net::PROTOCOL_TYPE::A_ACCOUNT_LOGIN, 4)) return false;
+    Net::PacketWriter create(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_ACCOUNT_CREATE));
+    create.Serialize(std::int32_t{1});
+    client.Send(create);
+    if (!Expect(client, Net::PROTOCOL_TYPE::A_ACCOUNT_CREATE, 0)) return false;
+    for (auto load : {Net::PROTOCOL_TYPE::E_LOAD_GAMEDATA, Net::PROTOCOL_TYPE::E_LOAD_ITEMDATA, Net::PROTOCOL_TYPE::E_LOAD_BUFFDATA,
+                      Net::PROTOCOL_TYPE::E_LOAD_CARDDATA})
+        if (!Expect(client, load)) return false;
+    return true;
+}
+
+// 200 clients at once, each: handshake, three heartbeats, the configuration and the patch list,
+// then a login with its club and the four loads. Every step waits at most a few seconds, so a
+// lost answer fails the count, not the clock.
 TEST(DevServerLoad, TwoHundredConcurrentClientsAreAllServed) {
     Engine::Debug::SetConsoleEnabled(false);
     DevServerTest::TempFolder folder("load");
@@ -22,7 +51,7 @@ TEST(DevServerLoad, TwoHundredConcurrentClientsAreAllServed) {
     std::vector<std::thread> clients;
     clients.reserve(Clients);
     for (int i = 0; i < Clients; ++i) {
-        clients.emplace_back([&] {
+        clients.emplace_back([&, i] {
             try {
                 DevServerTest::TestClient client(server.gamePort());
                 const auto hello = client.Handshake();
@@ -36,6 +65,7 @@ TEST(DevServerLoad, TwoHundredConcurrentClientsAreAllServed) {
                 }
                 if (DevServerTest::HttpGet(server.baseAddress() + "/100/Other/config.json").status != 200) return;
                 if (DevServerTest::HttpGet(server.baseAddress() + "/100/Other/patch.json").status != 200) return;
+                if (!LogInAndLoad(client, i)) return;
                 ++served;
             } catch (const std::exception&) {
             }

@@ -153,7 +153,7 @@ TEST_F(TcpServerTest, RequestsWithoutHandlerGetTheirAnswerWithResult255) {
         std::uint16_t request;
     };
     const Case cases[] = {
-        {server->gamePort(), static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_ACCOUNT_LOGIN)},
+        {server->gamePort(), static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_MAIL_LIST)},
         {server->gamePort(), static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_TEAM_DECK_OPEN)},
         {server->matchPort(), static_cast<std::uint16_t>(Net::PROTOCOL_TYPE_AX::R_USER_JOIN)},
     };

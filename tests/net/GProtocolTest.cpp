@@ -1,5 +1,6 @@
 #include "net/GProtocol.h"
 
+#include "WaitingOverlay.h"
 #include "LocalServerSession.h"
 #include "NetworkFixture.h"
 #include "club/records/BatterRecord.h"
@@ -28,18 +29,15 @@ using Net::SERVER_TYPE;
 
 constexpr PROTOCOL_TYPE Request = PROTOCOL_TYPE::R_PLAYER_LOCK;
 
-// The codec steps against the local server, which answers a request it does not serve with the
-// result 255, and the shipped waiting overlay.
+// The codec steps against the local server, which answers a card request before any login with
+// its failure code, and the shipped waiting overlay.
 class GProtocolTest : public NetworkFixture {
 protected:
     void SetUp() override {
         NetworkFixture::SetUp();
         previousRoot_ = Engine::Resources::root();
         Engine::Resources::SetRoot(std::filesystem::path(VESK_SOURCE_DIR) / "data" / "resources");
-        Engine::GameObject* overlay = Engine::GameObject::Create("Overlay");
-        overlay->AddComponent<Engine::RectTransform>();
-        WaitingUI::main = UIBase::MakeUI<WaitingUI>(overlay, UIResc("Common", "WaitingUI"), false);
-        ASSERT_TRUE(WaitingUI::main);
+        ASSERT_TRUE(MakeWaitingOverlay());
         server = std::make_unique<DevServer::LocalServer>(SessionServerOptions(persistent / "server"));
         manager->UpdateAddress(SERVER_TYPE::GSERVER, "127.0.0.1", static_cast<std::uint16_t>(server->gamePort()));
         manager->CallBackRecv([this](PROTOCOL_TYPE type, Net::PacketRead& reader) {
@@ -101,7 +99,7 @@ TEST_F(GProtocolTest, ASendLocksThenShowsTheOverlayThenQueuesAndTheFailedAnswerR
 
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     const Result answer = answers.front();
-    EXPECT_EQ(answer.server(), 255);
+    EXPECT_EQ(answer.server(), static_cast<int>(DevServer::GameFailure::NoSession));
     EXPECT_EQ(answer.packetName(), "PROTOCOL_TYPE.A_PLAYER_LOCK");
     EXPECT_FALSE(fieldsRead);
     EXPECT_EQ(leftUnread, 0u);

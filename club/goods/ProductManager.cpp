@@ -1,0 +1,20 @@
+#include "club/goods/ProductManager.h"
+
+#include "engine/log/Debug.h"
+
+std::shared_ptr<Product> ProductManager::UpdateProduct(std::shared_ptr<Product> product) {
+    if (!product) return product;
+    if (!lstProduct) {
+        Engine::Debug::LogError("[ProductManager] product " + std::to_string(product->prdUID) + " before Initialize, not listed");
+        return product;
+    }
+    if (!FindProduct(product->prdUID)) lstProduct->push_back(product);
+    return product;
+}
+
+std::shared_ptr<Product> ProductManager::FindProduct(int prdUID) const {
+    if (!lstProduct) return nullptr;
+    for (const auto& product : *lstProduct)
+        if (product && product->prdUID == prdUID) return product;
+    return nullptr;
+}

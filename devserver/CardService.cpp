@@ -1,0 +1,223 @@
+#include "devserver/GameService.h"
+
+#include "devserver/Store.h"
+#include "net/PROTOCOL_TYPE.h"
+#include "net/PacketRead.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace DevServer {
+
+namespace {
+
+using Net::PROTOCOL_TYPE;
+
+constexpr std::int64_t TendencyClearGold = 1000;
+constexpr int SkillSlots = 5;
+constexpr int MaxPoints = 255;
+
+std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
+int Invalid() { return static_cast<int>(GameFailure::Invalid); }
+
+std::optional<int> NodePoints(const Store& store, std::int64_t userKey, std::int64_t cardID, std::int64_t node) {
+    Statement query = store.Prepare("SELECT points FROM card_tendency WHERE user_key = ?1 AND player_id = ?2 AND node = ?3");
+    query.Bind(1, userKey).Bind(2, cardID).Bind(3, node);
+    if (!query.Step()) return std::nullopt;
+    return static_cast<int>(query.Int(0));
+}
+
+void SetNode(Store& store, std::int64_t userKey, std::int64_t cardID, std::int64_t node, int points) {
+    store.Prepare("INSERT OR REPLACE INTO card_tendency (user_key, player_id, node, points) VALUES (?1, ?2, ?3, ?4)")
+        .Bind(1, userKey)
+        .Bind(2, cardID)
+        .Bind(3, node)
+        .Bind(4, points)
+        .Run();
+}
+
+struct Money {
+    std::int32_t gold = 0;
+    std::int32_t cash = 0;
+};
+
+Money ClubMoney(const Store& store, std::int64_t userKey) {
+    Statement query = store.Prepare("SELECT gold, cash FROM clubs WHERE user_key = ?1");
+    query.Bind(1, userKey);
+    if (!query.Step()) return {};
+    return {static_cast<std::int32_t>(query.Int(0)), static_cast<std::int32_t>(query.Int(1))};
+}
+
+void WriteMoney(Net::PacketWriter& writer, const Money& money) {
+    writer.Serialize(money.gold);
+    writer.Serialize(money.cash);
+}
+
+std::optional<std::int64_t> PieceOwner(const Store& store, std::int64_t userKey, std::int64_t uid) {
+    Statement query = store.Prepare("SELECT owner FROM stuff WHERE user_key = ?1 AND uid = ?2");
+    query.Bind(1, userKey).Bind(2, uid);
+    if (!query.Step()) return std::nullopt;
+    return query.Int(0);
+}
+
+void Lock(HandlerCall& call) {
+    const std::uint8_t flag = call.body.ReadByte();
+    std::vector<std::int32_t> ids(call.body.ReadByte());
+    for (std::int32_t& id : ids) id = call.body.ReadInt32();
+    const std::int64_t userKey = ClubUser(call);
+    if (!userKey) return;
+    std::vector<std::int32_t> held;
+    for (std::int32_t id : ids) {
+        if (!HeldCard(call.store, userKey, id)) continue;
+        call.store.Prepare("UPDATE club_cards SET locked = ?1 WHERE user_key = ?2 AND player_id = ?3")
+            .Bind(1, flag != 0 ? 1 : 0)
+            .Bind(2, userKey)
+            .Bind(3, id)
+            .Run();
+        held.push_back(id);
+    }
+    call.Answer([&](Net::PacketWriter& writer) {
+        writer.Serialize(flag);
+        writer.Serialize(static_cast<std::uint8_t>(held.size()));
+        for (std::int32_t id : held) writer.Serialize(id);
+    });
+}
+
+// New: the node must be new. Level: it must be held and below the top. Line: held or new.
+enum class NodeChange { New, Level, Line };
+
+void Tendency(HandlerCall& call, NodeChange change) {
+    const std::int32_t cardID = call.body.ReadInt32();
+    const std::int32_t node = call.body.ReadInt32();
+    const std::int64_t userKey = ClubUser(call);
+    if (!userKey) return;
+    if (!HeldCard(call.store, userKey, cardID) || node < 1) return call.Fail(Invalid());
+    const std::optional<int> points = NodePoints(call.store, userKey, cardID, node);
+    int next = 1;
+    if (change == NodeChange::New && points) return call.Fail(Invalid());
+    if (change == NodeChange::Level) {
+        if (!points || *points >= MaxPoints) return call.Fail(Invalid());
+        next = *points + 1;
+    }
+    if (change == NodeChange::Line && points) next = *points;
+    SetNode(call.store, userKey, cardID, node, next);
+    call.Answer([&](Net::PacketWriter& writer) {
+        writer.Serialize(cardID);
+        writer.Serialize(node);
+        if (change != NodeChange::New) writer.Serialize(static_cast<std::uint8_t>(next));
+        writer.Serialize(std::int32_t{0});
+    });
+}
+
+void TendencyClear(HandlerCall& call) {
+    const std::int32_t cardID = call.body.ReadInt32();
+    const std::int32_t itemTID = call.body.ReadInt32();
+    const std::int64_t userKey = ClubUser(call);
+    if (!userKey) return;
+    if (!HeldCard(call.store, userKey, cardID)) return call.Fail(Invalid());
+    std::int32_t remain = 0;
+    if (itemTID >= 1) {
+        Statement item = call.store.Prepare("SELECT count FROM items WHERE user_key = ?1 AND item_id = ?2");
+        item.Bind(1, userKey).Bind(2, itemTID);
+        if (!item.Step() || item.Int(0) < 1) return call.Fail(Invalid());
+        remain = static_cast<std::int32_t>(item.Int(0) - 1);
+        call.store.Prepare("UPDATE items SET count = ?1 WHERE user_key = ?2 AND item_id = ?3")
+            .Bind(1, remain)
+            .Bind(2, userKey)
+            .Bind(3, itemTID)
+            .Run();
+    } else {
+        if (ClubMoney(call.store, userKey).gold < TendencyClearGold) return call.Fail(Invalid());
+        call.store.Prepare("UPDATE clubs SET gold = gold - ?1 WHERE user_key = ?2").Bind(1, TendencyClearGold).Bind(2, userKey).Run();
+    }
+    call.store.Prepare("DELETE FROM card_tendency WHERE user_key = ?1 AND player_id = ?2").Bind(1, userKey).Bind(2, cardID).Run();
+    call.store.Prepare("UPDATE stuff SET owner = 0 WHERE user_key = ?1 AND owner = ?2").Bind(1, userKey).Bind(2, cardID).Run();
+    const Money money = ClubMoney(call.store, userKey);
+    call.Answer([&](Net::PacketWriter& writer) {
+        writer.Serialize(cardID);
+        writer.Serialize(itemTID);
+        writer.Serialize(remain);
+        WriteMoney(writer, money);
+    });
+}
+
+// One copy goes into the step; each step raises the next skill slot by one level.
+void Enchant(HandlerCall& call) {
+    const std::int32_t cardID = call.body.ReadInt32();
+    const std::int64_t userKey = ClubUser(call);
+    if (!userKey) return;
+    Statement card = call.store.Prepare(
+        "SELECT count, enchant, skill0, skill1, skill2, skill3, skill4 FROM club_cards WHERE user_key = ?1 AND player_id = ?2");
+    card.Bind(1, userKey).Bind(2, cardID);
+    if (!card.Step() || card.Int(0) < 2) return call.Fail(Invalid());
+    const std::int32_t copies = static_cast<std::int32_t>(card.Int(0) - 1);
+    const std::int32_t enchant = static_cast<std::int32_t>(card.Int(1) + 1);
+    const int slot = (enchant - 2) % SkillSlots;
+    const int level = std::min<int>(static_cast<int>(card.Int(2 + slot)) + 1, MaxPoints);
+    // The slot's column name comes from the fixed list, never from the request.
+    static const char* const columns[SkillSlots] = {"skill0", "skill1", "skill2", "skill3", "skill4"};
+    call.store.Prepare(std::string("UPDATE club_cards SET count = ?1, enchant = ?2, ") + columns[slot] +
+                       " = ?3 WHERE user_key = ?4 AND player_id = ?5")
+        .Bind(1, copies)
+        .Bind(2, enchant)
+        .Bind(3, level)
+        .Bind(4, userKey)
+        .Bind(5, cardID)
+        .Run();
+    call.Answer([&](Net::PacketWriter& writer) {
+        writer.Serialize(cardID);
+        writer.Serialize(copies);
+        writer.Serialize(enchant);
+        writer.Serialize(static_cast<std::uint8_t>(slot));
+        writer.Serialize(static_cast<std::uint8_t>(level));
+    });
+}
+
+void Wear(HandlerCall& call, bool equip) {
+    const std::int32_t cardID = call.body.ReadInt32();
+    const std::int32_t uid = call.body.ReadInt32();
+    const std::int64_t userKey = ClubUser(call);
+    if (!userKey) return;
+    const std::optional<std::int64_t> owner = PieceOwner(call.store, userKey, uid);
+    if (!owner || !HeldCard(call.store, userKey, cardID)) return call.Fail(Invalid());
+    if (!equip && *owner != cardID) return call.Fail(Invalid());
+    call.store.Prepare("UPDATE stuff SET owner = ?1 WHERE user_key = ?2 AND uid = ?3")
+        .Bind(1, equip ? cardID : 0)
+        .Bind(2, userKey)
+        .Bind(3, uid)
+        .Run();
+    call.Answer([&](Net::PacketWriter& writer) {
+        writer.Serialize(cardID);
+        writer.Serialize(uid);
+    });
+}
+
+void Release(HandlerCall& call) {
+    const std::int32_t uid = call.body.ReadInt32();
+    const std::int64_t userKey = ClubUser(call);
+    if (!userKey) return;
+    if (!PieceOwner(call.store, userKey, uid)) return call.Fail(Invalid());
+    call.store.Prepare("DELETE FROM stuff WHERE user_key = ?1 AND uid = ?2").Bind(1, userKey).Bind(2, uid).Run();
+    const Money money = ClubMoney(call.store, userKey);
+    call.Answer([&](Net::PacketWriter& writer) {
+        writer.Serialize(uid);
+        writer.Serialize(std::uint8_t{0});  // no materials back
+        WriteMoney(writer, money);
+    });
+}
+
+}  // namespace
+
+void GameService::RegisterCards(HandlerRegistry& registry, const GameServiceParts&) {
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_LOCK), Lock);
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_TENDENCY_NEW), [](HandlerCall& call) { Tendency(call, NodeChange::New); });
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_TENDENCY_LEVELUP), [](HandlerCall& call) { Tendency(call, NodeChange::Level); });
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_TENDENCY_LINE_NEW), [](HandlerCall& call) { Tendency(call, NodeChange::Line); });
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_TENDENCY_CLEAR), TendencyClear);
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_ENCHANT_UP), Enchant);
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_EQUIP), [](HandlerCall& call) { Wear(call, true); });
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_UNEQUIP), [](HandlerCall& call) { Wear(call, false); });
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_RELEASE), Release);
+}
+
+}  // namespace DevServer

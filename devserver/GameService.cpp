@@ -1,0 +1,288 @@
+#include "devserver/GameService.h"
+
+#include "devserver/ClubLoads.h"
+#include "devserver/SessionTable.h"
+#include "devserver/Store.h"
+#include "net/PROTOCOL_TYPE.h"
+#include "net/PacketRead.h"
+
+#include <chrono>
+#include <sstream>
+
+namespace DevServer {
+
+namespace {
+
+using Net::PROTOCOL_TYPE;
+
+constexpr std::size_t MaxNameUnits = 16;
+
+std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
+
+std::vector<int> VersionParts(std::string_view version) {
+    std::vector<int> parts;
+    int value = 0;
+    bool any = false;
+    for (char c : version) {
+        if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+            any = true;
+        } else if (c == '.') {
+            parts.push_back(value);
+            value = 0;
+        }
+    }
+    if (any || !parts.empty()) parts.push_back(value);
+    return parts;
+}
+
+bool VersionAtLeast(std::string_view version, std::string_view minimum) {
+    if (minimum.empty()) return true;
+    std::vector<int> have = VersionParts(version);
+    std::vector<int> need = VersionParts(minimum);
+    const std::size_t size = std::max(have.size(), need.size());
+    have.resize(size);
+    need.resize(size);
+    return have >= need;
+}
+
+double OADateNow() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(now).count() / 86400.0 + 25569.0;
+}
+
+std::string TrimSpace(std::string_view text) {
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && space(text[begin])) ++begin;
+    while (end > begin && space(text[end - 1])) --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
+// UTF-16 code units of UTF-8 text: four-byte sequences take two.
+std::size_t Utf16Units(std::string_view text) {
+    std::size_t units = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) ++units;
+        if ((c & 0xF8) == 0xF0) ++units;
+    }
+    return units;
+}
+
+void SendLoads(HandlerCall& call, std::int64_t userKey) {
+    call.Send(ClubLoads::GameData, ClubLoads::WriteGameData(call.store, userKey));
+    call.Send(ClubLoads::ItemData, ClubLoads::WriteItemData(call.store, userKey));
+    call.Send(ClubLoads::BuffData, ClubLoads::WriteBuffData(call.store, userKey));
+    call.Send(ClubLoads::CardData, ClubLoads::WriteCardData(call.store, userKey));
+}
+
+bool HasClub(const Store& store, std::int64_t userKey) {
+    Statement query = store.Prepare("SELECT 1 FROM clubs WHERE user_key = ?1");
+    query.Bind(1, userKey);
+    return query.Step();
+}
+
+void Login(HandlerCall& call, const GameServiceParts& parts) {
+    // The identifier is hashed at once and goes nowhere else.
+    const std::string key = Store::AccountKey(call.body.ReadStringA());
+    const std::string version = call.body.ReadStringA();
+    call.body.ReadStringA();  // device name
+    call.body.ReadInt32();    // market
+    call.body.ReadInt32();    // language
+    call.body.ReadInt32();    // push option
+    call.body.ReadDouble();   // device time
+    if (!VersionAtLeast(version, parts.rules.minimumVersion)) return call.Fail(static_cast<int>(LoginCode::OldVersion));
+
+    call.store.Prepare("INSERT OR IGNORE INTO accounts (account_key, created_at) VALUES (?1, ?2)")
+        .Bind(1, key)
+        .Bind(2, static_cast<std::int64_t>(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())))
+        .Run();
+    Statement account = call.store.Prepare("SELECT user_key, blocked, whitelisted FROM accounts WHERE account_key = ?1");
+    account.Bind(1, key);
+    if (!account.Step()) throw std::runtime_error("account row missing after insert");
+    const std::int64_t userKey = account.Int(0);
+    if (parts.rules.maintenance && account.Int(2) == 0) return call.Fail(static_cast<int>(LoginCode::Maintenance));
+    if (account.Int(1) != 0) return call.Fail(static_cast<int>(LoginCode::Blocked));
+
+    const bool known = HasClub(call.store, userKey);
+    const std::int32_t loginToken = SessionTable(call.store).Open(static_cast<std::int32_t>(userKey), call.connection.token);
+    call.connection.userKey = static_cast<std::int32_t>(userKey);
+    Net::PacketWriter answer(static_cast<std::uint16_t>(call.packetType + 1), Net::PACKET_ENCRYPT_TYPE::pET_AES);
+    answer.Serialize(static_cast<std::uint8_t>(known ? LoginCode::Known : LoginCode::NewAccount));
+    answer.Serialize(static_cast<std::int32_t>(userKey));
+    answer.Serialize(std::string_view(parts.address ? parts.address() : std::string()));
+    answer.Serialize(static_cast<std::uint16_t>(parts.port ? parts.port() : 0));
+    answer.Serialize(loginToken);
+    call.Send(answer);
+    if (known) SendLoads(call, userKey);
+}
+
+void Create(HandlerCall& call, const GameServiceParts& parts) {
+    const std::int32_t teamGroupTID = call.body.ReadInt32();
+    const std::int64_t userKey = SessionUser(call);
+    if (!userKey) return;
+    if (HasClub(call.store, userKey)) return call.Fail(static_cast<int>(GameFailure::NoClub));
+    const ServerTables::TeamCreate* create = parts.tables.FindTeamCreate(teamGroupTID);
+    if (!create) return call.Fail(1);
+    GameService::CreateClub(call.store, userKey, teamGroupTID, *create);
+    call.Answer();
+    SendLoads(call, userKey);
+}
+
+void UserName(HandlerCall& call) {
+    const std::string name = TrimSpace(call.body.ReadString());
+    const std::int64_t userKey = ClubUser(call);
+    if (!userKey) return;
+    if (name.empty() || Utf16Units(name) > MaxNameUnits) return call.Fail(static_cast<int>(GameFailure::Invalid));
+    call.store.Prepare("UPDATE clubs SET team_name = ?1, name_changes = name_changes + 1 WHERE user_key = ?2")
+        .Bind(1, name)
+        .Bind(2, userKey)
+        .Run();
+    Statement club = call.store.Prepare("SELECT team_name, cash, gold, name_changes FROM clubs WHERE user_key = ?1");
+    club.Bind(1, userKey);
+    club.Step();
+    call.Answer([&](Net::PacketWriter& writer) {
+        writer.Serialize(std::string_view(club.Text(0)));
+        writer.Serialize(static_cast<std::int32_t>(club.Int(1)));
+        writer.Serialize(static_cast<std::int32_t>(club.Int(2)));
+        writer.Serialize(static_cast<std::int32_t>(club.Int(3)));
+    });
+}
+
+// "/gold N", "/cash N", "/item ID COUNT", "/card ID": the reply names the new state.
+std::optional<std::string> RunCheat(Store& store, const ServerTables& tables, std::int64_t userKey, const std::string& line) {
+    std::istringstream in(line);
+    std::string command;
+    long long a = 0;
+    long long b = 1;
+    in >> command >> a;
+    if (in.fail()) return std::nullopt;
+    if (command == "/gold" || command == "/cash") {
+        const std::string column = command.substr(1);
+        store.Prepare("UPDATE clubs SET " + column + " = MAX(0, MIN(2147483647, " + column + " + ?1)) WHERE user_key = ?2")
+            .Bind(1, a)
+            .Bind(2, userKey)
+            .Run();
+        Statement total = store.Prepare("SELECT " + column + " FROM clubs WHERE user_key = ?1");
+        total.Bind(1, userKey);
+        return total.Step() ? column + " " + std::to_string(total.Int(0)) : std::optional<std::string>();
+    }
+    if (command == "/item") {
+        in >> b;
+        if (in.fail() || b < 1 || !tables.IsItem(static_cast<int>(a))) return std::nullopt;
+        store.Prepare("INSERT INTO items (user_key, item_id, count) VALUES (?1, ?2, ?3)"
+                      " ON CONFLICT (user_key, item_id) DO UPDATE SET count = MIN(2147483647, count + ?3)")
+            .Bind(1, userKey)
+            .Bind(2, a)
+            .Bind(3, b)
+            .Run();
+        return "item " + std::to_string(a) + " +" + std::to_string(b);
+    }
+    if (command == "/card") {
+        if (!tables.IsPlayer(static_cast<int>(a))) return std::nullopt;
+        store.Prepare("INSERT INTO club_cards (user_key, player_id, acquired) VALUES (?1, ?2, ?3)"
+                      " ON CONFLICT (user_key, player_id) DO UPDATE SET count = count + 1")
+            .Bind(1, userKey)
+            .Bind(2, a)
+            .BindReal(3, OADateNow())
+            .Run();
+        return "card " + std::to_string(a);
+    }
+    return std::nullopt;
+}
+
+void Cheat(HandlerCall& call, const GameServiceParts& parts) {
+    const std::string line = call.body.ReadStringA();
+    const std::int64_t userKey = ClubUser(call);
+    if (!userKey) return;
+    Statement account = call.store.Prepare("SELECT developer FROM accounts WHERE user_key = ?1");
+    account.Bind(1, userKey);
+    if (!account.Step() || account.Int(0) == 0) return call.Fail(static_cast<int>(GameFailure::NotDeveloper));
+    const std::optional<std::string> reply = RunCheat(call.store, parts.tables, userKey, line);
+    if (!reply) return call.Fail(static_cast<int>(GameFailure::Invalid));
+    call.Answer([&](Net::PacketWriter& writer) { writer.SerializeA(*reply); });
+}
+
+}  // namespace
+
+std::int64_t SessionUser(HandlerCall& call) {
+    if (call.connection.userKey == 0) call.Fail(static_cast<int>(GameFailure::NoSession));
+    return call.connection.userKey;
+}
+
+std::int64_t ClubUser(HandlerCall& call) {
+    const std::int64_t userKey = SessionUser(call);
+    if (!userKey) return 0;
+    if (!HasClub(call.store, userKey)) {
+        call.Fail(static_cast<int>(GameFailure::NoClub));
+        return 0;
+    }
+    return userKey;
+}
+
+bool HeldCard(const Store& store, std::int64_t userKey, std::int64_t cardID) {
+    Statement query = store.Prepare("SELECT 1 FROM club_cards WHERE user_key = ?1 AND player_id = ?2");
+    query.Bind(1, userKey).Bind(2, cardID);
+    return query.Step();
+}
+
+void GameService::Register(HandlerRegistry& registry, const GameServiceParts& parts) {
+    RegisterAccount(registry, parts);
+    RegisterCards(registry, parts);
+    RegisterRosters(registry);
+}
+
+void GameService::RegisterAccount(HandlerRegistry& registry, const GameServiceParts& parts) {
+    registry.Add(Number(PROTOCOL_TYPE::R_ACCOUNT_LOGIN), [parts](HandlerCall& call) { Login(call, parts); });
+    registry.Add(Number(PROTOCOL_TYPE::R_ACCOUNT_CREATE), [parts](HandlerCall& call) { Create(call, parts); });
+    registry.Add(Number(PROTOCOL_TYPE::R_USER_NAME), [](HandlerCall& call) { UserName(call); });
+    registry.Add(Number(PROTOCOL_TYPE::R_CHEAT), [parts](HandlerCall& call) { Cheat(call, parts); });
+}
+
+void GameService::CreateClub(Store& store, std::int64_t userKey, int teamGroupTID, const ServerTables::TeamCreate& create) {
+    constexpr int GoldItem = 1;
+    constexpr int CashItem = 2;
+    const std::int64_t gold = create.itemID == GoldItem ? create.itemCount : 0;
+    const std::int64_t cash = create.itemID == CashItem ? create.itemCount : 0;
+    const double now = OADateNow();
+    store.Prepare("INSERT INTO clubs (user_key, team_name, team_group, badge_id, gold, cash, created) VALUES (?1, '', ?2, 1, ?3, ?4, ?5)")
+        .Bind(1, userKey)
+        .Bind(2, teamGroupTID)
+        .Bind(3, gold)
+        .Bind(4, cash)
+        .BindReal(5, now)
+        .Run();
+    if (create.itemID != GoldItem && create.itemID != CashItem && create.itemID > 0 && create.itemCount > 0) {
+        store.Prepare("INSERT INTO items (user_key, item_id, count) VALUES (?1, ?2, ?3)")
+            .Bind(1, userKey)
+            .Bind(2, create.itemID)
+            .Bind(3, create.itemCount)
+            .Run();
+    }
+    store.Prepare("INSERT INTO club_rosters (user_key, roster_no) VALUES (?1, 1)").Bind(1, userKey).Run();
+    for (const ServerTables::StartLineup& slot : create.lineup) {
+        const bool card = slot.playerTID > 0;
+        if (card) {
+            store.Prepare("INSERT OR IGNORE INTO club_cards (user_key, player_id, acquired) VALUES (?1, ?2, ?3)")
+                .Bind(1, userKey)
+                .Bind(2, slot.playerTID)
+                .BindReal(3, now)
+                .Run();
+        }
+        store.Prepare("INSERT OR REPLACE INTO lineups (user_key, roster_no, idx, position, card_id) VALUES (?1, 1, ?2, ?3, ?4)")
+            .Bind(1, userKey)
+            .Bind(2, slot.lineupIndex)
+            .Bind(3, slot.position)
+            .Bind(4, card ? slot.playerTID : 0)
+            .Run();
+    }
+}
+
+void GameService::SetDeveloper(Store& store, std::string_view identifier, bool developer) {
+    const std::string key = Store::AccountKey(identifier);
+    store.Prepare("INSERT OR IGNORE INTO accounts (account_key) VALUES (?1)").Bind(1, key).Run();
+    store.Prepare("UPDATE accounts SET developer = ?1 WHERE account_key = ?2").Bind(1, developer ? 1 : 0).Bind(2, key).Run();
+}
+
+}  // namespace DevServer

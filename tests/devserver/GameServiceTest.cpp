@@ -1,0 +1,220 @@
+#include "GameSession.h"
+
+#include "base/GameSetting.h"
+#include "club/card/PlayerBase.h"
+#include "club/roster/Roster.h"
+#include "club/stuff/StuffBase.h"
+#include "engine/log/Debug.h"
+#include "net/GServer.h"
+#include "tests/net/LoadFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using DevServerTest::GameSession;
+using Net::GProtocol;
+using Net::PROTOCOL_TYPE;
+using Net::Result;
+
+constexpr std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
+
+GProtocol::LoginFields Login(const std::string& identifier, const std::string& version = "1.0.0") {
+    GProtocol::LoginFields login;
+    login.userID = identifier;
+    login.version = version;
+    login.deviceName = "test-device";
+    login.deviceTime = 46000.5;
+    return login;
+}
+
+// The local server with the client's managers over the sample tables, as after AppData starts.
+class GameServiceTest : public NetTest::LoadFixture {
+protected:
+    void SetUp() override {
+        LoadFixture::SetUp();
+        StartServer({});
+    }
+    void TearDown() override {
+        server_.reset();
+        NetworkManager::Inst().ResetSendQ();
+        LoadFixture::TearDown();
+    }
+    void StartServer(const DevServer::GameRules& rules) {
+        server_.reset();
+        auto options = DevServerTest::ServerOptions(folder_.path());
+        options.rules = rules;
+        server_ = std::make_unique<DevServer::LocalServer>(std::move(options));
+    }
+    // A second connection to the server's database, for what the tests set up or read back.
+    DevServer::Store Database() const { return DevServer::Store(folder_.path() / DevServer::LocalServer::DatabaseName); }
+
+    // Logs the identifier in on a new connection; the login answer's code and, after a code 0,
+    // the four loads taken by the client's codecs.
+    int LogIn(GameSession& session, const std::string& identifier, const std::string& version = "1.0.0") {
+        const auto frames = session.Exchange([&] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login(identifier, version)); });
+        Net::PacketRead reader = GameSession::Reader(frames.back());
+        const int code = GProtocol::OnRecv_A_ACCOUNT_LOGIN(reader).server();
+        if (code == 0 || code == 4) {
+            reader.ReadInt32();
+            EXPECT_EQ(reader.ReadString(), "127.0.0.1");
+            EXPECT_EQ(reader.ReadUInt16(), server_->gamePort());
+            reader.ReadInt32();
+        }
+        EXPECT_EQ(reader.Remaining(), 0u);
+        if (code == 0) TakeLoads(session);
+        return code;
+    }
+    void TakeLoads(GameSession& session) {
+        PrepareManagers();
+        const auto loads = session.ReceiveUntil(Number(PROTOCOL_TYPE::E_LOAD_CARDDATA));
+        ASSERT_EQ(loads.size(), 4u);
+        for (const Net::Frame& frame : loads) {
+            Net::PacketRead reader = GameSession::Reader(frame);
+            switch (static_cast<PROTOCOL_TYPE>(frame.packetType)) {
+                case PROTOCOL_TYPE::E_LOAD_GAMEDATA: GProtocol::OnRecv_E_LOAD_GAMEDATA(reader); break;
+                case PROTOCOL_TYPE::E_LOAD_ITEMDATA: GProtocol::OnRecv_E_LOAD_ITEMDATA(reader); break;
+                case PROTOCOL_TYPE::E_LOAD_BUFFDATA: GProtocol::OnRecv_E_LOAD_BUFFDATA(reader); break;
+                case PROTOCOL_TYPE::E_LOAD_CARDDATA: GProtocol::OnRecv_E_LOAD_CARDDATA(reader); break;
+                default: ADD_FAILURE() << frame.packetType;
+            }
+            EXPECT_EQ(reader.Remaining(), 0u) << frame.packetType;
+        }
+    }
+    // A new account with the club of team group 1, logged in and loaded.
+    void NewClub(GameSession& session, const std::string& identifier) {
+        ASSERT_EQ(LogIn(session, identifier), 4);
+        const auto created = session.Exchange([] { return GProtocol::OnSend_R_ACCOUNT_CREATE(1); });
+        Net::PacketRead reader = GameSession::Reader(created.back());
+        ASSERT_TRUE(GProtocol::OnRecv_A_ACCOUNT_CREATE(reader).isOK());
+        TakeLoads(session);
+    }
+
+    DevServerTest::TempFolder folder_{"game"};
+    std::unique_ptr<DevServer::LocalServer> server_;
+};
+
+TEST_F(GameServiceTest, ANewIdentifierCreatesItsClubAndTheNextLoginLoadsIt) {
+    GameSession first(server_->gamePort());
+    GameSetting::UpdateSetting(SettingType::UserInfoBoxNoti, false);
+    NewClub(first, "id-new-club");
+    EXPECT_TRUE(GameSetting::GetSetting_Bool(SettingType::UserInfoBoxNoti));
+    EXPECT_TRUE(Net::GServer::isLogin());
+    EXPECT_EQ(CardManager::Inst().cardCount(), 26);
+    EXPECT_EQ(UserInfo::gameMoney(), 5000);
+    const auto roster = UserTeamManager::Inst().FindRoster(1);
+    ASSERT_TRUE(roster);
+    EXPECT_EQ(roster->GetLineupPlayers().size(), 26u);
+    EXPECT_EQ(UserTeamManager::Inst().teamGroupTID, 1);
+
+    GameSession again(server_->gamePort());
+    EXPECT_EQ(LogIn(again, "id-new-club"), 0);
+    EXPECT_EQ(CardManager::Inst().cardCount(), 26);
+    EXPECT_TRUE(Net::GServer::isLogin());
+}
+
+TEST_F(GameServiceTest, TheLoginCodes) {
+    {
+        GameSession session(server_->gamePort());
+        NewClub(session, "id-blocked");
+        GameSession other(server_->gamePort());
+        NewClub(other, "id-white");
+    }
+    {
+        DevServer::Store db = Database();
+        db.Prepare("UPDATE accounts SET blocked = 1 WHERE account_key = ?1").Bind(1, DevServer::Store::AccountKey("id-blocked")).Run();
+        db.Prepare("UPDATE accounts SET whitelisted = 1 WHERE account_key = ?1").Bind(1, DevServer::Store::AccountKey("id-white")).Run();
+    }
+    struct Case {
+        const char* what;
+        DevServer::GameRules rules;
+        std::string identifier;
+        std::string version;
+        int code;
+    };
+    const Case cases[] = {
+        {"known", {}, "id-white", "1.0.0", 0},
+        {"new", {}, "id-unknown", "1.0.0", 4},
+        {"old version", {"1.2.0", false}, "id-white", "1.1.9", 1},
+        {"newer version", {"1.2.0", false}, "id-white", "1.10.0", 0},
+        {"maintenance", {"", true}, "id-unknown", "1.0.0", 2},
+        {"maintenance, whitelisted", {"", true}, "id-white", "1.0.0", 0},
+        {"blocked", {}, "id-blocked", "1.0.0", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartServer(c.rules);
+        GameSession session(server_->gamePort());
+        EXPECT_EQ(LogIn(session, c.identifier, c.version), c.code);
+    }
+}
+
+TEST_F(GameServiceTest, TheIdentifierIsLoggedOnNeitherSide) {
+    Engine::LogCapture log;
+    GameSession session(server_->gamePort());
+    NewClub(session, "id-secret-4711");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "#Network : OnRecv_"));  // logged even on success
+    EXPECT_FALSE(log.Contains("id-secret-4711"));
+}
+
+TEST_F(GameServiceTest, CreateOfAnUnknownGroupFailsWithCodeOneAfterTheSettingIsSet) {
+    GameSession session(server_->gamePort());
+    ASSERT_EQ(LogIn(session, "id-group"), 4);
+    GameSetting::UpdateSetting(SettingType::UserInfoBoxNoti, false);
+    const auto frames = session.Exchange([] { return GProtocol::OnSend_R_ACCOUNT_CREATE(99); });
+    Net::PacketRead reader = GameSession::Reader(frames.back());
+    EXPECT_EQ(GProtocol::OnRecv_A_ACCOUNT_CREATE(reader).server(), 1);
+    EXPECT_EQ(reader.Remaining(), 0u);
+    EXPECT_TRUE(GameSetting::GetSetting_Bool(SettingType::UserInfoBoxNoti));
+}
+
+TEST_F(GameServiceTest, UserNameReadsCashFirstAndAFailureChangesNothing) {
+    GameSession session(server_->gamePort());
+    NewClub(session, "id-name");
+    {
+        DevServer::Store db = Database();
+        db.Prepare("UPDATE clubs SET gold = 1200, cash = 50, name_changes = 1").Run();
+    }
+    auto frames = session.Exchange([] { return GProtocol::OnSend_R_USER_NAME("  Aces \t"); });
+    Net::PacketRead reader = GameSession::Reader(frames.back());
+    EXPECT_TRUE(GProtocol::OnRecv_A_USER_NAME(reader).isOK());
+    EXPECT_EQ(UserInfo::accountName(), "Aces");
+    EXPECT_EQ(UserInfo::gameMoney(), 1200);
+    EXPECT_EQ(UserInfo::cash(), 50);
+    EXPECT_EQ(UserInfo::nameChangeCount(), 2);
+
+    for (const char* refused : {"   ", "a name far too long for a club"}) {
+        SCOPED_TRACE(refused);
+        frames = session.Exchange([&] { return GProtocol::OnSend_R_USER_NAME(refused); });
+        Net::PacketRead failed = GameSession::Reader(frames.back());
+        EXPECT_FALSE(GProtocol::OnRecv_A_USER_NAME(failed).isOK());
+        EXPECT_EQ(failed.Remaining(), 0u);
+        EXPECT_EQ(UserInfo::accountName(), "Aces");
+        EXPECT_EQ(UserInfo::nameChangeCount(), 2);
+    }
+    // A name with quotes and SQL in it is stored as it stands.
+    frames = session.Exchange([] { return GProtocol::OnSend_R_USER_NAME("O'Hara;--"); });
+    Net::PacketRead quoted = GameSession::Reader(frames.back());
+    EXPECT_TRUE(GProtocol::OnRecv_A_USER_NAME(quoted).isOK());
+    EXPECT_EQ(UserInfo::accountName(), "O'Hara;--");
+}
+
+TEST_F(GameServiceTest, DeveloperCommandsOnlyForDeveloperAccounts) {
+    GameSession session(server_->gamePort());
+    NewClub(session, "id-dev");
+    std::string reply = "untouched";
+    auto frames = session.Exchange([] { return GProtocol::OnSend_R_CHEAT("/gold 100"); });
+    Net::PacketRead refused = GameSession::Reader(frames.back());
+    EXPECT_EQ(GProtocol::OnRecv_A_CHEAT(refused, reply).server(), static_cast<int>(DevServer::GameFailure::NotDeveloper));
+    EXPECT_EQ(reply, "untouched");
+
+    server_->SetDeveloper("id-dev", true);
+    frames = session.Exchange([] { return GProtocol::OnSend_R_CHEAT("/gold 100"); });
+    Net::PacketRead accepted = GameSession::Reader(frames.back());
+    EXPECT_TRUE(GProtocol::OnRecv_A_CHEAT(accepted, reply).isOK());
+    EXPECT_EQ(reply, "gold 5100");
+}
+
+}  // namespace

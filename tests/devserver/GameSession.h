@@ -1,0 +1,62 @@
+#pragma once
+
+#include "DevServerFixture.h"
+#include "devserver/LocalServer.h"
+#include "devserver/Store.h"
+#include "net/GProtocol.h"
+#include "net/NetworkManager.h"
+#include "net/Packet.h"
+#include "net/PROTOCOL_TYPE.h"
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace DevServerTest {
+
+// One client connection to the game server that sends what a GProtocol send function queued on
+// the process-wide network manager, byte for byte, and hands back what the server answered.
+class GameSession {
+public:
+    explicit GameSession(int port) : client_(port) {
+        const auto hello = client_.Handshake();
+        if (!hello || !hello->accepted) throw std::runtime_error("handshake refused");
+    }
+
+    // Runs the send function, sends its queued body and collects frames up to its answer.
+    std::vector<Net::Frame> Exchange(const std::function<Net::Result()>& send) {
+        NetworkManager& manager = NetworkManager::Inst();
+        manager.ResetSendQ();
+        Packet::UnlockAll();
+        Packet::UnlockAllAX();
+        if (!send().isOK() || manager.SendQCount() != 1) throw std::runtime_error("nothing queued");
+        const NetworkSend sent = manager.SendQ().front();
+        manager.ResetSendQ();
+        std::vector<std::uint8_t> frame;
+        if (!client_.codec().PacketEncrpt(sent.packetType, sent.eENC, sent._buff, frame)) throw std::runtime_error("framing");
+        client_.SendRaw(frame);
+        return ReceiveUntil(static_cast<std::uint16_t>(sent.packetType + 1));
+    }
+
+    // Frames until one of this number arrived (it included), or none when the server fell silent.
+    std::vector<Net::Frame> ReceiveUntil(std::uint16_t packetType) {
+        std::vector<Net::Frame> frames;
+        while (auto next = client_.Receive()) {
+            frames.push_back(std::move(*next));
+            if (frames.back().packetType == packetType) return frames;
+        }
+        throw std::runtime_error("no answer " + std::to_string(packetType));
+    }
+    std::optional<Net::Frame> Receive() { return client_.Receive(); }
+
+    static Net::PacketRead Reader(const Net::Frame& frame) {
+        return Net::PacketRead(Net::SERVER_TYPE::GSERVER, frame.packetType, frame.body);
+    }
+
+private:
+    TestClient client_;
+};
+
+}  // namespace DevServerTest

@@ -1,0 +1,226 @@
+#include "net/GProtocol.h"
+
+#include "WaitingOverlay.h"
+#include "core/AssetLoader.h"
+#include "engine/asset/Resources.h"
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "net/NetworkManager.h"
+#include "net/Packet.h"
+#include "ui/overlay/WaitingUI.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace NetTest {
+namespace {
+
+using Net::GProtocol;
+using Net::PACKET_ENCRYPT_TYPE;
+using Net::PROTOCOL_TYPE;
+using Net::PROTOCOL_TYPE_AX;
+using Net::SERVER_TYPE;
+
+// Little-endian field bytes, written independently of PacketWriter.
+class Body {
+public:
+    Body& u8(int v) { bytes.push_back(static_cast<std::uint8_t>(v)); return *this; }
+    Body& i32(std::int32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+        return *this;
+    }
+    Body& f64(double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+        return *this;
+    }
+    Body& ascii(const std::string& text) {
+        u8(static_cast<int>(text.size() & 0xFF)).u8(static_cast<int>(text.size() >> 8));
+        for (char c : text) bytes.push_back(static_cast<std::uint8_t>(c));
+        return *this;
+    }
+    // ASCII content only: one UTF-16 unit per character.
+    Body& utf16(const std::string& text) {
+        const std::size_t size = text.size() * 2;
+        u8(static_cast<int>(size & 0xFF)).u8(static_cast<int>(size >> 8));
+        for (char c : text) u8(c).u8(0);
+        return *this;
+    }
+    std::vector<std::uint8_t> bytes;
+};
+
+const std::string Identifier32 = "0123456789abcdef0123456789ABCDEF";
+
+GProtocol::LoginFields Login() {
+    GProtocol::LoginFields login;
+    login.userID = Identifier32;
+    login.version = "1.0.0";
+    login.deviceName = "dev";
+    login.market = 3;
+    login.language = 1;
+    login.pushOption = 0;
+    login.deviceTime = 46000.5;
+    return login;
+}
+
+Body LoginBody() {
+    return std::move(Body().ascii(Identifier32).ascii("1.0.0").ascii("dev").i32(3).i32(1).i32(0).f64(46000.5));
+}
+
+std::vector<GProtocol::LineupSlot> NineSlots() {
+    std::vector<GProtocol::LineupSlot> slots;
+    for (int i = 0; i < 9; ++i) slots.push_back({static_cast<std::uint8_t>(i), 100 + i, static_cast<std::uint8_t>(i + 1)});
+    return slots;
+}
+
+Body NineSlotsBody() {
+    Body body;
+    body.u8(2).u8(9);
+    for (int i = 0; i < 9; ++i) body.u8(i).i32(100 + i).u8(i + 1);
+    return body;
+}
+
+struct Case {
+    const char* what;
+    std::function<Net::Result()> send;
+    int number;
+    SERVER_TYPE server;
+    PACKET_ENCRYPT_TYPE encryption;
+    bool overlay;
+    std::vector<std::uint8_t> body;
+};
+
+class GProtocolBodies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Debug::SetConsoleEnabled(false);
+        previousRoot_ = Engine::Resources::root();
+        Engine::Resources::SetRoot(std::filesystem::path(VESK_SOURCE_DIR) / "data" / "resources");
+        ASSERT_TRUE(MakeWaitingOverlay());
+        Reset();
+    }
+    void TearDown() override {
+        Reset();
+        WaitingUI::main = nullptr;
+        AssetLoader::Destroy();
+        Engine::Resources::SetRoot(previousRoot_);
+        Engine::Debug::SetConsoleEnabled(true);
+    }
+    static void Reset() {
+        NetworkManager::Inst().ResetSendQ();
+        Packet::UnlockAll();
+        Packet::UnlockAllAX();
+        if (WaitingUI::main) WaitingUI::Break();
+    }
+    static bool Locked(const Case& c) {
+        return c.server == SERVER_TYPE::ASERVER ? Packet::IsLock(static_cast<PROTOCOL_TYPE_AX>(c.number))
+                                                : Packet::IsLock(static_cast<PROTOCOL_TYPE>(c.number));
+    }
+
+    std::filesystem::path previousRoot_;
+};
+
+TEST_F(GProtocolBodies, EverySendWritesItsNumberLockOverlayEncryptionAndBody) {
+    using P = PROTOCOL_TYPE;
+    const auto G = SERVER_TYPE::GSERVER;
+    const auto A = SERVER_TYPE::ASERVER;
+    const auto NONE = PACKET_ENCRYPT_TYPE::pET_NONE;
+    const auto AES = PACKET_ENCRYPT_TYPE::pET_AES;
+    auto n = [](P type) { return static_cast<int>(type); };
+    const Case cases[] = {
+        {"login", [] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }, n(P::R_ACCOUNT_LOGIN), G, AES, false,
+         LoginBody().bytes},
+        {"match login", [] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login(), 77001); },
+         static_cast<int>(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN), A, AES, false, LoginBody().i32(77001).bytes},
+        {"create", [] { return GProtocol::OnSend_R_ACCOUNT_CREATE(31); }, n(P::R_ACCOUNT_CREATE), G, NONE, true,
+         Body().i32(31).bytes},
+        {"user name trimmed", [] { return GProtocol::OnSend_R_USER_NAME("  Aces \t"); }, n(P::R_USER_NAME), G, NONE, true,
+         Body().utf16("Aces").bytes},
+        {"user name blank", [] { return GProtocol::OnSend_R_USER_NAME("   "); }, n(P::R_USER_NAME), G, NONE, true,
+         Body().utf16("").bytes},
+        {"cheat", [] { return GProtocol::OnSend_R_CHEAT("/gold 7"); }, n(P::R_CHEAT), G, NONE, true, Body().ascii("/gold 7").bytes},
+        {"lock one card", [] { return GProtocol::OnSend_R_PLAYER_LOCK(true, {201}); }, n(P::R_PLAYER_LOCK), G, NONE, true,
+         Body().u8(1).u8(1).i32(201).bytes},
+        {"unlock two", [] { return GProtocol::OnSend_R_PLAYER_LOCK(false, {201, 202}); }, n(P::R_PLAYER_LOCK), G, NONE, true,
+         Body().u8(0).u8(2).i32(201).i32(202).bytes},
+        {"tendency new", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_NEW(201, 11); }, n(P::R_PLAYER_TENDENCY_NEW), G, NONE,
+         true, Body().i32(201).i32(11).bytes},
+        {"tendency level", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_LEVELUP(201, 12); },
+         n(P::R_PLAYER_TENDENCY_LEVELUP), G, NONE, true, Body().i32(201).i32(12).bytes},
+        {"tendency line", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_LINE_NEW(201, 13); },
+         n(P::R_PLAYER_TENDENCY_LINE_NEW), G, NONE, true, Body().i32(201).i32(13).bytes},
+        {"tendency clear", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_CLEAR(201, 0); }, n(P::R_PLAYER_TENDENCY_CLEAR), G,
+         NONE, true, Body().i32(201).i32(0).bytes},
+        {"enchant", [] { return GProtocol::OnSend_R_PLAYER_ENCHANT_UP(201); }, n(P::R_PLAYER_ENCHANT_UP), G, NONE, true,
+         Body().i32(201).bytes},
+        {"equip", [] { return GProtocol::OnSend_R_PLAYER_STUFF_EQUIP(201, 9); }, n(P::R_PLAYER_STUFF_EQUIP), G, NONE, true,
+         Body().i32(201).i32(9).bytes},
+        {"unequip", [] { return GProtocol::OnSend_R_PLAYER_STUFF_UNEQUIP(201, 9); }, n(P::R_PLAYER_STUFF_UNEQUIP), G, NONE, true,
+         Body().i32(201).i32(9).bytes},
+        {"make", [] { return GProtocol::OnSend_R_PLAYER_STUFF_MAKE(501); }, n(P::R_PLAYER_STUFF_MAKE), G, NONE, true,
+         Body().i32(501).bytes},
+        {"release", [] { return GProtocol::OnSend_R_PLAYER_STUFF_RELEASE(9); }, n(P::R_PLAYER_STUFF_RELEASE), G, NONE, true,
+         Body().i32(9).bytes},
+        {"roster change", [] { return GProtocol::OnSend_R_ROSTER_CHANGE(2); }, n(P::R_ROSTER_CHANGE), G, NONE, true,
+         Body().u8(2).bytes},
+        {"roster copy", [] { return GProtocol::OnSend_R_ROSTER_COPY(1, 3); }, n(P::R_ROSTER_COPY), G, NONE, true,
+         Body().u8(1).u8(3).bytes},
+        {"lineup change", [] { return GProtocol::OnSend_R_LINEUP_CHANGE_PLAYER(201, 1, 4, 6); }, n(P::R_LINEUP_CHANGE_PLAYER), G,
+         NONE, true, Body().i32(201).u8(1).u8(4).u8(6).bytes},
+        {"swap index", [] { return GProtocol::OnSend_R_LINEUP_SWAP_LINEINDEX(1, 2, 5); }, n(P::R_LINEUP_SWAP_LINEINDEX), G, NONE,
+         true, Body().u8(1).u8(2).u8(5).bytes},
+        {"swap player", [] { return GProtocol::OnSend_R_LINEUP_SWAP_PLAYER(1, 10, 11); }, n(P::R_LINEUP_SWAP_PLAYER), G, NONE,
+         true, Body().u8(1).i32(10).i32(11).bytes},
+        {"swap position", [] { return GProtocol::OnSend_R_LINEUP_SWAP_POSITION(1, 10, 11); }, n(P::R_LINEUP_SWAP_POSITION), G,
+         NONE, true, Body().u8(1).i32(10).i32(11).bytes},
+        {"optimize nine", [] { return GProtocol::OnSend_R_LINEUP_OPTIMIZE(2, NineSlots()); }, n(P::R_LINEUP_OPTIMIZE), G, NONE,
+         true, NineSlotsBody().bytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        EXPECT_TRUE(c.send().isOK());
+        ASSERT_EQ(NetworkManager::Inst().SendQCount(), 1);
+        const NetworkSend& sent = NetworkManager::Inst().SendQ().front();
+        EXPECT_EQ(sent.packetType, c.number);
+        EXPECT_EQ(sent.serverType, c.server);
+        EXPECT_EQ(sent.eENC, c.encryption);
+        EXPECT_EQ(sent._buff, c.body);
+        EXPECT_TRUE(Locked(c));
+        EXPECT_EQ(WaitingUI::main->count(), c.overlay ? 1 : 0);
+        // A second send while the answer is awaited is refused and queues nothing.
+        EXPECT_EQ(c.send().client(), Net::Result::ClientLocked);
+        EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
+    }
+}
+
+TEST_F(GProtocolBodies, TheFiguresTheCallersRelyOn) {
+    GProtocol::OnSend_R_ACCOUNT_LOGIN(Login());
+    const auto& login = NetworkManager::Inst().SendQ().front()._buff;
+    ASSERT_GE(login.size(), 34u);
+    EXPECT_EQ(login[0] + (login[1] << 8), 32);  // characters, not UTF-16 bytes
+    EXPECT_EQ(std::string(login.begin() + 2, login.begin() + 34), Identifier32);
+    Reset();
+    GProtocol::OnSend_R_PLAYER_LOCK(true, {201});
+    EXPECT_EQ(NetworkManager::Inst().SendQ().front()._buff.size(), 6u);
+    Reset();
+    GProtocol::OnSend_R_LINEUP_OPTIMIZE(1, NineSlots());
+    EXPECT_EQ(NetworkManager::Inst().SendQ().front()._buff.size(), 56u);
+}
+
+TEST_F(GProtocolBodies, TheLoginRequestNeverLogsTheIdentifier) {
+    Engine::LogCapture log;
+    GProtocol::OnSend_R_ACCOUNT_LOGIN(Login());
+    GProtocol::OnSend_R_ACCOUNT_LOGIN(Login());  // refused while locked
+    EXPECT_FALSE(log.Contains(Identifier32));
+}
+
+}  // namespace
+}  // namespace NetTest
