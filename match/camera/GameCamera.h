@@ -42,7 +42,14 @@ public:
     // Set by the match manager to its shadow-distance setter; the setter calls it per shot.
     static std::function<void(float)> onShadowDistance;
 
-    void Initialize();
+    // What a match hands its camera: the draw among a type's rows (the presentation's own stream,
+    // never the play's) and whom to tell of each shot applied (none for nobody).
+    struct Links {
+        CameraRandomRange random;
+        std::function<void(CameraType type, Engine::GameObject* target)> onShot;
+    };
+
+    void Initialize(Links links);
     void Destroy();
 
     void ActiveCamera(CameraType type, bool mirror, Engine::GameObject* target);
@@ -128,6 +135,7 @@ private:
     Engine::Ref<SmoothFov> _camSmoothFov;
     Engine::Ref<SmoothNear> _camSmoothNear;
     Engine::Ref<DepthOfFieldSetter> _dofSetter;
+    Links links_;
     bool isLock = false;
     float shaKeCycletime = 0.15f;
     float shakeTime_ = 0.0f;

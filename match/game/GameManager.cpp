@@ -31,6 +31,7 @@
 #include "match/player/Player.h"
 #include "match/player/PlayerAttribute.h"
 #include "match/presentation/GameSound.h"
+#include "match/presentation/IPresentationWatcher.h"
 #include "match/presentation/Graphics.h"
 #include "match/presentation/PresentationRandom.h"
 #include "match/presentation/StadiumManager.h"
@@ -178,15 +179,24 @@ void GameManager::BuildPresentation(const DataManager* dataMgr) {
     });
     if (gameSound_) gameSound_->Initialize();
     GameCamera::onShadowDistance = [this](float dist) { SetShadowDistance(dist); };
-    GameCamera::Inst().Initialize();
-    rescCaching_ = Part<IMatchResources>(parts_.rescCaching, [this, dataMgr] {
+    GameCamera::Links camera{PresentationRandomRange(), {}};
+    if (IPresentationWatcher* watcher = parts_.watcher) {
+        camera.onShot = [watcher](CameraType type, Engine::GameObject* target) {
+            watcher->OnCameraShot(type, target ? target->name() : std::string());
+        };
+    }
+    // The camera object is the stadium's: the camera is set up once the stadium scene is active.
+    // A stand-in for the resources loads no stadium, so the camera is set up at once.
+    if (parts_.rescCaching) GameCamera::Inst().Initialize(camera);
+    rescCaching_ = Part<IMatchResources>(parts_.rescCaching, [this, dataMgr, camera] {
         // The stadium's objects exist only once its scene is active; until then the step is retried.
         // A stadium outside the scene list never loads (its load step reports it): nothing to wait for.
-        return std::make_unique<RescCaching>([this, dataMgr] {
+        return std::make_unique<RescCaching>([this, dataMgr, camera] {
             const std::string name = dataMgr ? dataMgr->GetStadiumRes() : std::string();
-            if (name.empty() || !Engine::SceneManager::IsRegistered(name)) return true;
-            if (Engine::SceneManager::GetActiveScene().name() != name) return false;
-            if (stadiumMgr_) stadiumMgr_->Initialize(false);
+            const bool loads = !name.empty() && Engine::SceneManager::IsRegistered(name);
+            if (loads && Engine::SceneManager::GetActiveScene().name() != name) return false;
+            GameCamera::Inst().Initialize(camera);
+            if (loads && stadiumMgr_) stadiumMgr_->Initialize(false);
             return true;
         });
     });

@@ -39,7 +39,7 @@ protected:
         }
         LoadShots(shots);
         MakeCameraObject();
-        Cam().Initialize();
+        Cam().Initialize(Links());
     }
     // The camera looks from where it is toward p.
     void ExpectLooksAt(Vector3 p) {

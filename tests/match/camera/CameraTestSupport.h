@@ -9,6 +9,7 @@
 #include "match/camera/CameraLinks.h"
 #include "match/camera/GameCamera.h"
 #include "match/camera/HitCameraMovementTBL.h"
+#include "match/presentation/PresentationRandom.h"
 #include "tests/mechanism/MechanismFixture.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,8 @@ protected:
         return go;
     }
     Match::GameCamera& Cam() { return Match::GameCamera::Inst(); }
+    // The camera's draw among rows from its own copy of the seeded stream; nobody told of shots.
+    static Match::GameCamera::Links Links() { return {Match::PresentationRandomRange(), {}}; }
     Engine::Camera* Lens() { return Cam().camera(); }
 
     std::filesystem::path prefsDir_;

@@ -28,7 +28,7 @@ protected:
         }
         LoadShots(shots);
         MakeCameraObject();
-        Cam().Initialize();
+        Cam().Initialize(Links());
         ASSERT_TRUE(Cam().isInitialized());
         Cam().ActiveCamera(::CameraType::SingleAIPlayCamera, false, nullptr);
     }
