@@ -40,7 +40,10 @@ struct PresentationFrame {
                                  {"Commentator", &CommentatorTBL::Inst()},
                                  {"CommentatorList", &CommentatorListTBL::Inst()}});
         Engine::GameObject::Create("BatterCamera")->AddComponent<Engine::Camera>();
-        Match::GameCamera::Inst().Initialize({Match::PresentationRandomRange(), {}});
+        Match::GameCamera::Links links{Match::PresentationRandomRange(), {}, {}};
+        links.match.isPaused = [] { return false; };
+        links.match.ballObject = [this] { return ball; };
+        Match::GameCamera::Inst().Initialize(std::move(links));
         ball = Engine::GameObject::Create("Ball");
         Match::GameCamera::Inst().ActiveCamera(CameraType::TraceCamera_02, false, ball);
 

@@ -39,6 +39,11 @@ CameraType Type(int value) { return static_cast<CameraType>(value); }
 
 std::function<void(float)> GameCamera::onShadowDistance;
 
+bool CameraPaused() {
+    const GameCamera& camera = GameCamera::Inst();
+    return camera.isInitialized() && camera.links().Paused();
+}
+
 void GameCamera::Initialize(Links links) {
     links_ = std::move(links);
     goCamera_ = nullptr;
@@ -307,7 +312,7 @@ void GameCamera::CheckDefenderCamera(bool overrun) {
     if (!isInitialized()) return;
     if (cameraType_ == CameraType::TraceCamera_01 || cameraType_ == CameraType::TraceCamera_02) return;
     if (overrun || actionType_ != CameraActionType::BatterLink) {
-        ActiveCamera(CameraType::TraceCamera_02, false, CameraLinks::Ball());
+        ActiveCamera(CameraType::TraceCamera_02, false, links_.match.Ball());
     }
 }
 

@@ -45,11 +45,20 @@
 #include "match/state/SinglePlayModule.h"
 #include "match/state/SingleViewModule.h"
 #include "match/state/Team.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "mechanism/actors/Actor.h"
+#include "mechanism/actors/ActorObject.h"
 #include "mechanism/ball/BallManager.h"
+#include "mechanism/ball/BallType.h"
+#include "mechanism/defense/DefenseManager.h"
+#include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
+
+#include <optional>
 
 namespace Match {
 
@@ -79,6 +88,27 @@ void LatePlayers(Team& team) {
 Vesk::Mechanism::BallManager* Ball() { return Vesk::Mechanism::BallManager::Current(); }
 
 Vesk::Mechanism::EventManager* Events() { return Vesk::Mechanism::Instance::EVENT_MANAGER(); }
+
+// The foot-step point of the fielder who holds the ball; none while nobody holds it.
+std::optional<Engine::Vector3> BallHolderFootStep() {
+    using Hub = Vesk::Mechanism::Instance;
+    const Vesk::Mechanism::BallManager* ball = Ball();
+    const Engine::Transform* holder = ball ? ball->catchPlayerTransfrom() : nullptr;
+    if (!holder || ball->ballType() != static_cast<int>(BallType::CatchBall)) return std::nullopt;
+    for (int i = 0; i < Hub::ActorCount(); ++i) {
+        const Vesk::Mechanism::Actor* actor = Hub::ActorAt(i);
+        const Engine::GameObject* model = actor && actor->model ? actor->model->gameObject() : nullptr;
+        if (model && model->transform() == holder) return actor->model->GetFootStepPos();
+    }
+    return std::nullopt;
+}
+
+bool LoseBallPlayDone() {
+    Vesk::Mechanism::IDefenseManager* defense = Vesk::Mechanism::Instance::DEFENSE_MANAGER();
+    Vesk::Mechanism::DefenseManager* manager = defense ? defense->AsDefenseManager() : nullptr;
+    const Vesk::Mechanism::IDLoseBallCatchManager* loose = manager ? manager->LOSE_BALL_CATCH_MANAGER() : nullptr;
+    return loose && loose->PlayDone;
+}
 
 }  // namespace
 
@@ -179,7 +209,12 @@ void GameManager::BuildPresentation(const DataManager* dataMgr) {
     });
     if (gameSound_) gameSound_->Initialize();
     GameCamera::onShadowDistance = [this](float dist) { SetShadowDistance(dist); };
-    GameCamera::Links camera{PresentationRandomRange(), {}};
+    GameCamera::Links camera{PresentationRandomRange(), {}, {}};
+    camera.match.isPaused = [this] { return pause(); };
+    camera.match.ballObject = [] { return Ball() ? Ball()->ballObject() : nullptr; };
+    camera.match.ballPosition = [] { return Ball() ? Ball()->GetBallPos() : Engine::Vector3::zero; };
+    camera.match.loseBallPlayDone = &LoseBallPlayDone;
+    camera.match.ballHolderFootStep = &BallHolderFootStep;
     if (IPresentationWatcher* watcher = parts_.watcher) {
         camera.onShot = [watcher](CameraType type, Engine::GameObject* target) {
             watcher->OnCameraShot(type, target ? target->name() : std::string());
@@ -223,6 +258,8 @@ void GameManager::BindMechanism() {
     }
     if (Vesk::Mechanism::BallManager* ball = Ball()) {
         ball->SetReportCallBack(parts_.ballReport ? parts_.ballReport : BallReportCallBack(&ActState::OnBallReport));
+        // A caught ball points the camera at the catching player.
+        if (!simulator_) ball->SetCameraTargetSink([](Engine::GameObject* player) { GameCamera::Inst().SetTarget(player); });
     }
     if (!actState_) actState_ = &ActState::Handler();
 }

@@ -60,13 +60,11 @@ protected:
         Engine::PlayerPrefs::DeleteAll();
         AssetLoader::Destroy();
         CameraDataTBL::Inst().Destroy();
-        Match::CameraLinks::Reset();
         Match::GameCamera::onShadowDistance = nullptr;
     }
     void TearDown() override {
         Match::GameCamera::Inst().Destroy();
         Match::GameCamera::onShadowDistance = nullptr;
-        Match::CameraLinks::Reset();
         CameraDataTBL::Inst().Destroy();
         AssetLoader::Destroy();
         Engine::PlayerPrefs::DeleteAll();
@@ -101,8 +99,13 @@ protected:
         return go;
     }
     Match::GameCamera& Cam() { return Match::GameCamera::Inst(); }
-    // The camera's draw among rows from its own copy of the seeded stream; nobody told of shots.
-    static Match::GameCamera::Links Links() { return {Match::PresentationRandomRange(), {}}; }
+    // The camera's draw among rows from its own copy of the seeded stream, an unpaused match and
+    // nobody told of shots; a test adds the links it looks at.
+    static Match::GameCamera::Links Links() {
+        Match::GameCamera::Links links{Match::PresentationRandomRange(), {}, {}};
+        links.match.isPaused = [] { return false; };
+        return links;
+    }
     Engine::Camera* Lens() { return Cam().camera(); }
 
     std::filesystem::path prefsDir_;
