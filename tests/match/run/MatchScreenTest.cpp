@@ -74,8 +74,10 @@ using MatchScreenDump = MatchTest::SampleContentTest;
 
 // The screen of a seeded watched match follows its states: its score panel reads, when each
 // half-inning begins, the runs the line score gives for every half before it, and at the end the
-// final score; the hit-result panel announces strike-outs and home runs; the camera takes shots.
+// final score; the hit-result panel announces strike-outs and home runs; the camera, set up on
+// the stadium's object with every link to the match, takes shots.
 TEST_P(MatchScreen, TheScorePanelFollowsTheLineScoreHalfByHalf) {
+    Engine::LogCapture log;
     ScreenWatcher watcher;
     Match::MatchParts parts;
     parts.watcher = &watcher;
@@ -122,6 +124,8 @@ TEST_P(MatchScreen, TheScorePanelFollowsTheLineScoreHalfByHalf) {
     EXPECT_EQ(strikeOutShown, strikeOut);
     EXPECT_EQ(homeRunShown, homeRun);
     EXPECT_FALSE(watcher.shots.empty());
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, "[CAMERA]"));
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, "enum_Result"));
 }
 
 INSTANTIATE_TEST_SUITE_P(TwentySeeds, MatchScreen, ::testing::Range(1, 21));
