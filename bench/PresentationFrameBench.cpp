@@ -11,6 +11,7 @@
 #include "match/camera/CameraDataTBL.h"
 #include "match/camera/GameCamera.h"
 #include "match/presentation/CommentaryManager.h"
+#include "match/presentation/PresentationRandom.h"
 #include "match/presentation/CommentaryMatchView.h"
 #include "match/presentation/Graphics_ShadowSetter.h"
 #include "match/presentation/ShadowObject.h"
@@ -39,7 +40,10 @@ struct PresentationFrame {
                                  {"Commentator", &CommentatorTBL::Inst()},
                                  {"CommentatorList", &CommentatorListTBL::Inst()}});
         Engine::GameObject::Create("BatterCamera")->AddComponent<Engine::Camera>();
-        Match::GameCamera::Inst().Initialize();
+        Match::GameCamera::Links links{Match::PresentationRandomRange(), {}, {}};
+        links.match.isPaused = [] { return false; };
+        links.match.ballObject = [this] { return ball; };
+        Match::GameCamera::Inst().Initialize(std::move(links));
         ball = Engine::GameObject::Create("Ball");
         Match::GameCamera::Inst().ActiveCamera(CameraType::TraceCamera_02, false, ball);
 

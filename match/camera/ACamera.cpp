@@ -129,7 +129,7 @@ void WildPitchCamera::Setup(Engine::GameObject*) {
 void WildPitchCamera::UpdateTrace() {
     Vector3 p = Cam().TargetPos();
     const M::IDefenseManager* defense = M::Instance::DEFENSE_MANAGER();
-    if (defense && defense->LoseBallCatchPlan() && !CameraLinks::LoseBallPlayDone()) p = M::Utility::GetPosForCam();
+    if (defense && defense->LoseBallCatchPlan() && !Cam().links().LoseBallPlayDone()) p = M::Utility::GetPosForCam();
     Cam().SetLookAt({p.x, 2.0f, p.z});
 }
 
@@ -154,10 +154,10 @@ void NotOutCamera::UpdateTrace() {
     Vector3 point;
     if (BallType() == LoseBallType) {
         point = M::Utility::GetPosForCam();
-    } else if (const auto holder = CameraLinks::BallHolderFootStep()) {
+    } else if (const auto holder = Cam().links().BallHolderFootStep()) {
         point = *holder;
     } else {
-        point = CameraLinks::BallPosition();
+        point = Cam().links().BallPosition();
     }
     point = AtLeast(point, defaultTargetY);
     SmoothPositionLook* look = Cam().camPosLook();

@@ -3,8 +3,12 @@
 #include "base/EnumNames.h"
 #include "engine/math/Vector3.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+
+// A draw of an integer in [min, max): which of a type's rows a shot takes.
+using CameraRandomRange = std::function<int(int, int)>;
 
 VESK_ENUM(CameraActionType, int, (None, 0), (TraceTarget, 1), (TraceHit, 2), (TraceHomerun, 3), (BatterLink, 4),
           (WildPitch, 5), (StealDefense, 6), (NotOut, 7), (Max, 8))

@@ -11,10 +11,10 @@ class GameObject;
 
 namespace Match {
 
-// What the camera reads of the match manager, the ball manager and the defence's ball holder
-// and loose-ball plan, which are not built yet: each owner sets its hook when it starts a match
-// and clears it at the end. A missing hook answers as an idle match would (not paused, no ball,
-// nobody holding it, no loose-ball catch).
+// What the camera reads of the match: the pause flag, the ball and the defence's ball holder and
+// loose-ball plan. The match hands them in when it sets its camera up; a link the match left out
+// is logged once, naming it, and answers as an idle match would (not paused, no ball, nobody
+// holding it, no loose-ball catch).
 struct CameraLinks {
     std::function<bool()> isPaused;                          // the game information's pause flag
     std::function<Engine::GameObject*()> ballObject;         // the ball's scene object
@@ -22,18 +22,20 @@ struct CameraLinks {
     std::function<bool()> loseBallPlayDone;                  // the planned loose-ball catch was played
     std::function<std::optional<Engine::Vector3>()> ballHolderFootStep;  // the holder's foot-step point
 
-    static CameraLinks& Current();
-    static void Reset() { Current() = {}; }
+    bool Paused() const;
+    Engine::GameObject* Ball() const;
+    Engine::Vector3 BallPosition() const;
+    bool LoseBallPlayDone() const;
+    std::optional<Engine::Vector3> BallHolderFootStep() const;
 
-    static bool Paused() { return Current().isPaused && Current().isPaused(); }
-    static Engine::GameObject* Ball() { return Current().ballObject ? Current().ballObject() : nullptr; }
-    static Engine::Vector3 BallPosition() {
-        return Current().ballPosition ? Current().ballPosition() : Engine::Vector3::zero;
-    }
-    static bool LoseBallPlayDone() { return Current().loseBallPlayDone && Current().loseBallPlayDone(); }
-    static std::optional<Engine::Vector3> BallHolderFootStep() {
-        return Current().ballHolderFootStep ? Current().ballHolderFootStep() : std::nullopt;
-    }
+private:
+    // Which missing links were logged already, one bit each.
+    mutable unsigned reported_ = 0;
+    bool Has(bool present, unsigned bit, const char* name) const;
 };
+
+// Whether the match the camera is set up for is paused; false while no match has the camera. The
+// camera's smoothers hold still while it is.
+bool CameraPaused();
 
 }  // namespace Match

@@ -22,8 +22,9 @@ bool HasClipName(const CameraData& row) { return row.animationClip && !row.anima
 
 }  // namespace
 
-void CameraSetter::Initialize(Engine::GameObject* camera, CameraLevel level) {
+void CameraSetter::Initialize(Engine::GameObject* camera, CameraLevel level, CameraRandomRange random) {
     camLevel_ = level;
+    random_ = std::move(random);
     camAnim_ = nullptr;
     if (camera) {
         Engine::Animation* anim = camera->GetComponent<Engine::Animation>();
@@ -40,7 +41,7 @@ void CameraSetter::LoadCameraData() {
         if (rows.size() >= 2) {
             std::vector<CameraData> copies;
             for (const CameraData* row : rows) copies.push_back(*row);
-            entries_.push_back(std::make_unique<CameraDataEx>(std::move(copies)));
+            entries_.push_back(std::make_unique<CameraDataEx>(std::move(copies), random_));
         } else {
             entries_.push_back(std::make_unique<CameraData>(*rows[0]));
         }

@@ -25,7 +25,8 @@ class CameraSetter {
 public:
     static constexpr int SlotCount = static_cast<int>(CameraType::NotOut) + 1;  // types 0 to 220
 
-    void Initialize(Engine::GameObject* camera, CameraLevel level);
+    // The random draw picks among the rows of a type with several.
+    void Initialize(Engine::GameObject* camera, CameraLevel level, CameraRandomRange random);
     void LoadCameraData();
     // Null for a type without rows.
     const CameraData* GetCameraData(CameraType camType) const;
@@ -53,6 +54,7 @@ private:
     std::vector<const ICameraData*> autoCamData;
     std::vector<std::unique_ptr<ICameraData>> entries_;  // what the slots point into
     CameraLevel camLevel_ = CameraLevel::_02;
+    CameraRandomRange random_;
     const CameraData* curCameraData_ = nullptr;
     Engine::Ref<Engine::Animation> camAnim_;
 };

@@ -39,7 +39,13 @@ CameraType Type(int value) { return static_cast<CameraType>(value); }
 
 std::function<void(float)> GameCamera::onShadowDistance;
 
-void GameCamera::Initialize() {
+bool CameraPaused() {
+    const GameCamera& camera = GameCamera::Inst();
+    return camera.isInitialized() && camera.links().Paused();
+}
+
+void GameCamera::Initialize(Links links) {
+    links_ = std::move(links);
     goCamera_ = nullptr;
     setter_.reset();
     _dofSetter = nullptr;
@@ -67,7 +73,7 @@ void GameCamera::Initialize() {
     shakeTime_ = 0.0f;
     isAfterError = false;
     setter_ = std::make_unique<CameraSetter>();
-    setter_->Initialize(go, CameraLevel::_02);
+    setter_->Initialize(go, CameraLevel::_02, links_.random);
     _dofSetter = DepthOfFieldSetter::Setup(cam, go);
     curCamTime_ = 0.0f;
     curViewCamera_ = CameraType::AutoPlayCamera_01;
@@ -91,6 +97,7 @@ void GameCamera::RegisterBehaviours() {
 }
 
 void GameCamera::Destroy() {
+    links_ = {};
     goCamera_ = nullptr;
     goTarget_ = nullptr;
     if (setter_) setter_->Destroy();
@@ -170,6 +177,7 @@ void GameCamera::ActiveCamera(CameraType type, bool mirror, Engine::GameObject* 
         events->OnEvent_Defense(Vesk::Mechanism::DEFENSE_EVENT_TYPE::Catcher_Camera_Parts_Set,
                                 setter_->isActiveCatcherArm ? 1 : 0);
     }
+    if (links_.onShot) links_.onShot(type, target);
 }
 
 void GameCamera::SetTarget(Engine::GameObject* target) {
@@ -304,7 +312,7 @@ void GameCamera::CheckDefenderCamera(bool overrun) {
     if (!isInitialized()) return;
     if (cameraType_ == CameraType::TraceCamera_01 || cameraType_ == CameraType::TraceCamera_02) return;
     if (overrun || actionType_ != CameraActionType::BatterLink) {
-        ActiveCamera(CameraType::TraceCamera_02, false, CameraLinks::Ball());
+        ActiveCamera(CameraType::TraceCamera_02, false, links_.match.Ball());
     }
 }
 

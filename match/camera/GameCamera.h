@@ -5,6 +5,7 @@
 #include "engine/object/Ref.h"
 #include "match/camera/ACamera.h"
 #include "match/camera/CameraData.h"
+#include "match/camera/CameraLinks.h"
 #include "match/camera/CameraSetter.h"
 
 #include <functional>
@@ -42,7 +43,16 @@ public:
     // Set by the match manager to its shadow-distance setter; the setter calls it per shot.
     static std::function<void(float)> onShadowDistance;
 
-    void Initialize();
+    // What a match hands its camera: the draw among a type's rows (the presentation's own stream,
+    // never the play's), what it reads of the match, and whom to tell of each shot applied (none
+    // for nobody).
+    struct Links {
+        CameraRandomRange random;
+        std::function<void(CameraType type, Engine::GameObject* target)> onShot;
+        CameraLinks match;
+    };
+
+    void Initialize(Links links);
     void Destroy();
 
     void ActiveCamera(CameraType type, bool mirror, Engine::GameObject* target);
@@ -93,6 +103,9 @@ public:
     CameraType cameraType() const { return cameraType_; }
     bool locked() const { return isLock; }
     float curCamTime() const { return curCamTime_; }
+    // What the camera reads of its match; empty before Initialize.
+    const CameraLinks& links() const { return links_.match; }
+    CameraLinks& links() { return links_.match; }
     float shakeTime() const { return shakeTime_; }
     CameraType curViewCamera() const { return curViewCamera_; }
     CameraType curBatterCamera() const { return curBatterCamera_; }
@@ -128,6 +141,7 @@ private:
     Engine::Ref<SmoothFov> _camSmoothFov;
     Engine::Ref<SmoothNear> _camSmoothNear;
     Engine::Ref<DepthOfFieldSetter> _dofSetter;
+    Links links_;
     bool isLock = false;
     float shaKeCycletime = 0.15f;
     float shakeTime_ = 0.0f;

@@ -29,7 +29,7 @@ public:
     bool isRunning() const { return duration > 0.0f; }
 
     void FixedUpdate() override {
-        if (CameraLinks::Paused() || !HasSubject() || duration <= 0.0f) return;
+        if (CameraPaused() || !HasSubject() || duration <= 0.0f) return;
         playbackTime += Engine::Time::fixedDeltaTime();
         if (delay > playbackTime) return;
         Apply(Engine::Mathf::Clamp01(CameraEase((playbackTime - delay) / duration)));

@@ -10,7 +10,7 @@
 namespace Match {
 
 void SmoothLookAt::LateUpdate() {
-    if (CameraLinks::Paused() || !target || !_myTransform) return;
+    if (CameraPaused() || !target || !_myTransform) return;
     const Engine::Vector3 p = target->position() + offset;
     if (!smooth) {
         _myTransform->LookAt(p);

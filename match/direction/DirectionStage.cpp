@@ -111,8 +111,8 @@ std::optional<int> DirectionStage::BattingOrderAt(E_PLAYER_POSITION position) co
 }
 
 void DirectionStage::ActiveCamera(CameraType type, Engine::GameObject* target) {
+    // The camera tells the watcher of the shots it applies.
     GameCamera::Inst().ActiveCamera(type, false, target);
-    if (parts_.watcher) parts_.watcher->OnCameraShot(type, target ? target->name() : std::string());
 }
 
 Engine::GameObject* DirectionStage::ballObject() const {

@@ -5,6 +5,8 @@
 #include "club/roster/TeamInfo.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/scene/SceneManager.h"
 #include "match/MatchUtility.h"
@@ -32,6 +34,7 @@
 #include "match/player/PlayerAttribute.h"
 #include "match/presentation/GameSound.h"
 #include "match/presentation/Graphics.h"
+#include "match/presentation/IPresentationWatcher.h"
 #include "match/presentation/PresentationRandom.h"
 #include "match/presentation/StadiumManager.h"
 #include "match/setup/DataManager.h"
@@ -44,11 +47,18 @@
 #include "match/state/SinglePlayModule.h"
 #include "match/state/SingleViewModule.h"
 #include "match/state/Team.h"
+#include "mechanism/actors/Actor.h"
+#include "mechanism/actors/ActorObject.h"
 #include "mechanism/ball/BallManager.h"
+#include "mechanism/ball/BallType.h"
+#include "mechanism/defense/DefenseManager.h"
+#include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
+
+#include <optional>
 
 namespace Match {
 
@@ -78,6 +88,27 @@ void LatePlayers(Team& team) {
 Vesk::Mechanism::BallManager* Ball() { return Vesk::Mechanism::BallManager::Current(); }
 
 Vesk::Mechanism::EventManager* Events() { return Vesk::Mechanism::Instance::EVENT_MANAGER(); }
+
+// The foot-step point of the fielder who holds the ball; none while nobody holds it.
+std::optional<Engine::Vector3> BallHolderFootStep() {
+    using Hub = Vesk::Mechanism::Instance;
+    const Vesk::Mechanism::BallManager* ball = Ball();
+    const Engine::Transform* holder = ball ? ball->catchPlayerTransfrom() : nullptr;
+    if (!holder || ball->ballType() != static_cast<int>(BallType::CatchBall)) return std::nullopt;
+    for (int i = 0; i < Hub::ActorCount(); ++i) {
+        const Vesk::Mechanism::Actor* actor = Hub::ActorAt(i);
+        const Engine::GameObject* model = actor && actor->model ? actor->model->gameObject() : nullptr;
+        if (model && model->transform() == holder) return actor->model->GetFootStepPos();
+    }
+    return std::nullopt;
+}
+
+bool LoseBallPlayDone() {
+    Vesk::Mechanism::IDefenseManager* defense = Vesk::Mechanism::Instance::DEFENSE_MANAGER();
+    Vesk::Mechanism::DefenseManager* manager = defense ? defense->AsDefenseManager() : nullptr;
+    const Vesk::Mechanism::IDLoseBallCatchManager* loose = manager ? manager->LOSE_BALL_CATCH_MANAGER() : nullptr;
+    return loose && loose->PlayDone;
+}
 
 }  // namespace
 
@@ -178,15 +209,29 @@ void GameManager::BuildPresentation(const DataManager* dataMgr) {
     });
     if (gameSound_) gameSound_->Initialize();
     GameCamera::onShadowDistance = [this](float dist) { SetShadowDistance(dist); };
-    GameCamera::Inst().Initialize();
-    rescCaching_ = Part<IMatchResources>(parts_.rescCaching, [this, dataMgr] {
+    GameCamera::Links camera{PresentationRandomRange(), {}, {}};
+    camera.match.isPaused = [this] { return pause(); };
+    camera.match.ballObject = [] { return Ball() ? Ball()->ballObject() : nullptr; };
+    camera.match.ballPosition = [] { return Ball() ? Ball()->GetBallPos() : Engine::Vector3::zero; };
+    camera.match.loseBallPlayDone = &LoseBallPlayDone;
+    camera.match.ballHolderFootStep = &BallHolderFootStep;
+    if (IPresentationWatcher* watcher = parts_.watcher) {
+        camera.onShot = [watcher](CameraType type, Engine::GameObject* target) {
+            watcher->OnCameraShot(type, target ? target->name() : std::string());
+        };
+    }
+    // The camera object is the stadium's: the camera is set up once the stadium scene is active.
+    // A stand-in for the resources loads no stadium, so the camera is set up at once.
+    if (parts_.rescCaching) GameCamera::Inst().Initialize(camera);
+    rescCaching_ = Part<IMatchResources>(parts_.rescCaching, [this, dataMgr, camera] {
         // The stadium's objects exist only once its scene is active; until then the step is retried.
         // A stadium outside the scene list never loads (its load step reports it): nothing to wait for.
-        return std::make_unique<RescCaching>([this, dataMgr] {
+        return std::make_unique<RescCaching>([this, dataMgr, camera] {
             const std::string name = dataMgr ? dataMgr->GetStadiumRes() : std::string();
-            if (name.empty() || !Engine::SceneManager::IsRegistered(name)) return true;
-            if (Engine::SceneManager::GetActiveScene().name() != name) return false;
-            if (stadiumMgr_) stadiumMgr_->Initialize(false);
+            const bool loads = !name.empty() && Engine::SceneManager::IsRegistered(name);
+            if (loads && Engine::SceneManager::GetActiveScene().name() != name) return false;
+            GameCamera::Inst().Initialize(camera);
+            if (loads && stadiumMgr_) stadiumMgr_->Initialize(false);
             return true;
         });
     });
@@ -213,6 +258,8 @@ void GameManager::BindMechanism() {
     }
     if (Vesk::Mechanism::BallManager* ball = Ball()) {
         ball->SetReportCallBack(parts_.ballReport ? parts_.ballReport : BallReportCallBack(&ActState::OnBallReport));
+        // A caught ball points the camera at the catching player.
+        if (!simulator_) ball->SetCameraTargetSink([](Engine::GameObject* player) { GameCamera::Inst().SetTarget(player); });
     }
     if (!actState_) actState_ = &ActState::Handler();
 }

@@ -102,6 +102,14 @@ bool Player::Initialize(Vesk::Mechanism::Actor* actor, bool bLeft) {
     return true;
 }
 
+bool Player::ShowBat(partsType shown) {
+    PlayerParts* parts = playerObject_ ? playerObject_->model.parts.get() : nullptr;
+    if (!parts) return false;
+    // The parts call a left-handed batter's own bat bat_R.
+    parts->BatActive(shown == partsType::bat_R);
+    return true;
+}
+
 void Player::InitAttribute() {
     playerAttribute_->Init(this);
     playerAttribute_->SetActorAttribute(actor_ ? &actor_->actorAttrib : nullptr);

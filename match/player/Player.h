@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "match/PartsType.h"
 #include "match/data/LineupData.h"
 #include "tables/E_PLAYER_POSITION.h"
 #include "tables/PlayerPosition.h"
@@ -129,6 +130,9 @@ public:
     PlayerSkill* playerSkill() const { return playerSkill_.get(); }
     PlayerPitchUseRate* pitchUseRate() const { return pitchUseRate_.get(); }
     PlayerObject* playerObject() const { return playerObject_.get(); }
+    // Shows the figure's bat of that parts type (bat_L or bat_R) and hides the other; false,
+    // changing nothing, for a player without a figure or parts.
+    bool ShowBat(partsType shown);
     PlayerAnimation* playerAnimation() const { return playerAnimation_; }
     GameManager* gameMgr() const { return gameMgr_; }
     bool bTool() const { return bTool_; }

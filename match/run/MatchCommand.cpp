@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -74,6 +75,7 @@ const char* MatchCommand::HelpText() {
            "  --realtime      pace frames by the wall clock\n"
            "  --quiet         print only the line score and the box score\n"
            "  --show          print what a watching player sees and hears with the play-by-play\n"
+           "  --dump-ui FILE  write the screens' object tree at the end of every half-inning\n"
            "  --log-level L   lowest log level on stderr: debug, info, warning (default), error\n"
            "  --games N       play N matches with seeds N, N+1, ... (needs --json)\n"
            "  --json FILE     write one JSON line per match and a summary line\n"
@@ -125,14 +127,15 @@ std::string MatchCommand::Parse(const std::vector<std::string>& args, MatchComma
         } else if (arg == "--games") {
             if (!next(v) || !ParseInt(v, n) || n < 1) return "--games needs a positive number";
             options.games = n;
-        } else if (arg == "--json" || arg == "--data") {
+        } else if (arg == "--json" || arg == "--data" || arg == "--dump-ui") {
             if (!next(v) || v.empty()) return arg + " needs a path";
-            (arg == "--json" ? options.jsonPath : options.dataDir) = v;
+            (arg == "--json" ? options.jsonPath : arg == "--data" ? options.dataDir : options.uiDumpPath) = v;
         } else {
             return "unknown option '" + args[i] + "'";
         }
     }
     if (options.games > 1 && options.jsonPath.empty()) return "--games needs --json FILE";
+    if (!options.uiDumpPath.empty() && !options.jsonPath.empty()) return "--dump-ui plays one match: not with --json";
     return {};
 }
 
@@ -150,11 +153,27 @@ int MatchCommand::RunOne(const MatchCommandOptions& options, std::ostream& out, 
     MatchParts parts;
     if (options.show) parts.watcher = &show;
     MatchRunner runner(options.match, std::move(parts));
+    std::ofstream dump;
+    if (!options.uiDumpPath.empty()) {
+        dump.open(options.uiDumpPath, std::ios::binary | std::ios::trunc);
+        if (!dump) {
+            err << "vesk match: cannot write '" << options.uiDumpPath << "'\n";
+            return 1;
+        }
+        runner.halfInningEnded = [&dump](int inning, bool top) {
+            dump << "== end of the " << (top ? "top" : "bottom") << " of inning " << inning << " ==\n"
+                 << MatchRunner::DumpScreens();
+        };
+    }
     const MatchRecord record = runner.Play([&](const PlayLine& play) {
         if (!options.quiet) out << BoxScore::FormatPlay(play) << "\n";
     });
     if (!runner.startError().empty()) {
         err << "vesk match: " << runner.startError() << "\n";
+        return 1;
+    }
+    if (dump.is_open() && !dump.flush()) {
+        err << "vesk match: cannot write '" << options.uiDumpPath << "'\n";
         return 1;
     }
     out << "\n" << BoxScore::FormatLineScore(record) << "\n" << BoxScore::FormatBoxScore(record);

@@ -19,6 +19,8 @@ struct MatchCommandOptions {
     bool show = false;
     // The lowest log type the console shows: a normal run keeps to warnings and errors.
     Engine::LogType logLevel = Engine::LogType::Warning;
+    // Where the screens' object tree is written at the end of every half-inning; empty for none.
+    std::string uiDumpPath;
     int games = 1;
     std::string jsonPath;
     std::string dataDir;

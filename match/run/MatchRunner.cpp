@@ -24,18 +24,18 @@
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/MonoBehaviour.h"
+#include "engine/object/Transform.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serialize/Prefab.h"
+#include "engine/ui/Text.h"
 #include "match/data/GameScoreboard.h"
 #include "match/data/GameSituation.h"
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
-#include "match/presentation/IPresentationWatcher.h"
 #include "match/scene/GamePlayScene.h"
 #include "match/setup/DataManager.h"
-#include "match/state/GameInfo.h"
 #include "match/state/Team.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/hub/Instance.h"
@@ -129,26 +129,6 @@ std::string RunnersText() {
     return text;
 }
 
-std::string TeamName(Team* team, const char* fallback) {
-    return team && team->teamInfo() && !team->teamInfo()->teamName.empty() ? team->teamInfo()->teamName : fallback;
-}
-
-// What the match screen shows now: score, inning, count, bases and the hit-result panel.
-MatchScreenTexts ScreenTexts() {
-    using MI = Instance::MatchInfo;
-    MatchScreenTexts texts;
-    texts.score = TeamName(Instance::awayTeam(), "Away") + " " + std::to_string(MI::awayScore()) + " - " +
-                  std::to_string(MI::homeScore()) + " " + TeamName(Instance::homeTeam(), "Home");
-    texts.inning = (MI::inningType() == InningType::Top ? "Top " : "Bottom ") + std::to_string(MI::inning());
-    texts.count = "B" + std::to_string(MI::ballCount()) + " S" + std::to_string(MI::strikeCount()) + " O" +
-                  std::to_string(MI::outCount());
-    texts.runners = RunnersText();
-    const GameManager* mgr = Instance::gameMgr();
-    const GameInfo* info = mgr ? mgr->gameInfo() : nullptr;
-    if (info && info->hitResult() != HitResult::None) texts.hitResult = EnumName(info->hitResult());
-    return texts;
-}
-
 int TotalRuns() { return Instance::MatchInfo::awayScore() + Instance::MatchInfo::homeScore(); }
 
 Player* FindPlayer(int cardTID) {
@@ -219,6 +199,31 @@ PitchingLine PitchingOf(const Player& player) {
     line.pitches = rec ? rec->pitchCount() : 0;
     line.decision = get(T::Win) ? "W" : get(T::Lose) ? "L" : get(T::Save) ? "S" : get(T::Hold) ? "H" : "";
     return line;
+}
+
+// A text as one line: line breaks, tabs and quotes escaped.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '"') out += "\\\"";
+        else out += c;
+    }
+    return out;
+}
+
+void DumpObject(const Engine::Transform& node, int depth, std::string& out) {
+    const Engine::GameObject* go = node.gameObject();
+    if (!go) return;
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out += go->name();
+    if (!go->activeSelf()) out += " (hidden)";
+    if (const Engine::Text* text = go->GetComponent<Engine::Text>()) out += " \"" + OneLine(text->text()) + "\"";
+    out += "\n";
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (const Engine::Transform* child = node.GetChild(i)) DumpObject(*child, depth + 1, out);
+    }
 }
 
 bool& ContentPrepared() {
@@ -429,6 +434,7 @@ MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const 
     }
     Engine::Debug::RemoveListener(errors);
     FinishPending(record, onPlay);
+    if (halfInning_ > 0 && halfInningEnded) halfInningEnded(halfInning_ / 2, halfInning_ % 2 == 0);
     Collect(record);
     record.fixedSteps = driver->fixedSteps;
     record.gameSeconds = Engine::Time::timeAsDouble() - startGame;
@@ -445,7 +451,6 @@ void MatchRunner::Step(MatchRecord& record, const std::function<void(const PlayL
         lastState_ = stateValue;
         stateName_ = EnumName(state);
         watch_.Event("state " + stateName_);
-        if (parts_.watcher) parts_.watcher->OnScreen(state, ScreenTexts());
         if (state == GameStateType::Throw) {
             ++record.pitches;
             ++pitchesInAppearance_;
@@ -457,6 +462,7 @@ void MatchRunner::Step(MatchRecord& record, const std::function<void(const PlayL
     }
     const int half = Instance::MatchInfo::inning() * 2 + (Instance::MatchInfo::inningType() == InningType::Top ? 0 : 1);
     if (Instance::MatchInfo::inning() > 0 && half != halfInning_) {
+        if (halfInning_ > 0 && halfInningEnded) halfInningEnded(halfInning_ / 2, halfInning_ % 2 == 0);
         halfInning_ = half;
         maxOuts_ = 0;
         halvesSeen_.emplace_back(Instance::MatchInfo::inning(), Instance::MatchInfo::inningType() == InningType::Top);
@@ -573,6 +579,16 @@ void MatchRunner::Collect(MatchRecord& record) const {
             if (line.outs > 0 || line.pitches > 0 || (rec && rec->order() != 0)) box.pitching.push_back(std::move(line));
         }
     }
+}
+
+std::string MatchRunner::DumpScreens() {
+    // The screens hang under one root with the match screen, a copy of its template.
+    const Engine::GameObject* screen = Engine::GameObject::Find("GamePlaySceneUI(Clone)");
+    if (!screen) screen = Engine::GameObject::Find("GamePlaySceneUI");
+    const Engine::Transform* root = screen ? screen->transform()->root() : nullptr;
+    std::string out;
+    if (root) DumpObject(*root, 0, out);
+    return out;
 }
 
 int MatchRunner::ExitCode(const MatchRecord& record) {

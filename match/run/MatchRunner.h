@@ -59,6 +59,13 @@ public:
     explicit MatchRunner(MatchOptions options, MatchParts parts = {})
         : options_(options), parts_(std::move(parts)), watch_(options.stallSeconds) {}
 
+    // Called as each half-inning ends (the last when the match ends), with its inning and half.
+    std::function<void(int inning, bool top)> halfInningEnded;
+
+    // The screens' object tree, one object a line indented by depth, each hidden object marked
+    // and each text widget's text quoted; empty when no screen is open.
+    static std::string DumpScreens();
+
     // Builds and plays one match. Every finished play goes to onPlay as it happens.
     MatchRecord Play(const std::function<void(const PlayLine&)>& onPlay = {});
     // Plays a match of data that is already prepared; the data is not owned.

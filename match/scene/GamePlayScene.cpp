@@ -87,7 +87,10 @@ bool GamePlayScene::Initialize() {
         if (sceneProtocol_) sceneProtocol_->Initialize(*this);
         mSceneUI_ = MainUI::ActiveUI<GamePlaySceneUI>(eUIRootType::Overlay, UI::GamePlayScene,
                                                       UIResc("GamePlay", "GamePlaySceneUI"), 1, true, false);
-        if (GamePlaySceneUI* ui = mSceneUI_.get()) ui->Init();
+        if (GamePlaySceneUI* ui = mSceneUI_.get()) {
+            ui->Init();
+            ui->Watch(matchParts.watcher);
+        }
         if (AlarmBoxUI::isInviting()) AlarmBoxUI::Close(false);
         handlers_.push_back(Match::Instance::AttachDelegate(
             "OnPlayerChange", [this](const Match::GameInterface::Args& a) { OnPlayerChange(a); }));

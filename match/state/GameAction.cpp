@@ -62,12 +62,12 @@ partsType GameAction::BatParts(bool batsLeft, bool mainHand) {
 }
 
 void GameAction::ShowBat(bool mainHand) {
-    if (!gameMgr || !batSwitch_) return;
+    if (!gameMgr) return;
     Team* team = gameMgr->attackTeam();
     Player* batter = team ? team->curBatter() : nullptr;
     if (!batter || !batter->playerBase()) return;
     const bool left = MatchUtility::IsLeftHand(false, batter->playerBase()->playerHand());
-    batSwitch_(*batter, BatParts(left, mainHand));
+    batter->ShowBat(BatParts(left, mainHand));
 }
 
 }  // namespace Match

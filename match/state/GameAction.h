@@ -17,9 +17,6 @@ class Player;
 // by the match manager, which registers it with the mechanism's callback manager.
 class GameAction : public Vesk::Mechanism::CallBackManager::Action {
 public:
-    // Shows the given bat of a player's figure and hides the other; the figure's owner sets it.
-    using BatSwitch = std::function<void(const Player&, partsType shown)>;
-
     explicit GameAction(GameManager* gm) : gameMgr(gm) {}
 
     void OnJudgeReport(Vesk::Mechanism::AI_REPORT report, Vesk::Mechanism::E_PLAYER_POSITION position,
@@ -34,14 +31,12 @@ public:
     static std::optional<CameraType> ConvertCamera(Vesk::Mechanism::MCameraType type);
     // The bat to show for a batter who bats left or right, in his main hand or the other.
     static partsType BatParts(bool batsLeft, bool mainHand);
-    static void SetBatSwitch(BatSwitch batSwitch) { batSwitch_ = std::move(batSwitch); }
 
 private:
     // The bat in the batter's main hand, or else in his other hand.
     void ShowBat(bool mainHand);
 
     GameManager* gameMgr = nullptr;
-    static inline BatSwitch batSwitch_;
 };
 
 }  // namespace Match

@@ -51,16 +51,7 @@ constexpr std::array<TypeLook, 7> Looks{{
     {0, 0, -1, 0, -1, 1.0f},  // None
 }};
 
-BallManager::CameraTargetSink& CameraSink() {
-    static BallManager::CameraTargetSink sink;
-    return sink;
-}
-
 }  // namespace
-
-void BallManager::SetCameraTargetSink(CameraTargetSink sink) {
-    CameraSink() = std::move(sink);
-}
 
 BallManager::BallManager() = default;
 BallManager::~BallManager() = default;
@@ -206,7 +197,7 @@ void BallManager::Throw(BallType type, Vector3 startPos, Vector3 direction, floa
 void BallManager::CatchTheBall(GameObject* holder, Engine::Transform* catchPlayer) {
     SetBallType(BallType::CatchBall, holder);
     catchPlayerTransfrom_ = catchPlayer;
-    if (catchPlayer && CameraSink()) CameraSink()(catchPlayer->gameObject());
+    if (catchPlayer && cameraTarget_) cameraTarget_(catchPlayer->gameObject());
 }
 
 void BallManager::OnHit(Vector3 position) {

@@ -36,9 +36,10 @@ public:
         std::vector<Engine::Vector3> spheres;
         float sphereRadius = 0.05f;
     };
-    // Where a caught ball sends the match camera; the match camera installs it.
+    // Where a caught ball sends the match camera; the match that owns a camera sets it when it
+    // binds the mechanism (a match without a camera has none).
     using CameraTargetSink = std::function<void(Engine::GameObject*)>;
-    static void SetCameraTargetSink(CameraTargetSink sink);
+    void SetCameraTargetSink(CameraTargetSink sink) { cameraTarget_ = std::move(sink); }
 
     BallManager();
     ~BallManager() override;
@@ -117,6 +118,7 @@ private:
     void ClearTrail() const;
     void Show(const Engine::Ref<Engine::GameObject>& part, bool on) const;
 
+    CameraTargetSink cameraTarget_;
     Engine::Ref<Engine::GameObject> ballObject_;
     Engine::Ref<Engine::GameObject> ballShadow_;
     Engine::Ref<Engine::Animation> ballAnimation_;

@@ -14,6 +14,8 @@
 namespace Match {
 class DataManager;
 class GameInterface;
+class IPresentationWatcher;
+struct MatchScreenTexts;
 class Team;
 }  // namespace Match
 
@@ -24,6 +26,7 @@ class MatchBatterUI;
 class MatchDefenderUI;
 class MatchGameOptionUI;
 class MatchGamePlayUI;
+class MatchHitResultUI;
 class MatchPitcherUI;
 class MatchRunnerUI;
 class ModulePlayUI;
@@ -41,8 +44,15 @@ public:
     // The lobby's top bar is another screen's; whoever has it installs how to hide it.
     static inline std::function<void()> hideLobbyTopBar;
 
+    // Also sets up the hit-result panel the screen's template holds and has it follow the state.
     void Init() override;
     void Clear() override;
+    // Whom the screen tells, at each state it enters, what it shows then; none for nobody.
+    void Watch(Match::IPresentationWatcher* watcher) { watcher_ = watcher; }
+    // The texts the screen shows now: the score, inning and count of the options panel's
+    // readout, the runners on the field and the announcement of the hit-result panel.
+    Match::MatchScreenTexts ShownTexts() const;
+    MatchHitResultUI* uiHitResult() const { return hitResult_.get(); }
 
     // None for a type without a module UI.
     std::unique_ptr<ModuleUI> CreateModuleUI(Match::PlayModuleType type);
@@ -84,4 +94,7 @@ public:
 private:
     template <class T>
     T* PlaySlot(int index) const;
+
+    Match::IPresentationWatcher* watcher_ = nullptr;
+    Engine::Ref<MatchHitResultUI> hitResult_;
 };

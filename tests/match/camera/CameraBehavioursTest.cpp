@@ -39,7 +39,7 @@ protected:
         }
         LoadShots(shots);
         MakeCameraObject();
-        Cam().Initialize();
+        Cam().Initialize(Links());
     }
     // The camera looks from where it is toward p.
     void ExpectLooksAt(Vector3 p) {
@@ -180,9 +180,10 @@ TEST_F(CameraBehavioursTest, WildPitchGlidesToTheLooseBallAndTracksIt) {
 
     look->Stop();
     defense->cameraBall = {6, 0, -1};
+    Cam().links().loseBallPlayDone = [] { return false; };
     Cam().FixedUpdate();
     ExpectLooksAt({6, 2, -1});  // the catch is planned and not yet played
-    Match::CameraLinks::Current().loseBallPlayDone = [] { return true; };
+    Cam().links().loseBallPlayDone = [] { return true; };
     Cam().FixedUpdate();
     ExpectLooksAt({0, 2, 0});  // the target's point: no target, the origin
 }
@@ -216,12 +217,12 @@ TEST_F(CameraBehavioursTest, NotOutFramesTheCloseCallAndFollowsTheBall) {
         Vector3 expected;
     };
     defense->cameraBall = {1, 0, 2};
-    Match::CameraLinks::Current().ballPosition = [] { return Vector3(3, 0.5f, 4); };
+    Cam().links().ballPosition = [] { return Vector3(3, 0.5f, 4); };
     const Case cases[] = {{5, true, {1, 0.9f, 2}}, {3, true, {7, 0.9f, 8}}, {3, false, {3, 0.9f, 4}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ballType);
         ball->type = c.ballType;
-        Match::CameraLinks::Current().ballHolderFootStep = [held = c.held]() -> std::optional<Vector3> {
+        Cam().links().ballHolderFootStep = [held = c.held]() -> std::optional<Vector3> {
             if (!held) return std::nullopt;
             return Vector3(7, 0, 8);
         };

@@ -9,6 +9,7 @@
 #include "match/camera/CameraLinks.h"
 #include "match/camera/GameCamera.h"
 #include "match/camera/HitCameraMovementTBL.h"
+#include "match/presentation/PresentationRandom.h"
 #include "tests/mechanism/MechanismFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,13 +60,11 @@ protected:
         Engine::PlayerPrefs::DeleteAll();
         AssetLoader::Destroy();
         CameraDataTBL::Inst().Destroy();
-        Match::CameraLinks::Reset();
         Match::GameCamera::onShadowDistance = nullptr;
     }
     void TearDown() override {
         Match::GameCamera::Inst().Destroy();
         Match::GameCamera::onShadowDistance = nullptr;
-        Match::CameraLinks::Reset();
         CameraDataTBL::Inst().Destroy();
         AssetLoader::Destroy();
         Engine::PlayerPrefs::DeleteAll();
@@ -100,6 +99,13 @@ protected:
         return go;
     }
     Match::GameCamera& Cam() { return Match::GameCamera::Inst(); }
+    // The camera's draw among rows from its own copy of the seeded stream, an unpaused match and
+    // nobody told of shots; a test adds the links it looks at.
+    static Match::GameCamera::Links Links() {
+        Match::GameCamera::Links links{Match::PresentationRandomRange(), {}, {}};
+        links.match.isPaused = [] { return false; };
+        return links;
+    }
     Engine::Camera* Lens() { return Cam().camera(); }
 
     std::filesystem::path prefsDir_;

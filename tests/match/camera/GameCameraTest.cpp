@@ -32,7 +32,7 @@ protected:
     void Start(const std::vector<Shot>& shots) {
         LoadShots(shots);
         MakeCameraObject();
-        Cam().Initialize();
+        Cam().Initialize(Links());
         ASSERT_TRUE(Cam().isInitialized());
     }
     void Steps(int n) {
@@ -49,9 +49,9 @@ protected:
 
 TEST_F(GameCameraTest, InitializeNeedsTheBatterCameraAndItsCamera) {
     Engine::LogCapture log;
-    Cam().Initialize();
+    Cam().Initialize(Links());
     Engine::GameObject::Create("BatterCamera");
-    Cam().Initialize();
+    Cam().Initialize(Links());
     EXPECT_EQ(log.Messages(Engine::LogType::Error),
               (std::vector<std::string>{"[CAMERA] object find failed!", "[CAMERA] camera find failed!"}));
     // After a failed set-up every operation does nothing.
@@ -118,13 +118,13 @@ TEST_F(GameCameraTest, StoredViewsAreRestoredAndNormalised) {
     for (const Case c : {Case{200, 123}, Case{5, 113}, Case{114, 114}, Case{115, 123}}) {
         SCOPED_TRACE(c.stored);
         Engine::PlayerPrefs::SetInt("ViewCameraNumber", c.stored);
-        Cam().Initialize();
+        Cam().Initialize(Links());
         EXPECT_EQ(static_cast<int>(Cam().ActiveViewCamera()), c.active);
         EXPECT_EQ(Engine::PlayerPrefs::GetInt("ViewCameraNumber"), c.active);
     }
     Engine::PlayerPrefs::SetInt("BatterCameraNumber", 24);
     Engine::PlayerPrefs::SetInt("PitcherCameraNumber", 27);  // written, never read back
-    Cam().Initialize();
+    Cam().Initialize(Links());
     EXPECT_EQ(Cam().curBatterCamera(), CameraType::Batter_View_03);
     EXPECT_EQ(Cam().curPitcherCamera(), CameraType::Pitcher_View_01);
 }
@@ -132,7 +132,7 @@ TEST_F(GameCameraTest, StoredViewsAreRestoredAndNormalised) {
 TEST_F(GameCameraTest, BatterAndPitcherViewsWrap) {
     Start({At("Batter_View_01", 1, {1, 0, 0}), At("Pitcher_View_01", 2, {2, 0, 0})});
     Engine::PlayerPrefs::SetInt("BatterCameraNumber", 24);
-    Cam().Initialize();
+    Cam().Initialize(Links());
     EXPECT_EQ(Cam().NextBatterCamera(true), CameraType::Batter_View_01);
     EXPECT_EQ(Cam().goCamera()->transform()->localPosition(), Vector3(-1, 0, 0));  // mirrored
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("BatterCameraNumber"), 22);
@@ -183,13 +183,57 @@ TEST_F(GameCameraTest, ThrowToInfieldZoomsOutOnlyFromANarrowView) {
 }
 
 TEST_F(GameCameraTest, MultiRowTypesDrawEveryRowAndSingleRowsAlwaysTheSame) {
-    Start({At("GameStart", 1, {}), At("GameStart", 2, {}), At("GameStart", 3, {}), At("GameEnd", 9, {})});
     Engine::Random::InitState(37);
+    Start({At("GameStart", 1, {}), At("GameStart", 2, {}), At("GameStart", 3, {}), At("GameEnd", 9, {})});
+    const auto playStream = Engine::Random::state();
     std::map<int, int> counts;
-    for (int i = 0; i < 600; ++i) counts[Cam().cameraSetter()->GetCameraData(CameraType::GameStart)->no]++;
+    std::vector<int> drawn;
+    for (int i = 0; i < 600; ++i) {
+        drawn.push_back(Cam().cameraSetter()->GetCameraData(CameraType::GameStart)->no);
+        counts[drawn.back()]++;
+    }
     ASSERT_EQ(counts.size(), 3u);
     for (const auto& [no, n] : counts) EXPECT_NEAR(n, 200, 40) << no;
     for (int i = 0; i < 20; ++i) EXPECT_EQ(Cam().cameraSetter()->GetCameraData(CameraType::GameEnd)->no, 9);
+    // The shots draw from the camera's own stream: the play's stream has not moved.
+    EXPECT_EQ(Engine::Random::state(), playStream);
+
+    // The same seed draws the same shots again.
+    Cam().Destroy();
+    Engine::Random::InitState(37);
+    Cam().Initialize(Links());
+    for (int i = 0; i < 600; ++i) {
+        ASSERT_EQ(Cam().cameraSetter()->GetCameraData(CameraType::GameStart)->no, drawn[static_cast<size_t>(i)]) << i;
+    }
+}
+
+TEST_F(GameCameraTest, WithoutADrawAMultiRowTypeTakesItsFirstRowAndSaysSo) {
+    LoadShots({At("GameStart", 1, {}), At("GameStart", 2, {})});
+    MakeCameraObject();
+    Cam().Initialize({});
+    Engine::LogCapture log;
+    EXPECT_EQ(Cam().cameraSetter()->GetCameraData(CameraType::GameStart)->no, 1);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              std::vector<std::string>{"[CAMERA] no random draw for the rows of GameStart: the first row is taken"});
+}
+
+TEST_F(GameCameraTest, EveryAppliedShotIsToldAndARepeatOrALockIsNot) {
+    Start({At("GameStart", 1, {}), At("GameEnd", 2, {})});
+    std::vector<std::pair<CameraType, Engine::GameObject*>> told;
+    Match::GameCamera::Links links = Links();
+    links.onShot = [&told](CameraType type, Engine::GameObject* target) { told.emplace_back(type, target); };
+    Cam().Destroy();
+    MakeCameraObject();
+    Cam().Initialize(links);
+    Engine::GameObject* ball = Engine::GameObject::Create("Ball");
+    Cam().ActiveCamera(CameraType::GameStart, false, ball);
+    Cam().ActiveCamera(CameraType::GameStart, false, nullptr);
+    Cam().SetLock(true);
+    Cam().ActiveCamera(CameraType::GameEnd, false, nullptr);
+    Cam().SetLock(false);
+    Cam().ActiveCamera(CameraType::GameEnd, false, nullptr);
+    using Told = std::pair<CameraType, Engine::GameObject*>;
+    EXPECT_EQ(told, (std::vector<Told>{{CameraType::GameStart, ball}, {CameraType::GameEnd, nullptr}}));
 }
 
 TEST_F(GameCameraTest, AutoPlayEntriesAreAddressedByPosition) {
@@ -333,7 +377,7 @@ TEST_F(SampleCameraTest, TheSampleCameraTakesItsClipsAndDepthOfField) {
     missing.type = "GameEnd";
     missing.clip = "NoSuchClip";
     LoadShots({start, missing}, "1,GameStart,Distance,0,0,0,6,2.8,85\n");
-    Cam().Initialize();
+    Cam().Initialize(Links());
     ASSERT_TRUE(Cam().isInitialized());
     ASSERT_NE(Cam().dofSetter(), nullptr);
     Engine::Animation* anim = Cam().cameraSetter()->camAnim();

@@ -12,7 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Camera.h"
-#include "match/camera/CameraLinks.h"
+#include "match/camera/GameCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,11 @@ protected:
     void SetUp() override {
         Engine::Debug::SetConsoleEnabled(false);
         Engine::Application::Reset();
-        Match::CameraLinks::Reset();
         go = Engine::GameObject::Create("cam");
         camera = go->AddComponent<Engine::Camera>();
     }
     void TearDown() override {
-        Match::CameraLinks::Reset();
+        Match::GameCamera::Inst().Destroy();
         Engine::Application::Reset();
         Engine::Debug::SetConsoleEnabled(true);
     }
@@ -90,8 +89,12 @@ TEST_F(SmoothersTest, ZeroDurationStopAndPauseKeepTheValue) {
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 30.0f);
 
     fov->Set(10.0f, 50.0f, 0.0f, 1.0f);
+    // The smoothers hold still while the match the camera is set up for is paused.
     bool paused = true;
-    Match::CameraLinks::Current().isPaused = [&] { return paused; };
+    go->SetName("BatterCamera");
+    Match::GameCamera::Links links;
+    links.match.isPaused = [&] { return paused; };
+    Match::GameCamera::Inst().Initialize(std::move(links));
     Steps(fov, 5);
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 30.0f);
     EXPECT_FLOAT_EQ(fov->playbackTime, 0.0f);

@@ -28,12 +28,11 @@ protected:
         }
         LoadShots(shots);
         MakeCameraObject();
-        Cam().Initialize();
+        Cam().Initialize(Links());
         ASSERT_TRUE(Cam().isInitialized());
         Cam().ActiveCamera(::CameraType::SingleAIPlayCamera, false, nullptr);
     }
     void TearDown() override {
-        Match::GameAction::SetBatSwitch(nullptr);
         CameraFixture::TearDown();
     }
     Match::GameManager gm;
@@ -120,12 +119,10 @@ TEST(ActionSinkReports, JudgementReportsReachTheFlowUnchangedAndBatsNeedABatter)
     action.OnJudgeReport(AI_REPORT::eAR_DEFENDER_BASE_TAG, E_PLAYER_POSITION::ePP_SS, MBaseType::Base3);
     EXPECT_EQ(flow.seen, (std::vector<std::string>{"1,8,2", "5,6,3"}));
 
-    int switches = 0;
-    Match::GameAction::SetBatSwitch([&](const Match::Player&, partsType) { ++switches; });
-    action.Bat_To_OtherHand();  // a match without teams has no batter
+    Engine::LogCapture quiet;
+    action.Bat_To_OtherHand();  // a match without teams has no batter: nothing to switch
     action.Bat_To_MainHand();
-    Match::GameAction::SetBatSwitch(nullptr);
-    EXPECT_EQ(switches, 0);
+    EXPECT_TRUE(quiet.Messages(Engine::LogType::Error).empty());
 }
 
 }  // namespace

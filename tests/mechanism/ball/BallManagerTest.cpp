@@ -70,7 +70,6 @@ protected:
     void TearDown() override {
         manager.reset();
         SetInfieldFlyCallTime(0.0f);
-        BallManager::SetCameraTargetSink(nullptr);
         AssetLoader::Destroy();
         Engine::Paths::SetDataPath("");
         BallFixture::TearDown();
@@ -209,7 +208,7 @@ TEST_F(BallManagerFixture, NoneHidesTheBallButKeepsShadowAndAnimation) {
 TEST_F(BallManagerFixture, CatchHoldsTheBallAndPointsTheCameraOnlyAtAPlayer) {
     Bind();
     std::vector<GameObject*> targets;
-    BallManager::SetCameraTargetSink([&](GameObject* go) { targets.push_back(go); });
+    manager->SetCameraTargetSink([&](GameObject* go) { targets.push_back(go); });
     GameObject* player = GameObject::Create("Fielder");
     GameObject* glove = GameObject::Create("Glove");
     glove->transform()->SetParent(player->transform());

@@ -11,6 +11,7 @@
 #include "ui/match/MatchBatterUI.h"
 #include "ui/match/MatchDefenderUI.h"
 #include "ui/match/MatchGameOptionUI.h"
+#include "ui/match/MatchHitResultUI.h"
 #include "ui/match/MatchGamePlayUI.h"
 #include "ui/match/MatchPitcherUI.h"
 #include "ui/match/MatchRunnerUI.h"
@@ -120,10 +121,13 @@ TEST_F(GamePlaySceneUITest, CampaignViewMakesTheOptionsPanelOnceAndRegistersItPe
     auto* panel = screen->GetUI<MatchGameOptionUI>(static_cast<int>(GamePlaySceneUI::UIType::GameOption));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->transform()->parent(), screen->transform());
-    EXPECT_EQ(screen->gameStateUI->followers(), (std::vector<IGameStateUI*>{panel}));
+    // The screen's own hit-result panel follows the state first.
+    IGameStateUI* hitResult = screen->uiHitResult();
+    ASSERT_NE(hitResult, nullptr);
+    EXPECT_EQ(screen->gameStateUI->followers(), (std::vector<IGameStateUI*>{hitResult, panel}));
 
     EXPECT_EQ(screen->uiGameOption(), panel);
-    EXPECT_EQ(screen->gameStateUI->followers(), (std::vector<IGameStateUI*>{panel, panel}));
+    EXPECT_EQ(screen->gameStateUI->followers(), (std::vector<IGameStateUI*>{hitResult, panel, panel}));
     EXPECT_EQ(screen->GetComponentsInChildren<MatchGameOptionUI>(true).size(), 1u);
     EXPECT_FALSE(capture.Contains("uiGameOption is null"));
 }
@@ -154,7 +158,7 @@ TEST_F(GamePlaySceneUITest, SinglePlayLoadsItsPlayUIWithSevenPanelsInSlotOrder) 
     ASSERT_NE(playUI, nullptr);
     EXPECT_EQ(playUI->transform()->parent(), screen->transform());
     EXPECT_EQ(playUI->slotCount(), 9);
-    EXPECT_EQ(screen->gameStateUI->followers(), (std::vector<IGameStateUI*>{playUI}));
+    EXPECT_EQ(screen->gameStateUI->followers(), (std::vector<IGameStateUI*>{static_cast<IGameStateUI*>(screen->uiHitResult()), playUI}));
 
     const std::vector<UIBase*> panels = {screen->uiGamePlay(),    screen->uiBatterCtrl(),  screen->uiRunnerCtrl(),
                                          screen->uiPitcherCtrl(), screen->uiDefenderCtrl(), screen->uiActionPlay(),
