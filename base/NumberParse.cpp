@@ -1,7 +1,10 @@
 #include "base/NumberParse.h"
 
+#include "base/NumberFastPath.h"
+
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 #include <system_error>
 
 namespace Text {
@@ -80,6 +83,7 @@ std::optional<T> ParseReal(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
+    if (auto exact = ParseExactDecimal<T>(text)) return negative ? -*exact : *exact;
     if (!IsDecimalReal(text)) return std::nullopt;
 
     T value{};

@@ -8,34 +8,18 @@
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+
 namespace {
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
 
-// Fills `cells` reusing the strings it already holds, so a reader's buffer stops allocating
-// once it has seen its widest row.
-void SplitCells(std::string_view line, std::vector<std::string>& cells) {
-    size_t count = 0;
-    const auto put = [&](std::string_view cell) {
-        if (count < cells.size()) {
-            cells[count].assign(cell);
-        } else {
-            cells.emplace_back(cell);
-        }
-        ++count;
-    };
-    size_t start = 0;
-    for (size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
-        put(line.substr(start, comma - start));
-        start = comma + 1;
-    }
-    put(line.substr(start));
-    cells.resize(count);
-}
-
-std::string BytesOf(const Engine::TextAsset& asset) {
+std::string_view BytesOf(const Engine::TextAsset& asset) {
     const auto& bytes = asset.bytes();
-    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 }  // namespace
@@ -45,18 +29,78 @@ TextReader::TextReader(std::string_view text) : text_(text) {
     pos_ = start_;
 }
 
-std::optional<std::string_view> TextReader::ReadLine() {
-    if (pos_ >= text_.size()) return std::nullopt;
-    const size_t end = text_.find_first_of("\r\n", pos_);
-    if (end == std::string_view::npos) {
-        std::string_view line = text_.substr(pos_);
+void TextReader::SkipLineBreak(size_t end) {
+    if (end >= text_.size()) {
         pos_ = text_.size();
-        return line;
+        return;
     }
-    std::string_view line = text_.substr(pos_, end - pos_);
     pos_ = end + 1;
     if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-    return line;
+}
+
+std::optional<std::string_view> TextReader::ReadLine() {
+    if (pos_ >= text_.size()) return std::nullopt;
+    const size_t begin = pos_;
+    size_t end = begin;
+    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+    SkipLineBreak(end);
+    return text_.substr(begin, end - begin);
+}
+
+namespace {
+
+constexpr std::uint64_t Ones = 0x0101010101010101ull;
+constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
+
+// The high bit of every byte of `word` that equals `c`, exactly (no borrow between bytes).
+inline std::uint64_t BytesEqual(std::uint64_t word, unsigned char c) {
+    const std::uint64_t x = word ^ (Ones * c);
+    return ~(((x & Low7) + Low7) | x | Low7);
+}
+
+// Where a cell or a line may end: a comma, a CR or a LF.
+inline std::uint64_t Separators(std::uint64_t word) {
+    return BytesEqual(word, ',') | BytesEqual(word, '\n') | BytesEqual(word, '\r');
+}
+
+}  // namespace
+
+std::optional<std::string_view> TextReader::ReadCells(std::vector<std::string_view>& cells) {
+    cells.clear();
+    if (pos_ >= text_.size()) return std::nullopt;
+    const char* const data = text_.data();
+    const char* const stop = data + text_.size();
+    const char* const begin = data + pos_;
+    const char* cell = begin;
+    const char* p = begin;
+    // One pass, eight bytes at a time: a comma closes a cell, the first CR or LF the line.
+    while (stop - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        for (std::uint64_t hits = Separators(word); hits != 0; hits &= hits - 1) {
+            const char* at = p + (std::countr_zero(hits) >> 3);
+            if (*at != ',') {
+                p = at;
+                goto lineEnd;
+            }
+            cells.emplace_back(cell, static_cast<size_t>(at - cell));
+            cell = at + 1;
+        }
+        p += 8;
+    }
+    for (; p != stop; ++p) {
+        const char c = *p;
+        if (c == ',') {
+            cells.emplace_back(cell, static_cast<size_t>(p - cell));
+            cell = p + 1;
+        } else if (c == '\n' || c == '\r') {
+            break;
+        }
+    }
+lineEnd:
+    cells.emplace_back(cell, static_cast<size_t>(p - cell));
+    SkipLineBreak(static_cast<size_t>(p - data));
+    return std::string_view(begin, static_cast<size_t>(p - begin));
 }
 
 bool TableReader::Open(std::string_view path, std::string_view file) {
@@ -68,7 +112,7 @@ bool TableReader::Open(std::string_view path, std::string_view file) {
         Engine::Debug::LogError(Text::Format("Table open falied! >> file : {0}/{1}", path, file));
         return false;
     }
-    return Adopt(BytesOf(*asset), file);
+    return Adopt(std::move(asset), file);
 }
 
 bool TableReader::Open(std::string_view path) {
@@ -78,7 +122,7 @@ bool TableReader::Open(std::string_view path) {
         return false;
     }
     const size_t slash = path.rfind('/');
-    return Adopt(BytesOf(*asset), slash == std::string_view::npos ? path : path.substr(slash + 1));
+    return Adopt(std::move(asset), slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 bool TableReader::Open(std::optional<TextReader> reader, std::string_view key) {
@@ -89,11 +133,12 @@ bool TableReader::Open(std::optional<TextReader> reader, std::string_view key) {
     return line && line->find(key) != std::string_view::npos;
 }
 
-bool TableReader::Adopt(std::string bytes, std::string_view file) {
+bool TableReader::Adopt(std::shared_ptr<Engine::TextAsset> asset, std::string_view file) {
     Close();
-    ms = std::move(bytes);
-    sr.emplace(*ms);
+    ms = std::move(asset);
+    sr.emplace(BytesOf(*ms));
     file_ = file;
+    lineNumber_ = 0;
     return true;
 }
 
@@ -105,12 +150,10 @@ std::optional<std::string_view> TableReader::NextLine() {
 }
 
 bool TableReader::ReadLine(std::vector<std::string>& aryText) {
-    auto line = NextLine();
-    if (!line || line->empty()) {
-        aryText.clear();
-        return false;
-    }
-    SplitCells(*line, aryText);
+    aryText.clear();
+    auto row = NextRow();
+    if (!row) return false;
+    for (size_t col = 0; col < row->size(); ++col) aryText.emplace_back(row->View(col));
     return true;
 }
 
@@ -123,7 +166,11 @@ bool TableReader::ReadLine(std::string& outText) {
 }
 
 std::optional<TableRow> TableReader::NextRow() {
-    if (!ReadLine(cells_)) return std::nullopt;
+    if (!sr) return std::nullopt;
+    auto line = sr->ReadCells(cells_);
+    if (!line) return std::nullopt;
+    ++lineNumber_;
+    if (line->empty()) return std::nullopt;
     return TableRow(cells_, file_, lineNumber_);
 }
 

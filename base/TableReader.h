@@ -2,10 +2,15 @@
 
 #include "base/TableRow.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Engine {
+class TextAsset;
+}
 
 // Reads the lines of a UTF-8 text that it does not own: a leading byte-order mark is skipped,
 // and LF, CR and CR LF all end a line. The text after the last line break is the last line.
@@ -15,10 +20,16 @@ public:
 
     // Nothing at the end of the text.
     std::optional<std::string_view> ReadLine();
+    // The same line, split at every comma into `cells` in the same pass; the views point into
+    // the text. `cells` keeps its capacity, so a reader stops allocating after its widest row.
+    std::optional<std::string_view> ReadCells(std::vector<std::string_view>& cells);
     // Back to the first line.
     void Rewind() { pos_ = start_; }
 
 private:
+    // Steps past the line break at `end` (CR, LF or CR LF), or to the end of the text.
+    void SkipLineBreak(size_t end);
+
     std::string_view text_;
     size_t start_ = 0;
     size_t pos_ = 0;
@@ -26,7 +37,8 @@ private:
 
 // The CSV reader of the design tables. A reader serves one file once: a table makes a new one
 // for every load. No quoting: a line is split at every comma, empty cells kept, nothing trimmed;
-// the rows end at the end of the text or at the first empty line.
+// the rows end at the end of the text or at the first empty line. Rows are views into the
+// asset's own bytes, valid until the next row is read or the reader closes.
 class TableReader {
 public:
     TableReader() = default;
@@ -63,12 +75,13 @@ public:
     int lineNumber() const { return lineNumber_; }
 
 private:
-    bool Adopt(std::string bytes, std::string_view file);
+    bool Adopt(std::shared_ptr<Engine::TextAsset> asset, std::string_view file);
     std::optional<std::string_view> NextLine();
 
-    std::optional<std::string> ms;   // a copy of the asset's bytes
-    std::optional<TextReader> sr;    // over ms, or the caller's text
+    // The asset whose bytes `sr` reads in place: held, not copied, for the load.
+    std::shared_ptr<Engine::TextAsset> ms;
+    std::optional<TextReader> sr;  // over ms, or the caller's text
     std::string file_;
     int lineNumber_ = 0;
-    std::vector<std::string> cells_;  // NextRow's buffer, reused so rows do not reallocate
+    std::vector<std::string_view> cells_;  // NextRow's cells, reused so rows do not allocate
 };

@@ -5,36 +5,33 @@
 #include "base/StringUtil.h"
 
 
-const std::string& TableRow::Text(size_t col) const {
-    if (col >= cells_->size()) {
-        FailRow(Text::Format("column {0} is missing: the row has {1} cells", col, cells_->size()));
-    }
-    return (*cells_)[col];
+void TableRow::FailMissing(size_t col) const {
+    FailRow(Text::Format("column {0} is missing: the row has {1} cells", col, cells_.size()));
 }
 
-int TableRow::Int(size_t col) const {
-    if (auto value = Text::ParseInt(Text(col))) return *value;
+int TableRow::ParseInt(size_t col) const {
+    if (auto value = Text::ParseInt(View(col))) return *value;
     Fail(col, "is not an integer");
 }
 
 std::int64_t TableRow::Int64(size_t col) const {
-    if (auto value = Text::ParseInt64(Text(col))) return *value;
+    if (auto value = Text::ParseInt64(View(col))) return *value;
     Fail(col, "is not an integer");
 }
 
 std::uint8_t TableRow::Byte(size_t col) const {
-    auto value = Text::ParseInt(Text(col));
+    auto value = Text::ParseInt(View(col));
     if (value && *value >= 0 && *value <= 255) return static_cast<std::uint8_t>(*value);
     Fail(col, "is not an integer from 0 to 255");
 }
 
-float TableRow::Float(size_t col) const {
-    if (auto value = Text::ParseFloat(Text(col))) return *value;
+float TableRow::ParseFloat(size_t col) const {
+    if (auto value = Text::ParseFloat(View(col))) return *value;
     Fail(col, "is not a number");
 }
 
 double TableRow::Double(size_t col) const {
-    if (auto value = Text::ParseDouble(Text(col))) return *value;
+    if (auto value = Text::ParseDouble(View(col))) return *value;
     Fail(col, "is not a number");
 }
 
@@ -43,14 +40,14 @@ bool TableRow::Flag(size_t col) const { return Int(col) == 1; }
 bool TableRow::FlagAbove0(size_t col) const { return Int(col) > 0; }
 
 bool TableRow::Bool(size_t col) const {
-    const std::string& cell = Text(col);
+    const std::string_view cell = View(col);
     if (Text::EqualsIgnoreCase(cell, "True")) return true;
     if (Text::EqualsIgnoreCase(cell, "False")) return false;
     Fail(col, "is neither True nor False");
 }
 
 void TableRow::Fail(size_t col, std::string_view what) const {
-    throw TableLoadError(Text::Format("[TBL] {0} line {1} column {2}: '{3}' {4}", file_, line_, col, Text(col), what));
+    throw TableLoadError(Text::Format("[TBL] {0} line {1} column {2}: '{3}' {4}", file_, line_, col, View(col), what));
 }
 
 void TableRow::FailRow(std::string_view what) const {

@@ -1,6 +1,7 @@
 #include "SampleTables.h"
 #include "base/Config.h"
 #include "base/TableReader.h"
+#include "bench/AllocationCounter.h"
 #include "core/AppTables.h"
 #include "core/AssetLoader.h"
 #include "engine/asset/AssetBundle.h"
@@ -42,7 +43,7 @@ long long ReadEveryCell() {
     reader.Open("TBL", "Bench");
     long long sum = 0;
     while (auto row = reader.NextRow()) {
-        sum += row->Int(0) + static_cast<long long>(row->Text(1).size());
+        sum += row->Int(0) + static_cast<long long>(row->View(1).size());
         for (size_t col = 2; col < 8; ++col) sum += row->Int(col);
         sum += static_cast<long long>(row->Float(8) * 100.0f + row->Float(9) * 100.0f) + row->Flag(10);
     }
@@ -70,6 +71,7 @@ void BM_TableReaderThroughput(benchmark::State& state) {
     for (int i = 0; i < scanPasses; ++i) benchmark::DoNotOptimize(ScanBytes(text));
     const double scanSeconds = std::chrono::duration<double>(Clock::now() - scanStart).count() / scanPasses;
 
+    const Bench::AllocationScope allocations;
     const auto readStart = Clock::now();
     for (auto _ : state) benchmark::DoNotOptimize(ReadEveryCell());
     const double readSeconds =
@@ -78,6 +80,8 @@ void BM_TableReaderThroughput(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
     state.counters["rows"] = static_cast<double>(state.range(0));
     state.counters["x_plain_scan"] = scanSeconds > 0 ? readSeconds / scanSeconds : 0.0;
+    state.counters["allocs_per_iter"] =
+        static_cast<double>(allocations.Made()) / static_cast<double>(state.iterations());
     AssetLoader::Destroy();
 }
 BENCHMARK(BM_TableReaderThroughput)->Arg(997)->Arg(9973);

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,6 +106,36 @@ TEST(NumberParse, IgnoresTheProcessLocale) {
     EXPECT_EQ(parsed, 1.5);
     EXPECT_EQ(parsedFloat, -22.5f);
     EXPECT_EQ(formatted, "1.5 1,234,567 0.25");
+}
+
+// The shortcut for plain decimals must round exactly as the full parse does, at the edges of
+// what it takes (2^24 digits for float, 2^53 for double, ten and twenty-two places) and past them.
+TEST(NumberParse, PlainDecimalShortcutRoundsAsTheFullParse) {
+    std::mt19937_64 random(20261227);
+    std::vector<std::string> texts = {"0",          "0.0",        "5.",         ".5",         "16777216",
+                                      "16777217",   "1.6777217",  "0.1",        "0.3",        "123.456",
+                                      "0.0000000001", "1.00000000001", "9007199254740992", "9007199254740993",
+                                      "0.3333333333333333333333", "99999999.9"};
+    for (int i = 0; i < 2000; ++i) {
+        const std::uint64_t digits = random() % 100000000;  // up to eight digits, past float's 2^24
+        const int places = static_cast<int>(random() % 12);
+        std::string text = std::to_string(digits);
+        if (places > 0) {
+            if (static_cast<int>(text.size()) <= places) text.insert(0, static_cast<size_t>(places) - text.size() + 1, '0');
+            text.insert(text.size() - static_cast<size_t>(places), ".");
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        float fromChars = 0.0f;
+        std::from_chars(text.data(), text.data() + text.size(), fromChars);
+        double fromCharsDouble = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), fromCharsDouble);
+        EXPECT_EQ(Text::ParseFloat(text), fromChars);
+        EXPECT_EQ(Text::ParseDouble(text), fromCharsDouble);
+        EXPECT_EQ(Text::ParseFloat("-" + text), -fromChars);
+    }
 }
 
 }  // namespace

@@ -93,6 +93,19 @@ TEST_F(TableReaderTest, ReadsTheEdgeCasesOfTheFileFormat) {
         {"small v is no version line", "ver.3,x\n1,a", true, 0, 2, {{"ver.3", "x"}, {"1", "a"}}, std::nullopt, nullptr},
         {"no version line: first row read again", "4,d", true, 1, 2, {{"4", "d"}}, std::nullopt, nullptr},
         {"version without a number", "Ver.x\n1,a", true, 1, 2, {}, std::nullopt, "the version line \"Ver.x\" has no number"},
+        // Lines longer than the reader's eight-byte steps, with breaks and commas at every offset.
+        {"long lines, CR LF", "12345678,abcdefghij,9\r\n23456789,klmnopqrst,8\r\n", false, 1, 3,
+         {{"12345678", "abcdefghij", "9"}, {"23456789", "klmnopqrst", "8"}}, std::nullopt, nullptr},
+        {"long line, CR alone", "1234567,abcdefgh\r7654321,hgfedcba", false, 1, 2,
+         {{"1234567", "abcdefgh"}, {"7654321", "hgfedcba"}}, std::nullopt, nullptr},
+        {"commas packed in one step", "1,,,,,,,,,,,,,,,,x", false, 1, 17,
+         {{"1", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "x"}}, std::nullopt, nullptr},
+        {"empty long line ends the table", "12345678,abcdefgh\n\n87654321,x", false, 1, 2, {{"12345678", "abcdefgh"}},
+         std::nullopt, nullptr},
+        {"line break at the eighth byte", "1234567\n2345678\n", false, 1, 1, {{"1234567"}, {"2345678"}}, std::nullopt,
+         nullptr},
+        {"minus after a comma", "1,-2,-3.5e1,text-with-dashes", false, 2, 4, {{"1", "-2", "-3.5e1", "text-with-dashes"}},
+         std::nullopt, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
