@@ -1,5 +1,6 @@
 #include "SampleTables.h"
 #include "base/Config.h"
+#include "base/KeyedTable.h"
 #include "base/TableReader.h"
 #include "bench/AllocationCounter.h"
 #include "core/AppTables.h"
@@ -9,28 +10,32 @@
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
+#include "tables/TableUtil.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <span>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 // A seeded table in the shape of the player tables: an id, a name, integers, reals and a flag.
 // An odd row count so no loop lands on a round number.
-std::string MakeTable(int rows) {
+std::string MakeTable(int rows, int firstId = 0) {
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> stat(0, 120);
     std::uniform_real_distribution<float> rate(0.0f, 1.0f);
     const char* names[] = {"Kang Minho", "김도윤", "Park Jisung", "이서준", "Choi Hyun"};
     std::string text = "\xEF\xBB\xBF";
     for (int row = 0; row < rows; ++row) {
-        text += std::to_string(100000 + row) + "," + names[row % 5];
+        text += std::to_string(100000 + firstId + row) + "," + names[row % 5];
         for (int i = 0; i < 6; ++i) text += "," + std::to_string(stat(random));
         text += "," + std::to_string(rate(random)) + "," + std::to_string(rate(random));
         text += row % 3 == 0 ? ",1\r\n" : ",0\r\n";
@@ -85,6 +90,74 @@ void BM_TableReaderThroughput(benchmark::State& state) {
     AssetLoader::Destroy();
 }
 BENCHMARK(BM_TableReaderThroughput)->Arg(997)->Arg(9973);
+
+// A row of the generated set, in the player tables' shape.
+struct BenchRowData {
+    int id = 0;
+    std::string name;
+    std::array<int, 6> stats{};
+    float rates[2]{};
+    bool flag = false;
+};
+
+class BenchRowTBL : public KeyedTable<BenchRowTBL, int, BenchRowData> {
+public:
+    static constexpr std::string_view fileName = "BenchSet0";
+    static constexpr std::string_view description = "BenchRowTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : id({1}) is not exists!";
+
+    BenchRowData ReadRow(const TableRow& row) const {
+        BenchRowData data;
+        data.id = row.Int(0);
+        data.name = row.Text(1);
+        ReadIntCells(row, 2, std::span<int>(data.stats));
+        data.rates[0] = row.Float(8);
+        data.rates[1] = row.Float(9);
+        data.flag = row.Flag(10);
+        return data;
+    }
+    static int KeyOf(const BenchRowData& data) { return data.id; }
+
+protected:
+    BenchRowTBL() = default;
+};
+
+// A generated set 100 times the bytes of the sample tables, in files of about the sample's
+// largest, every row keyed apart, loaded through the keyed table as a login would.
+void BM_GeneratedTableSetLoad(benchmark::State& state) {
+    Engine::Debug::SetConsoleEnabled(false);
+    Engine::Application::Reset();
+    AssetLoader::Destroy();
+    std::uintmax_t sampleBytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VESK_SOURCE_DIR) + "/data/bundles/tbl")) {
+        if (entry.is_regular_file()) sampleBytes += entry.file_size();
+    }
+    const std::uintmax_t targetBytes = sampleBytes * 100;
+    constexpr int rowsPerFile = 9973;
+    std::vector<std::string> files;
+    std::uintmax_t bytes = 0;
+    for (int f = 0; bytes < targetBytes; ++f) {
+        std::string text = MakeTable(rowsPerFile, f * rowsPerFile);
+        bytes += text.size();
+        files.push_back("BenchSet" + std::to_string(f));
+        AssetLoader::resc().AddResc("TBL/" + files.back(), std::make_shared<Engine::TextAsset>(files.back(), text));
+    }
+
+    const Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        BenchRowTBL& table = BenchRowTBL::Inst();
+        for (const std::string& file : files) table.LoadData("TBL", file);
+        benchmark::DoNotOptimize(BenchRowTBL::rows().size());
+        table.Destroy();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    state.counters["x_sample_bytes"] = static_cast<double>(bytes) / static_cast<double>(sampleBytes);
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["allocs_per_iter"] =
+        static_cast<double>(allocations.Made()) / static_cast<double>(state.iterations());
+    AssetLoader::Destroy();
+}
+BENCHMARK(BM_GeneratedTableSetLoad)->Unit(benchmark::kMillisecond);
 
 // The login's table step: every registered table read from the packed "tbl" bundle, then emptied.
 void BM_FullTableLoad(benchmark::State& state) {

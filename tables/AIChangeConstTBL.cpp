@@ -1,6 +1,6 @@
 #include "tables/AIChangeConstTBL.h"
 
-AIPlayerChangeData AIPlayerChangeConstTBL::Parse(const TableRow& row) {
+AIPlayerChangeData AIPlayerChangeConstTBL::ReadRow(const TableRow& row) {
     AIPlayerChangeData d;
     int* const ints[] = {&d.mode,  &d.position, &d.inning, &d.outCount, &d.strikeCount, &d.ballCount,
                          &d.runnerState, &d.lead, &d.scoreGap, &d.hits, &d.homerun, &d.BSD};
@@ -14,14 +14,14 @@ AIPlayerChangeData AIPlayerChangeConstTBL::Parse(const TableRow& row) {
     return d;
 }
 
-AIBatterChangeData AIBatterChangeConstTBL::Parse(const TableRow& row) {
+AIBatterChangeData AIBatterChangeConstTBL::ReadRow(const TableRow& row) {
     return {row.Flag(0), row.Int(1), row.Int(2), row.Flag(3), row.Int(4), row.Int(5)};
 }
 
-AIDefenseChangeData AIDefenseChangeConstTBL::Parse(const TableRow& row) {
+AIDefenseChangeData AIDefenseChangeConstTBL::ReadRow(const TableRow& row) {
     return {row.Int(0), row.Int(1), row.Flag(2), row.Int(3), row.Int(4)};
 }
 
-AIRunnerChangeData AIRunnerChangeConstTBL::Parse(const TableRow& row) {
+AIRunnerChangeData AIRunnerChangeConstTBL::ReadRow(const TableRow& row) {
     return {row.Int(0), row.Int(1), row.Flag(2), row.Int(3), row.Int(4)};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/ListTable.h"
+#include "base/KeyedTable.h"
 
 #include <array>
 
@@ -57,9 +57,9 @@ struct AIRunnerChangeData {
 
 class AIPlayerChangeConstTBL : public ListTable<AIPlayerChangeConstTBL, AIPlayerChangeData> {
 public:
-    static constexpr const char* tableName = "AIPlayerChangeConstTBL";
-    static constexpr const char* fileName = "AIPlayerChangeConst";
-    static AIPlayerChangeData Parse(const TableRow& row);
+    static constexpr std::string_view description = "AIPlayerChangeConstTBL({0})";
+    static constexpr std::string_view fileName = "AIPlayerChangeConst";
+    static AIPlayerChangeData ReadRow(const TableRow& row);
 
 protected:
     AIPlayerChangeConstTBL() = default;
@@ -67,9 +67,9 @@ protected:
 
 class AIBatterChangeConstTBL : public ListTable<AIBatterChangeConstTBL, AIBatterChangeData> {
 public:
-    static constexpr const char* tableName = "AIBatterChangeConstTBL";
-    static constexpr const char* fileName = "AIBatterChangeConst";
-    static AIBatterChangeData Parse(const TableRow& row);
+    static constexpr std::string_view description = "AIBatterChangeConstTBL({0})";
+    static constexpr std::string_view fileName = "AIBatterChangeConst";
+    static AIBatterChangeData ReadRow(const TableRow& row);
 
 protected:
     AIBatterChangeConstTBL() = default;
@@ -77,9 +77,9 @@ protected:
 
 class AIDefenseChangeConstTBL : public ListTable<AIDefenseChangeConstTBL, AIDefenseChangeData> {
 public:
-    static constexpr const char* tableName = "AIDefenseChangeConstTBL";
-    static constexpr const char* fileName = "AIDefenseChangeConst";
-    static AIDefenseChangeData Parse(const TableRow& row);
+    static constexpr std::string_view description = "AIDefenseChangeConstTBL({0})";
+    static constexpr std::string_view fileName = "AIDefenseChangeConst";
+    static AIDefenseChangeData ReadRow(const TableRow& row);
 
 protected:
     AIDefenseChangeConstTBL() = default;
@@ -87,9 +87,9 @@ protected:
 
 class AIRunnerChangeConstTBL : public ListTable<AIRunnerChangeConstTBL, AIRunnerChangeData> {
 public:
-    static constexpr const char* tableName = "AIRunnerChangeConstTBL";
-    static constexpr const char* fileName = "AIRunnerChangeConst";
-    static AIRunnerChangeData Parse(const TableRow& row);
+    static constexpr std::string_view description = "AIRunnerChangeConstTBL({0})";
+    static constexpr std::string_view fileName = "AIRunnerChangeConst";
+    static AIRunnerChangeData ReadRow(const TableRow& row);
 
 protected:
     AIRunnerChangeConstTBL() = default;

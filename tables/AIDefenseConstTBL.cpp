@@ -1,11 +1,8 @@
 #include "tables/AIDefenseConstTBL.h"
 
 #include "base/Format.h"
-#include "base/NumberParse.h"
-#include "base/TableReader.h"
 #include "engine/log/Debug.h"
-
-#include <vector>
+#include "tables/FixedFloatLine.h"
 
 std::string AIDefenseConstTBL::ToString() const { return Text::Format("AIDefenseConstTBL({0})", data.size()); }
 
@@ -15,24 +12,7 @@ bool AIDefenseConstTBL::LoadData(std::string_view path, std::string_view file) {
     TableReader reader;
     if (!reader.Open(path, file)) return false;
     data.fill(0.0f);
-    std::vector<std::string> fields;
-    if (reader.ReadLine(fields)) {
-        for (size_t i = 0; i < fields.size(); ++i) {
-            const int index = static_cast<int>(i);
-            const auto value = Text::ParseFloat(fields[i]);
-            if (!value) {
-                Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) value '{2}' is not a number!", ToString(),
-                                                     static_cast<AIDefenseConstantsType>(index), fields[i]));
-                continue;
-            }
-            if (!AddData(index, *value)) {
-                Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) add failed!", ToString(),
-                                                     static_cast<AIDefenseConstantsType>(index)));
-            }
-        }
-    }
-    reader.Close();
-    return true;
+    return ReadFixedFloatLine<AIDefenseConstantsType>(reader, *this, data);
 }
 
 bool AIDefenseConstTBL::AddData(int index, float value) {

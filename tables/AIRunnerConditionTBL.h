@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/ListTable.h"
+#include "base/KeyedTable.h"
 
 // A steal-try rate for a runner's start base, a race class and a game situation.
 struct AIRunnerConditionData {
@@ -17,13 +17,13 @@ struct AIRunnerConditionData {
 
 class AIRunnerConditionTBL : public ListTable<AIRunnerConditionTBL, AIRunnerConditionData> {
 public:
-    static constexpr const char* tableName = "AIRunnerConditionTBL";
-    static constexpr const char* fileName = "AIRunnerCondition";
-    static AIRunnerConditionData Parse(const TableRow& row);
+    static constexpr std::string_view description = "AIRunnerConditionTBL({0})";
+    static constexpr std::string_view fileName = "AIRunnerCondition";
+    static AIRunnerConditionData ReadRow(const TableRow& row);
 
     using ListTable::GetData;
-    const AIRunnerConditionData* GetData(int runnerBase, int stealChance) const;
-    const AIRunnerConditionData* GetData(int runnerBase, int stealChance, int situationID) const;
+    static const AIRunnerConditionData* GetData(int runnerBase, int stealChance);
+    static const AIRunnerConditionData* GetData(int runnerBase, int stealChance, int situationID);
 
 protected:
     AIRunnerConditionTBL() = default;

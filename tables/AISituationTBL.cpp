@@ -19,7 +19,7 @@ bool AISituationData::AcceptsState(BaseRunnerState state, int outs, int balls, i
            AnyOr(strikeCount, strikes) && AnyOr(ballCount, balls);
 }
 
-AISituationData AISituationTBL::Parse(const TableRow& row) {
+AISituationData AISituationTBL::ReadRow(const TableRow& row) {
     AISituationData data;
     data.id = row.Int(0);
     data.mode = row.Int(1);
@@ -33,16 +33,16 @@ AISituationData AISituationTBL::Parse(const TableRow& row) {
     return data;
 }
 
-const AISituationData* AISituationTBL::GetData(int id) const {
-    for (const AISituationData& row : lstData) {
+const AISituationData* AISituationTBL::GetData(int id) {
+    for (const AISituationData& row : Inst().lstData) {
         if (row.id == id) return &row;
     }
     return nullptr;
 }
 
 const AISituationData* AISituationTBL::GetData(BaseRunnerState state, int outs, int balls, int strikes,
-                                               ScoreType score, int unit) const {
-    for (const AISituationData& row : lstData) {
+                                               ScoreType score, int unit) {
+    for (const AISituationData& row : Inst().lstData) {
         if (row.AcceptsUnit(unit) && row.AcceptsState(state, outs, balls, strikes, score)) return &row;
     }
     return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "tables/ListTable.h"
+#include "base/KeyedTable.h"
 
 // Which bases are taken; Any only in a table row.
 VESK_ENUM(BaseRunnerState, int, (Any, -1), (None, 0), (Base1B, 1), (Base2B, 2), (Base3B, 3), (Base1B2B, 4),
@@ -44,15 +44,15 @@ struct AISituationData {
 // The game situations in file order.
 class AISituationTBL : public ListTable<AISituationTBL, AISituationData> {
 public:
-    static constexpr const char* tableName = "AISituationTBL";
-    static constexpr const char* fileName = "AISituation";
-    static AISituationData Parse(const TableRow& row);
+    static constexpr std::string_view description = "AISituationTBL({0})";
+    static constexpr std::string_view fileName = "AISituation";
+    static AISituationData ReadRow(const TableRow& row);
 
     using ListTable::GetData;
-    const AISituationData* GetData(int id) const;
+    static const AISituationData* GetData(int id);
     // The first row that fits the situation.
-    const AISituationData* GetData(BaseRunnerState state, int outs, int balls, int strikes, ScoreType score,
-                                   int unit) const;
+    static const AISituationData* GetData(BaseRunnerState state, int outs, int balls, int strikes, ScoreType score,
+                                          int unit);
 
 protected:
     AISituationTBL() = default;

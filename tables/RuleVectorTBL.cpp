@@ -1,23 +1,18 @@
 #include "tables/RuleVectorTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
 bool LoadRuleVector(std::string_view path, std::string_view file, std::size_t cell, std::size_t count,
                     std::vector<float>& data) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
     std::vector<float> values;
     values.reserve(count);
-    try {
-        while (auto row = reader.NextRow()) values.push_back(row->Float(cell));
-    } catch (...) {
-        // A vector never holds part of a file, not even when a bad cell ends the load.
-        data.clear();
-        throw;
-    }
-    reader.Close();
+    // A vector never holds part of a file, not even when a bad cell ends the load.
+    constexpr TablePolicy policy{.emptyOnBadRow = true};
+    const bool read = ReadTableRows(
+        path, file, policy, [&](const TableRow& row) { values.push_back(row.Float(cell)); }, [&] { data.clear(); });
+    if (!read) return false;
     if (values.size() != count) {
         data.clear();
         return false;

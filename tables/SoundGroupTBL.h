@@ -1,32 +1,28 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "tables/SoundList.h"
 
-#include <string>
 #include <string_view>
+#include <utility>
 
 // The design table "SoundGroup": the volume percent of each sound group. A group without a row
-// reads as 0 percent, which silences its managers.
-class SoundGroupTBL : public Singleton<SoundGroupTBL>, public ITable {
+// reads as 0 percent, which silences its managers. A repeated group is logged and skipped; a
+// malformed cell throws and ends the load.
+class SoundGroupTBL : public KeyedTable<SoundGroupTBL, SoundGroupType, int> {
 public:
-    std::string ToString() const override;  // "SoundGroupTBL(4)"
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override;
+    static constexpr std::string_view fileName = "SoundGroup";
+    static constexpr std::string_view description = "SoundGroupTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : type({1}) is not exists!";
 
-    // A repeated group is logged and skipped; a malformed cell throws and ends the load.
-    bool LoadData(std::string_view path, std::string_view file);
-    // False when the group is already present.
-    bool AddData(SoundGroupType type, int value);
+    static constexpr TablePolicy policy{.duplicateKey = TablePolicy::DuplicateKey::LogAndKeepFirst,
+                                        .duplicateFormat = "[TBL] {0} : data({1}) add failed!"};
 
     // The percent; 0, and the miss logged, for a missing group.
     static int GetData(SoundGroupType type);
 
+    std::pair<SoundGroupType, int> ReadRow(const TableRow& row) const;
+
 protected:
     SoundGroupTBL() = default;
-
-private:
-    OrderedMap<SoundGroupType, int> dicData;
 };

@@ -1,34 +1,15 @@
 #include "tables/ball/SliceBattedBallTBL.h"
 
 #include "base/Format.h"
-#include "base/NumberParse.h"
-#include "base/TableReader.h"
 #include "engine/log/Debug.h"
-
-#include <vector>
+#include "tables/FixedFloatLine.h"
 
 std::string SliceBattedBallTBL::ToString() const { return Text::Format("SliceBattedBallTBL({0})", data.size()); }
 
 bool SliceBattedBallTBL::LoadData(std::string_view path, std::string_view file) {
     TableReader reader;
     if (!reader.Open(path, file)) return false;
-    std::vector<std::string> fields;
-    if (reader.ReadLine(fields)) {
-        for (size_t i = 0; i < fields.size(); ++i) {
-            const auto column = static_cast<SliceBattedBallData>(i);
-            const auto value = Text::ParseFloat(fields[i]);
-            if (!value) {
-                Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) value '{2}' is not a number!", ToString(),
-                                                     column, fields[i]));
-                continue;
-            }
-            if (!AddData(static_cast<int>(i), *value)) {
-                Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) add failed!", ToString(), column));
-            }
-        }
-    }
-    reader.Close();
-    return true;
+    return ReadFixedFloatLine<SliceBattedBallData>(reader, *this, data);
 }
 
 bool SliceBattedBallTBL::AddData(int index, float value) {

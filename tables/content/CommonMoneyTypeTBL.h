@@ -1,9 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/MoneyType.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
@@ -17,21 +15,18 @@ struct CommonMoneyTypeData {
 };
 
 // "CommonMoneyType" by money type, in file order.
-class CommonMoneyTypeTBL : public Singleton<CommonMoneyTypeTBL>, public ITable {
+class CommonMoneyTypeTBL : public KeyedTable<CommonMoneyTypeTBL, MoneyType, CommonMoneyTypeData> {
 public:
-    std::string ToString() const override;  // "CommonMoneyTypeTBL(3)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "CommonMoneyType";
+    static constexpr std::string_view description = "CommonMoneyTypeTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : moneyType({1}) is not exists!";
 
-    // Null after the miss line.
-    static const CommonMoneyTypeData* GetData(MoneyType type);
+    using KeyedTable::GetData;
     static const CommonMoneyTypeData* GetData(int type) { return GetData(static_cast<MoneyType>(type)); }
+
+    CommonMoneyTypeData ReadRow(const TableRow& row) const;
+    static MoneyType KeyOf(const CommonMoneyTypeData& data) { return data.type; }
 
 protected:
     CommonMoneyTypeTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<MoneyType, CommonMoneyTypeData> dicData_;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "tables/progression/ItemUnit.h"
 
 #include <cstdint>
@@ -22,14 +20,16 @@ struct TeamLevelData {
 
 // "TeamLevel": the account's level curve. The file lists the levels in ascending order; the
 // running sums and the experience walk both follow file order.
-class TeamLevelTBL : public Singleton<TeamLevelTBL>, public ITable {
+class TeamLevelTBL : public KeyedTable<TeamLevelTBL, int, TeamLevelData> {
 public:
-    std::string ToString() const override;  // "TeamLevelTBL(50)"
+    static constexpr std::string_view fileName = "TeamLevel";
+    static constexpr std::string_view description = "TeamLevelTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : level({1}) is not exists!";
+
     bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
 
     // Null, and the miss logged.
-    static const TeamLevelData* GetDataByLevel(int level);
+    static const TeamLevelData* GetDataByLevel(int level) { return GetData(level); }
     // The top level's row at or above maxExp, else the first row whose totalExp exceeds the total.
     static const TeamLevelData* GetDataByExp(std::int64_t exp);
     // 1 when GetDataByExp finds nothing.
@@ -38,16 +38,17 @@ public:
     static int maxLevel() { return Inst().maxLevel_; }
     static std::int64_t maxExp() { return Inst().maxExp_; }
 
-    const OrderedMap<int, TeamLevelData>& dicData() const { return dicData_; }
+    const RowMap& dicData() const { return rows_; }
+
+    TeamLevelData ReadRow(const TableRow& row);
+    static int KeyOf(const TeamLevelData& data) { return data.level; }
 
 protected:
     TeamLevelTBL() = default;
 
 private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, TeamLevelData> dicData_;
     // Reset at every load; Destroy leaves them as they are.
     int maxLevel_ = 0;
     std::int64_t maxExp_ = 0;
+    std::int64_t runningExp_ = 0;  // needExp summed over the rows read so far
 };

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "base/Format.h"
+#include "base/ITable.h"
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
+#include "base/TableLoad.h"
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// The shape most design tables share: rows by the key of each row, in file order. `Self` gives
+//   static constexpr std::string_view fileName;     the text asset in "TBL"
+//   static constexpr std::string_view description;  "CommonMoneyTypeTBL({0})", {0} the row count
+//   static constexpr std::string_view missFormat;   GetData's miss line, {0} the description, {1} the key
+//   Row ReadRow(const TableRow&);                    the row's cells by position (may keep load state)
+//   static Key KeyOf(const Row&);                    unless ReadRow gives a std::pair of key and row
+// and, where its rows differ from the usual faults, `static constexpr TablePolicy policy`.
+// A table that builds derived data after its rows defines `void AfterLoad()`.
+template <class Self, class Key, class Row>
+class KeyedTable : public Singleton<Self>, public ITable {
+public:
+    using RowMap = OrderedMap<Key, Row>;
+    static constexpr TablePolicy policy{};
+
+    std::string ToString() const override { return Text::Format(Self::description, rows_.size()); }
+    bool Initialize() override { return LoadData("TBL", Self::fileName); }
+    void Destroy() override { rows_.clear(); }
+
+    // Null after the table's miss line.
+    static const Row* GetData(const Key& key) {
+        const Self& self = Self::Inst();
+        return FindRowOrLog(self.rows_, key, self, Self::missFormat);
+    }
+    // Null without a line, for callers that only ask.
+    static const Row* Find(const Key& key) {
+        const RowMap& rows = Self::Inst().rows_;
+        const auto it = rows.find(key);
+        return it == rows.end() ? nullptr : &it->second;
+    }
+    static const RowMap& rows() { return Self::Inst().rows_; }
+
+    bool LoadData(std::string_view path, std::string_view file) {
+        Self& self = static_cast<Self&>(*this);
+        const bool read = ReadTableRows(
+            path, file, Self::policy,
+            [&](const TableRow& row) {
+                auto read = self.ReadRow(row);
+                if constexpr (std::is_same_v<decltype(read), std::pair<Key, Row>>) {
+                    AddKeyedRow(rows_, read.first, std::move(read.second), row, Self::policy, self);
+                } else {
+                    const Key key = Self::KeyOf(read);
+                    AddKeyedRow(rows_, key, std::move(read), row, Self::policy, self);
+                }
+            },
+            [&] { rows_.clear(); }, this);
+        if constexpr (requires { self.AfterLoad(); }) {
+            if (read) self.AfterLoad();
+        }
+        return read;
+    }
+
+protected:
+    KeyedTable() = default;
+
+    RowMap rows_;
+};
+
+// The list shape: rows in file order, no key. `Self` gives fileName, description and ReadRow
+// as above (and `policy` where it differs).
+template <class Self, class Row>
+class ListTable : public Singleton<Self>, public ITable {
+public:
+    static constexpr TablePolicy policy{};
+
+    std::string ToString() const override { return Text::Format(Self::description, lstData.size()); }
+    bool Initialize() override { return LoadData("TBL", Self::fileName); }
+    void Destroy() override { lstData.clear(); }
+
+    // False when the text cannot be opened; rows read before stay.
+    bool LoadData(std::string_view path, std::string_view file) {
+        Self& self = static_cast<Self&>(*this);
+        const bool read = ReadTableRows(
+            path, file, Self::policy, [&](const TableRow& row) { lstData.push_back(self.ReadRow(row)); },
+            [&] { lstData.clear(); }, this);
+        if constexpr (requires { self.AfterLoad(); }) {
+            if (read) self.AfterLoad();
+        }
+        return read;
+    }
+
+    static const std::vector<Row>& GetData() { return Self::Inst().lstData; }
+
+protected:
+    ListTable() = default;
+
+    std::vector<Row> lstData;
+};

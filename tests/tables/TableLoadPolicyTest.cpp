@@ -1,0 +1,133 @@
+#include "base/TableLoadError.h"
+#include "tables/AIDefenseConstTBL.h"
+#include "tables/AIRunnerConditionTBL.h"
+#include "tables/AddBatterTBL.h"
+#include "tables/SoundGroupTBL.h"
+#include "tables/content/CommonMoneyTypeTBL.h"
+#include "tests/tables/MatchTableFixture.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One table seen from outside: its file, and the instance the registry loads.
+struct Kind {
+    const char* file;
+    ITable& table;
+};
+
+Kind Money() { return {"CommonMoneyType", CommonMoneyTypeTBL::Inst()}; }    // keyed, faults end the load
+Kind Sound() { return {"SoundGroup", SoundGroupTBL::Inst()}; }              // keyed, a repeat is logged
+Kind Runner() { return {"AIRunnerCondition", AIRunnerConditionTBL::Inst()}; }  // a list
+Kind Rule() { return {"AddBatter", AddBatterTBL::Inst()}; }                 // a rule vector
+Kind Defense() { return {"AIDefenseConst", AIDefenseConstTBL::Inst()}; }    // a fixed array of one line
+
+std::string RuleLines(int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += std::to_string(i) + ".5\n";
+    return text;
+}
+
+// One line of n numbers.
+std::string Numbers(int n) {
+    std::string line;
+    for (int i = 0; i < n; ++i) line += (i ? "," : "") + std::to_string(i);
+    return line;
+}
+
+struct Outcome {
+    std::optional<bool> loaded;     // nothing when the load error left Initialize
+    std::string described;          // ToString after the load
+    std::vector<std::string> log;   // the error lines, the load error's text last
+};
+
+class TableLoadPolicy : public MatchTableFixture {
+protected:
+    static Outcome Load(const Kind& kind, const std::optional<std::string>& text) {
+        if (text) Provide(kind.file, *text);
+        Engine::LogCapture capture;
+        Outcome out;
+        try {
+            out.loaded = kind.table.Initialize();
+        } catch (const TableLoadError& error) {
+            Engine::Debug::LogError(error.what());
+        }
+        out.described = kind.table.ToString();
+        out.log = capture.Messages(Engine::LogType::Error);
+        return out;
+    }
+
+    void TearDown() override {
+        for (const Kind& kind : {Money(), Sound(), Runner(), Rule(), Defense()}) kind.table.Destroy();
+        MatchTableFixture::TearDown();
+    }
+};
+
+TEST_F(TableLoadPolicy, EachShapeMeetsEachFaultAsItsTableSays) {
+    const std::string ruleCount = std::to_string(AddBatterTBL::Count);
+    struct Case {
+        const char* what;
+        Kind kind;
+        std::optional<std::string> text;  // nothing: the file is missing
+        Outcome expected;
+    };
+    const Case cases[] = {
+        // A cell that does not parse.
+        {"bad cell, keyed", Money(), "0,10,a,b\nx,11,c,d\n2,12,e,f\n",
+         {std::nullopt, "CommonMoneyTypeTBL(1)",
+          {"[TBL] CommonMoneyType line 2 column 0: 'x' is not an integer"}}},
+        {"bad cell, list", Runner(), "1,0,9,1,0.5,0.9,1\n1,0,9,1,half,0.9,1\n",
+         {std::nullopt, "AIRunnerConditionTBL(1)",
+          {"[TBL] AIRunnerCondition line 2 column 4: 'half' is not a number"}}},
+        {"bad cell, rule vector empties", Rule(), "0.5\n0.5\nx\n",
+         {std::nullopt, "AddBatterTBL(0)", {"[TBL] AddBatter line 3 column 0: 'x' is not a number"}}},
+        {"bad cell, fixed array goes on", Defense(), "0.5,x,0.7",
+         {true, "AIDefenseConstTBL(128)",
+          {"[TBL] AIDefenseConstTBL(128) : data(Worst_Reaction_Time_Infielder) value 'x' is not a number!"}}},
+        // The file is not there: the open line, false, the table untouched.
+        {"missing file, keyed", Money(), std::nullopt,
+         {false, "CommonMoneyTypeTBL(0)", {"Table open falied! >> file : TBL/CommonMoneyType"}}},
+        {"missing file, list", Runner(), std::nullopt,
+         {false, "AIRunnerConditionTBL(0)", {"Table open falied! >> file : TBL/AIRunnerCondition"}}},
+        {"missing file, rule vector", Rule(), std::nullopt,
+         {false, "AddBatterTBL(0)", {"Table open falied! >> file : TBL/AddBatter"}}},
+        // A second row under a key the table holds.
+        {"duplicate key ends the load", Money(), "1,10,a,b\n1,11,c,d\n",
+         {std::nullopt, "CommonMoneyTypeTBL(1)",
+          {"[TBL] CommonMoneyType line 2: the key Cash is already in the table"}}},
+        {"duplicate key logged, first kept", Sound(), "1,50\n1,70\n2,30\n",
+         {true, "SoundGroupTBL(2)", {"[TBL] SoundGroupTBL(1) : data(BGM) add failed!"}}},
+        {"duplicate rows are a list's rows", Runner(), "1,0,9,1,0.5,0.9,1\n1,0,9,1,0.5,0.9,1\n",
+         {true, "AIRunnerConditionTBL(2)", {}}},
+        // More values than the shape holds.
+        {"surplus line fails a rule vector's count", Rule(), RuleLines(AddBatterTBL::Count + 1),
+         {false, "AddBatterTBL(0)", {}}},
+        {"exact count fills it", Rule(), RuleLines(AddBatterTBL::Count),
+         {true, "AddBatterTBL(" + ruleCount + ")", {}}},
+        {"surplus cells of a fixed array are logged", Defense(), Numbers(130),
+         {true, "AIDefenseConstTBL(128)",
+          {"[TBL] AIDefenseConstTBL(128) : data(Max) add failed!", "[TBL] AIDefenseConstTBL(128) : data(129) add failed!"}}},
+        // Fewer cells than the columns read.
+        {"short row, keyed", Money(), "0,10,a,b\n1,11\n",
+         {std::nullopt, "CommonMoneyTypeTBL(1)",
+          {"[TBL] CommonMoneyType line 2: column 2 is missing: the row has 2 cells"}}},
+        {"short row, list", Runner(), "1,0,9\n",
+         {std::nullopt, "AIRunnerConditionTBL(0)",
+          {"[TBL] AIRunnerCondition line 1: column 3 is missing: the row has 3 cells"}}},
+        {"short row, keyed with a logged repeat", Sound(), "1\n",
+         {std::nullopt, "SoundGroupTBL(0)", {"[TBL] SoundGroup line 1: column 1 is missing: the row has 1 cells"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssetLoader::UnLoadResc();
+        c.kind.table.Destroy();
+        const Outcome got = Load(c.kind, c.text);
+        EXPECT_EQ(got.loaded, c.expected.loaded);
+        EXPECT_EQ(got.described, c.expected.described);
+        EXPECT_EQ(got.log, c.expected.log);
+    }
+}
+
+}  // namespace
