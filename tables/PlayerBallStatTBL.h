@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "tables/card/PlayerPitchStat.h"
 
 #include <array>
@@ -16,25 +15,21 @@ struct PlayerBallStatData {
 };
 
 // "PlayerBallStat" by card id: the card id, then seven cells per slot. Refilled at every login.
-class PlayerBallStatTBL : public Singleton<PlayerBallStatTBL>, public ITable {
+class PlayerBallStatTBL : public KeyedTable<PlayerBallStatTBL, int, PlayerBallStatData> {
 public:
-    std::string ToString() const override;  // "PlayerBallStatTBL(80)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerBallStat";
+    static constexpr std::string_view description = "PlayerBallStatTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : player({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PlayerBallStatData* GetData(int cardTID);
     // The card's first valid slot holding that pitch; null when the card has none (an id of 0
     // or less never matches, although empty slots carry it).
     static const PlayerPitchStat* GetBallStat(int cardTID, int pitchTID);
-    static int GetCount() { return static_cast<int>(Inst().dicData_.size()); }
-    static const OrderedMap<int, PlayerBallStatData>& GetPlayerDataList() { return Inst().dicData_; }
+    static int GetCount() { return static_cast<int>(Inst().rows_.size()); }
+    static const OrderedMap<int, PlayerBallStatData>& GetPlayerDataList() { return Inst().rows_; }
+
+    PlayerBallStatData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PlayerBallStatData& data) { return data.cardTID; }
 
 protected:
     PlayerBallStatTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerBallStatData> dicData_;
 };

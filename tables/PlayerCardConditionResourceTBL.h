@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
@@ -14,20 +13,16 @@ struct PlayerCardConditionResourceData {
 
 // "PlayerCardConditionResource" by condition state. No registration group names it, so in a
 // running client it stays empty and every lookup misses.
-class PlayerCardConditionResourceTBL : public Singleton<PlayerCardConditionResourceTBL>, public ITable {
+class PlayerCardConditionResourceTBL
+    : public KeyedTable<PlayerCardConditionResourceTBL, int, PlayerCardConditionResourceData> {
 public:
-    std::string ToString() const override;  // "PlayerCardConditionResourceTBL(0)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerCardConditionResource";
+    static constexpr std::string_view description = "PlayerCardConditionResourceTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : cardKindTID ({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PlayerCardConditionResourceData* GetData(int state);
+    PlayerCardConditionResourceData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PlayerCardConditionResourceData& data) { return data.state; }
 
 protected:
     PlayerCardConditionResourceTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerCardConditionResourceData> dicData_;
 };

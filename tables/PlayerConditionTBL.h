@@ -1,9 +1,8 @@
 #pragma once
 
 #include "base/ConditionState.h"
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "engine/platform/DateTime.h"
 
 #include <array>
@@ -26,22 +25,17 @@ struct PlayerConditionData {
 };
 
 // "PlayerCondition" by id. Refilled at every login.
-class PlayerConditionTBL : public Singleton<PlayerConditionTBL>, public ITable {
+class PlayerConditionTBL : public KeyedTable<PlayerConditionTBL, int, PlayerConditionData> {
 public:
-    std::string ToString() const override;  // "PlayerConditionTBL(5)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerCondition";
+    static constexpr std::string_view description = "PlayerConditionTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : id({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PlayerConditionData* GetData(int tID);
+    const OrderedMap<int, PlayerConditionData>& dicData() const { return rows_; }
 
-    const OrderedMap<int, PlayerConditionData>& dicData() const { return dicData_; }
+    PlayerConditionData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PlayerConditionData& data) { return data.tID; }
 
 protected:
     PlayerConditionTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerConditionData> dicData_;
 };

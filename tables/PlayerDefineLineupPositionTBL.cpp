@@ -28,17 +28,6 @@ std::optional<PlayerLineupIndexType> FieldSlotOf(PlayerPosition position) {
 
 }  // namespace
 
-std::string PlayerDefineLineupPositionTBL::ToString() const {
-    return Text::Format("PlayerDefineLineupPositionTBL({0})", dicData_.size());
-}
-
-bool PlayerDefineLineupPositionTBL::Initialize() { return LoadData("TBL", "PlayerDefineLineupPosition"); }
-
-const PlayerDefineLineupPositionData* PlayerDefineLineupPositionTBL::GetData(PlayerLineupIndexType position) {
-    const PlayerDefineLineupPositionTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, position, self, "[TBL] {0} : pos({1}) is not exists!");
-}
-
 const PlayerDefineLineupPositionData* PlayerDefineLineupPositionTBL::GetData(PlayerPosition position,
                                                                              int slotIndex) {
     // The order matters: a fielder moved into a pitching slot is labelled by the slot.
@@ -57,12 +46,10 @@ PlayerLineupIndexType PlayerDefineLineupPositionTBL::GetLineupType(PlayerPositio
     return row ? row->position : PlayerLineupIndexType::Max;
 }
 
-bool PlayerDefineLineupPositionTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        PlayerDefineLineupPositionData data;
-        data.position = static_cast<PlayerLineupIndexType>(row.Int(0));
-        data.shortStrTID = row.Int(1);
-        data.fullStrTID = row.Int(2);
-        AddUniqueRow(dicData_, data.position, data, row);
-    });
+PlayerDefineLineupPositionData PlayerDefineLineupPositionTBL::ReadRow(const TableRow& row) const {
+    PlayerDefineLineupPositionData data;
+    data.position = static_cast<PlayerLineupIndexType>(row.Int(0));
+    data.shortStrTID = row.Int(1);
+    data.fullStrTID = row.Int(2);
+    return data;
 }

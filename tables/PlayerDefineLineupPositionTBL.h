@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "tables/PlayerPosition.h"
 
 #include <string>
@@ -16,27 +15,26 @@ struct PlayerDefineLineupPositionData {
 };
 
 // "PlayerDefineLineupPosition" by slot, and the label of a card placed in a slot.
-class PlayerDefineLineupPositionTBL : public Singleton<PlayerDefineLineupPositionTBL>, public ITable {
+class PlayerDefineLineupPositionTBL
+    : public KeyedTable<PlayerDefineLineupPositionTBL, PlayerLineupIndexType, PlayerDefineLineupPositionData> {
 public:
-    std::string ToString() const override;  // "PlayerDefineLineupPositionTBL(26)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerDefineLineupPosition";
+    static constexpr std::string_view description = "PlayerDefineLineupPositionTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : pos({1}) is not exists!";
 
-    // Null, and the miss logged with the slot's name.
-    static const PlayerDefineLineupPositionData* GetData(PlayerLineupIndexType position);
+    using KeyedTable::GetData;
+
     // The row labelling a card of that position in that slot: a pitching slot names itself, then
     // a fielding position names its own slot, then a substitute slot names itself, else Max.
     static const PlayerDefineLineupPositionData* GetData(PlayerPosition position, int slotIndex);
     // The chosen row's slot, Max when there is none.
     static PlayerLineupIndexType GetLineupType(PlayerPosition position, int slotIndex);
 
-    const OrderedMap<PlayerLineupIndexType, PlayerDefineLineupPositionData>& dicData() const { return dicData_; }
+    const OrderedMap<PlayerLineupIndexType, PlayerDefineLineupPositionData>& dicData() const { return rows_; }
+
+    PlayerDefineLineupPositionData ReadRow(const TableRow& row) const;
+    static PlayerLineupIndexType KeyOf(const PlayerDefineLineupPositionData& data) { return data.position; }
 
 protected:
     PlayerDefineLineupPositionTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<PlayerLineupIndexType, PlayerDefineLineupPositionData> dicData_;
 };

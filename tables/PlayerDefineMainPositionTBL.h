@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "tables/PlayerPosition.h"
 
 #include <string>
@@ -16,14 +15,13 @@ struct PlayerDefineMainPositionData {
 };
 
 // "PlayerDefineMainPosition" by position, and the pitcher and batter tests of positions.
-class PlayerDefineMainPositionTBL : public Singleton<PlayerDefineMainPositionTBL>, public ITable {
+class PlayerDefineMainPositionTBL
+    : public KeyedTable<PlayerDefineMainPositionTBL, PlayerPosition, PlayerDefineMainPositionData> {
 public:
-    std::string ToString() const override;  // "PlayerDefineMainPosition(15)", without "TBL"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerDefineMainPosition";
+    static constexpr std::string_view description = "PlayerDefineMainPosition({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : pos({1}) is not exists!";
 
-    // Null, and the miss logged with the position's name.
-    static const PlayerDefineMainPositionData* GetData(PlayerPosition position);
     // P, SP, RP and CP.
     static bool IsPitcher(PlayerPosition position);
     // Everything but P, SP, RP and CP, numbers outside the enumeration included.
@@ -32,13 +30,11 @@ public:
     // Unchecked.
     static PlayerPosition ParsePosition(int position) { return static_cast<PlayerPosition>(position); }
 
-    const OrderedMap<PlayerPosition, PlayerDefineMainPositionData>& dicData() const { return dicData_; }
+    const OrderedMap<PlayerPosition, PlayerDefineMainPositionData>& dicData() const { return rows_; }
+
+    PlayerDefineMainPositionData ReadRow(const TableRow& row) const;
+    static PlayerPosition KeyOf(const PlayerDefineMainPositionData& data) { return data.position; }
 
 protected:
     PlayerDefineMainPositionTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<PlayerPosition, PlayerDefineMainPositionData> dicData_;
 };

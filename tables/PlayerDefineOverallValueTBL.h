@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <array>
 #include <string>
@@ -16,22 +15,17 @@ struct PlayerDefineOverallValueData {
 };
 
 // "PlayerDefineOverallValue" by position number. Refilled at every login.
-class PlayerDefineOverallValueTBL : public Singleton<PlayerDefineOverallValueTBL>, public ITable {
+class PlayerDefineOverallValueTBL : public KeyedTable<PlayerDefineOverallValueTBL, int, PlayerDefineOverallValueData> {
 public:
-    std::string ToString() const override;  // "PlayerDefineOverallValueTBL(14)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerDefineOverallValue";
+    static constexpr std::string_view description = "PlayerDefineOverallValueTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : id({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PlayerDefineOverallValueData* GetData(int positionID);
+    const OrderedMap<int, PlayerDefineOverallValueData>& dicData() const { return rows_; }
 
-    const OrderedMap<int, PlayerDefineOverallValueData>& dicData() const { return dicData_; }
+    PlayerDefineOverallValueData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PlayerDefineOverallValueData& data) { return data.positionID; }
 
 protected:
     PlayerDefineOverallValueTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerDefineOverallValueData> dicData_;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
@@ -17,22 +16,18 @@ struct PlayerDefinePitchGradeData {
 };
 
 // "PlayerDefinePitchGrade" by id, searched by value in load order.
-class PlayerDefinePitchGradeTBL : public Singleton<PlayerDefinePitchGradeTBL>, public ITable {
+class PlayerDefinePitchGradeTBL : public KeyedTable<PlayerDefinePitchGradeTBL, int, PlayerDefinePitchGradeData> {
 public:
-    std::string ToString() const override;  // "PlayerDefinePitchGradeTBL(6)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerDefinePitchGrade";
+    static constexpr std::string_view description = "PlayerDefinePitchGradeTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : id({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PlayerDefinePitchGradeData* GetData(int tID);
     // The first band in load order that covers the value; null without a log.
     static const PlayerDefinePitchGradeData* GetDataByValue(int value);
 
+    PlayerDefinePitchGradeData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PlayerDefinePitchGradeData& data) { return data.tID; }
+
 protected:
     PlayerDefinePitchGradeTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerDefinePitchGradeData> dicData_;
 };

@@ -11,21 +11,9 @@ constexpr size_t FilledCount = static_cast<size_t>(PlayerPosition::CP) - FirstFi
 
 }  // namespace
 
-std::string PlayerPositionTBL::ToString() const { return Text::Format("PlayerPositionTBL({0})", dicData_.size()); }
-
-bool PlayerPositionTBL::Initialize() { return LoadData("TBL", "PlayerPosition"); }
-
-const PlayerPositionData* PlayerPositionTBL::GetData(int positionID) {
-    const PlayerPositionTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, positionID, self, "[TBL] {0} : positionID ({1}) is not exists!");
-}
-
-bool PlayerPositionTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        PlayerPositionData data;
-        data.TID = row.Int(0);
-        ReadIntCells(row, 1, std::span<int>(data.position).subspan(FirstFilled, FilledCount));
-        const int id = data.TID;
-        AddUniqueRow(dicData_, id, std::move(data), row);
-    });
+PlayerPositionData PlayerPositionTBL::ReadRow(const TableRow& row) const {
+    PlayerPositionData data;
+    data.TID = row.Int(0);
+    ReadIntCells(row, 1, std::span<int>(data.position).subspan(FirstFilled, FilledCount));
+    return data;
 }

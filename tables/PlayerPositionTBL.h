@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <array>
 #include <string>
@@ -16,22 +15,17 @@ struct PlayerPositionData {
 };
 
 // "PlayerPosition" by card id. Refilled at every login.
-class PlayerPositionTBL : public Singleton<PlayerPositionTBL>, public ITable {
+class PlayerPositionTBL : public KeyedTable<PlayerPositionTBL, int, PlayerPositionData> {
 public:
-    std::string ToString() const override;  // "PlayerPositionTBL(80)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerPosition";
+    static constexpr std::string_view description = "PlayerPositionTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : positionID ({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PlayerPositionData* GetData(int positionID);
+    const OrderedMap<int, PlayerPositionData>& dicData() const { return rows_; }
 
-    const OrderedMap<int, PlayerPositionData>& dicData() const { return dicData_; }
+    PlayerPositionData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PlayerPositionData& data) { return data.TID; }
 
 protected:
     PlayerPositionTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerPositionData> dicData_;
 };

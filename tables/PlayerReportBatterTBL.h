@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <array>
 #include <string>
@@ -17,22 +16,17 @@ struct PlayerReportBatterData {
 };
 
 // "PlayerReportBatter" by card id. Refilled at every login.
-class PlayerReportBatterTBL : public Singleton<PlayerReportBatterTBL>, public ITable {
+class PlayerReportBatterTBL : public KeyedTable<PlayerReportBatterTBL, int, PlayerReportBatterData> {
 public:
-    std::string ToString() const override;  // "PlayerReportBatterTBL(80)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerReportBatter";
+    static constexpr std::string_view description = "PlayerReportBatterTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : player({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PlayerReportBatterData* GetData(int cardTID);
+    const OrderedMap<int, PlayerReportBatterData>& dicData() const { return rows_; }
 
-    const OrderedMap<int, PlayerReportBatterData>& dicData() const { return dicData_; }
+    PlayerReportBatterData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PlayerReportBatterData& data) { return data.reportBatterTID; }
 
 protected:
     PlayerReportBatterTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerReportBatterData> dicData_;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <array>
 #include <string>
@@ -17,22 +16,17 @@ struct PlayerReportPitcherData {
 };
 
 // "PlayerReportPitcher" by card id. Refilled at every login.
-class PlayerReportPitcherTBL : public Singleton<PlayerReportPitcherTBL>, public ITable {
+class PlayerReportPitcherTBL : public KeyedTable<PlayerReportPitcherTBL, int, PlayerReportPitcherData> {
 public:
-    std::string ToString() const override;  // "PlayerReportPitcherTBL(80)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerReportPitcher";
+    static constexpr std::string_view description = "PlayerReportPitcherTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : player({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PlayerReportPitcherData* GetData(int cardTID);
+    const OrderedMap<int, PlayerReportPitcherData>& dicData() const { return rows_; }
 
-    const OrderedMap<int, PlayerReportPitcherData>& dicData() const { return dicData_; }
+    PlayerReportPitcherData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PlayerReportPitcherData& data) { return data.reportPitcherTID; }
 
 protected:
     PlayerReportPitcherTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerReportPitcherData> dicData_;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <array>
 #include <string>
@@ -17,22 +16,18 @@ struct PlayerStatData {
 };
 
 // "PlayerStat" by card id. Refilled at every login.
-class PlayerStatTBL : public Singleton<PlayerStatTBL>, public ITable {
+class PlayerStatTBL : public KeyedTable<PlayerStatTBL, int, PlayerStatData> {
 public:
-    std::string ToString() const override;  // "PlayerStatTBL(80)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerStat";
+    static constexpr std::string_view description = "PlayerStatTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : player({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PlayerStatData* GetData(int cardTID);
-    static int GetCount() { return static_cast<int>(Inst().dicData_.size()); }
-    static const OrderedMap<int, PlayerStatData>& GetPlayerDataList() { return Inst().dicData_; }
+    static int GetCount() { return static_cast<int>(Inst().rows_.size()); }
+    static const OrderedMap<int, PlayerStatData>& GetPlayerDataList() { return Inst().rows_; }
+
+    PlayerStatData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PlayerStatData& data) { return data.cardTID; }
 
 protected:
     PlayerStatTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerStatData> dicData_;
 };

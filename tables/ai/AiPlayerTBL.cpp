@@ -20,25 +20,14 @@ bool AiPlayerData::SetTendencyNode(std::string_view text) {
     return true;
 }
 
-std::string AiPlayerTBL::ToString() const { return Text::Format("AiPlayerTBL({0})", dicData_.size()); }
-
-bool AiPlayerTBL::Initialize() { return LoadData("TBL", "AiPlayer"); }
-
-const AiPlayerData* AiPlayerTBL::GetData(int aiID) {
-    const AiPlayerTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, aiID, self, "[TBL] {0} : AiPlayerID ({1}) is not exists!");
-}
-
-bool AiPlayerTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        AiPlayerData data;
-        data.aiID = row.Int(0);
-        data.playerID = row.Int(1);
-        data.exp = row.Int(2);
-        if (!data.SetTendencyNode(row.Text(3))) row.Fail(3, "is not a list of node numbers");
-        data.playerEnchant = row.Int(4);
-        for (size_t col = 5; col <= 8; ++col) data.AddSkillLevel(row.Int(col));
-        data.aiStuffID = row.Int(9);
-        AddUniqueRow(dicData_, data.aiID, std::move(data), row);
-    });
+AiPlayerData AiPlayerTBL::ReadRow(const TableRow& row) const {
+    AiPlayerData data;
+    data.aiID = row.Int(0);
+    data.playerID = row.Int(1);
+    data.exp = row.Int(2);
+    if (!data.SetTendencyNode(row.Text(3))) row.Fail(3, "is not a list of node numbers");
+    data.playerEnchant = row.Int(4);
+    for (size_t col = 5; col <= 8; ++col) data.AddSkillLevel(row.Int(col));
+    data.aiStuffID = row.Int(9);
+    return data;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
@@ -27,20 +26,15 @@ struct AiPlayerData {
 };
 
 // "AiPlayer" by computer player id: 10 cells a line.
-class AiPlayerTBL : public Singleton<AiPlayerTBL>, public ITable {
+class AiPlayerTBL : public KeyedTable<AiPlayerTBL, int, AiPlayerData> {
 public:
-    std::string ToString() const override;  // "AiPlayerTBL(count)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "AiPlayer";
+    static constexpr std::string_view description = "AiPlayerTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : AiPlayerID ({1}) is not exists!";
 
-    // Null after the miss line.
-    static const AiPlayerData* GetData(int aiID);
+    AiPlayerData ReadRow(const TableRow& row) const;
+    static int KeyOf(const AiPlayerData& data) { return data.aiID; }
 
 protected:
     AiPlayerTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, AiPlayerData> dicData_;
 };

@@ -2,15 +2,6 @@
 
 #include "tables/TableUtil.h"
 
-std::string ContentsColorTBL::ToString() const { return Text::Format("ContentsColorTBL({0})", dicData_.size()); }
-
-bool ContentsColorTBL::Initialize() { return LoadData("TBL", "ContentsColor"); }
-
-const ContentsColorData* ContentsColorTBL::GetData(int id) {
-    const ContentsColorTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, id, self, "[TBL] {0} : ContentsColorData({1}) is not exists!");
-}
-
 Engine::Color ContentsColorTBL::GetColor(int id) {
     const ContentsColorData* row = GetData(id);
     return row ? row->color : Engine::Color::white;
@@ -28,14 +19,12 @@ std::string ContentsColorTBL::GetHaxColor(int id) {
 
 std::string ContentsColorTBL::GetString(int id, std::string_view text) { return GetUIColor(id).ToString(text); }
 
-bool ContentsColorTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        ContentsColorData data;
-        data.TID = row.Int(0);
-        data.name = row.Text(1);
-        data.color = Engine::Color(row.Float(2), row.Float(3), row.Float(4), 1.0f);
-        data.uiColor = UIColor(data.color.r, data.color.g, data.color.b);
-        data.haxColor = data.uiColor.ToString();
-        AddUniqueRow(dicData_, data.TID, std::move(data), row);
-    });
+ContentsColorData ContentsColorTBL::ReadRow(const TableRow& row) const {
+    ContentsColorData data;
+    data.TID = row.Int(0);
+    data.name = row.Text(1);
+    data.color = Engine::Color(row.Float(2), row.Float(3), row.Float(4), 1.0f);
+    data.uiColor = UIColor(data.color.r, data.color.g, data.color.b);
+    data.haxColor = data.uiColor.ToString();
+    return data;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "engine/math/Color.h"
 #include "ui/toolkit/UIColor.h"
 
@@ -19,14 +18,12 @@ struct ContentsColorData {
 };
 
 // "ContentsColor" by id, in file order. The UI colour theme copies every row at each start-up.
-class ContentsColorTBL : public Singleton<ContentsColorTBL>, public ITable {
+class ContentsColorTBL : public KeyedTable<ContentsColorTBL, int, ContentsColorData> {
 public:
-    std::string ToString() const override;  // "ContentsColorTBL(12)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "ContentsColor";
+    static constexpr std::string_view description = "ContentsColorTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : ContentsColorData({1}) is not exists!";
 
-    // Null after the miss line.
-    static const ContentsColorData* GetData(int id);
     // White after the miss line when the id has no row.
     static Engine::Color GetColor(int id);
     static UIColor GetUIColor(int id);
@@ -34,13 +31,11 @@ public:
     static std::string GetHaxColor(int id);
     // "[RRGGBB]text[-]" in the colour of the id, white when missing.
     static std::string GetString(int id, std::string_view text);
-    static const OrderedMap<int, ContentsColorData>& GetDicData() { return Inst().dicData_; }
+    static const OrderedMap<int, ContentsColorData>& GetDicData() { return Inst().rows_; }
+
+    ContentsColorData ReadRow(const TableRow& row) const;
+    static int KeyOf(const ContentsColorData& data) { return data.TID; }
 
 protected:
     ContentsColorTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, ContentsColorData> dicData_;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
@@ -15,21 +14,17 @@ struct ContentsGradientData {
 };
 
 // "ContentsGradient" by id, in file order.
-class ContentsGradientTBL : public Singleton<ContentsGradientTBL>, public ITable {
+class ContentsGradientTBL : public KeyedTable<ContentsGradientTBL, int, ContentsGradientData> {
 public:
-    std::string ToString() const override;  // "ContentsGradientTBL(3)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "ContentsGradient";
+    static constexpr std::string_view description = "ContentsGradientTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : ContentsGradientData({1}) is not exists!";
 
-    // Null after the miss line.
-    static const ContentsGradientData* GetData(int id);
-    static const OrderedMap<int, ContentsGradientData>& GetDicData() { return Inst().dicData_; }
+    static const OrderedMap<int, ContentsGradientData>& GetDicData() { return Inst().rows_; }
+
+    ContentsGradientData ReadRow(const TableRow& row) const;
+    static int KeyOf(const ContentsGradientData& data) { return data.TID; }
 
 protected:
     ContentsGradientTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, ContentsGradientData> dicData_;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
@@ -16,21 +15,17 @@ struct ContentsOutLineData {
 };
 
 // "ContentsOutLine" by id, in file order.
-class ContentsOutLineTBL : public Singleton<ContentsOutLineTBL>, public ITable {
+class ContentsOutLineTBL : public KeyedTable<ContentsOutLineTBL, int, ContentsOutLineData> {
 public:
-    std::string ToString() const override;  // "ContentsOutLineTBL(3)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "ContentsOutLine";
+    static constexpr std::string_view description = "ContentsOutLineTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : ContentsOutLineData({1}) is not exists!";
 
-    // Null after the miss line.
-    static const ContentsOutLineData* GetData(int id);
-    static const OrderedMap<int, ContentsOutLineData>& GetDicData() { return Inst().dicData_; }
+    static const OrderedMap<int, ContentsOutLineData>& GetDicData() { return Inst().rows_; }
+
+    ContentsOutLineData ReadRow(const TableRow& row) const;
+    static int KeyOf(const ContentsOutLineData& data) { return data.TID; }
 
 protected:
     ContentsOutLineTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, ContentsOutLineData> dicData_;
 };

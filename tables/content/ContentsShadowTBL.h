@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
@@ -16,21 +15,17 @@ struct ContentsShadowData {
 };
 
 // "ContentsShadow" by id, in file order.
-class ContentsShadowTBL : public Singleton<ContentsShadowTBL>, public ITable {
+class ContentsShadowTBL : public KeyedTable<ContentsShadowTBL, int, ContentsShadowData> {
 public:
-    std::string ToString() const override;  // "ContentsShadowTBL(3)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "ContentsShadow";
+    static constexpr std::string_view description = "ContentsShadowTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : ContentsShadowData({1}) is not exists!";
 
-    // Null after the miss line.
-    static const ContentsShadowData* GetData(int id);
-    static const OrderedMap<int, ContentsShadowData>& GetDicData() { return Inst().dicData_; }
+    static const OrderedMap<int, ContentsShadowData>& GetDicData() { return Inst().rows_; }
+
+    ContentsShadowData ReadRow(const TableRow& row) const;
+    static int KeyOf(const ContentsShadowData& data) { return data.TID; }
 
 protected:
     ContentsShadowTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, ContentsShadowData> dicData_;
 };

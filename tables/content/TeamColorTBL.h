@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "engine/math/Color.h"
 
 #include <string>
@@ -16,20 +15,18 @@ struct TeamColorData {
 };
 
 // "TeamColor" by colour id, in file order.
-class TeamColorTBL : public Singleton<TeamColorTBL>, public ITable {
+class TeamColorTBL : public KeyedTable<TeamColorTBL, int, TeamColorData> {
 public:
-    std::string ToString() const override;  // "TeamColorTBL(3)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "TeamColor";
+    static constexpr std::string_view description = "TeamColorTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : color({1}) is not exists!";
 
     // Null without a log for 0; any other miss (negative ids too) after the miss line.
     static const TeamColorData* GetData(int colorTID);
 
+    TeamColorData ReadRow(const TableRow& row) const;
+    static int KeyOf(const TeamColorData& data) { return data.nColorTID; }
+
 protected:
     TeamColorTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, TeamColorData> dicData_;
 };

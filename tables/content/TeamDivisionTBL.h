@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
@@ -14,20 +13,18 @@ struct TeamDivisionData {
 };
 
 // "TeamDivision" by division, at most one row each.
-class TeamDivisionTBL : public Singleton<TeamDivisionTBL>, public ITable {
+class TeamDivisionTBL : public KeyedTable<TeamDivisionTBL, int, TeamDivisionData> {
 public:
-    std::string ToString() const override;  // "TeamDivisionTBL(2)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "TeamDivision";
+    static constexpr std::string_view description = "TeamDivisionTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : team({1}) is not exists!";
 
     // Null without a log below 1, else null after the miss line.
     static const TeamDivisionData* GetData(int division);
 
+    TeamDivisionData ReadRow(const TableRow& row) const;
+    static int KeyOf(const TeamDivisionData& data) { return data.teamDivision; }
+
 protected:
-    TeamDivisionTBL() { dicData_.reserve(2); }
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, TeamDivisionData> dicData_;
+    TeamDivisionTBL() { rows_.reserve(2); }
 };

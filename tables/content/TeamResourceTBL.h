@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
@@ -18,23 +17,19 @@ struct TeamResourceData {
 };
 
 // "TeamResource" by team id, in file order.
-class TeamResourceTBL : public Singleton<TeamResourceTBL>, public ITable {
+class TeamResourceTBL : public KeyedTable<TeamResourceTBL, int, TeamResourceData> {
 public:
-    std::string ToString() const override;  // "TeamResourceTBL(3)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "TeamResource";
+    static constexpr std::string_view description = "TeamResourceTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : team.id({1}) is not exists!";
 
-    // Null after the miss line.
-    static const TeamResourceData* GetData(int teamTID);
     // The first row in file order of the club; null without a log.
     static const TeamResourceData* GetDataByTeamGroupTID(int teamGroupTID);
-    static int Count() { return static_cast<int>(Inst().dicData_.size()); }
+    static int Count() { return static_cast<int>(Inst().rows_.size()); }
+
+    TeamResourceData ReadRow(const TableRow& row) const;
+    static int KeyOf(const TeamResourceData& data) { return data.teamTID; }
 
 protected:
     TeamResourceTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, TeamResourceData> dicData_;
 };

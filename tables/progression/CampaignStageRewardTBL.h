@@ -1,10 +1,9 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/MoneyType.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "tables/progression/ItemUnit.h"
 
 #include <string>
@@ -32,22 +31,17 @@ struct CampaignStageRewardData {
 };
 
 // "CampaignStageReward" by stage id; a repeated stage id fails the load.
-class CampaignStageRewardTBL : public Singleton<CampaignStageRewardTBL>, public ITable {
+class CampaignStageRewardTBL : public KeyedTable<CampaignStageRewardTBL, int, CampaignStageRewardData> {
 public:
-    std::string ToString() const override;  // "CampaignStageRewardTBL(12)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "CampaignStageReward";
+    static constexpr std::string_view description = "CampaignStageRewardTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : CampaignStageID ({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const CampaignStageRewardData* GetData(int stageID);
+    const OrderedMap<int, CampaignStageRewardData>& dicData() const { return rows_; }
 
-    const OrderedMap<int, CampaignStageRewardData>& dicData() const { return dicData_; }
+    CampaignStageRewardData ReadRow(const TableRow& row) const;
+    static int KeyOf(const CampaignStageRewardData& data) { return data.stageID; }
 
 protected:
     CampaignStageRewardTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, CampaignStageRewardData> dicData_;
 };

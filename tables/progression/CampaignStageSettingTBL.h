@@ -1,9 +1,8 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
@@ -57,22 +56,17 @@ struct CampaignStageSettingData {
 };
 
 // "CampaignStageSetting" by stage id; a repeated stage id fails the load.
-class CampaignStageSettingTBL : public Singleton<CampaignStageSettingTBL>, public ITable {
+class CampaignStageSettingTBL : public KeyedTable<CampaignStageSettingTBL, int, CampaignStageSettingData> {
 public:
-    std::string ToString() const override;  // "CampaignStageSettingTBL(12)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "CampaignStageSetting";
+    static constexpr std::string_view description = "CampaignStageSettingTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : CampaignStageID ({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const CampaignStageSettingData* GetData(int stageID);
+    const OrderedMap<int, CampaignStageSettingData>& dicData() const { return rows_; }
 
-    const OrderedMap<int, CampaignStageSettingData>& dicData() const { return dicData_; }
+    CampaignStageSettingData ReadRow(const TableRow& row) const;
+    static int KeyOf(const CampaignStageSettingData& data) { return data.stageID; }
 
 protected:
     CampaignStageSettingTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, CampaignStageSettingData> dicData_;
 };

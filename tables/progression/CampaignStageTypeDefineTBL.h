@@ -1,9 +1,8 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
@@ -34,22 +33,17 @@ struct CampaignStageTypeDefineData {
 };
 
 // "CampaignStageTypeDefine" by situation id; a repeated id fails the load.
-class CampaignStageTypeDefineTBL : public Singleton<CampaignStageTypeDefineTBL>, public ITable {
+class CampaignStageTypeDefineTBL : public KeyedTable<CampaignStageTypeDefineTBL, int, CampaignStageTypeDefineData> {
 public:
-    std::string ToString() const override;  // "CampaignStageTypeDefineTBL(5)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "CampaignStageTypeDefine";
+    static constexpr std::string_view description = "CampaignStageTypeDefineTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : situationID ({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const CampaignStageTypeDefineData* GetData(int situationID);
+    const OrderedMap<int, CampaignStageTypeDefineData>& dicData() const { return rows_; }
 
-    const OrderedMap<int, CampaignStageTypeDefineData>& dicData() const { return dicData_; }
+    CampaignStageTypeDefineData ReadRow(const TableRow& row) const;
+    static int KeyOf(const CampaignStageTypeDefineData& data) { return data.situationID; }
 
 protected:
     CampaignStageTypeDefineTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, CampaignStageTypeDefineData> dicData_;
 };

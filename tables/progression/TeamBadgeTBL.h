@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
@@ -18,21 +17,17 @@ struct TeamBadgeData {
 };
 
 // "TeamBadge" by badge id. It describes itself as "TeamEmblemTBL".
-class TeamBadgeTBL : public Singleton<TeamBadgeTBL>, public ITable {
+class TeamBadgeTBL : public KeyedTable<TeamBadgeTBL, int, TeamBadgeData> {
 public:
-    std::string ToString() const override;  // "TeamEmblemTBL(6)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "TeamBadge";
+    static constexpr std::string_view description = "TeamEmblemTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : emblemID({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const TeamBadgeData* GetData(int badgeID);
-    static const OrderedMap<int, TeamBadgeData>& GetDataList() { return Inst().dicData_; }
+    static const OrderedMap<int, TeamBadgeData>& GetDataList() { return Inst().rows_; }
+
+    TeamBadgeData ReadRow(const TableRow& row) const;
+    static int KeyOf(const TeamBadgeData& data) { return data.badgeID; }
 
 protected:
     TeamBadgeTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, TeamBadgeData> dicData_;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/MoneyType.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "tables/card/IRating.h"
 
 #include <string>
@@ -48,21 +47,17 @@ struct TeamUpgradeData : IRating {
 };
 
 // "TeamUpgrade" by node id.
-class TeamUpgradeTBL : public Singleton<TeamUpgradeTBL>, public ITable {
+class TeamUpgradeTBL : public KeyedTable<TeamUpgradeTBL, int, TeamUpgradeData> {
 public:
-    std::string ToString() const override;  // "TeamUpgradeTBL(30)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "TeamUpgrade";
+    static constexpr std::string_view description = "TeamUpgradeTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : TeamUpgradeData ID ({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const TeamUpgradeData* GetData(int tID);
-    static const OrderedMap<int, TeamUpgradeData>& GetDicData() { return Inst().dicData_; }
+    static const OrderedMap<int, TeamUpgradeData>& GetDicData() { return Inst().rows_; }
+
+    TeamUpgradeData ReadRow(const TableRow& row) const;
+    static int KeyOf(const TeamUpgradeData& data) { return data.tID; }
 
 protected:
     TeamUpgradeTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, TeamUpgradeData> dicData_;
 };
