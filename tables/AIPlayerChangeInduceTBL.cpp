@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "base/TableLoadError.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
 std::string AIPlayerChangeInduceTBL::ToString() const {
@@ -12,24 +12,22 @@ std::string AIPlayerChangeInduceTBL::ToString() const {
 bool AIPlayerChangeInduceTBL::Initialize() { return LoadData("TBL", "AIPlayerChangeInduce"); }
 
 bool AIPlayerChangeInduceTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    try {
-        while (auto row = reader.NextRow()) {
+    // A bad row is a warning: the rows before it are the table.
+    constexpr TablePolicy policy{.badRow = TablePolicy::BadRow::WarnAndStop};
+    return ReadTableRows(
+        path, file, policy,
+        [&](const TableRow& row) {
             AIPlayerChangeInduceData data;
-            data.uid = row->Int(0);
-            data.position = row->Text(1).empty() ? PlayerPosition::Max : static_cast<PlayerPosition>(row->Int(1));
-            data.inning = row->Int(2);
-            data.lostPoint = row->Int(3);
-            data.situation = static_cast<AIPlayerChangeInduceData::E_ScoreSituation>(row->Int(4));
-            data.minStamina = row->Float(5);
-            data.stringNo = row->Int(6);
+            data.uid = row.Int(0);
+            data.position = row.View(1).empty() ? PlayerPosition::Max : static_cast<PlayerPosition>(row.Int(1));
+            data.inning = row.Int(2);
+            data.lostPoint = row.Int(3);
+            data.situation = static_cast<AIPlayerChangeInduceData::E_ScoreSituation>(row.Int(4));
+            data.minStamina = row.Float(5);
+            data.stringNo = row.Int(6);
             lstData.push_back(data);
-        }
-    } catch (const TableLoadError& e) {
-        Engine::Debug::LogWarning(e.what());
-    }
-    return true;
+        },
+        [] {}, this);
 }
 
 bool AIPlayerChangeInduceTBL::Check_Condition(const PitcherState& pitcher, int inning,

@@ -1,7 +1,7 @@
 #include "tables/AssetBundleLoadTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
 std::string AssetBundleLoadTBL::ToString() const { return Text::Format("AssetBundleLoadTBL({0})", dicData_.size()); }
@@ -21,16 +21,12 @@ const AssetBundleLoadData* AssetBundleLoadTBL::GetData(int tID) {
 }
 
 bool AssetBundleLoadTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    while (auto row = reader.NextRow()) {
+    return ReadTableRows(path, file, [&](const TableRow& row) {
         AssetBundleLoadData data;
-        data.tID = row->Int(0);
-        data.bundleName = row->Text(1);
-        data.path = row->Text(2);
+        data.tID = row.Int(0);
+        data.bundleName = row.Text(1);
+        data.path = row.Text(2);
         const int id = data.tID;
-        AddUniqueRow(dicData_, id, std::move(data), *row);
-    }
-    reader.Close();
-    return true;
+        AddUniqueRow(dicData_, id, std::move(data), row);
+    });
 }

@@ -1,7 +1,7 @@
 #include "tables/AutoDefenseFormationTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
 std::string AutoDefenseFormationTBL::ToString() const {
@@ -11,12 +11,10 @@ std::string AutoDefenseFormationTBL::ToString() const {
 bool AutoDefenseFormationTBL::Initialize() { return LoadData("TBL", "AutoDefenseFormation"); }
 
 bool AutoDefenseFormationTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    while (auto row = reader.NextRow()) {
+    return ReadTableRows(path, file, [&](const TableRow& row) {
         AutoFormationData data;
-        data.TID = row->Int(0);
-        data.formationGroupTID = row->Int(1);
+        data.TID = row.Int(0);
+        data.formationGroupTID = row.Int(1);
         int* const ranges[] = {
             &data.scoreMin,         &data.scoreMax,         &data.inningMin,        &data.inningMax,
             &data.outCountMin,      &data.outCountMax,      &data.strikeCountMin,   &data.strikeCountMax,
@@ -29,12 +27,10 @@ bool AutoDefenseFormationTBL::LoadData(std::string_view path, std::string_view f
         };
         // Cells 2 to 30 in this order.
         size_t cell = 2;
-        for (int* field : ranges) *field = row->Int(cell++);
-        data.isAutoIcon = row->Int(31) != 0;
+        for (int* field : ranges) *field = row.Int(cell++);
+        data.isAutoIcon = row.Int(31) != 0;
         lstData.push_back(data);
-    }
-    reader.Close();
-    return true;
+    });
 }
 
 const AutoFormationData* AutoDefenseFormationTBL::Find(int TID) const {

@@ -17,19 +17,19 @@ int ConditionCommonDefineTBL::GetData(ConditionCommonDefineData type) {
 }
 
 bool ConditionCommonDefineTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
     // One line: cell i is slot i.
-    if (auto row = reader.NextRow()) {
-        for (size_t cell = 0; cell < row->size(); ++cell) {
-            if (cell < data_.size()) {
-                data_[cell] = row->Int(cell);
-            } else {
-                Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) add failed!", ToString(),
-                                                     static_cast<ConditionCommonDefineData>(cell)));
+    constexpr TablePolicy policy{.firstRowOnly = true};
+    return ReadTableRows(
+        path, file, policy,
+        [&](const TableRow& row) {
+            for (size_t cell = 0; cell < row.size(); ++cell) {
+                if (cell < data_.size()) {
+                    data_[cell] = row.Int(cell);
+                } else {
+                    Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) add failed!", ToString(),
+                                                         static_cast<ConditionCommonDefineData>(cell)));
+                }
             }
-        }
-    }
-    reader.Close();
-    return true;
+        },
+        [] {});
 }

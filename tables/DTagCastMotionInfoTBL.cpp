@@ -1,7 +1,7 @@
 #include "tables/DTagCastMotionInfoTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 
 std::string DTagCastMotionInfoTBL::ToString() const {
     return Text::Format("DTagCastMotionInfoTBL({0})", lstData.size());
@@ -10,21 +10,17 @@ std::string DTagCastMotionInfoTBL::ToString() const {
 bool DTagCastMotionInfoTBL::Initialize() { return LoadData("TBL", "DTagCastMotionInfo"); }
 
 bool DTagCastMotionInfoTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    while (auto row = reader.NextRow()) {
+    return ReadTableRows(path, file, [&](const TableRow& row) {
         DTagCastMotionInfo data;
-        data.ParameterValue = row->Int(0);
-        data.MotionName = row->Text(1);
-        data.MotionTime = row->Float(2);
-        data.DelayTime = row->Float(3);
-        data.MotionEndTime = row->Float(4);
-        data.IncludeActionMotion = row->Flag(5);
+        data.ParameterValue = row.Int(0);
+        data.MotionName = row.Text(1);
+        data.MotionTime = row.Float(2);
+        data.DelayTime = row.Float(3);
+        data.MotionEndTime = row.Float(4);
+        data.IncludeActionMotion = row.Flag(5);
         const int number = data.ParameterValue;
-        AddUniqueRow(lstData, number, std::move(data), *row);
-    }
-    reader.Close();
-    return true;
+        AddUniqueRow(lstData, number, std::move(data), row);
+    });
 }
 
 const DTagCastMotionInfo* DTagCastMotionInfoTBL::GetData(int parameterValue) {

@@ -1,7 +1,7 @@
 #include "tables/DThrowMotionConditionTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "tables/ConditionPairs.h"
 
 std::string DThrowMotionConditionTBL::ToString() const {
@@ -11,17 +11,13 @@ std::string DThrowMotionConditionTBL::ToString() const {
 bool DThrowMotionConditionTBL::Initialize() { return LoadData("TBL", "DThrowMotionCondition"); }
 
 bool DThrowMotionConditionTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    while (auto row = reader.NextRow()) {
+    return ReadTableRows(path, file, [&](const TableRow& row) {
         DThrowCondition data;
-        data.Index = row->Int(0);
-        data.Result = row->Int(1);
-        data.DoubleStepID = row->Int(2);
-        data.Count = row->Int(3);
-        ReadConditionPairs(*row, 4, data.Count, data.ConditionType, data.ConditionParam);
+        data.Index = row.Int(0);
+        data.Result = row.Int(1);
+        data.DoubleStepID = row.Int(2);
+        data.Count = row.Int(3);
+        ReadConditionPairs(row, 4, data.Count, data.ConditionType, data.ConditionParam);
         lstData.push_back(std::move(data));
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -1,7 +1,7 @@
 #include "tables/DefenseFormationTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 
 std::optional<Engine::Vector3> FormationData::PositionOf(Vesk::Mechanism::E_PLAYER_POSITION role) const {
     if (!Vesk::Mechanism::IsFielder(role)) return std::nullopt;
@@ -27,26 +27,22 @@ Engine::Vector3 FieldPoint(const TableRow& row, size_t xCell) {
 }  // namespace
 
 bool DefenseFormationTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    while (auto row = reader.NextRow()) {
+    return ReadTableRows(path, file, [&](const TableRow& row) {
         FormationData data;
-        data.TID = row->Int(0);
-        data.stadiumTID = row->Int(1);
-        data.groupTID = row->Int(2);
-        data.formNameTID = row->Int(3);
-        data.mapIcon = row->Text(4);
-        for (size_t k = 0; k < data.position.size(); ++k) data.position[k] = FieldPoint(*row, 5 + 2 * k);
-        data.orderNo = row->Int(23);
-        data.runner1B = row->Int(24);
-        data.positionFB = FieldPoint(*row, 25);
-        data.runner3B = row->Int(27);
-        data.positionTB = FieldPoint(*row, 28);
+        data.TID = row.Int(0);
+        data.stadiumTID = row.Int(1);
+        data.groupTID = row.Int(2);
+        data.formNameTID = row.Int(3);
+        data.mapIcon = row.Text(4);
+        for (size_t k = 0; k < data.position.size(); ++k) data.position[k] = FieldPoint(row, 5 + 2 * k);
+        data.orderNo = row.Int(23);
+        data.runner1B = row.Int(24);
+        data.positionFB = FieldPoint(row, 25);
+        data.runner3B = row.Int(27);
+        data.positionTB = FieldPoint(row, 28);
         const FormationData& kept = lstData.emplace_back(std::move(data));
         List_ByStadiumTID[kept.stadiumTID].push_back(&kept);
-    }
-    reader.Close();
-    return true;
+    });
 }
 
 const FormationData* DefenseFormationTBL::GetFormationData_ByGroupTID(int stadiumTID, int GroupTID) {

@@ -1,18 +1,16 @@
 #include "tables/FixedConstTBL.h"
 
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 
 bool LoadFixedConsts(std::string_view path, std::string_view file, std::span<float> datas) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
     std::size_t slot = 0;
-    while (auto row = reader.NextRow()) {
-        if (slot >= datas.size()) {
-            reader.Close();
-            return false;
+    bool surplus = false;  // a line past the last slot fails the load; nothing after it is read
+    const bool read = ReadTableRows(path, file, [&](const TableRow& row) {
+        if (surplus || slot >= datas.size()) {
+            surplus = true;
+            return;
         }
-        datas[slot++] = row->Float(2);
-    }
-    reader.Close();
-    return true;
+        datas[slot++] = row.Float(2);
+    });
+    return read && !surplus;
 }

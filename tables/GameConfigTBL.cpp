@@ -1,7 +1,7 @@
 #include "tables/GameConfigTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
 std::string GameConfigTBL::ToString() const { return Text::Format("GameConfigTBL({0})", data.size()); }
@@ -9,21 +9,17 @@ std::string GameConfigTBL::ToString() const { return Text::Format("GameConfigTBL
 bool GameConfigTBL::Initialize() { return LoadData("TBL", "GameConfig"); }
 
 bool GameConfigTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
     int type = 0;
-    while (auto row = reader.NextRow()) {
-        const float veValue = row->Float(0);
-        const float eValue = row->Float(1);
-        const float nValue = row->Float(2);
+    return ReadTableRows(path, file, [&](const TableRow& row) {
+        const float veValue = row.Float(0);
+        const float eValue = row.Float(1);
+        const float nValue = row.Float(2);
         if (!AddData(type, veValue, eValue, nValue)) {
             Engine::Debug::LogError(
                 Text::Format("[TBL] {0} : data({1}) add failed!", ToString(), static_cast<GameConfigType>(type)));
         }
         ++type;
-    }
-    reader.Close();
-    return true;
+    });
 }
 
 bool GameConfigTBL::AddData(int type, float veValue, float eValue, float nValue) {

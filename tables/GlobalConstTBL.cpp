@@ -1,7 +1,7 @@
 #include "tables/GlobalConstTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
 std::string GlobalConstTBL::ToString() const { return Text::Format("GlobalConstTBL({0})", data.size()); }
@@ -9,20 +9,16 @@ std::string GlobalConstTBL::ToString() const { return Text::Format("GlobalConstT
 bool GlobalConstTBL::Initialize() { return LoadData("TBL", "GlobalConst"); }
 
 bool GlobalConstTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
     int type = 0;
-    while (auto row = reader.NextRow()) {
+    return ReadTableRows(path, file, [&](const TableRow& row) {
         for (int lv = 0; lv < LevelCount; ++lv) {
-            if (!AddData(type, lv, row->Float(static_cast<size_t>(lv)))) {
+            if (!AddData(type, lv, row.Float(static_cast<size_t>(lv)))) {
                 Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) add failed!", ToString(),
                                                      static_cast<GlobalConstType>(type)));
             }
         }
         ++type;
-    }
-    reader.Close();
-    return true;
+    });
 }
 
 bool GlobalConstTBL::AddData(int type, int level, float value) {

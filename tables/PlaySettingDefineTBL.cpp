@@ -1,7 +1,7 @@
 #include "tables/PlaySettingDefineTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
 std::string PlaySettingDefineTBL::ToString() const { return Text::Format("PlaySettingDefineTBL({0})", dic.size()); }
@@ -9,14 +9,10 @@ std::string PlaySettingDefineTBL::ToString() const { return Text::Format("PlaySe
 bool PlaySettingDefineTBL::Initialize() { return LoadData("TBL", "PlaySettingDefine"); }
 
 bool PlaySettingDefineTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    while (auto row = reader.NextRow()) {
-        const auto mode = static_cast<GameMode>(row->Int(0));
-        AddUniqueRow(dic, mode, row->Int(1), *row);
-    }
-    reader.Close();
-    return true;
+    return ReadTableRows(path, file, [&](const TableRow& row) {
+        const auto mode = static_cast<GameMode>(row.Int(0));
+        AddUniqueRow(dic, mode, row.Int(1), row);
+    });
 }
 
 int PlaySettingDefineTBL::GetPlaySettingType(GameMode mode) const {

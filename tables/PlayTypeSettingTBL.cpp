@@ -1,7 +1,7 @@
 #include "tables/PlayTypeSettingTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
 std::string PlayTypeSettingTBL::ToString() const { return Text::Format("PlayTypeSettingTBL({0})", dicData.size()); }
@@ -14,22 +14,18 @@ void PlayTypeSettingTBL::Destroy() {
 }
 
 bool PlayTypeSettingTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    while (auto row = reader.NextRow()) {
+    return ReadTableRows(path, file, [&](const TableRow& row) {
         PlayTypeSettingData data;
-        data.TID = row->Int(0);
-        data.playRuleType = ConvertPlayType(row->Int(1));
-        data.startInning = row->Int(2);
-        data.endInning = row->Int(3);
-        data.minPitchCount = row->Int(4);
-        data.maxPitchCount = row->Int(5);
+        data.TID = row.Int(0);
+        data.playRuleType = ConvertPlayType(row.Int(1));
+        data.startInning = row.Int(2);
+        data.endInning = row.Int(3);
+        data.minPitchCount = row.Int(4);
+        data.maxPitchCount = row.Int(5);
         const int id = data.TID;
-        AddUniqueRow(dicData, id, std::move(data), *row);
+        AddUniqueRow(dicData, id, std::move(data), row);
         listData.push_back(&dicData.find(id)->second);
-    }
-    reader.Close();
-    return true;
+    });
 }
 
 PlayRuleType PlayTypeSettingTBL::ConvertPlayType(int value) {

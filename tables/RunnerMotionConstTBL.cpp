@@ -1,7 +1,7 @@
 #include "tables/RunnerMotionConstTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
 std::string RunnerMotionConstTBL::ToString() const { return Text::Format("RunnerMotionConstTBL({0})", data.size()); }
@@ -9,18 +9,14 @@ std::string RunnerMotionConstTBL::ToString() const { return Text::Format("Runner
 bool RunnerMotionConstTBL::Initialize() { return LoadData("TBL", "RunnerMotionConstTBL"); }
 
 bool RunnerMotionConstTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
     int index = 0;
-    while (auto row = reader.NextRow()) {
-        if (!AddData(index, row->Float(2))) {
+    return ReadTableRows(path, file, [&](const TableRow& row) {
+        if (!AddData(index, row.Float(2))) {
             Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) add failed!", ToString(),
                                                  static_cast<RunnerMotionConstType>(index)));
         }
         ++index;
-    }
-    reader.Close();
-    return true;
+    });
 }
 
 bool RunnerMotionConstTBL::AddData(int index, float value) {

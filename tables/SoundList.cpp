@@ -1,7 +1,7 @@
 #include "tables/SoundList.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "base/TableRow.h"
 #include "engine/log/Debug.h"
 
@@ -20,19 +20,20 @@ bool SoundList::Load(std::string_view path, std::string_view file, bool res) {
 }
 
 bool SoundList::LoadData(TableReader& tr) {
-    while (auto row = tr.NextRow()) {
-        SoundData data;
-        data.soundID = row->Int(0);
-        data.groupType = static_cast<SoundGroupType>(row->Int(1));
-        data.playType = row->Int(2);
-        data.filepath = row->Text(3);
-        data.adjustVolume = row->Int(4);
-        data.loop = row->Flag(5);
-        const int key = data.soundKey();
-        AddUniqueRow(dicData, key, std::move(data), *row);
-    }
-    tr.Close();
-    return true;
+    return ReadOpenTableRows(
+        tr, TablePolicy{},
+        [&](const TableRow& row) {
+            SoundData data;
+            data.soundID = row.Int(0);
+            data.groupType = static_cast<SoundGroupType>(row.Int(1));
+            data.playType = row.Int(2);
+            data.filepath = row.Text(3);
+            data.adjustVolume = row.Int(4);
+            data.loop = row.Flag(5);
+            const int key = data.soundKey();
+            AddUniqueRow(dicData, key, std::move(data), row);
+        },
+        [] {});
 }
 
 const SoundData* SoundList::GetSound(SoundGroupType groupType, int playType) const {

@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "base/StringUtil.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
 std::string_view StringData::GetString(GameSetting::LANGUAGE language) const {
@@ -36,17 +36,18 @@ bool StringList::Load(std::string_view path, std::string_view file) {
 }
 
 bool StringList::LoadData(TableReader& reader) {
-    while (auto row = reader.NextRow()) {
-        StringData data;
-        data.stringID = row->Int(0);
-        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::KOR)] = CleanStringCell(row->Text(1));
-        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::CHI)] = CleanStringCell(row->Text(2));
-        const int id = data.stringID;
-        if (dicData.contains(id)) LogDuplicateStringKey(id);
-        AddUniqueRow(dicData, id, std::move(data), *row);
-    }
-    reader.Close();
-    return true;
+    return ReadOpenTableRows(
+        reader, TablePolicy{},
+        [&](const TableRow& row) {
+            StringData data;
+            data.stringID = row.Int(0);
+            data.szString[static_cast<size_t>(GameSetting::LANGUAGE::KOR)] = CleanStringCell(row.View(1));
+            data.szString[static_cast<size_t>(GameSetting::LANGUAGE::CHI)] = CleanStringCell(row.View(2));
+            const int id = data.stringID;
+            if (dicData.contains(id)) LogDuplicateStringKey(id);
+            AddUniqueRow(dicData, id, std::move(data), row);
+        },
+        [] {});
 }
 
 const StringData* StringList::GetData(int id) const {

@@ -1,7 +1,7 @@
 #include "tables/StringPlayerTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 
 std::string_view StringPlayerData::GetString(StringPlayerType type, GameSetting::LANGUAGE language) const {
     const auto slot = static_cast<size_t>(type);
@@ -20,19 +20,15 @@ std::string_view StringPlayerTBL::GetString(int id, StringPlayerType type, GameS
 }
 
 bool StringPlayerTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    while (auto row = reader.NextRow()) {
-        const int id = row->Int(0);
+    return ReadTableRows(path, file, [&](const TableRow& row) {
+        const int id = row.Int(0);
         StringPlayerData data;
         for (size_t type = 0; type < data.dicStringData.size(); ++type) {
             StringData& name = data.dicStringData[type];
             name.stringID = id;
-            name.szString[static_cast<size_t>(GameSetting::LANGUAGE::KOR)] = CleanStringCell(row->Text(1 + type));
+            name.szString[static_cast<size_t>(GameSetting::LANGUAGE::KOR)] = CleanStringCell(row.Text(1 + type));
         }
         if (dicData_.contains(id)) LogDuplicateStringKey(id);
-        AddUniqueRow(dicData_, id, std::move(data), *row);
-    }
-    reader.Close();
-    return true;
+        AddUniqueRow(dicData_, id, std::move(data), row);
+    });
 }

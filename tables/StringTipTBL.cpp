@@ -1,7 +1,7 @@
 #include "tables/StringTipTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 
@@ -23,14 +23,10 @@ std::string_view StringTipTBL::GetRandomTip() {
 }
 
 bool StringTipTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    while (auto row = reader.NextRow()) {
+    return ReadTableRows(path, file, [&](const TableRow& row) {
         StringTipData data;
-        data.guideNum = row->Int(0);
-        data.szString = row->Text(1);
+        data.guideNum = row.Int(0);
+        data.szString = row.Text(1);
         lstData.push_back(std::move(data));
-    }
-    reader.Close();
-    return true;
+    });
 }

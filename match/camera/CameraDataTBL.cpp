@@ -1,7 +1,7 @@
 #include "match/camera/CameraDataTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "base/TableRow.h"
 #include "engine/log/Debug.h"
 
@@ -41,26 +41,26 @@ bool CameraDataTBL::LoadData(std::string_view path, std::string_view file) {
     TableReader reader;
     if (!reader.Open(path, file)) return false;
     ReadVersionLine(reader, camDataVersion, "CAM");
-    while (auto row = reader.NextRow()) lstData.push_back(ParseRow(*row));
-    reader.Close();
-    return true;
+    return ReadOpenTableRows(
+        reader, TablePolicy{}, [&](const TableRow& row) { lstData.push_back(ParseRow(row)); }, [] {});
 }
 
 bool CameraDataTBL::LoadData_DOF(std::string_view path, std::string_view file) {
     TableReader reader;
     if (!reader.Open(path, file)) return false;
     ReadVersionLine(reader, dofDataVersion, "DOF");
-    while (auto row = reader.NextRow()) {
-        const int no = row->Int(0);
-        const CameraType type = row->Enum<CameraType>(1);
-        for (CameraData& data : lstData) {
-            if (data.no != no || data.type != type) continue;
-            data.dof = ParseDOF(*row);
-            break;
-        }
-    }
-    reader.Close();
-    return true;
+    return ReadOpenTableRows(
+        reader, TablePolicy{},
+        [&](const TableRow& row) {
+            const int no = row.Int(0);
+            const CameraType type = row.Enum<CameraType>(1);
+            for (CameraData& data : lstData) {
+                if (data.no != no || data.type != type) continue;
+                data.dof = ParseDOF(row);
+                break;
+            }
+        },
+        [] {});
 }
 
 CameraData CameraDataTBL::ParseRow(const TableRow& row) {

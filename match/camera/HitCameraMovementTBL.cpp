@@ -1,21 +1,17 @@
 #include "match/camera/HitCameraMovementTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
 std::string HitCameraMovementTBL::ToString() const { return Text::Format("HitCameraMovementTBL ({0})", Count); }
 
 bool HitCameraMovementTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
     int index = 0;
-    while (auto row = reader.NextRow()) {
-        if (index < Count) AddData(index, row->Float(0));  // lines after the last slot are ignored
+    return ReadTableRows(path, file, [&](const TableRow& row) {
+        if (index < Count) AddData(index, row.Float(0));  // lines after the last slot are ignored
         ++index;
-    }
-    reader.Close();
-    return true;
+    });
 }
 
 bool HitCameraMovementTBL::AddData(int index, float value) {

@@ -2,10 +2,9 @@
 
 #include "base/Format.h"
 #include "base/NumberParse.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
-#include <vector>
 
 std::string GameSpeedTBL::ToString() const { return Text::Format("GameSpeedTBL({0})", data.size()); }
 
@@ -15,26 +14,30 @@ bool GameSpeedTBL::LoadData(std::string_view path, std::string_view file) {
     TableReader reader;
     if (!reader.Open(path, file)) return false;
     data.fill(0.0f);
-    std::vector<std::string> cells;
-    reader.ReadLine(cells);
-    reader.Close();
-    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-        const std::optional<float> value = Text::ParseFloat(cells[static_cast<size_t>(i)]);
-        if (!value) {
-            // A factor that is not a number stays 0; the state entry refuses it.
-            Engine::Debug::LogError(
-                Text::Format("[TBL] {0} : data({1}) is not a number : {2}", ToString(), i, cells[static_cast<size_t>(i)]));
-            continue;
-        }
-        if (!AddData(i, *value)) {
-            Engine::Debug::LogError(
-                Text::Format("[TBL] {0} : data({1}) add failed!", ToString(), EnumName(static_cast<GameSpeedType>(i))));
-            continue;
-        }
-    }
-    if (cells.size() < static_cast<size_t>(Count)) {
-        Engine::Debug::LogError(
-            Text::Format("[TBL] {0} : data count({1}) is less than {2}!", ToString(), cells.size(), Count));
+    size_t cells = 0;
+    constexpr TablePolicy policy{.firstRowOnly = true};
+    ReadOpenTableRows(
+        reader, policy,
+        [&](const TableRow& row) {
+            cells = row.size();
+            for (int i = 0; i < static_cast<int>(cells); ++i) {
+                const std::string_view cell = row.View(static_cast<size_t>(i));
+                const std::optional<float> value = Text::ParseFloat(cell);
+                if (!value) {
+                    // A factor that is not a number stays 0; the state entry refuses it.
+                    Engine::Debug::LogError(
+                        Text::Format("[TBL] {0} : data({1}) is not a number : {2}", ToString(), i, cell));
+                    continue;
+                }
+                if (!AddData(i, *value)) {
+                    Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) add failed!", ToString(),
+                                                         EnumName(static_cast<GameSpeedType>(i))));
+                }
+            }
+        },
+        [] {});
+    if (cells < static_cast<size_t>(Count)) {
+        Engine::Debug::LogError(Text::Format("[TBL] {0} : data count({1}) is less than {2}!", ToString(), cells, Count));
     }
     return true;
 }

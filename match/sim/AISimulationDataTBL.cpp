@@ -1,7 +1,7 @@
 #include "match/sim/AISimulationDataTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
 namespace Vesk::Zorb3 {
@@ -9,22 +9,22 @@ namespace Vesk::Zorb3 {
 std::string AISimulationDataTBL::ToString() const { return Text::Format("AISimulationDataTBL({0})", Count); }
 
 bool AISimulationDataTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
     // Only the first line counts; there is no version line.
-    if (auto row = reader.NextRow()) {
-        for (std::size_t k = 0; k < row->size(); ++k) {
-            const float value = row->Float(k);
-            if (k >= static_cast<std::size_t>(Count)) {
-                Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) add failed!", ToString(),
-                                                     EnumName(static_cast<AISimulationDataType>(k))));
-                continue;
+    constexpr TablePolicy policy{.firstRowOnly = true};
+    return ReadTableRows(
+        path, file, policy,
+        [&](const TableRow& row) {
+            for (std::size_t k = 0; k < row.size(); ++k) {
+                const float value = row.Float(k);
+                if (k >= static_cast<std::size_t>(Count)) {
+                    Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) add failed!", ToString(),
+                                                         EnumName(static_cast<AISimulationDataType>(k))));
+                    continue;
+                }
+                data_[k] = value;
             }
-            data_[k] = value;
-        }
-    }
-    reader.Close();
-    return true;
+        },
+        [] {});
 }
 
 float AISimulationDataTBL::GetData(AISimulationDataType type) {

@@ -1,7 +1,7 @@
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
 #include <exception>
@@ -12,22 +12,18 @@ std::string BallPhysicsConstantsTBL::ToString() const {
 
 bool BallPhysicsConstantsTBL::LoadData(std::string_view path, std::string_view file) {
     data.fill(0.0f);
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
+    // A half-read table would fly the ball with a mix of values: keep none of them.
+    constexpr TablePolicy policy{.badRow = TablePolicy::BadRow::LogAndFail,
+                                 .emptyOnBadRow = true,
+                                 .failFormat = "[TBL] {0} : load failed! {1}"};
     int index = 0;
-    try {
-        while (auto row = reader.NextRow()) {
-            if (index < Count) AddData(index, row->Float(0));
+    return ReadTableRows(
+        path, file, policy,
+        [&](const TableRow& row) {
+            if (index < Count) AddData(index, row.Float(0));
             ++index;
-        }
-    } catch (const std::exception& e) {
-        // A half-read table would fly the ball with a mix of values: keep none of them.
-        data.fill(0.0f);
-        Engine::Debug::LogError(Text::Format("[TBL] {0} : load failed! {1}", ToString(), e.what()));
-        return false;
-    }
-    reader.Close();
-    return true;
+        },
+        [&] { data.fill(0.0f); }, this);
 }
 
 bool BallPhysicsConstantsTBL::AddData(int index, float value) {

@@ -1,7 +1,7 @@
 #include "tables/ball/PatternHitTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 
@@ -25,22 +25,17 @@ void PatternHitTBL::Destroy() {
 
 bool PatternHitTBL::LoadData(std::string_view path, std::string_view file) {
     Destroy();
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    try {
-        while (auto row = reader.NextRow()) {
-            const int type = row->Int(0);
-            if (!AddData(type, PatternHitData(row->Float(1), row->Float(2), row->Float(3)))) {
+    constexpr TablePolicy policy{.badRow = TablePolicy::BadRow::LogAndFail, .failFormat = "[TBL] {0} : load failed! {1}"};
+    return ReadTableRows(
+        path, file, policy,
+        [&](const TableRow& row) {
+            const int type = row.Int(0);
+            if (!AddData(type, PatternHitData(row.Float(1), row.Float(2), row.Float(3)))) {
                 Engine::Debug::LogError(
                     Text::Format("[TBL] {0} : data({1}) add failed!", ToString(), static_cast<ForcedType>(type)));
             }
-        }
-    } catch (const std::exception& e) {
-        Engine::Debug::LogError(Text::Format("[TBL] {0} : load failed! {1}", ToString(), e.what()));
-        return false;
-    }
-    reader.Close();
-    return true;
+        },
+        [] {}, this);
 }
 
 bool PatternHitTBL::AddData(int type, const PatternHitData& data) {

@@ -17,20 +17,20 @@ int GameCommonTBL::GetData(GameCommonType type) {
 }
 
 bool GameCommonTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
     // Only the first row counts; the lines after it are not read.
-    if (auto row = reader.NextRow()) {
-        for (size_t n = 0; n < row->size(); ++n) {
-            const int value = row->Int(n);
-            if (n >= data_.size()) {
-                Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) add failed!", ToString(),
-                                                     static_cast<GameCommonType>(static_cast<int>(n))));
-                continue;
+    constexpr TablePolicy policy{.firstRowOnly = true};
+    return ReadTableRows(
+        path, file, policy,
+        [&](const TableRow& row) {
+            for (size_t n = 0; n < row.size(); ++n) {
+                const int value = row.Int(n);
+                if (n >= data_.size()) {
+                    Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) add failed!", ToString(),
+                                                         static_cast<GameCommonType>(static_cast<int>(n))));
+                    continue;
+                }
+                data_[n] = value;
             }
-            data_[n] = value;
-        }
-    }
-    reader.Close();
-    return true;
+        },
+        [] {});
 }

@@ -1,7 +1,7 @@
 #include "tables/presentation/IngameDirectionConstTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
 std::string IngameDirectionConstTBL::ToString() const { return Text::Format("HomerunDefineTBL({0})", data.size()); }
@@ -9,19 +9,19 @@ std::string IngameDirectionConstTBL::ToString() const { return Text::Format("Hom
 bool IngameDirectionConstTBL::Initialize() { return LoadData("TBL", "IngameDirectionConst"); }
 
 bool IngameDirectionConstTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
     // Only the first line holds constants.
-    if (auto row = reader.NextRow()) {
-        for (std::size_t n = 0; n < row->size(); ++n) {
-            if (!AddData(static_cast<int>(n), row->Int(n))) {
-                Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) add failed!", ToString(),
-                                                     static_cast<eIngameDirectionConst>(n)));
+    constexpr TablePolicy policy{.firstRowOnly = true};
+    return ReadTableRows(
+        path, file, policy,
+        [&](const TableRow& row) {
+            for (std::size_t n = 0; n < row.size(); ++n) {
+                if (!AddData(static_cast<int>(n), row.Int(n))) {
+                    Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) add failed!", ToString(),
+                                                         static_cast<eIngameDirectionConst>(n)));
+                }
             }
-        }
-    }
-    reader.Close();
-    return true;
+        },
+        [] {});
 }
 
 bool IngameDirectionConstTBL::AddData(int index, int value) {

@@ -5,12 +5,13 @@
 bool TendencyResetTBL::Initialize() { return LoadData("TBL", "TendencyReset"); }
 
 bool TendencyResetTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    if (auto row = reader.NextRow()) {
-        resetData_.costType = static_cast<MoneyType>(row->Int(0));
-        resetData_.costValue = row->Int(1);
-        resetData_.itemUnit = ItemUnit(row->Int(2), row->Int(3));
-    }
-    return true;
+    constexpr TablePolicy policy{.firstRowOnly = true};
+    return ReadTableRows(
+        path, file, policy,
+        [&](const TableRow& row) {
+            resetData_.costType = static_cast<MoneyType>(row.Int(0));
+            resetData_.costValue = row.Int(1);
+            resetData_.itemUnit = ItemUnit(row.Int(2), row.Int(3));
+        },
+        [] {});
 }
