@@ -18,7 +18,7 @@ public:
 
     bool LoadData(std::string_view path, std::string_view file);
 
-    const std::vector<Vesk::Mechanism::REventMotionData>& GetTBL() const { return dataList; }
+    static const std::vector<Vesk::Mechanism::REventMotionData>& GetTBL() { return Inst().dataList; }
 
 protected:
     RunnerEventMotionTBL() = default;

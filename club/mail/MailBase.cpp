@@ -7,7 +7,7 @@ MailBase::MailBase(std::int64_t mailUID, int mailTID, bool isAttachItem, bool is
                    int expireSec)
     : mailUID(mailUID), expireSec(expireSec), isAttachItem(isAttachItem), isCanRemove(isCanRemove),
       isUnlimited(isUnlimited) {
-    if (const MailData* row = MailBoxTBL::Inst().GetMailDataByID(mailTID)) mailData = *row;
+    if (const MailData* row = MailBoxTBL::GetMailDataByID(mailTID)) mailData = *row;
     expireTimer.Active(expireSec);
 }
 

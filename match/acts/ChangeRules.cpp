@@ -105,7 +105,7 @@ bool HitConditionFits(int rule, const BatterRecord& record) {
 }
 
 bool SituationFits(int id, const GameManager& gm, int unit) {
-    const AISituationData* s = AISituationTBL::Inst().GetData(id);
+    const AISituationData* s = AISituationTBL::GetData(id);
     if (!s) return false;
     const GameInfo* info = gm.gameInfo();
     if (unit < s->scoreUnitMin || unit > s->scoreUnitMax) return false;
@@ -132,7 +132,7 @@ Player* GameAct::GetPitcherChange(const GameManager* gm) {
     if (!pitcher || !info || !pitcher->playerBase() || !pitcher->playerBase()->isPitcher()) return nullptr;
     if (JustEntered(*pitcher, info->inning(), 2)) return nullptr;
     const int diff = ActSituation::RunDifference(info, defense);
-    for (const AIPlayerChangeData& row : AIPlayerChangeConstTBL::Inst().GetData()) {
+    for (const AIPlayerChangeData& row : AIPlayerChangeConstTBL::GetData()) {
         if (!ReliefRowFits(row, *gm, *pitcher, diff)) continue;
         for (int entry : row.pitcherType) {
             const int slot = entry + 4;
@@ -169,7 +169,7 @@ Player* GameAct::GetBatterChange(const GameManager* gm) {
     if (!batter || !info || !record || record->GetRecord(BatterRecord::Type::Bat) <= 0) return nullptr;
     const int unit = ActSituation::RunDifference(info, attack);
     const bool positionPlayer = !(batter->playerBase() && batter->playerBase()->isPitcher());
-    for (const AIBatterChangeData& row : AIBatterChangeConstTBL::Inst().GetData()) {
+    for (const AIBatterChangeData& row : AIBatterChangeConstTBL::GetData()) {
         if (row.batter != positionPlayer || info->inning() < row.inning) continue;
         if (!HitConditionFits(row.hitCondition, *record) || !SituationFits(row.situationID, *gm, unit)) continue;
         for (int slot = 9; slot <= 13; ++slot) {

@@ -154,10 +154,10 @@ bool GameAct::Steal::TryStealRate(int startBase, int race) const {
         unit = -1;
     }
     const AISituationData* situation =
-        AISituationTBL::Inst().GetData(ActSituation::BaseState(gameMgr->playerMgr()), info->outCount(),
+        AISituationTBL::GetData(ActSituation::BaseState(gameMgr->playerMgr()), info->outCount(),
                                        info->ballCount(), info->strikeCount(), score, unit);
     if (!situation) return false;
-    const AIRunnerConditionData* rate = AIRunnerConditionTBL::Inst().GetData(startBase, race, situation->id);
+    const AIRunnerConditionData* rate = AIRunnerConditionTBL::GetData(startBase, race, situation->id);
     if (!rate) return false;
     return MatchUtility::CheckRandomPer100(rate->stealTryMax * 100.0f);
 }

@@ -429,7 +429,7 @@ void ActState::PlayCheer() {
 }
 
 bool ActState::IsEqualSituation(int situationID, ScoreType scoreType, int scoreUnit) {
-    const AISituationData* row = AISituationTBL::Inst().GetData(situationID);
+    const AISituationData* row = AISituationTBL::GetData(situationID);
     const GameInfo* info = Info();
     if (!row || !info || !row->AcceptsUnit(scoreUnit)) return false;
     auto fits = [](ballCountType want, int have) {

@@ -143,7 +143,7 @@ const REventMotionData* RunnerUtiliy::SelectEventMotion(RunnerState state, int p
 
 const REventMotionData* RunnerUtiliy::SelectEventMotion(REventMotion state, int param) {
     if (state == REventMotion::None) return nullptr;
-    for (const REventMotionData& row : RunnerEventMotionTBL::Inst().GetTBL()) {
+    for (const REventMotionData& row : RunnerEventMotionTBL::GetTBL()) {
         if (row.state == state && (row.motionType == param || row.motionType == -1)) return &row;
     }
     return nullptr;

@@ -11,8 +11,9 @@ std::string MailBoxTBL::ToString() const { return Text::Format("MailBoxTBL({0})"
 
 bool MailBoxTBL::Initialize() { return LoadData("TBL", "MailBox"); }
 
-const MailData* MailBoxTBL::GetMailDataByID(int id) const {
-    for (auto it = lstData_.rbegin(); it != lstData_.rend(); ++it) {
+const MailData* MailBoxTBL::GetMailDataByID(int id) {
+    const auto& rows = Inst().lstData_;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         if (it->mailTID == id) return &*it;
     }
     return nullptr;

@@ -37,7 +37,7 @@ public:
     void Destroy() override { lstData_.clear(); }
 
     // Null without a log.
-    const MailData* GetMailDataByID(int id) const;
+    static const MailData* GetMailDataByID(int id);
     const std::vector<MailData>& lstData() const { return lstData_; }
 
 protected:

@@ -212,7 +212,7 @@ TEST_F(PlayerControllerPlay, RunnerMotionsByNumberLastWhatTheirTablesSay) {
         EXPECT_FALSE(In("ATTACKER.RUNNER.WAIT.wait"));
         EXPECT_NEAR(Length(), row->motionValue, 1e-3f);
     }
-    for (const REventMotionData& row : RunnerEventMotionTBL::Inst().GetTBL()) {
+    for (const REventMotionData& row : RunnerEventMotionTBL::GetTBL()) {
         if (row.motionTime <= 0.0f) continue;
         SCOPED_TRACE(EnumName(row.state) + " " + std::to_string(row.motionType));
         runner.SetTrigger("Idle");
@@ -278,7 +278,7 @@ TEST_F(PlayerControllerPlay, BatterSwingsAndBoxClearingsReachTheirStates) {
 TEST_F(PlayerControllerPlay, RunnerRunEndsIntoTheReachMotionOfHisArrival) {
     LoadTables();
     const REventMotionData* run = nullptr;
-    for (const REventMotionData& row : RunnerEventMotionTBL::Inst().GetTBL()) {
+    for (const REventMotionData& row : RunnerEventMotionTBL::GetTBL()) {
         if (row.state == REventMotion::Run) run = &row;
     }
     ASSERT_NE(run, nullptr);

@@ -66,7 +66,7 @@ TEST_F(RunnerTablesTest, EventMotionsKeepFileOrderAndStatesByName) {
     Provide("REventMotionData", "1,Lead,-1,2,0,0.8\n2,Lead,2,2,1,0.6\n3,14,-1,14,0,1.2\n");
     ASSERT_TRUE(RunnerEventMotionTBL::Inst().Initialize());
     std::vector<std::pair<REventMotion, int>> rows;
-    for (const auto& row : RunnerEventMotionTBL::Inst().GetTBL()) rows.emplace_back(row.state, row.motionType);
+    for (const auto& row : RunnerEventMotionTBL::GetTBL()) rows.emplace_back(row.state, row.motionType);
     EXPECT_EQ(rows, (std::vector<std::pair<REventMotion, int>>{
                         {REventMotion::Lead, -1}, {REventMotion::Lead, 2}, {REventMotion::Out, -1}}));
 
