@@ -9,8 +9,13 @@
 #include "engine/loop/Application.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 
 namespace {
@@ -49,6 +54,28 @@ std::optional<std::string_view> TextReader::ReadLine() {
 
 namespace {
 
+#if defined(__SSE2__)
+// Sixteen bytes at a time, one mask bit per byte.
+constexpr std::ptrdiff_t Block = 16;
+constexpr int BitsPerByte = 1;
+using BlockMask = unsigned;
+
+// The bytes of the block at `p` where a cell or a line may end: a comma, a CR or a LF.
+inline BlockMask Separators(const char* p) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')),
+                                      _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
+                                                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+    return static_cast<unsigned>(_mm_movemask_epi8(hits));
+}
+#else
+// Eight bytes at a time in a word, the high bit of each byte as its mark; the lowest mark is
+// the first byte only on a little-endian machine.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::ptrdiff_t Block = 8;
+constexpr int BitsPerByte = 8;
+using BlockMask = std::uint64_t;
+
 constexpr std::uint64_t Ones = 0x0101010101010101ull;
 constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
 
@@ -58,10 +85,12 @@ inline std::uint64_t BytesEqual(std::uint64_t word, unsigned char c) {
     return ~(((x & Low7) + Low7) | x | Low7);
 }
 
-// Where a cell or a line may end: a comma, a CR or a LF.
-inline std::uint64_t Separators(std::uint64_t word) {
+inline BlockMask Separators(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
     return BytesEqual(word, ',') | BytesEqual(word, '\n') | BytesEqual(word, '\r');
 }
+#endif
 
 }  // namespace
 
@@ -73,12 +102,10 @@ std::optional<std::string_view> TextReader::ReadCells(std::vector<std::string_vi
     const char* const begin = data + pos_;
     const char* cell = begin;
     const char* p = begin;
-    // One pass, eight bytes at a time: a comma closes a cell, the first CR or LF the line.
-    while (stop - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        for (std::uint64_t hits = Separators(word); hits != 0; hits &= hits - 1) {
-            const char* at = p + (std::countr_zero(hits) >> 3);
+    // One pass, a block at a time: a comma closes a cell, the first CR or LF the line.
+    while (stop - p >= Block) {
+        for (BlockMask hits = Separators(p); hits != 0; hits &= hits - 1) {
+            const char* at = p + std::countr_zero(hits) / BitsPerByte;
             if (*at != ',') {
                 p = at;
                 goto lineEnd;
@@ -86,7 +113,7 @@ std::optional<std::string_view> TextReader::ReadCells(std::vector<std::string_vi
             cells.emplace_back(cell, static_cast<size_t>(at - cell));
             cell = at + 1;
         }
-        p += 8;
+        p += Block;
     }
     for (; p != stop; ++p) {
         const char c = *p;

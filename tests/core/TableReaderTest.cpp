@@ -104,6 +104,8 @@ TEST_F(TableReaderTest, ReadsTheEdgeCasesOfTheFileFormat) {
          std::nullopt, nullptr},
         {"line break at the eighth byte", "1234567\n2345678\n", false, 1, 1, {{"1234567"}, {"2345678"}}, std::nullopt,
          nullptr},
+        {"line break at the sixteenth byte", "12345678901234,\n1,23456789012345678", false, 0, 2,
+         {{"12345678901234", ""}, {"1", "23456789012345678"}}, std::nullopt, nullptr},
         {"minus after a comma", "1,-2,-3.5e1,text-with-dashes", false, 2, 4, {{"1", "-2", "-3.5e1", "text-with-dashes"}},
          std::nullopt, nullptr},
     };
