@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/roster/MatchDataTypes.h"
-#include "core/PastTimer.h"
+#include "tables/PastTimer.h"
 #include "match/setup/GameMode.h"
 
 #include <optional>

@@ -4,7 +4,7 @@
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
 #include "engine/math/Color.h"
-#include "ui/toolkit/UIColor.h"
+#include "tables/UIColor.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,5 @@
 #include "ui/framework/UIUtil.h"
+#include "ui/framework/UIUtility.h"
 
 #include "core/AssetLoader.h"
 #include "engine/asset/Sprite.h"

@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "base/SpriteAtlasType.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

@@ -1,6 +1,6 @@
 #include "ui/overlay/ToolTipUI.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
