@@ -1,4 +1,4 @@
-#include "club/card/PlayerName.h"
+#include "tables/PlayerName.h"
 
 #include "tables/Utility.h"
 
