@@ -2,7 +2,7 @@
 
 #include "club/roster/MatchDataTypes.h"
 #include "tables/PastTimer.h"
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 
 #include <optional>
 #include <string>
