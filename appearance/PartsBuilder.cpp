@@ -5,7 +5,7 @@
 #include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 
 #include <array>
 #include <utility>

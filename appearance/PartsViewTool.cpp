@@ -16,7 +16,7 @@
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 
 #include <limits>
 

@@ -4,7 +4,7 @@
 
 #include "base/TableReader.h"
 #include "bench/ReferenceMeasure.h"
-#include "core/AppString.h"
+#include "tables/AppString.h"
 #include "core/AssetLoader.h"
 #include "core/Utility.h"
 #include "engine/asset/TextAsset.h"

@@ -2,9 +2,9 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "net/NetworkFailUI.h"
-#include "ui/message/MaintenanceUI.h"
-#include "ui/message/NewVersionUI.h"
-#include "ui/message/NotAvailableUI.h"
+#include "boot/MaintenanceUI.h"
+#include "boot/NewVersionUI.h"
+#include "boot/NotAvailableUI.h"
 
 VESK_COMPONENT(BreakSceneUI, "BreakSceneUI", UIManager) {}
 

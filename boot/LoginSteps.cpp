@@ -14,7 +14,7 @@
 #include "net/AppNetwork.h"
 #include "net/NetworkManager.h"
 #include "ui/message/MessageBoxUI.h"
-#include "ui/message/NewVersionUI.h"
+#include "boot/NewVersionUI.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "base/AppLinks.h"
 #include "base/GameSetting.h"
 #include "core/AppScene.h"
-#include "core/AppString.h"
+#include "tables/AppString.h"
 #include "core/g_AppManager.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

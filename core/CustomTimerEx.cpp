@@ -1,6 +1,6 @@
 #include "core/CustomTimerEx.h"
 
-#include "core/ExpireTimer.h"
+#include "tables/ExpireTimer.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/task/Wait.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/serialize/ComponentRegistry.h"
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 
 VESK_COMPONENT(DevLogManager, "DevLogManager", Engine::MonoBehaviour) {}
 

@@ -3,7 +3,7 @@
 #include "core/AppSound.h"
 #include "engine/asset/Resources.h"
 #include "engine/math/Random.h"
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 
 const UIBGMManager::KeyComparer UIBGMManager::KeyComparer::comparer;
 

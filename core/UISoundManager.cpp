@@ -2,7 +2,7 @@
 
 #include "core/AppSound.h"
 #include "engine/asset/Resources.h"
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 
 const UISoundManager::KeyComparer UISoundManager::KeyComparer::comparer;
 

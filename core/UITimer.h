@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ExpireTimer.h"
+#include "tables/ExpireTimer.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/task/Coroutine.h"

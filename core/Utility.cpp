@@ -1,34 +1,25 @@
+// Manage::Utility: server error texts, by message and by reply.
 #include "core/Utility.h"
 
+#include "net/PacketErrorStringTBL.h"
 #include "net/Result.h"
-#include "tables/StringTipTBL.h"
 
 namespace Manage {
 
 namespace {
 
 constexpr int UnknownErrorText = 991001;
-constexpr int KoreanNameText = 1100063;
-constexpr int ChineseNameText = 1100066;
-
-std::string TextOrDigits(std::string_view text, int id) {
-    return text.empty() ? std::to_string(id) : std::string(text);
-}
 
 }  // namespace
-
-std::string Utility::GetString(int id) { return GetString(id, GameSetting::Language); }
-
-std::string Utility::GetString(int id, GameSetting::LANGUAGE language) {
-    return TextOrDigits(AppString::GetString(id, language), id);
-}
 
 std::string Utility::GetString(std::string_view messageName, int errorNo) {
     return GetString(messageName, errorNo, GameSetting::Language);
 }
 
 std::string Utility::GetString(std::string_view messageName, int errorNo, GameSetting::LANGUAGE language) {
-    const std::string_view text = AppString::GetString(messageName, errorNo, language);
+    // The server's text of the message and number, else the built-in text with the number as id.
+    std::string_view text = PacketErrorStringTBL::GetString(messageName, errorNo, language);
+    if (text.empty()) text = AppString::lstString().GetString(errorNo, language);
     if (!text.empty()) return std::string(text);
     return GetStringFormat(UnknownErrorText, messageName, errorNo);
 }
@@ -61,24 +52,9 @@ std::string Utility::GetString(const Net::Result& result) {
     }
 }
 
-std::string Utility::GetPlayerString(int id, StringPlayerType type) {
-    std::string_view name = AppString::GetPlayerString(id, type, GameSetting::Name_Language);
-    // The name table fills only the Korean slot, so another name language would otherwise show
-    // every player as digits.
-    if (name.empty() && GameSetting::Name_Language != GameSetting::LANGUAGE::KOR) {
-        name = AppString::GetPlayerString(id, type, GameSetting::LANGUAGE::KOR);
-    }
-    return TextOrDigits(name, id);
-}
-
-std::string Utility::GetRandomStringTip() { return std::string(StringTipTBL::GetRandomTip()); }
-
-std::string Utility::GetLanguageName(GameSetting::LANGUAGE language) {
-    switch (language) {
-        case GameSetting::LANGUAGE::KOR: return GetString(KoreanNameText);
-        case GameSetting::LANGUAGE::CHI: return GetString(ChineseNameText);
-        default: return GetString(0);
-    }
+std::string Utility::GetPitchReleaseResultString(Match::PitchRelease release) {
+    const int value = static_cast<int>(release);
+    return value >= 0 && value <= 3 ? GetString(910256 - value) : GetString(0);
 }
 
 }  // namespace Manage

@@ -3,7 +3,7 @@
 #include "base/ITable.h"
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
-#include "club/card/PlayerName.h"
+#include "tables/PlayerName.h"
 
 #include <string>
 #include <string_view>

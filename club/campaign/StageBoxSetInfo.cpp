@@ -3,7 +3,7 @@
 #include "club/campaign/CampaignManager.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/CardManager.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "base/StringUtil.h"
 #include "club/card/PlayerBase.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/log/Debug.h"
 #include "tables/PlayerTBL.h"
 

@@ -3,7 +3,7 @@
 #include "club/card/PlayerBase.h"
 #include "club/records/GameTotalRecord.h"
 #include "club/records/RealRecord.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 
 #include <cstdint>
 

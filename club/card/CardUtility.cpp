@@ -4,7 +4,7 @@
 #include "club/card/PlayerBase.h"
 #include "core/AppResc.h"
 #include "core/AssetLoader.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/asset/Texture.h"
 #include "engine/log/Debug.h"
 #include "tables/PlayerDefineEmblemTBL.h"

@@ -10,7 +10,7 @@
 #include "club/records/GameTotalRecord.h"
 #include "club/records/RealRecord.h"
 #include "club/tendency/PlayerTendencyBase.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/log/Debug.h"
 #include "tables/PlayerBallStatTBL.h"
 #include "tables/PlayerBaseRecordTBL.h"

@@ -1,6 +1,6 @@
 #include "club/card/PlayerBaseStatus.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/PlayerDefineOverallValueTBL.h"
 #include "tables/PlayerTBL.h"

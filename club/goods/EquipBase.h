@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ExpireTimer.h"
+#include "tables/ExpireTimer.h"
 
 namespace User {
 

@@ -4,7 +4,7 @@
 #include "club/goods/BuyOption.h"
 #include "club/goods/ShopEventInfo.h"
 #include "club/goods/ShopType.h"
-#include "core/ExpireTimer.h"
+#include "tables/ExpireTimer.h"
 
 #include <vector>
 

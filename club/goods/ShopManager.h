@@ -3,7 +3,7 @@
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
 #include "club/goods/GoodsData.h"
-#include "core/ExpireTimer.h"
+#include "tables/ExpireTimer.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "club/items/ItemInfo.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 
 std::string ItemInfo::useValue() const {
     const ItemData* row = itemData();

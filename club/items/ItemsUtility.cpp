@@ -1,7 +1,7 @@
 #include "club/items/ItemsUtility.h"
 
 #include "club/account/UserInfo.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "tables/PlayerTBL.h"
 
 #include <algorithm>

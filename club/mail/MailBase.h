@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/items/PackageContentInfo.h"
-#include "core/ExpireTimer.h"
+#include "tables/ExpireTimer.h"
 #include "engine/platform/DateTime.h"
 #include "tables/content/MailBoxTBL.h"
 

@@ -7,7 +7,7 @@
 #include "club/records/RealRecord.h"
 #include "club/records/RecordCalc.h"
 #include "club/records/TotalRecord.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "base/Format.h"
 #include "base/Rounding.h"
-#include "core/Utility.h"
-#include "ui/toolkit/UIColor.h"
+#include "tables/Utility.h"
+#include "tables/UIColor.h"
 
 #include <cmath>
 #include <cstdint>

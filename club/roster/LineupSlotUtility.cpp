@@ -1,6 +1,6 @@
 #include "club/roster/LineupSlotUtility.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "tables/PlayerDefineLineupPositionTBL.h"
 
 #include <array>

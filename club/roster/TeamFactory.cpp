@@ -9,7 +9,7 @@
 #include "club/roster/TeamInfo.h"
 #include "club/roster/UserTeamManager.h"
 #include "club/stuff/StuffUnit.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/log/Debug.h"
 #include "tables/ai/AiPlayerTBL.h"
 #include "tables/ai/AiStuffSetTBL.h"

@@ -1,7 +1,7 @@
 #include "club/roster/TeamManageAppUtility.h"
 
 #include "club/card/PlayerBase.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 
 #include <array>
 #include <string_view>

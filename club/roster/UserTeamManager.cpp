@@ -2,7 +2,7 @@
 
 #include "club/account/UserInfo.h"
 #include "club/roster/Roster.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "tables/content/TeamListTBL.h"
 #include "tables/progression/UniformListTBL.h"
 

@@ -6,7 +6,7 @@
 #include "club/season/SeasonRank.h"
 #include "club/season/SeasonRecord.h"
 #include "club/season/SeasonRound.h"
-#include "match/data/MatchInfo.h"
+#include "club/roster/MatchInfo.h"
 
 #include <cstdint>
 #include <memory>

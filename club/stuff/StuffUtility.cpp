@@ -5,7 +5,7 @@
 #include "club/card/PlayerBaseStuffment.h"
 #include "club/collection/CardManager.h"
 #include "club/stuff/StuffManager.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "tables/progression/StuffSetItemTBL.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/teambuff/ITeamBuff.h"
-#include "core/ExpireTimer.h"
+#include "tables/ExpireTimer.h"
 
 // One owned buff as the server reports it. Its row belongs to TeamBuffTBL; the manager that
 // holds it is cleared at every login, before the tables are refilled.

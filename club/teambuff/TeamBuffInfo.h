@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/teambuff/ITeamBuff.h"
-#include "core/ExpireTimer.h"
+#include "tables/ExpireTimer.h"
 #include "engine/platform/DateTime.h"
 
 namespace TeamBuff {

@@ -1,7 +1,7 @@
 #include "club/teambuff/TeamUpgradeManager.h"
 
 #include "base/Format.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/log/Debug.h"
 #include "tables/progression/TeamUpgradeTBL.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "core/ExpireTimer.h"
+#include "tables/ExpireTimer.h"
 #include "tables/card/IRating.h"
 
 struct TeamUpgradeData;

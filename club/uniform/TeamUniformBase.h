@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ExpireTimer.h"
+#include "tables/ExpireTimer.h"
 #include "tables/card/IRating.h"
 
 struct UniformListData;

@@ -8,7 +8,7 @@
 #include "match/data/GameSituation.h"
 #include "match/data/TeamKeepData.h"
 #include "match/data/xPlayerRecord.h"
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 #include "net/Result.h"
 #include "tables/E_PLAYER_POSITION.h"
 

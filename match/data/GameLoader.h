@@ -3,7 +3,7 @@
 #include "club/roster/MatchDataTypes.h"
 #include "match/data/xPlayerRecord.h"
 #include "match/data/xTeamLoadInfo.h"
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 #include "match/setup/IGameLoader.h"
 #include "tables/E_PLAYER_POSITION.h"
 

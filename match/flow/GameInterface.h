@@ -4,7 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Event.h"
 #include "match/data/ChangeData.h"
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 #include "match/state/MatchTypes.h"
 #include "mechanism/ball/PitchRelease.h"
 #include "tables/E_PLAYER_POSITION.h"

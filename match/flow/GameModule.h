@@ -2,7 +2,7 @@
 
 #include "match/flow/GameStateType.h"
 #include "match/flow/Module.h"
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 
 #include <functional>
 #include <memory>

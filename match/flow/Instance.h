@@ -7,7 +7,7 @@
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameStateType.h"
 #include "match/flow/MatchParts.h"
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 #include "match/state/MatchTypes.h"
 #include "match/state/PitchingData.h"
 #include "tables/E_PLAYER_POSITION.h"

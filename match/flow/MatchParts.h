@@ -3,7 +3,7 @@
 #include "match/flow/DirectionTimes.h"
 #include "match/flow/GameStateType.h"
 #include "match/presentation/GameSoundTypes.h"
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 #include "mechanism/ball/ObjectReportType.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/Instance.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "match/flow/GameStateType.h"
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 
 namespace Match {
 

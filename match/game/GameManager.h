@@ -8,7 +8,7 @@
 #include "match/flow/MatchParts.h"
 #include "match/flow/PlayFlowLinks.h"
 #include "match/presentation/CommentaryMatchView.h"
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 #include "match/state/MatchTypes.h"
 #include "mechanism/hub/CallBackManager.h"
 

@@ -8,7 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "match/presentation/StadiumConfigTBL.h"
 #include "match/presentation/StadiumTBL.h"
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 
 #include <cmath>
 

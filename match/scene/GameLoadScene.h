@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/task/Task.h"
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 
 #include <functional>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "core/AppData.h"
 #include "core/AppScene.h"
 #include "core/AppSound.h"
-#include "core/AppString.h"
+#include "tables/AppString.h"
 #include "core/AssetLoader.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"

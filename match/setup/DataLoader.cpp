@@ -5,7 +5,7 @@
 #include "base/GameSetting.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/TeamInfo.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/log/Debug.h"
 #include "match/setup/DataManager.h"
 #include "tables/StringTBL.h"

@@ -4,7 +4,7 @@
 #include "match/data/GameMission.h"
 #include "match/data/GameResult.h"
 #include "match/data/SetInfo.h"
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 #include "match/setup/IGameLoader.h"
 #include "match/setup/TeamManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/TeamInfo.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
 #include "match/skills/ISkillMatchLink.h"

@@ -3,7 +3,7 @@
 #include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
 #include "engine/math/Color.h"
-#include "ui/toolkit/UIColor.h"
+#include "tables/UIColor.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "tables/content/ItemTBL.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "tables/TableUtil.h"
 
 std::string ItemData::itemName() const { return Manage::Utility::GetString(nameStringTID); }

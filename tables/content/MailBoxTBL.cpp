@@ -1,6 +1,6 @@
 #include "tables/content/MailBoxTBL.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "tables/TableUtil.h"
 
 std::string MailData::mailTitle() const { return Manage::Utility::GetString(titleStringID); }

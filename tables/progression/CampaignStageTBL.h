@@ -3,7 +3,7 @@
 #include "base/ITable.h"
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
-#include "core/ExpireTimer.h"
+#include "tables/ExpireTimer.h"
 
 #include <cstddef>
 #include <string>

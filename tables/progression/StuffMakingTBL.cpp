@@ -1,6 +1,6 @@
 #include "tables/progression/StuffMakingTBL.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "tables/TableUtil.h"
 
 std::string StuffMakingData::nameString() const { return Manage::Utility::GetString(name); }

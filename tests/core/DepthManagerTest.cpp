@@ -1,8 +1,8 @@
-#include "core/DepthManager.h"
+#include "ui/framework/DepthManager.h"
 
 #include "base/GameSetting.h"
-#include "core/CanvasDepthManager.h"
-#include "core/DepthUnit.h"
+#include "ui/framework/CanvasDepthManager.h"
+#include "ui/framework/DepthUnit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"

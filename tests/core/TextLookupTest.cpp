@@ -1,6 +1,6 @@
 #include "core/Utility.h"
 
-#include "core/AppString.h"
+#include "tables/AppString.h"
 #include "core/AssetLoader.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
@@ -24,7 +24,7 @@
 namespace {
 
 using Lang = GameSetting::LANGUAGE;
-using Manage::Utility;
+namespace Utility = Manage::Utility;
 
 // The downloaded tables given as text, the built-in texts in a temporary resource folder.
 class TextLookupTest : public ::testing::Test {

@@ -2,7 +2,7 @@
 #include "core/CustomTimerEx.h"
 #include "core/UITimer.h"
 
-#include "core/AppString.h"
+#include "tables/AppString.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"

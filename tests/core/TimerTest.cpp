@@ -1,10 +1,10 @@
 #include "base/CustomTimer.h"
 #include "base/DateUtility.h"
 #include "core/ActionTimer.h"
-#include "core/ExpireTimer.h"
-#include "core/PastTimer.h"
+#include "tables/ExpireTimer.h"
+#include "tables/PastTimer.h"
 
-#include "core/AppString.h"
+#include "tables/AppString.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/WallClock.h"
 

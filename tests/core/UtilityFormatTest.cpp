@@ -1,7 +1,7 @@
 #include "core/Utility.h"
 
 #include "base/Config.h"
-#include "core/ExpireTimer.h"
+#include "tables/ExpireTimer.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/SpriteAtlas.h"
 #include "engine/ui/Image.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using Manage::Utility;
+namespace Utility = Manage::Utility;
 
 class UtilityFormatTest : public UtilityFixture {
 protected:

@@ -26,7 +26,7 @@
 namespace {
 
 using Manage::OperatorType;
-using Manage::Utility;
+namespace Utility = Manage::Utility;
 
 using UtilityGameDataTest = UtilityFixture;
 

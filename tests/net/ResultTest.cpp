@@ -54,7 +54,7 @@ TEST(NetResult, PacketNameQualifiesTheMessageByItsServer) {
 
 #include "base/GameSetting.h"
 #include "base/TableLoadError.h"
-#include "core/AppString.h"
+#include "tables/AppString.h"
 #include "core/AssetLoader.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"

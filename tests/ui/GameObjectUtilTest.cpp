@@ -1,9 +1,10 @@
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 
 #include "UIFixture.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UIUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -193,13 +194,13 @@ TEST_F(GameObjectUtilTest, ParentsScaleMultipliesRectParentsBelowTheMainManager)
     panelRect->transform()->SetLocalScale(Engine::Vector3(0.5f, 2.0f, 1.0f));
     item->transform()->SetLocalScale(Engine::Vector3(4.0f, 1.0f, 0.0f));
     auto* itemRect = static_cast<Engine::RectTransform*>(item->transform());
-    EXPECT_EQ(GameObjectUtil::GetParentsScale(itemRect), Engine::Vector3(6.0f, 2.0f, 0.0f));
+    EXPECT_EQ(UIUtil::GetParentsScale(itemRect), Engine::Vector3(6.0f, 2.0f, 0.0f));
 
     // A plain transform in the chain ends the walk as well.
     Engine::GameObject* plain = MakeObject("Plain", panelRect);
     plain->transform()->SetLocalScale(Engine::Vector3(7.0f, 7.0f, 7.0f));
     item->transform()->SetParent(plain->transform(), false);
-    EXPECT_EQ(GameObjectUtil::GetParentsScale(itemRect), Engine::Vector3(4.0f, 1.0f, 0.0f));
+    EXPECT_EQ(UIUtil::GetParentsScale(itemRect), Engine::Vector3(4.0f, 1.0f, 0.0f));
 }
 
 TEST_F(GameObjectUtilTest, SetActiveAndSetPositionIgnoreNone) {

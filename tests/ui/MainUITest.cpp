@@ -1,9 +1,9 @@
 #include "ui/framework/MainUI.h"
 
 #include "UIFixture.h"
-#include "core/CanvasDepthManager.h"
-#include "core/DepthManager.h"
-#include "core/DepthUnit.h"
+#include "ui/framework/CanvasDepthManager.h"
+#include "ui/framework/DepthManager.h"
+#include "ui/framework/DepthUnit.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Camera.h"

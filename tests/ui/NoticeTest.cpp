@@ -1,8 +1,8 @@
 #include "boot/BreakSceneUI.h"
 #include "net/NetworkFailUI.h"
-#include "ui/message/MaintenanceUI.h"
-#include "ui/message/NewVersionUI.h"
-#include "ui/message/NotAvailableUI.h"
+#include "boot/MaintenanceUI.h"
+#include "boot/NewVersionUI.h"
+#include "boot/NotAvailableUI.h"
 
 #include "../boot/LocalServerSite.h"
 #include "UIFixture.h"

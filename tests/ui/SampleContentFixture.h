@@ -6,7 +6,7 @@
 #include "base/GameSetting.h"
 #include "base/ITable.h"
 #include "club/collection/CardManager.h"
-#include "core/AppString.h"
+#include "tables/AppString.h"
 #include "core/AppTables.h"
 #include "core/AssetLoader.h"
 #include "engine/asset/AssetBundle.h"

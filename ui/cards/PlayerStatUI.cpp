@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "club/card/PlayerBase.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "tables/card/StatUnit.h"

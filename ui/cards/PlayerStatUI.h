@@ -2,7 +2,7 @@
 
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
-#include "ui/units/UnitEnum.h"
+#include "base/UnitEnum.h"
 
 #include <string_view>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 
 #include <algorithm>
 

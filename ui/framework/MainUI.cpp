@@ -1,7 +1,7 @@
 #include "ui/framework/MainUI.h"
 
-#include "core/CanvasDepthManager.h"
-#include "core/DepthManager.h"
+#include "ui/framework/CanvasDepthManager.h"
+#include "ui/framework/DepthManager.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

@@ -3,7 +3,7 @@
 #include "engine/log/Debug.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 #include "ui/framework/UIResc.h"
 
 VESK_COMPONENT(UIBase, "UIBase", Engine::MonoBehaviour) {

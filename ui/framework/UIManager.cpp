@@ -7,7 +7,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 
 VESK_COMPONENT(UIManager, "UIManager", UIBase) {}
 

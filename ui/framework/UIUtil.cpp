@@ -1,4 +1,5 @@
 #include "ui/framework/UIUtil.h"
+#include "ui/framework/UIUtility.h"
 
 #include "core/AssetLoader.h"
 #include "engine/asset/Sprite.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "ui/framework/UIManager.h"
 #include "ui/toolkit/ColorRegister.h"
 #include "ui/toolkit/UISpriteAtlas.h"
 
@@ -402,4 +404,16 @@ Engine::GameObject* UIUtil::GetPrefab(Engine::GameObject* goRootObj, const Engin
                                              goPrefab ? goPrefab->name() : std::string("null")));
     }
     return copy;
+}
+
+Engine::Vector3 UIUtil::GetParentsScale(const Engine::RectTransform* rectTransform) {
+    if (!rectTransform) return Engine::Vector3::one;
+    Engine::Vector3 scale = rectTransform->localScale();
+    const UIManager* mainMgr = UIManager::uiMainMgr();
+    const Engine::GameObject* stop = mainMgr ? mainMgr->gameObject() : nullptr;
+    for (const Engine::Transform* p = rectTransform->parent(); p; p = p->parent()) {
+        if (p->gameObject() == stop || !dynamic_cast<const Engine::RectTransform*>(p)) break;
+        scale = Engine::Vector3::Scale(scale, p->localScale());
+    }
+    return scale;
 }

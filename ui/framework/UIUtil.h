@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "base/SpriteAtlasType.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -10,7 +10,7 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIResc.h"
 #include "ui/toolkit/IStateHandler.h"
@@ -43,6 +43,10 @@ class UISpriteAtlas;
 class UIUtil {
 public:
     UIUtil() = delete;
+
+    // The local scales multiplied up the rect-transform parents, stopping below the main UI
+    // manager's object.
+    static Engine::Vector3 GetParentsScale(const Engine::RectTransform* rectTransform);
 
     enum class Pivot {
         LeftTop = 0, Top = 1, RightTop = 2, Left = 3, Center = 4, Right = 5, LeftBottom = 6, Bottom = 7, RightBottom = 8

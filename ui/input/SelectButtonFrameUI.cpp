@@ -1,6 +1,6 @@
 #include "ui/input/SelectButtonFrameUI.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/serialize/ComponentRegistry.h"
 
 void SelectButtonFrameUI::Apply(int LName, int RName, bool isRight) {

@@ -2,7 +2,7 @@
 
 #include "base/SpriteAtlasType.h"
 #include "core/AssetLoader.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/asset/Texture.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Vector2.h"

@@ -2,7 +2,7 @@
 
 #include "match/flow/GameStateType.h"
 #include "match/flow/MatchParts.h"
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 #include "ui/match/ModuleUI.h"
 
 #include <functional>

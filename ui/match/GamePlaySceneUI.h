@@ -3,7 +3,7 @@
 #include "base/EnumNames.h"
 #include "engine/object/Ref.h"
 #include "match/flow/MatchParts.h"
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 #include "ui/framework/UIManager.h"
 #include "ui/match/GameStateUI.h"
 #include "ui/match/IGameStateUI.h"

@@ -1,6 +1,6 @@
 #include "ui/match/MatchHitResultUI.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/log/Debug.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "match/data/PlayerRecorder.h"

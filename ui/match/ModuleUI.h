@@ -2,7 +2,7 @@
 
 #include "engine/object/Ref.h"
 #include "match/flow/MatchParts.h"
-#include "match/setup/GameMode.h"
+#include "club/roster/GameMode.h"
 
 class GamePlaySceneUI;
 

@@ -6,7 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/serialize/Prefab.h"
 #include "engine/task/Wait.h"
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 #include "ui/match/GamePlaySceneUI.h"
 #include "ui/match/GameStateUI.h"
 #include "ui/match/SinglePlayUI.h"

@@ -1,6 +1,6 @@
 #include "ui/message/BoxFrameUI.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"

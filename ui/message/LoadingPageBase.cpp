@@ -1,6 +1,6 @@
 #include "ui/message/LoadingPageBase.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include "base/AppLinks.h"
 #include "core/UISoundManager.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Button.h"

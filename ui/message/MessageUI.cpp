@@ -1,6 +1,6 @@
 #include "ui/message/MessageUI.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/task/Wait.h"

@@ -3,7 +3,7 @@
 #include "base/AppLinks.h"
 #include "club/items/ItemsUtility.h"
 #include "core/UISoundManager.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/task/Wait.h"

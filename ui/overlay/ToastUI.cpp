@@ -1,6 +1,6 @@
 #include "ui/overlay/ToastUI.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "ui/overlay/ToolTipUI.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "ui/framework/GameObjectPool.h"
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIBaseTooltip.h"
 #include "ui/framework/UIManager.h"

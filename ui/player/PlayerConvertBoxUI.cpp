@@ -14,7 +14,7 @@
 #include "tables/PlayerDefineKindTBL.h"
 #include "tables/progression/PlayerEnchantTBL.h"
 #include "ui/cards/PlayerCard.h"
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/toolkit/UISpriteAtlas.h"

@@ -1,6 +1,6 @@
 #include "ui/scroll/UnitFluidScrollItemUI.h"
 
-#include "core/Utility.h"
+#include "ui/framework/UIUtility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "ui/scroll/UnitPaginationUI.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Toggle.h"
 #include "tables/content/TeamGroupTBL.h"

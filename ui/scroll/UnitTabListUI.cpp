@@ -1,6 +1,6 @@
 #include "ui/scroll/UnitTabListUI.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/asset/Sprite.h"
 #include "engine/serialize/ComponentRegistry.h"
 

@@ -8,7 +8,7 @@
 #include "tables/card/StatUnit.h"
 #include "ui/cards/PlayerStatUI.h"
 #include "ui/framework/UIUtil.h"
-#include "ui/units/UnitEnum.h"
+#include "base/UnitEnum.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include "base/Singleton.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "ui/toolkit/UIColor.h"
+#include "tables/UIColor.h"
 
 #include <memory>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "base/SpriteAtlasType.h"
 #include "club/teambuff/ITeamBuff.h"
 #include "club/teambuff/TeamBuffUtility.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "tables/progression/TeamBuffTBL.h"
 #include "ui/framework/UIUtil.h"

@@ -7,7 +7,7 @@
 #include "club/items/ItemBase.h"
 #include "club/items/PackageContentInfo.h"
 #include "core/AppResc.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"

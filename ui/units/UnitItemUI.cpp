@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "club/items/ItemsUtility.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "base/SpriteAtlasType.h"
 #include "club/tendency/IPlayerTendencyNode.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -6,7 +6,7 @@
 #include "club/collection/PlayerFactory.h"
 #include "club/roster/LineupSlotUtility.h"
 #include "core/AssetLoader.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/asset/Texture.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/RawImage.h"

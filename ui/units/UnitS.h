@@ -2,7 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "engine/object/Ref.h"
-#include "ui/units/UnitEnum.h"
+#include "base/UnitEnum.h"
 
 namespace Engine {
 class Image;

@@ -1,7 +1,7 @@
 #include "ui/units/UnitSkillUI.h"
 
 #include "club/card/PlayerBaseSkill.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "tables/content/ContentsColorTBL.h"
 #include "tables/progression/SkillListTBL.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Format.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIUtil.h"

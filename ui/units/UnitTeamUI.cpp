@@ -1,7 +1,7 @@
 #include "ui/units/UnitTeamUI.h"
 
 #include "base/Format.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIUtil.h"

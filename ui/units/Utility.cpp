@@ -1,7 +1,7 @@
 #include "ui/units/Utility.h"
 
 #include "base/Format.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 
 namespace Unit {
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/UnitButton.h"
 
 #include "base/AppLinks.h"
-#include "core/Utility.h"
+#include "ui/framework/UIUtility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

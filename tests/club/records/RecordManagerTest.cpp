@@ -2,7 +2,7 @@
 
 #include "club/records/UserRecord.h"
 #include "tests/core/UtilityFixture.h"
-#include "ui/toolkit/UIColor.h"
+#include "tables/UIColor.h"
 
 #include <gtest/gtest.h>
 

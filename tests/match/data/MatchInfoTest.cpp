@@ -1,4 +1,4 @@
-#include "match/data/MatchInfo.h"
+#include "club/roster/MatchInfo.h"
 
 #include "engine/log/Debug.h"
 #include "engine/platform/WallClock.h"

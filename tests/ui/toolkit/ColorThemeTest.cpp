@@ -13,7 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "ui/toolkit/ColorSetter.h"
 #include "ui/toolkit/ColorSetterUtil.h"
-#include "ui/toolkit/UIColor.h"
+#include "tables/UIColor.h"
 
 #include <gtest/gtest.h>
 

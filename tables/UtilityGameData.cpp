@@ -1,6 +1,5 @@
 // Manage::Utility: design-table ids turned into names and colours, and small numeric helpers.
-#include "core/Utility.h"
-#include "club/collection/CardManager.h"
+#include "tables/Utility.h"
 
 #include "engine/log/Debug.h"
 #include "tables/PlayerDefineLineupPositionTBL.h"
@@ -12,7 +11,6 @@
 #include "tables/content/TeamColorTBL.h"
 #include "tables/content/TeamGroupTBL.h"
 #include "tables/content/TeamListTBL.h"
-#include "ui/toolkit/ColorRegister.h"
 
 #include <cmath>
 #include <cstdint>
@@ -157,11 +155,6 @@ std::string Utility::GetPitchTypeEngString(int pitchTID) {
     return row ? GetString(row->commonString) : std::string();
 }
 
-std::string Utility::GetPitchReleaseResultString(Match::PitchRelease release) {
-    const int value = static_cast<int>(release);
-    return value >= 0 && value <= 3 ? GetString(910256 - value) : GetString(0);
-}
-
 std::string Utility::GetPitchGradeString(int value) {
     const PlayerDefinePitchGradeData* row = PlayerDefinePitchGradeTBL::GetDataByValue(value);
     return row ? row->gradeStringID : std::string();
@@ -222,13 +215,6 @@ int Utility::GetTeamSubColorTID(int teamGroupTID) {
 Engine::Color Utility::GetTeamColor(int teamGroupTID) {
     const TeamColorData* row = TeamColorTBL::GetData(teamGroupTID);
     return row ? row->color : Engine::Color::white;
-}
-
-Engine::Color Utility::GetTeamSubColor(int teamGroupTID) { return ColorRegister::GetColor(GetTeamSubColorTID(teamGroupTID)); }
-
-Engine::Color Utility::GetTeamSymbolColor(int teamGroupTID) {
-    const TeamGroupData* group = GetTeamGroupData(teamGroupTID);
-    return group ? ColorRegister::GetColor(group->teamSymbolColorTID) : Engine::Color::white;
 }
 
 std::string Utility::GetTeamName(int teamGroupTID, UnitEnum::Length length) {
@@ -313,7 +299,5 @@ float Utility::ScrollByIndex(int itemCount, int index, float itemWidth, float vi
     if (std::isnan(position)) return 0.0f;
     return position < 0.0f ? 0.0f : (position > 1.0f ? 1.0f : position);
 }
-
-CardManager& Utility::cardMgr() { return CardManager::Inst(); }
 
 }  // namespace Manage

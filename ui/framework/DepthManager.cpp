@@ -1,7 +1,7 @@
-#include "core/DepthManager.h"
+#include "ui/framework/DepthManager.h"
 
 #include "base/Format.h"
-#include "core/DepthUnit.h"
+#include "ui/framework/DepthUnit.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/serialize/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "ui/message/NotAvailableUI.h"
+#include "boot/NotAvailableUI.h"
 
 #include "core/AppScene.h"
 #include "engine/object/Methods.h"

@@ -1,7 +1,7 @@
-#include "ui/toolkit/UIColor.h"
+#include "tables/UIColor.h"
 
 #include "base/Format.h"
-#include "core/Utility.h"
+#include "tables/Utility.h"
 
 #include <algorithm>
 #include <cmath>

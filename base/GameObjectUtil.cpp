@@ -1,9 +1,8 @@
-#include "ui/framework/GameObjectUtil.h"
+#include "base/GameObjectUtil.h"
 
 #include "engine/math/Quaternion.h"
 #include "engine/object/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -93,18 +92,6 @@ bool GameObjectUtil::AttachUIObject(Engine::GameObject* goParent, Engine::GameOb
     if (!AttachKeepingWorld(goParent, goChild, Engine::Vector3(1.0f, 1.0f, 0.0f))) return false;
     if (goParent->layer() != goChild->layer()) SetLayer(goChild, goParent->layer(), childLayer);
     return true;
-}
-
-Engine::Vector3 GameObjectUtil::GetParentsScale(const Engine::RectTransform* rectTransform) {
-    if (!rectTransform) return Engine::Vector3::one;
-    Engine::Vector3 scale = rectTransform->localScale();
-    const UIManager* mainMgr = UIManager::uiMainMgr();
-    const Engine::GameObject* stop = mainMgr ? mainMgr->gameObject() : nullptr;
-    for (const Engine::Transform* p = rectTransform->parent(); p; p = p->parent()) {
-        if (p->gameObject() == stop || !dynamic_cast<const Engine::RectTransform*>(p)) break;
-        scale = Engine::Vector3::Scale(scale, p->localScale());
-    }
-    return scale;
 }
 
 void GameObjectUtil::SetActive(Engine::GameObject* go, bool active) {

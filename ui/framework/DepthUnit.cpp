@@ -1,4 +1,4 @@
-#include "core/DepthUnit.h"
+#include "ui/framework/DepthUnit.h"
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"

@@ -1,7 +1,7 @@
-#include "core/PastTimer.h"
+#include "tables/PastTimer.h"
 
-#include "core/ExpireTimer.h"
-#include "core/Utility.h"
+#include "tables/ExpireTimer.h"
+#include "tables/Utility.h"
 #include "engine/platform/WallClock.h"
 
 #include <limits>

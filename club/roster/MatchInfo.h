@@ -1,8 +1,8 @@
 #pragma once
 
 #include "club/roster/MatchDataTypes.h"
-#include "core/PastTimer.h"
-#include "match/setup/GameMode.h"
+#include "tables/PastTimer.h"
+#include "club/roster/GameMode.h"
 
 #include <optional>
 #include <string>

@@ -83,9 +83,6 @@ public:
     // child (and its descendants when childLayer) when the layers differ.
     static bool AttachUIObject(Engine::GameObject* goParent, Engine::GameObject* goChild, bool childLayer = true);
 
-    // The local scales multiplied up the rect-transform parents, stopping below the main UI
-    // manager's object.
-    static Engine::Vector3 GetParentsScale(const Engine::RectTransform* rectTransform);
 
     static void SetActive(Engine::GameObject* go, bool active);
     static void SetPosition(Engine::GameObject* go, Engine::Vector3 pos);

@@ -1,15 +1,11 @@
 // Manage::Utility: numbers, times and money as the screens show them.
-#include "core/Utility.h"
+#include "tables/Utility.h"
 
 #include "base/Utf16.h"
-#include "club/account/UserInfo.h"
-#include "core/AssetLoader.h"
-#include "core/ExpireTimer.h"
-#include "engine/asset/SpriteAtlas.h"
 #include "engine/platform/DateTime.h"
+#include "tables/ExpireTimer.h"
+#include "tables/UIColor.h"
 #include "tables/content/CommonMoneyTypeTBL.h"
-#include "ui/framework/UIUtil.h"
-#include "ui/toolkit/UIColor.h"
 
 #include <cmath>
 #include <limits>
@@ -213,46 +209,11 @@ std::string Utility::GetMoneyString(MoneyType type) {
     }
 }
 
-void Utility::SetMoneyValue(Engine::Text* label, MoneyType type, std::int64_t value, bool grouping, bool /*name*/) {
-    UIUtil::SetText(label, GetMoneyValue(type, value, grouping));
-}
-
-void Utility::SetMoneyValue(Engine::Text* label, int type, std::int64_t value, bool grouping, bool name) {
-    SetMoneyValue(label, ConvertMoneyType(type), value, grouping, name);
-}
-
 std::string Utility::GetMoneyIconName(MoneyType type, bool cost) {
     const CommonMoneyTypeData* row = CommonMoneyTypeTBL::GetData(type);
     if (!row) return {};
     return cost ? row->costIconName : row->moneyIconName;
 }
-
-void Utility::SetMoneyIcon(Engine::Image* image, MoneyType type, bool nativeSize) {
-    UIUtil::SetSpriteImage(image, GetSpriteAtlas(SpriteAtlasType::Common_New), GetMoneyIconName(type, true),
-                           nativeSize);
-}
-
-void Utility::SetMoneyIcon(Engine::Image* image, int type, bool nativeSize) {
-    SetMoneyIcon(image, ConvertMoneyType(type), nativeSize);
-}
-
-std::shared_ptr<Engine::SpriteAtlas> Utility::GetSpriteAtlas(SpriteAtlasType type) {
-    return GetSpriteAtlas(EnumName(type));
-}
-
-std::shared_ptr<Engine::SpriteAtlas> Utility::GetSpriteAtlas(std::string_view name) {
-    return AssetLoader::LoadAsset<Engine::SpriteAtlas>("SpriteAtlas", name);
-}
-
-bool Utility::CheckUserMoney(MoneyType type, std::int64_t value) {
-    switch (type) {
-        case MoneyType::Gold:
-        case MoneyType::Cash: return UserInfo::GetMoney(type) >= value;
-        default: return value <= 0;
-    }
-}
-
-bool Utility::CheckUserMoney(int type, std::int64_t value) { return CheckUserMoney(ConvertMoneyType(type), value); }
 
 std::string Utility::GetWithdrawalComment() { return GetString(936331); }
 

@@ -1,4 +1,4 @@
-#include "ui/message/NewVersionUI.h"
+#include "boot/NewVersionUI.h"
 
 #include "base/Config.h"
 #include "base/Format.h"
@@ -11,7 +11,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIUtil.h"
-#include "ui/message/ConfigFileLoad.h"
+#include "boot/ConfigFileLoad.h"
 #include "ui/overlay/ToastUI.h"
 #include "ui/toolkit/UILabel.h"
 

@@ -1,4 +1,4 @@
-#include "ui/message/ConfigFileLoad.h"
+#include "boot/ConfigFileLoad.h"
 
 #include "base/Config.h"
 #include "base/Format.h"

@@ -1,4 +1,4 @@
-#include "match/data/MatchInfo.h"
+#include "club/roster/MatchInfo.h"
 
 #include "base/Format.h"
 #include "engine/log/Debug.h"

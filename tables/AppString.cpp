@@ -1,9 +1,8 @@
-#include "core/AppString.h"
+#include "tables/AppString.h"
 
 #include "base/Format.h"
 #include "base/TableLoadError.h"
 #include "engine/log/Debug.h"
-#include "net/PacketErrorStringTBL.h"
 #include "tables/StringTBL.h"
 
 StringList& AppString::lstString() {
@@ -40,11 +39,6 @@ std::string_view AppString::GetString(int id, GameSetting::LANGUAGE language) {
         Engine::Debug::LogWarning(Text::Format("[String] text({0},{1}) is missing", id, static_cast<int>(language)));
     }
     return text;
-}
-
-std::string_view AppString::GetString(std::string_view messageName, int errorNo, GameSetting::LANGUAGE language) {
-    const std::string_view text = PacketErrorStringTBL::GetString(messageName, errorNo, language);
-    return text.empty() ? lstString().GetString(errorNo, language) : text;
 }
 
 std::string_view AppString::GetPlayerString(int id, StringPlayerType type, GameSetting::LANGUAGE language) {

@@ -20,9 +20,6 @@ public:
     // The downloaded text, else the built-in one; empty, with a warning naming the id, when
     // neither has it.
     static std::string_view GetString(int id, GameSetting::LANGUAGE language);
-    // The server error text of a message name and number, else the built-in text with the
-    // number as its id.
-    static std::string_view GetString(std::string_view messageName, int errorNo, GameSetting::LANGUAGE language);
     static std::string_view GetPlayerString(int id, StringPlayerType type, GameSetting::LANGUAGE language);
 
     static StringList& lstString();

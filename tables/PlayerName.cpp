@@ -1,6 +1,6 @@
-#include "club/card/PlayerName.h"
+#include "tables/PlayerName.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 
 #include <cctype>
 #include <functional>

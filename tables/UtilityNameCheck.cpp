@@ -1,8 +1,7 @@
 // Manage::Utility: checks of typed names, and the device facts the server is told.
-#include "core/Utility.h"
+#include "tables/Utility.h"
 
 #include "base/Utf16.h"
-#include "club/account/UserInfo.h"
 #include "engine/platform/Dns.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -24,7 +23,6 @@ bool IsHangulLetter(char16_t c) { return c >= 0x3131 && c <= 0x318E; }
 // Latin letters, digits and Hangul syllables: the characters a name may hold.
 bool IsNameChar(char16_t c) { return IsLatinOrDigit(c) || IsHangulSyllable(c); }
 
-char16_t UpperAscii(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
 
 }  // namespace
 
@@ -75,16 +73,6 @@ int Utility::IsCheckTextLength(std::string_view text, int minimum, int maximum) 
 bool Utility::IsNumberString(std::string_view text) {
     for (char c : text) {
         if (c >= '0' && c <= '9') return true;
-    }
-    return false;
-}
-
-bool Utility::CheckUserEqualsName(std::string_view name) {
-    const std::u16string typed = Text::Utf8ToUtf16(name);
-    const std::u16string account = Text::Utf8ToUtf16(UserInfo::accountName());
-    if (typed.size() != account.size()) return true;
-    for (size_t i = 0; i < typed.size(); ++i) {
-        if (UpperAscii(typed[i]) != UpperAscii(account[i])) return true;
     }
     return false;
 }

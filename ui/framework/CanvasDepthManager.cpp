@@ -1,8 +1,8 @@
-#include "core/CanvasDepthManager.h"
+#include "ui/framework/CanvasDepthManager.h"
 
 #include "base/GameSetting.h"
 #include "base/SettingType.h"
-#include "core/DepthManager.h"
+#include "ui/framework/DepthManager.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

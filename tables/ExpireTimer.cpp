@@ -1,6 +1,6 @@
-#include "core/ExpireTimer.h"
+#include "tables/ExpireTimer.h"
 
-#include "core/Utility.h"
+#include "tables/Utility.h"
 #include "engine/platform/WallClock.h"
 
 #include <cfloat>
