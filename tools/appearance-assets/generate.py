@@ -126,8 +126,15 @@ def bones_of(t, name):
         return ['spine']
     return [hand]
 
+# Equipment templates reuse the models of the plain parts: a model is written once, by the first
+# row that names its path, and is called after its file.
+written = set()
 for row in csv.reader(open(TBL + '/PartsPrefeb.csv')):
-    tid, name, t, full = int(row[0]), row[1], int(row[2]), row[3]
+    tid, t, full = int(row[0]), int(row[2]), row[3]
+    name = full.split('/')[-1]
+    if full in written:
+        continue
+    written.add(full)
     ids = [int(x) for x in row[4:6] if int(x) >= 1]
     mats = ['Player/Material/' + (settings[i][1] if i in settings else 'Mat_Equip') for i in ids] or \
         ['Player/Material/Mat_Equip']
