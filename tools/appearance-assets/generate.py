@@ -72,9 +72,10 @@ THROW = [S + '/L_Hand_throw', S + '/R_Hand_throw']
 CATCH = [BONES['l_hand'] + '/L_Hand_catch', BONES['r_hand'] + '/R_Hand_catch']
 mdl = R + '/Player/Model/'
 # The shared figure carries the blob and projector shadows, the name card and the three
-# careless-pitch marks that the player object switches.
+# careless-pitch marks that the player object switches. Its animator gets its controller from
+# the actor's animation setter.
 dump(mdl + 'Quenx3_PlayerCommon.prefab.json',
-     {'name': 'Quenx3_PlayerCommon', 'children': skeleton([BONES[b] for b in ALL], THROW + CATCH) + [
+     {'name': 'Quenx3_PlayerCommon', 'components': [{'type': 'Engine.Animator'}], 'children': skeleton([BONES[b] for b in ALL], THROW + CATCH) + [
          {'name': 'ShadowPlane', 'active': False}, {'name': 'SHProjector', 'active': False},
          {'name': 'NameCard', 'active': False},
          {'name': 'Error_Group', 'children': [{'name': n, 'active': False}
