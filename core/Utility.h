@@ -33,6 +33,7 @@ class Result;
 }
 class ExpireTimer;
 struct ItemData;
+struct StadiumData;
 struct TeamGroupData;
 struct TeamListData;
 class CardManager;
@@ -161,8 +162,16 @@ public:
     static std::string GetPitchReleaseResultString(Match::PitchRelease release);
     static std::string GetPitchGradeString(int value);
     static int GetPitchGradeColorID(int value);
+    // The pitch in that slot of the running match's pitcher on the mound: its common name, and
+    // the grade name and colour of its average (of 0 without a pitch).
+    static std::string GetPitchTypeEngString(PitchType type);
+    static std::string GetPitchGradeEngString(PitchType type);
+    static int GetPitchGradeColorID(PitchType type);
 
     // Stadiums and items.
+    static const StadiumData* GetStadiumData(int stadiumTID);
+    // In the first language slot whatever the settings; empty without a row.
+    static std::string GetStadiumName(int stadiumTID);
     static int GetStadiumTIDFromTeamTID(int teamTID);
     static int GetStadiumIDFromTeamID(std::uint8_t teamGroupTID);
     static const ItemData* GetItemData(int itemTID);

@@ -3,10 +3,17 @@
 #include "club/collection/CardManager.h"
 
 #include "engine/log/Debug.h"
+#include "match/flow/Instance.h"
+#include "match/game/GameManager.h"
+#include "match/player/Player.h"
+#include "match/player/PlayerAttribute.h"
+#include "match/presentation/StadiumTBL.h"
+#include "match/state/Team.h"
 #include "tables/PlayerDefineLineupPositionTBL.h"
 #include "tables/PlayerDefineMainPositionTBL.h"
 #include "tables/PlayerDefinePitchGradeTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "tables/PlayerDefinePositionGradeTBL.h"
 #include "tables/PlayerTBL.h"
 #include "tables/content/ItemTBL.h"
 #include "tables/content/TeamColorTBL.h"
@@ -170,6 +177,48 @@ std::string Utility::GetPitchGradeString(int value) {
 int Utility::GetPitchGradeColorID(int value) {
     const PlayerDefinePitchGradeData* row = PlayerDefinePitchGradeTBL::GetDataByValue(value);
     return row ? row->gradeColorID : 0;
+}
+
+namespace {
+
+// The pitch of the slot thrown by the defending team's pitcher; null between pitchers.
+const PlayerPitchStat* MoundPitch(PitchType type) {
+    const Match::GameManager* mgr = Match::Instance::gameMgr();
+    if (!mgr) {
+        Engine::Debug::LogError("[Utility] no match is running: the pitcher's pitch is unknown");
+        return nullptr;
+    }
+    const Match::Team* defense = mgr->defenseTeam();
+    const Match::Player* pitcher = defense ? defense->pitcher() : nullptr;
+    const Match::PlayerAttribute* attribute = pitcher ? pitcher->playerAttribute() : nullptr;
+    return attribute ? attribute->GetPitch(type) : nullptr;
+}
+
+int MoundPitchAverage(PitchType type) {
+    const PlayerPitchStat* pitch = MoundPitch(type);
+    return pitch && pitch->pitchTID >= 1 ? pitch->average() : 0;
+}
+
+}  // namespace
+
+std::string Utility::GetPitchTypeEngString(PitchType type) {
+    const PlayerPitchStat* pitch = MoundPitch(type);
+    return pitch ? GetPitchTypeEngString(pitch->pitchTID) : std::string();
+}
+
+std::string Utility::GetPitchGradeEngString(PitchType type) {
+    return PlayerDefinePositionGradeTBL::GetGradeName(MoundPitchAverage(type)).value_or(std::string());
+}
+
+int Utility::GetPitchGradeColorID(PitchType type) {
+    return PlayerDefinePositionGradeTBL::GetGradeColorID(MoundPitchAverage(type));
+}
+
+const StadiumData* Utility::GetStadiumData(int stadiumTID) { return StadiumTBL::GetData(stadiumTID); }
+
+std::string Utility::GetStadiumName(int stadiumTID) {
+    const StadiumData* row = GetStadiumData(stadiumTID);
+    return row ? std::string(AppString::GetString(row->nameStringTID, GameSetting::LANGUAGE::KOR)) : std::string();
 }
 
 int Utility::GetStadiumTIDFromTeamTID(int teamTID) {
