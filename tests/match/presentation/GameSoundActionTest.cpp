@@ -11,6 +11,8 @@ namespace {
 
 using Sink = Vesk::Mechanism::CallBackManager::SoundPlayAction;
 using Vesk::Mechanism::CallBackManager;
+using Match::CheerSoundType;
+using Match::EffectSoundType;
 
 // Records what reaches the match's sound.
 class HeardSound : public Match::IGameSound {

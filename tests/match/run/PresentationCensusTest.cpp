@@ -17,6 +17,7 @@
 #include "match/presentation/Graphics_ShadowSetter.h"
 #include "match/presentation/IPresentationWatcher.h"
 #include "match/presentation/StadiumManager.h"
+#include "match/presentation/StadiumTBL.h"
 #include "match/presentation/UVanimator.h"
 #include "match/run/MatchRunner.h"
 #include "match/setup/DataManager.h"
@@ -45,7 +46,7 @@ public:
                      float seconds) override {
         if (!rows.empty() && seconds > 0.0f) ++counts_["direction"];
     }
-    void OnCameraShot(Match::CameraType, std::string_view) override { ++counts_["camera shot"]; }
+    void OnCameraShot(CameraType, std::string_view) override { ++counts_["camera shot"]; }
     void OnCommentary(CommentarySituation, std::string_view file) override {
         if (!file.empty()) ++counts_["commentary"];
     }
