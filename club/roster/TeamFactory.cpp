@@ -25,7 +25,7 @@ namespace {
 // They sit on the bench, as in a user's roster; the pitching slots keep what the table gives.
 PlayerPosition AiSlotPosition(const AiLineupData& slot) {
     const bool substitute = slot.index >= 9 && slot.index <= 13;
-    return substitute ? slot.posType : slot.posType;
+    return substitute ? PlayerPosition::BENCH : slot.posType;
 }
 
 }  // namespace

@@ -148,6 +148,10 @@ int MatchCommand::Run(const MatchCommandOptions& options, std::ostream& out, std
     }
     // The user's settings, as the client's start-up reads them: the sound volumes among them.
     GameSetting::Initialize();
+    // The printed match stays in the content's first language on every machine: the start-up
+    // would follow the device's language, and the same seed would print other bytes elsewhere.
+    GameSetting::Language = GameSetting::LANGUAGE::KOR;
+    GameSetting::Name_Language = GameSetting::LANGUAGE::KOR;
     return options.jsonPath.empty() ? RunOne(options, out, err) : RunMany(options, out, err);
 }
 

@@ -117,12 +117,17 @@ public:
                               &GameSetting::fVolume_CHEERSONG, &GameSetting::fVolume_MASTER}) {
             *volume = 0.0f;
         }
+        GameSetting::Language = language_;
+        GameSetting::Name_Language = nameLanguage_;
     }
     FreshSettings(const FreshSettings&) = delete;
     FreshSettings& operator=(const FreshSettings&) = delete;
 
 private:
     std::filesystem::path folder_;
+    // The start-up follows the device's language; the tests after this one read the one before.
+    GameSetting::LANGUAGE language_ = GameSetting::Language;
+    GameSetting::LANGUAGE nameLanguage_ = GameSetting::Name_Language;
 };
 
 // One seeded watched match through the real client path: every presentation part that the
