@@ -149,9 +149,7 @@ TEST(PresentationCensus, EveryPartTheMatchRunsRanAndNothingFailed) {
     std::vector<std::string> errors;
     const Engine::LogListenerToken listener =
         Engine::Debug::AddListener([&](Engine::LogType type, std::string_view text) {
-            // The camera is set up before the stadium's BatterCamera exists; its own change moves
-            // the set-up after the stadium's load. Every other error fails the census.
-            if (type == Engine::LogType::Error && text != "[CAMERA] object find failed!") errors.emplace_back(text);
+            if (type == Engine::LogType::Error) errors.emplace_back(text);
             // The tagged log's line: "[G][seconds]tag : message".
             if (text.rfind("[G][", 0) == 0) ++counts["tagged log"];
         });
