@@ -4,6 +4,7 @@
 #include "appearance/SafeCacheLoad.h"
 #include "appearance/TeamPartsTBL.h"
 #include "base/Format.h"
+#include "base/Log.h"
 #include "base/Utf16.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/TeamInfo.h"
@@ -81,6 +82,8 @@ void PartsRTTxResc::Source::UseFont(const std::string& reference, size_t capacit
     fontName_ = reference;
     font_ = LoadPartsRTTxFont(ResourceBuilder::RescPath(reference).value_or(std::string()),
                               ResourceBuilder::RescName(reference).value_or(std::string()));
+    // The builder would draw these texts in its own font without a word.
+    if (!font_) Vesk::Log::Error(Tag, "font find failed! : '{0}', the texts fall back to the default font", reference);
     list_.emplace();
     list_->reserve(capacity);
 }

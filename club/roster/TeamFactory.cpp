@@ -18,6 +18,18 @@
 #include "tables/content/TeamListTBL.h"
 #include "tables/progression/UniformListTBL.h"
 
+namespace {
+
+// The computer-team table gives every slot after the starting nine its own number as its
+// position, which for slot 9 names RF: the substitutes would take the right fielder's place.
+// They sit on the bench, as in a user's roster; the pitching slots keep what the table gives.
+PlayerPosition AiSlotPosition(const AiLineupData& slot) {
+    const bool substitute = slot.index >= 9 && slot.index <= 13;
+    return substitute ? PlayerPosition::BENCH : slot.posType;
+}
+
+}  // namespace
+
 std::shared_ptr<Match::TeamInfo> TeamFactory::Make_Team_ByRosterNo(int rosterNo, Match::FieldType fieldType,
                                                                     bool bControl) {
     const std::shared_ptr<Roster> roster = UserTeamManager::Inst().FindRoster(rosterNo);
@@ -50,7 +62,7 @@ std::shared_ptr<Roster> TeamFactory::Make_AiRoster(const AiTeamData* aiTeam) {
     for (int i = 0; i < aiTeam->lineupCount(); ++i) {
         const AiLineupData* slot = aiTeam->GetAiLineupData(i);
         if (!slot) continue;
-        roster->ApplyLineup(slot->index, slot->posType, Make_AiPlayer(slot->aiPlayerID));
+        roster->ApplyLineup(slot->index, AiSlotPosition(*slot), Make_AiPlayer(slot->aiPlayerID));
     }
     roster->SetTeamUniform(aiTeam->uniformID);
     for (const AiTeamBuffData& buff : aiTeam->lstTeamBuffs) roster->SetTeamBuff(buff.index, buff.teambuffID);

@@ -33,6 +33,7 @@
 #include "match/player/Player.h"
 #include "match/player/PlayerAttribute.h"
 #include "match/presentation/GameSound.h"
+#include "match/presentation/GameSoundAction.h"
 #include "match/presentation/Graphics.h"
 #include "match/presentation/IPresentationWatcher.h"
 #include "match/presentation/PresentationRandom.h"
@@ -255,6 +256,8 @@ void GameManager::BindMechanism() {
     if (auto* callbacks = Vesk::Mechanism::Instance::CALLBACK_MANAGER()) {
         callbacks->SetAction(gameAction_.get());
         callbacks->SetSender(Instance::matchProtocol());
+        if (gameSound_) soundAction_ = std::make_unique<GameSoundAction>(*gameSound_);
+        callbacks->SetSoundPlayAction(soundAction_.get());
     }
     if (Vesk::Mechanism::BallManager* ball = Ball()) {
         ball->SetReportCallBack(parts_.ballReport ? parts_.ballReport : BallReportCallBack(&ActState::OnBallReport));
@@ -493,7 +496,9 @@ void GameManager::Destroy() {
     if (auto* callbacks = Vesk::Mechanism::Instance::CALLBACK_MANAGER()) {
         callbacks->SetAction(nullptr);
         callbacks->SetSender(nullptr);
+        callbacks->SetSoundPlayAction(nullptr);
     }
+    soundAction_.reset();
     actState_ = parts_.actState;
     // The module is freed, not destroyed: its Destroy hook is for a switch to another module.
     if (gameModule_) gameModule_->Release();

@@ -197,6 +197,8 @@ private:
     std::unique_ptr<Team> awayTeam_;
     std::unique_ptr<Team> homeTeam_;
     std::unique_ptr<Vesk::Mechanism::CallBackManager::Action> gameAction_;
+    // The mechanism's sounds go through it; none without the match's sound (a simulation).
+    std::unique_ptr<Vesk::Mechanism::CallBackManager::SoundPlayAction> soundAction_;
     MatchParts parts_;
     DirectionTimes directionTimes_;
     IActState* actState_ = nullptr;

@@ -1,5 +1,6 @@
 #include "match/run/MatchCommand.h"
 
+#include "base/GameSetting.h"
 #include "engine/platform/AtomicFile.h"
 #include "match/run/BoxScore.h"
 #include "match/run/MatchJson.h"
@@ -145,6 +146,12 @@ int MatchCommand::Run(const MatchCommandOptions& options, std::ostream& out, std
         err << "vesk match: no sample content in '" << options.dataDir << "'\n";
         return 1;
     }
+    // The user's settings, as the client's start-up reads them: the sound volumes among them.
+    GameSetting::Initialize();
+    // The printed match stays in the content's first language on every machine: the start-up
+    // would follow the device's language, and the same seed would print other bytes elsewhere.
+    GameSetting::Language = GameSetting::LANGUAGE::KOR;
+    GameSetting::Name_Language = GameSetting::LANGUAGE::KOR;
     return options.jsonPath.empty() ? RunOne(options, out, err) : RunMany(options, out, err);
 }
 

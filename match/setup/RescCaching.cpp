@@ -41,6 +41,7 @@ void RescCaching::Initialize(const DataManager* dataMgr) {
     RegPartsItems();
     RegPartsNameRTTx();
     RegPartsBackNoRTTx();
+    RegPartsFrontNoRTTx();
     RegStadium();
     RegRemove();
 }
@@ -101,7 +102,8 @@ void RescCaching::RegPartsBackNoRTTx() {
     AddTextSteps(objBackNoPartsRTTx_, "Quenx3_RTTX_NumB", awayRTTxBackNoSRCs_.get(), homeRTTxBackNoSRCs_.get());
 }
 
-// Kept for a uniform with front numbers; Initialize does not register it.
+// A uniform with front numbers has its jersey look them up: without them rendered the front
+// stays blank. A team without front numbers gives an empty source and so no step.
 void RescCaching::RegPartsFrontNoRTTx() {
     objFrontNoPartsRTTx_ = std::make_unique<ResourceCaching::PartsRTTxResc>();
     awayRTTxFrontNoSRCs_ = makers_.numbers ? makers_.numbers(awayTeamInfo_.get(), false) : nullptr;
@@ -163,6 +165,9 @@ void RescCaching::RegRemove() {
         objBackNoPartsRTTx_.reset();
         awayRTTxBackNoSRCs_.reset();
         homeRTTxBackNoSRCs_.reset();
+        objFrontNoPartsRTTx_.reset();
+        awayRTTxFrontNoSRCs_.reset();
+        homeRTTxFrontNoSRCs_.reset();
         Vesk::Models::Resource::FontTable().Clear();
         return true;
     });

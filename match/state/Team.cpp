@@ -62,7 +62,8 @@ bool Team::Initialize_Tutorial(std::shared_ptr<const TeamInfo> teamInfo) {
 void Team::PlaceDefender(PlayerPosition position, std::shared_ptr<Player> player, const char* name) {
     auto [it, added] = defender_.try_emplace(position, player);
     if (added) return;
-    Vesk::Log::Error(TeamTag, "Exist Position : {0}", name);
+    // The bench seats every substitute; only a field position can be claimed twice.
+    if (position != PlayerPosition::BENCH) Vesk::Log::Error(TeamTag, "Exist Position : {0}", name);
     it->second = std::move(player);  // the later card wins
 }
 

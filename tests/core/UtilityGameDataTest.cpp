@@ -3,10 +3,12 @@
 #include "engine/platform/Dns.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "match/presentation/StadiumTBL.h"
 #include "tables/PlayerDefineLineupPositionTBL.h"
 #include "tables/PlayerDefineMainPositionTBL.h"
 #include "tables/PlayerDefinePitchGradeTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "tables/PlayerDefinePositionGradeTBL.h"
 #include "tables/PlayerTBL.h"
 #include "tables/StringPlayerTBL.h"
 #include "tables/content/TeamColorTBL.h"
@@ -144,6 +146,35 @@ TEST_F(UtilityGameDataTest, PitchNamesReleasesAndGrades) {
     EXPECT_EQ(Utility::GetPitchGradeColorID(95), 301);
     EXPECT_EQ(Utility::GetPitchGradeString(10), "");
     EXPECT_EQ(Utility::GetPitchGradeColorID(10), 0);
+}
+
+// The slot forms read the pitcher on the mound (the census match reads them live): with no
+// match running they say so and grade a value of 0.
+TEST_F(UtilityGameDataTest, PitchSlotFormsWithoutAMatchGradeNothing) {
+    Load(PlayerDefinePositionGradeTBL::Inst(), "PlayerDefinePositionGrade", "1,0,49,D,305\n2,50,999,S,301\n");
+    Engine::LogCapture log;
+    EXPECT_EQ(Utility::GetPitchTypeEngString(PitchType::Pitch01), "");
+    EXPECT_EQ(Utility::GetPitchGradeEngString(PitchType::Pitch02), "D");
+    EXPECT_EQ(Utility::GetPitchGradeColorID(PitchType::Pitch03), 305);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 3u);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "no match is running"));
+}
+
+TEST_F(UtilityGameDataTest, StadiumNamesAreTheFirstLanguageWhateverTheSettings) {
+    Strings({{1194001, "Vesk Park"}});
+    Load(StadiumTBL::Inst(), "Stadium",
+         "220001,Vesk Park,Seoha,1194001,VS_Stadium01,Icon_VS,24500,99.5,122,99.5,122,0,vs,1,0,a,b,c,d,e,f,6\n"
+         "220002,Nameless,Seoha,1194999,VS_Stadium02,Icon_VS,24500,99.5,122,99.5,122,0,vs,1,0,a,b,c,d,e,f,6\n");
+    const auto language = GameSetting::Language;
+    GameSetting::Language = GameSetting::LANGUAGE::CHI;
+    ASSERT_NE(Utility::GetStadiumData(220001), nullptr);
+    EXPECT_EQ(Utility::GetStadiumData(220001)->resource, "VS_Stadium01");
+    EXPECT_EQ(Utility::GetStadiumName(220001), "Vesk Park");
+    Engine::LogCapture log;
+    EXPECT_EQ(Utility::GetStadiumName(220002), "");  // no text, and no digits in its place
+    EXPECT_EQ(Utility::GetStadiumData(5), nullptr);
+    EXPECT_EQ(Utility::GetStadiumName(5), "");
+    GameSetting::Language = language;
 }
 
 class UtilityTeamTest : public UtilityFixture {

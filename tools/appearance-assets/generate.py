@@ -72,9 +72,10 @@ THROW = [S + '/L_Hand_throw', S + '/R_Hand_throw']
 CATCH = [BONES['l_hand'] + '/L_Hand_catch', BONES['r_hand'] + '/R_Hand_catch']
 mdl = R + '/Player/Model/'
 # The shared figure carries the blob and projector shadows, the name card and the three
-# careless-pitch marks that the player object switches.
+# careless-pitch marks that the player object switches. Its animator gets its controller from
+# the actor's animation setter.
 dump(mdl + 'Quenx3_PlayerCommon.prefab.json',
-     {'name': 'Quenx3_PlayerCommon', 'children': skeleton([BONES[b] for b in ALL], THROW + CATCH) + [
+     {'name': 'Quenx3_PlayerCommon', 'components': [{'type': 'Engine.Animator'}], 'children': skeleton([BONES[b] for b in ALL], THROW + CATCH) + [
          {'name': 'ShadowPlane', 'active': False}, {'name': 'SHProjector', 'active': False},
          {'name': 'NameCard', 'active': False},
          {'name': 'Error_Group', 'children': [{'name': n, 'active': False}
@@ -126,8 +127,15 @@ def bones_of(t, name):
         return ['spine']
     return [hand]
 
+# Equipment templates reuse the models of the plain parts: a model is written once, by the first
+# row that names its path, and is called after its file.
+written = set()
 for row in csv.reader(open(TBL + '/PartsPrefeb.csv')):
-    tid, name, t, full = int(row[0]), row[1], int(row[2]), row[3]
+    tid, t, full = int(row[0]), int(row[2]), row[3]
+    name = full.split('/')[-1]
+    if full in written:
+        continue
+    written.add(full)
     ids = [int(x) for x in row[4:6] if int(x) >= 1]
     mats = ['Player/Material/' + (settings[i][1] if i in settings else 'Mat_Equip') for i in ids] or \
         ['Player/Material/Mat_Equip']

@@ -161,7 +161,9 @@ TEST_F(ComputerTeamTest, ComputerRosterAndMatchTeam) {
     expected[14] = 1002;
     EXPECT_EQ(ids, expected);  // missing rows leave their slots empty
     for (const auto& slot : roster->lineupPlayers) EXPECT_FALSE(slot.isOpen);
-    EXPECT_EQ(roster->GetLineupInfoByIndex(9)->position, static_cast<PlayerPosition>(9));
+    // The table numbers slot 9 as RF: the substitutes sit on the bench instead, pitchers keep theirs.
+    for (int slot : {9, 13}) EXPECT_EQ(roster->GetLineupInfoByIndex(slot)->position, PlayerPosition::BENCH);
+    EXPECT_EQ(roster->GetLineupInfoByIndex(14)->position, static_cast<PlayerPosition>(14));
     EXPECT_EQ(roster->uniformID(), 21);
     EXPECT_EQ(roster->badgeID(), 0);
     EXPECT_EQ(roster->teamBuffs.GetTeamBuffByIndex(0)->teamBuffTID, 301);

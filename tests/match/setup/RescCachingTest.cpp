@@ -47,6 +47,7 @@ struct Counts {
     int awayParts = 0, homeParts = 0;
     int awayNames = 0, homeNames = 0;
     int awayBackNo = 0, homeBackNo = 0;
+    int awayFrontNo = 0, homeFrontNo = 0;
 };
 
 // Two empty teams in a data manager, and a plain loader as the current match's loader.
@@ -73,7 +74,8 @@ protected:
         m.names = [=](const Match::TeamInfo* team) { return std::make_unique<FakeTexts>(side(team, c.awayNames, c.homeNames)); };
         m.numbers = [=, this](const Match::TeamInfo* team, bool back) {
             numberKinds.push_back(back);
-            return std::make_unique<FakeTexts>(side(team, c.awayBackNo, c.homeBackNo));
+            return std::make_unique<FakeTexts>(back ? side(team, c.awayBackNo, c.homeBackNo)
+                                                    : side(team, c.awayFrontNo, c.homeFrontNo));
         };
         return m;
     }
@@ -115,14 +117,19 @@ TEST_F(RescCachingTest, StepCountsPerSourceKind) {
         {"one back number a side", {0, 0, 0, 0, 1, 1}, 1 + 1 + 1 + 1},
         {"parts, two per step", {3, 4, 0, 0, 0, 0}, 2 + 2},
         {"one part", {1, 0, 0, 0, 0, 0}, 1},
-        {"everything", {2, 2, 2, 2, 2, 2}, 2 + 4 + 4},
+        {"front numbers at home", {0, 0, 0, 0, 0, 0, 0, 3}, 1 + 2 + 1},
+        {"everything", {2, 2, 2, 2, 2, 2, 2, 2}, 2 + 4 + 4 + 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(StepsFor(c.counts), base + c.extra);
     }
-    // Only back numbers are prepared: the front-number sources are never asked for.
-    EXPECT_EQ(numberKinds, std::vector<bool>(numberKinds.size(), true));
+    // Every caching asks for both sides' back numbers, then both sides' front numbers.
+    ASSERT_EQ(numberKinds.size() % 4, 0u);
+    for (size_t i = 0; i < numberKinds.size(); i += 4) {
+        const auto first = numberKinds.begin() + static_cast<std::ptrdiff_t>(i);
+        EXPECT_EQ(std::vector<bool>(first, first + 4), (std::vector<bool>{true, true, false, false}));
+    }
 }
 
 TEST_F(RescCachingTest, StepsEndWithTheStadiumAndTheRemoval) {

@@ -125,12 +125,13 @@ protected:
 TEST_F(TeamTest, PlacesPlayersBySlotPositionAndStarter) {
     auto info = Roster(Match::FieldType::Home);
     info->players.push_back(Card(CardOf(11), 11, PlayerPosition::C));  // a second catcher
+    info->players.push_back(Card(CardOf(12), 12, PlayerPosition::BENCH));  // the bench seats two
     Engine::LogCapture log;
     Team team(nullptr);
     ASSERT_TRUE(team.Initialize(info));
 
     EXPECT_EQ(BatterIds(team), (std::vector<int>{1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 0,
-                                                 1111, 0, 0}));
+                                                 1111, 1112, 0}));
     std::vector<int> pitcherIds;
     for (const auto& p : team.pitchers()) pitcherIds.push_back(p ? p->cardTID() : 0);
     EXPECT_EQ(pitcherIds, (std::vector<int>{1114, 1115, 0, 0, 0, 0, 1120, 0, 0, 0, 0, 0}));
