@@ -22,7 +22,7 @@ using Engine::Rect;
 using Lines = std::vector<std::string>;
 
 // A developer screen: a label and a button named after its object; notes presses.
-class Screen : public Engine::MonoBehaviour {
+class DevScreen : public Engine::MonoBehaviour {
 public:
     bool throws = false;
     void LateUpdate() override { Note(gameObject()->name() + ".LateUpdate"); }
@@ -56,13 +56,13 @@ std::vector<std::string> Texts(const std::vector<Engine::GUIControl>& pass) {
 class ImmediatePass : public EngineFixture {};
 
 TEST_F(ImmediatePass, OneFrameDrawsEveryLiveScreenAfterTheUpdatesAndTakesPresses) {
-    GameObject::Create("A")->AddComponent<Screen>();
-    GameObject::Create("Off")->AddComponent<Screen>()->SetEnabled(false);
+    GameObject::Create("A")->AddComponent<DevScreen>();
+    GameObject::Create("Off")->AddComponent<DevScreen>()->SetEnabled(false);
     GameObject* hidden = GameObject::Create("Hidden");
-    hidden->AddComponent<Screen>();
+    hidden->AddComponent<DevScreen>();
     hidden->SetActive(false);
-    GameObject::Create("B")->AddComponent<Screen>()->throws = true;
-    GameObject::Create("C")->AddComponent<Screen>();
+    GameObject::Create("B")->AddComponent<DevScreen>()->throws = true;
+    GameObject::Create("C")->AddComponent<DevScreen>();
     Frame();
     EXPECT_EQ(Texts(GUI::lastPass()), (Lines{"A", "A.button", "B", "C", "C.button"}))
         << "disabled and inactive behaviours do not draw; a throwing one does not stop the others";
@@ -77,7 +77,7 @@ TEST_F(ImmediatePass, OneFrameDrawsEveryLiveScreenAfterTheUpdatesAndTakesPresses
 }
 
 TEST_F(ImmediatePass, APassEndsWithItsLastDrawerAndAPressWaitsForOne) {
-    Screen* a = GameObject::Create("A")->AddComponent<Screen>();
+    DevScreen* a = GameObject::Create("A")->AddComponent<DevScreen>();
     GameObject::Create("Plain")->AddComponent<UpdatesOnly>();
     Frame();
     ASSERT_FALSE(GUI::lastPass().empty());
@@ -96,7 +96,7 @@ TEST_F(ImmediatePass, APassEndsWithItsLastDrawerAndAPressWaitsForOne) {
 TEST_F(ImmediatePass, GizmosAreDrawnInTheirOwnPass) {
     GameObject* go = GameObject::Create("G");
     go->AddComponent<Lines3D>();
-    GameObject::Create("A")->AddComponent<Screen>();
+    GameObject::Create("A")->AddComponent<DevScreen>();
     Frame();
     EXPECT_EQ(Gizmos::lastPass(), (std::vector<Engine::GizmoLine>{
                                       {Engine::Vector3(0, 0, 0), Engine::Vector3(1, 0, 0), Engine::Color::red}}));
