@@ -18,7 +18,7 @@ class SampleScene : public Engine::MonoBehaviour {
 public:
     void Start() override;
     // One drawing pass of the screen.
-    void OnGUI();
+    void OnGUI() override;
 
     // Answers to the storage-write permission request, called by name from the platform side.
     void OnAllow();

@@ -9,8 +9,10 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/Gizmos.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/task/CoroutineScheduler.h"
+#include "engine/ui/GUI.h"
 
 #include <algorithm>
 #include <chrono>
@@ -111,6 +113,9 @@ void Application::RunFrame() {
     AssetLoadQueue::Pump();
     CoroutineScheduler::RunFrameWaits();
     PlayerLoop::RunLateUpdate();
+    // Where a platform renders: the world's gizmos, then the screen's immediate-mode controls.
+    PlayerLoop::RunDrawGizmos();
+    PlayerLoop::RunGUI();
     CoroutineScheduler::RunEndOfFrame();
     DestroyQueue::Process(Time::timeAsDouble());
     SceneManager::ProcessFrameEnd();
@@ -187,6 +192,8 @@ void Application::Reset() {
     PlayerLoop::Clear();
     AssetLoadQueue::Clear();
     Input::ClearAll();
+    GUI::Reset();
+    Gizmos::Reset();
     TimeState::Get() = TimeState{};
     A() = AppState{};
 }

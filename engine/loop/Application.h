@@ -6,9 +6,10 @@ namespace Engine {
 
 // Drives frames on the virtual clock. One frame: advance the clocks, the Starts that are due,
 // the fixed steps that are due (each followed by the tasks waiting for it), Update, delayed
-// calls and tasks waiting for a frame, scene load progress, LateUpdate, the tasks waiting for
-// the end of the frame, deferred destroys and scene loads. Headless frames follow each other
-// at once; with a real-time pace each frame waits for its slot on the wall clock.
+// calls and tasks waiting for a frame, scene load progress, LateUpdate, the gizmo and GUI
+// passes, the tasks waiting for the end of the frame, deferred destroys and scene loads.
+// Headless frames follow each other at once; with a real-time pace each frame waits for its
+// slot on the wall clock.
 class Application {
 public:
     static void RunFrame();

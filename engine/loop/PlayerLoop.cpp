@@ -2,6 +2,8 @@
 
 #include "engine/loop/GuardedCall.h"
 #include "engine/object/Behaviour.h"
+#include "engine/render/Gizmos.h"
+#include "engine/ui/GUI.h"
 
 #include <bit>
 #include <cstdint>
@@ -111,6 +113,22 @@ void PlayerLoop::RunUpdate() {
 void PlayerLoop::RunLateUpdate() {
     ForEachIn(Hooked(Behaviour::LateUpdateHook),
               [](Behaviour* b) { GuardedCall(*b, "LateUpdate", [b] { b->LateUpdate(); }); });
+}
+
+void PlayerLoop::RunGUI() {
+    auto& drawing = Hooked(Behaviour::GUIHook);
+    if (drawing.empty() && GUI::lastPass().empty()) return;
+    GUI::RunPass([&drawing] {
+        ForEachIn(drawing, [](Behaviour* b) { GuardedCall(*b, "OnGUI", [b] { b->OnGUI(); }); });
+    });
+}
+
+void PlayerLoop::RunDrawGizmos() {
+    auto& drawing = Hooked(Behaviour::DrawGizmosHook);
+    if (drawing.empty() && Gizmos::lastPass().empty()) return;
+    Gizmos::RunPass([&drawing] {
+        ForEachIn(drawing, [](Behaviour* b) { GuardedCall(*b, "OnDrawGizmos", [b] { b->OnDrawGizmos(); }); });
+    });
 }
 
 void PlayerLoop::RunPause(bool paused) {

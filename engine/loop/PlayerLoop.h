@@ -22,6 +22,10 @@ public:
     static void RunFixedUpdate();
     static void RunUpdate();
     static void RunLateUpdate();
+    // One GUI pass and one gizmo pass over the behaviours that draw. With none drawing now or
+    // in the last pass, nothing runs and the recorded passes stay empty.
+    static void RunGUI();
+    static void RunDrawGizmos();
     static void RunPause(bool paused);
     static void RunFocus(bool focused);
     static void RunQuit();

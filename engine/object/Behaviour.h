@@ -18,15 +18,23 @@ class Behaviour : public Component {
 public:
     // The per-frame hooks, one bit each. The loop calls a hook only on the behaviours whose
     // class replaces it; a behaviour whose class is not known gets every call.
-    enum Hook : std::uint32_t { UpdateHook = 1u << 0, LateUpdateHook = 1u << 1, FixedUpdateHook = 1u << 2 };
-    static constexpr int HookCount = 3;
+    enum Hook : std::uint32_t {
+        UpdateHook = 1u << 0,
+        LateUpdateHook = 1u << 1,
+        FixedUpdateHook = 1u << 2,
+        GUIHook = 1u << 3,
+        DrawGizmosHook = 1u << 4,
+    };
+    static constexpr int HookCount = 5;
     static constexpr std::uint32_t AllHooks = ~std::uint32_t{0};
 
     template <class C>
     static std::uint32_t ReplacedHooks() {
         return (VESK_REPLACES(C, Behaviour, Update) ? UpdateHook : 0u) |
                (VESK_REPLACES(C, Behaviour, LateUpdate) ? LateUpdateHook : 0u) |
-               (VESK_REPLACES(C, Behaviour, FixedUpdate) ? FixedUpdateHook : 0u);
+               (VESK_REPLACES(C, Behaviour, FixedUpdate) ? FixedUpdateHook : 0u) |
+               (VESK_REPLACES(C, Behaviour, OnGUI) ? GUIHook : 0u) |
+               (VESK_REPLACES(C, Behaviour, OnDrawGizmos) ? DrawGizmosHook : 0u);
     }
 
     Behaviour() { isBehaviour_ = true; }
@@ -45,6 +53,10 @@ public:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
+    // The immediate-mode passes after the frame's updates: developer screens (Engine::GUI) and
+    // developer lines in the world (Engine::Gizmos).
+    virtual void OnGUI() {}
+    virtual void OnDrawGizmos() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -74,7 +86,7 @@ private:
     bool inStartList_ = false;
     // Set where the class is known (GameObject::MakeComponent); until then every hook is called.
     std::uint32_t replacedHooks_ = AllHooks;
-    int hookIndex_[HookCount] = {-1, -1, -1};
+    int hookIndex_[HookCount] = {-1, -1, -1, -1, -1};
 };
 
 }  // namespace Engine

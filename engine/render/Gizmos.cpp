@@ -22,6 +22,11 @@ const std::vector<GizmoLine>& Gizmos::RunPass(const std::function<void()>& draw)
 
 const std::vector<GizmoLine>& Gizmos::lastPass() { return Lines(); }
 
+void Gizmos::Reset() {
+    Lines().clear();
+    color = Color::white;
+}
+
 void Gizmos::DrawLine(Vector3 from, Vector3 to) { Lines().push_back({from, to, color}); }
 
 }  // namespace Engine

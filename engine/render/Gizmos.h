@@ -26,6 +26,9 @@ public:
 
     static Color color;
     static void DrawLine(Vector3 from, Vector3 to);
+
+    // No lines, colour white.
+    static void Reset();
 };
 
 }  // namespace Engine

@@ -341,6 +341,14 @@ Vector3 RunnerMove::CurrentEndPos() const { return currentPath_ ? currentPath_->
 
 float RunnerMove::PathTimeRange() const { return currentPath_ ? currentPath_->GetReachTime() : -1.0f; }
 
+void RunnerMove::OnGUI() const {
+    if (currentPath_) currentPath_->OnGUI();
+}
+
+void RunnerMove::OnGizmos() const {
+    if (currentPath_) currentPath_->OnGizmos();
+}
+
 void RunnerMove::SetRunnerSpeed() {
     runPath_.runSpeed = IRunnerAIFunc::RunnerSpeed(runner());
     runPath_.Refresh();

@@ -48,6 +48,9 @@ public:
     void SetRunnerSpeed();
     // The leg's duration; -1 without a leg.
     float PathTimeRange() const;
+    // The developer displays of the leg under way; nothing without one.
+    void OnGUI() const;
+    void OnGizmos() const;
 
     bool OverRun() const { return overRun_; }
     RunnerAIRunPath& runPath() { return runPath_; }

@@ -107,11 +107,12 @@ TEST_F(SampleScreen, FirstPassMarksTheSdksModeAndSendsItBack) {
                           Case{"", "Alpha", -1}, Case{"gamma", "Alpha", -1}}) {
         SCOPED_TRACE(c.mode);
         Engine::Application::Reset();
-        Vesk::Platform::SampleScene* scene = Open(c.mode);
+        Open(c.mode);  // its first frame starts it and draws the first pass
+        ASSERT_FALSE(ModesSent().empty());
+        EXPECT_EQ(ModesSent().back(), c.number);
         InProcessSdk::ClearCalls();
-        GUI::RunPass([&] { scene->OnGUI(); });
-        GUI::RunPass([&] { scene->OnGUI(); });
-        EXPECT_EQ(ModesSent(), (std::vector<int>{c.number})) << "only the first pass reads the mode";
+        Engine::Application::RunFrame();
+        EXPECT_TRUE(ModesSent().empty()) << "only the first pass reads the mode";
         for (const char* caption : {"Alpha", "Beta", "Real"}) {
             const Engine::GUIControl* button = Control(caption);
             ASSERT_NE(button, nullptr);
@@ -142,10 +143,10 @@ TEST_F(SampleScreen, StartInitialisesTheSdkAndSubscribes) {
                             "javaShowAlert: 로그인 실패 - code : -3", "javaShowToastMessage: didReceivePushUrl : http://p"}));
 }
 
-TEST_F(SampleScreen, ButtonsCallTheirSdkOperations) {
+TEST_F(SampleScreen, ButtonsTheLoopDrawsCallTheirSdkOperations) {
     Vesk::Platform::SampleScene* scene = Open("alpha");
     scene->textureSettings = nullptr;
-    GUI::RunPass([&] { scene->OnGUI(); });
+    Engine::Application::RunFrame();
     const Engine::GUIControl* login = Control("Login");
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->rect, Engine::Rect(0.0f, 0.35f * 1400.0f, 1000.0f, 107.0f));
@@ -169,7 +170,7 @@ TEST_F(SampleScreen, ButtonsCallTheirSdkOperations) {
         InProcessSdk::ClearCalls();
         Engine::LogCapture log;
         GUI::PressButton(c.caption);
-        GUI::RunPass([&] { scene->OnGUI(); });
+        Engine::Application::RunFrame();
         EXPECT_TRUE(log.Contains(Engine::LogType::Info, c.caption));
         Lines methods;
         for (const JavaCall& call : PluginCalls()) methods.push_back(call.method);
@@ -178,14 +179,14 @@ TEST_F(SampleScreen, ButtonsCallTheirSdkOperations) {
 
     InProcessSdk::ClearCalls();
     GUI::PressAt({900.0f, 1300.0f});
-    GUI::RunPass([&] { scene->OnGUI(); });
+    Engine::Application::RunFrame();
     EXPECT_EQ(PluginCalls().back().method, "javaShowAccountInfo");
 
     InProcessSdk::ClearCalls();
     GUI::PressButton("Beta");
-    GUI::RunPass([&] { scene->OnGUI(); });
+    Engine::Application::RunFrame();
     EXPECT_EQ(ModesSent(), (std::vector<int>{0}));
-    GUI::RunPass([&] { scene->OnGUI(); });
+    Engine::Application::RunFrame();
     EXPECT_EQ(Control("Beta")->style.name, "box");
     EXPECT_EQ(Control("Alpha")->style.name, "button");
 }

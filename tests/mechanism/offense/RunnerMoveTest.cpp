@@ -1,9 +1,13 @@
 #include "tests/mechanism/offense/RunnerTimelineFixture.h"
 
+#include "engine/render/Gizmos.h"
+#include "engine/ui/GUI.h"
 #include "mechanism/defense/AIFunc.h"
 #include "mechanism/offense/RunnerUtiliy.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace OffenseTest {
 namespace {
@@ -160,10 +164,17 @@ TEST_F(RunnerMoveTest, LongHitCurvesTheSecondLegFromTheShortenedRow) {
     EXPECT_EQ(row.linearDistMax, 0.0f);
     EXPECT_NEAR(list[1]->endTime, row.reachTime, 1e-4f);
     EXPECT_NEAR(total, 0.8f + row.reachTime, 1e-4f);
+    // Only the curved leg has developer displays.
+    EXPECT_TRUE(Engine::Gizmos::RunPass([&] { Move(r).OnGizmos(); }).empty());
+    EXPECT_TRUE(Engine::GUI::RunPass([&] { Move(r).OnGUI(); }).empty());
     // The curved leg starts where the acceleration ended and ends on second base.
     Move(r).Update(1.3f + 1e-4f);
     EXPECT_EQ(Move(r).GetCurrentMoveType(), RMoveType::Curve);
     ExpectNear(r->model()->GetPosition(), A, 0.05f);
+    const std::vector<Engine::GizmoLine> lines = Engine::Gizmos::RunPass([&] { Move(r).OnGizmos(); });
+    EXPECT_FALSE(lines.empty());
+    EXPECT_EQ(lines, Engine::Gizmos::RunPass([&] { Move(r).currentPath()->OnGizmos(); })) << "the leg under way draws";
+    EXPECT_EQ(Engine::GUI::RunPass([&] { Move(r).OnGUI(); }).size(), 4u);
     Move(r).Update(0.5f + total);
     ExpectNear(r->model()->GetPosition(), BasePos(MBaseType::Base2));
 }
