@@ -33,7 +33,10 @@ void NetworkManager::Initialize(INetworkAction* networkAction) {
     Release();
     // The developer console's commands travel on the game server of the process-wide manager,
     // the one the codecs queue on.
-    if (this == &Inst()) Net::CheatPacket::transport = [](const std::string& text) { return Net::GProtocol::OnSend_R_CHEAT(text); };
+    if (this == &Inst()) {
+        Net::CheatPacket::transport = [](const std::string& text) { return Net::GProtocol::OnSend_R_CHEAT(text); };
+        carriesCheats_ = true;
+    }
     for (auto& slot : m_NetworkSocket) slot.reset();
     socketsMade_ = true;
     bReconnecting = {};
@@ -70,6 +73,9 @@ void NetworkManager::Release() {
         slot.reset();
     }
     socketsMade_ = false;
+    // A released manager carries no console commands: a send then fails and says so.
+    if (carriesCheats_) Net::CheatPacket::transport = nullptr;
+    carriesCheats_ = false;
 }
 
 void NetworkManager::UpdateAddress(SERVER_TYPE server, const std::string& address, std::uint16_t port) {

@@ -128,6 +128,7 @@ private:
 
     std::array<std::unique_ptr<NetworkSocket>, Slots> m_NetworkSocket;
     bool socketsMade_ = false;
+    bool carriesCheats_ = false;  // bound CheatPacket::transport at Initialize
     std::vector<std::uint8_t> SendStream;
     std::array<std::vector<std::uint8_t>, Slots> RecvStream;
     int nRecvStreamPos = 0;

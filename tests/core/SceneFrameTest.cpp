@@ -112,6 +112,10 @@ protected:
         NetworkManager::Inst().Initialize(&reactions);
         NetworkManager::Inst().g_Network->bPacingHold = false;
     }
+    void TearDown() override {
+        NetworkManager::Inst().Release();
+        AppShellTest::TearDown();
+    }
     static void Deliver(Net::PROTOCOL_TYPE type) {
         NetworkAction action;
         action.eAction = NETWORK_ACTION::eNET_RECV_TCP;
