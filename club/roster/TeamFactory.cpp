@@ -62,7 +62,8 @@ std::shared_ptr<Roster> TeamFactory::Make_AiRoster(const AiTeamData* aiTeam) {
     for (int i = 0; i < aiTeam->lineupCount(); ++i) {
         const AiLineupData* slot = aiTeam->GetAiLineupData(i);
         if (!slot) continue;
-        roster->ApplyLineup(slot->index, AiSlotPosition(*slot), Make_AiPlayer(slot->aiPlayerID));
+        // Id 0 leaves the slot empty.
+        roster->ApplyLineup(slot->index, AiSlotPosition(*slot), slot->aiPlayerID > 0 ? Make_AiPlayer(slot->aiPlayerID) : nullptr);
     }
     roster->SetTeamUniform(aiTeam->uniformID);
     for (const AiTeamBuffData& buff : aiTeam->lstTeamBuffs) roster->SetTeamBuff(buff.index, buff.teambuffID);
