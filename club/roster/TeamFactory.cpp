@@ -5,6 +5,7 @@
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
 #include "club/collection/PlayerFactory.h"
+#include "club/roster/LineupSlotUtility.h"
 #include "club/roster/Roster.h"
 #include "club/roster/TeamInfo.h"
 #include "club/roster/UserTeamManager.h"
@@ -22,10 +23,13 @@ namespace {
 
 // The computer-team table gives every slot after the starting nine its own number as its
 // position, which for slot 9 names RF: the substitutes would take the right fielder's place.
-// They sit on the bench, as in a user's roster; the pitching slots keep what the table gives.
+// They sit on the bench, as in a user's roster. The pitching slots (14 to 25) take their slot's
+// staff role, as in a user's roster, which decides who may come in as a reliever.
 PlayerPosition AiSlotPosition(const AiLineupData& slot) {
     const bool substitute = slot.index >= 9 && slot.index <= 13;
-    return substitute ? PlayerPosition::BENCH : slot.posType;
+    if (substitute) return PlayerPosition::BENCH;
+    return Manage::LineupSlotUtility::IsPitcher(slot.index) ? Manage::LineupSlotUtility::GetPlayerPosition(slot.index)
+                                                            : slot.posType;
 }
 
 }  // namespace
@@ -62,7 +66,8 @@ std::shared_ptr<Roster> TeamFactory::Make_AiRoster(const AiTeamData* aiTeam) {
     for (int i = 0; i < aiTeam->lineupCount(); ++i) {
         const AiLineupData* slot = aiTeam->GetAiLineupData(i);
         if (!slot) continue;
-        roster->ApplyLineup(slot->index, AiSlotPosition(*slot), Make_AiPlayer(slot->aiPlayerID));
+        // Id 0 leaves the slot empty.
+        roster->ApplyLineup(slot->index, AiSlotPosition(*slot), slot->aiPlayerID > 0 ? Make_AiPlayer(slot->aiPlayerID) : nullptr);
     }
     roster->SetTeamUniform(aiTeam->uniformID);
     for (const AiTeamBuffData& buff : aiTeam->lstTeamBuffs) roster->SetTeamBuff(buff.index, buff.teambuffID);

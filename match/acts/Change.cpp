@@ -157,7 +157,9 @@ bool GameAct::Change::Apply(Team* team, const std::vector<ChangeData>& changes) 
         return true;
     }
     if (IGameSound* sound = gameSound()) sound->PlaySound(static_cast<int>(EffectSoundType::CallTime));
-    if (gameKeeper()) {
+    // Only a keeper that reports to a server waits for its answer; with none the change is
+    // applied here, or the match would wait in the pause for ever.
+    if (gameKeeper() && GameKeeper::onSendPlayerChange) {
         GameKeeper::OnSend_INGAME_PLAYER_CHANGE(team->fieldType(), changes);
         gameMgr->SetGameState(GameStateType::Pause, false);
     } else {

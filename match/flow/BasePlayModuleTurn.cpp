@@ -169,6 +169,9 @@ void BasePlayModule::OnExitChangeInning() {
     GameInfo* info = gameInfo();
     if (info) info->ChangeInning();
     if (gameMgr && info) gameMgr->ChangeInning(info->inningType(), false, false);
+    // The computer's relief rules read this inning's hits, walks and runs off the pitcher on the
+    // mound; the stint record is one for both sides, so a half inning starts it afresh.
+    GameRecorder::InningPitcherRecord()->Reset();
     if (Vesk::Mechanism::BallManager* ball = ballMgr()) ball->Reset();
     PlayEvents::Defense(DE::Reset, -1);
     PlayEvents::Offense(OE::Reset, 0);

@@ -24,6 +24,10 @@ Json Side(const TeamBox& team) {
     side["stolen_bases"] = team.stolenBases;
     side["caught_stealing"] = team.caughtStealing;
     side["pickoff_attempts"] = team.pickoffAttempts;
+    // Outs of each pitcher in the order they pitched: the starter's innings and the relievers.
+    Json outs = Json::array();
+    for (const PitchingLine& p : team.pitching) outs.push_back(p.outs);
+    side["pitcher_outs"] = outs;
     return side;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
+#include "match/acts/Change.h"
 #include "match/acts/GameAct.h"
 #include "match/acts/Pitching.h"
 #include "match/camera/GameCamera.h"
@@ -105,7 +106,12 @@ void SinglePlayModule::OnUpdateTeamIntro() {
 }
 
 void SinglePlayModule::OnUpdateBatterAdmission() {
-    if (TimeUp(S::BatterAdmission)) Enter(S::PlayerCompare);
+    if (!TimeUp(S::BatterAdmission)) return;
+    // The computer's manager makes his changes as each batter comes up, which is also the start
+    // of every half inning: a change moves the match to the change of players instead.
+    GameAct* act = gameMgr ? gameMgr->gameAct() : nullptr;
+    if (act && act->change() && act->change()->CheckChangeAIPlayer()) return;
+    Enter(S::PlayerCompare);
 }
 
 void SinglePlayModule::OnUpdateReady2Hit() {

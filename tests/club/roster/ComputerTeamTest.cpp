@@ -161,9 +161,12 @@ TEST_F(ComputerTeamTest, ComputerRosterAndMatchTeam) {
     expected[14] = 1002;
     EXPECT_EQ(ids, expected);  // missing rows leave their slots empty
     for (const auto& slot : roster->lineupPlayers) EXPECT_FALSE(slot.isOpen);
-    // The table numbers slot 9 as RF: the substitutes sit on the bench instead, pitchers keep theirs.
+    // The table numbers slot 9 as RF: the substitutes sit on the bench instead; the pitchers take
+    // their slot's staff role (the table's 14 to 25 name none), so relievers can come in.
     for (int slot : {9, 13}) EXPECT_EQ(roster->GetLineupInfoByIndex(slot)->position, PlayerPosition::BENCH);
-    EXPECT_EQ(roster->GetLineupInfoByIndex(14)->position, static_cast<PlayerPosition>(14));
+    EXPECT_EQ(roster->GetLineupInfoByIndex(14)->position, PlayerPosition::SP);
+    EXPECT_EQ(roster->GetLineupInfoByIndex(19)->position, PlayerPosition::RP);
+    EXPECT_EQ(roster->GetLineupInfoByIndex(25)->position, PlayerPosition::CP);
     EXPECT_EQ(roster->uniformID(), 21);
     EXPECT_EQ(roster->badgeID(), 0);
     EXPECT_EQ(roster->teamBuffs.GetTeamBuffByIndex(0)->teamBuffTID, 301);

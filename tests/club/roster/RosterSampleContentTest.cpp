@@ -16,6 +16,8 @@
 #include "tables/progression/UniformListTBL.h"
 #include "tests/club/collection/CollectionFixture.h"
 
+#include <vector>
+
 namespace {
 
 // The committed sample tables: both preset clubs fill all 26 slots, both computer teams build.
@@ -65,13 +67,26 @@ TEST_F(RosterSampleContent, PresetClubsFillEverySlot) {
 
 TEST_F(RosterSampleContent, ComputerTeamsBuildFullRosters) {
     Engine::LogCapture capture;
-    for (int aiTeam : {9001, 9002}) {
+    std::vector<int> aiTeams = {9001, 9002, 9003};
+    for (int id = 9101; id <= 9118; ++id) aiTeams.push_back(id);
+    for (int aiTeam : aiTeams) {
         SCOPED_TRACE(aiTeam);
         const auto info = TeamFactory::Make_Team_ByAiTeamID(aiTeam, Match::FieldType::Away, false);
         ASSERT_TRUE(info);
+        // Bench slot 9 would claim right field from the starter (its position is its number).
         int filled = 0;
-        for (const auto& card : info->players) filled += card ? 1 : 0;
-        EXPECT_EQ(filled, 26);
+        int rightFielders = 0;
+        for (const auto& card : info->players) {
+            if (!card) continue;
+            ++filled;
+            if (card->lineupIndex() < 14 && card->lineupPosition() == static_cast<int>(PlayerPosition::RF)) {
+                ++rightFielders;
+                EXPECT_LT(card->lineupIndex(), 9);
+            }
+        }
+        EXPECT_FALSE(info->players[9]);
+        EXPECT_EQ(filled, 25);
+        EXPECT_EQ(rightFielders, 1);
         EXPECT_TRUE(info->GetLineupPitcher(0));
         EXPECT_GT(info->awayUniformTID, 0);
     }
