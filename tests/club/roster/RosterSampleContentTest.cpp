@@ -73,7 +73,8 @@ TEST_F(RosterSampleContent, ComputerTeamsBuildFullRosters) {
         SCOPED_TRACE(aiTeam);
         const auto info = TeamFactory::Make_Team_ByAiTeamID(aiTeam, Match::FieldType::Away, false);
         ASSERT_TRUE(info);
-        // Bench slot 9 would claim right field from the starter (its position is its number).
+        // Bench slot 9 would claim right field from the starter (its position is its number):
+        // the substitutes sit on the bench.
         int filled = 0;
         int rightFielders = 0;
         for (const auto& card : info->players) {
@@ -84,8 +85,9 @@ TEST_F(RosterSampleContent, ComputerTeamsBuildFullRosters) {
                 EXPECT_LT(card->lineupIndex(), 9);
             }
         }
-        EXPECT_FALSE(info->players[9]);
-        EXPECT_EQ(filled, 25);
+        ASSERT_TRUE(info->players[9]);
+        EXPECT_EQ(info->players[9]->lineupPosition(), static_cast<int>(PlayerPosition::BENCH));
+        EXPECT_EQ(filled, 26);
         EXPECT_EQ(rightFielders, 1);
         EXPECT_TRUE(info->GetLineupPitcher(0));
         EXPECT_GT(info->awayUniformTID, 0);
