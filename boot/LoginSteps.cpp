@@ -56,7 +56,8 @@ void Login_Config::Enter() {
 }
 
 void Login_Platform::Enter() {
-    Engine::Debug::LogError("##Login_Platform !!! enter");
+    // The step's traces: a normal login is not an error.
+    Engine::Debug::Log("##Login_Platform !!! enter");
     scene().UpdateText(999003);
     Engine::Debug::Log(Text::Format("platform : {0}", Config::commonConfig ? Config::commonConfig->platform : ""));
     OnResult();
@@ -67,14 +68,14 @@ void Login_Platform::OnLogin(int) { OnResult(); }
 void Login_Platform::OnGuestLogin() { OnResult(); }
 
 void Login_Platform::OnAgreeTerms() {
-    Engine::Debug::LogError("##Login_Platform OnAgreeTerms!!! enter");
+    Engine::Debug::Log("##Login_Platform OnAgreeTerms!!! enter");
     OnResult();
 }
 
 service::ILogin& Login_Platform::loginKit() const { return ServiceKit::getLogin(); }
 
 void Login_Platform::OnResult() {
-    Engine::Debug::LogError("##Login_Platform OnResult!!! enter");
+    Engine::Debug::Log("##Login_Platform OnResult!!! enter");
     if (GameSetting::GetSetting_Bool(SettingType::FirstStart)) GameSetting::UpdateSetting(SettingType::FirstStart, false);
     scene().OnMove(LoginSequence::SERVICE);
 }
