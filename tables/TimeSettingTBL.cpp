@@ -1,7 +1,6 @@
 #include "tables/TimeSettingTBL.h"
 
 #include "base/Format.h"
-#include "base/TableLoad.h"
 #include "tables/TableUtil.h"
 #include "tables/WeightedDraw.h"
 
@@ -17,23 +16,15 @@ void TimeSettingTBL::Destroy() {
 bool TimeSettingTBL::LoadData(std::string_view path, std::string_view file) {
     TableReader reader;
     if (!reader.Open(path, file)) return false;
-    probMax_ = 0;
-    return ReadOpenTableRows(
-        reader, TablePolicy{},
-        [&](const TableRow& row) {
-            TimeSettingData data;
-            data.TID = row.Int(0);
-            data.timeType = ConvertTimeType(data.TID);
-            data.prob = row.Int(1);
-            data.timeActive = row.Flag(2);
-            data.nameTID = row.Int(3);
-            const int id = data.TID;
-            const int prob = data.prob;
-            AddUniqueRow(dicData, id, std::move(data), row);
-            listData.push_back(&dicData.find(id)->second);
-            probMax_ = AddWeight(probMax_, prob);
-        },
-        [] {});
+    return LoadWeightedRows(reader, dicData, listData, probMax_, [this](const TableRow& row) {
+        TimeSettingData data;
+        data.TID = row.Int(0);
+        data.timeType = ConvertTimeType(data.TID);
+        data.prob = row.Int(1);
+        data.timeActive = row.Flag(2);
+        data.nameTID = row.Int(3);
+        return data;
+    });
 }
 
 TimeType TimeSettingTBL::ConvertTimeType(int value) const {

@@ -1,7 +1,6 @@
 #include "tables/WeatherSettingTBL.h"
 
 #include "base/Format.h"
-#include "base/TableLoad.h"
 #include "tables/TableUtil.h"
 #include "tables/WeightedDraw.h"
 
@@ -17,26 +16,18 @@ void WeatherSettingTBL::Destroy() {
 bool WeatherSettingTBL::LoadData(std::string_view path, std::string_view file) {
     TableReader reader;
     if (!reader.Open(path, file)) return false;
-    probMax_ = 0;
-    return ReadOpenTableRows(
-        reader, TablePolicy{},
-        [&](const TableRow& row) {
-            WeatherSettingData data;
-            data.TID = row.Int(0);
-            data.weatherType = ConvertWeatherType(data.TID);
-            data.prob = row.Int(1);
-            data.temp_Min = row.Int(2);
-            data.temp_Max = row.Int(3);
-            data.weatherActive = row.Flag(4);
-            data.weatherIcon = row.Text(5);
-            data.nameTID = row.Int(6);
-            const int id = data.TID;
-            const int prob = data.prob;
-            AddUniqueRow(dicData, id, std::move(data), row);
-            listData.push_back(&dicData.find(id)->second);
-            probMax_ = AddWeight(probMax_, prob);
-        },
-        [] {});
+    return LoadWeightedRows(reader, dicData, listData, probMax_, [this](const TableRow& row) {
+        WeatherSettingData data;
+        data.TID = row.Int(0);
+        data.weatherType = ConvertWeatherType(data.TID);
+        data.prob = row.Int(1);
+        data.temp_Min = row.Int(2);
+        data.temp_Max = row.Int(3);
+        data.weatherActive = row.Flag(4);
+        data.weatherIcon = row.Text(5);
+        data.nameTID = row.Int(6);
+        return data;
+    });
 }
 
 WeatherType WeatherSettingTBL::ConvertWeatherType(int value) const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/OrderedMap.h"
+#include "base/TableLoad.h"
 #include "engine/math/Random.h"
+#include "tables/TableUtil.h"
 
 #include <cstdint>
 #include <limits>
@@ -27,4 +30,24 @@ inline int AddWeight(int total, int prob) {
     if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(sum);
+}
+
+// The shared load of the weighted setting tables: each row read by readRow into the dictionary
+// (keyed by TID, a repeat kept first and logged), the draw list in file order and the weights'
+// total, restarted for this load.
+template <class Row, class ReadRow>
+bool LoadWeightedRows(TableReader& reader, OrderedMap<int, Row>& dicData, std::vector<const Row*>& listData,
+                      int& probMax, ReadRow readRow) {
+    probMax = 0;
+    return ReadOpenTableRows(
+        reader, TablePolicy{},
+        [&](const TableRow& row) {
+            Row data = readRow(row);
+            const int id = data.TID;
+            const int prob = data.prob;
+            AddUniqueRow(dicData, id, std::move(data), row);
+            listData.push_back(&dicData.find(id)->second);
+            probMax = AddWeight(probMax, prob);
+        },
+        [] {});
 }
