@@ -32,26 +32,6 @@ std::string Lower(std::string_view text) {
 
 }  // namespace
 
-void KsSDK::javaCall(std::string_view className, std::string_view method, const JavaArgs* args) {
-    JavaCallForms::javaCall(className, method, args);
-}
-
-void KsSDK::javaCallStatic(std::string_view className, std::string_view method, const JavaArgs* args) {
-    JavaCallForms::javaCallStatic(className, method, args);
-}
-
-std::string KsSDK::javaCallStaticRet(std::string_view className, std::string_view method, const JavaArgs* args) {
-    return JavaCallForms::javaCallStaticRet(className, method, args);
-}
-
-bool KsSDK::javaCallStaticRetBool(std::string_view className, std::string_view method, const JavaArgs* args) {
-    return JavaCallForms::javaCallStaticRetBool(className, method, args);
-}
-
-int KsSDK::javaCallStaticRetInt(std::string_view className, std::string_view method, const JavaArgs* args) {
-    return JavaCallForms::javaCallStaticRetInt(className, method, args);
-}
-
 void KsSDK::Static(std::string_view method, const JavaArgs& args) { javaCallStatic(PluginClass, method, &args); }
 
 void KsSDK::Static(std::string_view method) { javaCallStatic(PluginClass, method); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boot/sdk/KsUser.h"
+#include "boot/sdk/JavaCallForms.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/platform/JavaBridge.h"
 
@@ -13,23 +14,13 @@ namespace Vesk::Platform {
 // The bridge to the platform SDK's Java plugin: one operation per SDK feature, each packing its
 // arguments and calling the plugin method of the same purpose. Asynchronous outcomes come back
 // through the "KsListener" object. Used through its static members; main thread only.
-class KsSDK : public Engine::MonoBehaviour {
+// The call forms (javaCall … javaCallStaticRetInt) come from JavaCallForms.
+class KsSDK : public Engine::MonoBehaviour, public JavaCallForms {
 public:
     static constexpr std::string_view PluginClass = "com.kssdk.JavaPlugin";
     static constexpr std::string_view ListenerName = "KsListener";
     static inline bool isGooglePlayBuild = false;
     static inline const std::string mainActivity{Engine::InProcessSdk::PlayerClass};
-
-    // The call forms, aimed at any class.
-    static void javaCall(std::string_view className, std::string_view method, const Engine::JavaArgs* args = nullptr);
-    static void javaCallStatic(std::string_view className, std::string_view method,
-                               const Engine::JavaArgs* args = nullptr);
-    static std::string javaCallStaticRet(std::string_view className, std::string_view method,
-                                         const Engine::JavaArgs* args = nullptr);
-    static bool javaCallStaticRetBool(std::string_view className, std::string_view method,
-                                      const Engine::JavaArgs* args = nullptr);
-    static int javaCallStaticRetInt(std::string_view className, std::string_view method,
-                                    const Engine::JavaArgs* args = nullptr);
 
     // The service-mode text in any case: "alpha" -1, "beta" 0, "real" 1, anything else -1.
     static int ServiceModeNumber(std::string_view text);

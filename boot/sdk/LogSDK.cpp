@@ -21,28 +21,6 @@ void Static(std::string_view method, const Engine::JavaArgs& args) {
 
 }  // namespace
 
-void LogSDK::javaCall(std::string_view className, std::string_view method, const Engine::JavaArgs* args) {
-    JavaCallForms::javaCall(className, method, args);
-}
-
-void LogSDK::javaCallStatic(std::string_view className, std::string_view method, const Engine::JavaArgs* args) {
-    JavaCallForms::javaCallStatic(className, method, args);
-}
-
-std::string LogSDK::javaCallStaticRet(std::string_view className, std::string_view method,
-                                      const Engine::JavaArgs* args) {
-    return JavaCallForms::javaCallStaticRet(className, method, args);
-}
-
-bool LogSDK::javaCallStaticRetBool(std::string_view className, std::string_view method,
-                                   const Engine::JavaArgs* args) {
-    return JavaCallForms::javaCallStaticRetBool(className, method, args);
-}
-
-int LogSDK::javaCallStaticRetInt(std::string_view className, std::string_view method, const Engine::JavaArgs* args) {
-    return JavaCallForms::javaCallStaticRetInt(className, method, args);
-}
-
 void LogSDK::AddLogSDKComponent(Engine::GameObject* target) {
     if (!target || log) return;
     log = target->AddComponent<LogSDK>();

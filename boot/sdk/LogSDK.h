@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boot/sdk/JavaCallForms.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/platform/JavaBridge.h"
@@ -16,7 +17,8 @@ namespace Vesk::Platform::Log {
 // The bridge to the play-log plugin, which records logins, activity and play time under a
 // build identifier. Only the component registered by AddLogSDKComponent reacts to focus and
 // pause. Main thread only.
-class LogSDK : public Engine::MonoBehaviour {
+// The call forms (javaCall … javaCallStaticRetInt) come from JavaCallForms.
+class LogSDK : public Engine::MonoBehaviour, public JavaCallForms {
 public:
     enum class ELogServiceMode : int { ELogServiceModeAlpha = -1, ELogServiceModeBeta = 0, ELogServiceModeReal = 1 };
 
@@ -24,16 +26,6 @@ public:
     static constexpr std::string_view BuildID = "zorb3";
     static inline const std::string mainActivity{Engine::InProcessSdk::PlayerClass};
     static inline Engine::Ref<LogSDK> log;
-
-    static void javaCall(std::string_view className, std::string_view method, const Engine::JavaArgs* args = nullptr);
-    static void javaCallStatic(std::string_view className, std::string_view method,
-                               const Engine::JavaArgs* args = nullptr);
-    static std::string javaCallStaticRet(std::string_view className, std::string_view method,
-                                         const Engine::JavaArgs* args = nullptr);
-    static bool javaCallStaticRetBool(std::string_view className, std::string_view method,
-                                      const Engine::JavaArgs* args = nullptr);
-    static int javaCallStaticRetInt(std::string_view className, std::string_view method,
-                                    const Engine::JavaArgs* args = nullptr);
 
     // Puts the one registered component on the object; nothing without an object or once registered.
     static void AddLogSDKComponent(Engine::GameObject* target);
