@@ -47,20 +47,25 @@ std::string_view PacketErrorStringTBL::GetString(std::string_view packetName, in
 bool PacketErrorStringTBL::LoadData(std::string_view path, std::string_view file) {
     TableReader reader;
     if (!reader.Open(path, file)) return false;
+    // A packet's rows usually stand together: the last list is reused without a lookup.
+    PacketErrorStringDataList* last = nullptr;
     while (auto row = reader.NextRow()) {
         PacketErrorStringData data;
         data.packetName = row->Text(0);
         data.errorNo = row->Int(1);
-        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::KOR)] = CleanStringCell(row->Text(2));
-        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::CHI)] = CleanStringCell(row->Text(3));
+        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::KOR)] = CleanStringCell(row->View(2));
+        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::CHI)] = CleanStringCell(row->View(3));
 
         const int errorNo = data.errorNo;
-        auto [list, made] = dicData_.try_emplace(data.packetName);
-        if (made) list->second.packetName = data.packetName;
+        if (!last || last->packetName != data.packetName) {
+            auto [list, made] = dicData_.try_emplace(data.packetName);
+            if (made) list->second.packetName = data.packetName;
+            last = &list->second;
+        }
         // A repeated number keeps the first text.
-        if (!list->second.dicData.try_emplace(errorNo, std::move(data)).second) {
+        if (!last->dicData.try_emplace(errorNo, std::move(data)).second) {
             Engine::Debug::LogWarning(Text::Format("[TBL] PacketErrorString : data({0},{1}) is not exists!",
-                                                   "PacketErrorStringDataList", list->second.packetName));
+                                                   "PacketErrorStringDataList", last->packetName));
         }
     }
     reader.Close();

@@ -11,9 +11,34 @@ std::string_view StringData::GetString(GameSetting::LANGUAGE language) const {
     return *szString[slot];
 }
 
+// One pass: the two patterns share no byte, so replacing both at once reads as the two
+// replacements in turn, and a cell without either is copied once.
 std::optional<std::string> CleanStringCell(std::string_view cell) {
     if (cell.empty()) return std::nullopt;
-    return Text::Replace(Text::Replace(cell, "\\n", "\n"), "\xEF\xBC\x8C", ", ");
+    constexpr std::string_view FullWidthComma = "\xEF\xBC\x8C";
+    constexpr auto npos = std::string_view::npos;
+    std::string out;
+    out.reserve(cell.size());
+    std::size_t done = 0;
+    std::size_t backslash = cell.find('\\');
+    std::size_t comma = cell.find(FullWidthComma);
+    while (backslash != npos || comma != npos) {
+        if (backslash < comma) {
+            if (cell.substr(backslash, 2) == "\\n") {
+                out.append(cell, done, backslash - done).push_back('\n');
+                done = backslash + 2;
+                backslash = cell.find('\\', done);
+            } else {
+                backslash = cell.find('\\', backslash + 1);
+            }
+        } else {
+            out.append(cell, done, comma - done).append(", ");
+            done = comma + FullWidthComma.size();
+            comma = cell.find(FullWidthComma, done);
+        }
+    }
+    out.append(cell, done);
+    return out;
 }
 
 void LogDuplicateStringKey(int key) {

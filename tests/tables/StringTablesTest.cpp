@@ -71,6 +71,8 @@ TEST(StringCell, EmptyCellsStayUnsetAndEscapesAreCleaned) {
         {"\\n\xEF\xBC\x8C", "\n, "},
         {"a\\\\nb", "a\\\nb"},  // only the backslash right before the n is taken
         {"\\N stays", "\\N stays"},
+        {"ends in \\", "ends in \\"},
+        {"cut \xEF\xBC", "cut \xEF\xBC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
