@@ -4,6 +4,7 @@
 #include "engine/log/Debug.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
@@ -200,8 +201,8 @@ TEST_F(PlayerDetailBoxTest, TheJokerButtonChecksJokersThenTheTopStepThenTheCopie
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.jokers << " " << c.step << " " << c.copies);
-        ToastUI::main = nullptr;
         ChangeJokerBoxUI::Close();
+        if (ToastUI::main) ToastUI::main->SetActive(false);
         ItemManager::Inst().SetCount(joker, c.jokers);
         auto card = CardOfKind(NormalKind);
         card->SetPlayerEnchant(c.step);
