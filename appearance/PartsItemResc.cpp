@@ -7,7 +7,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "club/roster/TeamInfo.h"
-#include "core/AsyncAsset.h"
+#include "base/IAsyncAsset.h"
 #include "core/Resource.h"
 #include "engine/log/Debug.h"
 
@@ -64,7 +64,7 @@ void PartsItemResc::Load(const ISources* source, int loadCount) {
     }
 }
 
-void PartsItemResc::LoadAsync(const ISources* source, AsyncAsset& loader,
+void PartsItemResc::LoadAsync(const ISources* source, IAsyncAsset& loader,
                               const AsyncAssetData::dgOnAsyncLoadResult& onResult, int loadCount) {
     if (!Follow(source)) return;
     loader.Reset();
@@ -77,7 +77,7 @@ void PartsItemResc::LoadAsync(const ISources* source, AsyncAsset& loader,
     loader.StartAsyncLoad();
 }
 
-void PartsItemResc::Request(AsyncAsset& loader, std::string path, std::string file, int assetType,
+void PartsItemResc::Request(IAsyncAsset& loader, std::string path, std::string file, int assetType,
                             const AsyncAssetData::dgOnAsyncLoadResult& onResult) {
     if (!IsSafeAssetKey(path, file)) {
         Vesk::Log::Error(Tag, "resource load failed! : {0}, {1}", path, file);
@@ -86,7 +86,7 @@ void PartsItemResc::Request(AsyncAsset& loader, std::string path, std::string fi
     loader.RequestAssetType(++_asyncLoadIndex, std::move(path), std::move(file), assetType, onResult);
 }
 
-void PartsItemResc::LoadPartsPrefabRescAsync(int partTID, AsyncAsset& loader,
+void PartsItemResc::LoadPartsPrefabRescAsync(int partTID, IAsyncAsset& loader,
                                              const AsyncAssetData::dgOnAsyncLoadResult& onResult) {
     const PartsPrefeb* row = PartsPrefebTBL::GetData(partTID);
     if (!row) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class AsyncAsset;
+class IAsyncAsset;
 
 // Loads the part items of one source a few at a time, remembering how far it got; another source
 // starts from its first TID. Match loads run synchronously, viewer screens asynchronously.
@@ -30,9 +30,9 @@ public:
     PartsItemResc() = default;
 
     void Load(const ISources* source, int loadCount);
-    void LoadAsync(const ISources* source, AsyncAsset& loader, const AsyncAssetData::dgOnAsyncLoadResult& onResult,
+    void LoadAsync(const ISources* source, IAsyncAsset& loader, const AsyncAssetData::dgOnAsyncLoadResult& onResult,
                    int loadCount);
-    void LoadPartsPrefabRescAsync(int partTID, AsyncAsset& loader, const AsyncAssetData::dgOnAsyncLoadResult& onResult);
+    void LoadPartsPrefabRescAsync(int partTID, IAsyncAsset& loader, const AsyncAssetData::dgOnAsyncLoadResult& onResult);
 
     // A handler for LoadAsync: each loaded asset into the cache of its request's type, under its name.
     static void StoreLoaded(AsyncAssetData& data);
@@ -43,7 +43,7 @@ public:
 private:
     // True when the source is one to walk; switching sources starts again at its first TID.
     bool Follow(const ISources* source);
-    void Request(AsyncAsset& loader, std::string path, std::string file, int assetType,
+    void Request(IAsyncAsset& loader, std::string path, std::string file, int assetType,
                  const AsyncAssetData::dgOnAsyncLoadResult& onResult);
 
     const ISources* _loadSrc = nullptr;

@@ -2,9 +2,9 @@
 
 #include "base/IScene.h"
 #include "boot/LoginSequence.h"
-#include "core/IState.h"
+#include "base/IState.h"
 #include "core/SceneProtocol.h"
-#include "core/TStateManager.h"
+#include "base/TStateManager.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/object/Ref.h"
 #include "net/NetworkTypes.h"

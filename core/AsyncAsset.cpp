@@ -3,6 +3,10 @@
 #include "core/AssetLoader.h"
 #include "engine/log/Debug.h"
 
+AsyncAssetMaker AsyncAsset::Maker() {
+    return [](Engine::MonoBehaviour& host) -> std::unique_ptr<IAsyncAsset> { return std::make_unique<AsyncAsset>(&host); };
+}
+
 void AsyncAsset::RequestAsset(int index, std::string path, std::string file,
                               AsyncAssetData::dgOnAsyncLoadResult onResult) {
     loadAssets_.push_back(std::make_shared<AsyncAssetData>(index, std::move(path), std::move(file), std::move(onResult)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/AsyncAssetData.h"
+#include "base/IAsyncAsset.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/object/Ref.h"
 
@@ -12,19 +13,21 @@
 // Reset when reused, request each asset, StartAsyncLoad; each request's callback fires as its
 // load ends, and IsDone tells when all have answered. If the host dies its tasks stop and the
 // batch never becomes done.
-class AsyncAsset {
+class AsyncAsset : public IAsyncAsset {
 public:
     explicit AsyncAsset(Engine::MonoBehaviour* host) : mono(host) {}
+    // What screens are handed to make their batches.
+    static AsyncAssetMaker Maker();
 
-    void RequestAsset(int index, std::string path, std::string file, AsyncAssetData::dgOnAsyncLoadResult onResult);
+    void RequestAsset(int index, std::string path, std::string file, AsyncAssetData::dgOnAsyncLoadResult onResult) override;
     void RequestAssetType(int index, std::string path, std::string file, int assetType,
-                          AsyncAssetData::dgOnAsyncLoadResult onResult);
+                          AsyncAssetData::dgOnAsyncLoadResult onResult) override;
     // Starts one load per request, in request order; they run side by side.
-    void StartAsyncLoad();
-    bool IsDone() const { return counts_->requestCount == counts_->responseCount; }
+    void StartAsyncLoad() override;
+    bool IsDone() const override { return counts_->requestCount == counts_->responseCount; }
     // The first request with that index, or null.
-    std::shared_ptr<AsyncAssetData> FindAsset(int index) const;
-    void Reset();
+    std::shared_ptr<AsyncAssetData> FindAsset(int index) const override;
+    void Reset() override;
 
     int requestCount() const { return counts_->requestCount; }
     int responseCount() const { return counts_->responseCount; }

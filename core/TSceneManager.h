@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/IState.h"
-#include "core/TStateManager.h"
+#include "base/IState.h"
+#include "base/TStateManager.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,5 +1,5 @@
 #include "core/TSceneManager.h"
-#include "core/TStateManager.h"
+#include "base/TStateManager.h"
 
 #include "engine/log/Exception.h"
 

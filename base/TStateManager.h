@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IState.h"
+#include "base/IState.h"
 #include "engine/log/Exception.h"
 
 #include <algorithm>

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "club/roster/PlayerDetailInfo.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "ui/player/PlayerDetailPage.h"
+
+class PlayerDetailRecordGroupUI;
+
+namespace Engine {
+class ScrollRect;
+}
+namespace Unit {
+class UnitPlayerUI;
+}
+
+// The info page of the player detail box: the card's summary, the pitcher's or the batter's
+// group and the card's record panel, made from its template under the group's root.
+class PlayerDetailInfoGroupUI : public PlayerDetailPage {
+public:
+    void Refresh(const PlayerDetail::PlayerInfo& info) override;
+    void Apply(const PlayerDetail::DetailInfo& info);
+
+    Engine::Ref<Unit::UnitPlayerUI> playerBaseUI;
+    Engine::Ref<Engine::ScrollRect> scroll;
+    Engine::Ref<Engine::GameObject> goPitcherGroup;
+    Engine::Ref<Engine::GameObject> goBatterGroup;
+    Engine::Ref<Engine::GameObject> recordPrefab;
+    Engine::Ref<Engine::GameObject> rootPitcher;
+    Engine::Ref<Engine::GameObject> rootBatter;
+    Engine::Ref<PlayerDetailRecordGroupUI> recordUI;
+    PlayerDetail::DetailInfo detailInfo;
+};
