@@ -20,6 +20,7 @@ void Answer(const SiteEntry* entry, httplib::Response& response) {
         return;
     }
     if (entry->file.empty()) {
+        response.status = entry->status;
         response.set_content(entry->body, entry->contentType);
         return;
     }

@@ -8,9 +8,11 @@
 #include "devserver/Store.h"
 #include "devserver/TcpServer.h"
 #include "engine/log/Exception.h"
+#include "net/PROTOCOL_TYPE.h"
 
 #include <asio.hpp>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -30,7 +32,7 @@ struct LocalServer::Running {
     explicit Running(LocalServerOptions& options)
         : store(options.data / DatabaseName),
           tables(options.tables.empty() ? options.files.parent_path() / "bundles" / "tbl" : options.tables),
-          gameHandlers(BuildHandlers(options)),
+          gameHandlers(WithForcedLogin(BuildHandlers(options))),
           game(io, {Net::SERVER_TYPE::GSERVER, gameHandlers, store}, options.listen, options.gamePort),
           match(io, {Net::SERVER_TYPE::ASERVER, options.matchHandlers, store}, options.listen, options.matchPort),
           site(BuildSite(options, game.port()), options.listen, options.httpPort),
@@ -55,6 +57,18 @@ struct LocalServer::Running {
         return handlers;
     }
 
+    // A forced login code answers before the game server's own login handler.
+    HandlerRegistry WithForcedLogin(HandlerRegistry handlers) {
+        const auto number = static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_ACCOUNT_LOGIN);
+        const Handler* login = handlers.Find(number);
+        Handler inner = login ? *login : Handler{};
+        handlers.Add(number, [this, inner](HandlerCall& call) {
+            if (const int code = forcedLoginCode.load(); code != 0) return call.Fail(code);
+            if (inner) inner(call);
+        });
+        return handlers;
+    }
+
     static SiteTable BuildSite(const LocalServerOptions& options, int gamePort) {
         SiteSource source;
         source.files = options.files;
@@ -70,6 +84,7 @@ struct LocalServer::Running {
         return std::move(*table);
     }
 
+    std::atomic<int> forcedLoginCode{0};
     Store store;
     ServerTables tables;
     HandlerRegistry gameHandlers;
@@ -97,6 +112,20 @@ void LocalServer::Configure(SiteConfig site) {
     options_.site = std::move(site);
     running_->site.Replace(Running::BuildSite(options_, running_->game.port()));
 }
+
+void LocalServer::ReplaceBundle(const std::string& bundleName, std::string bytes, bool listNewDigest) {
+    BundleChange& change = options_.site.bundles[bundleName];
+    change.bytes = std::move(bytes);
+    change.listNewDigest = listNewDigest;
+    running_->site.Replace(Running::BuildSite(options_, running_->game.port()));
+}
+
+void LocalServer::FailBundle(const std::string& bundleName, int status) {
+    options_.site.bundles[bundleName].status = status;
+    running_->site.Replace(Running::BuildSite(options_, running_->game.port()));
+}
+
+void LocalServer::ForceLoginCode(int code) { running_->forcedLoginCode = code == 4 ? 0 : code; }
 
 std::vector<std::string> LocalServer::requests() const { return running_->site.requests(); }
 

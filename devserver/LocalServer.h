@@ -60,6 +60,14 @@ public:
     // whitelist, file names, files that answer 404, an empty body or bad JSON). Throws
     // Engine::Exception when the content cannot be read.
     void Configure(SiteConfig site);
+    // Test API, bundles: the bundle answers with these bytes from now on, listed with their own
+    // digest and size (a changed bundle) or, with listNewDigest false, under the packed ones.
+    void ReplaceBundle(const std::string& bundleName, std::string bytes, bool listNewDigest = true);
+    // The bundle answers this HTTP status from now on.
+    void FailBundle(const std::string& bundleName, int status);
+    // Test API, login: every login answers this refusal code (1 to 255 but 4; 0 ends forcing).
+    void ForceLoginCode(int code);
+
     // The HTTP paths asked for since the start or the last ClearRequests.
     std::vector<std::string> requests() const;
     void ClearRequests();

@@ -1,6 +1,7 @@
 #include "devserver/SiteTable.h"
 
 #include "core/ABUtil.h"
+#include "engine/asset/Md5.h"
 #include "engine/log/Debug.h"
 
 #include <nlohmann/json.hpp>
@@ -123,7 +124,7 @@ void SiteTable::Publish(const SiteSource& source, ConfigFile file, const std::st
 
 bool SiteTable::AddPatchList(const SiteSource& source) {
     const std::filesystem::path listPath = source.content / "patch.json";
-    const auto list = ReadJson(listPath);
+    auto list = ReadJson(listPath);
     if (!list) return false;
     const auto data = list->find("patchData");
     if (data == list->end() || !data->is_array()) {
@@ -131,7 +132,10 @@ bool SiteTable::AddPatchList(const SiteSource& source) {
         return false;
     }
     const std::string folder = VersionFolder(source);
-    entries_[folder + "/patch.json"] = {listPath, {}, "application/json"};
+    const bool changed = !source.config.bundles.empty();
+    if (changed) ApplyBundleChanges(source, *data);
+    entries_[folder + "/patch.json"] =
+        changed ? SiteEntry{{}, list->dump(), "application/json"} : SiteEntry{listPath, {}, "application/json"};
     for (const nlohmann::json& entry : *data) {
         const std::string dir = entry.is_object() ? entry.value("dir", std::string()) : std::string();
         const std::string name = entry.is_object() ? entry.value("bundleName", std::string()) : std::string();
@@ -141,9 +145,24 @@ bool SiteTable::AddPatchList(const SiteSource& source) {
             Engine::Debug::LogError("[DevServer] patch.json entry skipped, not a plain dir and name: " + entry.dump());
             continue;
         }
-        entries_[folder + "/" + dir + "/" + name + ".g"] = {source.content / dir / (name + ".g"), {}, "application/octet-stream"};
+        SiteEntry published{source.content / dir / (name + ".g"), {}, "application/octet-stream"};
+        if (const auto change = source.config.bundles.find(name); change != source.config.bundles.end()) {
+            if (change->second.bytes) published = {{}, *change->second.bytes, "application/octet-stream"};
+            if (change->second.status) published = {{}, "bundle failed on purpose", "text/plain", change->second.status};
+        }
+        entries_[folder + "/" + dir + "/" + name + ".g"] = std::move(published);
     }
     return true;
+}
+
+void SiteTable::ApplyBundleChanges(const SiteSource& source, nlohmann::json& data) {
+    for (nlohmann::json& entry : data) {
+        if (!entry.is_object()) continue;
+        const auto change = source.config.bundles.find(entry.value("bundleName", std::string()));
+        if (change == source.config.bundles.end() || !change->second.bytes || !change->second.listNewDigest) continue;
+        entry["hash1"] = Engine::Md5::Hex(*change->second.bytes);
+        entry["bytes"] = change->second.bytes->size();
+    }
 }
 
 }  // namespace DevServer

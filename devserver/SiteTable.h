@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -14,6 +16,14 @@ enum class ConfigFile { Common, WhiteList, Market, Maintance, ServerList };
 // How a file answers instead of its content, for the client's failure paths.
 enum class FileFault { None, NotFound, EmptyBody, BadJson };
 
+// How one bundle answers instead of its packed file (tests): other bytes, listed with their own
+// digest and size (a changed bundle) or under the old ones (a damaged one), or an HTTP error.
+struct BundleChange {
+    std::optional<std::string> bytes;
+    bool listNewDigest = true;
+    int status = 0;  // 0: served; otherwise the HTTP status answered
+};
+
 // A run's changes to the published configuration (tests): a value that is set replaces the one
 // of config.json. A file name that is not one plain segment is still written into the common
 // configuration, but no file is published under it.
@@ -26,6 +36,7 @@ struct SiteConfig {
     std::optional<std::string> marketJsonName;
     std::optional<std::string> maintanceJsonName;
     std::map<ConfigFile, FileFault> faults;
+    std::map<std::string, BundleChange> bundles;  // by bundleName
 };
 
 // Where the published files come from and what the paths hold.
@@ -45,6 +56,7 @@ struct SiteEntry {
     std::filesystem::path file;
     std::string body;
     std::string contentType = "application/json";
+    int status = 200;
 };
 
 // Every path the bundle server answers, fixed at start from the configuration and the patch
@@ -66,6 +78,8 @@ private:
     // Publishes the entry at the path as the run's fault for that file asks.
     void Publish(const SiteSource& source, ConfigFile file, const std::string& path, SiteEntry entry);
     bool AddPatchList(const SiteSource& source);
+    // The listed digest and size of every changed bundle that is listed under its new bytes.
+    static void ApplyBundleChanges(const SiteSource& source, nlohmann::json& data);
 
     std::map<std::string, SiteEntry> entries_;
 };
