@@ -1,12 +1,17 @@
 #include "boot/LoginScene.h"
 
+#include "base/BreakType.h"
 #include "base/Config.h"
 #include "base/Format.h"
 #include "boot/ConfigFiles.h"
 #include "boot/LoginSceneUI.h"
+#include "boot/LoginConnect.h"
+#include "boot/LoginPatchSteps.h"
 #include "boot/LoginSteps.h"
+#include "boot/TeamCreateScene.h"
 #include "boot/Request.h"
 #include "boot/ServiceKit.h"
+#include "core/AppBreak.h"
 #include "core/AppCrash.h"
 #include "core/AppData.h"
 #include "core/AppMaster.h"
@@ -16,9 +21,13 @@
 #include "core/Utility.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/DateTime.h"
 #include "engine/scene/SceneManager.h"
+#include "net/GProtocol.h"
 #include "net/GServer.h"
 #include "net/NetworkManager.h"
+#include "net/Packet.h"
+#include "net/PacketRead.h"
 #include "net/PacketChecker.h"
 #include "ui/framework/MainUI.h"
 #include "ui/message/MessageBoxUI.h"
@@ -41,7 +50,8 @@ const MessageBoxUI::OnMessage& ErrorAnswer() {
 
 LoginSceneProtocol::LoginSceneProtocol(const LoginSceneServices& services)
     : SceneProtocol<LoginScene>("[PROTOCOL] Login scene object failed!", services.globalRecv),
-      pushLog_(services.pushLog) {}
+      pushLog_(services.pushLog),
+      accountId_(services.accountId) {}
 
 void LoginSceneProtocol::OnRecvMessage(Net::PROTOCOL_TYPE type, Net::PacketRead& reader) {
     const std::string line = Text::Format("[ Login ] RECV Packet >> {0} !!", EnumName(type));
@@ -52,22 +62,97 @@ void LoginSceneProtocol::OnRecvMessage(Net::PROTOCOL_TYPE type, Net::PacketRead&
         Engine::Debug::LogError("[Login] KsSDK.PushLog is not bound: the received message is not in the SDK log");
     }
     switch (type) {
-        case Net::PROTOCOL_TYPE::A_ACCOUNT_LOGIN:
-        case Net::PROTOCOL_TYPE::E_LOAD_GAMEDATA:
-        case Net::PROTOCOL_TYPE::E_LOAD_ITEMDATA:
-        case Net::PROTOCOL_TYPE::E_LOAD_BUFFDATA:
-        case Net::PROTOCOL_TYPE::E_LOAD_CARDDATA:
-            // The answers of the connect step, whose handlers come with that step.
-            Engine::Debug::LogError(Text::Format("[Login] no handler for the login answer {0} yet; dropped", EnumName(type)));
-            return;
-        default:
-            PassOn(type, reader);
+        case Net::PROTOCOL_TYPE::A_ACCOUNT_LOGIN: return OnRecv_A_ACCOUNT_LOGIN(reader);
+        case Net::PROTOCOL_TYPE::E_LOAD_GAMEDATA: return OnRecv_E_LOAD_GAMEDATA(reader);
+        case Net::PROTOCOL_TYPE::E_LOAD_ITEMDATA: return OnRecv_E_LOAD_ITEMDATA(reader);
+        case Net::PROTOCOL_TYPE::E_LOAD_BUFFDATA: return OnRecv_E_LOAD_BUFFDATA(reader);
+        case Net::PROTOCOL_TYPE::E_LOAD_CARDDATA: return OnRecv_E_LOAD_CARDDATA(reader);
+        default: PassOn(type, reader);
     }
+}
+
+void LoginSceneProtocol::OnSend_R_ACCOUNT_LOGIN() {
+    const service::IEnvironment& env = ServiceKit::getEnv();
+    Net::GProtocol::LoginFields login;
+    if (accountId_) {
+        login.userID = accountId_();
+    } else {
+        Engine::Debug::LogError("[Login] IAuth.UID is not bound: the login request carries no account");
+    }
+    login.version = env.VersionName();
+    login.market = static_cast<int>(env.MarketCode()) & 0xFF;
+    login.deviceName = env.DeviceName();
+    login.language = env.LanguageCode() & 0xFF;
+    login.pushOption = 0;
+    login.deviceTime = Engine::DateTime::Now().ToOADate();
+    Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(login);
+}
+
+namespace {
+
+// The break of each refusal of the login answer; codes above 4 are all an app error.
+BreakType LoginRefusal(int code) {
+    switch (code) {
+        case 1: return BreakType::Break_VersionUpdate;
+        case 2: return BreakType::Break_Maintaince;
+        case 3: return BreakType::Break_BlockUser;
+        default: return BreakType::Break_AppError;
+    }
+}
+
+}  // namespace
+
+void LoginSceneProtocol::OnRecv_A_ACCOUNT_LOGIN(Net::PacketRead& reader) {
+    const int code = Net::GProtocol::OnRecv_A_ACCOUNT_LOGIN(reader).server();
+    if (code != 0 && code != 4) {
+        AppBreak::UpdateBreakType(LoginRefusal(code));
+        return;
+    }
+    const std::int32_t userKey = reader.ReadInt32();
+    const std::string address = reader.ReadString();
+    const std::uint16_t port = reader.ReadUInt16();
+    const std::int32_t loginToken = reader.ReadInt32();
+    NetworkManager& net = NetworkManager::Inst();
+    net.UpdateAddress(Net::SERVER_TYPE::GSERVER, address, port);
+    net.UpdateTicket(Net::SERVER_TYPE::GSERVER, userKey, loginToken);
+    if (code == 4) {
+        if (LoginScene* owner = scene()) owner->OnTeamCreate();
+        return;
+    }
+    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_GAMEDATA);
+    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_ITEMDATA);
+    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_BUFFDATA);
+    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_CARDDATA);
+}
+
+void LoginSceneProtocol::OnRecv_E_LOAD_GAMEDATA(Net::PacketRead& reader) {
+    Net::GProtocol::OnRecv_E_LOAD_GAMEDATA(reader);
+    LoadLobbyAfterBulkLoads();
+}
+
+void LoginSceneProtocol::OnRecv_E_LOAD_ITEMDATA(Net::PacketRead& reader) {
+    Net::GProtocol::OnRecv_E_LOAD_ITEMDATA(reader);
+    LoadLobbyAfterBulkLoads();
+}
+
+void LoginSceneProtocol::OnRecv_E_LOAD_BUFFDATA(Net::PacketRead& reader) {
+    Net::GProtocol::OnRecv_E_LOAD_BUFFDATA(reader);
+    LoadLobbyAfterBulkLoads();
+}
+
+void LoginSceneProtocol::OnRecv_E_LOAD_CARDDATA(Net::PacketRead& reader) {
+    Net::GProtocol::OnRecv_E_LOAD_CARDDATA(reader);
+    LoadLobbyAfterBulkLoads();
+}
+
+void LoadLobbyAfterBulkLoads() {
+    if (Net::GServer::isLogin()) AppScene::Load(SceneType::LobbyScene, false);
 }
 
 LoginSceneProtocol* LoginSceneState::sceneProtocol() const { return owner_.sceneProtocol(); }
 
 void LoginScene::RegisterScene(LoginSceneServices services) {
+    TeamCreateScene::RegisterScene(services.globalRecv);
     Engine::SceneManager::RegisterScene(SceneName, [services = std::move(services)](Engine::Scene) {
         Make(Engine::GameObject::Create(SceneName), services);
     });
@@ -111,8 +196,13 @@ void LoginScene::Initialization() {
     steps_.push_back(std::make_unique<Login_Platform>(loginStateMgr, *this));
     steps_.push_back(std::make_unique<Login_Service>(loginStateMgr, *this));
     steps_.push_back(std::make_unique<Login_Maintance>(loginStateMgr, *this));
-    const LoginSequence order[] = {LoginSequence::INIT, LoginSequence::CONFIG, LoginSequence::PLATFORM,
-                                   LoginSequence::SERVICE, LoginSequence::MAINTANCE};
+    steps_.push_back(std::make_unique<Login_PatchAnalisys>(loginStateMgr, *this));
+    steps_.push_back(std::make_unique<Login_PatchDownLoad>(loginStateMgr, *this));
+    steps_.push_back(std::make_unique<Login_LoadResc>(loginStateMgr, *this));
+    steps_.push_back(std::make_unique<Login_Connect>(loginStateMgr, *this));
+    const LoginSequence order[] = {LoginSequence::INIT,           LoginSequence::CONFIG,         LoginSequence::PLATFORM,
+                                   LoginSequence::SERVICE,        LoginSequence::MAINTANCE,      LoginSequence::PATCH_ANALISYS,
+                                   LoginSequence::PATCH_DOWNLOAD, LoginSequence::LOADRESC,       LoginSequence::CONNECT};
     for (std::size_t i = 0; i < steps_.size(); ++i) loginStateMgr.Add(order[i], steps_[i].get());
 
     // The manager already stands on INIT (0): only a forced change enters it.
@@ -174,9 +264,7 @@ void LoginScene::OnTeamCreate() {
 
 void LoginScene::TeamCreate() { AppScene::Load(SceneType::TeamCreateScene, false); }
 
-void LoginScene::OnLobby() {
-    if (Net::GServer::isLogin()) AppScene::Load(SceneType::LobbyScene, false);
-}
+void LoginScene::OnLobby() { LoadLobbyAfterBulkLoads(); }
 
 void LoginScene::LoadFile(std::string remoteUri, std::string localPath, std::string formatName, Reader reader) {
     auto onResult = [this, formatName = std::move(formatName), reader = std::move(reader)](const www::Result& result) {

@@ -30,23 +30,35 @@ struct LoginSceneServices {
     std::function<std::string()> accountId;
     // KsSDK.PushLog: the platform SDK's log of received messages.
     std::function<void(const std::string& line)> pushLog;
-    // GlobalProtocol.OnRecvMessage: every message the login does not handle itself.
+    // GlobalProtocol.OnRecvMessage: every message the login and team creation do not handle.
     NetworkCallBack::OnRecvMessage globalRecv;
 
     // The services of the running client.
     static LoginSceneServices FromClient();
 };
 
-// The login's protocol: the login answers go to the connect step's handlers, the rest on.
+// The login's protocol: the login request, its answer and the four bulk loads; the rest on.
 class LoginSceneProtocol : public SceneProtocol<LoginScene> {
 public:
     explicit LoginSceneProtocol(const LoginSceneServices& services);
 
     void OnRecvMessage(Net::PROTOCOL_TYPE type, Net::PacketRead& reader) override;
 
+    // The account, version, market, device, language, push option 0 and the device's time.
+    void OnSend_R_ACCOUNT_LOGIN();
+    void OnRecv_A_ACCOUNT_LOGIN(Net::PacketRead& reader);
+    void OnRecv_E_LOAD_GAMEDATA(Net::PacketRead& reader);
+    void OnRecv_E_LOAD_ITEMDATA(Net::PacketRead& reader);
+    void OnRecv_E_LOAD_BUFFDATA(Net::PacketRead& reader);
+    void OnRecv_E_LOAD_CARDDATA(Net::PacketRead& reader);
+
 private:
     std::function<void(const std::string& line)> pushLog_;
+    std::function<std::string()> accountId_;
 };
+
+// The lobby once the fourth bulk load has been counted; shared by the login and team creation.
+void LoadLobbyAfterBulkLoads();
 
 // The base of the login steps: the scene's state manager and the scene, fixed at construction.
 class LoginSceneState : public IState {
@@ -75,7 +87,7 @@ public:
 
     static constexpr const char* SceneName = "LoginScene";
 
-    // The engine scene "LoginScene", built with these services.
+    // The engine scenes "LoginScene" and "TeamCreateScene", built with these services.
     static void RegisterScene(LoginSceneServices services);
     static LoginScene* Make(Engine::GameObject* go, LoginSceneServices services);
 
