@@ -169,11 +169,12 @@ TEST_F(LoginSceneTest, InServiceTheLoginRunsToPatchAnalysisAndTheBackKeyNeverLea
     EXPECT_TRUE(Config::isPatchMode());
 
     // PLATFORM, SERVICE and the entry into PATCH_ANALISYS within the frame of the answer.
-    ASSERT_EQ(label->texts.size(), 2u);
+    ASSERT_EQ(label->texts.size(), 3u);
     EXPECT_EQ(label->texts[0].first, String(999003));
     EXPECT_EQ(label->texts[1].first, String(999004));
-    EXPECT_EQ(label->texts[0].second, label->texts[1].second);
-    EXPECT_EQ(label->texts[1].second, Engine::Time::frameCount());
+    EXPECT_EQ(label->texts[2].first, String(999005));
+    EXPECT_EQ(label->texts[0].second, label->texts[2].second);
+    EXPECT_EQ(label->texts[2].second, Engine::Time::frameCount());
 
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(AppMaster::OnBack());
