@@ -152,7 +152,8 @@ Engine::Task Login_LoadResc::LoadBundle(int index, std::string bundleName) {
     fCurrent[static_cast<size_t>(index)] = 1.0f;
     Engine::Debug::Log(Text::Format("[Async LoadBundle Done] {0} : 100%", bundleName));
     auto bundle = request ? request->assetBundle : nullptr;
-    OnLoaded(bundle != nullptr, bundleName, std::move(bundle));
+    const bool ok = bundle != nullptr;
+    OnLoaded(ok, bundleName, std::move(bundle));
 }
 
 void Login_LoadResc::OnLoaded(bool ok, const std::string& bundleName, std::shared_ptr<Engine::AssetBundle> bundle) {
