@@ -12,9 +12,46 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <span>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace AB {
+
+namespace {
+
+// The whole file in one read into a buffer kept between calls: the analysis hashes every
+// bundle at every login, and per file only one open, one stat and the reads are paid.
+// Nothing when there is no regular file to read (the reason of a failed read is logged).
+std::optional<std::string> FileDigest(const std::filesystem::path& path) {
+    static thread_local std::vector<std::uint8_t> buffer;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    size_t done = 0;
+    if (ok) {
+        buffer.resize(static_cast<size_t>(info.st_size));
+        while (done < buffer.size()) {
+            const ssize_t got = ::read(fd, buffer.data() + done, buffer.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<size_t>(got);
+        }
+        // A file cut meanwhile is a read failure; one that grew gives a digest that differs.
+        ok = done == buffer.size();
+        if (!ok) Engine::Debug::LogError(Text::Format("[AB] cannot read the bundle file : {0}", path.string()));
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    return Engine::Md5::Hex(std::span<const std::uint8_t>(buffer.data(), buffer.size()));
+}
+
+}  // namespace
 
 void ABPatch::UpdateDownLoadList(const PatchData& entry) {
     if (!downLoadList) downLoadList.emplace();
@@ -81,23 +118,25 @@ bool ABPatch::WriteLocalList(const PatchJson& list) {
 bool ABPatch::Analyse() {
     if (!IsSafeList(remotePatchJson)) return false;
     bool localChanged = false;
+    // Every name was checked plain above, so it joins the folder as it stands.
+    const std::filesystem::path folder = ABConfig::localSavePath() / ABConfig::localSaveFolder;
     if (const auto* entries = remotePatchJson.GetList()) {
-        for (const PatchData& entry : *entries) localChanged |= CheckRemoteEntry(entry);
+        for (const PatchData& entry : *entries) localChanged |= CheckRemoteEntry(entry, folder / entry.bundleName);
     }
     if (localPatchJson) localChanged |= RemoveDropped();
     if (localChanged && localPatchJson) WriteLocalList(*localPatchJson);
     return true;
 }
 
-bool ABPatch::CheckRemoteEntry(const PatchData& entry) {
-    const auto path = ABUtil::LocalBundlePath(entry.bundleName);
+bool ABPatch::CheckRemoteEntry(const PatchData& entry, const std::filesystem::path& path) {
+    const std::optional<std::string> read = FileDigest(path);
     std::error_code ec;
-    if (!path || !std::filesystem::exists(*path, ec)) {
-        Engine::Debug::Log(Text::Format("#patch : UpdateDownLoadList : {0}", path ? path->string() : entry.bundleName));
+    if (!read && !std::filesystem::exists(path, ec)) {
+        Engine::Debug::Log(Text::Format("#patch : UpdateDownLoadList : {0}", path.string()));
         UpdateDownLoadList(entry);
         return false;
     }
-    const std::string digest = Engine::Md5::FileHex(*path).value_or(std::string());
+    const std::string digest = read.value_or(std::string());
     if (!SameDigest(digest, entry.hash1)) {
         Engine::Debug::Log(Text::Format("#patch : UpdateDownLoadList : {0} {1}", digest, entry.hash1));
         UpdateDownLoadList(entry);

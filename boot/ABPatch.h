@@ -54,7 +54,7 @@ public:
 
 private:
     // True when the local list gained the entry.
-    bool CheckRemoteEntry(const PatchData& entry);
+    bool CheckRemoteEntry(const PatchData& entry, const std::filesystem::path& path);
     // True when at least one name was removed from the local list.
     bool RemoveDropped();
 
