@@ -405,9 +405,10 @@ TEST_F(LoginAnswerTest, LoadRescLoadsOnlyTheListedBundlesAndNamesAMissingOne) {
         std::vector<std::string> listed;
         std::string error;  // empty: CONNECT follows
     };
-    const Case cases[] = {{{"texture_teambadge", "sample"}, ""}, {{"sample", "missing"}, "missing bundle Load error"}};
+    // An empty list has no last completion to start the finish: it finishes at once.
+    const Case cases[] = {{{"texture_teambadge", "sample"}, ""}, {{"sample", "missing"}, "missing bundle Load error"}, {{}, ""}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.listed.back());
+        SCOPED_TRACE(c.listed.size());
         LoginScene* scene = Waiting();
         ASSERT_NE(scene, nullptr);
         const Engine::Ref<LoginScene> alive(scene);
@@ -427,8 +428,8 @@ TEST_F(LoginAnswerTest, LoadRescLoadsOnlyTheListedBundlesAndNamesAMissingOne) {
         ASSERT_TRUE(alive);
         if (c.error.empty()) {
             EXPECT_EQ(scene->currentState(), LoginSequence::CONNECT);
-            EXPECT_EQ(step.loadCount, 2);
-            EXPECT_NE(AssetLoader::FindBundle("sample/x"), nullptr);
+            EXPECT_EQ(step.loadCount, static_cast<int>(c.listed.size()));
+            EXPECT_EQ(AssetLoader::FindBundle("sample/x") != nullptr, !c.listed.empty());
         } else {
             EXPECT_NE(BoxText().find(c.error), std::string::npos) << BoxText();
         }
