@@ -94,9 +94,17 @@ void Login_PatchDownLoad::OnAnswer(bool accepted) {
         AppScene::Load(SceneType::LoginScene, true);
         return;
     }
-    loader->onDone = [this] { OnComplete(); };
-    loader->onProgress = [this](float f) { OnProgress(f); };
-    loader->onError = [this](const std::string& text) { OnError(text); };
+    // The downloader outlives scenes: a login reloaded meanwhile takes none of its reports.
+    Engine::Ref<LoginScene> owner(&scene());
+    loader->onDone = [owner, this] {
+        if (owner) OnComplete();
+    };
+    loader->onProgress = [owner, this](float f) {
+        if (owner) OnProgress(f);
+    };
+    loader->onError = [owner, this](const std::string& text) {
+        if (owner) OnError(text);
+    };
     loader->StartDownLoad();
 }
 
