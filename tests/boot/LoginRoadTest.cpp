@@ -262,10 +262,11 @@ TEST_F(LoginRoadTest, DecliningTheSizeBoxLoadsTheLoginAgainAndAFailedBundleShows
     Engine::Application::RunFrames(1);
     RunToStop();
     ASSERT_TRUE(BoxOpen());
-    LoginScene* first = Scene();
+    const int first = Scene()->GetInstanceID();
     MessageBoxUI::main->OnCancel();
     Engine::Application::RunFrames(2);
-    EXPECT_NE(Scene(), first);
+    ASSERT_NE(Scene(), nullptr);
+    EXPECT_NE(Scene()->GetInstanceID(), first);
     EXPECT_EQ(loads.back(), SceneType::LoginScene);
 
     server->FailBundle("tbl", 503);
