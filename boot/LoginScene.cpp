@@ -119,10 +119,7 @@ void LoginSceneProtocol::OnRecv_A_ACCOUNT_LOGIN(Net::PacketRead& reader) {
         if (LoginScene* owner = scene()) owner->OnTeamCreate();
         return;
     }
-    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_GAMEDATA);
-    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_ITEMDATA);
-    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_BUFFDATA);
-    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_CARDDATA);
+    AwaitBulkLoads();
 }
 
 void LoginSceneProtocol::OnRecv_E_LOAD_GAMEDATA(Net::PacketRead& reader) {
@@ -143,6 +140,13 @@ void LoginSceneProtocol::OnRecv_E_LOAD_BUFFDATA(Net::PacketRead& reader) {
 void LoginSceneProtocol::OnRecv_E_LOAD_CARDDATA(Net::PacketRead& reader) {
     Net::GProtocol::OnRecv_E_LOAD_CARDDATA(reader);
     LoadLobbyAfterBulkLoads();
+}
+
+void AwaitBulkLoads() {
+    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_GAMEDATA);
+    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_ITEMDATA);
+    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_BUFFDATA);
+    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_CARDDATA);
 }
 
 void LoadLobbyAfterBulkLoads() {

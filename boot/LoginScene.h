@@ -57,7 +57,9 @@ private:
     std::function<std::string()> accountId_;
 };
 
-// The lobby once the fourth bulk load has been counted; shared by the login and team creation.
+// Shared by the login and team creation: the locks of the four bulk loads, which the lock
+// watchdog then watches, and the lobby once the fourth has been counted.
+void AwaitBulkLoads();
 void LoadLobbyAfterBulkLoads();
 
 // The base of the login steps: the scene's state manager and the scene, fixed at construction.

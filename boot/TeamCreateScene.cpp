@@ -7,7 +7,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "net/GProtocol.h"
-#include "net/Packet.h"
 #include "ui/framework/MainUI.h"
 #include "ui/overlay/ToastUI.h"
 
@@ -45,10 +44,7 @@ void TeamCreateSceneProtocol::OnRecv_A_ACCOUNT_CREATE(Net::PacketRead& reader) {
         return;
     }
     if (code != 0) return;
-    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_GAMEDATA);
-    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_ITEMDATA);
-    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_BUFFDATA);
-    Packet::Lock(Net::PROTOCOL_TYPE::E_LOAD_CARDDATA);
+    AwaitBulkLoads();
 }
 
 void TeamCreateSceneProtocol::OnSend_R_ACCOUNT_CREATE(std::int32_t teamGroupTID) {
