@@ -4,9 +4,12 @@
 
 #include <openssl/evp.h>
 
-#include <fstream>
+#include <cerrno>
 #include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -44,18 +47,29 @@ std::string Md5::Hex(std::string_view bytes) {
 }
 
 std::optional<Md5::Digest> Md5::ComputeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Plain descriptor reads: the patch check hashes many small bundles, where a stream's set-up
+    // cost more than the hashing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         Debug::LogError("MD5: cannot open " + path.string());
         return std::nullopt;
     }
+    thread_local std::vector<char> buffer(64 * 1024);
     DigestContext ctx;
-    std::vector<char> buffer(64 * 1024);
-    while (in) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        if (in.gcount() > 0) ctx.Update(buffer.data(), static_cast<size_t>(in.gcount()));
+    bool failed = false;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got > 0) {
+            ctx.Update(buffer.data(), static_cast<size_t>(got));
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            failed = true;
+            break;
+        }
     }
-    if (in.bad()) {
+    ::close(fd);
+    if (failed) {
         Debug::LogError("MD5: read failed for " + path.string());
         return std::nullopt;
     }
