@@ -94,10 +94,34 @@ bool SetInfo::IsEqualsPos(const PlayerBase& card) const {
 void SetInfo::Sort(SortType type, bool reverse) {
     if (type == SortType::None) {
         std::stable_sort(lstCustomPlayers.begin(), lstCustomPlayers.end(), Cards::Less(&Cards::CompareByCreateData));
+    } else if (type == SortType::Rating) {
+        SortByRating();
     } else if (auto it = dicSort.find(type); it != dicSort.end()) {
         std::stable_sort(lstCustomPlayers.begin(), lstCustomPlayers.end(), it->second.AsLess());
     }
     if (!reverse) std::reverse(lstCustomPlayers.begin(), lstCustomPlayers.end());
+}
+
+void SetInfo::SortByRating() {
+    // A rating sums every status layer of the card: work it out once per card, not in each of
+    // the sort's comparisons. The order is the chain's: higher first, empty handles last, then
+    // the card id.
+    struct Keyed {
+        CardPtr card;
+        int rating = 0;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(lstCustomPlayers.size());
+    for (CardPtr& card : lstCustomPlayers) {
+        const int rating = card ? card->GetRating() : 0;
+        keyed.push_back({std::move(card), rating});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& l, const Keyed& r) {
+        if (!l.card || !r.card) return l.card && !r.card;
+        if (l.rating != r.rating) return l.rating > r.rating;
+        return Cards::CompareByUniqueID(l.card, r.card) < 0;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) lstCustomPlayers[i] = std::move(keyed[i].card);
 }
 
 void SetInfo::SetSortType(SortType type) {

@@ -66,6 +66,7 @@ public:
 
 private:
     void InitListSort();
+    void SortByRating();
 };
 
 }  // namespace PlayerInven
