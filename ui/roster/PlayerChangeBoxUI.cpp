@@ -5,6 +5,7 @@
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/cards/PlayerDualCard.h"
 #include "ui/framework/GameObjectPool.h"
 #include "ui/framework/MainUI.h"
@@ -187,7 +188,7 @@ void PlayerChangeBoxUI::SetCardItem(const CardList* candidates) {
     if (!goPool || !go_Item) return;
     const Engine::Ref<PlayerChangeBoxUI> self(this);
     for (const auto& card : *candidates) {
-        auto* item = goPool->AddChild<PlayerChangeCardUI>(go_Item.get());
+        auto* item = goPool->AddChild<PlayerChangeCardUI>(ListRect());
         if (!item) continue;
         item->onClickCard = [self](const std::shared_ptr<PlayerBase>& chosen) {
             if (self) self->OnClickCard(chosen);
@@ -197,6 +198,12 @@ void PlayerChangeBoxUI::SetCardItem(const CardList* candidates) {
         lstItem.emplace_back(item);
     }
     RefreshFilter();
+}
+
+// Items keep a unit scale on the list: the zero depth of a plain UI attach leaves their rect
+// degenerate for the hit test, which then reports them under every point.
+Engine::RectTransform* PlayerChangeBoxUI::ListRect() const {
+    return go_Item ? dynamic_cast<Engine::RectTransform*>(go_Item->transform()) : nullptr;
 }
 
 void PlayerChangeBoxUI::RefreshFilter() {

@@ -17,7 +17,8 @@ class ToolTipUI;
 
 namespace Engine {
 class Button;
-}
+class RectTransform;
+}  // namespace Engine
 namespace Unit {
 class UnitStringUI;
 }
@@ -107,4 +108,7 @@ public:
     int lineupIndex = 0;
     KindType kindType = KindType::All;
     TeamType teamType = TeamType::All;
+
+private:
+    Engine::RectTransform* ListRect() const;
 };

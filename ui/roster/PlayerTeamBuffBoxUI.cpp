@@ -5,6 +5,7 @@
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "tables/progression/TeamBuffTBL.h"
 #include "ui/framework/GameObjectPool.h"
 #include "ui/framework/MainUI.h"
@@ -150,7 +151,7 @@ void PlayerTeamBuffBoxUI::SetBuffList() {
             const Roster::TeamBuffSlotInfo* holder = roster->teamBuffs.GetTeamBuffByTID(buff->buffTID());
             if (holder && holder->index != slotInfo->index) continue;
         }
-        PlayerTeamBuffItemUI* item = goPool->AddChild<PlayerTeamBuffItemUI>(go_Item.get());
+        PlayerTeamBuffItemUI* item = goPool->AddChild<PlayerTeamBuffItemUI>(ListRect());
         if (!item) continue;
         item->onClickBuff = [self](const TeamBuffData* row) {
             if (self) self->OnClickBuff(row);
@@ -200,6 +201,12 @@ void PlayerTeamBuffBoxUI::SetControls() {
     };
     fill(uiSort.get(), static_cast<int>(sortType), [](int v) { return Utility::GetTeamBuffSortName(v); });
     fill(uiFilter.get(), static_cast<int>(filterType), [](int v) { return Utility::GetTeamBuffFilterName(v); });
+}
+
+// Items keep a unit scale on the list: the zero depth of a plain UI attach leaves their rect
+// degenerate for the hit test, which then reports them under every point.
+Engine::RectTransform* PlayerTeamBuffBoxUI::ListRect() const {
+    return go_Item ? dynamic_cast<Engine::RectTransform*>(go_Item->transform()) : nullptr;
 }
 
 void PlayerTeamBuffBoxUI::SetEquipButton(bool value) { UIUtil::SetButtonEnabled(button_Equip.get(), value); }

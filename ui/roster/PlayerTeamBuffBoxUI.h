@@ -17,7 +17,8 @@ struct TeamBuffData;
 
 namespace Engine {
 class Button;
-}
+class RectTransform;
+}  // namespace Engine
 namespace Unit {
 class UnitBuffUI;
 class UnitStringUI;
@@ -76,5 +77,6 @@ private:
     void RefreshFilter();
     void ShowSelect();
     void SetControls();
+    Engine::RectTransform* ListRect() const;
     int equipTID() const { return slotInfo ? slotInfo->teamBuffTID : 0; }
 };

@@ -13,6 +13,9 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/UIAutomation.h"
 #include "tables/PlayerTBL.h"
+#include "ui/framework/MainUI.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIUtil.h"
 
 #include <memory>
 #include <string>
@@ -74,6 +77,14 @@ protected:
     }
     static bool Shown(const Engine::GameObject* go) { return go && go->activeInHierarchy(); }
     static bool Shown(const Engine::Component* widget) { return widget && widget->gameObject()->activeInHierarchy(); }
+
+    // A copy of a shipped template on the overlay canvas, outside any screen slot, as the box
+    // that holds it would make it.
+    static Engine::GameObject* Place(std::string_view group, std::string_view name) {
+        Engine::GameObject* templ = UIManager::LoadOBJ(UIResc(std::string(group), std::string(name)));
+        EXPECT_NE(templ, nullptr) << name;
+        return templ ? UIUtil::GetPrefab(MainUI::GetRootParent(eUIRootType::Overlay, 930), templ) : nullptr;
+    }
 
     // A press on the object at that path below the root, after a frame so the layout is placed.
     static bool PressAt(Engine::GameObject* root, std::string_view path) {
