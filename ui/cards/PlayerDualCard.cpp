@@ -36,6 +36,11 @@ void PlayerDualCard::ShowSide(PlayerCardUI* side, const std::shared_ptr<PlayerBa
     side->Apply(card);
     side->SetActiveCard(shown);
     side->SetRaycast(false);
+    // A side's own button takes the taps that land on its face: they are the dual card's.
+    const Engine::Ref<PlayerDualCard> self(this);
+    side->onClickCard = [self](const std::shared_ptr<PlayerBase>&) {
+        if (self) self->OnClickCard();
+    };
 }
 
 bool PlayerDualCard::isFront() const { return frontCard && frontCard->isActive(); }

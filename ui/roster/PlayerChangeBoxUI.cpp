@@ -231,7 +231,12 @@ void PlayerChangeBoxUI::SetFilter() {
 }
 
 void PlayerChangeBoxUI::SetTurnCardButton(bool on) {
-    if (!orgPlayer) return;
+    // Filling an open slot has no card to turn with: the button stays hidden, whatever the
+    // template or the last opening left.
+    if (!orgPlayer) {
+        UIUtil::SetActive(button_TurnCard.get(), false);
+        return;
+    }
     UIUtil::SetActive(button_TurnCard.get(), on);
     if (uiOrgCardUI && !uiOrgCardUI->isFrontCard()) uiOrgCardUI->OnSwitchCard();
 }
