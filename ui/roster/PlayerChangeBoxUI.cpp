@@ -219,15 +219,8 @@ void PlayerChangeBoxUI::RefreshFilter() {
 }
 
 void PlayerChangeBoxUI::SetFilter() {
-    const auto fill = [](PlayerFilterUI* filter, int current, int (*name)(int)) {
-        if (!filter) return;
-        filter->Apply(name(current));
-        std::vector<std::pair<int, int>> values;
-        for (int i = 0; i < filterItemCount; ++i) values.emplace_back(i, name(i));
-        filter->SetItems(values);
-    };
-    fill(uiKindFilter.get(), static_cast<int>(kindType), &GetKindName);
-    fill(uiTeamFilter.get(), static_cast<int>(teamType), &GetTeamName);
+    if (uiKindFilter) uiKindFilter->Fill(static_cast<int>(kindType), filterItemCount, &GetKindName);
+    if (uiTeamFilter) uiTeamFilter->Fill(static_cast<int>(teamType), filterItemCount, &GetTeamName);
 }
 
 void PlayerChangeBoxUI::SetTurnCardButton(bool on) {

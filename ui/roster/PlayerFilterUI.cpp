@@ -73,6 +73,13 @@ void PlayerFilterUI::SetItems(const std::vector<std::pair<int, int>>& values) {
     }
 }
 
+void PlayerFilterUI::Fill(int current, int count, int (*nameOf)(int)) {
+    Apply(nameOf(current));
+    std::vector<std::pair<int, int>> values;
+    for (int i = 0; i < count; ++i) values.emplace_back(i, nameOf(i));
+    SetItems(values);
+}
+
 bool PlayerFilterUI::isOpen() const { return itemGroup && itemGroup->activeSelf(); }
 
 void PlayerFilterUI::OnClickGroup() {

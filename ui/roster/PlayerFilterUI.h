@@ -38,6 +38,9 @@ public:
     // The first `values.size()` items, as many as the template holds, take the values in order
     // with their names; the rest keep what they had.
     void SetItems(const std::vector<std::pair<int, int>>& values);
+    // Titled with the current value's name, the first `count` items taking the values 0 to
+    // count - 1 with their names, the list closed.
+    void Fill(int current, int count, int (*nameOf)(int));
     bool isOpen() const;
 
     void OnClickGroup();

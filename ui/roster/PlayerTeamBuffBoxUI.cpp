@@ -192,15 +192,10 @@ void PlayerTeamBuffBoxUI::ShowSelect() {
 }
 
 void PlayerTeamBuffBoxUI::SetControls() {
-    const auto fill = [](PlayerFilterUI* control, int current, int (*name)(int)) {
-        if (!control) return;
-        control->Apply(name(current));
-        std::vector<std::pair<int, int>> values;
-        for (int i = 0; i < static_cast<int>(SortType::Max); ++i) values.emplace_back(i, name(i));
-        control->SetItems(values);
-    };
-    fill(uiSort.get(), static_cast<int>(sortType), [](int v) { return Utility::GetTeamBuffSortName(v); });
-    fill(uiFilter.get(), static_cast<int>(filterType), [](int v) { return Utility::GetTeamBuffFilterName(v); });
+    if (uiSort) uiSort->Fill(static_cast<int>(sortType), static_cast<int>(SortType::Max),
+                             [](int v) { return Utility::GetTeamBuffSortName(v); });
+    if (uiFilter) uiFilter->Fill(static_cast<int>(filterType), static_cast<int>(FilterType::Max),
+                                 [](int v) { return Utility::GetTeamBuffFilterName(v); });
 }
 
 // Items keep a unit scale on the list: the zero depth of a plain UI attach leaves their rect
