@@ -1,0 +1,74 @@
+#include "tests/ui/roster/RosterUIFixture.h"
+
+#include "engine/ui/Image.h"
+#include "net/GProtocol.h"
+#include "net/PacketHandler.h"
+#include "net/PacketRead.h"
+#include "net/PROTOCOL_TYPE.h"
+#include "tables/content/ContentsColorTBL.h"
+#include "ui/roster/PlayerInvenBoxUI.h"
+#include "ui/roster/PlayerInvenParts.h"
+
+namespace {
+
+using Net::PROTOCOL_TYPE;
+using RosterTest::CardPtr;
+
+// The inventory bound to the client's own page table and answer codec, as the shell binds it:
+// the lock answer writes the collection's card and the registered page redraws every row that
+// shows it.
+class InventoryPagesTest : public RosterTest::RosterUIFixture {
+protected:
+    void SetUp() override {
+        RosterUIFixture::SetUp();
+        Net::PacketHandler::Initialize();
+    }
+    void TearDown() override {
+        Net::PacketHandler::Destroy();
+        RosterUIFixture::TearDown();
+    }
+    static PlayerInvenBoxUI::Links PageLinks() {
+        PlayerInvenBoxUI::Links links;
+        links.registAnswer = [](UI ui, int answer, std::function<void()> onAnswer) {
+            Net::PacketHandler::PacketRegist(static_cast<PROTOCOL_TYPE>(answer), ui, std::move(onAnswer));
+        };
+        links.clearRegist = [](UI ui) {
+            for (const int answer : PlayerInvenBoxUI::redrawAnswers) {
+                Net::PacketHandler::PacketDelete(static_cast<PROTOCOL_TYPE>(answer), ui);
+            }
+        };
+        return links;
+    }
+    // The server's lock answer for one card, read as the pump reads it, then announced.
+    static void Answer(bool lock, int cardID) {
+        std::vector<std::uint8_t> body = {0, static_cast<std::uint8_t>(lock), 1};
+        for (int shift = 0; shift < 32; shift += 8) body.push_back(static_cast<std::uint8_t>(cardID >> shift));
+        Net::PacketRead reader(Net::SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE::A_PLAYER_LOCK), body);
+        std::vector<std::shared_ptr<PlayerBase>> changed;
+        ASSERT_TRUE(Net::GProtocol::OnRecv_A_PLAYER_LOCK(reader, changed).isOK());
+        ASSERT_EQ(changed.size(), 1u);
+        Net::PacketHandler::PacketAction(PROTOCOL_TYPE::A_PLAYER_LOCK);
+    }
+};
+
+TEST_F(InventoryPagesTest, TheLockAnswerRedrawsTheRowsThroughTheRegisteredPage) {
+    const std::vector<CardPtr> cards = AddCards(12);
+    PlayerInvenBoxUI* box = PlayerInvenBoxUI::Open(PageLinks());
+    ASSERT_NE(box, nullptr);
+    PlayerInvenCardUI* first = box->rows().front();
+    ASSERT_EQ(first->playerBase, cards.front());
+    EXPECT_EQ(first->lockimg->color(), ContentsColorTBL::GetColor(99));
+
+    Answer(true, cards.front()->playerTID());
+    EXPECT_TRUE(cards.front()->isLock);
+    EXPECT_EQ(first->lockimg->color(), ContentsColorTBL::GetColor(12));
+    Answer(false, cards.front()->playerTID());
+    EXPECT_EQ(first->lockimg->color(), ContentsColorTBL::GetColor(99));
+
+    // Once the box is cleared its pages are gone: the next answer reaches no row.
+    box->Clear();
+    Answer(true, cards.front()->playerTID());
+    EXPECT_EQ(first->lockimg->color(), ContentsColorTBL::GetColor(99));
+}
+
+}  // namespace
