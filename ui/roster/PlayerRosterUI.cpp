@@ -98,7 +98,11 @@ void PlayerRosterLineupUI::LineupUI::Apply(const std::vector<const Roster::Playe
     for (const auto& card : cards) {
         if (!card) continue;
         for (const Roster::PlayerLineupInfo* entry : entries) {
-            if (!entry) continue;
+            // A fielding slot without a position names no slot type: it never matches, and the
+            // table would log the miss of each such empty slot.
+            if (!entry || (entry->position == PlayerPosition::None && entry->index <= static_cast<int>(PlayerLineupIndexType::DH))) {
+                continue;
+            }
             const PlayerLineupIndexType type = PlayerDefineLineupPositionTBL::GetLineupType(entry->position, entry->index);
             if (type == PlayerLineupIndexType::Max || type != card->slotPosition) continue;
             card->Apply(entry);
