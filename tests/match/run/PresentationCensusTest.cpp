@@ -25,6 +25,7 @@
 #include "match/setup/DataManager.h"
 #include "match/MatchUtility.h"
 #include "match/camera/GameCamera.h"
+#include "mechanism/actors/Actor.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/hub/Instance.h"
 #include "tests/match/run/SampleContent.h"
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -98,6 +100,7 @@ public:
                                   !Manage::Utility::GetStadiumName(stadium->stadiumData()->TID).empty());
         CountScreen(*mgr);
         CountBat();
+        CountCatcher(*mgr);
         // The ball manager's catch points the camera at the catching fielder.
         const Vesk::Mechanism::BallManager* ball = Vesk::Mechanism::BallManager::Current();
         const Engine::Transform* catcher = ball ? ball->catchPlayerTransfrom() : nullptr;
@@ -128,6 +131,17 @@ private:
         const MatchHitResultUI* hitResult = screen->uiHitResult();
         Count("hit-result panel", hitResult && hitResult->isActive() &&
                                       hitResult->currResult != Match::TurnResult::Max);
+    }
+
+    // Off the plate the catcher's catch moves him toward the ball by its root motion: while the
+    // pitch is caught he stands aside of the line he squats on.
+    void CountCatcher(const Match::GameManager& mgr) {
+        const Match::GameStateType state = mgr.GetGameState();
+        if (state != Match::GameStateType::Throw && state != Match::GameStateType::ThrowEnd) return;
+        const Match::Player* catcher = Match::Instance::GetPlayer(Role::ePP_C);
+        const Vesk::Mechanism::Actor* actor = catcher ? catcher->actor() : nullptr;
+        if (!actor || !actor->model || !actor->model->isValid()) return;
+        Count("catcher shifts to the ball", std::abs(actor->model->GetPosition().x) > 0.3f);
     }
 
     // A batter carries his bat in his own hand, and in the other one while he clears the box.
@@ -211,7 +225,7 @@ TEST(PresentationCensus, EveryPartTheMatchRunsRanAndNothingFailed) {
     for (const char* part : {"direction", "camera shot", "commentary", "sound", "tagged log", "environment steps",
                              "environment shadows", "stadium manager", "uv animators", "appearance cache",
                              "player object", "skeleton", "player animation", "pitch panel", "stadium name",
-                             "module UI CampaignSingleView", "options panel", "hit-result panel", "bat in the main hand", "bat switch",
+                             "module UI CampaignSingleView", "options panel", "hit-result panel", "bat in the main hand", "bat switch", "catcher shifts to the ball",
                              "catch camera target"}) {
         EXPECT_GT(counts[part], 0) << part;
     }
