@@ -114,6 +114,13 @@ bool Staged(Match::GameStateType state) {
 
 constexpr float frame = 0.021f;
 
+Match::MatchRecord PlaySeed(int seed, Match::MatchParts parts) {
+    Match::MatchOptions options;
+    options.seed = seed;
+    Match::MatchRunner runner(options, std::move(parts));
+    return runner.Play();
+}
+
 class DirectionLength : public MatchTest::SampleContentTest, public ::testing::WithParamInterface<int> {};
 
 // Over a seeded watched match: every cut-scene the flow asks for plays (the sample has rows for
@@ -127,10 +134,7 @@ TEST_P(DirectionLength, EveryCutSceneThePlayAsksForRunsItsLength) {
     parts.direction = [&log, &watcher](Match::GameManager& match) {
         return std::make_unique<RecordingDirection>(match, &watcher, log);
     };
-    Match::MatchOptions options;
-    options.seed = GetParam();
-    Match::MatchRunner runner(options, std::move(parts));
-    const Match::MatchRecord record = runner.Play();
+    const Match::MatchRecord record = PlaySeed(GetParam(), std::move(parts));
     ASSERT_TRUE(record.ended) << record.stallReport;
     ASSERT_FALSE(log.requests.empty());
     ASSERT_FALSE(log.states.empty());
@@ -177,10 +181,7 @@ TEST_F(StrikeOutRecord, TheAnnouncementCountsThePitchersStrikeOuts) {
     StateWatcher watcher(log);
     Match::MatchParts parts;
     parts.watcher = &watcher;
-    Match::MatchOptions options;
-    options.seed = 1;
-    Match::MatchRunner runner(options, std::move(parts));
-    const Match::MatchRecord record = runner.Play();
+    const Match::MatchRecord record = PlaySeed(1, std::move(parts));
     ASSERT_TRUE(record.ended) << record.stallReport;
 
     std::vector<int> expected;
