@@ -933,8 +933,11 @@ def runner(c):
                         motionDelta=[0.0, 0.0, r3(travel)])
             after(s, c.full(r + ".WAIT.wait"))
         c.on(path, ["ReachMotion"], eq("ReachMotionParam", param), eq("ReachMotionDetail", detail))
-    # A first-base out after the run.
-    out1 = c.state(r + ".RUN_ACTION.RUN_END.BASE_1.OUT.out_1b", c.clip("reach_out_1b", 0.6))
+    # A first-base out after the run: he runs through the bag as on a plain arrival, then turns off.
+    out1 = c.state(r + ".RUN_ACTION.RUN_END.BASE_1.OUT.out_1b",
+                   c.clip("reach_out_1b", 0.6, keys=[{"time": 0, "position": [0, 0, 0]},
+                                                     {"time": 0.45, "position": [0, 0, 1.0]},
+                                                     {"time": 0.6, "position": [0, 0, 1.0]}]))
     c.behaviour(out1, "PlayerRunnerRunEnd", isOutState=True, translateTime=0.2)
     after(out1, c.full(r + ".DUGOUT.walk"))
     c.on(r + ".RUN_ACTION.RUN_END.BASE_1.OUT.out_1b", ["tRunnerArrive"], ["bOut"])
