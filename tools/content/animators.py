@@ -176,6 +176,13 @@ CATCHER_CATCH_FRAMES = dict(zip(range(10, 23), [30, 31, 34, 36, 36, 48, 51, 47, 
 # Catcher motions 10..17 live in the machines of 1,2,3,4,6,7,8,9; 18..22 in machine 5.
 CATCHER_MACHINE = {10: 1, 11: 2, 12: 3, 13: 4, 14: 6, 15: 7, 16: 8, 17: 9, 18: 5, 19: 5, 20: 5, 21: 5, 22: 5}
 
+# The blocking behaviour moves the catcher by the root of his catch: off the plate he shifts
+# toward the ball (+x is the first-base side as he faces the mound), in the dirt he also drops
+# forward onto it. Catches in the zone and the no-block catches (21, 22) stay where he squats.
+CATCHER_SHIFT = {10: (0.4, 0, 0), 13: (0.4, 0, 0), 15: (0.4, 0, 0), 18: (0.4, 0, 0.2),
+                 12: (-0.4, 0, 0), 14: (-0.4, 0, 0), 17: (-0.4, 0, 0), 20: (-0.4, 0, 0.2),
+                 19: (0, 0, 0.2)}
+
 RUN_BASES = [10, 20, 30, 40, 130, 200]      # DEFENSE_RUN_TYPE
 RUN_DIRS = [0, 1, 2, 3, 4]                    # DEFENSE_RUN_TYPE_DIR_VALUE
 RUN_STOPS = [0, 1, 101, 102, 103, 104] + list(range(1101, 1109))
@@ -307,7 +314,8 @@ def catcher(c):
             c.machine(sub)["entryTransitions"].append({"to": "HD_catch%d" % n, "conditions": [eq("CatcherCatchType", n)]})
             frames = CATCHER_CATCH_FRAMES.get(n, 17)
             length = frames / 60.0 + 0.9
-            de = c.state("%s.HD_catch%d_de" % (sub, n), c.clip("HD_catch%d_de" % n, length),
+            de = c.state("%s.HD_catch%d_de" % (sub, n),
+                         c.clip("HD_catch%d_de" % n, length, move=CATCHER_SHIFT.get(n)),
                          speedParameter="CatcherMultiplier")
             # The detail picks the variant of the machine; any other detail takes the plain one.
             for d in motions:
@@ -925,8 +933,11 @@ def runner(c):
                         motionDelta=[0.0, 0.0, r3(travel)])
             after(s, c.full(r + ".WAIT.wait"))
         c.on(path, ["ReachMotion"], eq("ReachMotionParam", param), eq("ReachMotionDetail", detail))
-    # A first-base out after the run.
-    out1 = c.state(r + ".RUN_ACTION.RUN_END.BASE_1.OUT.out_1b", c.clip("reach_out_1b", 0.6))
+    # A first-base out after the run: he runs through the bag as on a plain arrival, then turns off.
+    out1 = c.state(r + ".RUN_ACTION.RUN_END.BASE_1.OUT.out_1b",
+                   c.clip("reach_out_1b", 0.6, keys=[{"time": 0, "position": [0, 0, 0]},
+                                                     {"time": 0.45, "position": [0, 0, 1.0]},
+                                                     {"time": 0.6, "position": [0, 0, 1.0]}]))
     c.behaviour(out1, "PlayerRunnerRunEnd", isOutState=True, translateTime=0.2)
     after(out1, c.full(r + ".DUGOUT.walk"))
     c.on(r + ".RUN_ACTION.RUN_END.BASE_1.OUT.out_1b", ["tRunnerArrive"], ["bOut"])

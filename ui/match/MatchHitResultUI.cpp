@@ -52,6 +52,12 @@ void MatchHitResultUI::Set(const Match::Player* player, Match::TurnResult res, f
         Match::GameManager* gm = Match::Instance::gameMgr();
         const Match::Team* attack = gm ? gm->attackTeam() : nullptr;
         userBats = attack && attack->isMyTeam();
+        // The record counts the pitcher's strike-outs. The flow names him only while the user
+        // fields; between two computer teams the record shows too, so he is the one on the mound.
+        if (!player && !userBats) {
+            const Match::Team* defense = gm ? gm->defenseTeam() : nullptr;
+            player = defense ? defense->pitcher() : nullptr;
+        }
     }
     for (const Engine::Ref<MatchHitResultItem>& ref : item_Results) {
         MatchHitResultItem* item = ref.get();

@@ -1,5 +1,6 @@
 #include "appearance/PlayerObject.h"
 #include "base/GameSetting.h"
+#include "club/card/PlayerBase.h"
 #include "core/Resource.h"
 #include "core/Utility.h"
 #include "engine/log/Debug.h"
@@ -9,6 +10,7 @@
 #include "engine/object/MonoBehaviour.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
@@ -21,11 +23,20 @@
 #include "match/presentation/UVanimator.h"
 #include "match/run/MatchRunner.h"
 #include "match/setup/DataManager.h"
+#include "match/MatchUtility.h"
+#include "match/camera/GameCamera.h"
+#include "mechanism/actors/Actor.h"
+#include "mechanism/ball/BallManager.h"
 #include "mechanism/hub/Instance.h"
 #include "tests/match/run/SampleContent.h"
+#include "ui/match/GamePlaySceneUI.h"
+#include "ui/match/MatchGameOptionUI.h"
+#include "ui/match/MatchHitResultUI.h"
+#include "ui/match/ModuleUI.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -87,6 +98,13 @@ public:
                                  !Manage::Utility::GetPitchGradeEngString(PitchType::Pitch01).empty());
         Count("stadium name", stadium && stadium->stadiumData() &&
                                   !Manage::Utility::GetStadiumName(stadium->stadiumData()->TID).empty());
+        CountScreen(*mgr);
+        CountBat();
+        CountCatcher(*mgr);
+        // The ball manager's catch points the camera at the catching fielder.
+        const Vesk::Mechanism::BallManager* ball = Vesk::Mechanism::BallManager::Current();
+        const Engine::Transform* catcher = ball ? ball->catchPlayerTransfrom() : nullptr;
+        Count("catch camera target", catcher && Match::GameCamera::Inst().goTarget() == catcher->gameObject());
     }
 
     Counts* counts = nullptr;
@@ -94,6 +112,50 @@ public:
 private:
     void Count(const char* part, bool ran) {
         if (ran) ++(*counts)[part];
+    }
+
+    // The module UI of the match's own module drives the screen; the campaign view's shows the
+    // options panel, whose readout follows the game, and the hit-result panel announces.
+    void CountScreen(const Match::GameManager& mgr) {
+        const Match::IGameModuleUI* modules = mgr.gameModuleUI();
+        const auto* moduleUI = modules ? dynamic_cast<const ModuleUI*>(modules->curModuleUI()) : nullptr;
+        if (!moduleUI) return;
+        ++(*counts)["module UI " + EnumName(moduleUI->GetModuleType())];
+        const GamePlaySceneUI* screen = moduleUI->sceneUI.get();
+        if (!screen) return;
+        const auto* options =
+            screen->GetUI<MatchGameOptionUI>(static_cast<int>(GamePlaySceneUI::UIType::GameOption));
+        const Engine::Text* readout = options ? options->uiLogTest.label_GameInfo.get() : nullptr;
+        Count("options panel", options && options->isActive() && readout &&
+                                   readout->text().find("회") != std::string::npos);
+        const MatchHitResultUI* hitResult = screen->uiHitResult();
+        Count("hit-result panel", hitResult && hitResult->isActive() &&
+                                      hitResult->currResult != Match::TurnResult::Max);
+    }
+
+    // Off the plate the catcher's catch moves him toward the ball by its root motion: while the
+    // pitch is caught he stands aside of the line he squats on.
+    void CountCatcher(const Match::GameManager& mgr) {
+        const Match::GameStateType state = mgr.GetGameState();
+        if (state != Match::GameStateType::Throw && state != Match::GameStateType::ThrowEnd) return;
+        const Match::Player* catcher = Match::Instance::GetPlayer(Role::ePP_C);
+        const Vesk::Mechanism::Actor* actor = catcher ? catcher->actor() : nullptr;
+        if (!actor || !actor->model || !actor->model->isValid()) return;
+        Count("catcher shifts to the ball", std::abs(actor->model->GetPosition().x) > 0.3f);
+    }
+
+    // A batter carries his bat in his own hand, and in the other one while he clears the box.
+    void CountBat() {
+        const Match::Player* batter = Match::Instance::GetPlayer(Role::ePP_BATTER);
+        const PlayerObject* look = batter ? batter->playerObject() : nullptr;
+        const PlayerParts* parts = look ? look->playerParts() : nullptr;
+        if (!parts || !batter->playerBase()) return;
+        const bool left = Match::MatchUtility::IsLeftHand(false, batter->playerBase()->playerHand());
+        const Engine::GameObject* own = parts->BatObject(left);
+        const Engine::GameObject* other = parts->BatObject(!left);
+        if (!own || !other) return;
+        Count("bat in the main hand", own->activeSelf() && !other->activeSelf());
+        Count("bat switch", !own->activeSelf() && other->activeSelf());
     }
 };
 
@@ -162,8 +224,14 @@ TEST(PresentationCensus, EveryPartTheMatchRunsRanAndNothingFailed) {
     EXPECT_TRUE(record.ended) << record.stallReport;
     for (const char* part : {"direction", "camera shot", "commentary", "sound", "tagged log", "environment steps",
                              "environment shadows", "stadium manager", "uv animators", "appearance cache",
-                             "player object", "skeleton", "player animation", "pitch panel", "stadium name"}) {
+                             "player object", "skeleton", "player animation", "pitch panel", "stadium name",
+                             "module UI CampaignSingleView", "options panel", "hit-result panel", "bat in the main hand", "bat switch", "catcher shifts to the ball",
+                             "catch camera target"}) {
         EXPECT_GT(counts[part], 0) << part;
+    }
+    // A watched campaign match runs the campaign view's module alone.
+    for (const auto& [part, count] : counts) {
+        if (part.rfind("module UI ", 0) == 0) EXPECT_EQ(part, "module UI CampaignSingleView");
     }
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
