@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/framework/UIUtil.h"
+#include "ui/player/PlayerDetailBallItemUI.h"
 #include "ui/player/PlayerDetailBatterItemUI.h"
 #include "ui/player/PlayerDetailPosItemUI.h"
 #include "ui/player/PlayerDetailRecordGroupUI.h"
@@ -15,6 +16,7 @@
 
 VESK_TYPE(PlayerDetailInfoGroupUI::PitcherGroupUI, "PlayerDetailInfoGroupUI.PitcherGroupUI", void) {
     f.Field("posItemUIs", &PlayerDetailInfoGroupUI::PitcherGroupUI::posItemUIs);
+    f.Field("ballItemUIs", &PlayerDetailInfoGroupUI::PitcherGroupUI::ballItemUIs);
 }
 
 VESK_TYPE(PlayerDetailInfoGroupUI::BatterGroupUI, "PlayerDetailInfoGroupUI.BatterGroupUI", void) {
@@ -48,6 +50,7 @@ void PlayerDetailInfoGroupUI::Apply(const PlayerDetail::DetailInfo& info) {
     const bool pitcher = detailInfo.isPitcher();
     if (pitcher) {
         ApplyPitcherPositions();
+        ApplyPitches();
     } else {
         ApplyBatterPositions();
     }
@@ -83,5 +86,17 @@ void PlayerDetailInfoGroupUI::ApplyBatterPositions() {
         const int index = static_cast<int>(item->posType);
         const bool known = values && index >= 0 && index < static_cast<int>(values->size());
         item->Apply(known ? (*values)[static_cast<size_t>(index)] : 0);
+    }
+}
+
+// Only the ball items the template has are filled; an empty pitch slot hides its item.
+void PlayerDetailInfoGroupUI::ApplyPitches() {
+    const std::array<PlayerPitchStat, 8>* pitches = detailInfo.pitchStatValues();
+    for (size_t i = 0; i < pitcherGroupUI.ballItemUIs.size(); ++i) {
+        PlayerDetailBallItemUI* item = pitcherGroupUI.ballItemUIs[i].get();
+        if (!item) continue;
+        const bool shown = pitches && i < pitches->size() && (*pitches)[i].pitchTID > 0;
+        UIUtil::SetActive(item, shown);
+        if (shown) item->Apply((*pitches)[i]);
     }
 }

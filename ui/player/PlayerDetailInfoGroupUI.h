@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class PlayerDetailBallItemUI;
 class PlayerDetailBatterItemUI;
 class PlayerDetailPosItemUI;
 class PlayerDetailRecordGroupUI;
@@ -24,6 +25,7 @@ class PlayerDetailInfoGroupUI : public PlayerDetailPage {
 public:
     struct PitcherGroupUI {
         std::vector<Engine::Ref<PlayerDetailPosItemUI>> posItemUIs;
+        std::vector<Engine::Ref<PlayerDetailBallItemUI>> ballItemUIs;
     };
     struct BatterGroupUI {
         std::vector<Engine::Ref<PlayerDetailBatterItemUI>> batterItemUIs;
@@ -46,5 +48,6 @@ public:
 
 private:
     void ApplyPitcherPositions();
+    void ApplyPitches();
     void ApplyBatterPositions();
 };

@@ -2,11 +2,13 @@
 
 #include "core/AsyncAsset.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIAutomation.h"
 #include "tables/PlayerDefinePitchGradeTBL.h"
 #include "tables/PlayerDefinePositionGradeTBL.h"
 #include "tables/Utility.h"
 #include "ui/player/PlayerDetailBoxUI.h"
 #include "ui/player/PlayerDetailInfoGroupUI.h"
+#include "ui/player/PlayerDetailBallItemUI.h"
 #include "ui/player/PlayerDetailBatterItemUI.h"
 #include "ui/player/PlayerDetailPosItemUI.h"
 #include "ui/player/PlayerViewUI.h"
@@ -66,6 +68,35 @@ TEST_F(PlayerDetailInfoItemsTest, APitcherShowsOnlyThePositionsItCanTakeInIndexO
     EXPECT_EQ(shown, expected);
     EXPECT_TRUE(page->goPitcherGroup->activeSelf());
     EXPECT_FALSE(page->goBatterGroup->activeSelf());
+}
+
+TEST_F(PlayerDetailInfoItemsTest, APitcherShowsEachPitchHeldWithItsGradeAndItsVelocitiesOnATap) {
+    PlayerDetailInfoGroupUI* page = OpenInfo(true);
+    ASSERT_NE(page, nullptr);
+    const std::array<PlayerPitchStat, 8>* pitches = page->detailInfo.pitchStatValues();
+    ASSERT_NE(pitches, nullptr);
+    ASSERT_EQ(page->pitcherGroupUI.ballItemUIs.size(), 6u);
+    int tapped = -1;
+    for (size_t i = 0; i < page->pitcherGroupUI.ballItemUIs.size(); ++i) {
+        SCOPED_TRACE(i);
+        PlayerDetailBallItemUI* item = page->pitcherGroupUI.ballItemUIs[i].get();
+        ASSERT_NE(item, nullptr);
+        const PlayerPitchStat& pitch = (*pitches)[i];
+        EXPECT_EQ(item->isActive(), pitch.pitchTID > 0);  // pitch id 0 hides its item
+        if (pitch.pitchTID <= 0) continue;
+        const auto* grade = PlayerDefinePitchGradeTBL::GetDataByValue(pitch.average());
+        EXPECT_EQ(Shown(item->label_Title), Manage::Utility::GetPitchTypeString(pitch.pitchTID));
+        if (grade) EXPECT_EQ(Shown(item->label_Value), grade->gradeStringID);
+        if (tapped < 0) tapped = static_cast<int>(i);
+    }
+    ASSERT_GE(tapped, 0);
+    PlayerDetailBallItemUI* item = page->pitcherGroupUI.ballItemUIs[static_cast<size_t>(tapped)].get();
+    item->OnClickToolTip();
+    ASSERT_TRUE(item->uiToolTip);
+    const PlayerPitchStat& pitch = (*pitches)[static_cast<size_t>(tapped)];
+    EXPECT_EQ(Engine::UIAutomation::ReadText(item->uiToolTip->gameObject()),
+              "최고 " + std::to_string(pitch.velocityMax()) + "km/h 평균 " + std::to_string(pitch.velocityAvg()) + "km/h 최저 " +
+                  std::to_string(pitch.velocityMin()) + "km/h");
 }
 
 TEST_F(PlayerDetailInfoItemsTest, AFielderShowsTheGradeAtEachItemsPosition) {
