@@ -230,6 +230,7 @@ bool HeldCard(const Store& store, std::int64_t userKey, std::int64_t cardID) {
 void GameService::Register(HandlerRegistry& registry, const GameServiceParts& parts) {
     RegisterAccount(registry, parts);
     RegisterCards(registry, parts);
+    RegisterCardGrowth(registry, parts);
     RegisterRosters(registry);
 }
 

@@ -50,6 +50,7 @@ public:
 private:
     static void RegisterAccount(HandlerRegistry& registry, const GameServiceParts& parts);
     static void RegisterCards(HandlerRegistry& registry, const GameServiceParts& parts);
+    static void RegisterCardGrowth(HandlerRegistry& registry, const GameServiceParts& parts);
     static void RegisterRosters(HandlerRegistry& registry);
 };
 

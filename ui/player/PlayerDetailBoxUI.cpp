@@ -22,6 +22,7 @@
 #include "ui/player/PlayerDetailEquipGroupUI.h"
 #include "ui/player/PlayerDetailInfoGroupUI.h"
 #include "ui/player/PlayerDetailMainGroupUI.h"
+#include "ui/player/PlayerExpBoxUI.h"
 #include "ui/player/PlayerViewUI.h"
 #include "ui/stuff/StuffBoxUI.h"
 
@@ -74,6 +75,7 @@ constexpr Layout SideLayout{{33, -260, 0}, {0, -56, 0}, {998, 474}};
 [[maybe_unused]] const bool detailBoxMethods = [] {
     using M = Engine::Methods<PlayerDetailBoxUI>;
     M::Register("OnClickBack", &PlayerDetailBoxUI::OnClickBack);
+    M::Register("OnClickExp", &PlayerDetailBoxUI::OnClickExp);
     M::Register("OnClickOpenConvert", &PlayerDetailBoxUI::OnClickOpenConvert);
     M::Register("OnClickLock", &PlayerDetailBoxUI::OnClickLock);
     M::Register("OnClose", &PlayerDetailBoxUI::OnClose);
@@ -197,6 +199,14 @@ void PlayerDetailBoxUI::RegistAnswers() {
     };
     card(A_ITEM_JOKER_EXCHANGE_CARD, UI::ChangeJokerBoxUI, [] { ChangeJokerBoxUI::Close(); });
     card(A_PLAYER_ENCHANT_UP, UI::PlayerDetailBoxUI);
+    // The experience box plays its gain first; the detail box follows with the same card.
+    packetEvent.registCard(A_ITEM_PLAYER_EXP_USE, UI::PlayerExpBoxUI, [self](std::shared_ptr<PlayerBase> answered) {
+        auto* b = self.get();
+        if (!b || !answered) return;
+        if (PlayerExpBoxUI* exp = b->playerExpBoxUI.get()) exp->Refresh(answered);
+        b->Refresh(answered);
+    });
+    registered_.emplace_back(A_ITEM_PLAYER_EXP_USE, UI::PlayerExpBoxUI);
     packetEvent.regist(A_CARD_EXCHANGE_ITEM_JOKER, UI::PlayerDetailBoxUI, [self] {
         if (auto* b = self.get()) b->SetActive(false);
     });
@@ -313,6 +323,17 @@ void PlayerDetailBoxUI::OnClickOpenConvert() {
         return;
     }
     PlayerConvertBoxUI::Open(card, packetEvent.convert);
+}
+
+void PlayerDetailBoxUI::OnClickExp() {
+    const auto& card = playerInfo.playerBase;
+    if (!card) return;
+    playerExpBoxUI = PlayerExpBoxUI::Open(card);
+    PlayerExpBoxUI* box = playerExpBoxUI.get();
+    if (!box) return;
+    box->onClickUse = [self = Engine::Ref<PlayerDetailBoxUI>(this)](int cardID, int itemID, int count) {
+        if (auto* b = self.get()) b->Send(b->packetEvent.sendItemPlayerExpUse, "sendItemPlayerExpUse", cardID, itemID, count);
+    };
 }
 
 void PlayerDetailBoxUI::OnClickLock() {

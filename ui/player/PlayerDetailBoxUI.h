@@ -20,6 +20,7 @@ class PlayerDetailEnchantGroupUI;
 class PlayerDetailEquipGroupUI;
 class PlayerDetailInfoGroupUI;
 class PlayerDetailMainGroupUI;
+class PlayerExpBoxUI;
 class PlayerViewUI;
 
 namespace Engine {
@@ -49,6 +50,7 @@ public:
     static constexpr int A_PLAYER_TENDENCY_NEW = 7203;
     static constexpr int A_PLAYER_TENDENCY_LEVELUP = 7205;
     static constexpr int A_PLAYER_TENDENCY_LINE_NEW = 7207;
+    static constexpr int A_ITEM_PLAYER_EXP_USE = 7409;
 
     // The game server and the asset loader as the box reaches them, handed in by whoever opens
     // it (ui/ sits below the network). `registCard` hands the answer's card, null when the
@@ -59,6 +61,7 @@ public:
         std::function<bool(int cardID, int stuffUID)> sendPlayerStuffUnEquip;
         std::function<bool(int cardID)> sendPlayerEnchantUp;
         std::function<bool(int cardID, int itemID, int count)> sendItemJokerExchangeCard;
+        std::function<bool(int cardID, int itemID, int count)> sendItemPlayerExpUse;
         std::function<void(int answer, UI ui, std::function<void(std::shared_ptr<PlayerBase>)> onAnswer)> registCard;
         std::function<void(int answer, UI ui, std::function<void()> onAnswer)> regist;
         std::function<void(int answer, UI ui)> clearRegist;
@@ -83,6 +86,7 @@ public:
     Page currentPage() const { return stateMgr.currentState(); }
 
     void OnClickBack() { SetPage(Page::Main); }
+    void OnClickExp();
     void OnClickOpenConvert();
     void OnClickLock();
     void OnClose();
@@ -98,6 +102,7 @@ public:
     Engine::Ref<PlayerDetailEnchantGroupUI> enchantGroupUI;
     Engine::Ref<Engine::GameObject> goPlayerRoot;
     Engine::Ref<PlayerViewUI> viewUI;
+    Engine::Ref<PlayerExpBoxUI> playerExpBoxUI;
     Engine::Ref<Engine::Text> label_Convert;
     Engine::Ref<Engine::Text> label_level;
     Engine::Ref<Engine::Text> label_Exp;

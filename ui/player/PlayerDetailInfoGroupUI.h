@@ -5,6 +5,11 @@
 #include "engine/object/Ref.h"
 #include "ui/player/PlayerDetailPage.h"
 
+#include <vector>
+
+class PlayerDetailBallItemUI;
+class PlayerDetailBatterItemUI;
+class PlayerDetailPosItemUI;
 class PlayerDetailRecordGroupUI;
 
 namespace Engine {
@@ -18,6 +23,14 @@ class UnitPlayerUI;
 // group and the card's record panel, made from its template under the group's root.
 class PlayerDetailInfoGroupUI : public PlayerDetailPage {
 public:
+    struct PitcherGroupUI {
+        std::vector<Engine::Ref<PlayerDetailPosItemUI>> posItemUIs;
+        std::vector<Engine::Ref<PlayerDetailBallItemUI>> ballItemUIs;
+    };
+    struct BatterGroupUI {
+        std::vector<Engine::Ref<PlayerDetailBatterItemUI>> batterItemUIs;
+    };
+
     void Refresh(const PlayerDetail::PlayerInfo& info) override;
     void Apply(const PlayerDetail::DetailInfo& info);
 
@@ -28,6 +41,13 @@ public:
     Engine::Ref<Engine::GameObject> recordPrefab;
     Engine::Ref<Engine::GameObject> rootPitcher;
     Engine::Ref<Engine::GameObject> rootBatter;
+    PitcherGroupUI pitcherGroupUI;
+    BatterGroupUI batterGroupUI;
     Engine::Ref<PlayerDetailRecordGroupUI> recordUI;
     PlayerDetail::DetailInfo detailInfo;
+
+private:
+    void ApplyPitcherPositions();
+    void ApplyPitches();
+    void ApplyBatterPositions();
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "tables/PlayerPosition.h"
+#include "ui/framework/UIBase.h"
+
+namespace Engine {
+class Text;
+}
+
+// One position a pitcher can take on the info page, with its pitch grade.
+class PlayerDetailPosItemUI : public UIBase {
+public:
+    void Apply(PlayerPosition position, int value);
+
+    Engine::Ref<Engine::Text> label_Title;
+    Engine::Ref<Engine::Text> label_Value;
+};
