@@ -107,6 +107,8 @@ Result GProtocol::OnRecv_A_ITEM_USE_JOKER(PacketRead& reader) {
         if (const auto held = CardManager::Inst().FindCard(cardID)) {
             held->playerCount += 1;
         } else if (const auto card = CardManager::Inst().BuildCard(cardID)) {
+            // The new card is one copy, as the server holds it.
+            card->playerCount = 1;
             if (skillIndex >= 0 && card->playerSkill()) card->playerSkill()->AddSkill(skillIndex, 1);
             card->createData = Engine::DateTime::UtcNow();
         }
