@@ -116,7 +116,8 @@ void ServerTables::ReadCatalogue(const std::filesystem::path& file) {
                                  p.at("buyAmount").get<int>(), p.at("saleAmount").get<int>(), p.at("buyMaxCount").get<int>(),
                                  p.at("saleSeconds").get<int>()});
         }
-        for (const auto& [item, lines] : doc.value("boxes", nlohmann::json::object()).items()) {
+        const nlohmann::json boxes = doc.value("boxes", nlohmann::json::object());
+        for (const auto& [item, lines] : boxes.items()) {
             auto& box = boxes_[std::stoi(item)];
             for (const auto& line : lines) box.push_back(ReadContent(line));
         }
