@@ -3,12 +3,16 @@
 #include "LoadFixture.h"
 #include "WaitingOverlay.h"
 #include "WireBody.h"
+#include "club/card/PlayerBase.h"
 #include "club/goods/ProductManager.h"
+#include "club/goods/PurcahseResult.h"
+#include "club/mail/MailBase.h"
 #include "club/items/PackageContentInfo.h"
 #include "club/items/UseItemResultInfo.h"
 #include "club/mail/MailManager.h"
 #include "club/uniform/TeamUniformBase.h"
 #include "net/NetworkManager.h"
+#include "tables/PlayerTBL.h"
 #include "net/Packet.h"
 #include "ui/overlay/WaitingUI.h"
 
@@ -201,6 +205,107 @@ TEST_F(ProgressCodec, AMailListOnlyReadsAndNeverFails) {
     EXPECT_EQ(added, 1);
     EXPECT_EQ(page, 2);
     EXPECT_TRUE(MailManager::Inst().GetMailBase(55));
+}
+
+// What is not held is skipped; what the answer still carries (items, money) is applied, and
+// every field is read.
+TEST_F(ProgressCodec, ThingsNotHeldAreSkippedAndTheRestApplied) {
+    std::shared_ptr<PlayerBase> card = CardManager::Inst().BuildCard(PlayerTBL::GetDicData().begin()->first);
+    std::shared_ptr<MailBase> mail;
+    std::shared_ptr<PurcahseResult> bought;
+    int id = 0;
+    struct Case {
+        const char* what;
+        PROTOCOL_TYPE type;
+        WireBody body;
+        std::function<Net::Result(PacketRead&)> recv;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"experience for no card", PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE, std::move(WireBody().u8(0).i32(99999).i32(50).i32(201).i32(4)),
+         [&](PacketRead& r) { return GProtocol::OnRecv_A_ITEM_PLAYER_EXP_USE(r, card); },
+         [&] {
+             EXPECT_FALSE(card);
+             EXPECT_EQ(ItemManager::Inst().GetItemBase(201)->itemCount, 4);
+         }},
+        {"jokers for no card", PROTOCOL_TYPE::A_ITEM_JOKER_EXCHANGE_CARD, std::move(WireBody().u8(0).i32(99999).i32(50001).i32(3).i32(2)),
+         [&](PacketRead& r) { return GProtocol::OnRecv_A_ITEM_JOKER_EXCHANGE_CARD(r, card); },
+         [&] { EXPECT_EQ(ItemManager::Inst().GetItemBase(50001)->itemCount, 3); }},
+        {"a mail not fetched", PROTOCOL_TYPE::A_MAIL_VIEW, std::move(WireBody().u8(0).i64(77).f64(46000.0).utf16("hi").u8(1).u8(5).i32(101).i32(1)),
+         [&](PacketRead& r) { return GProtocol::OnRecv_A_MAIL_VIEW(r, mail); }, [&] { EXPECT_FALSE(mail); }},
+        {"a buff into no roster", PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_EQUIP, std::move(WireBody().u8(0).i32(111101).u8(9).u8(0)),
+         [&](PacketRead& r) { return GProtocol::OnRecv_A_TEAM_BUFF_SLOT_EQUIP(r, id); }, [&] { EXPECT_EQ(id, 111101); }},
+        {"a product not listed", PROTOCOL_TYPE::A_SHOPPRODUCT_PURCHASE,
+         std::move(WireBody().u8(0).i32(5).i32(101).i32(2).i32(1).i32(101).i32(2).i32(70).i32(80)),
+         [&](PacketRead& r) { return GProtocol::OnRecv_A_SHOPPRODUCT_PURCHASE(r, bought); },
+         [&] {
+             ASSERT_TRUE(bought);
+             EXPECT_EQ(bought->purchaseItemCount, 2);
+             EXPECT_EQ(ItemManager::Inst().GetItemBase(101)->itemCount, 2);
+             EXPECT_EQ(UserInfo::gameMoney(), 70);
+             EXPECT_EQ(UserInfo::cash(), 80);
+         }},
+        {"a purchase of item 0", PROTOCOL_TYPE::A_SHOPPRODUCT_PURCHASE,
+         std::move(WireBody().u8(0).i32(5).i32(1).i32(100).i32(1).i32(0).i32(100).i32(170).i32(80)),
+         [&](PacketRead& r) { return GProtocol::OnRecv_A_SHOPPRODUCT_PURCHASE(r, bought); },
+         [&] {
+             EXPECT_FALSE(ItemManager::Inst().GetItemBase(0));
+             EXPECT_EQ(UserInfo::gameMoney(), 170);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PacketRead reader = Answer(c.type, c.body);
+        EXPECT_TRUE(c.recv(reader).isOK());
+        EXPECT_EQ(reader.Remaining(), 0u);
+        c.check();
+    }
+}
+
+TEST_F(ProgressCodec, AJokerForAPlayerHeldAddsACopy) {
+    const int player = PlayerTBL::GetDicData().begin()->first;
+    const auto held = CardManager::Inst().BuildCard(player);
+    ASSERT_TRUE(held);
+    held->playerCount = 2;
+    ItemManager::Inst().AddCount(50001, 1);
+    const int cards = CardManager::Inst().cardCount();
+    PacketRead reader = Answer(PROTOCOL_TYPE::A_ITEM_USE_JOKER, WireBody().u8(0).i32(50001).i32(1).i32(player).i32(0).i32(0));
+    EXPECT_TRUE(GProtocol::OnRecv_A_ITEM_USE_JOKER(reader).isOK());
+    EXPECT_EQ(CardManager::Inst().cardCount(), cards);
+    EXPECT_EQ(held->playerCount, 3);
+    EXPECT_FALSE(ItemManager::Inst().GetItemBase(50001));
+}
+
+// A refused answer reads its result byte alone and leaves the caller's values and the managers.
+TEST_F(ProgressCodec, ARefusedAnswerChangesNothing) {
+    UserInfo::SetMoney(MoneyType::Gold, 11);
+    ItemManager::Inst().AddCount(201, 3);
+    std::shared_ptr<PlayerBase> card;
+    std::shared_ptr<UseItemResultInfo> used;
+    std::shared_ptr<std::vector<PackageContentInfo>> contents;
+    int id = -5;
+    const std::function<Net::Result(PacketRead&)> answers[] = {
+        [&](PacketRead& r) { return GProtocol::OnRecv_A_ITEM_PLAYER_EXP_USE(r, card); },
+        [&](PacketRead& r) { return GProtocol::OnRecv_A_ITEM_USE(r, used); },
+        [&](PacketRead& r) { return GProtocol::OnRecv_A_MAIL_RECV(r, contents); },
+        [&](PacketRead& r) { return GProtocol::OnRecv_A_TEAM_BUFF_NEW(r, id); },
+        [&](PacketRead& r) { return GProtocol::OnRecv_A_TEAM_UPGRADE_UPDATE(r, id); },
+        [&](PacketRead& r) { return GProtocol::OnRecv_A_UNIFORM_EQUIP(r, id); },
+        [&](PacketRead& r) { return GProtocol::OnRecv_A_BADGE_EQUIP(r); },
+    };
+    for (const auto& recv : answers) {
+        PacketRead reader = Answer(PROTOCOL_TYPE::A_ITEM_USE, WireBody().u8(3));
+        const Net::Result result = recv(reader);
+        EXPECT_FALSE(result.isOK());
+        EXPECT_EQ(result.server(), 3);
+        EXPECT_EQ(reader.Remaining(), 0u);
+    }
+    EXPECT_FALSE(card);
+    EXPECT_FALSE(used);
+    EXPECT_FALSE(contents);
+    EXPECT_EQ(id, -5);
+    EXPECT_EQ(UserInfo::gameMoney(), 11);
+    EXPECT_EQ(ItemManager::Inst().GetItemBase(201)->itemCount, 3);
 }
 
 }  // namespace
