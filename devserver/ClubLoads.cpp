@@ -12,6 +12,11 @@ namespace {
 
 constexpr int MaxList = 255;
 
+// The seconds left of a timer: from its stored wall-clock end, or the stored seconds where it
+// has none (for ever, or written before ends were kept).
+constexpr std::string_view RemainingSeconds =
+    "CASE WHEN ends_at > 0 THEN MAX(0, ends_at - CAST(strftime('%s', 'now') AS INTEGER)) ELSE seconds END";
+
 std::vector<std::uint8_t> Bytes(const Net::PacketWriter& writer) { return {writer.Body().begin(), writer.Body().end()}; }
 
 std::int32_t I32(const Statement& row, int column) { return static_cast<std::int32_t>(row.Int(column)); }
@@ -48,7 +53,7 @@ std::vector<std::uint8_t> ClubLoads::WriteGameData(const Store& store, std::int6
     writer.Serialize(found ? U8(club, 5) : std::uint8_t{1});
     for (int column : {6, 7, 8}) writer.Serialize(found ? I32(club, column) : 0);
     writer.Serialize(found ? club.Real(9) : 0.0);
-    WriteRows(writer, store, "SELECT uniform_id, unlimit, seconds FROM uniforms WHERE user_key = ?1 ORDER BY uniform_id",
+    WriteRows(writer, store, "SELECT uniform_id, unlimit, " + std::string(RemainingSeconds) + " FROM uniforms WHERE user_key = ?1 ORDER BY uniform_id",
               userKey, [](Net::PacketWriter& w, const Statement& row) {
                   w.Serialize(I32(row, 0));
                   w.Serialize(U8(row, 1));
@@ -87,9 +92,9 @@ std::vector<std::uint8_t> ClubLoads::WriteBuffData(const Store& store, std::int6
         w.Serialize(U8(row, 1));
         w.Serialize(I32(row, 2));
     };
-    WriteRows(writer, store, "SELECT rune_id, state, seconds FROM team_upgrades WHERE user_key = ?1 ORDER BY rune_id", userKey,
+    WriteRows(writer, store, "SELECT rune_id, state, " + std::string(RemainingSeconds) + " FROM team_upgrades WHERE user_key = ?1 ORDER BY rune_id", userKey,
               stateRow);
-    WriteRows(writer, store, "SELECT buff_id, state, seconds FROM team_buffs WHERE user_key = ?1 ORDER BY buff_id", userKey,
+    WriteRows(writer, store, "SELECT buff_id, state, " + std::string(RemainingSeconds) + " FROM team_buffs WHERE user_key = ?1 ORDER BY buff_id", userKey,
               stateRow);
     return Bytes(writer);
 }

@@ -126,6 +126,8 @@ void Create(HandlerCall& call, const GameServiceParts& parts) {
     const ServerTables::TeamCreate* create = parts.tables.FindTeamCreate(teamGroupTID);
     if (!create) return call.Fail(1);
     GameService::CreateClub(call.store, userKey, teamGroupTID, *create);
+    if (const auto& welcome = parts.tables.welcomeMail())
+        GameService::SendMail(call.store, userKey, *welcome, parts.tables.MailSeconds(welcome->mailTID).value_or(-1));
     call.Answer();
     SendLoads(call, userKey);
 }
@@ -221,6 +223,11 @@ std::int64_t ClubUser(HandlerCall& call) {
     return userKey;
 }
 
+std::int64_t ClubUserOrNone(const HandlerCall& call) {
+    const std::int64_t userKey = call.connection.userKey;
+    return userKey != 0 && HasClub(call.store, userKey) ? userKey : 0;
+}
+
 bool HeldCard(const Store& store, std::int64_t userKey, std::int64_t cardID) {
     Statement query = store.Prepare("SELECT 1 FROM club_cards WHERE user_key = ?1 AND player_id = ?2");
     query.Bind(1, userKey).Bind(2, cardID);
@@ -232,6 +239,10 @@ void GameService::Register(HandlerRegistry& registry, const GameServiceParts& pa
     RegisterCards(registry, parts);
     RegisterCardGrowth(registry, parts);
     RegisterRosters(registry);
+    RegisterTeam(registry, parts);
+    RegisterShop(registry, parts);
+    RegisterItems(registry, parts);
+    RegisterMail(registry, parts);
 }
 
 void GameService::RegisterAccount(HandlerRegistry& registry, const GameServiceParts& parts) {

@@ -24,6 +24,7 @@ enum class GameFailure : std::uint8_t {
     NoClub = 6,        // a club request of an account without a club, or a second create
     Invalid = 7,       // a value the server refuses (unknown group, card, roster, name)
     NotDeveloper = 8,  // a developer command of an ordinary account
+    NoMoney = 9,       // a purchase or claim without the money or items it costs
 };
 
 struct GameServiceParts {
@@ -44,6 +45,8 @@ public:
 
     // The club of a new account: the team group's start lineup as cards, rosters and lineups.
     static void CreateClub(Store& store, std::int64_t userKey, int teamGroupTID, const ServerTables::TeamCreate& create);
+    // A mail with its attachments, kept for the seconds of its kind (for ever below 0).
+    static void SendMail(Store& store, std::int64_t userKey, const ServerTables::Mail& mail, int seconds);
     // Marks the account of the identifier a developer (vesk-devserver and tests).
     static void SetDeveloper(Store& store, std::string_view identifier, bool developer);
 
@@ -52,12 +55,19 @@ private:
     static void RegisterCards(HandlerRegistry& registry, const GameServiceParts& parts);
     static void RegisterCardGrowth(HandlerRegistry& registry, const GameServiceParts& parts);
     static void RegisterRosters(HandlerRegistry& registry);
+    static void RegisterTeam(HandlerRegistry& registry, const GameServiceParts& parts);
+    static void RegisterShop(HandlerRegistry& registry, const GameServiceParts& parts);
+    static void RegisterItems(HandlerRegistry& registry, const GameServiceParts& parts);
+    static void RegisterMail(HandlerRegistry& registry, const GameServiceParts& parts);
 };
 
 // The signed-in account of the call; Fail(NoSession) and 0 when there is none.
 std::int64_t SessionUser(HandlerCall& call);
 // The signed-in account with a club; Fail and 0 otherwise.
 std::int64_t ClubUser(HandlerCall& call);
+// The signed-in account with a club, or 0 without a failure answer: for the answers that carry
+// no result byte, which then go out empty.
+std::int64_t ClubUserOrNone(const HandlerCall& call);
 // The club holds the card of this player table id.
 bool HeldCard(const Store& store, std::int64_t userKey, std::int64_t cardID);
 

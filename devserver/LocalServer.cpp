@@ -31,7 +31,8 @@ std::string Advertised(const std::string& listen) {
 struct LocalServer::Running {
     explicit Running(LocalServerOptions& options)
         : store(options.data / DatabaseName),
-          tables(options.tables.empty() ? options.files.parent_path() / "bundles" / "tbl" : options.tables),
+          tables(options.tables.empty() ? options.files.parent_path() / "bundles" / "tbl" : options.tables,
+                 options.files / "catalogue.json"),
           gameHandlers(WithForcedLogin(BuildHandlers(options))),
           game(io, {Net::SERVER_TYPE::GSERVER, gameHandlers, store}, options.listen, options.gamePort),
           match(io, {Net::SERVER_TYPE::ASERVER, options.matchHandlers, store}, options.listen, options.matchPort),

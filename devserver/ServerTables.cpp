@@ -2,6 +2,8 @@
 
 #include "engine/log/Debug.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -43,9 +45,47 @@ std::set<int> FirstColumn(const std::filesystem::path& file) {
     return ids;
 }
 
+// The last seven columns of a buff or rune row start with the finish-at-once price, the
+// development price and its time.
+ServerTables::Development LastDevelopment(const std::vector<int>& row, int prev) {
+    const std::size_t at = row.size() - 7;
+    return {{row[at], row[at + 1]}, {row[at + 2], row[at + 3]}, row[at + 4], prev};
+}
+
+ServerTables::Content ReadContent(const nlohmann::json& entry) {
+    if (!entry.is_array() || entry.size() != 3) return {};
+    return {entry[0].get<int>(), entry[1].get<int>(), entry[2].get<int>()};
+}
+
 }  // namespace
 
-ServerTables::ServerTables(const std::filesystem::path& folder) {
+ServerTables::ServerTables(const std::filesystem::path& folder, const std::filesystem::path& catalogue) {
+    // TeamBuff: id, name, desc, previous buff, ..., ending with the prices, time and two ratings.
+    // TeamUpgrade: id, ..., ending with the prices, time, previous rune and rating.
+    for (const auto& row : ReadRows(folder / "TeamBuff.csv"))
+        if (row.size() >= 8 && row[0] > 0) buffs_[row[0]] = LastDevelopment(row, row[3]);
+    for (const auto& row : ReadRows(folder / "TeamUpgrade.csv"))
+        if (row.size() >= 8 && row[0] > 0) runes_[row[0]] = LastDevelopment(row, row[row.size() - 2]);
+    // TeamDeck: group, open type, open value, text, cost type, cost. TeamBadge: id, icon, name, desc, cost type, cost.
+    for (const auto& row : ReadRows(folder / "TeamDeck.csv"))
+        if (row.size() >= 6 && row[0] > 0) decks_[row[0]] = {row[4], row[5]};
+    for (const auto& row : ReadRows(folder / "TeamBadge.csv"))
+        if (row.size() >= 6 && row[0] > 0) badges_[row[0]] = {row[4], row[5]};
+    // UniformList: id, name, desc, home, away, icon, then three options of (days, cost type, cost).
+    for (const auto& row : ReadRows(folder / "UniformList.csv")) {
+        if (row.size() < 15 || row[0] <= 0) continue;
+        auto& options = uniforms_[row[0]];
+        for (std::size_t col = 6; col + 2 < 15; col += 3)
+            if (row[col] != 0) options.push_back({row[col], {row[col + 1], row[col + 2]}});
+    }
+    // Item: id, category, name, desc, attribute, use, effect type, effect value, ...
+    for (const auto& row : ReadRows(folder / "Item.csv"))
+        if (row.size() >= 8 && row[0] > 0) itemEffects_[row[0]] = {row[6], row[7]};
+    // MailBox: id, name, desc, storage seconds, ...
+    for (const auto& row : ReadRows(folder / "MailBox.csv"))
+        if (row.size() >= 4 && row[0] > 0) mailSeconds_[row[0]] = row[3];
+    if (!catalogue.empty()) ReadCatalogue(catalogue);
+
     players_ = FirstColumn(folder / "Player.csv");
     items_ = FirstColumn(folder / "Item.csv");
     // Item: id, ..., effect type (column 6, 3 for experience), effect value (column 7).
@@ -65,6 +105,57 @@ ServerTables::ServerTables(const std::filesystem::path& folder) {
         const auto it = teamCreate_.find(row[0]);
         if (it != teamCreate_.end()) it->second.lineup.push_back({row[1], row[2], row[3]});
     }
+}
+
+void ServerTables::ReadCatalogue(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const nlohmann::json doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (!doc.is_object()) {
+        Engine::Debug::LogError("[DevServer] catalogue " + file.string() + " cannot be read");
+        return;
+    }
+    try {
+        for (const auto& p : doc.value("products", nlohmann::json::array())) {
+            products_.push_back({p.at("uid").get<int>(), p.at("group").get<int>(), p.at("type").get<int>(), p.at("seq").get<int>(),
+                                 p.at("itemID").get<int>(), p.at("itemCount").get<int>(), p.at("buyMethod").get<int>(),
+                                 p.at("buyAmount").get<int>(), p.at("saleAmount").get<int>(), p.at("buyMaxCount").get<int>(),
+                                 p.at("saleSeconds").get<int>()});
+        }
+        const nlohmann::json boxes = doc.value("boxes", nlohmann::json::object());
+        for (const auto& [item, lines] : boxes.items()) {
+            auto& box = boxes_[std::stoi(item)];
+            for (const auto& line : lines) box.push_back(ReadContent(line));
+        }
+        cardJoker_ = doc.value("cardJoker", 0);
+        if (doc.contains("welcomeMail")) {
+            const auto& w = doc.at("welcomeMail");
+            Mail mail{w.at("mailTID").get<int>(), w.value("text", std::string()), {}};
+            for (const auto& line : w.value("contents", nlohmann::json::array())) mail.contents.push_back(ReadContent(line));
+            welcomeMail_ = std::move(mail);
+        }
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError("[DevServer] catalogue " + file.string() + ": " + error.what());
+    }
+}
+
+const ServerTables::UniformOption* ServerTables::FindUniformOption(int uniformTID, int timeVal) const {
+    const auto it = uniforms_.find(uniformTID);
+    if (it == uniforms_.end()) return nullptr;
+    for (const UniformOption& option : it->second)
+        if (option.timeVal == timeVal) return &option;
+    return nullptr;
+}
+
+std::optional<int> ServerTables::MailSeconds(int mailTID) const {
+    const auto it = mailSeconds_.find(mailTID);
+    if (it == mailSeconds_.end()) return std::nullopt;
+    return it->second;
+}
+
+const ServerTables::Product* ServerTables::FindProduct(int uid) const {
+    for (const Product& product : products_)
+        if (product.uid == uid) return &product;
+    return nullptr;
 }
 
 const ServerTables::TeamCreate* ServerTables::FindTeamCreate(int teamGroupTID) const {

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace DevServer {
@@ -23,9 +25,55 @@ public:
         std::vector<StartLineup> lineup;
     };
 
+    // A price: a MoneyType number and an amount.
+    struct Cost {
+        int type = 0;
+        int value = 0;
+    };
+    // A team buff or upgrade rune: its price to finish at once, to develop, and how long that takes.
+    struct Development {
+        Cost complete;
+        Cost develop;
+        int seconds = 0;
+        int prev = 0;  // 0 or less: the first of its chain
+    };
+    struct UniformOption {
+        int timeVal = 0;  // days; below 0 for ever
+        Cost cost;
+    };
+    struct ItemEffect {
+        int type = 0;  // an ItemEffectType number
+        int value = 0;
+    };
+    // One line of a box, a mail or a reward: kind (1 gold, 2 cash, 3 experience, 4 card, 5 item).
+    struct Content {
+        int kind = 0;
+        int id = 0;
+        int count = 0;
+    };
+    struct Product {
+        int uid = 0;
+        int group = 0;
+        int type = 0;
+        int seq = 0;
+        int itemID = 0;
+        int itemCount = 0;
+        int buyMethod = 0;
+        int buyAmount = 0;
+        int saleAmount = 0;
+        int buyMaxCount = 0;
+        int saleSeconds = 0;  // 0: without end
+    };
+    struct Mail {
+        int mailTID = 0;
+        std::string text;
+        std::vector<Content> contents;
+    };
+
     ServerTables() = default;
-    // Missing or unreadable files leave their part empty and are logged.
-    explicit ServerTables(const std::filesystem::path& folder);
+    // Missing or unreadable files leave their part empty and are logged. The catalogue holds
+    // the server's own goods: shop products, box contents, the welcome mail.
+    explicit ServerTables(const std::filesystem::path& folder, const std::filesystem::path& catalogue = {});
 
     const TeamCreate* FindTeamCreate(int teamGroupTID) const;
     bool IsPlayer(int playerTID) const { return players_.count(playerTID) > 0; }
@@ -37,7 +85,41 @@ public:
         return found == expItems_.end() ? 0 : found->second;
     }
 
+    const Development* FindBuff(int buffTID) const { return Find(buffs_, buffTID); }
+    const Development* FindRune(int runeTID) const { return Find(runes_, runeTID); }
+    const Cost* FindDeck(int deckID) const { return Find(decks_, deckID); }
+    const Cost* FindBadge(int badgeID) const { return Find(badges_, badgeID); }
+    const UniformOption* FindUniformOption(int uniformTID, int timeVal) const;
+    bool IsUniform(int uniformTID) const { return uniforms_.count(uniformTID) > 0; }
+    const ItemEffect* FindItem(int itemID) const { return Find(itemEffects_, itemID); }
+    // Seconds a mail of the kind is kept; below 0 for ever; nullopt without a row.
+    std::optional<int> MailSeconds(int mailTID) const;
+
+    const std::vector<Product>& products() const { return products_; }
+    const Product* FindProduct(int uid) const;
+    const std::vector<Content>* FindBox(int itemID) const { return Find(boxes_, itemID); }
+    int cardJoker() const { return cardJoker_; }
+    const std::optional<Mail>& welcomeMail() const { return welcomeMail_; }
+
 private:
+    template <class Map>
+    static const typename Map::mapped_type* Find(const Map& map, int key) {
+        const auto it = map.find(key);
+        return it == map.end() ? nullptr : &it->second;
+    }
+    void ReadCatalogue(const std::filesystem::path& file);
+
+    std::map<int, Development> buffs_;
+    std::map<int, Development> runes_;
+    std::map<int, Cost> decks_;
+    std::map<int, Cost> badges_;
+    std::map<int, std::vector<UniformOption>> uniforms_;
+    std::map<int, ItemEffect> itemEffects_;
+    std::map<int, int> mailSeconds_;
+    std::vector<Product> products_;
+    std::map<int, std::vector<Content>> boxes_;
+    int cardJoker_ = 0;
+    std::optional<Mail> welcomeMail_;
     std::map<int, TeamCreate> teamCreate_;
     std::set<int> players_;
     std::set<int> items_;

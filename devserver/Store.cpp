@@ -125,6 +125,19 @@ const std::vector<std::string_view>& Store::Migrations() {
         " state INTEGER NOT NULL, seconds INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_key, rune_id));"
         "CREATE TABLE team_buffs (user_key INTEGER NOT NULL REFERENCES accounts(user_key), buff_id INTEGER NOT NULL,"
         " state INTEGER NOT NULL, seconds INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_key, buff_id));",
+        // 5: timers as wall-clock ends (Unix seconds; 0 where the stored seconds stand), the mail
+        // box with its attachments, and what each account bought of the shop's products.
+        "ALTER TABLE team_buffs ADD COLUMN ends_at INTEGER NOT NULL DEFAULT 0;"
+        "ALTER TABLE team_upgrades ADD COLUMN ends_at INTEGER NOT NULL DEFAULT 0;"
+        "ALTER TABLE uniforms ADD COLUMN ends_at INTEGER NOT NULL DEFAULT 0;"
+        "CREATE TABLE mailbox (mail_uid INTEGER PRIMARY KEY AUTOINCREMENT, user_key INTEGER NOT NULL REFERENCES accounts(user_key),"
+        " mail_tid INTEGER NOT NULL, custom TEXT NOT NULL DEFAULT '', sent REAL NOT NULL DEFAULT 0,"
+        " ends_at INTEGER NOT NULL DEFAULT 0, received INTEGER NOT NULL DEFAULT 0);"
+        "CREATE TABLE mail_contents (mail_uid INTEGER NOT NULL REFERENCES mailbox(mail_uid) ON DELETE CASCADE,"
+        " seq INTEGER NOT NULL, kind INTEGER NOT NULL, content_id INTEGER NOT NULL, count INTEGER NOT NULL,"
+        " PRIMARY KEY (mail_uid, seq));"
+        "CREATE TABLE shop_purchases (user_key INTEGER NOT NULL REFERENCES accounts(user_key), prd_uid INTEGER NOT NULL,"
+        " count INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_key, prd_uid));",
     };
     return migrations;
 }

@@ -66,6 +66,9 @@ public:
 
 class Connection;
 
+// The logout event's type for a login of the same account elsewhere.
+constexpr std::uint8_t LoginOverlap = 0;
+
 }  // namespace
 
 std::vector<std::uint8_t> FailedAnswer(int code) {
@@ -236,10 +239,27 @@ private:
                                       " has no handler for message " + std::to_string(packetType) + ", ignored");
             return;
         }
+        const std::int32_t signedIn = info_.userKey;
         HandlerCall call(packetType, body, server_->parts.store, info_);
         server_->parts.store.InTransaction([&] { (*handler)(call); });
         // Committed: only now do the answers leave.
         for (const OutMessage& message : call.outgoing) Queue(message.packetType, message.encryption, message.body);
+        if (info_.userKey != 0 && info_.userKey != signedIn) LogOutOthers();
+    }
+
+    // An account signed in here is signed out wherever else it still was: the older client is
+    // told so with E_ACCOUNT_LOGOUT type 0 (another login) and its connection closes.
+    void LogOutOthers() {
+        if (info_.server != Net::SERVER_TYPE::GSERVER) return;
+        const auto connections = server_->live;
+        for (const auto& [id, weak] : connections) {
+            const auto other = weak.lock();
+            if (!other || other.get() == this || other->info_.userKey != info_.userKey) continue;
+            other->info_.userKey = 0;
+            other->Queue(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::E_ACCOUNT_LOGOUT), PACKET_ENCRYPT_TYPE::pET_AES,
+                         std::vector<std::uint8_t>{LoginOverlap});
+            other->closeAfterWrite_ = true;
+        }
     }
 
     void QueueSystem(const Net::PacketWriter& writer) { Queue(writer._pType(), writer._pEnc(), writer.Body()); }

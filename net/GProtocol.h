@@ -21,6 +21,12 @@
 
 class IRecord;
 class ItemBase;
+class MailBase;
+class PackageContentInfo;
+class PlayerExpInfo;
+class TeamUniformBase;
+class UseItemResultInfo;
+struct PurcahseResult;
 class NetworkManager;
 class PlayerBase;
 class StuffBase;
@@ -214,6 +220,63 @@ public:
     static Result OnRecv_A_LINEUP_SWAP_PLAYER(PacketRead& reader);
     static Result OnRecv_A_LINEUP_SWAP_POSITION(PacketRead& reader);
     static Result OnRecv_A_LINEUP_OPTIMIZE(PacketRead& reader);
+
+    // Experience items and jokers.
+    static Result OnSend_R_ITEM_TEAM_EXP_USE(std::int32_t itemTID, std::int32_t count);
+    static Result OnSend_R_ITEM_PLAYER_EXP_USE(std::int32_t cardID, std::int32_t itemTID, std::int32_t count);
+    static Result OnSend_R_ITEM_JOKER_EXCHANGE_CARD(std::int32_t cardID, std::int32_t itemTID, std::int32_t itemCount);
+    static Result OnSend_R_CARD_EXCHANGE_ITEM_JOKER(std::int32_t cardID);
+    static Result OnSend_R_ITEM_USE_JOKER(std::int32_t cardID);
+    static Result OnRecv_A_ITEM_TEAM_EXP_USE(PacketRead& reader, PlayerExpInfo& info);
+    static Result OnRecv_A_ITEM_PLAYER_EXP_USE(PacketRead& reader, std::shared_ptr<PlayerBase>& pBase);
+    static Result OnRecv_A_ITEM_JOKER_EXCHANGE_CARD(PacketRead& reader, std::shared_ptr<PlayerBase>& pBase);
+    static Result OnRecv_A_CARD_EXCHANGE_ITEM_JOKER(PacketRead& reader, std::shared_ptr<ItemBase>& iBase, std::int32_t& itemCount);
+    static Result OnRecv_A_ITEM_USE_JOKER(PacketRead& reader);
+
+    // Mail.
+    static Result OnSend_R_MAIL_LIST(std::int32_t pageNo);
+    static Result OnSend_R_MAIL_VIEW(std::int64_t mailUID);
+    static Result OnSend_R_MAIL_RECV(const std::vector<std::int64_t>& mailUIDs);
+    static Result OnSend_R_MAIL_REMOVE();
+    static Result OnRecv_A_MAIL_LIST(PacketRead& reader, int& addCount, int& pageNo);
+    static Result OnRecv_A_MAIL_VIEW(PacketRead& reader, std::shared_ptr<MailBase>& mailBase);
+    static Result OnRecv_A_MAIL_RECV(PacketRead& reader, std::shared_ptr<std::vector<PackageContentInfo>>& lstPackage);
+    static Result OnRecv_A_MAIL_REMOVE(PacketRead& reader);
+
+    // Shop and item use.
+    static Result OnSend_R_SHOPPRODUCT_LIST(std::uint8_t productGroup);
+    static Result OnSend_R_SHOPPRODUCT_PURCHASE(std::int32_t prdUID, std::int32_t count);
+    static Result OnSend_R_ITEM_USE(std::int32_t itemTID, std::int32_t count);
+    static Result OnRecv_A_SHOPPRODUCT_LIST(PacketRead& reader);
+    static Result OnRecv_A_SHOPPRODUCT_PURCHASE(PacketRead& reader, std::shared_ptr<PurcahseResult>& result);
+    static Result OnRecv_A_ITEM_USE(PacketRead& reader, std::shared_ptr<UseItemResultInfo>& usedResult);
+
+    // Team decks, buffs, upgrades, badge and uniforms.
+    static Result OnSend_R_TEAM_DECK_OPEN(std::int32_t deckID);
+    static Result OnSend_R_TEAM_BUFF_NEW(std::int32_t buffTID, MoneyType costType);
+    // Taken as (id, count, item) and written id, item, count.
+    static Result OnSend_R_TEAM_BUFF_FAST_PRODUCT(std::int32_t buffTID, std::int32_t itemCount, std::int32_t itemTID);
+    static Result OnSend_R_TEAM_BUFF_UPDATE(std::int32_t buffTID);
+    static Result OnSend_R_TEAM_BUFF_SLOT_EQUIP(std::int32_t buffTID, std::uint8_t rosterNo, std::uint8_t slotIndex);
+    static Result OnSend_R_TEAM_BUFF_SLOT_UNEQUIP(std::uint8_t rosterNo, std::uint8_t slotIndex);
+    static Result OnSend_R_TEAM_UPGRADE_NEW(std::int32_t runeTID, MoneyType costType);
+    static Result OnSend_R_TEAM_UPGRADE_FAST_PRODUCT(std::int32_t runeTID, std::int32_t itemCount, std::int32_t itemTID);
+    static Result OnSend_R_TEAM_UPGRADE_UPDATE(std::int32_t runeTID);
+    static Result OnSend_R_BADGE_EQUIP(std::int32_t badgeID, MoneyType costType);
+    static Result OnSend_R_UNIFORM_BUY(std::int32_t uniformTID, std::int32_t timeVal);
+    static Result OnSend_R_UNIFORM_EQUIP(std::int32_t uniformTID, std::uint8_t rosterNo);
+    static Result OnRecv_A_TEAM_DECK_OPEN(PacketRead& reader);
+    static Result OnRecv_A_TEAM_BUFF_NEW(PacketRead& reader, int& teamBuffTID);
+    static Result OnRecv_A_TEAM_BUFF_FAST_PRODUCT(PacketRead& reader, int& teamBuffTID);
+    static Result OnRecv_A_TEAM_BUFF_UPDATE(PacketRead& reader);
+    static Result OnRecv_A_TEAM_BUFF_SLOT_EQUIP(PacketRead& reader, int& buffTID);
+    static Result OnRecv_A_TEAM_BUFF_SLOT_UNEQUIP(PacketRead& reader);
+    static Result OnRecv_A_TEAM_UPGRADE_NEW(PacketRead& reader, int& itemID);
+    static Result OnRecv_A_TEAM_UPGRADE_FAST_PRODUCT(PacketRead& reader, int& upgradeID);
+    static Result OnRecv_A_TEAM_UPGRADE_UPDATE(PacketRead& reader, int& itemID);
+    static Result OnRecv_A_BADGE_EQUIP(PacketRead& reader);
+    static Result OnRecv_A_UNIFORM_BUY(PacketRead& reader, std::shared_ptr<TeamUniformBase>& uniBase);
+    static Result OnRecv_A_UNIFORM_EQUIP(PacketRead& reader, int& uniformID);
 
 private:
     static bool Lock(const SendSpec& spec);

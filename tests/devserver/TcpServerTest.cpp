@@ -153,8 +153,8 @@ TEST_F(TcpServerTest, RequestsWithoutHandlerGetTheirAnswerWithResult255) {
         std::uint16_t request;
     };
     const Case cases[] = {
-        {server->gamePort(), static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_MAIL_LIST)},
-        {server->gamePort(), static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_TEAM_DECK_OPEN)},
+        {server->gamePort(), static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_ITEM_TEAM_EXP_USE)},
+        {server->gamePort(), static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_SEASON_UPDATE_ROSTERNO)},
         {server->matchPort(), static_cast<std::uint16_t>(Net::PROTOCOL_TYPE_AX::R_USER_JOIN)},
     };
     for (const Case& c : cases) {

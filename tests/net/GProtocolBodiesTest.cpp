@@ -1,6 +1,7 @@
 #include "net/GProtocol.h"
 
 #include "WaitingOverlay.h"
+#include "WireBody.h"
 #include "core/AssetLoader.h"
 #include "engine/asset/Resources.h"
 #include "engine/log/Debug.h"
@@ -27,34 +28,7 @@ using Net::PROTOCOL_TYPE;
 using Net::PROTOCOL_TYPE_AX;
 using Net::SERVER_TYPE;
 
-// Little-endian field bytes, written independently of PacketWriter.
-class Body {
-public:
-    Body& u8(int v) { bytes.push_back(static_cast<std::uint8_t>(v)); return *this; }
-    Body& i32(std::int32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
-        return *this;
-    }
-    Body& f64(double v) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-        return *this;
-    }
-    Body& ascii(const std::string& text) {
-        u8(static_cast<int>(text.size() & 0xFF)).u8(static_cast<int>(text.size() >> 8));
-        for (char c : text) bytes.push_back(static_cast<std::uint8_t>(c));
-        return *this;
-    }
-    // ASCII content only: one UTF-16 unit per character.
-    Body& utf16(const std::string& text) {
-        const std::size_t size = text.size() * 2;
-        u8(static_cast<int>(size & 0xFF)).u8(static_cast<int>(size >> 8));
-        for (char c : text) u8(c).u8(0);
-        return *this;
-    }
-    std::vector<std::uint8_t> bytes;
-};
+using Body = WireBody;
 
 const std::string Identifier32 = "0123456789abcdef0123456789ABCDEF";
 

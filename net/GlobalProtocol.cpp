@@ -1,0 +1,13 @@
+#include "net/GlobalProtocol.h"
+
+#include "net/DataGlobalProtocol.h"
+
+namespace Net {
+
+void GlobalProtocol::OnRecvMessage(PROTOCOL_TYPE type, PacketRead& reader) { DataGlobalProtocol::Inst().OnRecvMessage(type, reader); }
+
+void GlobalProtocol::OnRecvMessageAx(PROTOCOL_TYPE_AX type, PacketRead& reader) {
+    DataGlobalProtocol::Inst().OnRecvMessage(type, reader);
+}
+
+}  // namespace Net

@@ -1,0 +1,312 @@
+#include "net/GProtocol.h"
+
+#include "LoadFixture.h"
+#include "WaitingOverlay.h"
+#include "WireBody.h"
+#include "club/card/PlayerBase.h"
+#include "club/goods/ProductManager.h"
+#include "club/goods/PurcahseResult.h"
+#include "club/mail/MailBase.h"
+#include "club/items/PackageContentInfo.h"
+#include "club/items/UseItemResultInfo.h"
+#include "club/mail/MailManager.h"
+#include "club/uniform/TeamUniformBase.h"
+#include "net/NetworkManager.h"
+#include "tables/PlayerTBL.h"
+#include "net/Packet.h"
+#include "ui/overlay/WaitingUI.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace NetTest {
+namespace {
+
+using Net::GProtocol;
+using Net::PacketRead;
+using Net::PROTOCOL_TYPE;
+
+struct SendCase {
+    const char* what;
+    std::function<Net::Result()> send;
+    PROTOCOL_TYPE number;
+    std::vector<std::uint8_t> body;
+};
+
+class ProgressCodec : public LoadFixture {
+protected:
+    void SetUp() override {
+        LoadFixture::SetUp();
+        ASSERT_TRUE(MakeWaitingOverlay());
+        MailManager::Inst().Initialize();
+        ProductManager::Inst().Initialize();
+        Reset();
+    }
+    void TearDown() override {
+        Reset();
+        WaitingUI::main = nullptr;
+        MailManager::Inst().Destroy();
+        ProductManager::Inst().Destroy();
+        LoadFixture::TearDown();
+    }
+    static void Reset() {
+        NetworkManager::Inst().ResetSendQ();
+        Packet::UnlockAll();
+        if (WaitingUI::main) WaitingUI::Break();
+    }
+    static PacketRead Answer(PROTOCOL_TYPE type, const WireBody& body) {
+        return PacketRead(Net::SERVER_TYPE::GSERVER, static_cast<int>(type), body.bytes);
+    }
+};
+
+TEST_F(ProgressCodec, EverySendWritesItsNumberAndBodyAndTakesItsLock) {
+    using P = PROTOCOL_TYPE;
+    using B = WireBody;
+    const SendCase cases[] = {
+        {"team exp", [] { return GProtocol::OnSend_R_ITEM_TEAM_EXP_USE(3, 2); }, P::R_ITEM_TEAM_EXP_USE, B().i32(3).i32(2).bytes},
+        {"player exp", [] { return GProtocol::OnSend_R_ITEM_PLAYER_EXP_USE(10001, 301, 4); }, P::R_ITEM_PLAYER_EXP_USE,
+         B().i32(10001).i32(301).i32(4).bytes},
+        {"joker for copies", [] { return GProtocol::OnSend_R_ITEM_JOKER_EXCHANGE_CARD(10001, 401, 2); },
+         P::R_ITEM_JOKER_EXCHANGE_CARD, B().i32(10001).i32(401).i32(2).bytes},
+        {"card to joker", [] { return GProtocol::OnSend_R_CARD_EXCHANGE_ITEM_JOKER(10001); }, P::R_CARD_EXCHANGE_ITEM_JOKER,
+         B().i32(10001).bytes},
+        {"use joker", [] { return GProtocol::OnSend_R_ITEM_USE_JOKER(10002); }, P::R_ITEM_USE_JOKER, B().i32(10002).bytes},
+        {"mail list", [] { return GProtocol::OnSend_R_MAIL_LIST(1); }, P::R_MAIL_LIST, B().i32(1).bytes},
+        {"mail view", [] { return GProtocol::OnSend_R_MAIL_VIEW(0x100000002LL); }, P::R_MAIL_VIEW, B().i64(0x100000002LL).bytes},
+        {"mail recv of two", [] { return GProtocol::OnSend_R_MAIL_RECV({7, 9}); }, P::R_MAIL_RECV, B().u8(2).i64(7).i64(9).bytes},
+        {"mail remove", [] { return GProtocol::OnSend_R_MAIL_REMOVE(); }, P::R_MAIL_REMOVE, {}},
+        {"shop list", [] { return GProtocol::OnSend_R_SHOPPRODUCT_LIST(3); }, P::R_SHOPPRODUCT_LIST, B().u8(3).bytes},
+        {"purchase", [] { return GProtocol::OnSend_R_SHOPPRODUCT_PURCHASE(12, 1); }, P::R_SHOPPRODUCT_PURCHASE,
+         B().i32(12).i32(1).bytes},
+        {"item use", [] { return GProtocol::OnSend_R_ITEM_USE(101, 2); }, P::R_ITEM_USE, B().i32(101).i32(2).bytes},
+        {"deck open", [] { return GProtocol::OnSend_R_TEAM_DECK_OPEN(2); }, P::R_TEAM_DECK_OPEN, B().i32(2).bytes},
+        {"buff new", [] { return GProtocol::OnSend_R_TEAM_BUFF_NEW(1001, MoneyType::Cash); }, P::R_TEAM_BUFF_NEW,
+         B().i32(1001).u8(1).bytes},
+        {"buff fast with money", [] { return GProtocol::OnSend_R_TEAM_BUFF_FAST_PRODUCT(1001, 0, 0); },
+         P::R_TEAM_BUFF_FAST_PRODUCT, B().i32(1001).i32(0).i32(0).bytes},
+        {"buff fast with items: id, item, count", [] { return GProtocol::OnSend_R_TEAM_BUFF_FAST_PRODUCT(1001, 3, 501); },
+         P::R_TEAM_BUFF_FAST_PRODUCT, B().i32(1001).i32(501).i32(3).bytes},
+        {"buff update", [] { return GProtocol::OnSend_R_TEAM_BUFF_UPDATE(1001); }, P::R_TEAM_BUFF_UPDATE, B().i32(1001).bytes},
+        {"buff slot equip", [] { return GProtocol::OnSend_R_TEAM_BUFF_SLOT_EQUIP(1001, 1, 2); }, P::R_TEAM_BUFF_SLOT_EQUIP,
+         B().i32(1001).u8(1).u8(2).bytes},
+        {"buff slot unequip", [] { return GProtocol::OnSend_R_TEAM_BUFF_SLOT_UNEQUIP(1, 2); }, P::R_TEAM_BUFF_SLOT_UNEQUIP,
+         B().u8(1).u8(2).bytes},
+        {"upgrade new", [] { return GProtocol::OnSend_R_TEAM_UPGRADE_NEW(11, MoneyType::Gold); }, P::R_TEAM_UPGRADE_NEW,
+         B().i32(11).u8(0).bytes},
+        {"upgrade fast", [] { return GProtocol::OnSend_R_TEAM_UPGRADE_FAST_PRODUCT(11, 2, 502); }, P::R_TEAM_UPGRADE_FAST_PRODUCT,
+         B().i32(11).i32(502).i32(2).bytes},
+        {"upgrade update", [] { return GProtocol::OnSend_R_TEAM_UPGRADE_UPDATE(11); }, P::R_TEAM_UPGRADE_UPDATE, B().i32(11).bytes},
+        {"badge", [] { return GProtocol::OnSend_R_BADGE_EQUIP(4, MoneyType::Cash); }, P::R_BADGE_EQUIP, B().i32(4).u8(1).bytes},
+        {"uniform buy", [] { return GProtocol::OnSend_R_UNIFORM_BUY(12, 7); }, P::R_UNIFORM_BUY, B().i32(12).i32(7).bytes},
+        {"uniform equip", [] { return GProtocol::OnSend_R_UNIFORM_EQUIP(12, 2); }, P::R_UNIFORM_EQUIP, B().i32(12).u8(2).bytes},
+    };
+    for (const SendCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        EXPECT_TRUE(c.send().isOK());
+        ASSERT_EQ(NetworkManager::Inst().SendQCount(), 1);
+        const NetworkSend& sent = NetworkManager::Inst().SendQ().front();
+        EXPECT_EQ(sent.packetType, static_cast<int>(c.number));
+        EXPECT_EQ(sent.eENC, Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+        EXPECT_EQ(sent._buff, c.body);
+        EXPECT_TRUE(Packet::IsLock(c.number));
+        EXPECT_EQ(WaitingUI::main->count(), 1);
+        EXPECT_EQ(c.send().client(), Net::Result::ClientLocked);
+    }
+}
+
+TEST_F(ProgressCodec, TheFiguresOfTheBodies) {
+    GProtocol::OnSend_R_MAIL_RECV({7, 9});
+    EXPECT_EQ(NetworkManager::Inst().SendQ().front()._buff.size(), 17u);
+    Reset();
+    GProtocol::OnSend_R_TEAM_BUFF_FAST_PRODUCT(1001, 0, 0);
+    EXPECT_EQ(NetworkManager::Inst().SendQ().front()._buff.size(), 12u);
+}
+
+WireBody& Product(WireBody& body, int uid) {
+    return body.i32(uid).u8(2).i32(1).i32(101).i32(1).u8(0).i32(500).i32(0).i32(3).i32(0).i32(600);
+}
+
+TEST_F(ProgressCodec, AProductIs38BytesAndAListOfThree115) {
+    WireBody one;
+    Product(one, 1);
+    EXPECT_EQ(one.bytes.size(), 38u);
+    WireBody list;
+    list.u8(3);
+    for (int uid : {1, 2, 3}) Product(list, uid);
+    ASSERT_EQ(list.bytes.size(), 115u);
+    PacketRead reader = Answer(PROTOCOL_TYPE::A_SHOPPRODUCT_LIST, list);
+    EXPECT_TRUE(GProtocol::OnRecv_A_SHOPPRODUCT_LIST(reader).isOK());
+    EXPECT_EQ(reader.Remaining(), 0u);
+    ASSERT_TRUE(ProductManager::Inst().FindProduct(3));
+    EXPECT_EQ(ProductManager::Inst().FindProduct(3)->buyMaxCount, 3);
+    PacketRead empty = Answer(PROTOCOL_TYPE::A_SHOPPRODUCT_LIST, WireBody().u8(0));
+    GProtocol::OnRecv_A_SHOPPRODUCT_LIST(empty);
+    EXPECT_FALSE(ProductManager::Inst().FindProduct(1));
+}
+
+TEST_F(ProgressCodec, TheUniformsOwnershipByteHasTheLastWord) {
+    struct Case { int ownership; int seconds; bool unlimited; };
+    const Case cases[] = {{1, -1, false}, {2, 600, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ownership);
+        TeamUniformManager::Inst().Clear();
+        std::shared_ptr<TeamUniformBase> uniform;
+        PacketRead reader = Answer(PROTOCOL_TYPE::A_UNIFORM_BUY, WireBody().u8(0).i32(12).u8(c.ownership).u8(0).i32(900).i32(c.seconds));
+        ASSERT_TRUE(GProtocol::OnRecv_A_UNIFORM_BUY(reader, uniform).isOK());
+        ASSERT_TRUE(uniform);
+        EXPECT_EQ(uniform->isUnlimited, c.unlimited);
+        EXPECT_EQ(UserInfo::gameMoney(), 900);
+    }
+    std::shared_ptr<TeamUniformBase> untouched;
+    PacketRead failed = Answer(PROTOCOL_TYPE::A_UNIFORM_BUY, WireBody().u8(3));
+    EXPECT_FALSE(GProtocol::OnRecv_A_UNIFORM_BUY(failed, untouched).isOK());
+    EXPECT_FALSE(untouched);
+    EXPECT_EQ(failed.Remaining(), 0u);
+}
+
+TEST_F(ProgressCodec, AnItemUseWithoutRewardsStillFillsTheLevelUpValues) {
+    UserInfo::SetExp(40);
+    std::shared_ptr<UseItemResultInfo> info;
+    PacketRead reader = Answer(PROTOCOL_TYPE::A_ITEM_USE, WireBody().u8(0).i32(3).i32(1).u8(0).i32(90).i32(10).i32(20));
+    ASSERT_TRUE(GProtocol::OnRecv_A_ITEM_USE(reader, info).isOK());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Count(), 0);
+    EXPECT_EQ(info->levelupInfo.prevExp(), 40);
+    EXPECT_EQ(info->levelupInfo.currExp(), 90);
+    EXPECT_EQ(UserInfo::accountExp(), 90);
+    EXPECT_EQ(UserInfo::cash(), 20);
+}
+
+TEST_F(ProgressCodec, MailContentsMergeOnlyWhenKindAndIdMatch) {
+    std::shared_ptr<std::vector<PackageContentInfo>> list;
+    WireBody body;
+    body.u8(0).u8(0).u8(3);
+    body.u8(5).i32(101).i32(5).u8(5).i32(101).i32(3).u8(4).i32(101).i32(1);
+    PacketRead reader = Answer(PROTOCOL_TYPE::A_MAIL_RECV, body);
+    ASSERT_TRUE(GProtocol::OnRecv_A_MAIL_RECV(reader, list).isOK());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ((*list)[0].contentCount, 8);
+    EXPECT_FALSE((*list)[0].isCard());
+    EXPECT_TRUE((*list)[1].isCard());
+    EXPECT_EQ(ItemManager::Inst().GetItemBase(101)->itemCount, 8);
+}
+
+TEST_F(ProgressCodec, AMailListOnlyReadsAndNeverFails) {
+    int added = -1;
+    int page = -1;
+    WireBody body;
+    body.i32(2).i32(0).u8(1).i64(55).i32(1).u8(0).u8(1).u8(0).i32(3600);
+    PacketRead reader = Answer(PROTOCOL_TYPE::A_MAIL_LIST, body);
+    EXPECT_TRUE(GProtocol::OnRecv_A_MAIL_LIST(reader, added, page).isOK());
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(page, 2);
+    EXPECT_TRUE(MailManager::Inst().GetMailBase(55));
+}
+
+// What is not held is skipped; what the answer still carries (items, money) is applied, and
+// every field is read.
+TEST_F(ProgressCodec, ThingsNotHeldAreSkippedAndTheRestApplied) {
+    std::shared_ptr<PlayerBase> card = CardManager::Inst().BuildCard(PlayerTBL::GetDicData().begin()->first);
+    std::shared_ptr<MailBase> mail;
+    std::shared_ptr<PurcahseResult> bought;
+    int id = 0;
+    struct Case {
+        const char* what;
+        PROTOCOL_TYPE type;
+        WireBody body;
+        std::function<Net::Result(PacketRead&)> recv;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"experience for no card", PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE, std::move(WireBody().u8(0).i32(99999).i32(50).i32(201).i32(4)),
+         [&](PacketRead& r) { return GProtocol::OnRecv_A_ITEM_PLAYER_EXP_USE(r, card); },
+         [&] {
+             EXPECT_FALSE(card);
+             EXPECT_EQ(ItemManager::Inst().GetItemBase(201)->itemCount, 4);
+         }},
+        {"jokers for no card", PROTOCOL_TYPE::A_ITEM_JOKER_EXCHANGE_CARD, std::move(WireBody().u8(0).i32(99999).i32(50001).i32(3).i32(2)),
+         [&](PacketRead& r) { return GProtocol::OnRecv_A_ITEM_JOKER_EXCHANGE_CARD(r, card); },
+         [&] { EXPECT_EQ(ItemManager::Inst().GetItemBase(50001)->itemCount, 3); }},
+        {"a mail not fetched", PROTOCOL_TYPE::A_MAIL_VIEW, std::move(WireBody().u8(0).i64(77).f64(46000.0).utf16("hi").u8(1).u8(5).i32(101).i32(1)),
+         [&](PacketRead& r) { return GProtocol::OnRecv_A_MAIL_VIEW(r, mail); }, [&] { EXPECT_FALSE(mail); }},
+        {"a buff into no roster", PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_EQUIP, std::move(WireBody().u8(0).i32(111101).u8(9).u8(0)),
+         [&](PacketRead& r) { return GProtocol::OnRecv_A_TEAM_BUFF_SLOT_EQUIP(r, id); }, [&] { EXPECT_EQ(id, 111101); }},
+        {"a product not listed", PROTOCOL_TYPE::A_SHOPPRODUCT_PURCHASE,
+         std::move(WireBody().u8(0).i32(5).i32(101).i32(2).i32(1).i32(101).i32(2).i32(70).i32(80)),
+         [&](PacketRead& r) { return GProtocol::OnRecv_A_SHOPPRODUCT_PURCHASE(r, bought); },
+         [&] {
+             ASSERT_TRUE(bought);
+             EXPECT_EQ(bought->purchaseItemCount, 2);
+             EXPECT_EQ(ItemManager::Inst().GetItemBase(101)->itemCount, 2);
+             EXPECT_EQ(UserInfo::gameMoney(), 70);
+             EXPECT_EQ(UserInfo::cash(), 80);
+         }},
+        {"a purchase of item 0", PROTOCOL_TYPE::A_SHOPPRODUCT_PURCHASE,
+         std::move(WireBody().u8(0).i32(5).i32(1).i32(100).i32(1).i32(0).i32(100).i32(170).i32(80)),
+         [&](PacketRead& r) { return GProtocol::OnRecv_A_SHOPPRODUCT_PURCHASE(r, bought); },
+         [&] {
+             EXPECT_FALSE(ItemManager::Inst().GetItemBase(0));
+             EXPECT_EQ(UserInfo::gameMoney(), 170);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PacketRead reader = Answer(c.type, c.body);
+        EXPECT_TRUE(c.recv(reader).isOK());
+        EXPECT_EQ(reader.Remaining(), 0u);
+        c.check();
+    }
+}
+
+TEST_F(ProgressCodec, AJokerForAPlayerHeldAddsACopy) {
+    const int player = PlayerTBL::GetDicData().begin()->first;
+    const auto held = CardManager::Inst().BuildCard(player);
+    ASSERT_TRUE(held);
+    held->playerCount = 2;
+    ItemManager::Inst().AddCount(50001, 1);
+    const int cards = CardManager::Inst().cardCount();
+    PacketRead reader = Answer(PROTOCOL_TYPE::A_ITEM_USE_JOKER, WireBody().u8(0).i32(50001).i32(1).i32(player).i32(0).i32(0));
+    EXPECT_TRUE(GProtocol::OnRecv_A_ITEM_USE_JOKER(reader).isOK());
+    EXPECT_EQ(CardManager::Inst().cardCount(), cards);
+    EXPECT_EQ(held->playerCount, 3);
+    EXPECT_FALSE(ItemManager::Inst().GetItemBase(50001));
+}
+
+// A refused answer reads its result byte alone and leaves the caller's values and the managers.
+TEST_F(ProgressCodec, ARefusedAnswerChangesNothing) {
+    UserInfo::SetMoney(MoneyType::Gold, 11);
+    ItemManager::Inst().AddCount(201, 3);
+    std::shared_ptr<PlayerBase> card;
+    std::shared_ptr<UseItemResultInfo> used;
+    std::shared_ptr<std::vector<PackageContentInfo>> contents;
+    int id = -5;
+    const std::function<Net::Result(PacketRead&)> answers[] = {
+        [&](PacketRead& r) { return GProtocol::OnRecv_A_ITEM_PLAYER_EXP_USE(r, card); },
+        [&](PacketRead& r) { return GProtocol::OnRecv_A_ITEM_USE(r, used); },
+        [&](PacketRead& r) { return GProtocol::OnRecv_A_MAIL_RECV(r, contents); },
+        [&](PacketRead& r) { return GProtocol::OnRecv_A_TEAM_BUFF_NEW(r, id); },
+        [&](PacketRead& r) { return GProtocol::OnRecv_A_TEAM_UPGRADE_UPDATE(r, id); },
+        [&](PacketRead& r) { return GProtocol::OnRecv_A_UNIFORM_EQUIP(r, id); },
+        [&](PacketRead& r) { return GProtocol::OnRecv_A_BADGE_EQUIP(r); },
+    };
+    for (const auto& recv : answers) {
+        PacketRead reader = Answer(PROTOCOL_TYPE::A_ITEM_USE, WireBody().u8(3));
+        const Net::Result result = recv(reader);
+        EXPECT_FALSE(result.isOK());
+        EXPECT_EQ(result.server(), 3);
+        EXPECT_EQ(reader.Remaining(), 0u);
+    }
+    EXPECT_FALSE(card);
+    EXPECT_FALSE(used);
+    EXPECT_FALSE(contents);
+    EXPECT_EQ(id, -5);
+    EXPECT_EQ(UserInfo::gameMoney(), 11);
+    EXPECT_EQ(ItemManager::Inst().GetItemBase(201)->itemCount, 3);
+}
+
+}  // namespace
+}  // namespace NetTest

@@ -1,0 +1,378 @@
+#include "net/DataGlobalProtocol.h"
+
+#include "tests/net/WireBody.h"
+#include "tests/ui/player/PlayerUIFixture.h"
+
+#include "club/account/UserInfo.h"
+#include "club/goods/PurcahseResult.h"
+#include "club/items/ItemBase.h"
+#include "club/mail/MailBase.h"
+#include "club/teambuff/TeamBuffBase.h"
+#include "club/uniform/TeamUniformBase.h"
+#include "club/goods/ProductManager.h"
+#include "club/items/UseItemResultInfo.h"
+#include "club/mail/MailManager.h"
+#include "club/roster/UserTeamManager.h"
+#include "club/teambuff/TeamBuffManager.h"
+#include "club/teambuff/TeamUpgradeManager.h"
+#include "club/teambuff/TeamUpgradeRuneBase.h"
+#include "club/uniform/TeamUniformManager.h"
+#include "core/AppBreak.h"
+#include "core/EffectStuffMakingInfo.h"
+#include "core/EventActionManager.h"
+#include "engine/log/Debug.h"
+#include "net/GlobalProtocol.h"
+#include "net/Packet.h"
+#include "net/PacketHandler.h"
+#include "tables/Utility.h"
+#include "tables/content/TeamListTBL.h"
+#include "tables/progression/UniformListTBL.h"
+#include "ui/items/ItemPackageOpenBoxUI.h"
+#include "ui/lobby/MainTopUI.h"
+#include "ui/message/MessageUI.h"
+#include "ui/toolkit/UILabel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Net::PacketRead;
+using Net::PROTOCOL_TYPE;
+using NetTest::WireBody;
+using P = PROTOCOL_TYPE;
+
+constexpr const char* Stale = "-";
+
+// Registers the test's page for a number, typed as the answer's value.
+using Page = std::function<void(PROTOCOL_TYPE, std::function<void()>)>;
+
+Page Untyped() {
+    return [](PROTOCOL_TYPE type, std::function<void()> ran) { Net::PacketHandler::PacketRegist(type, UI::MainTopUI, std::move(ran)); };
+}
+template <class T>
+Page Typed() {
+    return [](PROTOCOL_TYPE type, std::function<void()> ran) {
+        Net::PacketHandler::PacketRegist<T>(type, UI::MainTopUI, [ran](std::shared_ptr<T>) { ran(); });
+    };
+}
+
+// What had happened when the pages ran, and what had happened by the end: M a message,
+// T the top bar, S a toast.
+struct Seen {
+    bool notified = false;
+    std::string atNotify;
+    std::string atEnd;
+};
+
+class DataGlobalProtocolTest : public UITest::PlayerUIFixture {
+protected:
+    void SetUp() override {
+        PlayerUIFixture::SetUp();
+        Engine::Debug::SetConsoleEnabled(false);
+        UserInfo::Clear();
+        UserInfo::Initialize();
+        UserTeamManager::Inst().Initialize();
+        TeamBuffManager::Inst().Initialize();
+        TeamUpgradeManager::Inst().Initialize();
+        TeamUniformManager::Inst().Initialize();
+        MailManager::Inst().Initialize();
+        ProductManager::Inst().Initialize();
+        Net::PacketHandler::Initialize();
+        MainTopUI::Active(true);
+        ASSERT_TRUE(MainTopUI::instance);
+        ASSERT_TRUE(MessageUI::main);
+        ASSERT_TRUE(ToastUI::main);
+    }
+    void TearDown() override {
+        EffectStuffMakingInfo::openBox = nullptr;
+        EventActionManager::Inst().Clear();
+        Net::PacketHandler::Destroy();
+        MainTopUI::instance = nullptr;
+        MailManager::Inst().Destroy();
+        ProductManager::Inst().Destroy();
+        TeamUniformManager::Inst().Destroy();
+        TeamUpgradeManager::Inst().Destroy();
+        TeamBuffManager::Inst().Destroy();
+        UserTeamManager::Inst().Destroy();
+        UserInfo::Destroy();
+        Packet::UnlockAll();
+        Engine::Debug::SetConsoleEnabled(true);
+        PlayerUIFixture::TearDown();
+    }
+
+    static std::string Shown() {
+        std::string seen;
+        if (MessageUI::main->isActive()) seen += "M";
+        if (MainTopUI::instance->label_GoldValue->text() != Stale) seen += "T";
+        if (ToastUI::main->isActive()) seen += "S";
+        return seen;
+    }
+    static void Quiet() {
+        MessageUI::main->SetActive(false);
+        ToastUI::main->SetActive(false);
+        MainTopUI::instance->label_GoldValue->SetText(Stale);
+    }
+    // Registers a page for the number that notes what was shown when it ran, dispatches the
+    // body and notes what was shown at the end.
+    static Seen Dispatch(PROTOCOL_TYPE type, const WireBody& body, const Page& page = Untyped()) {
+        Seen seen;
+        Net::PacketHandler::PacketDelete(type, UI::MainTopUI);
+        page(type, [&] {
+            seen.notified = true;
+            seen.atNotify = Shown();
+        });
+        Quiet();
+        PacketRead reader(Net::SERVER_TYPE::GSERVER, static_cast<int>(type), body.bytes);
+        Net::GlobalProtocol::OnRecvMessage(type, reader);
+        seen.atEnd = Shown();
+        return seen;
+    }
+    static WireBody Ok() { return std::move(WireBody().u8(0)); }
+};
+
+struct Row {
+    PROTOCOL_TYPE type;
+    WireBody body;  // after the result byte
+    bool notified;
+    const char* atNotify;
+    const char* atEnd;
+    Page page = Untyped();
+};
+
+TEST_F(DataGlobalProtocolTest, EachReactionShowsItsStepsInOrder) {
+    using B = WireBody;
+    const Row rows[] = {
+        {P::A_USER_NAME, std::move(B().utf16("Aces").i32(5).i32(6).i32(1)), true, "", "MT"},
+        {P::A_TEAM_DECK_OPEN, std::move(B().i32(2).u8(0).i32(10)), true, "M", "MT"},
+        {P::A_TEAM_BUFF_NEW, std::move(B().i32(111101).u8(0).i32(10).i32(0)), true, "", "T", Typed<TeamBuffBase>()},
+        {P::A_TEAM_UPGRADE_NEW, std::move(B().i32(101).u8(0).i32(10).i32(60)), true, "T", "T", Typed<TeamUpgradeRuneBase>()},
+        {P::A_TEAM_BUFF_FAST_PRODUCT, std::move(B().i32(111101).i32(0).i32(0).u8(0).i32(10).i32(0)), true, "", "T", Typed<TeamBuffBase>()},
+        {P::A_TEAM_UPGRADE_FAST_PRODUCT, std::move(B().i32(101).i32(0).i32(0).u8(0).i32(10).i32(0)), true, "MT", "MT", Typed<TeamUpgradeRuneBase>()},
+        {P::A_TEAM_BUFF_UPDATE, std::move(B().i32(111101).u8(1).i32(0)), true, "", ""},
+        {P::A_TEAM_UPGRADE_UPDATE, std::move(B().i32(101).u8(1).i32(0)), true, "M", "M", Typed<TeamUpgradeRuneBase>()},
+        {P::A_TEAM_BUFF_SLOT_EQUIP, std::move(B().i32(111101).u8(1).u8(0)), true, "M", "M"},
+        {P::A_TEAM_BUFF_SLOT_UNEQUIP, std::move(B().u8(1).u8(0)), true, "", ""},
+        {P::A_BADGE_EQUIP, std::move(B().i32(1).u8(0).i32(10)), true, "", "T"},
+        {P::A_UNIFORM_BUY, std::move(B().i32(11).u8(2).u8(0).i32(10).i32(-1)), true, "M", "MT", Typed<TeamUniformBase>()},
+        {P::A_UNIFORM_EQUIP, std::move(B().i32(11).u8(1)), true, "M", "M"},
+        {P::A_PLAYER_LOCK, std::move(B().u8(1).u8(0)), true, "", "", Typed<std::vector<std::shared_ptr<PlayerBase>>>()},
+        {P::A_PLAYER_TENDENCY_NEW, std::move(B().i32(99999).i32(1).i32(0)), true, "", ""},
+        {P::A_PLAYER_TENDENCY_LEVELUP, std::move(B().i32(99999).i32(1).u8(2).i32(0)), true, "", ""},
+        {P::A_PLAYER_TENDENCY_LINE_NEW, std::move(B().i32(99999).i32(1).u8(1).i32(0)), true, "", ""},
+        {P::A_PLAYER_TENDENCY_CLEAR, std::move(B().i32(99999).i32(0).i32(0).i32(10).i32(0)), true, "S", "S"},
+        {P::A_PLAYER_STUFF_EQUIP, std::move(B().i32(99999).i32(9)), true, "TS", "TS", Typed<PlayerBase>()},
+        {P::A_PLAYER_STUFF_UNEQUIP, std::move(B().i32(99999).i32(9)), true, "S", "S", Typed<PlayerBase>()},
+        {P::A_PLAYER_STUFF_RELEASE, std::move(B().i32(9).u8(0).i32(10).i32(0)), true, "T", "T", Typed<std::vector<std::shared_ptr<ItemBase>>>()},
+        {P::A_ROSTER_CHANGE, std::move(B().u8(1)), true, "", ""},
+        {P::A_ROSTER_COPY, std::move(B().u8(1).u8(2)), true, "", ""},
+        {P::A_LINEUP_CHANGE_PLAYER, std::move(B().i32(0).i32(99999).u8(1).u8(0).u8(1)), true, "M", "M"},
+        {P::A_LINEUP_SWAP_LINEINDEX, std::move(B().u8(1).i32(0).u8(0).u8(1).i32(0).u8(1).u8(2)), true, "M", "M"},
+        {P::A_LINEUP_SWAP_PLAYER, std::move(B().u8(1).i32(0).u8(0).u8(1).i32(0).u8(1).u8(2)), true, "M", "M"},
+        {P::A_LINEUP_SWAP_POSITION, std::move(B().u8(1).i32(0).u8(0).u8(1).i32(0).u8(1).u8(2)), true, "M", "M"},
+        {P::A_LINEUP_OPTIMIZE, std::move(B().u8(1).u8(0)), true, "M", "M"},
+        {P::A_SHOPPRODUCT_PURCHASE, std::move(B().i32(1).i32(101).i32(2).i32(1).i32(101).i32(2).i32(10).i32(0)), true, "T",
+         "TS", Typed<PurcahseResult>()},
+        {P::A_ITEM_PLAYER_EXP_USE, std::move(B().i32(99999).i32(5).i32(301).i32(0)), true, "", "", Typed<PlayerBase>()},
+        {P::A_ITEM_JOKER_EXCHANGE_CARD, std::move(B().i32(99999).i32(401).i32(0).i32(2)), true, "S", "S", Typed<PlayerBase>()},
+        {P::A_CARD_EXCHANGE_ITEM_JOKER, std::move(B().i32(99999).i32(401).i32(1)), true, "S", "S"},
+        {P::A_ITEM_USE_JOKER, std::move(B().i32(401).i32(1).i32(99999).i32(0).i32(-1)), true, "", ""},
+        {P::A_MAIL_VIEW, std::move(B().i64(5).f64(46000.0).utf16("").u8(0)), true, "", "", Typed<MailBase>()},
+        {P::A_MAIL_RECV, std::move(B().u8(0).u8(0)), true, "", "", Typed<std::vector<PackageContentInfo>>()},
+        {P::A_MAIL_REMOVE, B(), true, "", ""},
+        {P::A_CHEAT, std::move(B().ascii("gold 7")), true, "", "", Typed<std::string>()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(EnumName(row.type));
+        WireBody body = Ok();
+        body.bytes.insert(body.bytes.end(), row.body.bytes.begin(), row.body.bytes.end());
+        Engine::LogCapture log;
+        const Seen seen = Dispatch(row.type, body, row.page);
+        EXPECT_EQ(seen.notified, row.notified);
+        EXPECT_EQ(seen.atNotify, row.atNotify);
+        EXPECT_EQ(seen.atEnd, row.atEnd);
+        EXPECT_FALSE(log.Contains(Engine::LogType::Error, "#Network : OnRecv_"));
+    }
+}
+
+TEST_F(DataGlobalProtocolTest, EveryFailedAnswerShowsOneToastLogsOneErrorAndRunsNoPage) {
+    const P failing[] = {
+        P::A_USER_NAME, P::A_TEAM_DECK_OPEN, P::A_TEAM_BUFF_NEW, P::A_TEAM_UPGRADE_NEW, P::A_TEAM_BUFF_FAST_PRODUCT,
+        P::A_TEAM_UPGRADE_FAST_PRODUCT, P::A_TEAM_BUFF_UPDATE, P::A_TEAM_UPGRADE_UPDATE, P::A_TEAM_BUFF_SLOT_EQUIP,
+        P::A_TEAM_BUFF_SLOT_UNEQUIP, P::A_BADGE_EQUIP, P::A_UNIFORM_BUY, P::A_UNIFORM_EQUIP, P::A_PLAYER_LOCK,
+        P::A_PLAYER_TENDENCY_NEW, P::A_PLAYER_TENDENCY_LEVELUP, P::A_PLAYER_TENDENCY_LINE_NEW, P::A_PLAYER_TENDENCY_CLEAR,
+        P::A_PLAYER_ENCHANT_UP, P::A_PLAYER_STUFF_EQUIP, P::A_PLAYER_STUFF_UNEQUIP, P::A_PLAYER_STUFF_MAKE,
+        P::A_PLAYER_STUFF_RELEASE, P::A_ROSTER_CHANGE, P::A_ROSTER_COPY, P::A_LINEUP_CHANGE_PLAYER,
+        P::A_LINEUP_SWAP_LINEINDEX, P::A_LINEUP_SWAP_PLAYER, P::A_LINEUP_SWAP_POSITION, P::A_LINEUP_OPTIMIZE,
+        P::A_SHOPPRODUCT_PURCHASE, P::A_ITEM_USE, P::A_ITEM_PLAYER_EXP_USE, P::A_ITEM_JOKER_EXCHANGE_CARD,
+        P::A_CARD_EXCHANGE_ITEM_JOKER, P::A_ITEM_USE_JOKER, P::A_MAIL_VIEW, P::A_MAIL_RECV, P::A_MAIL_REMOVE, P::A_CHEAT,
+    };
+    for (const P type : failing) {
+        SCOPED_TRACE(EnumName(type));
+        Engine::LogCapture log;
+        const Seen seen = Dispatch(type, WireBody().u8(3));
+        EXPECT_FALSE(seen.notified);
+        EXPECT_EQ(seen.atEnd, "S");
+        const std::vector<std::string> errors = log.Messages(Engine::LogType::Error);
+        const auto reaction = std::count_if(errors.begin(), errors.end(), [](const std::string& line) {
+            return line.starts_with("#Network : OnRecv_");
+        });
+        EXPECT_EQ(reaction, 1);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                                 "#Network : OnRecv_PROTOCOL_TYPE." + std::string(EnumName(type)) + " Error "));
+    }
+}
+
+TEST_F(DataGlobalProtocolTest, NullRunesNotifyTheFastAndUpdatePagesButNotTheNewOne) {
+    struct Case { P type; WireBody body; bool notified; };
+    const Case cases[] = {
+        {P::A_TEAM_UPGRADE_NEW, std::move(WireBody().u8(0).i32(99999).u8(0).i32(10).i32(60)), false},
+        {P::A_TEAM_UPGRADE_FAST_PRODUCT, std::move(WireBody().u8(0).i32(99999).i32(0).i32(0).u8(0).i32(10).i32(0)), true},
+        {P::A_TEAM_UPGRADE_UPDATE, std::move(WireBody().u8(0).i32(99999).u8(1).i32(0)), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.type));
+        bool notified = false;
+        bool withRune = false;
+        Net::PacketHandler::PacketRegist<TeamUpgradeRuneBase>(c.type, UI::MainTopUI, [&](std::shared_ptr<TeamUpgradeRuneBase> value) {
+            notified = true;
+            withRune = value != nullptr;
+        });
+        PacketRead reader(Net::SERVER_TYPE::GSERVER, static_cast<int>(c.type), c.body.bytes);
+        Net::GlobalProtocol::OnRecvMessage(c.type, reader);
+        EXPECT_EQ(notified, c.notified);
+        EXPECT_FALSE(withRune);
+        Net::PacketHandler::PacketDelete(c.type, UI::MainTopUI);
+    }
+}
+
+TEST_F(DataGlobalProtocolTest, TheUniformMessageFallsBackToTheClubsDefaultUniform) {
+    const TeamListData* team = nullptr;
+    for (const auto& [id, row] : TeamListTBL::GetDicData(false)) {
+        if (row && UniformListTBL::GetData(row->teamUniform)) {
+            team = row;
+            break;
+        }
+    }
+    ASSERT_TRUE(team);
+    UserTeamManager::Inst().teamTID = team->teamTID;
+    Dispatch(P::A_UNIFORM_EQUIP, std::move(Ok().i32(987654).u8(1)));
+    const UniformListData* uniform = UniformListTBL::GetData(team->teamUniform);
+    EXPECT_EQ(MessageUI::main->label_Message->text(),
+              Manage::Utility::GetStringFormat(1101027, Manage::Utility::GetString(uniform->uniformName)));
+}
+
+TEST_F(DataGlobalProtocolTest, AMailListNotifiesOnlyWhenMailsCameOrOnTheFirstPage) {
+    struct Case { int page; int mails; bool notified; };
+    const Case cases[] = {{1, 0, true}, {2, 0, false}, {3, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        WireBody body;
+        body.i32(c.page).i32(0).u8(c.mails);
+        for (int i = 0; i < c.mails; ++i) body.i64(100 + i).i32(1).u8(0).u8(1).u8(0).i32(3600);
+        const Seen seen = Dispatch(P::A_MAIL_LIST, body);
+        EXPECT_EQ(seen.notified, c.notified);
+        EXPECT_EQ(seen.atEnd, "");
+    }
+}
+
+TEST_F(DataGlobalProtocolTest, TheItemUseSummary) {
+    const ItemData* gold = ItemTBL::GetData(1);
+    const ItemData* cash = ItemTBL::GetData(2);
+    ASSERT_TRUE(gold && cash);
+    const std::string lastMoney = Manage::Utility::GetStringFormat(1060011, cash->itemDesc(), 3,
+                                                                   Manage::Utility::GetNumberString(cash->itemEffectValue * 3LL),
+                                                                   cash->itemName());
+    const int player = PlayerTBL::GetDicData().begin()->first;
+    struct Content { PackageContentType type; int id; int count; };
+    struct Case {
+        const char* what;
+        WireBody rewards;
+        std::int32_t exp;
+        std::string toast;
+        std::vector<Content> box;
+    };
+    const Case cases[] = {
+        {"money only: the last one's text", std::move(WireBody().u8(2).u8(1).i32(1).i32(10).u8(2).i32(2).i32(20)), 0, lastMoney, {}},
+        {"items and cards gathered by kind and id",
+         std::move(WireBody().u8(4).u8(5).i32(101).i32(2).u8(5).i32(101).i32(3).u8(4).i32(player).i32(1).u8(5).i32(102).i32(1)), 0,
+         "", {{PackageContentType::Item, 101, 5}, {PackageContentType::PlayerCard, player, 1}, {PackageContentType::Item, 102, 1}}},
+        {"a level-up shows neither", std::move(WireBody().u8(1).u8(5).i32(101).i32(2)), 100000000, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserInfo::SetExp(0);
+        if (auto* box = MainUI::GetUI<ItemPackageOpenBoxUI>(UI::ItemPackageOpenBoxUI)) box->SetActive(false);
+        bool notified = false;
+        Net::PacketHandler::PacketRegist<UseItemResultInfo>(P::A_ITEM_USE, UI::MainTopUI,
+                                                             [&](std::shared_ptr<UseItemResultInfo> info) { notified = info != nullptr; });
+        WireBody body = Ok();
+        body.i32(3).i32(3);
+        body.bytes.insert(body.bytes.end(), c.rewards.bytes.begin(), c.rewards.bytes.end());
+        body.i32(c.exp).i32(0).i32(0);
+        Quiet();
+        PacketRead reader(Net::SERVER_TYPE::GSERVER, static_cast<int>(P::A_ITEM_USE), body.bytes);
+        Net::GlobalProtocol::OnRecvMessage(P::A_ITEM_USE, reader);
+        EXPECT_TRUE(notified);
+        EXPECT_EQ(UITest::PlayerUIFixture::ToastText(), c.toast);
+        auto* box = MainUI::GetUI<ItemPackageOpenBoxUI>(UI::ItemPackageOpenBoxUI);
+        const bool open = box && box->isActive();
+        EXPECT_EQ(open, !c.box.empty());
+        if (!open) continue;
+        ASSERT_EQ(box->lstConts.size(), c.box.size());
+        for (std::size_t i = 0; i < c.box.size(); ++i) {
+            EXPECT_EQ(box->lstConts[i].type, c.box[i].type);
+            EXPECT_EQ(box->lstConts[i].contentID, c.box[i].id);
+            EXPECT_EQ(box->lstConts[i].contentCount, c.box[i].count);
+        }
+        EXPECT_FALSE(box->isJoker);
+    }
+}
+
+TEST_F(DataGlobalProtocolTest, TheMakingEffectNotifiesItsPagesWhenItPlays) {
+    std::shared_ptr<EffectStuffMakingInfo> shown;
+    EffectStuffMakingInfo::openBox = [&](EffectStuffMakingInfo& effect) {
+        shown = std::static_pointer_cast<EffectStuffMakingInfo>(EventActionManager::Inst().events().front());
+        return &effect == shown.get();
+    };
+    const Seen seen = Dispatch(P::A_PLAYER_STUFF_MAKE, std::move(Ok().i32(77).i32(3101).u8(0).u8(0).i32(10).i32(0)));
+    EXPECT_FALSE(seen.notified);
+    EXPECT_EQ(seen.atEnd, "T");
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->onRefreshUI);
+    bool later = false;
+    Net::PacketHandler::PacketDelete(P::A_PLAYER_STUFF_MAKE, UI::MainTopUI);
+    Net::PacketHandler::PacketRegist(P::A_PLAYER_STUFF_MAKE, UI::MainTopUI, [&] { later = true; });
+    shown->onRefreshUI();
+    EXPECT_TRUE(later);
+}
+
+TEST_F(DataGlobalProtocolTest, ALogoutBreaksTheAppByItsType) {
+    struct Case { int type; BreakType reason; };
+    const Case cases[] = {{1, BreakType::Break_Maintaince}, {0, BreakType::Break_LoginOverlap}, {5, BreakType::Break_AppError}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Engine::LogCapture log;
+        PacketRead reader(Net::SERVER_TYPE::GSERVER, static_cast<int>(P::E_ACCOUNT_LOGOUT), WireBody().u8(c.type).bytes);
+        Net::GlobalProtocol::OnRecvMessage(P::E_ACCOUNT_LOGOUT, reader);
+        EXPECT_EQ(AppBreak::bt(), c.reason);
+    }
+}
+
+TEST_F(DataGlobalProtocolTest, NumbersWithoutAReactionAreOnlyLogged) {
+    Engine::LogCapture log;
+    PacketRead team(Net::SERVER_TYPE::GSERVER, static_cast<int>(P::A_ITEM_TEAM_EXP_USE), WireBody().u8(0).bytes);
+    Net::GlobalProtocol::OnRecvMessage(P::A_ITEM_TEAM_EXP_USE, team);
+    EXPECT_EQ(log.Messages(Engine::LogType::Warning), std::vector<std::string>{"##Network : A_ITEM_TEAM_EXP_USE"});
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+    log.Clear();
+    PacketRead match(Net::SERVER_TYPE::ASERVER, static_cast<int>(Net::PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN), WireBody().u8(0).bytes);
+    Net::GlobalProtocol::OnRecvMessageAx(Net::PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, match);
+    EXPECT_EQ(log.Messages(Engine::LogType::Warning), std::vector<std::string>{"##Network : A_ACCOUNT_LOGIN"});
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{"Unknown protocol ax receive!!! : A_ACCOUNT_LOGIN"});
+}
+
+}  // namespace
