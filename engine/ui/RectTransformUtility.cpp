@@ -56,8 +56,22 @@ std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(
                                                                                 const Camera* camera) {
     const std::optional<Vector3> world = ScreenPointToWorldPointInRectangle(rect, screenPoint, camera);
     if (!world) return std::nullopt;
-    const Vector3 local = rect.InverseTransformPoint(*world);
-    return Vector2(local.x, local.y);
+    // The point lies in the rectangle's plane, so its local x and y come from the plane's two
+    // world axes alone. The full inverse would not do: a flat depth scale (z = 0, common on
+    // pooled rows) leaves the matrix without one, and every point then landed on the origin.
+    const Matrix4x4& toWorld = rect.localToWorldMatrix();
+    const Vector3 axisX = toWorld.MultiplyVector(Vector3(1.0f, 0.0f, 0.0f));
+    const Vector3 axisY = toWorld.MultiplyVector(Vector3(0.0f, 1.0f, 0.0f));
+    const Vector3 offset = *world - toWorld.MultiplyPoint3x4(Vector3::zero);
+    const double xx = Vector3::Dot(axisX, axisX);
+    const double yy = Vector3::Dot(axisY, axisY);
+    const double xy = Vector3::Dot(axisX, axisY);
+    const double det = xx * yy - xy * xy;
+    // Scaled to nothing in x or y, the rectangle holds no point.
+    if (!(det > 1e-12 * xx * yy) || !std::isfinite(det)) return std::nullopt;
+    const double px = Vector3::Dot(offset, axisX);
+    const double py = Vector3::Dot(offset, axisY);
+    return Vector2(static_cast<float>((px * yy - py * xy) / det), static_cast<float>((py * xx - px * xy) / det));
 }
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,

@@ -143,4 +143,19 @@ TEST_F(RectTransformTest, UtilityConvertsScreenPointsOnOverlayCanvas) {
         ExpectVec(*local, c.local);
     }
     ExpectVec(RectTransformUtility::WorldToScreenPoint(nullptr, panel->position()), {100, 200});
+
+    // A flat depth scale leaves the matrix without an inverse but the rectangle as it was: every
+    // point used to land on its origin, inside.
+    panel->SetLocalScale({1.0f, 1.0f, 0.0f});
+    for (const Case& c : cases) {
+        SCOPED_TRACE("flat " + c.screen.ToString());
+        EXPECT_EQ(RectTransformUtility::RectangleContainsScreenPoint(*panel, c.screen, nullptr), c.inside);
+    }
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*panel, {10, 10}, nullptr));
+    // Scaled to nothing in height, it holds no point.
+    panel->SetLocalScale({1.0f, 0.0f, 1.0f});
+    for (Vector2 screen : {Vector2(100, 200), Vector2(10, 10), Vector2(149, 239)}) {
+        EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*panel, screen, nullptr));
+        EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*panel, screen, nullptr).has_value());
+    }
 }
