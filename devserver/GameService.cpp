@@ -237,7 +237,6 @@ bool HeldCard(const Store& store, std::int64_t userKey, std::int64_t cardID) {
 void GameService::Register(HandlerRegistry& registry, const GameServiceParts& parts) {
     RegisterAccount(registry, parts);
     RegisterCards(registry, parts);
-    RegisterCardGrowth(registry, parts);
     RegisterRosters(registry);
     RegisterTeam(registry, parts);
     RegisterShop(registry, parts);

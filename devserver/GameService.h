@@ -53,7 +53,6 @@ public:
 private:
     static void RegisterAccount(HandlerRegistry& registry, const GameServiceParts& parts);
     static void RegisterCards(HandlerRegistry& registry, const GameServiceParts& parts);
-    static void RegisterCardGrowth(HandlerRegistry& registry, const GameServiceParts& parts);
     static void RegisterRosters(HandlerRegistry& registry);
     static void RegisterTeam(HandlerRegistry& registry, const GameServiceParts& parts);
     static void RegisterShop(HandlerRegistry& registry, const GameServiceParts& parts);

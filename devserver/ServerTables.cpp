@@ -88,11 +88,6 @@ ServerTables::ServerTables(const std::filesystem::path& folder, const std::files
 
     players_ = FirstColumn(folder / "Player.csv");
     items_ = FirstColumn(folder / "Item.csv");
-    // Item: id, ..., effect type (column 6, 3 for experience), effect value (column 7).
-    constexpr int ExpItemType = 3;
-    for (const auto& row : ReadRows(folder / "Item.csv")) {
-        if (row.size() > 7 && row[0] > 0 && row[6] == ExpItemType) expItems_[row[0]] = row[7];
-    }
     stuff_ = FirstColumn(folder / "StuffList.csv");
     // TeamCreateList: group, team, order, item, count, emblem.
     for (const auto& row : ReadRows(folder / "TeamCreateList.csv")) {

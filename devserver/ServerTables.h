@@ -79,11 +79,6 @@ public:
     bool IsPlayer(int playerTID) const { return players_.count(playerTID) > 0; }
     bool IsItem(int itemID) const { return items_.count(itemID) > 0; }
     bool IsStuff(int stuffID) const { return stuff_.count(stuffID) > 0; }
-    // The experience an experience item is worth; 0 for any other item.
-    int ExpItemValue(int itemID) const {
-        const auto found = expItems_.find(itemID);
-        return found == expItems_.end() ? 0 : found->second;
-    }
 
     const Development* FindBuff(int buffTID) const { return Find(buffs_, buffTID); }
     const Development* FindRune(int runeTID) const { return Find(runes_, runeTID); }
@@ -124,7 +119,6 @@ private:
     std::set<int> players_;
     std::set<int> items_;
     std::set<int> stuff_;
-    std::map<int, int> expItems_;
 };
 
 }  // namespace DevServer

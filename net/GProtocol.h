@@ -192,13 +192,6 @@ public:
     static Result OnRecv_A_PLAYER_STUFF_MAKE(PacketRead& reader, std::shared_ptr<StuffBase>& stuff);
     static Result OnRecv_A_PLAYER_STUFF_RELEASE(PacketRead& reader, std::vector<std::shared_ptr<ItemBase>>& lstBase);
 
-    // Card growth by items: experience items and jokers spent on one card. The answers set the
-    // card and the item count, and hand the card only when the collection holds it.
-    static Result OnSend_R_ITEM_PLAYER_EXP_USE(std::int32_t cardID, std::int32_t itemTID, std::int32_t count);
-    static Result OnSend_R_ITEM_JOKER_EXCHANGE_CARD(std::int32_t cardID, std::int32_t itemTID, std::int32_t count);
-    static Result OnRecv_A_ITEM_PLAYER_EXP_USE(PacketRead& reader, std::shared_ptr<PlayerBase>& pBase);
-    static Result OnRecv_A_ITEM_JOKER_EXCHANGE_CARD(PacketRead& reader, std::shared_ptr<PlayerBase>& pBase);
-
     // Rosters and lineups.
     struct LineupSlot {
         std::uint8_t index = 0;

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
 #include "net/GProtocol.h"
+#include "net/GlobalProtocol.h"
 #include "net/GServer.h"
 #include "net/Packet.h"
 #include "net/PacketHandler.h"
@@ -109,7 +110,7 @@ protected:
         });
         ASSERT_FALSE(frames.empty());
         Net::PacketRead reader = GameSession::Reader(frames.back());
-        EXPECT_TRUE(PlayerDetailPackets::Recv(static_cast<PROTOCOL_TYPE>(frames.back().packetType), reader));
+        Net::GlobalProtocol::OnRecvMessage(static_cast<PROTOCOL_TYPE>(frames.back().packetType), reader);
     }
     static std::string Shown(const Engine::Ref<Engine::Text>& label) { return label ? label->text() : "(none)"; }
 
@@ -128,6 +129,8 @@ TEST_F(PlayerDetailFlowTest, LockAndFeedACardAndSeeTheAnswers) {
     PressAndAnswer(Engine::UIAutomation::Find("btn_Lock"));
     EXPECT_TRUE(card->isLock);
     EXPECT_EQ(Shown(box->mainGroupUI->label_Lock), "잠금 해제");
+    // The dispatch shows the lock message over the box; it passes by itself.
+    Engine::Application::RunFor(3.0);
 
     ASSERT_TRUE(Engine::UIAutomation::Press("btn_Expup"));
     PlayerExpBoxUI* exp = box->playerExpBoxUI.get();

@@ -180,8 +180,8 @@ void PlayerDetailBoxUI::SetPackets(const Packets& packets) {
 }
 
 void PlayerDetailBoxUI::RegistAnswers() {
-    if (!packetEvent.registCard || !packetEvent.regist) {
-        Engine::Debug::LogError("[PlayerDetailBoxUI] registCard or regist is not set");
+    if (!packetEvent.registCard || !packetEvent.registCards || !packetEvent.registItems || !packetEvent.regist) {
+        Engine::Debug::LogError("[PlayerDetailBoxUI] registCard, registCards, registItems or regist is not set");
         return;
     }
     Engine::Ref<PlayerDetailBoxUI> self(this);
@@ -211,9 +211,19 @@ void PlayerDetailBoxUI::RegistAnswers() {
         if (auto* b = self.get()) b->SetActive(false);
     });
     registered_.emplace_back(A_CARD_EXCHANGE_ITEM_JOKER, UI::PlayerDetailBoxUI);
-    card(A_PLAYER_LOCK, UI::PlayerDetailBoxUI);
+    // The lock answer carries the list of cards it changed; the box shows the first.
+    packetEvent.registCards(A_PLAYER_LOCK, UI::PlayerDetailBoxUI,
+                            [self](std::shared_ptr<std::vector<std::shared_ptr<PlayerBase>>> cards) {
+                                auto* b = self.get();
+                                if (b && cards && !cards->empty()) b->OnCardAnswer(cards->front());
+                            });
+    registered_.emplace_back(A_PLAYER_LOCK, UI::PlayerDetailBoxUI);
     card(A_PLAYER_STUFF_EQUIP, UI::PlayerDetailBoxUI, [] { StuffBoxUI::OnClose(); });
-    current(A_PLAYER_STUFF_RELEASE);
+    packetEvent.registItems(A_PLAYER_STUFF_RELEASE, UI::PlayerDetailBoxUI,
+                            [self](std::shared_ptr<std::vector<std::shared_ptr<ItemBase>>>) {
+                                if (auto* b = self.get()) b->Refresh(b->playerInfo.playerBase);
+                            });
+    registered_.emplace_back(A_PLAYER_STUFF_RELEASE, UI::PlayerDetailBoxUI);
     current(A_PLAYER_TENDENCY_CLEAR);
     card(A_PLAYER_STUFF_UNEQUIP, UI::PlayerDetailBoxUI);
     current(A_PLAYER_TENDENCY_NEW);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class ItemBase;
 class PlayerBase;
 class PlayerDetailEnchantGroupUI;
 class PlayerDetailEquipGroupUI;
@@ -53,8 +54,9 @@ public:
     static constexpr int A_ITEM_PLAYER_EXP_USE = 7409;
 
     // The game server and the asset loader as the box reaches them, handed in by whoever opens
-    // it (ui/ sits below the network). `registCard` hands the answer's card, null when the
-    // collection lacks it; for the lock answer, the first card of its list.
+    // it (ui/ sits below the network). Each register takes the form the answer is notified
+    // with: `registCard` the answer's card, null when the collection lacks it; `registCards` the
+    // lock answer's list of cards; `registItems` the release answer's items; `regist` nothing.
     struct Packets {
         std::function<bool(bool lock, const std::vector<int>& cardIDs)> sendPlayerLock;
         std::function<bool(int cardID, int stuffUID)> sendPlayerStuffEquip;
@@ -63,6 +65,10 @@ public:
         std::function<bool(int cardID, int itemID, int count)> sendItemJokerExchangeCard;
         std::function<bool(int cardID, int itemID, int count)> sendItemPlayerExpUse;
         std::function<void(int answer, UI ui, std::function<void(std::shared_ptr<PlayerBase>)> onAnswer)> registCard;
+        std::function<void(int answer, UI ui, std::function<void(std::shared_ptr<std::vector<std::shared_ptr<PlayerBase>>>)> onAnswer)>
+            registCards;
+        std::function<void(int answer, UI ui, std::function<void(std::shared_ptr<std::vector<std::shared_ptr<ItemBase>>>)> onAnswer)>
+            registItems;
         std::function<void(int answer, UI ui, std::function<void()> onAnswer)> regist;
         std::function<void(int answer, UI ui)> clearRegist;
         PlayerConvertBoxUI::Packets convert;

@@ -57,6 +57,22 @@ protected:
         p.registCard = [this](int answer, UI ui, std::function<void(std::shared_ptr<PlayerBase>)> fn) {
             cardAnswers[{answer, static_cast<int>(ui)}] = std::move(fn);
         };
+        // The lock answer's list and the release answer's items, driven here through the card and
+        // plain forms the tests use.
+        p.registCards = [this](int answer, UI ui,
+                               std::function<void(std::shared_ptr<std::vector<std::shared_ptr<PlayerBase>>>)> fn) {
+            cardAnswers[{answer, static_cast<int>(ui)}] = [fn](std::shared_ptr<PlayerBase> card) {
+                auto cards = std::make_shared<std::vector<std::shared_ptr<PlayerBase>>>();
+                if (card) cards->push_back(std::move(card));
+                fn(cards);
+            };
+        };
+        p.registItems = [this](int answer, UI ui,
+                               std::function<void(std::shared_ptr<std::vector<std::shared_ptr<ItemBase>>>)> fn) {
+            answers[{answer, static_cast<int>(ui)}] = [fn] {
+                fn(std::make_shared<std::vector<std::shared_ptr<ItemBase>>>());
+            };
+        };
         p.regist = [this](int answer, UI ui, std::function<void()> fn) {
             answers[{answer, static_cast<int>(ui)}] = std::move(fn);
         };

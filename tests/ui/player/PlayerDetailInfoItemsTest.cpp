@@ -34,6 +34,8 @@ protected:
             if (!card || info.isPitcher() != pitcher) continue;
             PlayerDetailBoxUI::Packets p;
             p.registCard = [](int, UI, std::function<void(std::shared_ptr<PlayerBase>)>) {};
+            p.registCards = [](int, UI, std::function<void(std::shared_ptr<std::vector<std::shared_ptr<PlayerBase>>>)>) {};
+            p.registItems = [](int, UI, std::function<void(std::shared_ptr<std::vector<std::shared_ptr<ItemBase>>>)>) {};
             p.regist = [](int, UI, std::function<void()>) {};
             p.makeLoader = AsyncAsset::Maker();
             PlayerDetailBoxUI* box = PlayerDetailBoxUI::Open(card, p);

@@ -45,6 +45,8 @@ protected:
         p.registCard = [this](int answer, UI ui, std::function<void(std::shared_ptr<PlayerBase>)> fn) {
             cardAnswers[{answer, static_cast<int>(ui)}] = std::move(fn);
         };
+        p.registCards = [](int, UI, std::function<void(std::shared_ptr<std::vector<std::shared_ptr<PlayerBase>>>)>) {};
+        p.registItems = [](int, UI, std::function<void(std::shared_ptr<std::vector<std::shared_ptr<ItemBase>>>)>) {};
         p.regist = [](int, UI, std::function<void()>) {};
         p.makeLoader = AsyncAsset::Maker();
         return p;
