@@ -23,6 +23,9 @@ public:
     static constexpr int SlotCount = 3;
 
     struct DW {
+        // Declared, so the slot is default-constructible while the class is still being read
+        // (clang asks before the member initialisers are seen).
+        DW() {}
         Engine::Coroutine Idown;
         std::int32_t currentDownLoadBytes = 0;
     };
