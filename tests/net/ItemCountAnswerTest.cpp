@@ -19,7 +19,8 @@ using Net::PacketRead;
 using Net::PacketWriter;
 using Net::PROTOCOL_TYPE;
 
-constexpr int HeldItem = 4;
+// A plain item of the sample tables, with no expiry.
+constexpr int HeldItem = 101;
 
 PacketRead Answer(PROTOCOL_TYPE type, const std::function<void(PacketWriter&)>& fields) {
     PacketWriter w(static_cast<std::uint16_t>(type));
