@@ -4,6 +4,8 @@
 #include "tables/content/ItemTBL.h"
 #include "tables/progression/ItemUnit.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 // One owned item. Shared (shared_ptr) by the inventory and the pages an answer hands it to.
@@ -23,13 +25,19 @@ public:
     // A row, a count above 0 and, for a period item, an expiry still ahead on the local clock.
     bool isValid() const;
 
-    // Without bounds.
+    // Without bounds, but a sum past the int range stays at its end: the counts come from the
+    // server, and a wrapped count would turn a large stock into none.
     void SetCount(int count) { itemCount = count; }
-    void AddCount(int count) { itemCount += count; }
-    void UseCount(int count) { itemCount -= count; }
+    void AddCount(int count) { itemCount = Saturated(std::int64_t{itemCount} + count); }
+    void UseCount(int count) { itemCount = Saturated(std::int64_t{itemCount} - count); }
 
     int itemCount = 0;
     const ItemData* itemData = nullptr;
     int expireSec = 0;
     ExpireTimer expireTimer;
+
+private:
+    static int Saturated(std::int64_t count) {
+        return static_cast<int>(std::clamp<std::int64_t>(count, INT32_MIN, INT32_MAX));
+    }
 };

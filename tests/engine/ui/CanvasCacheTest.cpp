@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/object/Ref.h"
 #include "engine/ui/CanvasDrawOrder.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -24,7 +25,7 @@ struct UiScene {
     Canvas* hidden = nullptr;  // disabled, so what is under it is not drawn
     Transform* group = nullptr;
     Transform* loose = nullptr;
-    std::vector<Image*> images;
+    std::vector<Ref<Image>> images;  // a destroyed graphic reads as none
 };
 
 class CanvasCacheTest : public UiTest::UiFixture {
@@ -65,8 +66,8 @@ std::vector<std::string> Order(const UiScene& s) {
         out.push_back(d.graphic->name() + "@" + d.canvas->name() + "/" + d.sortingCanvas->name() + "#" +
                       std::to_string(d.depth));
     }
-    for (const Image* image : s.images) {
-        if (image->IsAlive()) out.push_back(image->name() + ":" + std::to_string(image->depth()));
+    for (const Ref<Image>& ref : s.images) {
+        if (const Image* image = ref.get()) out.push_back(image->name() + ":" + std::to_string(image->depth()));
     }
     return out;
 }

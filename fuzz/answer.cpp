@@ -1,0 +1,31 @@
+// Game-server answers of the login, the four bulk loads, the player cards and the rosters, each
+// a message number, a body length and the body, read by the client's own readers into the
+// club's managers, with the sample design tables loaded as at login.
+#include "core/AppTables.h"
+#include "core/AssetLoader.h"
+#include "engine/asset/TextAsset.h"
+#include "engine/loop/Application.h"
+#include "fuzz/FuzzSupport.h"
+#include "net/AnswerFuzz.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::Start();
+    Engine::Application::Reset();
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VESK_SOURCE_DIR) + "/data/bundles/tbl")) {
+        if (entry.path().extension() != ".csv") continue;
+        const std::string name = entry.path().stem().string();
+        AssetLoader::resc().AddResc("TBL/" + name,
+                                    std::make_shared<Engine::TextAsset>(name, Fuzz::Text(Fuzz::SampleBytes("bundles/tbl/" + name + ".csv"))));
+    }
+    AppTables::Initialize();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Net::FuzzAnswerBytes({data, size});
+    return 0;
+}

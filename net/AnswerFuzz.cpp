@@ -1,0 +1,137 @@
+#include "net/AnswerFuzz.h"
+
+#include "club/card/PlayerBase.h"
+#include "club/items/ItemBase.h"
+#include "core/AppData.h"
+#include "core/EffectPlayerEnchantInfo.h"
+#include "core/EffectSkillUpInfo.h"
+#include "net/GProtocol.h"
+#include "net/GServer.h"
+#include "net/Packet.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Net {
+
+namespace {
+
+using Reader = void (*)(PacketRead&);
+
+struct Answer {
+    PROTOCOL_TYPE type;
+    Reader read;
+};
+
+// Out-values the client's scenes would take are dropped here.
+const Answer Answers[] = {
+    {PROTOCOL_TYPE::A_ACCOUNT_LOGIN, [](PacketRead& r) { GProtocol::OnRecv_A_ACCOUNT_LOGIN(r); }},
+    {PROTOCOL_TYPE::A_ACCOUNT_CREATE, [](PacketRead& r) { GProtocol::OnRecv_A_ACCOUNT_CREATE(r); }},
+    {PROTOCOL_TYPE::E_ACCOUNT_LOGOUT, [](PacketRead& r) { std::uint8_t type = 0; GProtocol::OnRecv_E_ACCOUNT_LOGOUT(r, type); }},
+    {PROTOCOL_TYPE::A_USER_NAME, [](PacketRead& r) { GProtocol::OnRecv_A_USER_NAME(r); }},
+    {PROTOCOL_TYPE::A_CHEAT, [](PacketRead& r) { std::string cheat; GProtocol::OnRecv_A_CHEAT(r, cheat); }},
+    {PROTOCOL_TYPE::E_LOAD_GAMEDATA, [](PacketRead& r) { GProtocol::OnRecv_E_LOAD_GAMEDATA(r); }},
+    {PROTOCOL_TYPE::E_LOAD_ITEMDATA, [](PacketRead& r) { GProtocol::OnRecv_E_LOAD_ITEMDATA(r); }},
+    {PROTOCOL_TYPE::E_LOAD_BUFFDATA, [](PacketRead& r) { GProtocol::OnRecv_E_LOAD_BUFFDATA(r); }},
+    {PROTOCOL_TYPE::E_LOAD_CARDDATA, [](PacketRead& r) { GProtocol::OnRecv_E_LOAD_CARDDATA(r); }},
+    {PROTOCOL_TYPE::A_PLAYER_LOCK, [](PacketRead& r) {
+         std::vector<std::shared_ptr<PlayerBase>> cards;
+         GProtocol::OnRecv_A_PLAYER_LOCK(r, cards);
+     }},
+    {PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW, [](PacketRead& r) { GProtocol::OnRecv_A_PLAYER_TENDENCY_NEW(r); }},
+    {PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP, [](PacketRead& r) { GProtocol::OnRecv_A_PLAYER_TENDENCY_LEVELUP(r); }},
+    {PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW, [](PacketRead& r) {
+         const PlayerTendencyNodeData* node = nullptr;
+         GProtocol::OnRecv_A_PLAYER_TENDENCY_LINE_NEW(r, node);
+     }},
+    {PROTOCOL_TYPE::A_PLAYER_TENDENCY_CLEAR, [](PacketRead& r) { GProtocol::OnRecv_A_PLAYER_TENDENCY_CLEAR(r); }},
+    {PROTOCOL_TYPE::A_PLAYER_ENCHANT_UP, [](PacketRead& r) {
+         std::shared_ptr<PlayerBase> card;
+         EffectSkillUpInfo skillUp;
+         EffectPlayerEnchantInfo enchant;
+         GProtocol::OnRecv_A_PLAYER_ENCHANT_UP(r, card, skillUp, enchant);
+     }},
+    {PROTOCOL_TYPE::A_PLAYER_STUFF_EQUIP, [](PacketRead& r) {
+         std::shared_ptr<PlayerBase> card;
+         GProtocol::OnRecv_A_PLAYER_STUFF_EQUIP(r, card);
+     }},
+    {PROTOCOL_TYPE::A_PLAYER_STUFF_UNEQUIP, [](PacketRead& r) {
+         std::shared_ptr<PlayerBase> card;
+         GProtocol::OnRecv_A_PLAYER_STUFF_UNEQUIP(r, card);
+     }},
+    {PROTOCOL_TYPE::A_PLAYER_STUFF_MAKE, [](PacketRead& r) {
+         std::shared_ptr<StuffBase> stuff;
+         GProtocol::OnRecv_A_PLAYER_STUFF_MAKE(r, stuff);
+     }},
+    {PROTOCOL_TYPE::A_PLAYER_STUFF_RELEASE, [](PacketRead& r) {
+         std::vector<std::shared_ptr<ItemBase>> items;
+         GProtocol::OnRecv_A_PLAYER_STUFF_RELEASE(r, items);
+     }},
+    {PROTOCOL_TYPE::A_ROSTER_CHANGE, [](PacketRead& r) { GProtocol::OnRecv_A_ROSTER_CHANGE(r); }},
+    {PROTOCOL_TYPE::A_ROSTER_COPY, [](PacketRead& r) { GProtocol::OnRecv_A_ROSTER_COPY(r); }},
+    {PROTOCOL_TYPE::A_LINEUP_CHANGE_PLAYER, [](PacketRead& r) { GProtocol::OnRecv_A_LINEUP_CHANGE_PLAYER(r); }},
+    {PROTOCOL_TYPE::A_LINEUP_SWAP_LINEINDEX, [](PacketRead& r) { GProtocol::OnRecv_A_LINEUP_SWAP_LINEINDEX(r); }},
+    {PROTOCOL_TYPE::A_LINEUP_SWAP_PLAYER, [](PacketRead& r) { GProtocol::OnRecv_A_LINEUP_SWAP_PLAYER(r); }},
+    {PROTOCOL_TYPE::A_LINEUP_SWAP_POSITION, [](PacketRead& r) { GProtocol::OnRecv_A_LINEUP_SWAP_POSITION(r); }},
+    {PROTOCOL_TYPE::A_LINEUP_OPTIMIZE, [](PacketRead& r) { GProtocol::OnRecv_A_LINEUP_OPTIMIZE(r); }},
+};
+
+const Answer& Pick(std::uint16_t number) {
+    for (const Answer& answer : Answers) {
+        if (static_cast<std::uint16_t>(answer.type) == number) return answer;
+    }
+    return Answers[number % std::size(Answers)];
+}
+
+// The managers these answers fill, emptied and made again by the app data's own steps, as
+// before a login.
+constexpr std::string_view ClubSteps[] = {"UserInfo",           "UserTeamManager", "ItemManager",  "TeamUniformManager",
+                                          "TeamUpgradeManager", "TeamBuffManager", "StuffManager", "CardManager"};
+
+void RunClubSteps(std::span<const AppData::Step> steps) {
+    for (const AppData::Step& step : steps) {
+        if (std::find(std::begin(ClubSteps), std::end(ClubSteps), step.name) != std::end(ClubSteps)) step.run();
+    }
+}
+
+void EmptyClub() {
+    RunClubSteps(AppData::DestroySteps());
+    RunClubSteps(AppData::InitializeSteps());
+    GServer::OnDefault(4);
+    Packet::UnlockAll();
+}
+
+std::uint16_t ReadU16(std::span<const std::uint8_t> data, std::size_t at) {
+    return static_cast<std::uint16_t>(data[at] | (data[at + 1] << 8));
+}
+
+}  // namespace
+
+AnswerFuzzSummary FuzzAnswerBytes(std::span<const std::uint8_t> data) {
+    EmptyClub();
+    AnswerFuzzSummary summary;
+    std::size_t at = 0;
+    while (data.size() - at >= 4) {
+        const Answer& answer = Pick(ReadU16(data, at));
+        const std::size_t length = std::min<std::size_t>(ReadU16(data, at + 2), data.size() - at - 4);
+        const auto body = data.subspan(at + 4, length);
+        at += 4 + length;
+        PacketRead reader(SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(answer.type),
+                          std::vector<std::uint8_t>(body.begin(), body.end()));
+        ++summary.answers;
+        try {
+            answer.read(reader);
+        } catch (const std::exception&) {
+            ++summary.refused;
+        }
+    }
+    summary.login = GServer::isLogin();
+    Packet::UnlockAll();
+    return summary;
+}
+
+}  // namespace Net
