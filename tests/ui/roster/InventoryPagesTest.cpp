@@ -1,7 +1,10 @@
 #include "tests/ui/roster/RosterUIFixture.h"
 
+#include "engine/log/Debug.h"
 #include "engine/ui/Image.h"
+#include "net/DataGlobalProtocol.h"
 #include "net/GProtocol.h"
+#include "net/GlobalProtocol.h"
 #include "net/PacketHandler.h"
 #include "net/PacketRead.h"
 #include "net/PROTOCOL_TYPE.h"
@@ -30,7 +33,7 @@ protected:
     static PlayerInvenBoxUI::Links PageLinks() {
         PlayerInvenBoxUI::Links links;
         links.registAnswer = [](UI ui, int answer, std::function<void()> onAnswer) {
-            Net::PacketHandler::PacketRegist(static_cast<PROTOCOL_TYPE>(answer), ui, std::move(onAnswer));
+            Net::DataGlobalProtocol::RegistRefresh(static_cast<PROTOCOL_TYPE>(answer), ui, std::move(onAnswer));
         };
         links.clearRegist = [](UI ui) {
             for (const int answer : PlayerInvenBoxUI::redrawAnswers) {
@@ -39,19 +42,18 @@ protected:
         };
         return links;
     }
-    // The server's lock answer for one card, read as the pump reads it, then announced.
+    // The server's lock answer for one card, handed to the answer dispatch as the pump hands it:
+    // the dispatch notifies the pages with the list of changed cards.
     static void Answer(bool lock, int cardID) {
         std::vector<std::uint8_t> body = {0, static_cast<std::uint8_t>(lock), 1};
         for (int shift = 0; shift < 32; shift += 8) body.push_back(static_cast<std::uint8_t>(cardID >> shift));
         Net::PacketRead reader(Net::SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE::A_PLAYER_LOCK), body);
-        std::vector<std::shared_ptr<PlayerBase>> changed;
-        ASSERT_TRUE(Net::GProtocol::OnRecv_A_PLAYER_LOCK(reader, changed).isOK());
-        ASSERT_EQ(changed.size(), 1u);
-        Net::PacketHandler::PacketAction(PROTOCOL_TYPE::A_PLAYER_LOCK);
+        Net::GlobalProtocol::OnRecvMessage(PROTOCOL_TYPE::A_PLAYER_LOCK, reader);
     }
 };
 
 TEST_F(InventoryPagesTest, TheLockAnswerRedrawsTheRowsThroughTheRegisteredPage) {
+    Engine::LogCapture log;
     const std::vector<CardPtr> cards = AddCards(12);
     PlayerInvenBoxUI* box = PlayerInvenBoxUI::Open(PageLinks());
     ASSERT_NE(box, nullptr);
@@ -65,10 +67,29 @@ TEST_F(InventoryPagesTest, TheLockAnswerRedrawsTheRowsThroughTheRegisteredPage) 
     Answer(false, cards.front()->playerTID());
     EXPECT_EQ(first->lockimg->color(), ContentsColorTBL::GetColor(99));
 
+    // Registered in the dispatch's own form, the page never meets a mismatch.
+    EXPECT_FALSE(log.Contains("Action : Error!!!"));
+
     // Once the box is cleared its pages are gone: the next answer reaches no row.
     box->Clear();
     Answer(true, cards.front()->playerTID());
     EXPECT_EQ(first->lockimg->color(), ContentsColorTBL::GetColor(99));
+}
+
+// Every answer the inventory redraws on reaches it through the dispatch's form: a page
+// registered for each is found under that form (a plain one would be a mismatch for a card).
+TEST_F(InventoryPagesTest, EveryRedrawAnswerIsRegisteredInTheFormItIsNotifiedWith) {
+    Engine::LogCapture log;
+    int redraws = 0;
+    for (const int answer : PlayerInvenBoxUI::redrawAnswers) {
+        Net::DataGlobalProtocol::RegistRefresh(static_cast<PROTOCOL_TYPE>(answer), UI::PlayerInvenBoxUI, [&] { ++redraws; });
+    }
+    Net::PacketHandler::PacketAction<PlayerBase>(PROTOCOL_TYPE::A_PLAYER_ENCHANT_UP, AddCards(1).front());
+    Net::PacketHandler::PacketAction<std::vector<std::shared_ptr<PlayerBase>>>(
+        PROTOCOL_TYPE::A_PLAYER_LOCK, std::make_shared<std::vector<std::shared_ptr<PlayerBase>>>());
+    Net::PacketHandler::PacketAction(PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW);
+    EXPECT_EQ(redraws, 3);
+    EXPECT_FALSE(log.Contains("Action : Error!!!"));
 }
 
 }  // namespace
