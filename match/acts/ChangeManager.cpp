@@ -100,7 +100,10 @@ std::vector<PlayerChangeData> ChangeManager::GetChangeableSubBatters(const Team*
     if (!team) return list;
     const PlayerPosition p = mainPlayer_.lineupData.batter_pos;
     for (const auto& player : team->batters()) {
-        if (!player || player->batterPos() != PlayerPosition::Max || !player->isChangable()) continue;
+        // Off the field lineup: no position at all, or the bench that the rosters seat substitutes on
+        // (only the first was taken, so no bench player was ever offered as a pinch hitter).
+        const PlayerPosition own = player ? player->batterPos() : PlayerPosition::None;
+        if (!player || (own != PlayerPosition::Max && own != PlayerPosition::BENCH) || !player->isChangable()) continue;
         const PlayerPosition m = player->playerBase() ? player->playerBase()->mainPosition() : PlayerPosition::Max;
         const bool fits = (IsOutfieldPosition(p) && IsOutfieldPosition(m)) || p == PlayerPosition::DH || p == PlayerPosition::P || p == m;
         if (fits) list.emplace_back(player);

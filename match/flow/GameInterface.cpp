@@ -295,7 +295,9 @@ void GameInterface::OnChangePlayerComplete(const std::vector<ChangeData>& change
             protocol->OnSend_N_MATCH_PLAYER_CHANGE(away && away->isMyTeam(), changes);
         return;
     }
-    if (gameMgr->gameKeeper()) {
+    // Only a keeper that reports to a server waits for its answer; with none the change is
+    // applied here, or the match would stay in the pause.
+    if (gameMgr->gameKeeper() && GameKeeper::onSendPlayerChange) {
         GameKeeper::OnSend_INGAME_PLAYER_CHANGE(home && home->isMyTeam() ? FieldType::Home : FieldType::Away, changes);
         return;
     }

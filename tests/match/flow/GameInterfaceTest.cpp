@@ -2,6 +2,7 @@
 
 #include "match/acts/GameAct.h"
 #include "match/acts/Hold.h"
+#include "match/data/GameKeeper.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/hub/Instance.h"
 #include "tables/DefaultPitcherTBL.h"
@@ -223,6 +224,31 @@ TEST_F(GameInterfaceTest, SubstitutionPausesAndCancelGoesBackToThePitch) {
     commands.OnChangePlayerCancel();
     EXPECT_FALSE(info.isMyPause);
     EXPECT_EQ(mgr->GetNextGameState(), GameStateType::Ready2Hit);
+}
+
+// The user's change goes to the turn keeper only when the keeper reports to a server; with none
+// it is applied at once and the match leaves the pause (it once waited there for an answer that
+// never came).
+TEST_F(GameInterfaceTest, CompletedChangeWaitsForTheServerOnlyWhenOneIsBound) {
+    for (const bool server : {false, true}) {
+        SCOPED_TRACE(server ? "server" : "no server");
+        auto& commands = Commands(PlayModuleType::SinglePlay);
+        ASSERT_NE(mgr->gameKeeper(), nullptr);
+        int sent = 0;
+        if (server) {
+            Match::GameKeeper::onSendPlayerChange = [&](Match::FieldType, const std::vector<Match::ChangeData>&) {
+                ++sent;
+                return Net::Result::OK;
+            };
+        }
+        commands.OnChangePlayer();
+        commands.OnChangePlayerComplete({});
+        Match::GameKeeper::onSendPlayerChange = nullptr;
+        EXPECT_EQ(sent, server ? 1 : 0);
+        EXPECT_EQ(mgr->gameInfo()->isMyPause, server);
+        EXPECT_EQ(mgr->GetGameState(), server ? GameStateType::Pause : GameStateType::ChangePlayer);
+        Match::Instance::Destroy();
+    }
 }
 
 }  // namespace

@@ -33,4 +33,25 @@ TEST_F(ManagerChanges, AStarterTiresAndARelieverComesIn) {
     EXPECT_GE(relieved, 1);
 }
 
+// The computer's manager sends a bench player up to bat late in a close game: the substitutes
+// sit on the bench (they were never offered as pinch hitters), and the box score gains a tenth
+// batter who came to the plate. Seed 3 is a match where a pinch-hitting rule holds.
+TEST_F(ManagerChanges, ABenchPlayerPinchHits) {
+    Match::MatchOptions options;
+    options.seed = 3;
+    Match::MatchRunner runner(options);
+    const Match::MatchRecord record = runner.Play();
+    ASSERT_EQ(runner.startError(), "");
+    ASSERT_TRUE(record.ended) << record.stallReport;
+    EXPECT_EQ(Match::BoxScore::CheckConsistency(record), std::vector<std::string>{});
+    int pinchHitters = 0;
+    for (const Match::TeamBox* team : {&record.away, &record.home}) {
+        for (size_t i = 9; i < team->batting.size(); ++i) {
+            EXPECT_GT(team->batting[i].plateAppearances, 0) << team->batting[i].name;
+            ++pinchHitters;
+        }
+    }
+    EXPECT_GE(pinchHitters, 1);
+}
+
 }  // namespace
