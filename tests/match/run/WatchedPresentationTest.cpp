@@ -144,16 +144,24 @@ TEST_P(DirectionLength, EveryCutSceneThePlayAsksForRunsItsLength) {
         SCOPED_TRACE(EnumName(r.type) + " in " + EnumName(r.state) + " at " + std::to_string(r.at));
         EXPECT_GT(r.seconds, 0.0f);
         float cut = -1.0f;
+        std::string by;
         for (std::size_t j = i + 1; j < log.requests.size() && cut < 0.0f; ++j) {
-            if (!log.requests[j].linked) cut = log.requests[j].at;
+            if (!log.requests[j].linked) {
+                cut = log.requests[j].at;
+                by = EnumName(log.requests[j].type) + " in " + EnumName(log.requests[j].state);
+            }
         }
+        // Two asked for in one frame (ball four while a runner steals third): the later one is
+        // the one shown, and the first never started.
+        if (cut >= 0.0f && cut - r.at < frame / 2) continue;
         for (const StateEntry& entry : log.states) {
             if (entry.at > r.at && !KeepsDirection(entry.state) && (cut < 0.0f || entry.at < cut)) {
                 cut = entry.at;
+                by = "state " + EnumName(entry.state);
                 break;
             }
         }
-        if (cut >= 0.0f) EXPECT_GE(cut - r.at + frame, r.seconds) << "cut after " << (cut - r.at) << " s";
+        if (cut >= 0.0f) EXPECT_GE(cut - r.at + frame, r.seconds) << "cut after " << (cut - r.at) << " s by " << by;
     }
 
     for (std::size_t s = 0; s + 1 < log.states.size(); ++s) {
