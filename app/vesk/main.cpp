@@ -1,6 +1,7 @@
 #include "base/Config.h"
 #include "base/SceneList.h"
 #include "boot/LoginScene.h"
+#include "boot/ScreenScenes.h"
 #include "core/AppScene.h"
 #include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
@@ -130,6 +131,7 @@ std::optional<std::string> RegisterScenes() {
     if (!names || names->empty()) return std::nullopt;
     SceneList::Register(*names);
     LoginScene::RegisterScene(LoginSceneServices::FromClient());
+    RegisterScreenScenes();
     return names->front();
 }
 

@@ -1,0 +1,5 @@
+#include "boot/ScreenScenes.h"
+
+#include "boot/BreakScene.h"
+
+void RegisterScreenScenes() { BreakScene::RegisterScene(); }
