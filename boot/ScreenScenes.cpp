@@ -1,5 +1,9 @@
 #include "boot/ScreenScenes.h"
 
 #include "boot/BreakScene.h"
+#include "boot/LogoScene.h"
 
-void RegisterScreenScenes() { BreakScene::RegisterScene(); }
+void RegisterScreenScenes() {
+    LogoScene::RegisterScene();
+    BreakScene::RegisterScene();
+}

@@ -2,7 +2,6 @@
 #include "base/SceneList.h"
 #include "boot/LoginScene.h"
 #include "boot/ScreenScenes.h"
-#include "core/AppScene.h"
 #include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
@@ -217,8 +216,6 @@ int main(int argc, char** argv) {
             return 1;
         }
         Engine::SceneManager::LoadScene(*first);
-        // The logo scene's hand-over to the login, until the logo scene does it itself.
-        AppScene::Load(SceneType::LoginScene, true);
         Run(options);
         std::printf("vesk: %d frames, %.3f virtual seconds\n", Engine::Time::frameCount(),
                     Engine::Time::unscaledTimeAsDouble());
