@@ -19,18 +19,6 @@
 
 VESK_COMPONENT(BreakScene, "BreakScene", Engine::MonoBehaviour) {}
 
-BreakSceneProtocol::BreakSceneProtocol(NetworkCallBack::OnRecvMessage globalRecv)
-    : SceneProtocol<BreakScene>(std::string(BreakShape.protocolFail), globalRecv), globalRecv_(std::move(globalRecv)) {}
-
-void BreakSceneProtocol::Destroy() {
-    SceneProtocol<BreakScene>::Destroy();
-    if (!globalRecv_) {
-        Engine::Debug::LogError("[PROTOCOL] Break: no GlobalProtocol to hand the receive road to");
-        return;
-    }
-    NetworkManager::Inst().CallBackRecv(globalRecv_);
-}
-
 void BreakScene::RegisterScene() {
     Engine::SceneManager::RegisterScene(SceneName, [](Engine::Scene) {
         Engine::GameObject::Create(SceneName)->AddComponent<BreakScene>();

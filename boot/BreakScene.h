@@ -1,28 +1,23 @@
 #pragma once
 
 #include "base/IScene.h"
-#include "core/SceneProtocol.h"
+#include "boot/ScreenSceneProtocol.h"
 #include "core/SubSceneFrame.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/object/Ref.h"
-#include "net/NetworkTypes.h"
 
 #include <memory>
 
 class BreakScene;
 class BreakSceneUI;
 
-// The break scene's protocol, which the scene never makes: it ignores every message, and its
-// Destroy hands the receive road to the fallback it was built with.
-class BreakSceneProtocol : public SceneProtocol<BreakScene> {
+// The break scene's protocol, which the scene never makes: it ignores every message.
+class BreakSceneProtocol : public ScreenSceneProtocol<BreakScene> {
 public:
-    explicit BreakSceneProtocol(NetworkCallBack::OnRecvMessage globalRecv);
+    explicit BreakSceneProtocol(const ScreenSceneServices& services)
+        : ScreenSceneProtocol(std::string(BreakShape.protocolFail), services) {}
 
     void OnRecvMessage(Net::PROTOCOL_TYPE, Net::PacketRead&) override {}
-    void Destroy() override;
-
-private:
-    NetworkCallBack::OnRecvMessage globalRecv_;
 };
 
 using BreakSubScene = SubScene<BreakScene, BreakSubSceneType>;

@@ -85,7 +85,9 @@ TEST_F(BreakSceneTest, EachReasonOpensItsOverlayInItsSlotWithItsTexts) {
                 desc = Text(NotAvailableUI::notUI->label_Desc);
         }
         EXPECT_EQ(title, String(c.title));
-        if (c.desc) EXPECT_EQ(desc, String(c.desc));
+        if (c.desc) {
+            EXPECT_EQ(desc, String(c.desc));
+        }
     }
 }
 
