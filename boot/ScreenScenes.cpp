@@ -1,6 +1,7 @@
 #include "boot/ScreenScenes.h"
 
 #include "boot/BreakScene.h"
+#include "boot/CampaignScene.h"
 #include "boot/LobbyScene.h"
 #include "boot/LogoScene.h"
 
@@ -12,5 +13,6 @@ void RegisterScreenScenes() {
     const ScreenSceneServices services = ScreenSceneServices::FromClient();
     LogoScene::RegisterScene();
     LobbyScene::RegisterScene(services);
+    CampaignScene::RegisterScene(services);
     BreakScene::RegisterScene();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "club/account/UserInfo.h"
+#include "core/AppTables.h"
+#include "core/AssetLoader.h"
+#include "engine/asset/TextAsset.h"
 #include "net/INetworkAction.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
@@ -12,6 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -52,6 +59,18 @@ protected:
         RefreshUI::Destroy();
         AppShellTest::TearDown();
         NetworkManager::Inst().Release();
+    }
+    // The committed design tables, loaded as at login.
+    static void LoadTables() {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(fs::path(VESK_SOURCE_DIR) / "data/bundles/tbl")) {
+            if (entry.path().extension() != ".csv") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string name = entry.path().stem().string();
+            AssetLoader::resc().AddResc(
+                "TBL/" + name, std::make_shared<Engine::TextAsset>(name, std::string(std::istreambuf_iterator<char>(in), {})));
+        }
+        AppTables::Initialize();
     }
     // A game-server message as the pump hands it to the current receive callback.
     static void Deliver(Net::PROTOCOL_TYPE type, std::vector<std::uint8_t> body = {}) {
