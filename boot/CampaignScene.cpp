@@ -3,7 +3,9 @@
 #include "base/Format.h"
 #include "boot/CampaignSceneUI.h"
 #include "club/campaign/CampaignSetInfo.h"
+#include "club/account/UserInfo.h"
 #include "club/campaign/StageBoxSetInfo.h"
+#include "club/roster/UserTeamManager.h"
 #include "core/AppCrash.h"
 #include "core/AppScene.h"
 #include "core/EffectChapterOpenInfo.h"
@@ -227,6 +229,10 @@ void CampaignScene::Start() {
     try {
         AppScene::Push(this);
         Net::PacketHandler::Initialize();
+        // A roster number the club does not hold would leave the stage without the user's team:
+        // the campaign plays with the account's selected roster until the stage box picks another.
+        CampaignManager& campaign = CampaignManager::Inst();
+        if (!UserTeamManager::Inst().FindRoster(campaign.currRoster)) campaign.SetPlayRoster(UserInfo::selectRosterNo());
         setInfo_ = std::make_shared<CampaignSetInfo>();
         sceneProtocol_ = std::make_unique<CampaignSceneProtocol>(services_);
         if (!sceneProtocol_->Initialize(this)) return;
