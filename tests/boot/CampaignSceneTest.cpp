@@ -103,6 +103,14 @@ TEST_F(CampaignSceneTest, FromTheLobbyNoPageUntilTheAnswerThenTheChapterListOfTh
     for (int i = 0; i < page->unitScroll->count(); ++i) shown.push_back(page->unitScroll->FindItem(i)->activeSelf());
     EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false}));
     EXPECT_EQ(page->unitScroll->FindItem<ChapterItemUI>(1)->chapterBase->chapterID(), 2);
+    // The item template's own parts, cloned with it: chapter 1 open, chapter 3 locked.
+    ChapterItemUI* open = page->unitScroll->FindItem<ChapterItemUI>(0);
+    ChapterItemUI* locked = page->unitScroll->FindItem<ChapterItemUI>(2);
+    ASSERT_TRUE(open->paper_unLock && locked->paper_Lock);
+    EXPECT_TRUE(open->paper_unLock->activeSelf());
+    EXPECT_FALSE(open->paper_Lock->activeSelf());
+    EXPECT_TRUE(locked->paper_Lock->activeSelf());
+    EXPECT_EQ(open->label_AmountValue->text(), Manage::Utility::GetStringFormat(1061022, 3, 6));
 }
 
 TEST_F(CampaignSceneTest, TheNewChapterClaimGoesOutOnEveryEntryUntilTheServerOpenedIt) {
@@ -145,6 +153,10 @@ TEST_F(CampaignSceneTest, AChapterLeadsToItsStagesOpenInTurnAndBackGoesToTheChap
     for (const auto& icon : stages->lstIconUI) open.push_back(icon && icon->isOpenStage);
     // 1001, 1002 and 1004 complete: 1001 always, 1002 and 1003 after them, 1005 after 1004.
     EXPECT_EQ(open, (std::vector<bool>{true, true, true, false, true, false}));
+    ASSERT_TRUE(stages->lstIconUI[2]->isClearObj && stages->lstIconUI[2]->currStageIcon);
+    EXPECT_FALSE(stages->lstIconUI[2]->isClearObj->activeSelf());
+    EXPECT_TRUE(stages->lstIconUI[2]->currStageIcon->activeSelf());
+    EXPECT_TRUE(stages->lstIconUI[1]->isClearObj->activeSelf());
     EXPECT_EQ(stages->label_ChapterInfo->text(), Manage::Utility::GetStringFormat(1061027, 3, 6));
 
     AppMaster::OnBack();
