@@ -12,6 +12,7 @@
 #include "net/NetworkManager.h"
 #include "ui/framework/MainUI.h"
 #include "ui/lobby/MainBottomUI.h"
+#include "ui/lobby/MainTopUI.h"
 #include "ui/overlay/ToastUI.h"
 #include "ui/overlay/WaitingUI.h"
 
@@ -41,6 +42,7 @@ void BreakScene::Start() {
             return;
         }
         MainBottomUI::Active(false);
+        MainTopUI::Active(false);
         WaitingUI::Break();
         ToastUI::Break();
         BreakSceneUI::Apply(AppBreak::bt());

@@ -21,6 +21,7 @@
 #include "ui/campaign/CampaignStageSceneUI.h"
 #include "ui/framework/MainUI.h"
 #include "ui/lobby/MainBottomUI.h"
+#include "ui/lobby/MainTopUI.h"
 #include "ui/overlay/ToastUI.h"
 
 #include <exception>
@@ -241,6 +242,7 @@ void CampaignScene::Start() {
         sceneUI_ = MainUI::ActiveUI<CampaignSceneUI>(eUIRootType::Camera, UI::CampaignScene,
                                                      UIResc("Campaign", "CampaignSceneUI"), 9000, true, false);
         if (!sceneUI_) Engine::Debug::LogError("[ CampaignSceneUI ] Load failed!! ");
+        MainTopUI::Active(true);
         MainBottomUI::Active(true);
         switch (AppScene::Inst().subSceneType()) {
             case 0: GProtocol::OnSend_R_CAMPAIGN(); break;

@@ -9,6 +9,7 @@
 #include "net/GProtocol.h"
 #include "ui/framework/MainUI.h"
 #include "ui/lobby/MainBottomUI.h"
+#include "ui/lobby/MainTopUI.h"
 
 #include <exception>
 
@@ -42,6 +43,7 @@ void LobbyScene::Start() {
         } else {
             Engine::Debug::LogError("[Lobby] the lobby screen Lobby/LobbySceneUI could not be opened");
         }
+        MainTopUI::Active(true);
         MainBottomUI::Active(true);
     } catch (...) {
         AppCrash::CrashProcess(std::current_exception());

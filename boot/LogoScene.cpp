@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/Prefab.h"
+#include "ui/lobby/MainTopUI.h"
 
 #include <exception>
 
@@ -36,6 +37,7 @@ void LogoScene::Start() {
     try {
         AppScene::Push(this);
         Vesk::Platform::KsSDK::PushLog("[LogoScene] Initialize");
+        MainTopUI::Hide();
         if (LogoSceneUI* ui = sceneUI.get()) {
             Engine::Ref<LogoScene> self(this);
             ui->onNextScene = [self] {

@@ -5,13 +5,14 @@
 #include "boot/LobbyScene.h"
 #include "boot/LogoScene.h"
 #include "engine/object/GameObject.h"
+#include "net/GlobalProtocol.h"
 #include "engine/scene/SceneManager.h"
 #include "match/run/MatchRunner.h"
 #include "match/scene/GamePlayScene.h"
 
-// The answer dispatch is not in this client yet: GlobalProtocol.OnRecvMessage is bound here when
-// it arrives. Until then each scene names it whenever a message would have gone there.
-ScreenSceneServices ScreenSceneServices::FromClient() { return {}; }
+ScreenSceneServices ScreenSceneServices::FromClient() {
+    return {[](Net::PROTOCOL_TYPE type, Net::PacketRead& reader) { Net::GlobalProtocol::OnRecvMessage(type, reader); }};
+}
 
 void RegisterGamePlayScene() {
     // The scene roots of a match (cameras, stadium anchors) and the game-play scene's object, as

@@ -8,6 +8,7 @@
 #include "club/items/ItemManager.h"
 #include "engine/platform/DateTime.h"
 #include "tables/progression/CampaignStageRewardTBL.h"
+#include "ui/items/ItemPackageOpenBoxUI.h"
 #include "ui/items/ItemReceiveBoxUI.h"
 
 namespace Net {
@@ -118,6 +119,7 @@ Result GProtocol::OnRecv_A_CAMPAIGN_STAGE_REWARD(PacketRead& reader) {
                 break;
             case CampaignStageRewardData::RewardType::Player:
                 ReceiveCard(rewardID, count);
+                ItemPackageOpenBoxUI::Open({PackageContentInfo(PackageContentType::PlayerCard, rewardID, count)}, false);
                 break;
             default:
                 break;
