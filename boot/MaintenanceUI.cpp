@@ -46,7 +46,7 @@ void MaintenanceUI::Init() {
     UIBase::Init();
     UIUtil::SetText(label_Title.get(), 900961);
     UIUtil::SetText(label_SubTitle.get(), 900962);
-    UIUtil::SetText(label_Time.get(), 900963);
+    UIUtil::SetText(label_Time.get(), 900973);
     UIUtil::SetText(label_Desc.get(), std::string_view());
 }
 

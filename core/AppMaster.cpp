@@ -2,6 +2,7 @@
 
 #include "base/AppLinks.h"
 #include "base/GameSetting.h"
+#include "core/AppConfig.h"
 #include "core/AppScene.h"
 #include "tables/AppString.h"
 #include "core/g_AppManager.h"
@@ -21,10 +22,10 @@ namespace {
 
 Engine::Ref<g_AppManager> m_appMgr;
 
-// The fixed order: the local settings, the edition configuration, the built-in texts. A step
-// joins at its place when its code exists.
+// The fixed order: the local settings, the edition configuration, the built-in texts.
 constexpr AppData::Step initializeSteps[] = {
     {"GameSetting", [] { GameSetting::Initialize(); }},
+    {"AppConfig", [] { AppConfig::Setting(); }},
     {"AppString", [] { AppString::Initialize(); }},
 };
 

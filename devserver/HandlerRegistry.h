@@ -74,6 +74,8 @@ public:
     Store& store;
     ConnectionInfo& connection;
     std::vector<OutMessage> outgoing;
+    // Set by a handler that ends the session: the connection closes once the answers are out.
+    bool closeConnection = false;
 };
 
 // Runs inside the request's transaction; a throw (a short body, a store failure) rolls it back

@@ -3,6 +3,7 @@
 #include "base/EnumNames.h"
 #include "boot/Market.h"
 #include "boot/ServiceKit.h"
+#include "devserver/CampaignService.h"
 #include "devserver/HttpSite.h"
 #include "devserver/SiteTable.h"
 #include "devserver/Store.h"
@@ -31,8 +32,8 @@ std::string Advertised(const std::string& listen) {
 struct LocalServer::Running {
     explicit Running(LocalServerOptions& options)
         : store(options.data / DatabaseName),
-          tables(options.tables.empty() ? options.files.parent_path() / "bundles" / "tbl" : options.tables,
-                 options.files / "catalogue.json"),
+          tables(TableFolder(options), options.files / "catalogue.json"),
+          campaign(TableFolder(options)),
           gameHandlers(WithForcedLogin(BuildHandlers(options))),
           game(io, {Net::SERVER_TYPE::GSERVER, gameHandlers, store}, options.listen, options.gamePort),
           match(io, {Net::SERVER_TYPE::ASERVER, options.matchHandlers, store}, options.listen, options.matchPort),
@@ -54,6 +55,7 @@ struct LocalServer::Running {
         GameServiceParts parts{tables, options.rules, [address = Advertised(options.listen)] { return address; },
                                [this] { return game.port(); }};
         GameService::Register(handlers, parts);
+        CampaignService::Register(handlers, campaign);
         handlers.Override(options.gameHandlers);
         return handlers;
     }
@@ -86,8 +88,14 @@ struct LocalServer::Running {
     }
 
     std::atomic<int> forcedLoginCode{0};
+
+    static std::filesystem::path TableFolder(const LocalServerOptions& options) {
+        return options.tables.empty() ? options.files.parent_path() / "bundles" / "tbl" : options.tables;
+    }
+
     Store store;
     ServerTables tables;
+    CampaignTables campaign;
     HandlerRegistry gameHandlers;
     asio::io_context io;
     TcpServer game;
@@ -133,11 +141,23 @@ std::vector<std::string> LocalServer::requests() const { return running_->site.r
 void LocalServer::ClearRequests() { running_->site.ClearRequests(); }
 
 void LocalServer::SetDeveloper(std::string_view identifier, bool developer) {
+    OnStore([&](Store& store) { GameService::SetDeveloper(store, identifier, developer); });
+}
+
+bool LocalServer::CompleteStage(std::int64_t userKey, int stageID) {
+    bool known = false;
+    OnStore([&](Store& store) {
+        known = CampaignService::CompleteStage(store, userKey, running_->campaign, stageID, 0.0);
+    });
+    return known;
+}
+
+void LocalServer::OnStore(const std::function<void(Store&)>& change) {
     // The I/O thread owns the store: the change runs there and this call waits for it.
     std::promise<void> done;
     asio::post(running_->io, [&] {
         try {
-            running_->store.InTransaction([&] { GameService::SetDeveloper(running_->store, identifier, developer); });
+            running_->store.InTransaction([&] { change(running_->store); });
             done.set_value();
         } catch (...) {
             done.set_exception(std::current_exception());

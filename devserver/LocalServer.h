@@ -4,7 +4,9 @@
 #include "devserver/HandlerRegistry.h"
 #include "devserver/SiteTable.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +57,9 @@ public:
     std::string baseAddress() const;
     // Marks the account of the identifier a developer, in a transaction of its own.
     void SetDeveloper(std::string_view identifier, bool developer);
+    // Test API, until match results report it: the account cleared the campaign stage. False for
+    // a stage the campaign tables do not know.
+    bool CompleteStage(std::int64_t userKey, int stageID);
 
     // Test API: publishes the configuration again with these changes (service value, maintenance,
     // whitelist, file names, files that answer 404, an empty body or bad JSON). Throws
@@ -74,6 +79,8 @@ public:
 
 private:
     struct Running;
+
+    void OnStore(const std::function<void(Store&)>& change);
 
     LocalServerOptions options_;
     std::unique_ptr<Running> running_;

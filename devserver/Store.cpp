@@ -138,6 +138,12 @@ const std::vector<std::string_view>& Store::Migrations() {
         " PRIMARY KEY (mail_uid, seq));"
         "CREATE TABLE shop_purchases (user_key INTEGER NOT NULL REFERENCES accounts(user_key), prd_uid INTEGER NOT NULL,"
         " count INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_key, prd_uid));",
+        // 6: the campaign's open chapters and the rewards taken.
+        "CREATE TABLE campaign_chapters (user_key INTEGER NOT NULL REFERENCES accounts(user_key),"
+        " chapter_id INTEGER NOT NULL, opened INTEGER NOT NULL DEFAULT 0, reward_taken INTEGER NOT NULL DEFAULT 0,"
+        " PRIMARY KEY (user_key, chapter_id));"
+        "ALTER TABLE campaign ADD COLUMN reward_taken INTEGER NOT NULL DEFAULT 0;"
+        "ALTER TABLE campaign ADD COLUMN clear_date REAL NOT NULL DEFAULT 0;",
     };
     return migrations;
 }

@@ -245,6 +245,10 @@ private:
         // Committed: only now do the answers leave.
         for (const OutMessage& message : call.outgoing) Queue(message.packetType, message.encryption, message.body);
         if (info_.userKey != 0 && info_.userKey != signedIn) LogOutOthers();
+        if (call.closeConnection) {
+            closeAfterWrite_ = true;
+            if (pending_.empty()) Close();
+        }
     }
 
     // An account signed in here is signed out wherever else it still was: the older client is

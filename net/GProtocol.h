@@ -141,6 +141,18 @@ public:
 
     static NetworkManager& netMgr();
 
+    // Campaign. The two state answers carry no result byte and always answer OK.
+    static Result OnSend_R_CAMPAIGN();
+    static Result OnSend_R_CAMPAIGN_STAGE(std::int32_t chapterID);
+    static Result OnSend_R_CAMPAIGN_NEW_CHAPTER(const std::vector<std::int32_t>& chapterIDs);
+    static Result OnSend_R_CAMPAIGN_CHAPTER_REWARD(std::int32_t chapterID);
+    static Result OnSend_R_CAMPAIGN_STAGE_REWARD(std::int32_t stageID);
+    static Result OnRecv_A_CAMPAIGN(PacketRead& reader);
+    static Result OnRecv_A_CAMPAIGN_STAGE(PacketRead& reader);
+    static Result OnRecv_A_CAMPAIGN_NEW_CHAPTER(PacketRead& reader);
+    static Result OnRecv_A_CAMPAIGN_CHAPTER_REWARD(PacketRead& reader);
+    static Result OnRecv_A_CAMPAIGN_STAGE_REWARD(PacketRead& reader);
+
     // Account, user and developer commands.
     struct LoginFields {
         std::string userID;  // the account identifier: never logged

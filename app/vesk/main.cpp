@@ -1,7 +1,7 @@
 #include "base/Config.h"
 #include "base/SceneList.h"
 #include "boot/LoginScene.h"
-#include "core/AppScene.h"
+#include "boot/ScreenScenes.h"
 #include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
@@ -130,6 +130,7 @@ std::optional<std::string> RegisterScenes() {
     if (!names || names->empty()) return std::nullopt;
     SceneList::Register(*names);
     LoginScene::RegisterScene(LoginSceneServices::FromClient());
+    RegisterScreenScenes();
     return names->front();
 }
 
@@ -215,8 +216,6 @@ int main(int argc, char** argv) {
             return 1;
         }
         Engine::SceneManager::LoadScene(*first);
-        // The logo scene's hand-over to the login, until the logo scene does it itself.
-        AppScene::Load(SceneType::LoginScene, true);
         Run(options);
         std::printf("vesk: %d frames, %.3f virtual seconds\n", Engine::Time::frameCount(),
                     Engine::Time::unscaledTimeAsDouble());

@@ -27,6 +27,10 @@ public:
 
     // Runs the send function, sends its queued body and collects frames up to its answer.
     std::vector<Net::Frame> Exchange(const std::function<Net::Result()>& send) {
+        return ReceiveUntil(static_cast<std::uint16_t>(Send(send) + 1));
+    }
+    // Runs the send function and sends its queued body; the message's number.
+    std::uint16_t Send(const std::function<Net::Result()>& send) {
         NetworkManager& manager = NetworkManager::Inst();
         manager.ResetSendQ();
         Packet::UnlockAll();
@@ -37,7 +41,7 @@ public:
         std::vector<std::uint8_t> frame;
         if (!client_.codec().PacketEncrpt(sent.packetType, sent.eENC, sent._buff, frame)) throw std::runtime_error("framing");
         client_.SendRaw(frame);
-        return ReceiveUntil(static_cast<std::uint16_t>(sent.packetType + 1));
+        return sent.packetType;
     }
 
     // Frames until one of this number arrived (it included), or none when the server fell silent.
@@ -50,6 +54,7 @@ public:
         throw std::runtime_error("no answer " + std::to_string(packetType));
     }
     std::optional<Net::Frame> Receive() { return client_.Receive(); }
+    bool ClosedByServer() { return client_.ClosedByServer(); }
 
     static Net::PacketRead Reader(const Net::Frame& frame) {
         return Net::PacketRead(Net::SERVER_TYPE::GSERVER, frame.packetType, frame.body);

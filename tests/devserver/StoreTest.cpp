@@ -16,7 +16,7 @@ std::set<std::string> Tables(DevServer::Store& store) {
     return names;
 }
 
-const std::set<std::string> AllTables = {"accounts",     "campaign",   "card_tendency", "cards",         "club_cards",
+const std::set<std::string> AllTables = {"accounts",     "campaign",   "campaign_chapters", "card_tendency", "cards",         "club_cards",
                                          "club_rosters", "clubs",      "equipment",     "items",         "lineups",
                                          "mail",         "mail_contents", "mailbox",    "rosters",       "season",
                                          "sessions",     "shop_purchases", "stuff",     "team_buffs",    "team_decks",
@@ -42,7 +42,7 @@ TEST(Store, MigratesThePreviousVersionKeepingItsRows) {
     {
         DevServer::Store old(file, latest - 1);
         EXPECT_EQ(old.version(), latest - 1);
-        EXPECT_EQ(Tables(old).count("mailbox"), 0u);
+        EXPECT_EQ(Tables(old).count("campaign_chapters"), 0u);
         old.InTransaction([&] {
             old.Prepare("INSERT INTO accounts (account_key) VALUES (?1)").Bind(1, DevServer::Store::AccountKey("dev-1")).Run();
         });

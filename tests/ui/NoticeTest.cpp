@@ -197,7 +197,7 @@ TEST_F(NoticeTest, MaintenanceShowsTheTextOfTheGamesLanguage) {
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(Text(notice->label_Title), "900961");
     EXPECT_EQ(Text(notice->label_SubTitle), "900962");
-    EXPECT_EQ(Text(notice->label_Time), "900963");
+    EXPECT_EQ(Text(notice->label_Time), "900973");
     Settle();
     EXPECT_EQ(Text(notice->label_Desc), "cn");
     ASSERT_TRUE(notice->remainSeconds);

@@ -1,0 +1,64 @@
+#include "boot/LobbyScene.h"
+
+#include "boot/LobbySceneUI.h"
+#include "core/AppCrash.h"
+#include "core/AppScene.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/serialize/ComponentRegistry.h"
+#include "net/GProtocol.h"
+#include "ui/framework/MainUI.h"
+#include "ui/lobby/MainBottomUI.h"
+#include "ui/lobby/MainTopUI.h"
+
+#include <exception>
+
+VESK_COMPONENT(LobbyScene, "LobbyScene", Engine::MonoBehaviour) {}
+
+Net::Result LobbySceneProtocol::OnSend_N_DISCONNECT() {
+    return Net::GProtocol::Send(Net::SendSpec::Game(Net::PROTOCOL_TYPE::N_DISCONNECT).NoLock().NoOverlay(), {}, nullptr);
+}
+
+void LobbyScene::RegisterScene(ScreenSceneServices services) {
+    Engine::SceneManager::RegisterScene(SceneName, [services = std::move(services)](Engine::Scene) {
+        Engine::GameObject::Create(SceneName)->AddComponent<LobbyScene>()->services_ = services;
+    });
+}
+
+void LobbyScene::Start() {
+    try {
+        AppScene::Push(this);
+        sceneProtocol_ = std::make_unique<LobbySceneProtocol>(services_);
+        if (!sceneProtocol_->Initialize(this)) return;
+        sceneUI_ = MainUI::ActiveUI<LobbySceneUI>(eUIRootType::Camera, UI::LobbyScene, UIResc("Lobby", "LobbySceneUI"), 9000,
+                                                  true, false);
+        if (LobbySceneUI* ui = sceneUI_.get()) {
+            Engine::Ref<LobbyScene> self(this);
+            ui->onGameStart = [self] {
+                if (self) self->OnGameStart();
+            };
+            ui->onDisconnect = [self] {
+                if (self) self->OnDisconnect();
+            };
+        } else {
+            Engine::Debug::LogError("[Lobby] the lobby screen Lobby/LobbySceneUI could not be opened");
+        }
+        MainTopUI::Active(true);
+        MainBottomUI::Active(true);
+    } catch (...) {
+        AppCrash::CrashProcess(std::current_exception());
+    }
+}
+
+void LobbyScene::OnDestroy() {
+    if (sceneProtocol_) sceneProtocol_->Destroy();
+    sceneProtocol_.reset();
+    if (sceneUI_) {
+        MainUI::CleanUIs();
+        sceneUI_ = nullptr;
+    }
+}
+
+void LobbyScene::OnGameStart() { AppScene::Load(SceneType::SeasonScene, false); }
+
+void LobbyScene::OnDisconnect() { LobbySceneProtocol::OnSend_N_DISCONNECT(); }

@@ -1,0 +1,33 @@
+#include "boot/ScreenScenes.h"
+
+#include "boot/BreakScene.h"
+#include "boot/CampaignScene.h"
+#include "boot/LobbyScene.h"
+#include "boot/LogoScene.h"
+#include "engine/object/GameObject.h"
+#include "net/GlobalProtocol.h"
+#include "engine/scene/SceneManager.h"
+#include "match/run/MatchRunner.h"
+#include "match/scene/GamePlayScene.h"
+
+ScreenSceneServices ScreenSceneServices::FromClient() {
+    return {[](Net::PROTOCOL_TYPE type, Net::PacketRead& reader) { Net::GlobalProtocol::OnRecvMessage(type, reader); }};
+}
+
+void RegisterGamePlayScene() {
+    // The scene roots of a match (cameras, stadium anchors) and the game-play scene's object, as
+    // the match command builds them.
+    Engine::SceneManager::RegisterScene("GamePlayScene", [](Engine::Scene) {
+        Match::MatchRunner::PrepareScene();
+        Engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>();
+    });
+}
+
+void RegisterScreenScenes() {
+    const ScreenSceneServices services = ScreenSceneServices::FromClient();
+    LogoScene::RegisterScene();
+    LobbyScene::RegisterScene(services);
+    CampaignScene::RegisterScene(services);
+    BreakScene::RegisterScene();
+    RegisterGamePlayScene();
+}

@@ -1,0 +1,344 @@
+#include "devserver/CampaignService.h"
+
+#include "devserver/GameService.h"
+#include "devserver/Store.h"
+#include "engine/log/Debug.h"
+#include "net/PROTOCOL_TYPE.h"
+#include "net/PacketRead.h"
+#include "net/PacketWriter.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace DevServer {
+
+namespace {
+
+using Net::PROTOCOL_TYPE;
+
+std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
+
+// The integer cells of each row; a cell that is not an integer reads as 0.
+std::vector<std::vector<int>> ReadRows(const std::filesystem::path& file) {
+    std::vector<std::vector<int>> rows;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Engine::Debug::LogError("[DevServer] table " + file.string() + " cannot be read");
+        return rows;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::vector<int> cells;
+        std::stringstream cellsIn(line);
+        std::string cell;
+        while (std::getline(cellsIn, cell, ',')) {
+            int value = 0;
+            std::from_chars(cell.data(), cell.data() + cell.size(), value);
+            cells.push_back(value);
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+// The answers without a result byte: written as they stand.
+void SendPlain(HandlerCall& call, const std::function<void(Net::PacketWriter&)>& fields) {
+    Net::PacketWriter writer(static_cast<std::uint16_t>(call.packetType + 1), Net::PACKET_ENCRYPT_TYPE::pET_AES);
+    fields(writer);
+    call.Send(writer);
+}
+
+// The account of a state request, without the failure answer the others give: an answer
+// without a result byte cannot carry one.
+std::int64_t StateUser(HandlerCall& call) {
+    const std::int64_t userKey = call.connection.userKey;
+    if (userKey == 0) Engine::Debug::LogWarning("[DevServer] campaign state asked before the login; answered empty");
+    return userKey;
+}
+
+struct ChapterState {
+    bool opened = false;
+    bool rewardTaken = false;
+};
+
+ChapterState ReadChapter(const Store& store, std::int64_t userKey, int chapterID) {
+    Statement row = store.Prepare("SELECT opened, reward_taken FROM campaign_chapters WHERE user_key = ?1 AND chapter_id = ?2");
+    row.Bind(1, userKey).Bind(2, chapterID);
+    if (!row.Step()) return {};
+    return {row.Int(0) != 0, row.Int(1) != 0};
+}
+
+int ClearedIn(const Store& store, std::int64_t userKey, const CampaignTables::Chapter& chapter) {
+    int cleared = 0;
+    for (int stageID : chapter.stages) {
+        Statement row = store.Prepare("SELECT cleared FROM campaign WHERE user_key = ?1 AND stage_id = ?2");
+        row.Bind(1, userKey).Bind(2, stageID);
+        if (row.Step() && row.Int(0) != 0) ++cleared;
+    }
+    return cleared;
+}
+
+int ClearedTotal(const Store& store, std::int64_t userKey) {
+    Statement row = store.Prepare("SELECT COUNT(*) FROM campaign WHERE user_key = ?1 AND cleared <> 0");
+    row.Bind(1, userKey);
+    return row.Step() ? static_cast<int>(row.Int(0)) : 0;
+}
+
+// The chapter's open term by the server's own counts; the client's claim proves nothing.
+bool OpenTermHolds(const Store& store, std::int64_t userKey, const CampaignTables& tables,
+                   const CampaignTables::Chapter& chapter) {
+    switch (chapter.openType) {
+        case 0: return true;
+        case 1: {
+            const CampaignTables::Chapter* before = tables.FindChapter(chapter.openValue);
+            return before && ClearedIn(store, userKey, *before) >= before->completeCount;
+        }
+        case 2: return ClearedTotal(store, userKey) >= chapter.openValue;
+        default: return false;
+    }
+}
+
+void Open(Store& store, std::int64_t userKey, int chapterID) {
+    store.Prepare("INSERT INTO campaign_chapters (user_key, chapter_id, opened) VALUES (?1, ?2, 1)"
+                  " ON CONFLICT (user_key, chapter_id) DO UPDATE SET opened = 1")
+        .Bind(1, userKey)
+        .Bind(2, chapterID)
+        .Run();
+}
+
+void AddItem(Store& store, std::int64_t userKey, int itemID, int count) {
+    store.Prepare("INSERT INTO items (user_key, item_id, count) VALUES (?1, ?2, ?3)"
+                  " ON CONFLICT (user_key, item_id) DO UPDATE SET count = count + ?3")
+        .Bind(1, userKey)
+        .Bind(2, itemID)
+        .Bind(3, count)
+        .Run();
+}
+
+void AddCard(Store& store, std::int64_t userKey, int playerID, int count) {
+    store.Prepare("INSERT INTO club_cards (user_key, player_id, count, skill0) VALUES (?1, ?2, ?3, 1)"
+                  " ON CONFLICT (user_key, player_id) DO UPDATE SET count = count + ?3")
+        .Bind(1, userKey)
+        .Bind(2, playerID)
+        .Bind(3, count)
+        .Run();
+}
+
+void AddToClub(Store& store, std::int64_t userKey, const char* column, int count) {
+    store.Prepare(std::string("UPDATE clubs SET ") + column + " = " + column + " + ?1 WHERE user_key = ?2")
+        .Bind(1, count)
+        .Bind(2, userKey)
+        .Run();
+}
+
+void Grant(Store& store, std::int64_t userKey, const CampaignTables::StageReward& reward) {
+    switch (reward.rewardType) {
+        case 1: AddToClub(store, userKey, "gold", reward.rewardCount); break;
+        case 2: AddToClub(store, userKey, "cash", reward.rewardCount); break;
+        case 3: AddToClub(store, userKey, "exp", reward.rewardCount); break;
+        case 4: AddCard(store, userKey, reward.rewardID, reward.rewardCount); break;
+        case 5: AddItem(store, userKey, reward.rewardID, reward.rewardCount); break;
+        default: break;
+    }
+}
+
+void OnCampaign(HandlerCall& call, const CampaignTables& tables) {
+    const std::int64_t userKey = StateUser(call);
+    if (userKey) CampaignService::OpenStart(call.store, userKey, tables);
+    std::vector<const CampaignTables::Chapter*> open;
+    std::vector<ChapterState> states;
+    for (const auto& chapter : tables.chapters()) {
+        const ChapterState state = userKey ? ReadChapter(call.store, userKey, chapter.chapterID) : ChapterState{};
+        if (!state.opened) continue;
+        open.push_back(&chapter);
+        states.push_back(state);
+    }
+    SendPlain(call, [&](Net::PacketWriter& writer) {
+        writer.Serialize(static_cast<std::uint8_t>(open.size()));
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            writer.Serialize(static_cast<std::int32_t>(open[i]->chapterID));
+            writer.Serialize(static_cast<std::int32_t>(ClearedIn(call.store, userKey, *open[i])));
+            writer.Serialize(static_cast<std::uint8_t>(states[i].rewardTaken ? 1 : 0));
+        }
+    });
+}
+
+void OnCampaignStage(HandlerCall& call, const CampaignTables& tables) {
+    const std::int32_t chapterID = call.body.ReadInt32();
+    const std::int64_t userKey = StateUser(call);
+    struct Cleared {
+        std::int32_t stageID;
+        bool rewardTaken;
+        double clearDate;
+    };
+    std::vector<Cleared> cleared;
+    const CampaignTables::Chapter* chapter = tables.FindChapter(chapterID);
+    if (chapter && userKey && ReadChapter(call.store, userKey, chapterID).opened) {
+        for (int stageID : chapter->stages) {
+            Statement row =
+                call.store.Prepare("SELECT reward_taken, clear_date FROM campaign WHERE user_key = ?1 AND stage_id = ?2 AND cleared <> 0");
+            row.Bind(1, userKey).Bind(2, stageID);
+            if (row.Step()) cleared.push_back({stageID, row.Int(0) != 0, row.Real(1)});
+        }
+    }
+    SendPlain(call, [&](Net::PacketWriter& writer) {
+        writer.Serialize(chapterID);
+        writer.Serialize(static_cast<std::uint8_t>(cleared.size()));
+        for (const Cleared& stage : cleared) {
+            writer.Serialize(stage.stageID);
+            writer.Serialize(static_cast<std::uint8_t>(stage.rewardTaken ? 1 : 0));
+            writer.Serialize(stage.clearDate);
+        }
+    });
+}
+
+void OnNewChapter(HandlerCall& call, const CampaignTables& tables) {
+    const std::uint8_t count = call.body.ReadByte();
+    std::vector<std::int32_t> claims;
+    for (std::uint8_t i = 0; i < count; ++i) claims.push_back(call.body.ReadInt32());
+    const std::int64_t userKey = ClubUser(call);
+    if (!userKey) return;
+    std::vector<std::int32_t> opened;
+    for (const std::int32_t id : claims) {
+        const CampaignTables::Chapter* chapter = tables.FindChapter(id);
+        if (!chapter || std::find(opened.begin(), opened.end(), id) != opened.end()) continue;
+        if (!OpenTermHolds(call.store, userKey, tables, *chapter)) continue;
+        Open(call.store, userKey, id);
+        opened.push_back(id);
+    }
+    call.Answer([&](Net::PacketWriter& writer) {
+        writer.Serialize(static_cast<std::uint8_t>(opened.size()));
+        for (const std::int32_t id : opened) writer.Serialize(id);
+    });
+}
+
+void OnChapterReward(HandlerCall& call, const CampaignTables& tables) {
+    const std::int32_t chapterID = call.body.ReadInt32();
+    const std::int64_t userKey = ClubUser(call);
+    if (!userKey) return;
+    const CampaignTables::Chapter* chapter = tables.FindChapter(chapterID);
+    const ChapterState state = ReadChapter(call.store, userKey, chapterID);
+    if (!chapter || !state.opened || ClearedIn(call.store, userKey, *chapter) < chapter->completeCount)
+        return call.Fail(static_cast<int>(CampaignFailure::NotComplete));
+    if (state.rewardTaken) return call.Fail(static_cast<int>(CampaignFailure::Claimed));
+    call.store.Prepare("UPDATE campaign_chapters SET reward_taken = 1 WHERE user_key = ?1 AND chapter_id = ?2")
+        .Bind(1, userKey)
+        .Bind(2, chapterID)
+        .Run();
+    AddItem(call.store, userKey, chapter->rewardItemID, chapter->rewardItemCount);
+    call.Answer([&](Net::PacketWriter& writer) {
+        writer.Serialize(chapterID);
+        writer.Serialize(static_cast<std::int32_t>(chapter->rewardItemID));
+        writer.Serialize(static_cast<std::int32_t>(chapter->rewardItemCount));
+    });
+}
+
+void OnStageReward(HandlerCall& call, const CampaignTables& tables) {
+    const std::int32_t stageID = call.body.ReadInt32();
+    const std::int64_t userKey = ClubUser(call);
+    if (!userKey) return;
+    const CampaignTables::StageReward* reward = tables.FindStage(stageID);
+    Statement row = call.store.Prepare("SELECT reward_taken FROM campaign WHERE user_key = ?1 AND stage_id = ?2 AND cleared <> 0");
+    row.Bind(1, userKey).Bind(2, stageID);
+    if (!reward || !row.Step()) return call.Fail(static_cast<int>(CampaignFailure::NotComplete));
+    if (row.Int(0) != 0) return call.Fail(static_cast<int>(CampaignFailure::Claimed));
+    if (reward->rewardID == 0 || reward->rewardCount <= 0) return call.Fail(static_cast<int>(CampaignFailure::NoReward));
+    call.store.Prepare("UPDATE campaign SET reward_taken = 1 WHERE user_key = ?1 AND stage_id = ?2")
+        .Bind(1, userKey)
+        .Bind(2, stageID)
+        .Run();
+    Grant(call.store, userKey, *reward);
+    call.Answer([&](Net::PacketWriter& writer) {
+        writer.Serialize(stageID);
+        writer.Serialize(static_cast<std::int32_t>(reward->rewardID));
+        writer.Serialize(static_cast<std::int32_t>(reward->rewardCount));
+    });
+}
+
+// The client leaves: its session ends with the connection, so a reconnection ticket is void.
+void OnDisconnect(HandlerCall& call) {
+    if (call.connection.userKey != 0) {
+        call.store.Prepare("DELETE FROM sessions WHERE user_key = ?1").Bind(1, call.connection.userKey).Run();
+        call.connection.userKey = 0;
+    }
+    call.closeConnection = true;
+}
+
+}  // namespace
+
+CampaignTables::CampaignTables(const std::filesystem::path& folder) {
+    // CampaignChapter: id, name, icon, stage icon, open type, open value, complete count,
+    // two entry terms, reward item, reward count, colours.
+    for (const auto& row : ReadRows(folder / "CampaignChapter.csv")) {
+        if (row.size() < 13 || row[0] <= 0) continue;
+        chapters_.push_back({row[0], row[4], row[5], row[6], row[11], row[12], {}});
+    }
+    // CampaignStage: id, chapter, step, ...
+    for (const auto& row : ReadRows(folder / "CampaignStage.csv")) {
+        if (row.size() < 2 || row[0] <= 0) continue;
+        for (auto& chapter : chapters_) {
+            if (chapter.chapterID != row[1]) continue;
+            chapter.stages.push_back(row[0]);
+            stages_[row[0]].chapterID = row[1];
+        }
+    }
+    // CampaignStageReward: id, ... reward type, reward id, reward count in columns 12 to 14.
+    for (const auto& row : ReadRows(folder / "CampaignStageReward.csv")) {
+        if (row.size() < 15) continue;
+        const auto it = stages_.find(row[0]);
+        if (it == stages_.end()) continue;
+        it->second.rewardType = row[12];
+        it->second.rewardID = row[13];
+        it->second.rewardCount = row[14];
+    }
+}
+
+const CampaignTables::Chapter* CampaignTables::FindChapter(int chapterID) const {
+    for (const auto& chapter : chapters_)
+        if (chapter.chapterID == chapterID) return &chapter;
+    return nullptr;
+}
+
+const CampaignTables::StageReward* CampaignTables::FindStage(int stageID) const {
+    const auto it = stages_.find(stageID);
+    return it == stages_.end() ? nullptr : &it->second;
+}
+
+void CampaignService::Register(HandlerRegistry& registry, const CampaignTables& tables) {
+    registry.Add(Number(PROTOCOL_TYPE::R_CAMPAIGN), [&tables](HandlerCall& call) { OnCampaign(call, tables); });
+    registry.Add(Number(PROTOCOL_TYPE::R_CAMPAIGN_STAGE), [&tables](HandlerCall& call) { OnCampaignStage(call, tables); });
+    registry.Add(Number(PROTOCOL_TYPE::R_CAMPAIGN_NEW_CHAPTER), [&tables](HandlerCall& call) { OnNewChapter(call, tables); });
+    registry.Add(Number(PROTOCOL_TYPE::R_CAMPAIGN_CHAPTER_REWARD),
+                 [&tables](HandlerCall& call) { OnChapterReward(call, tables); });
+    registry.Add(Number(PROTOCOL_TYPE::R_CAMPAIGN_STAGE_REWARD), [&tables](HandlerCall& call) { OnStageReward(call, tables); });
+    registry.Add(Number(PROTOCOL_TYPE::N_DISCONNECT), OnDisconnect);
+}
+
+void CampaignService::OpenStart(Store& store, std::int64_t userKey, const CampaignTables& tables) {
+    for (const auto& chapter : tables.chapters()) {
+        if (chapter.openType != 0) continue;
+        store.Prepare("INSERT OR IGNORE INTO campaign_chapters (user_key, chapter_id, opened) VALUES (?1, ?2, 1)")
+            .Bind(1, userKey)
+            .Bind(2, chapter.chapterID)
+            .Run();
+    }
+}
+
+bool CampaignService::CompleteStage(Store& store, std::int64_t userKey, const CampaignTables& tables, int stageID,
+                                    double clearDate) {
+    if (!tables.FindStage(stageID)) return false;
+    store.Prepare("INSERT INTO campaign (user_key, stage_id, cleared, clear_date) VALUES (?1, ?2, 1, ?3)"
+                  " ON CONFLICT (user_key, stage_id) DO UPDATE SET cleared = 1, clear_date = ?3")
+        .Bind(1, userKey)
+        .Bind(2, stageID)
+        .BindReal(3, clearDate)
+        .Run();
+    return true;
+}
+
+}  // namespace DevServer

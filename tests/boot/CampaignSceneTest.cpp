@@ -1,0 +1,193 @@
+#include "boot/CampaignScene.h"
+#include "boot/CampaignSceneUI.h"
+#include "boot/LobbyScene.h"
+#include "club/campaign/CampaignManager.h"
+#include "club/campaign/CampaignSetInfo.h"
+#include "core/AppMaster.h"
+#include "engine/object/GameObject.h"
+#include "net/PacketWriter.h"
+#include "ui/campaign/CampaignChapterSceneUI.h"
+#include "ui/campaign/CampaignStageIconUI.h"
+#include "ui/campaign/CampaignStageSceneUI.h"
+#include "ui/campaign/ChapterItemUI.h"
+#include "engine/ui/ScrollRect.h"
+#include "tables/Utility.h"
+#include "ui/overlay/ToastUI.h"
+#include "ui/scroll/UnitScrollRectUI.h"
+#include "ui/toolkit/UILabel.h"
+
+#include "ScreenSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Net::PROTOCOL_TYPE;
+using Type = CampaignSubSceneType;
+
+constexpr std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
+
+std::vector<std::uint8_t> Body(const std::function<void(Net::PacketWriter&)>& fields) {
+    Net::PacketWriter writer(0, Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+    fields(writer);
+    return {writer.Body().begin(), writer.Body().end()};
+}
+
+// The sample campaign (3 chapters of 6 stages) after a login, the lobby and campaign scenes
+// built with the recording fallback.
+class CampaignSceneTest : public ScreenTest::ScreenSceneTest {
+protected:
+    void SetUp() override {
+        ScreenSceneTest::SetUp();
+        LoadTables();
+        CampaignManager::Inst().Initialize();
+        LobbyScene::RegisterScene(services);
+        CampaignScene::RegisterScene(services);
+    }
+    void TearDown() override {
+        ToastUI::main = nullptr;
+        CampaignManager::Inst().Destroy();
+        AppTables::Destroy();
+        AssetLoader::Destroy();
+        ScreenSceneTest::TearDown();
+    }
+    // From the lobby, as its campaign control loads it.
+    CampaignScene* EnterFromLobby() {
+        AppScene::Load(SceneType::LobbyScene, true);
+        Engine::Application::RunFrames(2);
+        AppScene::Load(SceneType::CampaignScene, 0, false);
+        Engine::Application::RunUntil([] { return Scene() != nullptr && AppScene::scene() == Scene(); }, 200);
+        Engine::Application::RunFrames(1);
+        return Scene();
+    }
+    static CampaignScene* Scene() { return Engine::Object::FindObjectOfType<CampaignScene>(); }
+    static bool PageShown(Type type) {
+        CampaignScene* scene = Scene();
+        UIBase* page = scene && scene->sceneUI() ? scene->sceneUI()->At(static_cast<int>(type)) : nullptr;
+        return page && page->isActive();
+    }
+    static void DeliverCampaign() {
+        // Chapter 1 cleared to 3 of 6, chapter 2 held open by the server as well.
+        Deliver(PROTOCOL_TYPE::A_CAMPAIGN, Body([](Net::PacketWriter& w) {
+                    w.Serialize(std::uint8_t{2});
+                    w.Serialize(std::int32_t{1}), w.Serialize(std::int32_t{3}), w.Serialize(std::uint8_t{0});
+                    w.Serialize(std::int32_t{2}), w.Serialize(std::int32_t{0}), w.Serialize(std::uint8_t{0});
+                }));
+    }
+    static void DeliverStages() {
+        Deliver(PROTOCOL_TYPE::A_CAMPAIGN_STAGE, Body([](Net::PacketWriter& w) {
+                    w.Serialize(std::int32_t{1});
+                    w.Serialize(std::uint8_t{3});
+                    for (std::int32_t id : {1001, 1002, 1004}) w.Serialize(id), w.Serialize(std::uint8_t{0}), w.Serialize(1.0);
+                }));
+    }
+};
+
+TEST_F(CampaignSceneTest, FromTheLobbyNoPageUntilTheAnswerThenTheChapterListOfThreeOnFivePlaces) {
+    CampaignScene* scene = EnterFromLobby();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(TakeSent(), std::vector<std::uint16_t>{Number(PROTOCOL_TYPE::R_CAMPAIGN)});
+    EXPECT_FALSE(PageShown(Type::Chapter));
+    EXPECT_FALSE(PageShown(Type::Stage));
+
+    DeliverCampaign();
+    ASSERT_TRUE(PageShown(Type::Chapter));
+    EXPECT_EQ(scene->sceneMgr()->currentScene(), Type::Chapter);
+    auto* page = scene->sceneUI()->GetUI<CampaignChapterSceneUI>(0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->unitScroll, nullptr);
+    std::vector<bool> shown;
+    for (int i = 0; i < page->unitScroll->count(); ++i) shown.push_back(page->unitScroll->FindItem(i)->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(page->unitScroll->FindItem<ChapterItemUI>(1)->chapterBase->chapterID(), 2);
+    // The item template's own parts, cloned with it: chapter 1 open, chapter 3 locked.
+    ChapterItemUI* open = page->unitScroll->FindItem<ChapterItemUI>(0);
+    ChapterItemUI* locked = page->unitScroll->FindItem<ChapterItemUI>(2);
+    ASSERT_TRUE(open->paper_unLock && locked->paper_Lock);
+    EXPECT_TRUE(open->paper_unLock->activeSelf());
+    EXPECT_FALSE(open->paper_Lock->activeSelf());
+    EXPECT_TRUE(locked->paper_Lock->activeSelf());
+    EXPECT_EQ(open->label_AmountValue->text(), Manage::Utility::GetStringFormat(1061022, 3, 6));
+}
+
+TEST_F(CampaignSceneTest, TheNewChapterClaimGoesOutOnEveryEntryUntilTheServerOpenedIt) {
+    CampaignScene* scene = EnterFromLobby();
+    ASSERT_NE(scene, nullptr);
+    TakeSent();
+    // Chapter 1 complete: chapter 2 opens by the client's terms; the server has not opened it.
+    Deliver(PROTOCOL_TYPE::A_CAMPAIGN, Body([](Net::PacketWriter& w) {
+                w.Serialize(std::uint8_t{1});
+                w.Serialize(std::int32_t{1}), w.Serialize(std::int32_t{6}), w.Serialize(std::uint8_t{0});
+            }));
+    EXPECT_EQ(TakeSent(), std::vector<std::uint16_t>{Number(PROTOCOL_TYPE::R_CAMPAIGN_NEW_CHAPTER)});
+    Packet::UnlockAll();
+    scene->OnMove(static_cast<int>(Type::Chapter), 0);
+    EXPECT_EQ(TakeSent(), std::vector<std::uint16_t>{Number(PROTOCOL_TYPE::R_CAMPAIGN_NEW_CHAPTER)});
+    Deliver(PROTOCOL_TYPE::A_CAMPAIGN_NEW_CHAPTER, Body([](Net::PacketWriter& w) {
+                w.Serialize(std::uint8_t{0});
+                w.Serialize(std::uint8_t{1});
+                w.Serialize(std::int32_t{2});
+            }));
+    EXPECT_TRUE(CampaignManager::Inst().FindChapterBase(2)->isOpen());
+    scene->OnMove(static_cast<int>(Type::Chapter), 0);
+    EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(CampaignSceneTest, AChapterLeadsToItsStagesOpenInTurnAndBackGoesToTheChaptersThenTheLobby) {
+    CampaignScene* scene = EnterFromLobby();
+    ASSERT_NE(scene, nullptr);
+    DeliverCampaign();
+    TakeSent();
+    auto* chapters = scene->sceneUI()->GetUI<CampaignChapterSceneUI>(0);
+    chapters->unitScroll->FindItem<ChapterItemUI>(0)->OnClickItem();
+    EXPECT_EQ(TakeSent(), std::vector<std::uint16_t>{Number(PROTOCOL_TYPE::R_CAMPAIGN_STAGE)});
+    DeliverStages();
+    ASSERT_TRUE(PageShown(Type::Stage));
+    EXPECT_FALSE(PageShown(Type::Chapter));
+    auto* stages = scene->sceneUI()->GetUI<CampaignStageSceneUI>(1);
+    ASSERT_EQ(stages->lstIconUI.size(), 6u);
+    std::vector<bool> open;
+    for (const auto& icon : stages->lstIconUI) open.push_back(icon && icon->isOpenStage);
+    // 1001, 1002 and 1004 complete: 1001 always, 1002 and 1003 after them, 1005 after 1004.
+    EXPECT_EQ(open, (std::vector<bool>{true, true, true, false, true, false}));
+    ASSERT_TRUE(stages->lstIconUI[2]->isClearObj && stages->lstIconUI[2]->currStageIcon);
+    EXPECT_FALSE(stages->lstIconUI[2]->isClearObj->activeSelf());
+    EXPECT_TRUE(stages->lstIconUI[2]->currStageIcon->activeSelf());
+    EXPECT_TRUE(stages->lstIconUI[1]->isClearObj->activeSelf());
+    EXPECT_EQ(stages->label_ChapterInfo->text(), Manage::Utility::GetStringFormat(1061027, 3, 6));
+
+    AppMaster::OnBack();
+    EXPECT_TRUE(PageShown(Type::Chapter));
+    EXPECT_EQ(ActiveScene(), "CampaignScene");
+    g_AppManager::backTime = 0.0f;
+    Engine::Application::RunFrames(30);
+    AppMaster::OnBack();
+    Engine::Application::RunUntil([] { return ActiveScene() == "LobbyScene"; }, 200);
+    EXPECT_EQ(ActiveScene(), "LobbyScene");
+}
+
+TEST_F(CampaignSceneTest, AfterAMatchTheStagePageShowsAtOnceAndAFailedRewardToastsAndKeepsIt) {
+    CampaignManager::Inst().SetCurrChapter(1);
+    AppScene::Load(SceneType::CampaignScene, 1, true);
+    Engine::Application::RunFrames(2);
+    CampaignScene* scene = Scene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(PageShown(Type::Stage));
+    EXPECT_TRUE(TakeSent().empty());
+
+    Deliver(PROTOCOL_TYPE::A_CAMPAIGN_STAGE_REWARD, Body([](Net::PacketWriter& w) { w.Serialize(std::uint8_t{10}); }));
+    ASSERT_TRUE(ToastUI::main);
+    EXPECT_TRUE(ToastUI::main->isActive());
+    EXPECT_TRUE(PageShown(Type::Stage));
+    Engine::Application::RunUntil([] { return !ToastUI::main->isActive(); }, 1000);
+    EXPECT_NEAR(Engine::Time::unscaledTime(), 2.0f, 0.5f);
+
+    // Back on a stage page reached without the list: to the list, not out of the scene.
+    EXPECT_TRUE(scene->OnBack());
+    EXPECT_TRUE(PageShown(Type::Chapter));
+}
+
+}  // namespace

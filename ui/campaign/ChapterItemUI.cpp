@@ -1,0 +1,102 @@
+#include "ui/campaign/ChapterItemUI.h"
+
+#include "club/campaign/ChapterBase.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Methods.h"
+#include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/Slider.h"
+#include "tables/Utility.h"
+#include "ui/framework/UIUtil.h"
+#include "ui/overlay/ToastUI.h"
+#include "ui/toolkit/UILabel.h"
+#include "ui/toolkit/UISpriteAtlas.h"
+
+VESK_COMPONENT(ChapterItemUI, "ChapterItemUI", UIBase) {
+    f.Field("paper_unLock", &ChapterItemUI::paper_unLock);
+    f.Field("paper_Lock", &ChapterItemUI::paper_Lock);
+    f.Field("paper_Deco", &ChapterItemUI::paper_Deco);
+    f.Field("grade_Icon", &ChapterItemUI::grade_Icon);
+    f.Field("label_Grade", &ChapterItemUI::label_Grade);
+    f.Field("label_Amount", &ChapterItemUI::label_Amount);
+    f.Field("label_AmountValue", &ChapterItemUI::label_AmountValue);
+    f.Field("gauge_Slider", &ChapterItemUI::gauge_Slider);
+    f.Field("label_Lock", &ChapterItemUI::label_Lock);
+    f.Field("rewardObj", &ChapterItemUI::rewardObj);
+    f.Field("label_Reward", &ChapterItemUI::label_Reward);
+    f.Field("img_RecvItem", &ChapterItemUI::img_RecvItem);
+    f.Field("termObj", &ChapterItemUI::termObj);
+    f.Field("label_Term_A", &ChapterItemUI::label_Term_A);
+    f.Field("label_Term_B", &ChapterItemUI::label_Term_B);
+}
+
+namespace {
+[[maybe_unused]] const bool chapterItemMethods =
+    (Engine::Methods<ChapterItemUI>::Register("OnClickItem", &ChapterItemUI::OnClickItem),
+     Engine::Methods<ChapterItemUI>::Register("OnClickReward", &ChapterItemUI::OnClickReward), true);
+
+void Show(const Engine::Ref<Engine::GameObject>& go, bool show) {
+    if (go) go->SetActive(show);
+}
+}  // namespace
+
+void ChapterItemUI::Init() {
+    UIBase::Init();
+    UIUtil::SetText(label_Lock.get(), 1061036);
+}
+
+void ChapterItemUI::Apply(const std::shared_ptr<Campaign::ChapterBase>& chapter) {
+    if (!chapter) return;
+    chapterBase = chapter;
+    const bool open = chapter->isOpen();
+    Show(paper_unLock, open);
+    Show(paper_Deco, open);
+    Show(paper_Lock, !open);
+
+    UIUtil::SetSpritePatchImage(grade_Icon.get(), SpriteAtlasType::CampaignIcon, chapter->chapterIcon(), false);
+    UIUtil::SetText(label_Grade.get(), chapter->chapterName());
+    UIUtil::SetText(label_Amount.get(), 1061021);
+    const int stages = static_cast<int>(chapter->lstBase.size());
+    UIUtil::SetText(label_AmountValue.get(),
+                    std::string_view(Manage::Utility::GetStringFormat(1061022, chapter->clearStage(), stages)));
+
+    const bool enter = chapter->isEnter();
+    Show(termObj, open && !enter);
+    if (const auto* terms = chapter->lstEnterTerms()) {
+        for (const auto& term : *terms) {
+            const bool level = term.termsType == Campaign::EnterTermsType::TeamLevel;
+            UIUtil::SetText(level ? label_Term_A.get() : label_Term_B.get(),
+                            std::string_view(Manage::Utility::GetStringFormat(level ? 1061023 : 1061024, term.termsValue)));
+        }
+    }
+    if (gauge_Slider) {
+        gauge_Slider->SetMinValue(0.0f);
+        gauge_Slider->SetMaxValue(static_cast<float>(stages));
+        gauge_Slider->SetValue(static_cast<float>(chapter->clearStage()));
+    }
+    Show(rewardObj, enter);
+    Show(img_RecvItem, chapter->isComplete() && chapter->isRewardRecv);
+    UIUtil::SetText(label_Reward.get(), 1061025);
+}
+
+bool ChapterItemUI::CheckTerm() const {
+    if (!chapterBase) return false;
+    if (!chapterBase->isOpen()) {
+        ToastUI::Active(1061019, 2.0f);
+        return false;
+    }
+    if (!chapterBase->isEnter()) {
+        ToastUI::Active(1061020, 2.0f);
+        return false;
+    }
+    return true;
+}
+
+void ChapterItemUI::OnClickItem() {
+    if (CheckTerm() && onClickItem) onClickItem(chapterBase->chapterID());
+}
+
+void ChapterItemUI::OnClickReward() {
+    // An unclaimable reward only shows what it is.
+    if (!chapterBase || !chapterBase->isComplete() || chapterBase->isRewardRecv) return;
+    if (onClickReward) onClickReward(chapterBase->chapterID());
+}
