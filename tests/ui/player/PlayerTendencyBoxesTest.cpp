@@ -5,7 +5,14 @@
 #include "engine/ui/UIAutomation.h"
 #include "tables/Utility.h"
 #include "tables/progression/TendencyListTBL.h"
+#include "club/account/UserInfo.h"
+#include "club/card/PlayerBase.h"
+#include "club/items/ItemManager.h"
+#include "club/tendency/PlayerTendencyBase.h"
+#include "club/tendency/PlayerTendencySetInfo.h"
+#include "engine/ui/Button.h"
 #include "ui/player/PlayerTendencyCompleteBoxUI.h"
+#include "ui/player/PlayerTendencyResetBoxUI.h"
 
 #include <deque>
 #include <string>
@@ -67,6 +74,95 @@ TEST_F(PlayerTendencyBoxesTest, TheSummaryIgnoresMissingNodes) {
     nodes.insert(nodes.begin(), nullptr);
     EXPECT_EQ(PlayerTendencyCompleteBoxUI::Summary(nodes), Desc(2, 4));
     EXPECT_EQ(PlayerTendencyCompleteBoxUI::Summary({nullptr}), Manage::Utility::GetString(1102029));
+}
+
+// A card with a tendency tree, its first node developed by the given points.
+std::shared_ptr<PlayerBase> TreeCard(int points) {
+    for (const auto& [tid, row] : PlayerTBL::GetDicData()) {
+        auto card = PlayerFactory::BuildNewCard(tid);
+        if (!card || !card->tendencyBase()) continue;
+        card->tendencyBase()->SetTendencyPoint(20);
+        if (points > 0) card->tendencyBase()->SetNodeBase(1, points);
+        return card;
+    }
+    return nullptr;
+}
+
+// The shipped reset row costs 100 cash or one reset item (601).
+TEST_F(PlayerTendencyBoxesTest, TheResetBoxEnablesOnlyWhatTheUserCanPayAndSendsTheChosenPayment) {
+    using State = PlayerTendencyResetBoxUI::State;
+    struct Case {
+        const char* name;
+        int cash;
+        int items;
+        int points;
+        State cashState;
+        State itemState;
+    };
+    const Case cases[] = {
+        {"50 cash and two items", 50, 2, 3, State::Unavailable, State::Available},
+        {"enough cash, no item", 200, 0, 3, State::Available, State::Unavailable},
+        {"no point used", 200, 2, 0, State::NoPointsUsed, State::NoPointsUsed},
+        {"no point used and nothing to pay", 50, 0, 0, State::Unavailable, State::Unavailable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemManager::Initialize();
+        UserInfo::SetMoneyWithoutSave(MoneyType::Cash, c.cash);
+        if (c.items > 0) ItemManager::Inst().AddItemBase(601, c.items, 0);
+        auto card = TreeCard(c.points);
+        ASSERT_NE(card, nullptr);
+        PlayerTendency::SetInfo info;
+        info.SetPlayer(card);
+        std::vector<std::pair<int, int>> sent;
+        PlayerTendencyResetBoxUI::Packets links;
+        links.sendPlayerTendencyClear = [&](int cardID, int itemID) {
+            sent.emplace_back(cardID, itemID);
+            return true;
+        };
+        PlayerTendencyResetBoxUI* box = PlayerTendencyResetBoxUI::OpenBox(&info, links, {});
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->cashState, c.cashState);
+        EXPECT_EQ(box->itemState, c.itemState);
+        EXPECT_EQ(box->button_UseCash->interactable(), c.cashState == State::Available);
+        EXPECT_EQ(box->button_UseItem->interactable(), c.itemState == State::Available);
+        const auto labelOf = [](State s, int amount) {
+            return Manage::Utility::GetStringFormat(s == State::Unavailable ? 1102028 : 1102015, std::to_string(amount));
+        };
+        EXPECT_EQ(Engine::UIAutomation::ReadText(box->label_UseCash->gameObject()), labelOf(c.cashState, 100));
+        EXPECT_EQ(Engine::UIAutomation::ReadText(box->label_UseItem->gameObject()), labelOf(c.itemState, 1));
+        EXPECT_EQ(Engine::UIAutomation::ReadText(box->label_TendencyPoint->gameObject()),
+                  Manage::Utility::GetStringFormat(1102014, c.points));
+        Engine::UIAutomation::Press("btn_UseCash");
+        Engine::UIAutomation::Press("btn_UseItem");
+        std::vector<std::pair<int, int>> expected;
+        if (c.cashState == State::Available) expected.emplace_back(card->uniqueID(), 0);
+        if (c.itemState == State::Available) expected.emplace_back(card->uniqueID(), 601);
+        EXPECT_EQ(sent, expected);
+        box->Close();
+    }
+}
+
+TEST_F(PlayerTendencyBoxesTest, AResetWithoutACompleteNodeShowsTheToastAndSendsNothing) {
+    UserInfo::SetMoneyWithoutSave(MoneyType::Cash, 500);
+    auto card = TreeCard(1);  // one point of three: used but not complete
+    ASSERT_NE(card, nullptr);
+    PlayerTendency::SetInfo info;
+    info.SetPlayer(card);
+    int sends = 0;
+    PlayerTendencyResetBoxUI::Packets links;
+    links.sendPlayerTendencyClear = [&](int, int) { return ++sends > 0; };
+    bool closed = false;
+    PlayerTendencyResetBoxUI* box = PlayerTendencyResetBoxUI::OpenBox(&info, links, [&](bool on) { closed = on; });
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->cashState, PlayerTendencyResetBoxUI::State::Available);
+    ASSERT_TRUE(Engine::UIAutomation::Press("btn_UseCash"));
+    EXPECT_EQ(sends, 0);
+    EXPECT_EQ(ToastText(), Manage::Utility::GetString(1102029));
+    // The tree box closes it on the reset answer and gets its zoom back.
+    PlayerTendencyResetBoxUI::CloseBox();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(box->gameObject()->activeSelf());
 }
 
 }  // namespace
