@@ -13,6 +13,10 @@
 #include "engine/ui/Button.h"
 #include "ui/player/PlayerTendencyCompleteBoxUI.h"
 #include "ui/player/PlayerTendencyResetBoxUI.h"
+#include "ui/player/PlayerTendencyNodeDetailBoxUI.h"
+#include "ui/message/MessageUI.h"
+
+#include <map>
 
 #include <deque>
 #include <string>
@@ -24,6 +28,10 @@ namespace {
 // 1180000 + k, as the shipped tree rows do.
 class PlayerTendencyBoxesTest : public UITest::PlayerUIFixture {
 protected:
+    void TearDown() override {
+        MessageUI::main = nullptr;
+        PlayerUIFixture::TearDown();
+    }
     PlayerTendencyCompleteBoxUI::Nodes Nodes(const std::vector<std::pair<int, int>>& kindAndValue) {
         PlayerTendencyCompleteBoxUI::Nodes nodes;
         for (const auto& [kind, value] : kindAndValue) {
@@ -77,11 +85,11 @@ TEST_F(PlayerTendencyBoxesTest, TheSummaryIgnoresMissingNodes) {
 }
 
 // A card with a tendency tree, its first node developed by the given points.
-std::shared_ptr<PlayerBase> TreeCard(int points) {
+std::shared_ptr<PlayerBase> TreeCard(int points, int total = 20) {
     for (const auto& [tid, row] : PlayerTBL::GetDicData()) {
         auto card = PlayerFactory::BuildNewCard(tid);
         if (!card || !card->tendencyBase()) continue;
-        card->tendencyBase()->SetTendencyPoint(20);
+        card->tendencyBase()->SetTendencyPoint(total);
         if (points > 0) card->tendencyBase()->SetNodeBase(1, points);
         return card;
     }
@@ -163,6 +171,79 @@ TEST_F(PlayerTendencyBoxesTest, AResetWithoutACompleteNodeShowsTheToastAndSendsN
     PlayerTendencyResetBoxUI::CloseBox();
     EXPECT_TRUE(closed);
     EXPECT_FALSE(box->gameObject()->activeSelf());
+}
+
+// Node 1 of the card's tree has no prerequisite; M is its maxCount.
+TEST_F(PlayerTendencyBoxesTest, TheNodeDetailBoxDevelopsANodeWhileItIsIncompleteAndAffordable) {
+    const auto probe = TreeCard(0);
+    ASSERT_NE(probe, nullptr);
+    PlayerTendency::SetInfo probeInfo;
+    probeInfo.SetPlayer(probe);
+    ASSERT_NE(probeInfo.GetNodeInfo(1), nullptr);
+    const int m = probeInfo.GetNodeInfo(1)->nodeData()->maxCount;
+    ASSERT_GE(m, 3);
+    struct Case {
+        const char* name;
+        int points;
+        int total;
+        bool enabled;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"a new node", 0, 20, true, "new"},
+        {"one point in, the rest affordable", 1, 20, true, "levelup"},
+        {"one point in, one short of the rest", 1, m - 1, false, ""},
+        {"complete", m, 20, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto card = TreeCard(c.points, c.total);
+        PlayerTendency::SetInfo info;
+        info.SetPlayer(card);
+        ASSERT_TRUE(info.SetNode(info.GetNodeInfo(1)));
+        std::string sent;
+        std::map<int, std::function<void()>> answers;
+        PlayerTendencyNodeDetailBoxUI::Packets links;
+        links.sendPlayerTendencyNew = [&](int cardID, int nodeNo) { return (sent = "new", cardID == card->uniqueID() && nodeNo == 1); };
+        links.sendPlayerTendencyLevelUp = [&](int, int nodeNo) { return (sent = "levelup", nodeNo == 1); };
+        links.regist = [&](int answer, UI, std::function<void()> on) { answers[answer] = std::move(on); };
+        links.clearRegist = [&](int answer, UI) { answers.erase(answer); };
+        bool closed = false;
+        PlayerTendencyNodeDetailBoxUI* box = PlayerTendencyNodeDetailBoxUI::OpenBox(&info, links, [&](bool on) { closed = on; });
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->button_DevelopOK->interactable(), c.enabled);
+        EXPECT_EQ(Engine::UIAutomation::ReadText(box->uiNodeDescInfo.label_NodePoint->gameObject()),
+                  Manage::Utility::GetStringFormat(1102008, c.points, m));
+        Engine::UIAutomation::Press("btn_DevelopOK");
+        EXPECT_EQ(sent, c.sent);
+        box->Clear();
+        EXPECT_TRUE(answers.empty());
+        box->Close();
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(info.selNode, nullptr);
+    }
+}
+
+TEST_F(PlayerTendencyBoxesTest, ALevelUpAnswerShowsTheFinishMessageAndClosesTheNodeDetailBox) {
+    auto card = TreeCard(1);
+    ASSERT_NE(card, nullptr);
+    PlayerTendency::SetInfo info;
+    info.SetPlayer(card);
+    ASSERT_TRUE(info.SetNode(info.GetNodeInfo(1)));
+    std::map<int, std::function<void()>> answers;
+    PlayerTendencyNodeDetailBoxUI::Packets links;
+    links.regist = [&](int answer, UI, std::function<void()> on) { answers[answer] = std::move(on); };
+    PlayerTendencyNodeDetailBoxUI* box = PlayerTendencyNodeDetailBoxUI::OpenBox(&info, links, {});
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(answers.count(7203), 1u);
+    ASSERT_EQ(answers.count(7205), 1u);
+    const std::string name = Manage::Utility::GetString(info.GetNodeInfo(1)->nodeData()->nodeNameID);
+    answers[7205]();
+    EXPECT_FALSE(box->gameObject()->activeSelf());
+    EXPECT_EQ(info.selNode, nullptr);
+    ASSERT_NE(MessageUI::main.get(), nullptr);
+    EXPECT_NE(Engine::UIAutomation::ReadText(MessageUI::main->gameObject()).find(Manage::Utility::GetStringFormat(1102020, name)),
+              std::string::npos);
 }
 
 }  // namespace
