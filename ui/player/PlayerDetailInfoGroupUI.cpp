@@ -10,16 +10,19 @@
 #include "ui/player/PlayerDetailBatterItemUI.h"
 #include "ui/player/PlayerDetailPosItemUI.h"
 #include "ui/player/PlayerDetailRecordGroupUI.h"
+#include "ui/player/PlayerDetailStatItemUI.h"
 #include "ui/units/UnitPlayerUI.h"
 
 #include <array>
 
 VESK_TYPE(PlayerDetailInfoGroupUI::PitcherGroupUI, "PlayerDetailInfoGroupUI.PitcherGroupUI", void) {
+    f.Field("statItemUIs", &PlayerDetailInfoGroupUI::PitcherGroupUI::statItemUIs);
     f.Field("posItemUIs", &PlayerDetailInfoGroupUI::PitcherGroupUI::posItemUIs);
     f.Field("ballItemUIs", &PlayerDetailInfoGroupUI::PitcherGroupUI::ballItemUIs);
 }
 
 VESK_TYPE(PlayerDetailInfoGroupUI::BatterGroupUI, "PlayerDetailInfoGroupUI.BatterGroupUI", void) {
+    f.Field("statItemUIs", &PlayerDetailInfoGroupUI::BatterGroupUI::statItemUIs);
     f.Field("batterItemUIs", &PlayerDetailInfoGroupUI::BatterGroupUI::batterItemUIs);
 }
 
@@ -49,9 +52,11 @@ void PlayerDetailInfoGroupUI::Apply(const PlayerDetail::DetailInfo& info) {
     if (playerBaseUI) playerBaseUI->Apply(&card);
     const bool pitcher = detailInfo.isPitcher();
     if (pitcher) {
+        ApplyStats(pitcherGroupUI.statItemUIs, card);
         ApplyPitcherPositions();
         ApplyPitches();
     } else {
+        ApplyStats(batterGroupUI.statItemUIs, card);
         ApplyBatterPositions();
     }
     Engine::GameObject* root = pitcher ? rootPitcher.get() : rootBatter.get();
@@ -61,6 +66,15 @@ void PlayerDetailInfoGroupUI::Apply(const PlayerDetail::DetailInfo& info) {
     if (PlayerDetailRecordGroupUI* record = recordUI.get()) record->Apply(card.playerBaseRecord(), pitcher);
     UIUtil::SetActive(goPitcherGroup.get(), pitcher);
     UIUtil::SetActive(goBatterGroup.get(), !pitcher);
+}
+
+void PlayerDetailInfoGroupUI::ApplyStats(const std::vector<Engine::Ref<PlayerDetailStatItemUI>>& items, const PlayerBase& card) {
+    for (const Engine::Ref<PlayerDetailStatItemUI>& ref : items) {
+        PlayerDetailStatItemUI* item = ref.get();
+        if (!item) continue;
+        item->Init();
+        item->Apply(&card);
+    }
 }
 
 // The positions the card can pitch at, in index order, fill the items; the items left over hide.

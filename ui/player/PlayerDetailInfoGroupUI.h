@@ -11,6 +11,9 @@ class PlayerDetailBallItemUI;
 class PlayerDetailBatterItemUI;
 class PlayerDetailPosItemUI;
 class PlayerDetailRecordGroupUI;
+class PlayerDetailStatItemUI;
+
+class PlayerBase;
 
 namespace Engine {
 class ScrollRect;
@@ -24,10 +27,12 @@ class UnitPlayerUI;
 class PlayerDetailInfoGroupUI : public PlayerDetailPage {
 public:
     struct PitcherGroupUI {
+        std::vector<Engine::Ref<PlayerDetailStatItemUI>> statItemUIs;
         std::vector<Engine::Ref<PlayerDetailPosItemUI>> posItemUIs;
         std::vector<Engine::Ref<PlayerDetailBallItemUI>> ballItemUIs;
     };
     struct BatterGroupUI {
+        std::vector<Engine::Ref<PlayerDetailStatItemUI>> statItemUIs;
         std::vector<Engine::Ref<PlayerDetailBatterItemUI>> batterItemUIs;
     };
 
@@ -47,6 +52,7 @@ public:
     PlayerDetail::DetailInfo detailInfo;
 
 private:
+    static void ApplyStats(const std::vector<Engine::Ref<PlayerDetailStatItemUI>>& items, const PlayerBase& card);
     void ApplyPitcherPositions();
     void ApplyPitches();
     void ApplyBatterPositions();

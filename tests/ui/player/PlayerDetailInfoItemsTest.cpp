@@ -1,5 +1,6 @@
 #include "tests/ui/player/PlayerUIFixture.h"
 
+#include "base/Format.h"
 #include "core/AsyncAsset.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
@@ -11,6 +12,10 @@
 #include "ui/player/PlayerDetailBallItemUI.h"
 #include "ui/player/PlayerDetailBatterItemUI.h"
 #include "ui/player/PlayerDetailPosItemUI.h"
+#include "ui/player/PlayerDetailStatItemUI.h"
+#include "ui/cards/PlayerStatUI.h"
+#include "club/card/PlayerBase.h"
+#include "tables/card/StatUnit.h"
 #include "ui/player/PlayerViewUI.h"
 
 #include <string>
@@ -120,3 +125,51 @@ TEST_F(PlayerDetailInfoItemsTest, AFielderShowsTheGradeAtEachItemsPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string RowStat(const Engine::Ref<PlayerStatUI>& column) {
+    if (!column || column->stats.empty() || !column->stats[0].txtStat) return "(none)";
+    return column->stats[0].txtStat->text();
+}
+
+}  // namespace
+
+// Each statistic of the group shows its own kind in three layers: the card's base value, what
+// the tree adds, and the equipment pieces and sets added together.
+TEST_F(PlayerDetailInfoItemsTest, EachStatisticShowsItsBaseTendencyAndEquipmentLayers) {
+    struct Case {
+        bool pitcher;
+        std::vector<int> kinds;
+    };
+    const Case cases[] = {{true, {6, 7, 8, 9, 10}}, {false, {1, 2, 3, 4, 5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pitcher ? "pitcher" : "fielder");
+        PlayerDetailInfoGroupUI* page = OpenInfo(c.pitcher);
+        ASSERT_NE(page, nullptr);
+        PlayerBase& card = *page->detailInfo.playerBase;
+        const auto& items = c.pitcher ? page->pitcherGroupUI.statItemUIs : page->batterGroupUI.statItemUIs;
+        ASSERT_EQ(items.size(), c.kinds.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            const auto stat = static_cast<PlayerStat>(c.kinds[i] - 1);
+            card.tendencyStatus()->Set(stat, 7 + static_cast<int>(i));
+            card.stuffStatus()->Set(stat, 3);
+            card.stuffSetStatus()->Set(stat, 2);
+        }
+        page->Apply(page->detailInfo);
+        const std::string added = Manage::Utility::GetString(1050018);
+        for (size_t i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE(i);
+            const PlayerDetailStatItemUI* item = items[i].get();
+            ASSERT_NE(item, nullptr);
+            const auto stat = static_cast<PlayerStat>(c.kinds[i] - 1);
+            EXPECT_EQ(static_cast<int>(item->unitStatType), c.kinds[i]);
+            EXPECT_EQ(Shown(item->label_Property), Manage::Utility::GetString(1050009));
+            EXPECT_EQ(Shown(item->label_Equip), Manage::Utility::GetString(1050008));
+            EXPECT_EQ(RowStat(item->uiBaseStat), std::to_string(card.baseStatus()->Get(stat)));
+            EXPECT_EQ(RowStat(item->uiTendencyStat), Text::Format(added, std::to_string(7 + i)));
+            EXPECT_EQ(RowStat(item->uiStuffStat), Text::Format(added, std::string("5")));
+        }
+        PlayerViewUI::playerViewUI = nullptr;
+    }
+}
