@@ -93,6 +93,24 @@ public:
     }
 
     static const std::vector<Row>& GetData() { return Self::Inst().lstData; }
+    // The same, for tables whose GetData looks a row up.
+    static const std::vector<Row>& rows() { return Self::Inst().lstData; }
+
+    // The first row in file order that `match` accepts; null without a line.
+    template <class Match>
+    static const Row* FindFirst(Match&& match) {
+        for (const Row& row : Self::Inst().lstData) {
+            if (match(row)) return &row;
+        }
+        return nullptr;
+    }
+    // The same, or null after `missFormat` ({0} the description, {1} the value asked for).
+    template <class Match, class Value>
+    static const Row* FindFirstOrLog(Match&& match, std::string_view missFormat, const Value& value) {
+        const Row* row = FindFirst(std::forward<Match>(match));
+        if (!row) Engine::Debug::LogError(Text::Format(missFormat, Self::Inst().ToString(), value));
+        return row;
+    }
 
 protected:
     ListTable() = default;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -15,22 +13,17 @@ struct AssetBundleLoadData {
 
 // The bundles and their paths, by id, in file order. Refilled at every login; nothing in the
 // client reads its rows yet.
-class AssetBundleLoadTBL : public Singleton<AssetBundleLoadTBL>, public ITable {
+class AssetBundleLoadTBL : public KeyedTable<AssetBundleLoadTBL, int, AssetBundleLoadData> {
 public:
-    std::string ToString() const override;  // "AssetBundleLoadTBL(3)"
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override;
+    static constexpr std::string_view fileName = "AssetBundleLoad";
+    static constexpr std::string_view description = "AssetBundleLoadTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : id({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const AssetBundleLoadData* GetData(int tID);
-
-    const OrderedMap<int, AssetBundleLoadData>& dicData() const { return dicData_; }
+    AssetBundleLoadData ReadRow(const TableRow& row) const {
+        return {.tID = row.Int(0), .bundleName = row.Text(1), .path = row.Text(2)};
+    }
+    static int KeyOf(const AssetBundleLoadData& data) { return data.tID; }
 
 protected:
     AssetBundleLoadTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, AssetBundleLoadData> dicData_;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -16,22 +14,25 @@ struct DTagCastMotionInfo {
     bool IncludeActionMotion = false;  // no separate catching motion is played
 };
 
-// The tag motions by number. Times are seconds.
-class DTagCastMotionInfoTBL : public Singleton<DTagCastMotionInfoTBL>, public ITable {
+// The tag motions by number; a repeated number fails the load. Times are seconds.
+class DTagCastMotionInfoTBL : public KeyedTable<DTagCastMotionInfoTBL, int, DTagCastMotionInfo> {
 public:
-    std::string ToString() const override;  // "DTagCastMotionInfoTBL(12)"
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override { lstData.clear(); }
-
-    // A repeated number fails the load.
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "DTagCastMotionInfo";
+    static constexpr std::string_view description = "DTagCastMotionInfoTBL({0})";
 
     // Null, silently: the caller chooses the fallback.
-    static const DTagCastMotionInfo* GetData(int parameterValue);
+    static const DTagCastMotionInfo* GetData(int parameterValue) { return Find(parameterValue); }
+
+    DTagCastMotionInfo ReadRow(const TableRow& row) const {
+        return {.ParameterValue = row.Int(0),
+                .MotionName = row.Text(1),
+                .MotionTime = row.Float(2),
+                .DelayTime = row.Float(3),
+                .MotionEndTime = row.Float(4),
+                .IncludeActionMotion = row.Flag(5)};
+    }
+    static int KeyOf(const DTagCastMotionInfo& data) { return data.ParameterValue; }
 
 protected:
     DTagCastMotionInfoTBL() = default;
-
-private:
-    OrderedMap<int, DTagCastMotionInfo> lstData;
 };

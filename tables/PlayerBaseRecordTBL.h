@@ -1,11 +1,8 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <array>
-#include <string>
 #include <string_view>
 
 // A card's real-life season record: 26 values in PlayerBaseRecord order.
@@ -15,22 +12,15 @@ struct PlayerBaseRecordData {
 };
 
 // "PlayerBaseRecord" by card id. Refilled at every login.
-class PlayerBaseRecordTBL : public Singleton<PlayerBaseRecordTBL>, public ITable {
+class PlayerBaseRecordTBL : public KeyedTable<PlayerBaseRecordTBL, int, PlayerBaseRecordData> {
 public:
-    std::string ToString() const override;  // "PlayerBaseRecordTBL(80)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerBaseRecord";
+    static constexpr std::string_view description = "PlayerBaseRecordTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : cardTID ({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PlayerBaseRecordData* GetData(int cardTID);
-
-    const OrderedMap<int, PlayerBaseRecordData>& dicData() const { return dicData_; }
+    PlayerBaseRecordData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PlayerBaseRecordData& data) { return data.cardTID; }
 
 protected:
     PlayerBaseRecordTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerBaseRecordData> dicData_;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct PlayerDefineClassData {
     int tID = 0;
@@ -14,24 +11,19 @@ struct PlayerDefineClassData {
     int classStringID = 0;  // no column fills it
 };
 
-// "PlayerDefineClass" by id and as a list. No registration group names it, so in a running
-// client it stays empty and every lookup misses.
-class PlayerDefineClassTBL : public Singleton<PlayerDefineClassTBL>, public ITable {
+// "PlayerDefineClass" by id and as a list in file order. No registration group names it, so in
+// a running client it stays empty and every lookup misses.
+class PlayerDefineClassTBL : public KeyedTable<PlayerDefineClassTBL, int, PlayerDefineClassData> {
 public:
-    std::string ToString() const override;  // "PlayerDefineClassTBL(0)"
-    bool Initialize() override;
-    void Destroy() override;
+    static constexpr std::string_view fileName = "PlayerDefineClass";
+    static constexpr std::string_view description = "PlayerDefineClassTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : TID({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PlayerDefineClassData* GetData(int tID);
-    static const std::vector<PlayerDefineClassData>& GetClassList() { return Inst().lst_; }
+    static const RowMap& GetClassList() { return rows(); }
+
+    PlayerDefineClassData ReadRow(const TableRow& row) const { return {.tID = row.Int(0), .name = row.Text(1)}; }
+    static int KeyOf(const PlayerDefineClassData& data) { return data.tID; }
 
 protected:
     PlayerDefineClassTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerDefineClassData> dicData_;
-    std::vector<PlayerDefineClassData> lst_;
 };

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct PlayerDefineEmblemData {
     int tID = 0;
@@ -14,22 +12,20 @@ struct PlayerDefineEmblemData {
 };
 
 // "PlayerDefineEmblem" in file order; the first row of an id answers.
-class PlayerDefineEmblemTBL : public Singleton<PlayerDefineEmblemTBL>, public ITable {
+class PlayerDefineEmblemTBL : public ListTable<PlayerDefineEmblemTBL, PlayerDefineEmblemData> {
 public:
-    std::string ToString() const override;  // "PlayerDefineEmblemTBL(4)"
-    bool Initialize() override;
-    void Destroy() override { lstData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerDefineEmblem";
+    static constexpr std::string_view description = "PlayerDefineEmblemTBL({0})";
 
     // Null, without a log.
-    static const PlayerDefineEmblemData* GetData(int typeID);
+    static const PlayerDefineEmblemData* GetData(int typeID) {
+        return FindFirst([typeID](const PlayerDefineEmblemData& row) { return row.tID == typeID; });
+    }
 
-    const std::vector<PlayerDefineEmblemData>& lstData() const { return lstData_; }
+    PlayerDefineEmblemData ReadRow(const TableRow& row) const {
+        return {.tID = row.Int(0), .cardTypeStr = row.Text(1), .cardFrontEmblem = row.Text(2)};
+    }
 
 protected:
     PlayerDefineEmblemTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<PlayerDefineEmblemData> lstData_;
 };

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
-#include <string>
 #include <string_view>
 
 struct PlayerDefineGroupData {
@@ -14,19 +11,16 @@ struct PlayerDefineGroupData {
 
 // "PlayerDefineGroup" by id. No registration group names it, so in a running client it stays
 // empty; it offers only the common operations.
-class PlayerDefineGroupTBL : public Singleton<PlayerDefineGroupTBL>, public ITable {
+class PlayerDefineGroupTBL : public KeyedTable<PlayerDefineGroupTBL, int, PlayerDefineGroupData> {
 public:
-    std::string ToString() const override;  // "PlayerDefineGroupTBL(0)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerDefineGroup";
+    static constexpr std::string_view description = "PlayerDefineGroupTBL({0})";
 
-    const OrderedMap<int, PlayerDefineGroupData>& dicData() const { return dicData_; }
+    PlayerDefineGroupData ReadRow(const TableRow& row) const {
+        return {.tID = row.Int(0), .groupStringID = row.Int(1)};
+    }
+    static int KeyOf(const PlayerDefineGroupData& data) { return data.tID; }
 
 protected:
     PlayerDefineGroupTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerDefineGroupData> dicData_;
 };

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 // The text and colour of a band of card levels, min to max with both ends included.
 struct PlayerDefineLevelData {
@@ -20,22 +17,21 @@ struct PlayerDefineLevelData {
 };
 
 // "PlayerDefineLevel" in file order; bands may overlap and the first that covers a value answers.
-class PlayerDefineLevelTBL : public Singleton<PlayerDefineLevelTBL>, public ITable {
+class PlayerDefineLevelTBL : public ListTable<PlayerDefineLevelTBL, PlayerDefineLevelData> {
 public:
-    std::string ToString() const override;  // "PlayerDefineLevelTBL(5)"
-    bool Initialize() override;
-    void Destroy() override { lstData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerDefineLevel";
+    static constexpr std::string_view description = "PlayerDefineLevelTBL({0})";
 
     // Null, and the miss logged.
-    static const PlayerDefineLevelData* GetData(int level);
+    static const PlayerDefineLevelData* GetData(int level) {
+        return FindFirstOrLog([level](const PlayerDefineLevelData& r) { return r.Equals(level); },
+                              "[TBL] {0} : level({1}) is not exists!", level);
+    }
 
-    const std::vector<PlayerDefineLevelData>& lstData() const { return lstData_; }
+    PlayerDefineLevelData ReadRow(const TableRow& row) const {
+        return {.tID = row.Int(0), .min = row.Int(1), .max = row.Int(2), .stringID = row.Int(3), .colorID = row.Int(4)};
+    }
 
 protected:
     PlayerDefineLevelTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<PlayerDefineLevelData> lstData_;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "tables/card/AddStatType.h"
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 // The rating points that one point of an added statistic is worth.
 struct PlayerDefineRatingData {
@@ -17,23 +14,25 @@ struct PlayerDefineRatingData {
 };
 
 // "PlayerDefineRating" in file order; the first row of a statistic answers.
-class PlayerDefineRatingTBL : public Singleton<PlayerDefineRatingTBL>, public ITable {
+class PlayerDefineRatingTBL : public ListTable<PlayerDefineRatingTBL, PlayerDefineRatingData> {
 public:
-    std::string ToString() const override;  // "PlayerDefineRatingTBL(11)"
-    bool Initialize() override;
-    void Destroy() override { lstData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerDefineRating";
+    static constexpr std::string_view description = "PlayerDefineRatingTBL({0})";
 
     // Null, and the miss logged with the statistic's name.
-    static const PlayerDefineRatingData* GetData(AddStatType addStatType);
+    static const PlayerDefineRatingData* GetData(AddStatType addStatType) {
+        return FindFirstOrLog([addStatType](const PlayerDefineRatingData& r) { return r.addStatType == addStatType; },
+                              "[TBL] {0} : addStatType({1}) is not exists!", addStatType);
+    }
     static const PlayerDefineRatingData* GetData(int addStatType) { return GetData(static_cast<AddStatType>(addStatType)); }
 
-    const std::vector<PlayerDefineRatingData>& lstData() const { return lstData_; }
+    PlayerDefineRatingData ReadRow(const TableRow& row) const {
+        return {.tID = row.Int(0),
+                .positionType = row.Int(1),
+                .addStatType = static_cast<AddStatType>(row.Int(2)),
+                .rating = row.Int(3)};
+    }
 
 protected:
     PlayerDefineRatingTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<PlayerDefineRatingData> lstData_;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <array>
-#include <string>
 #include <string_view>
-#include <vector>
 
 // A card's five skill ids in slot order.
 struct PlayerSkillData {
@@ -16,22 +13,18 @@ struct PlayerSkillData {
 
 // "PlayerSkill" in file order; a card id may repeat and the first row answers. Refilled at
 // every login.
-class PlayerSkillTBL : public Singleton<PlayerSkillTBL>, public ITable {
+class PlayerSkillTBL : public ListTable<PlayerSkillTBL, PlayerSkillData> {
 public:
-    std::string ToString() const override;  // "PlayerSkill(80)", without "TBL"
-    bool Initialize() override;
-    void Destroy() override { lstData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerSkill";
+    static constexpr std::string_view description = "PlayerSkill({0})";  // without "TBL"
 
     // Null, without a log, for a card without a row.
-    static const PlayerSkillData* GetData(int tID);
+    static const PlayerSkillData* GetData(int tID) {
+        return FindFirst([tID](const PlayerSkillData& row) { return row.tID == tID; });
+    }
 
-    const std::vector<PlayerSkillData>& lstData() const { return lstData_; }
+    PlayerSkillData ReadRow(const TableRow& row) const;
 
 protected:
     PlayerSkillTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<PlayerSkillData> lstData_;
 };

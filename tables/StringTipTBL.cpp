@@ -5,10 +5,6 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 
-std::string StringTipTBL::ToString() const { return Text::Format("StringTipTBL({0})", lstData.size()); }
-
-bool StringTipTBL::Initialize() { return LoadData("TBL", "StringTip"); }
-
 const StringTipData* StringTipTBL::TryGetRandom() const {
     const int count = static_cast<int>(lstData.size());
     const int index = Engine::Random::Range(0, count);
@@ -20,13 +16,4 @@ std::string_view StringTipTBL::GetRandomTip() {
     if (const StringTipData* tip = self.TryGetRandom()) return tip->szString;
     Engine::Debug::LogError(Text::Format("[TBL] {0} : data({1}) is not exists!", self.ToString(), "random"));
     return {};
-}
-
-bool StringTipTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [&](const TableRow& row) {
-        StringTipData data;
-        data.guideNum = row.Int(0);
-        data.szString = row.Text(1);
-        lstData.push_back(std::move(data));
-    });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -14,24 +13,19 @@ struct StringTipData {
 
 // The loading tips in file order ("StringTip": guide number, tip). Tips are kept as written.
 // Refilled at every login.
-class StringTipTBL : public Singleton<StringTipTBL>, public ITable {
+class StringTipTBL : public ListTable<StringTipTBL, StringTipData> {
 public:
-    std::string ToString() const override;  // "StringTipTBL(8)"
-    bool Initialize() override;
-    void Destroy() override { lstData.clear(); }
+    static constexpr std::string_view fileName = "StringTip";
+    static constexpr std::string_view description = "StringTipTBL({0})";
 
     // A tip drawn uniformly from the engine's random stream; null when there are none.
     const StringTipData* TryGetRandom() const;
     // The drawn tip's text; with no tips the miss is logged and the text is empty.
     static std::string_view GetRandomTip();
-
     const std::vector<StringTipData>& tips() const { return lstData; }
+
+    StringTipData ReadRow(const TableRow& row) const { return {.guideNum = row.Int(0), .szString = row.Text(1)}; }
 
 protected:
     StringTipTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<StringTipData> lstData;
 };

@@ -32,7 +32,7 @@ protected:
     }
     static std::vector<int> Ids() {
         std::vector<int> ids;
-        for (const auto& [id, row] : AssetBundleLoadTBL::Inst().dicData()) ids.push_back(id);
+        for (const auto& [id, row] : AssetBundleLoadTBL::rows()) ids.push_back(id);
         return ids;
     }
 };

@@ -92,12 +92,12 @@ TEST_F(PlayerSampleContentTest, EveryCardHasEachCompanionRowAndNoOther) {
     ASSERT_FALSE(cards.empty());
     EXPECT_EQ(Keys(PlayerStatTBL::GetPlayerDataList()), cards);
     EXPECT_EQ(Keys(PlayerBallStatTBL::GetPlayerDataList()), cards);
-    EXPECT_EQ(Keys(PlayerBaseRecordTBL::Inst().dicData()), cards);
+    EXPECT_EQ(Keys(PlayerBaseRecordTBL::rows()), cards);
     EXPECT_EQ(Keys(PlayerPositionTBL::Inst().dicData()), cards);
     EXPECT_EQ(Keys(PlayerReportBatterTBL::Inst().dicData()), cards);
     EXPECT_EQ(Keys(PlayerReportPitcherTBL::Inst().dicData()), cards);
     std::vector<int> skills;
-    for (const PlayerSkillData& row : PlayerSkillTBL::Inst().lstData()) skills.push_back(row.tID);
+    for (const PlayerSkillData& row : PlayerSkillTBL::rows()) skills.push_back(row.tID);
     std::sort(skills.begin(), skills.end());
     EXPECT_EQ(skills, cards);
 }
@@ -174,7 +174,7 @@ TEST_F(PlayerSampleContentTest, TheNamesAndTextsTheTablesUseAreInTheStringRows) 
         if (!texts.contains(stringID)) missing.push_back(stringID);
     };
     for (const PlayerDefineKindData& kind : PlayerDefineKindTBL::GetDatas()) need(kind.kindString);
-    for (const PlayerDefineLevelData& level : PlayerDefineLevelTBL::Inst().lstData()) need(level.stringID);
+    for (const PlayerDefineLevelData& level : PlayerDefineLevelTBL::rows()) need(level.stringID);
     for (const auto& [position, row] : PlayerDefineMainPositionTBL::Inst().dicData()) {
         need(row.stringID);
         need(row.commonStrID);
