@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -23,21 +21,18 @@ struct DThrowCatchMotionInfo {
 };
 
 // The motions of catching a throw by number. Times are seconds.
-class DThrowCatchMotionInfoTBL : public Singleton<DThrowCatchMotionInfoTBL>, public ITable {
+class DThrowCatchMotionInfoTBL : public KeyedTable<DThrowCatchMotionInfoTBL, int, DThrowCatchMotionInfo> {
 public:
-    std::string ToString() const override;  // "DThrowCatchMotionInfoTBL(12)"
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override { lstData.clear(); }
-
-    // A repeated number fails the load.
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "DThrowCatchMotionInfo";
+    static constexpr std::string_view description = "DThrowCatchMotionInfoTBL({0})";
 
     // Null, silently: the caller chooses the fallback.
-    static const DThrowCatchMotionInfo* GetData(int parameterValue);
+    static const DThrowCatchMotionInfo* GetData(int parameterValue) { return Find(parameterValue); }
+
+    // A repeated number fails the load.
+    DThrowCatchMotionInfo ReadRow(const TableRow& row) const;
+    static int KeyOf(const DThrowCatchMotionInfo& data) { return data.ParameterValue; }
 
 protected:
     DThrowCatchMotionInfoTBL() = default;
-
-private:
-    OrderedMap<int, DThrowCatchMotionInfo> lstData;
 };

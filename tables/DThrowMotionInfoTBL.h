@@ -1,9 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -31,21 +29,18 @@ struct DThrowMotionInfo {
 };
 
 // The throw motions by number. Times are seconds.
-class DThrowMotionInfoTBL : public Singleton<DThrowMotionInfoTBL>, public ITable {
+class DThrowMotionInfoTBL : public KeyedTable<DThrowMotionInfoTBL, int, DThrowMotionInfo> {
 public:
-    std::string ToString() const override;  // "DThrowMotionInfoTBL(12)"
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override { lstData.clear(); }
-
-    // A repeated number fails the load.
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "DThrowMotionInfo";
+    static constexpr std::string_view description = "DThrowMotionInfoTBL({0})";
 
     // Null, silently: the caller chooses the fallback.
-    static const DThrowMotionInfo* GetData(int parameterValue);
+    static const DThrowMotionInfo* GetData(int parameterValue) { return Find(parameterValue); }
+
+    // A repeated number fails the load.
+    DThrowMotionInfo ReadRow(const TableRow& row) const;
+    static int KeyOf(const DThrowMotionInfo& data) { return data.ParameterValue; }
 
 protected:
     DThrowMotionInfoTBL() = default;
-
-private:
-    OrderedMap<int, DThrowMotionInfo> lstData;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -28,22 +27,19 @@ struct PlayerDefineEnchantData {
 };
 
 // "PlayerDefineEnchant" in file order; bands may overlap and the first that covers a value answers.
-class PlayerDefineEnchantTBL : public Singleton<PlayerDefineEnchantTBL>, public ITable {
+class PlayerDefineEnchantTBL : public ListTable<PlayerDefineEnchantTBL, PlayerDefineEnchantData> {
 public:
-    std::string ToString() const override;  // "PlayerDefineEnchantTBL(4)"
-    bool Initialize() override;
-    void Destroy() override { lstData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerDefineEnchant";
+    static constexpr std::string_view description = "PlayerDefineEnchantTBL({0})";
 
     // Null, and the miss logged.
-    static const PlayerDefineEnchantData* GetData(int value);
+    static const PlayerDefineEnchantData* GetData(int value) {
+        return FindFirstOrLog([value](const PlayerDefineEnchantData& r) { return r.Equals(value); },
+                              "[TBL] {0} : level({1}) is not exists!", value);
+    }
 
-    const std::vector<PlayerDefineEnchantData>& lstData() const { return lstData_; }
+    PlayerDefineEnchantData ReadRow(const TableRow& row) const;
 
 protected:
     PlayerDefineEnchantTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<PlayerDefineEnchantData> lstData_;
 };

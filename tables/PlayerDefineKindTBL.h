@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "tables/CardKindType.h"
 
 #include <cstdint>
@@ -27,21 +26,19 @@ struct PlayerDefineKindData {
 };
 
 // "PlayerDefineKind" in file order; a kind may repeat and the first row answers.
-class PlayerDefineKindTBL : public Singleton<PlayerDefineKindTBL>, public ITable {
+class PlayerDefineKindTBL : public ListTable<PlayerDefineKindTBL, PlayerDefineKindData> {
 public:
-    std::string ToString() const override;  // "PlayerDefineKindTBL(4)"
-    bool Initialize() override;
-    void Destroy() override { lstData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerDefineKind";
+    static constexpr std::string_view description = "PlayerDefineKindTBL({0})";
 
     // Null, without a log.
-    static const PlayerDefineKindData* GetData(int kind);
-    static const std::vector<PlayerDefineKindData>& GetDatas() { return Inst().lstData_; }
+    static const PlayerDefineKindData* GetData(int kind) {
+        return FindFirst([kind](const PlayerDefineKindData& row) { return static_cast<int>(row.kind) == kind; });
+    }
+    static const std::vector<PlayerDefineKindData>& GetDatas() { return rows(); }
+
+    PlayerDefineKindData ReadRow(const TableRow& row) const;
 
 protected:
     PlayerDefineKindTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<PlayerDefineKindData> lstData_;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <optional>
 #include <string>
@@ -19,24 +18,22 @@ struct PlayerDefinePositionGradeData {
 
 // "PlayerDefinePositionGrade" in file order; bands may overlap and the first that covers a value
 // answers. No lookup logs.
-class PlayerDefinePositionGradeTBL : public Singleton<PlayerDefinePositionGradeTBL>, public ITable {
+class PlayerDefinePositionGradeTBL : public ListTable<PlayerDefinePositionGradeTBL, PlayerDefinePositionGradeData> {
 public:
-    std::string ToString() const override;  // "PlayerDefinePositionGradeTBL(6)"
-    bool Initialize() override;
-    void Destroy() override { lstData_.clear(); }
+    static constexpr std::string_view fileName = "PlayerDefinePositionGrade";
+    static constexpr std::string_view description = "PlayerDefinePositionGradeTBL({0})";
 
-    static const PlayerDefinePositionGradeData* GetData(int value);
+    static const PlayerDefinePositionGradeData* GetData(int value) {
+        return FindFirst([value](const PlayerDefinePositionGradeData& r) { return r.minValue <= value && value <= r.maxValue; });
+    }
     // Nothing when no band covers the value.
     static std::optional<std::string> GetGradeName(int value);
     // 0 when no band covers the value.
     static int GetGradeColorID(int value);
-    static int maxCount() { return static_cast<int>(Inst().lstData_.size()); }
+    static int maxCount() { return static_cast<int>(rows().size()); }
+
+    PlayerDefinePositionGradeData ReadRow(const TableRow& row) const;
 
 protected:
     PlayerDefinePositionGradeTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<PlayerDefinePositionGradeData> lstData_;
 };

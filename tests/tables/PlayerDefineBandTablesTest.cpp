@@ -37,7 +37,7 @@ TEST_F(PlayerDefineBandTablesTest, EnchantBandsIncludeBothEndsAndTheFirstWins) {
     ASSERT_TRUE(Load(PlayerDefineEnchantTBL::Inst(), "PlayerDefineEnchant",
                      "11,1,5,a,b,c,d,e,f,g,h,7,8\n12,5,9,a,b,c,d,e,f,g,h,7,8\n"));
     ExpectBands(&PlayerDefineEnchantTBL::GetData, "PlayerDefineEnchantTBL(2)");
-    const PlayerDefineEnchantData& first = PlayerDefineEnchantTBL::Inst().lstData().front();
+    const PlayerDefineEnchantData& first = PlayerDefineEnchantTBL::rows().front();
     EXPECT_EQ((std::vector<bool>{first.Equals(0), first.Equals(1), first.Equals(5), first.Equals(6)}),
               (std::vector<bool>{false, true, true, false}));
     EXPECT_EQ((std::vector<std::string>{first.strok_L, first.mark_S_FX}), (std::vector<std::string>{"a", "h"}));
