@@ -1,33 +1,18 @@
 #include "tables/AIPlayerChangeInduceTBL.h"
 
 #include "base/Format.h"
-#include "base/TableLoadError.h"
-#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
-std::string AIPlayerChangeInduceTBL::ToString() const {
-    return Text::Format("AIPlayerChangeInduceTBL({0})", lstData.size());
-}
-
-bool AIPlayerChangeInduceTBL::Initialize() { return LoadData("TBL", "AIPlayerChangeInduce"); }
-
-bool AIPlayerChangeInduceTBL::LoadData(std::string_view path, std::string_view file) {
-    // A bad row is a warning: the rows before it are the table.
-    constexpr TablePolicy policy{.badRow = TablePolicy::BadRow::WarnAndStop};
-    return ReadTableRows(
-        path, file, policy,
-        [&](const TableRow& row) {
-            AIPlayerChangeInduceData data;
-            data.uid = row.Int(0);
-            data.position = row.View(1).empty() ? PlayerPosition::Max : static_cast<PlayerPosition>(row.Int(1));
-            data.inning = row.Int(2);
-            data.lostPoint = row.Int(3);
-            data.situation = static_cast<AIPlayerChangeInduceData::E_ScoreSituation>(row.Int(4));
-            data.minStamina = row.Float(5);
-            data.stringNo = row.Int(6);
-            lstData.push_back(data);
-        },
-        [] {}, this);
+AIPlayerChangeInduceData AIPlayerChangeInduceTBL::ReadRow(const TableRow& row) const {
+    AIPlayerChangeInduceData data;
+    data.uid = row.Int(0);
+    data.position = row.View(1).empty() ? PlayerPosition::Max : static_cast<PlayerPosition>(row.Int(1));
+    data.inning = row.Int(2);
+    data.lostPoint = row.Int(3);
+    data.situation = static_cast<AIPlayerChangeInduceData::E_ScoreSituation>(row.Int(4));
+    data.minStamina = row.Float(5);
+    data.stringNo = row.Int(6);
+    return data;
 }
 
 bool AIPlayerChangeInduceTBL::Check_Condition(const PitcherState& pitcher, int inning,

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "tables/PlayerPosition.h"
 
 #include <string>
@@ -24,14 +23,15 @@ struct AIPlayerChangeInduceData {
 
 // The prompts in file order. A line that does not parse ends the reading and keeps the rows
 // before it: the load still counts as done.
-class AIPlayerChangeInduceTBL : public Singleton<AIPlayerChangeInduceTBL>, public ITable {
+class AIPlayerChangeInduceTBL : public ListTable<AIPlayerChangeInduceTBL, AIPlayerChangeInduceData> {
 public:
-    std::string ToString() const override;  // "AIPlayerChangeInduceTBL(3)"
-    bool Initialize() override;
-    void Destroy() override {}
+    static constexpr std::string_view fileName = "AIPlayerChangeInduce";
+    static constexpr std::string_view description = "AIPlayerChangeInduceTBL({0})";
+    // A bad row is a warning: the rows before it are the table.
+    static constexpr TablePolicy policy{.badRow = TablePolicy::BadRow::WarnAndStop};
 
-    bool LoadData(std::string_view path, std::string_view file);
-    const std::vector<AIPlayerChangeInduceData>& GetData() const { return lstData; }
+    // The rows stay: a new login reads the file again on top of them.
+    void Destroy() override {}
 
     // What the prompts ask of the pitcher on the mound; the match reads it off its player and his
     // pitching record.
@@ -40,14 +40,12 @@ public:
         int earnedRuns = 0;
         float remainStaminaRate = 0.0f;
     };
-
     // The first prompt for the pitcher; false, with stringNo 0, without a fitting row.
     bool Check_Condition(const PitcherState& pitcher, int inning, AIPlayerChangeInduceData::E_ScoreSituation situation,
                          int& stringNo) const;
 
+    AIPlayerChangeInduceData ReadRow(const TableRow& row) const;
+
 protected:
     AIPlayerChangeInduceTBL() = default;
-
-private:
-    std::vector<AIPlayerChangeInduceData> lstData;
 };

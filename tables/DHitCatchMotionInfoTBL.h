@@ -1,9 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -51,21 +49,18 @@ struct DHitCatchMotionInfo {
 
 // The catch and fielding motions by number, in file order. The condition tables and the
 // fielding's fixed motions point into it.
-class DHitCatchMotionInfoTBL : public Singleton<DHitCatchMotionInfoTBL>, public ITable {
+class DHitCatchMotionInfoTBL : public KeyedTable<DHitCatchMotionInfoTBL, int, DHitCatchMotionInfo> {
 public:
-    std::string ToString() const override;  // "DHitCatchMotionInfoTBL(40)"
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override { lstData.clear(); }
-
-    // A repeated number fails the load.
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "DHitCatchMotionInfo";
+    static constexpr std::string_view description = "DHitCatchMotionInfoTBL({0})";
 
     // Null, silently: the caller chooses the fallback.
-    static const DHitCatchMotionInfo* GetData(int parameterValue);
+    static const DHitCatchMotionInfo* GetData(int parameterValue) { return Find(parameterValue); }
+
+    // A repeated number fails the load.
+    DHitCatchMotionInfo ReadRow(const TableRow& row) const;
+    static int KeyOf(const DHitCatchMotionInfo& data) { return data.ParameterValue; }
 
 protected:
     DHitCatchMotionInfoTBL() = default;
-
-private:
-    OrderedMap<int, DHitCatchMotionInfo> lstData;
 };

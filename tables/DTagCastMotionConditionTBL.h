@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -28,19 +27,13 @@ struct DTagCastMotionCondition {
 };
 
 // The tag-motion conditions in file order: the first row that holds names the tag.
-class DTagCastMotionConditionTBL : public Singleton<DTagCastMotionConditionTBL>, public ITable {
+class DTagCastMotionConditionTBL : public ListTable<DTagCastMotionConditionTBL, DTagCastMotionCondition> {
 public:
-    std::string ToString() const override;  // "DTagCastMotionConditionTBL(9)"
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override { lstData.clear(); }
+    static constexpr std::string_view fileName = "DTagCastMotionCondition";
+    static constexpr std::string_view description = "DTagCastMotionConditionTBL({0})";
 
-    bool LoadData(std::string_view path, std::string_view file);
-
-    static const std::vector<DTagCastMotionCondition>& GetData() { return Inst().lstData; }
+    DTagCastMotionCondition ReadRow(const TableRow& row) const;
 
 protected:
     DTagCastMotionConditionTBL() = default;
-
-private:
-    std::vector<DTagCastMotionCondition> lstData;
 };

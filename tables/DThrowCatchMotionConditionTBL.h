@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -32,19 +31,13 @@ struct DThrowCatchMotionCondition {
 };
 
 // The conditions of catching a throw in file order.
-class DThrowCatchMotionConditionTBL : public Singleton<DThrowCatchMotionConditionTBL>, public ITable {
+class DThrowCatchMotionConditionTBL : public ListTable<DThrowCatchMotionConditionTBL, DThrowCatchMotionCondition> {
 public:
-    std::string ToString() const override;  // "DThrowCatchMotionConditionTBL(9)"
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override { lstData.clear(); }
+    static constexpr std::string_view fileName = "DThrowCatchMotionCondition";
+    static constexpr std::string_view description = "DThrowCatchMotionConditionTBL({0})";
 
-    bool LoadData(std::string_view path, std::string_view file);
-
-    static const std::vector<DThrowCatchMotionCondition>& GetData() { return Inst().lstData; }
+    DThrowCatchMotionCondition ReadRow(const TableRow& row) const;
 
 protected:
     DThrowCatchMotionConditionTBL() = default;
-
-private:
-    std::vector<DThrowCatchMotionCondition> lstData;
 };

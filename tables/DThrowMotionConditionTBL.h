@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -31,19 +30,13 @@ struct DThrowCondition {
 };
 
 // The throw-motion conditions in file order: the first row that holds names the throw.
-class DThrowMotionConditionTBL : public Singleton<DThrowMotionConditionTBL>, public ITable {
+class DThrowMotionConditionTBL : public ListTable<DThrowMotionConditionTBL, DThrowCondition> {
 public:
-    std::string ToString() const override;  // "DThrowMotionCondition(9)"
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override { lstData.clear(); }
+    static constexpr std::string_view fileName = "DThrowMotionCondition";
+    static constexpr std::string_view description = "DThrowMotionCondition({0})";
 
-    bool LoadData(std::string_view path, std::string_view file);
-
-    static const std::vector<DThrowCondition>& GetData() { return Inst().lstData; }
+    DThrowCondition ReadRow(const TableRow& row) const;
 
 protected:
     DThrowMotionConditionTBL() = default;
-
-private:
-    std::vector<DThrowCondition> lstData;
 };

@@ -2,14 +2,13 @@
 
 #include "base/EnumNames.h"
 #include "base/GameSetting.h"
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "tables/StringList.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 VESK_ENUM(StringPlayerType, int, (FullName, 0), (ShortName, 1), (BackName, 2), (Max, 3))
 
@@ -23,22 +22,16 @@ struct StringPlayerData {
 
 // Player names by name id ("StringPlayer": id, full name, short name, uniform back name).
 // Refilled at every login: the views it hands out do not outlive the next Destroy.
-class StringPlayerTBL : public Singleton<StringPlayerTBL>, public ITable {
+class StringPlayerTBL : public KeyedTable<StringPlayerTBL, int, StringPlayerData> {
 public:
-    std::string ToString() const override;  // "StringPlayerTBL(40)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "StringPlayer";
+    static constexpr std::string_view description = "StringPlayerTBL({0})";
 
     // Empty, without a log, for an id the table lacks.
     static std::string_view GetString(int id, StringPlayerType type, GameSetting::LANGUAGE language);
 
-    const OrderedMap<int, StringPlayerData>& dicData() const { return dicData_; }
+    std::pair<int, StringPlayerData> ReadRow(const TableRow& row) const;
 
 protected:
     StringPlayerTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, StringPlayerData> dicData_;
 };

@@ -160,7 +160,7 @@ TEST_F(PlayerSampleContentTest, EveryClampedStatisticGapHasACorrectionStep) {
     const float low = CorrectionStatValueTBL::GetData(CorrectionStatValueData::Stat_Variation_Max);
     const float high = CorrectionStatValueTBL::GetData(CorrectionStatValueData::Stat_Variation_Min);
     ASSERT_LT(low, high);
-    EXPECT_EQ(CorrectionStatVSTBL::Inst().data().size(), static_cast<size_t>(std::lround(high - low)) + 1);
+    EXPECT_EQ(CorrectionStatVSTBL::rows().size(), static_cast<size_t>(std::lround(high - low)) + 1);
 }
 
 TEST_F(PlayerSampleContentTest, TheNamesAndTextsTheTablesUseAreInTheStringRows) {

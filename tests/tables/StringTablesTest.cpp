@@ -276,8 +276,8 @@ TEST_F(StringTablesTest, TheSamplePlayerNamesAndTipsLoad) {
     ASSERT_TRUE(StringPlayerTBL::Inst().Initialize());
     Provide("StringTip", SampleFile("bundles/tbl/StringTip.csv"));
     ASSERT_TRUE(StringTipTBL::Inst().Initialize());
-    EXPECT_GE(StringPlayerTBL::Inst().dicData().size(), 10u);
-    for (const auto& [id, names] : StringPlayerTBL::Inst().dicData()) {
+    EXPECT_GE(StringPlayerTBL::rows().size(), 10u);
+    for (const auto& [id, names] : StringPlayerTBL::rows()) {
         SCOPED_TRACE(id);
         for (StringPlayerType type : {StringPlayerType::FullName, StringPlayerType::ShortName, StringPlayerType::BackName}) {
             EXPECT_FALSE(names.GetString(type, Lang::KOR).empty());
