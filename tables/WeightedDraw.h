@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
 #include "base/TableLoad.h"
 #include "engine/math/Random.h"
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 // A row drawn by weight: r from 0 up to (not including) the total, then the rows in list order,
@@ -51,3 +53,47 @@ bool LoadWeightedRows(TableReader& reader, OrderedMap<int, Row>& dicData, std::v
         },
         [] {});
 }
+
+// The weighted setting tables: rows by TID (a repeat fails the load), the draw list in file
+// order pointing into them, and the weights' total of the last load. `Self` gives what
+// KeyedTable asks for; its rows have `TID` and `prob`.
+template <class Self, class Row>
+class WeightedTable : public KeyedTable<Self, int, Row> {
+public:
+    bool Initialize() override { return LoadData("TBL", Self::fileName); }
+    void Destroy() override {
+        listData_.clear();
+        this->rows_.clear();
+    }
+
+    // False, the table and its total untouched, when the file is missing.
+    bool LoadData(std::string_view path, std::string_view file) {
+        TableReader reader;
+        if (!reader.Open(path, file)) return false;
+        const Self& self = static_cast<const Self&>(*this);
+        return LoadWeightedRows(reader, this->rows_, listData_, probMax_,
+                                [&](const TableRow& row) { return self.ReadRow(row); });
+    }
+
+    static int KeyOf(const Row& row) { return row.TID; }
+
+    // A row drawn by weight; null when nothing can be drawn.
+    static const Row* GetRadomData() {
+        const WeightedTable& self = Self::Inst();
+        return DrawByWeight(self.listData_, self.probMax_);
+    }
+    static const OrderedMap<int, Row>& GetDicData() { return Self::rows(); }
+    static const std::vector<const Row*>& GetListData() {
+        const WeightedTable& self = Self::Inst();
+        return self.listData_;
+    }
+    // The sum of the weights of the last load; a failed load keeps the previous sum.
+    int probMax() const { return probMax_; }
+
+protected:
+    WeightedTable() = default;
+
+private:
+    std::vector<const Row*> listData_;
+    int probMax_ = 0;
+};
