@@ -1,31 +1,17 @@
 #include "tables/PlayTypeSettingTBL.h"
 
 #include "base/Format.h"
-#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
-std::string PlayTypeSettingTBL::ToString() const { return Text::Format("PlayTypeSettingTBL({0})", dicData.size()); }
-
-bool PlayTypeSettingTBL::Initialize() { return LoadData("TBL", "PlayTypeSetting"); }
-
-void PlayTypeSettingTBL::Destroy() {
-    listData.clear();
-    dicData.clear();
-}
-
-bool PlayTypeSettingTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [&](const TableRow& row) {
-        PlayTypeSettingData data;
-        data.TID = row.Int(0);
-        data.playRuleType = ConvertPlayType(row.Int(1));
-        data.startInning = row.Int(2);
-        data.endInning = row.Int(3);
-        data.minPitchCount = row.Int(4);
-        data.maxPitchCount = row.Int(5);
-        const int id = data.TID;
-        AddUniqueRow(dicData, id, std::move(data), row);
-        listData.push_back(&dicData.find(id)->second);
-    });
+PlayTypeSettingData PlayTypeSettingTBL::ReadRow(const TableRow& row) const {
+    PlayTypeSettingData data;
+    data.TID = row.Int(0);
+    data.playRuleType = ConvertPlayType(row.Int(1));
+    data.startInning = row.Int(2);
+    data.endInning = row.Int(3);
+    data.minPitchCount = row.Int(4);
+    data.maxPitchCount = row.Int(5);
+    return data;
 }
 
 PlayRuleType PlayTypeSettingTBL::ConvertPlayType(int value) {
@@ -38,21 +24,10 @@ PlayRuleType PlayTypeSettingTBL::ConvertPlayType(int value) {
     }
 }
 
-const PlayTypeSettingData* PlayTypeSettingTBL::GetData(int TID) {
-    const auto& self = Inst();
-    const auto it = self.dicData.find(TID);
-    if (it == self.dicData.end()) {
-        Engine::Debug::LogError(Text::Format("[TBL] {0} : PlayTypeSetting({1}) is not exists!", self.ToString(), TID));
-        return nullptr;
-    }
-    return &it->second;
-}
-
 const PlayTypeSettingData* PlayTypeSettingTBL::GetData(PlayRuleType type) {
-    const auto& self = Inst();
-    for (const PlayTypeSettingData* row : self.listData) {
-        if (row->playRuleType == type) return row;
+    for (const auto& [id, row] : rows()) {
+        if (row.playRuleType == type) return &row;
     }
-    Engine::Debug::LogError(Text::Format("[TBL] {0} : PlayTypeSetting({1}) is not exists!", self.ToString(), type));
+    Engine::Debug::LogError(Text::Format("[TBL] {0} : PlayTypeSetting({1}) is not exists!", Inst().ToString(), type));
     return nullptr;
 }
