@@ -1,4 +1,5 @@
 #include "base/EnumNames.h"
+#include "base/GameSetting.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "match/direction/MatchDirection.h"
@@ -185,6 +186,13 @@ using StrikeOutRecord = MatchTest::SampleContentTest;
 // Between two computer teams every strike-out is announced with the record line of the pitcher
 // who made it, counting from one: the shown numbers are each pitcher's 1..K of the box score.
 TEST_F(StrikeOutRecord, TheAnnouncementCountsThePitchersStrikeOuts) {
+    // The record line is read in Korean, whatever language a test before this one left set.
+    const GameSetting::LANGUAGE language = GameSetting::Language;
+    GameSetting::Language = GameSetting::LANGUAGE::KOR;
+    struct Restore {
+        GameSetting::LANGUAGE language;
+        ~Restore() { GameSetting::Language = language; }
+    } restore{language};
     Log log;
     StateWatcher watcher(log);
     Match::MatchParts parts;
