@@ -10,11 +10,13 @@
 #include "boot/TeamCreateSceneUI.h"
 #include "core/ABUtil.h"
 #include "core/AppBreak.h"
+#include "core/AppTables.h"
 #include "core/AssetLoader.h"
 #include "core/Utility.h"
 #include "devserver/GameService.h"
 #include "devserver/LocalServer.h"
 #include "devserver/ServerTables.h"
+#include "engine/asset/AssetBundle.h"
 #include "engine/platform/Paths.h"
 #include "net/GServer.h"
 #include "net/NetworkManager.h"
@@ -88,6 +90,12 @@ protected:
         });
     }
     void TearDown() override {
+        // The bundles this run loaded stay registered by their paths, which a repeat of the same
+        // test uses again: unload them, so the next run loads its own.
+        AssetLoader::Destroy();
+        Engine::AssetBundle::UnloadAllAssetBundles(true);
+        // The login rebuilt the app's tables from those bundles; a later test loads its own.
+        AppTables::Destroy();
         AppShellTest::TearDown();
         server.reset();
         Config::svrName = previousServer_;
