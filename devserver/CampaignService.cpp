@@ -8,9 +8,6 @@
 #include "net/PacketWriter.h"
 
 #include <algorithm>
-#include <charconv>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace DevServer {
@@ -19,32 +16,6 @@ namespace {
 
 using Net::PROTOCOL_TYPE;
 
-std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
-
-// The integer cells of each row; a cell that is not an integer reads as 0.
-std::vector<std::vector<int>> ReadRows(const std::filesystem::path& file) {
-    std::vector<std::vector<int>> rows;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Engine::Debug::LogError("[DevServer] table " + file.string() + " cannot be read");
-        return rows;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        std::vector<int> cells;
-        std::stringstream cellsIn(line);
-        std::string cell;
-        while (std::getline(cellsIn, cell, ',')) {
-            int value = 0;
-            std::from_chars(cell.data(), cell.data() + cell.size(), value);
-            cells.push_back(value);
-        }
-        rows.push_back(std::move(cells));
-    }
-    return rows;
-}
 
 // The answers without a result byte: written as they stand.
 void SendPlain(HandlerCall& call, const std::function<void(Net::PacketWriter&)>& fields) {

@@ -17,8 +17,6 @@ constexpr std::int64_t TendencyClearGold = 1000;
 constexpr int SkillSlots = 5;
 constexpr int MaxPoints = 255;
 
-std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
-int Invalid() { return static_cast<int>(GameFailure::Invalid); }
 
 std::optional<int> NodePoints(const Store& store, std::int64_t userKey, std::int64_t cardID, std::int64_t node) {
     Statement query = store.Prepare("SELECT points FROM card_tendency WHERE user_key = ?1 AND player_id = ?2 AND node = ?3");

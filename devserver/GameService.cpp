@@ -17,7 +17,6 @@ using Net::PROTOCOL_TYPE;
 
 constexpr std::size_t MaxNameUnits = 16;
 
-std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
 
 std::vector<int> VersionParts(std::string_view version) {
     std::vector<int> parts;

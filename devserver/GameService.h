@@ -2,6 +2,7 @@
 
 #include "devserver/HandlerRegistry.h"
 #include "devserver/ServerTables.h"
+#include "net/PROTOCOL_TYPE.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,12 @@ enum class GameFailure : std::uint8_t {
     NotDeveloper = 8,  // a developer command of an ordinary account
     NoMoney = 9,       // a purchase or claim without the money or items it costs
 };
+
+// A message's number, and a failure as the code an answer carries.
+inline std::uint16_t Number(Net::PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
+inline int Code(GameFailure failure) { return static_cast<int>(failure); }
+inline int Invalid() { return Code(GameFailure::Invalid); }
+inline int NoMoney() { return Code(GameFailure::NoMoney); }
 
 struct GameServiceParts {
     const ServerTables& tables;

@@ -5,6 +5,8 @@
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 
+#include <optional>
+
 namespace DevServer {
 
 namespace {
@@ -14,56 +16,70 @@ using Net::PROTOCOL_TYPE;
 constexpr int ExpEffect = 3;
 constexpr int JokerEffect = 5;
 
-std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
-int Invalid() { return static_cast<int>(GameFailure::Invalid); }
-int NoMoney() { return static_cast<int>(GameFailure::NoMoney); }
-
 bool IsEffect(const ServerTables& tables, int itemID, int effect) {
     const ServerTables::ItemEffect* item = tables.FindItem(itemID);
     return item && item->type == effect;
 }
 
+// A request to spend items of one effect on a card the club holds: card, item, count.
+struct CardItemUse {
+    std::int64_t userKey = 0;
+    std::int32_t cardID = 0;
+    std::int32_t itemID = 0;
+    std::int32_t count = 0;
+};
+
+// Reads the request and spends the items; none once the refusal is answered.
+std::optional<CardItemUse> SpendOnCard(HandlerCall& call, const ServerTables& tables, int effect) {
+    CardItemUse use;
+    use.cardID = call.body.ReadInt32();
+    use.itemID = call.body.ReadInt32();
+    use.count = call.body.ReadInt32();
+    use.userKey = ClubUser(call);
+    if (!use.userKey) return std::nullopt;
+    ClubStore club(call.store, use.userKey);
+    if (!club.CardCount(use.cardID) || !IsEffect(tables, use.itemID, effect) || use.count < 1) {
+        call.Fail(Invalid());
+        return std::nullopt;
+    }
+    if (!club.UseItem(use.itemID, use.count)) {
+        call.Fail(NoMoney());
+        return std::nullopt;
+    }
+    return use;
+}
+
 void PlayerExp(HandlerCall& call, const ServerTables& tables) {
-    const std::int32_t cardID = call.body.ReadInt32();
-    const std::int32_t itemID = call.body.ReadInt32();
-    const std::int32_t count = call.body.ReadInt32();
-    const std::int64_t userKey = ClubUser(call);
-    if (!userKey) return;
-    ClubStore club(call.store, userKey);
-    if (!club.CardCount(cardID) || !IsEffect(tables, itemID, ExpEffect) || count < 1) return call.Fail(Invalid());
-    if (!club.UseItem(itemID, count)) return call.Fail(NoMoney());
-    const std::int64_t gain = static_cast<std::int64_t>(tables.FindItem(itemID)->value) * count;
+    const std::optional<CardItemUse> use = SpendOnCard(call, tables, ExpEffect);
+    if (!use) return;
+    ClubStore club(call.store, use->userKey);
+    const std::int64_t gain = static_cast<std::int64_t>(tables.FindItem(use->itemID)->value) * use->count;
     call.store.Prepare("UPDATE club_cards SET exp = MIN(2147483647, exp + ?1) WHERE user_key = ?2 AND player_id = ?3")
         .Bind(1, gain)
-        .Bind(2, userKey)
-        .Bind(3, cardID)
+        .Bind(2, use->userKey)
+        .Bind(3, use->cardID)
         .Run();
     Statement exp = call.store.Prepare("SELECT exp FROM club_cards WHERE user_key = ?1 AND player_id = ?2");
-    exp.Bind(1, userKey).Bind(2, cardID);
+    exp.Bind(1, use->userKey).Bind(2, use->cardID);
     exp.Step();
     call.Answer([&](Net::PacketWriter& w) {
-        w.Serialize(cardID);
+        w.Serialize(use->cardID);
         w.Serialize(static_cast<std::int32_t>(exp.Int(0)));
-        w.Serialize(itemID);
-        w.Serialize(club.ItemCount(itemID));
+        w.Serialize(use->itemID);
+        w.Serialize(club.ItemCount(use->itemID));
     });
 }
 
 // Joker items become copies of a card the club holds.
 void JokerForCopies(HandlerCall& call, const ServerTables& tables) {
-    const std::int32_t cardID = call.body.ReadInt32();
-    const std::int32_t itemID = call.body.ReadInt32();
-    const std::int32_t count = call.body.ReadInt32();
-    const std::int64_t userKey = ClubUser(call);
-    if (!userKey) return;
-    ClubStore club(call.store, userKey);
-    if (!club.CardCount(cardID) || !IsEffect(tables, itemID, JokerEffect) || count < 1) return call.Fail(Invalid());
-    if (!club.UseItem(itemID, count)) return call.Fail(NoMoney());
-    const std::int32_t copies = club.AddCard(cardID, count);
+    const std::optional<CardItemUse> use = SpendOnCard(call, tables, JokerEffect);
+    if (!use) return;
+    ClubStore club(call.store, use->userKey);
+    const std::int32_t copies = club.AddCard(use->cardID, use->count);
     call.Answer([&](Net::PacketWriter& w) {
-        w.Serialize(cardID);
-        w.Serialize(itemID);
-        w.Serialize(club.ItemCount(itemID));
+        w.Serialize(use->cardID);
+        w.Serialize(use->itemID);
+        w.Serialize(club.ItemCount(use->itemID));
         w.Serialize(copies);
     });
 }

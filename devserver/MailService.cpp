@@ -17,8 +17,6 @@ using Net::PROTOCOL_TYPE;
 constexpr int PageSize = 10;
 constexpr std::size_t MaxContents = 255;
 
-std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
-int Invalid() { return static_cast<int>(GameFailure::Invalid); }
 
 // A mail still in the box: not removed and not past its end.
 constexpr const char* Kept = "user_key = ?1 AND (ends_at = 0 OR ends_at > ?2)";

@@ -16,8 +16,6 @@ using Net::PROTOCOL_TYPE;
 constexpr int MaxRosters = 3;
 constexpr int SlotCount = 26;
 
-std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
-int Invalid() { return static_cast<int>(GameFailure::Invalid); }
 
 struct Slot {
     std::int32_t cardID = 0;

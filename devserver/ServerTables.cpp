@@ -11,8 +11,6 @@
 
 namespace DevServer {
 
-namespace {
-
 // The integer columns of each row; a cell that is not an integer reads as 0.
 std::vector<std::vector<int>> ReadRows(const std::filesystem::path& file) {
     std::vector<std::vector<int>> rows;
@@ -37,6 +35,8 @@ std::vector<std::vector<int>> ReadRows(const std::filesystem::path& file) {
     }
     return rows;
 }
+
+namespace {
 
 std::set<int> FirstColumn(const std::filesystem::path& file) {
     std::set<int> ids;

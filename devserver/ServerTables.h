@@ -10,6 +10,10 @@
 
 namespace DevServer {
 
+// The integer cells of each row of a design table; a cell that is not an integer reads as 0,
+// and a file that cannot be read is logged and gives no rows.
+std::vector<std::vector<int>> ReadRows(const std::filesystem::path& file);
+
 // The few design-table columns the game server needs, read once at start from the CSV files
 // the client's bundles are packed from. Read only afterwards, so the I/O thread needs no lock.
 class ServerTables {

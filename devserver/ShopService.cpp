@@ -27,9 +27,6 @@ constexpr int GoldEffect = 9;
 constexpr int CashEffect = 10;
 constexpr int AccountExpEffect = 103;
 
-std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
-int Invalid() { return static_cast<int>(GameFailure::Invalid); }
-int NoMoney() { return static_cast<int>(GameFailure::NoMoney); }
 
 std::int32_t Bought(const Store& store, std::int64_t userKey, int uid) {
     Statement query = store.Prepare("SELECT count FROM shop_purchases WHERE user_key = ?1 AND prd_uid = ?2");

@@ -22,9 +22,6 @@ constexpr int Unlimited = 2;
 constexpr int Limited = 1;
 constexpr std::int64_t SecondsPerDay = 86400;
 
-std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
-int Invalid() { return static_cast<int>(GameFailure::Invalid); }
-int NoMoney() { return static_cast<int>(GameFailure::NoMoney); }
 
 // One timed development: a buff or a rune, in its own table.
 struct Timer {
