@@ -1,5 +1,6 @@
 #include "tests/ui/roster/RosterUIFixture.h"
 
+#include "core/PlayerInvenPackets.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Image.h"
 #include "net/DataGlobalProtocol.h"
@@ -30,18 +31,6 @@ protected:
         Net::PacketHandler::Destroy();
         RosterUIFixture::TearDown();
     }
-    static PlayerInvenBoxUI::Links PageLinks() {
-        PlayerInvenBoxUI::Links links;
-        links.registAnswer = [](UI ui, int answer, std::function<void()> onAnswer) {
-            Net::DataGlobalProtocol::RegistRefresh(static_cast<PROTOCOL_TYPE>(answer), ui, std::move(onAnswer));
-        };
-        links.clearRegist = [](UI ui) {
-            for (const int answer : PlayerInvenBoxUI::redrawAnswers) {
-                Net::PacketHandler::PacketDelete(static_cast<PROTOCOL_TYPE>(answer), ui);
-            }
-        };
-        return links;
-    }
     // The server's lock answer for one card, handed to the answer dispatch as the pump hands it:
     // the dispatch notifies the pages with the list of changed cards.
     static void Answer(bool lock, int cardID) {
@@ -55,7 +44,7 @@ protected:
 TEST_F(InventoryPagesTest, TheLockAnswerRedrawsTheRowsThroughTheRegisteredPage) {
     Engine::LogCapture log;
     const std::vector<CardPtr> cards = AddCards(12);
-    PlayerInvenBoxUI* box = PlayerInvenBoxUI::Open(PageLinks());
+    PlayerInvenBoxUI* box = PlayerInvenPackets::Open();
     ASSERT_NE(box, nullptr);
     PlayerInvenCardUI* first = box->rows().front();
     ASSERT_EQ(first->playerBase, cards.front());
