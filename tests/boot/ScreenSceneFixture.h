@@ -11,6 +11,7 @@
 #include "ui/framework/RefreshUI.h"
 
 #include "../core/AppShellFixture.h"
+#include "tests/net/QuietNetworkAction.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,7 @@
 
 namespace ScreenTest {
 
-class QuietNetworkAction : public INetworkAction {
-public:
-    void OnReStart() override {}
-    void OnBreakGamePlay() override {}
-    void OnConnectFail(Net::SERVER_TYPE) override {}
-    void OnDisconnect(Net::SERVER_TYPE) override {}
-    void OnReconnected() override {}
-    void OnPacketLock() override {}
-    void OnException(const std::string&) override {}
-};
+using NetTest::QuietNetworkAction;
 
 // The app shell with the pump on "[Network]", an account, the refresh bus and the main UI:
 // what a screen scene finds after a login. Loads and the fallback's messages are recorded.

@@ -8,6 +8,7 @@
 #include "net/g_NetManager.h"
 
 #include "AppShellFixture.h"
+#include "tests/net/QuietNetworkAction.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,7 @@ namespace {
 
 using FrameTestType = SeasonSubSceneType;
 
-class QuietNetworkAction : public INetworkAction {
-public:
-    void OnReStart() override {}
-    void OnBreakGamePlay() override {}
-    void OnConnectFail(Net::SERVER_TYPE) override {}
-    void OnDisconnect(Net::SERVER_TYPE) override {}
-    void OnReconnected() override {}
-    void OnPacketLock() override {}
-    void OnException(const std::string&) override {}
-};
+using NetTest::QuietNetworkAction;
 
 class FrameScene;
 

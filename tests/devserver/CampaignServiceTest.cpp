@@ -36,9 +36,7 @@ protected:
         GProtocol::LoginFields login;
         login.userID = "id-campaign";
         login.version = "1.0.0";
-        session_->Exchange([&] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(login); });
-        session_->Exchange([] { return GProtocol::OnSend_R_ACCOUNT_CREATE(1); });
-        session_->ReceiveUntil(Number(PROTOCOL_TYPE::E_LOAD_CARDDATA));
+        session_->CreateClub(login);
         DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
         DevServer::Statement club = db.Prepare("SELECT user_key FROM clubs");
         ASSERT_TRUE(club.Step());

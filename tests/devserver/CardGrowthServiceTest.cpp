@@ -42,12 +42,7 @@ protected:
     void SetUp() override {
         LoadFixture::SetUp();
         server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
-        {
-            GameSession session(server_->gamePort());
-            Exchange(session, [] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
-            Exchange(session, [] { return GProtocol::OnSend_R_ACCOUNT_CREATE(1); });
-            session.ReceiveUntil(Number(PROTOCOL_TYPE::E_LOAD_CARDDATA));
-        }
+        GameSession(server_->gamePort()).CreateClub(Login());
         DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
         db.Prepare("INSERT OR REPLACE INTO items (user_key, item_id, count) SELECT user_key, 201, 3 FROM clubs").Run();
         db.Prepare("INSERT OR REPLACE INTO items (user_key, item_id, count) SELECT user_key, 50001, 2 FROM clubs").Run();
@@ -66,22 +61,13 @@ protected:
         login.version = "1.0.0";
         return login;
     }
-    static Net::Frame Exchange(GameSession& session, const std::function<Result()>& send) { return session.Exchange(send).back(); }
 
     void Relogin() {
         session_ = std::make_unique<GameSession>(server_->gamePort());
-        PacketRead answer = GameSession::Reader(Exchange(*session_, [] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
+        PacketRead answer = GameSession::Reader(session_->ExchangeLast([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
         ASSERT_EQ(answer.ReadByte(), 0);
         PrepareManagers();
-        for (const Net::Frame& frame : session_->ReceiveUntil(Number(PROTOCOL_TYPE::E_LOAD_CARDDATA))) {
-            PacketRead reader = GameSession::Reader(frame);
-            switch (static_cast<PROTOCOL_TYPE>(frame.packetType)) {
-                case PROTOCOL_TYPE::E_LOAD_GAMEDATA: GProtocol::OnRecv_E_LOAD_GAMEDATA(reader); break;
-                case PROTOCOL_TYPE::E_LOAD_ITEMDATA: GProtocol::OnRecv_E_LOAD_ITEMDATA(reader); break;
-                case PROTOCOL_TYPE::E_LOAD_BUFFDATA: GProtocol::OnRecv_E_LOAD_BUFFDATA(reader); break;
-                default: GProtocol::OnRecv_E_LOAD_CARDDATA(reader);
-            }
-        }
+        session_->ReadBulkLoads();
     }
 
     DevServerTest::TempFolder folder_{"growth"};
@@ -115,7 +101,7 @@ TEST_F(CardGrowthService, ExperienceAndJokerAnswersMatchTheStore) {
         SCOPED_TRACE(step.what);
         const std::string before = GrowthState();
         std::shared_ptr<PlayerBase> card;
-        PacketRead reader = GameSession::Reader(Exchange(*session_, step.send));
+        PacketRead reader = GameSession::Reader(session_->ExchangeLast(step.send));
         const Result result = step.joker ? GProtocol::OnRecv_A_ITEM_JOKER_EXCHANGE_CARD(reader, card)
                                          : GProtocol::OnRecv_A_ITEM_PLAYER_EXP_USE(reader, card);
         EXPECT_EQ(result.isOK(), step.ok) << result.server();

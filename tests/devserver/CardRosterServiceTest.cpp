@@ -58,12 +58,7 @@ protected:
     void SetUp() override {
         LoadFixture::SetUp();
         server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
-        {
-            GameSession session(server_->gamePort());
-            Exchange(session, [] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
-            Exchange(session, [] { return GProtocol::OnSend_R_ACCOUNT_CREATE(1); });
-            session.ReceiveUntil(Number(PROTOCOL_TYPE::E_LOAD_CARDDATA));
-        }
+        GameSession(server_->gamePort()).CreateClub(Login());
         // Three copies of card 10001, one piece of equipment and a tendency reset item.
         DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
         db.Prepare("UPDATE club_cards SET count = 3 WHERE player_id = 10001").Run();
@@ -85,23 +80,14 @@ protected:
         login.version = "1.0.0";
         return login;
     }
-    static Net::Frame Exchange(GameSession& session, const std::function<Result()>& send) { return session.Exchange(send).back(); }
 
     // A new connection and login: the managers refilled from the server's store.
     void Relogin() {
         session_ = std::make_unique<GameSession>(server_->gamePort());
-        PacketRead answer = GameSession::Reader(Exchange(*session_, [] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
+        PacketRead answer = GameSession::Reader(session_->ExchangeLast([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
         ASSERT_EQ(answer.ReadByte(), 0);
         PrepareManagers();
-        for (const Net::Frame& frame : session_->ReceiveUntil(Number(PROTOCOL_TYPE::E_LOAD_CARDDATA))) {
-            PacketRead reader = GameSession::Reader(frame);
-            switch (static_cast<PROTOCOL_TYPE>(frame.packetType)) {
-                case PROTOCOL_TYPE::E_LOAD_GAMEDATA: GProtocol::OnRecv_E_LOAD_GAMEDATA(reader); break;
-                case PROTOCOL_TYPE::E_LOAD_ITEMDATA: GProtocol::OnRecv_E_LOAD_ITEMDATA(reader); break;
-                case PROTOCOL_TYPE::E_LOAD_BUFFDATA: GProtocol::OnRecv_E_LOAD_BUFFDATA(reader); break;
-                default: GProtocol::OnRecv_E_LOAD_CARDDATA(reader);
-            }
-        }
+        session_->ReadBulkLoads();
     }
 
     DevServerTest::TempFolder folder_{"cards"};
@@ -196,7 +182,7 @@ TEST_F(CardRosterService, EachAnswerOkMatchesTheStoreAndEachFailureChangesNothin
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         const std::string before = ClubState();
-        PacketRead reader = GameSession::Reader(Exchange(*session_, step.send));
+        PacketRead reader = GameSession::Reader(session_->ExchangeLast(step.send));
         const Result result = step.recv(reader);
         EXPECT_EQ(result.isOK(), step.ok) << result.server();
         EXPECT_EQ(reader.Remaining(), 0u);

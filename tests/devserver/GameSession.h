@@ -29,6 +29,30 @@ public:
     std::vector<Net::Frame> Exchange(const std::function<Net::Result()>& send) {
         return ReceiveUntil(static_cast<std::uint16_t>(Send(send) + 1));
     }
+    // Logs the account in, creates its club in the team group and skips the loads that follow.
+    void CreateClub(const Net::GProtocol::LoginFields& login, std::int32_t teamGroup = 1) {
+        Exchange([&] { return Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(login); });
+        Exchange([&] { return Net::GProtocol::OnSend_R_ACCOUNT_CREATE(teamGroup); });
+        ReceiveUntil(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::E_LOAD_CARDDATA));
+    }
+    // The answer frame alone, for requests the server answers with nothing before it.
+    Net::Frame ExchangeLast(const std::function<Net::Result()>& send) { return Exchange(send).back(); }
+    // Reads the four bulk loads that follow an accepted login into the club managers, as the
+    // login scene does; the frames as they came.
+    std::vector<Net::Frame> ReadBulkLoads() {
+        std::vector<Net::Frame> loads = ReceiveUntil(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::E_LOAD_CARDDATA));
+        for (const Net::Frame& frame : loads) {
+            Net::PacketRead reader = Reader(frame);
+            switch (static_cast<Net::PROTOCOL_TYPE>(frame.packetType)) {
+                case Net::PROTOCOL_TYPE::E_LOAD_GAMEDATA: Net::GProtocol::OnRecv_E_LOAD_GAMEDATA(reader); break;
+                case Net::PROTOCOL_TYPE::E_LOAD_ITEMDATA: Net::GProtocol::OnRecv_E_LOAD_ITEMDATA(reader); break;
+                case Net::PROTOCOL_TYPE::E_LOAD_BUFFDATA: Net::GProtocol::OnRecv_E_LOAD_BUFFDATA(reader); break;
+                case Net::PROTOCOL_TYPE::E_LOAD_CARDDATA: Net::GProtocol::OnRecv_E_LOAD_CARDDATA(reader); break;
+                default: break;
+            }
+        }
+        return loads;
+    }
     // Runs the send function and sends its queued body; the message's number.
     std::uint16_t Send(const std::function<Net::Result()>& send) {
         NetworkManager& manager = NetworkManager::Inst();

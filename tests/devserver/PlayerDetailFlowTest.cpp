@@ -45,12 +45,7 @@ protected:
         PlayerUIFixture::SetUp();
         Net::PacketHandler::Initialize();
         server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
-        {
-            GameSession session(server_->gamePort());
-            session.Exchange([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
-            session.Exchange([] { return GProtocol::OnSend_R_ACCOUNT_CREATE(1); });
-            session.ReceiveUntil(static_cast<std::uint16_t>(PROTOCOL_TYPE::E_LOAD_CARDDATA));
-        }
+        GameSession(server_->gamePort()).CreateClub(Login());
         // The club's creation answer is not read here: release what its request held.
         WaitingUI::Active(false);
         Packet::UnlockAll();
@@ -59,15 +54,7 @@ protected:
         session_ = std::make_unique<GameSession>(server_->gamePort());
         session_->Exchange([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
         PrepareManagers();
-        for (const Net::Frame& frame : session_->ReceiveUntil(static_cast<std::uint16_t>(PROTOCOL_TYPE::E_LOAD_CARDDATA))) {
-            Net::PacketRead reader = GameSession::Reader(frame);
-            switch (static_cast<PROTOCOL_TYPE>(frame.packetType)) {
-                case PROTOCOL_TYPE::E_LOAD_GAMEDATA: GProtocol::OnRecv_E_LOAD_GAMEDATA(reader); break;
-                case PROTOCOL_TYPE::E_LOAD_ITEMDATA: GProtocol::OnRecv_E_LOAD_ITEMDATA(reader); break;
-                case PROTOCOL_TYPE::E_LOAD_BUFFDATA: GProtocol::OnRecv_E_LOAD_BUFFDATA(reader); break;
-                default: GProtocol::OnRecv_E_LOAD_CARDDATA(reader);
-            }
-        }
+        session_->ReadBulkLoads();
     }
     void TearDown() override {
         session_.reset();

@@ -68,12 +68,7 @@ protected:
         MailManager::Inst().Initialize();
         ProductManager::Inst().Initialize();
         server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
-        {
-            GameSession session(server_->gamePort());
-            Exchange(session, [] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
-            Exchange(session, [] { return GProtocol::OnSend_R_ACCOUNT_CREATE(1); });
-            session.ReceiveUntil(Number(PROTOCOL_TYPE::E_LOAD_CARDDATA));
-        }
+        GameSession(server_->gamePort()).CreateClub(Login());
         DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
         db.Prepare("UPDATE clubs SET gold = 30000, cash = 700").Run();
         db.Prepare("INSERT INTO items (user_key, item_id, count) SELECT user_key, 301, 2 FROM clubs").Run();
@@ -96,22 +91,13 @@ protected:
         login.version = "1.0.0";
         return login;
     }
-    static Net::Frame Exchange(GameSession& session, const std::function<Result()>& send) { return session.Exchange(send).back(); }
 
     void Relogin() {
         session_ = std::make_unique<GameSession>(server_->gamePort());
-        PacketRead answer = GameSession::Reader(Exchange(*session_, [] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
+        PacketRead answer = GameSession::Reader(session_->ExchangeLast([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
         ASSERT_EQ(answer.ReadByte(), 0);
         PrepareManagers();
-        for (const Net::Frame& frame : session_->ReceiveUntil(Number(PROTOCOL_TYPE::E_LOAD_CARDDATA))) {
-            PacketRead reader = GameSession::Reader(frame);
-            switch (static_cast<PROTOCOL_TYPE>(frame.packetType)) {
-                case PROTOCOL_TYPE::E_LOAD_GAMEDATA: GProtocol::OnRecv_E_LOAD_GAMEDATA(reader); break;
-                case PROTOCOL_TYPE::E_LOAD_ITEMDATA: GProtocol::OnRecv_E_LOAD_ITEMDATA(reader); break;
-                case PROTOCOL_TYPE::E_LOAD_BUFFDATA: GProtocol::OnRecv_E_LOAD_BUFFDATA(reader); break;
-                default: GProtocol::OnRecv_E_LOAD_CARDDATA(reader);
-            }
-        }
+        session_->ReadBulkLoads();
     }
 
     DevServerTest::TempFolder folder_{"progress"};
@@ -239,7 +225,7 @@ TEST_F(ProgressService, EachAnswerMatchesTheStoreAndEachRefusalChangesNothing) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         const std::string before = ClubState();
-        PacketRead reader = GameSession::Reader(Exchange(*session_, step.send));
+        PacketRead reader = GameSession::Reader(session_->ExchangeLast(step.send));
         const Result result = step.recv(reader);
         EXPECT_EQ(result.isOK(), step.code == 0);
         EXPECT_EQ(result.server(), step.code);
@@ -266,7 +252,7 @@ TEST_F(ProgressService, EachAnswerMatchesTheStoreAndEachRefusalChangesNothing) {
 TEST_F(ProgressService, ANewClubFindsItsWelcomeMail) {
     int added = 0;
     int page = 0;
-    PacketRead reader = GameSession::Reader(Exchange(*session_, [] { return GProtocol::OnSend_R_MAIL_LIST(1); }));
+    PacketRead reader = GameSession::Reader(session_->ExchangeLast([] { return GProtocol::OnSend_R_MAIL_LIST(1); }));
     ASSERT_TRUE(GProtocol::OnRecv_A_MAIL_LIST(reader, added, page).isOK());
     EXPECT_EQ(added, 1);
     ASSERT_TRUE(MailManager::Inst().isValid());
@@ -282,7 +268,7 @@ namespace {
 
 TEST_F(ProgressService, ASecondLoginBreaksTheFirstClientWithLoginOverlap) {
     GameSession second(server_->gamePort());
-    PacketRead answer = GameSession::Reader(Exchange(second, [] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
+    PacketRead answer = GameSession::Reader(second.ExchangeLast([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
     ASSERT_EQ(answer.ReadByte(), 0);
     std::optional<Net::Frame> logout;
     while (auto frame = session_->Receive()) {
@@ -300,7 +286,7 @@ TEST_F(ProgressService, ASecondLoginBreaksTheFirstClientWithLoginOverlap) {
     EXPECT_FALSE(session_->Receive());
     int added = 0;
     int page = 0;
-    PacketRead list = GameSession::Reader(Exchange(second, [] { return GProtocol::OnSend_R_MAIL_LIST(1); }));
+    PacketRead list = GameSession::Reader(second.ExchangeLast([] { return GProtocol::OnSend_R_MAIL_LIST(1); }));
     EXPECT_TRUE(GProtocol::OnRecv_A_MAIL_LIST(list, added, page).isOK());
     EXPECT_EQ(added, 1);
 }
