@@ -35,6 +35,7 @@ struct ClientOptions {
     std::string bundlesDir;
     std::string persistentDir;
     std::string server;
+    Engine::LogType logLevel = Engine::LogType::Warning;
     bool help = false;
 };
 
@@ -52,6 +53,7 @@ const char* const HelpText =
     "  --persistent DIR  folder of the saved state (preferences, logs)\n"
     "  --server URL      configuration base address of a running server (e.g. http://host:8080/zorb);\n"
     "                    without it a local server starts in-process on free loopback ports\n"
+    "  --log-level L     lowest log level on stderr: debug, info, warning (default), error\n"
     "  --help            show this text\n"
     "       vesk match [options]  play a watched match headless (vesk match --help)\n";
 
@@ -105,6 +107,10 @@ std::string Parse(int argc, char** argv, ClientOptions& options) {
                                   : arg == "--bundles" ? options.bundlesDir
                                                        : options.persistentDir;
             target = std::string(v);
+        } else if (arg == "--log-level") {
+            const auto level = next(v) ? Engine::ParseLogLevel(v) : std::nullopt;
+            if (!level) return "--log-level needs debug, info, warning or error";
+            options.logLevel = *level;
         } else if (arg == "--server") {
             if (!next(v) || !(v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0))
                 return "--server needs an http:// or https:// address";
@@ -207,6 +213,7 @@ int main(int argc, char** argv) {
         std::fputs(HelpText, stdout);
         return 0;
     }
+    const Engine::ConsoleLevelScope level(options.logLevel);
     try {
         Configure(options);
         const auto server = StartServer(options);

@@ -112,6 +112,28 @@ void Debug::RemoveListener(LogListenerToken token) {
               all.end());
 }
 
+std::optional<LogType> ParseLogLevel(std::string_view text) {
+    if (text == "debug" || text == "info") return LogType::Info;
+    if (text == "warning") return LogType::Warning;
+    if (text == "error") return LogType::Error;
+    return std::nullopt;
+}
+
+ConsoleLevelScope::ConsoleLevelScope(LogType lowest) : wasEnabled_(Debug::ConsoleEnabled()) {
+    if (!wasEnabled_ || lowest == LogType::Info) return;
+    Debug::SetConsoleEnabled(false);
+    token_ = Debug::AddListener([lowest](LogType type, std::string_view message) {
+        if (static_cast<int>(type) < static_cast<int>(lowest)) return;
+        std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
+    });
+}
+
+ConsoleLevelScope::~ConsoleLevelScope() {
+    if (!token_) return;
+    Debug::RemoveListener(token_);
+    Debug::SetConsoleEnabled(wasEnabled_);
+}
+
 void Debug::SetConsoleEnabled(bool enabled) { ConsoleFlag().store(enabled); }
 bool Debug::ConsoleEnabled() { return ConsoleFlag().load(); }
 

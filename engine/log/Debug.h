@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,24 @@ public:
     // When false, lines still reach captures but not the console (tests keep their output clean).
     static void SetConsoleEnabled(bool enabled);
     static bool ConsoleEnabled();
+};
+
+// "debug"/"info", "warning" or "error" as the lowest type a console shows; none otherwise.
+// The engine's lowest type is info: the debug traces are logged there.
+std::optional<LogType> ParseLogLevel(std::string_view text);
+
+// While it lives the console shows only lines of the level and above; captures and other
+// listeners still get every line. The console is given back on every way out.
+class ConsoleLevelScope {
+public:
+    explicit ConsoleLevelScope(LogType lowest);
+    ~ConsoleLevelScope();
+    ConsoleLevelScope(const ConsoleLevelScope&) = delete;
+    ConsoleLevelScope& operator=(const ConsoleLevelScope&) = delete;
+
+private:
+    bool wasEnabled_;
+    LogListenerToken token_ = 0;
 };
 
 // Records every line written while it lives. Tests read it instead of the console.

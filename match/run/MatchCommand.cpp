@@ -17,47 +17,6 @@ namespace Match {
 
 namespace {
 
-std::optional<Engine::LogType> ParseLogLevel(const std::string& text) {
-    // The engine's lowest type is info: the debug traces are logged there.
-    if (text == "debug" || text == "info") return Engine::LogType::Info;
-    if (text == "warning") return Engine::LogType::Warning;
-    if (text == "error") return Engine::LogType::Error;
-    return std::nullopt;
-}
-
-const char* Prefix(Engine::LogType type) {
-    switch (type) {
-        case Engine::LogType::Warning: return "[warning] ";
-        case Engine::LogType::Error: return "[error] ";
-        default: return "";
-    }
-}
-
-// For one command, the console shows only lines of the level and above; captures and other
-// listeners still get every line. The console is given back on every way out.
-class ConsoleLevelScope {
-public:
-    explicit ConsoleLevelScope(Engine::LogType lowest) : wasEnabled_(Engine::Debug::ConsoleEnabled()) {
-        if (!wasEnabled_ || lowest == Engine::LogType::Info) return;
-        Engine::Debug::SetConsoleEnabled(false);
-        token_ = Engine::Debug::AddListener([lowest](Engine::LogType type, std::string_view message) {
-            if (static_cast<int>(type) < static_cast<int>(lowest)) return;
-            std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
-        });
-    }
-    ~ConsoleLevelScope() {
-        if (!token_) return;
-        Engine::Debug::RemoveListener(token_);
-        Engine::Debug::SetConsoleEnabled(wasEnabled_);
-    }
-    ConsoleLevelScope(const ConsoleLevelScope&) = delete;
-    ConsoleLevelScope& operator=(const ConsoleLevelScope&) = delete;
-
-private:
-    bool wasEnabled_;
-    Engine::LogListenerToken token_ = 0;
-};
-
 bool ParseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -113,7 +72,7 @@ std::string MatchCommand::Parse(const std::vector<std::string>& args, MatchComma
         } else if (arg == "--show") {
             options.show = true;
         } else if (arg == "--log-level") {
-            const auto level = next(v) ? ParseLogLevel(v) : std::nullopt;
+            const auto level = next(v) ? Engine::ParseLogLevel(v) : std::nullopt;
             if (!level) return "--log-level needs debug, info, warning or error";
             options.logLevel = *level;
         } else if (arg == "--home" || arg == "--away" || arg == "--stage") {
@@ -141,7 +100,7 @@ std::string MatchCommand::Parse(const std::vector<std::string>& args, MatchComma
 }
 
 int MatchCommand::Run(const MatchCommandOptions& options, std::ostream& out, std::ostream& err) {
-    const ConsoleLevelScope level(options.logLevel);
+    const Engine::ConsoleLevelScope level(options.logLevel);
     if (!MatchRunner::PrepareContent(options.dataDir)) {
         err << "vesk match: no sample content in '" << options.dataDir << "'\n";
         return 1;
