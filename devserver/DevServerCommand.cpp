@@ -26,6 +26,7 @@ const char* DevServerCommand::HelpText() {
            "  --files DIR       config.json and the files it names (default: data/server of the source)\n"
            "  --listen ADDR     address to listen on (default 127.0.0.1; anything else serves in clear)\n"
            "  --developer ID    let the account of this identifier use the developer commands (repeatable)\n"
+           "  --sample-account ID  give the account of this identifier a ready club of every card (repeatable)\n"
            "  --min-version V   refuse logins of client versions below V\n"
            "  --maintenance     admit only whitelisted accounts\n"
            "  --help            show this text\n"
@@ -60,6 +61,9 @@ std::string DevServerCommand::Parse(const std::vector<std::string>& args, LocalS
         } else if (arg == "--developer") {
             if (!next() || value.empty()) return "--developer needs an account identifier";
             options.developers.push_back(value);
+        } else if (arg == "--sample-account") {
+            if (!next() || value.empty()) return "--sample-account needs an account identifier";
+            options.sampleAccounts.push_back(value);
         } else if (arg == "--min-version") {
             if (!next() || value.empty()) return "--min-version needs a version";
             options.rules.minimumVersion = value;

@@ -5,6 +5,7 @@
 #include "boot/ServiceKit.h"
 #include "devserver/CampaignService.h"
 #include "devserver/HttpSite.h"
+#include "devserver/SampleAccount.h"
 #include "devserver/SiteTable.h"
 #include "devserver/Store.h"
 #include "devserver/TcpServer.h"
@@ -109,6 +110,8 @@ LocalServer::LocalServer(LocalServerOptions options) : options_(std::move(option
     std::filesystem::create_directories(options_.data);
     running_ = std::make_unique<Running>(options_);
     for (const std::string& identifier : options_.developers) SetDeveloper(identifier, true);
+    for (const std::string& identifier : options_.sampleAccounts)
+        OnStore([&](Store& store) { SampleAccount::Seed(store, running_->tables, identifier); });
 }
 
 LocalServer::~LocalServer() = default;

@@ -32,6 +32,7 @@ struct LocalServerOptions {
     std::filesystem::path tables;    // the design tables' CSV files; empty: bundles/tbl beside `files`
     GameRules rules;
     std::vector<std::string> developers;  // account identifiers marked developers at start
+    std::vector<std::string> sampleAccounts;  // identifiers given the sample club at start
     // Handlers of the same number replace the game server's own (tests).
     HandlerRegistry gameHandlers;
     HandlerRegistry matchHandlers;

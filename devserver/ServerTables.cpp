@@ -86,7 +86,9 @@ ServerTables::ServerTables(const std::filesystem::path& folder, const std::files
         if (row.size() >= 4 && row[0] > 0) mailSeconds_[row[0]] = row[3];
     if (!catalogue.empty()) ReadCatalogue(catalogue);
 
-    players_ = FirstColumn(folder / "Player.csv");
+    // Player: id, number, kind, emblem, year, team group, team, name, back number, main position, ...
+    for (const auto& row : ReadRows(folder / "Player.csv"))
+        if (row.size() >= 10 && row[0] > 0) players_[row[0]] = {row[0], row[2], row[5], row[9]};
     items_ = FirstColumn(folder / "Item.csv");
     stuff_ = FirstColumn(folder / "StuffList.csv");
     // TeamCreateList: group, team, order, item, count, emblem.

@@ -18,6 +18,13 @@ std::vector<std::vector<int>> ReadRows(const std::filesystem::path& file);
 // the client's bundles are packed from. Read only afterwards, so the I/O thread needs no lock.
 class ServerTables {
 public:
+    // Player: what the sample account's mix of cards is chosen by.
+    struct PlayerCard {
+        int playerTID = 0;
+        int cardKind = 0;
+        int teamGroupTID = 0;
+        int mainPosition = 0;
+    };
     struct StartLineup {
         int playerTID = 0;
         int lineupIndex = 0;
@@ -81,10 +88,12 @@ public:
 
     const TeamCreate* FindTeamCreate(int teamGroupTID) const;
     bool IsPlayer(int playerTID) const { return players_.count(playerTID) > 0; }
+    const std::map<int, PlayerCard>& players() const { return players_; }
     bool IsItem(int itemID) const { return items_.count(itemID) > 0; }
     bool IsStuff(int stuffID) const { return stuff_.count(stuffID) > 0; }
 
     const Development* FindBuff(int buffTID) const { return Find(buffs_, buffTID); }
+    const std::map<int, Development>& buffs() const { return buffs_; }
     const Development* FindRune(int runeTID) const { return Find(runes_, runeTID); }
     const Cost* FindDeck(int deckID) const { return Find(decks_, deckID); }
     const Cost* FindBadge(int badgeID) const { return Find(badges_, badgeID); }
@@ -120,7 +129,7 @@ private:
     int cardJoker_ = 0;
     std::optional<Mail> welcomeMail_;
     std::map<int, TeamCreate> teamCreate_;
-    std::set<int> players_;
+    std::map<int, PlayerCard> players_;
     std::set<int> items_;
     std::set<int> stuff_;
 };

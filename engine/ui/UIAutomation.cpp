@@ -36,6 +36,14 @@ bool CanRunFrames() {
     return true;
 }
 
+// "Root/Child/Leaf": which object a press met, when it is not the one asked for.
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const Transform* up = object.transform()->parent(); up; up = up->parent())
+        path = up->gameObject()->name() + "/" + path;
+    return path;
+}
+
 std::string Number(float v) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(v));
@@ -72,6 +80,7 @@ bool UIAutomation::Press(GameObject* target) {
     }
     const Vector2 centre = area->center();
     bool landed = false;
+    std::string onTop;
     if (EventSystem* es = EventSystem::current()) {
         PointerEventData probe(es);
         probe.position = centre;
@@ -80,13 +89,16 @@ bool UIAutomation::Press(GameObject* target) {
         for (const RaycastResult& hit : hits) {
             if (!hit.gameObject) continue;
             landed = hit.gameObject->transform()->IsChildOf(target->transform());
+            onTop = PathOf(*hit.gameObject);
             break;
         }
     } else {
         Debug::LogError("[UIAutomation] there is no event system to press '" + target->name() + "'");
         return false;
     }
-    if (!landed) Debug::LogWarning("[UIAutomation] something else is on top of '" + target->name() + "'");
+    if (!landed)
+        Debug::LogWarning("[UIAutomation] " + (onTop.empty() ? std::string("nothing") : "'" + onTop + "'") +
+                          " is on top of '" + target->name() + "'");
     Input::BeginTouch(FingerId, centre);
     Application::RunFrame();
     Input::EndTouch(FingerId);

@@ -1,16 +1,19 @@
 #include "tests/ui/player/PlayerUIFixture.h"
 
 #include "club/account/UserInfo.h"
+#include "club/roster/Roster.h"
 #include "club/roster/UserTeamManager.h"
 #include "club/stuff/StuffManager.h"
 #include "club/teambuff/TeamBuffManager.h"
 #include "club/teambuff/TeamUpgradeManager.h"
 #include "club/uniform/TeamUniformManager.h"
 #include "core/PlayerDetailPackets.h"
+#include "core/PlayerInvenPackets.h"
 #include "devserver/LocalServer.h"
 #include "devserver/Store.h"
 #include "engine/loop/Application.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
 #include "net/GProtocol.h"
@@ -24,9 +27,13 @@
 #include "ui/player/PlayerDetailMainGroupUI.h"
 #include "ui/player/PlayerExpBoxUI.h"
 #include "ui/player/PlayerViewUI.h"
+#include "ui/roster/PlayerInvenBoxUI.h"
+#include "ui/roster/PlayerInvenParts.h"
+#include "tables/content/ContentsColorTBL.h"
 #include "ui/overlay/WaitingUI.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -44,13 +51,17 @@ protected:
     void SetUp() override {
         PlayerUIFixture::SetUp();
         Net::PacketHandler::Initialize();
-        server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
-        GameSession(server_->gamePort()).CreateClub(Login());
-        // The club's creation answer is not read here: release what its request held.
-        WaitingUI::Active(false);
-        Packet::UnlockAll();
-        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-        db.Prepare("INSERT OR REPLACE INTO items (user_key, item_id, count) SELECT user_key, 201, 3 FROM clubs").Run();
+        DevServer::LocalServerOptions options = DevServerTest::ServerOptions(folder_.path());
+        if (sampleClub_) options.sampleAccounts = {Login().userID};
+        server_ = std::make_unique<DevServer::LocalServer>(std::move(options));
+        if (!sampleClub_) {
+            GameSession(server_->gamePort()).CreateClub(Login());
+            // The club's creation answer is not read here: release what its request held.
+            WaitingUI::Active(false);
+            Packet::UnlockAll();
+            DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
+            db.Prepare("INSERT OR REPLACE INTO items (user_key, item_id, count) SELECT user_key, 201, 3 FROM clubs").Run();
+        }
         session_ = std::make_unique<GameSession>(server_->gamePort());
         session_->Exchange([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
         PrepareManagers();
@@ -101,6 +112,7 @@ protected:
     }
     static std::string Shown(const Engine::Ref<Engine::Text>& label) { return label ? label->text() : "(none)"; }
 
+    bool sampleClub_ = false;  // the server's sample account instead of a new club
     DevServerTest::TempFolder folder_{"detail-flow"};
     std::unique_ptr<DevServer::LocalServer> server_;
     std::unique_ptr<GameSession> session_;
@@ -131,6 +143,63 @@ TEST_F(PlayerDetailFlowTest, LockAndFeedACardAndSeeTheAnswers) {
     EXPECT_EQ(Shown(exp->expGroup.label_CurrLv), "Lv." + std::to_string(card->playerLevel()));
     EXPECT_EQ(Shown(box->label_level), "Lv." + std::to_string(card->playerLevel()) + "/" + std::to_string(card->GetMaxLevel()));
     EXPECT_EQ(ItemManager::Inst().GetItemBase(201), nullptr);  // all three spent
+}
+
+// The server's sample account: every card of the tables, some locked, three rosters, worn buffs.
+class InventoryFlowTest : public PlayerDetailFlowTest {
+protected:
+    InventoryFlowTest() { sampleClub_ = true; }
+};
+
+TEST_F(InventoryFlowTest, TheSampleClubHoldsEveryKindOfCardInThreeRostersWithBuffsWorn) {
+    const auto& cards = CardManager::Inst().cards();
+    EXPECT_GE(cards.size(), 40u);
+    std::set<int> kinds, clubs;
+    int locked = 0, pitchers = 0;
+    for (const auto& card : cards) {
+        kinds.insert(static_cast<int>(card->cardKind()));
+        clubs.insert(card->teamGroupTID());
+        locked += card->isLock ? 1 : 0;
+        pitchers += card->IsPitcher() ? 1 : 0;
+    }
+    EXPECT_EQ(kinds, (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(clubs, (std::set<int>{1, 2, 3}));
+    EXPECT_GT(locked, 0);
+    EXPECT_GT(pitchers, 0);
+    EXPECT_LT(pitchers, static_cast<int>(cards.size()));
+    for (int rosterNo = 1; rosterNo <= 3; ++rosterNo) {
+        const auto roster = UserTeamManager::Inst().FindRoster(rosterNo);
+        ASSERT_NE(roster, nullptr) << rosterNo;
+        EXPECT_TRUE(roster->isEquipTeamBuff()) << rosterNo;
+    }
+}
+
+// The card inventory bound as the app binds it: a row's lock goes to the server, its answer comes
+// back through the dispatch, and the row and the detail box show the card locked.
+TEST_F(InventoryFlowTest, LockingFromAnInventoryRowChangesEveryShownCopy) {
+    const auto card = CardManager::Inst().FindCard(HeldCard);
+    ASSERT_NE(card, nullptr);
+    ASSERT_FALSE(card->isLock);
+    PlayerInvenBoxUI* inventory = PlayerInvenPackets::Open();
+    ASSERT_NE(inventory, nullptr);
+    Engine::Application::RunFrame();  // the scroll view places its rows in the frame
+    PlayerInvenCardUI* row = nullptr;
+    for (PlayerInvenCardUI* shown : inventory->rows())
+        if (shown->playerBase == card) row = shown;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->lockimg->color(), ContentsColorTBL::GetColor(99));
+    Engine::Transform* lock = row->transform()->Find("Lock");
+    ASSERT_NE(lock, nullptr);
+
+    Engine::LogCapture log;
+    PressAndAnswer(lock->gameObject());
+    EXPECT_TRUE(card->isLock);
+    EXPECT_EQ(row->lockimg->color(), ContentsColorTBL::GetColor(12));
+    // The detail box opened on the card afterwards shows it locked too.
+    PlayerDetailBoxUI* detail = PlayerDetailPackets::Open(card);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(Shown(detail->mainGroupUI->label_Lock), "잠금 해제");
+    EXPECT_FALSE(log.Contains("Action : Error!!!"));
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+#include "devserver/SampleAccount.h"
+
+#include "devserver/ClubStore.h"
+#include "devserver/GameService.h"
+#include "devserver/Store.h"
+#include "engine/log/Debug.h"
+
+#include <set>
+#include <vector>
+
+namespace DevServer {
+namespace {
+
+constexpr int FirstGroup = 1;
+constexpr int Rosters = 3;
+constexpr int LockEvery = 7;
+constexpr int BuffComplete = 1;
+
+// Lineup positions: 0 the designated hitter, 2-9 the fielders, 10 starters, 11 relievers,
+// 12 the closer, 13 the bench.
+bool Suits(int slotPosition, int mainPosition) {
+    const bool batter = mainPosition >= 2 && mainPosition <= 9;
+    if (slotPosition == 0 || slotPosition == 13) return batter;
+    if (slotPosition == 12) return mainPosition == 12 || mainPosition == 11;
+    return slotPosition == mainPosition;
+}
+
+// The card for a slot: one of the preferred club first, then any; 0 leaves the slot open.
+int PickCard(const ServerTables& tables, int slotPosition, int preferredGroup, std::set<int>& used) {
+    for (const bool preferred : {true, false}) {
+        for (const auto& [id, card] : tables.players()) {
+            if (used.count(id) || (preferred && card.teamGroupTID != preferredGroup)) continue;
+            if (!Suits(slotPosition, card.mainPosition)) continue;
+            used.insert(id);
+            return id;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool SampleAccount::Seed(Store& store, const ServerTables& tables, std::string_view identifier) {
+    const ServerTables::TeamCreate* create = tables.FindTeamCreate(FirstGroup);
+    if (!create) {
+        Engine::Debug::LogError("[DevServer] the sample account needs team group 1 in TeamCreateList");
+        return false;
+    }
+    const std::string key = Store::AccountKey(identifier);
+    store.Prepare("INSERT OR IGNORE INTO accounts (account_key, created_at) VALUES (?1, ?2)")
+        .Bind(1, key)
+        .Bind(2, ClubStore::Now())
+        .Run();
+    Statement account = store.Prepare("SELECT user_key FROM accounts WHERE account_key = ?1");
+    account.Bind(1, key);
+    if (!account.Step()) return false;
+    const std::int64_t userKey = account.Int(0);
+    Statement club = store.Prepare("SELECT 1 FROM clubs WHERE user_key = ?1");
+    club.Bind(1, userKey);
+    if (club.Step()) return true;
+
+    GameService::CreateClub(store, userKey, FirstGroup, *create);
+    const double now = ClubStore::OADateNow();
+    int index = 0;
+    for (const auto& [id, card] : tables.players()) {
+        store.Prepare("INSERT OR IGNORE INTO club_cards (user_key, player_id, acquired) VALUES (?1, ?2, ?3)")
+            .Bind(1, userKey)
+            .Bind(2, id)
+            .BindReal(3, now)
+            .Run();
+        if (++index % LockEvery == 0)
+            store.Prepare("UPDATE club_cards SET locked = 1 WHERE user_key = ?1 AND player_id = ?2").Bind(1, userKey).Bind(2, id).Run();
+    }
+
+    // Rosters 2 and 3 take the first roster's slots, each filled from its own club first.
+    for (int rosterNo = 2; rosterNo <= Rosters; ++rosterNo) {
+        store.Prepare("INSERT OR IGNORE INTO club_rosters (user_key, roster_no) VALUES (?1, ?2)").Bind(1, userKey).Bind(2, rosterNo).Run();
+        std::set<int> used;
+        for (const ServerTables::StartLineup& slot : create->lineup) {
+            store.Prepare("INSERT OR REPLACE INTO lineups (user_key, roster_no, idx, position, card_id) VALUES (?1, ?2, ?3, ?4, ?5)")
+                .Bind(1, userKey)
+                .Bind(2, rosterNo)
+                .Bind(3, slot.lineupIndex)
+                .Bind(4, slot.position)
+                .Bind(5, PickCard(tables, slot.position, rosterNo, used))
+                .Run();
+        }
+    }
+
+    // One developed buff worn in each roster's open slot, and one more developed but not worn.
+    std::vector<int> buffs;
+    for (const auto& entry : tables.buffs()) {
+        if (buffs.size() > Rosters) break;
+        buffs.push_back(entry.first);
+    }
+    for (std::size_t i = 0; i < buffs.size(); ++i) {
+        store.Prepare("INSERT OR REPLACE INTO team_buffs (user_key, buff_id, state, seconds) VALUES (?1, ?2, ?3, 0)")
+            .Bind(1, userKey)
+            .Bind(2, buffs[i])
+            .Bind(3, BuffComplete)
+            .Run();
+        if (i < Rosters)
+            store.Prepare("UPDATE club_rosters SET buff0 = ?1 WHERE user_key = ?2 AND roster_no = ?3")
+                .Bind(1, buffs[i])
+                .Bind(2, userKey)
+                .Bind(3, static_cast<std::int64_t>(i + 1))
+                .Run();
+    }
+    return true;
+}
+
+}  // namespace DevServer
