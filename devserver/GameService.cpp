@@ -7,6 +7,7 @@
 #include "net/PacketRead.h"
 
 #include <chrono>
+#include <optional>
 #include <sstream>
 
 namespace DevServer {
@@ -82,6 +83,19 @@ bool HasClub(const Store& store, std::int64_t userKey) {
     return query.Step();
 }
 
+struct AccountRow {
+    std::int64_t userKey = 0;
+    bool blocked = false;
+    bool whitelisted = false;
+};
+
+std::optional<AccountRow> FindAccount(const Store& store, const std::string& key) {
+    Statement account = store.Prepare("SELECT user_key, blocked, whitelisted FROM accounts WHERE account_key = ?1");
+    account.Bind(1, key);
+    if (!account.Step()) return std::nullopt;
+    return AccountRow{account.Int(0), account.Int(1) != 0, account.Int(2) != 0};
+}
+
 void Login(HandlerCall& call, const GameServiceParts& parts) {
     // The identifier is hashed at once and goes nowhere else.
     const std::string key = Store::AccountKey(call.body.ReadStringA());
@@ -93,16 +107,19 @@ void Login(HandlerCall& call, const GameServiceParts& parts) {
     call.body.ReadDouble();   // device time
     if (!VersionAtLeast(version, parts.rules.minimumVersion)) return call.Fail(static_cast<int>(LoginCode::OldVersion));
 
-    call.store.Prepare("INSERT OR IGNORE INTO accounts (account_key, created_at) VALUES (?1, ?2)")
-        .Bind(1, key)
-        .Bind(2, static_cast<std::int64_t>(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())))
-        .Run();
-    Statement account = call.store.Prepare("SELECT user_key, blocked, whitelisted FROM accounts WHERE account_key = ?1");
-    account.Bind(1, key);
-    if (!account.Step()) throw std::runtime_error("account row missing after insert");
-    const std::int64_t userKey = account.Int(0);
-    if (parts.rules.maintenance && account.Int(2) == 0) return call.Fail(static_cast<int>(LoginCode::Maintenance));
-    if (account.Int(1) != 0) return call.Fail(static_cast<int>(LoginCode::Blocked));
+    std::optional<AccountRow> account = FindAccount(call.store, key);
+    if (!account) {
+        // Only a new account writes here: a known one logs in without touching the game data.
+        call.store.Prepare("INSERT INTO accounts (account_key, created_at) VALUES (?1, ?2)")
+            .Bind(1, key)
+            .Bind(2, static_cast<std::int64_t>(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())))
+            .Run();
+        account = FindAccount(call.store, key);
+        if (!account) throw std::runtime_error("account row missing after insert");
+    }
+    const std::int64_t userKey = account->userKey;
+    if (parts.rules.maintenance && !account->whitelisted) return call.Fail(static_cast<int>(LoginCode::Maintenance));
+    if (account->blocked) return call.Fail(static_cast<int>(LoginCode::Blocked));
 
     const bool known = HasClub(call.store, userKey);
     const std::int32_t loginToken = SessionTable(call.store).Open(static_cast<std::int32_t>(userKey), call.connection.token);

@@ -21,7 +21,32 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
     if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) Fail(db, "prepare");
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::Statement(sqlite3* db, sqlite3_stmt* stmt, StatementCache& home, std::string sql)
+    : db_(db), stmt_(stmt), home_(&home), sql_(std::move(sql)) {}
+
+Statement::~Statement() {
+    if (!home_ || !stmt_) {
+        sqlite3_finalize(stmt_);
+        return;
+    }
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    std::vector<sqlite3_stmt*>& kept = home_->free_[sql_];
+    if (kept.size() < StatementCache::KeptPerText) {
+        kept.push_back(stmt_);
+    } else {
+        sqlite3_finalize(stmt_);
+    }
+}
+
+StatementCache::~StatementCache() { Clear(); }
+
+void StatementCache::Clear() {
+    for (auto& [sql, statements] : free_) {
+        for (sqlite3_stmt* stmt : statements) sqlite3_finalize(stmt);
+    }
+    free_.clear();
+}
 
 Statement& Statement::Bind(int index, std::int64_t value) {
     if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) Fail(db_, "bind");
@@ -144,6 +169,8 @@ const std::vector<std::string_view>& Store::Migrations() {
         " PRIMARY KEY (user_key, chapter_id));"
         "ALTER TABLE campaign ADD COLUMN reward_taken INTEGER NOT NULL DEFAULT 0;"
         "ALTER TABLE campaign ADD COLUMN clear_date REAL NOT NULL DEFAULT 0;",
+        // 7: the reconnection sessions move to their own file (see AttachSessions).
+        "DROP TABLE main.sessions;",
     };
     return migrations;
 }
@@ -161,15 +188,51 @@ Store::Store(const std::filesystem::path& file, std::optional<int> upToVersion) 
         Execute("PRAGMA journal_mode=WAL;");
         Execute("PRAGMA synchronous=FULL;");
         Execute("PRAGMA foreign_keys=ON;");
+        AttachSessions(file);
         Migrate(upToVersion.value_or(static_cast<int>(Migrations().size())));
     } catch (...) {
+        cache_.Clear();
         sqlite3_close(db_);
         db_ = nullptr;
         throw;
     }
 }
 
-Store::~Store() { sqlite3_close(db_); }
+Store::~Store() {
+    cache_.Clear();
+    sqlite3_close(db_);
+}
+
+Statement Store::Prepare(std::string_view sql) const {
+    std::string text(sql);
+    if (auto it = cache_.free_.find(text); it != cache_.free_.end() && !it->second.empty()) {
+        sqlite3_stmt* stmt = it->second.back();
+        it->second.pop_back();
+        return Statement(db_, stmt, cache_, std::move(text));
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, text.data(), static_cast<int>(text.size()), &stmt, nullptr) != SQLITE_OK) Fail(db_, "prepare");
+    return Statement(db_, stmt, cache_, std::move(text));
+}
+
+std::filesystem::path Store::SessionsFile(const std::filesystem::path& file) {
+    std::filesystem::path live = file;
+    live.replace_extension(".sessions" + file.extension().string());
+    return live;
+}
+
+void Store::AttachSessions(const std::filesystem::path& file) {
+    // A login writes only its session ticket. The ticket lives in a file of its own that commits
+    // without waiting for the disk: a crash of the machine may lose the last tickets (their
+    // clients log in again), while the game data keeps full synchronous commits.
+    Statement attach(db_, "ATTACH DATABASE ?1 AS live");
+    attach.Bind(1, SessionsFile(file).string());
+    attach.Run();
+    Execute("PRAGMA live.journal_mode=WAL;");
+    Execute("PRAGMA live.synchronous=NORMAL;");
+    Execute("CREATE TABLE IF NOT EXISTS live.sessions (user_key INTEGER PRIMARY KEY, game_token INTEGER NOT NULL,"
+            " login_token INTEGER NOT NULL);");
+}
 
 int Store::version() const {
     Statement query(db_, "PRAGMA user_version;");

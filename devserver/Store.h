@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -14,11 +15,15 @@ struct sqlite3_stmt;
 
 namespace DevServer {
 
+class StatementCache;
+
 // One prepared statement with bound parameters; values are only ever bound, never spliced
 // into the text.
 class Statement {
 public:
     Statement(sqlite3* db, std::string_view sql);
+    // A statement taken from the cache, given back (reset, its bindings cleared) when it ends.
+    Statement(sqlite3* db, sqlite3_stmt* stmt, StatementCache& home, std::string sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -37,10 +42,31 @@ public:
 private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    StatementCache* home_ = nullptr;
+    std::string sql_;
+};
+
+// Prepared statements kept by their text, so a request's queries are parsed once per store.
+class StatementCache {
+public:
+    StatementCache() = default;
+    ~StatementCache();
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    // Finalizes every kept statement; the database must still be open.
+    void Clear();
+
+private:
+    friend class Store;
+    friend class Statement;
+    static constexpr std::size_t KeptPerText = 4;
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> free_;
 };
 
 // The server's database: one SQLite file in WAL mode with synchronous FULL, so a commit that
-// returned is on the disk. Opening applies the numbered migrations it has not applied yet.
+// returned is on the disk, and beside it the reconnection sessions in a file that commits
+// without waiting for the disk. Opening applies the numbered migrations it has not applied yet.
 // Used by one thread at a time (the listeners' I/O thread).
 class Store {
 public:
@@ -55,7 +81,7 @@ public:
     Store& operator=(const Store&) = delete;
 
     int version() const;
-    Statement Prepare(std::string_view sql) const { return Statement(db_, sql); }
+    Statement Prepare(std::string_view sql) const;
 
     // Runs the work in one transaction and commits it before returning; a throw rolls it back
     // and is passed on.
@@ -65,11 +91,16 @@ public:
     // The identifier is the only credential and is never stored or logged.
     static std::string AccountKey(std::string_view identifier);
 
+    // The file beside the store that holds the reconnection sessions ("x.sqlite": "x.sessions.sqlite").
+    static std::filesystem::path SessionsFile(const std::filesystem::path& file);
+
 private:
     void Execute(std::string_view sql);
+    void AttachSessions(const std::filesystem::path& file);
     void Migrate(int target);
 
     sqlite3* db_ = nullptr;
+    mutable StatementCache cache_;
 };
 
 }  // namespace DevServer

@@ -247,7 +247,7 @@ private:
         if (info_.userKey != 0 && info_.userKey != signedIn) LogOutOthers();
         if (call.closeConnection) {
             closeAfterWrite_ = true;
-            if (pending_.empty()) Close();
+            if (Idle()) Close();
         }
     }
 
@@ -272,16 +272,30 @@ private:
         std::vector<std::uint8_t> frame;
         if (!codec_.PacketEncrpt(packetType, encryption, body, frame)) throw ProtocolError("answer cannot be framed");
         pending_.push_back(std::move(frame));
-        if (pending_.size() == 1) Write();
+        // The frames one request answers with leave in one write, after its handler has run.
+        if (writeScheduled_ || !writing_.empty()) return;
+        writeScheduled_ = true;
+        asio::post(socket_.get_executor(), [self = shared_from_this()] {
+            self->writeScheduled_ = false;
+            self->Write();
+        });
     }
 
+    bool Idle() const { return pending_.empty() && writing_.empty() && !writeScheduled_; }
+
     void Write() {
-        asio::async_write(socket_, asio::buffer(pending_.front()), [self = shared_from_this()](asio::error_code error, size_t) {
+        if (pending_.empty() || closed_) return;
+        writing_.assign(std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
+        pending_.clear();
+        std::vector<asio::const_buffer> buffers;
+        buffers.reserve(writing_.size());
+        for (const auto& frame : writing_) buffers.push_back(asio::buffer(frame));
+        asio::async_write(socket_, buffers, [self = shared_from_this()](asio::error_code error, size_t) {
+            self->writing_.clear();
             if (error) {
                 self->Close();
                 return;
             }
-            self->pending_.pop_front();
             if (!self->pending_.empty()) {
                 self->Write();
             } else if (self->closeAfterWrite_) {
@@ -303,6 +317,8 @@ private:
     ConnectionInfo info_;
     std::array<std::uint8_t, 16384> buffer_{};
     std::deque<std::vector<std::uint8_t>> pending_;
+    std::vector<std::vector<std::uint8_t>> writing_;  // the buffers of the write under way
+    bool writeScheduled_ = false;
     long long frames_ = 0;
     double lastHeartBeat_ = 0;
     bool handshaken_ = false;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -19,7 +20,7 @@ std::set<std::string> Tables(DevServer::Store& store) {
 const std::set<std::string> AllTables = {"accounts",     "campaign",   "campaign_chapters", "card_tendency", "cards",         "club_cards",
                                          "club_rosters", "clubs",      "equipment",     "items",         "lineups",
                                          "mail",         "mail_contents", "mailbox",    "rosters",       "season",
-                                         "sessions",     "shop_purchases", "stuff",     "team_buffs",    "team_decks",
+                                         "shop_purchases", "stuff",     "team_buffs",    "team_decks",
                                          "team_progress", "team_upgrades", "uniforms"};
 
 TEST(Store, MigratesAnEmptyFileToTheLatestVersionInWalWithFullSync) {
@@ -27,12 +28,23 @@ TEST(Store, MigratesAnEmptyFileToTheLatestVersionInWalWithFullSync) {
     DevServer::Store store(folder.path() / "a.sqlite");
     EXPECT_EQ(store.version(), static_cast<int>(DevServer::Store::Migrations().size()));
     EXPECT_EQ(Tables(store), AllTables);
-    auto mode = store.Prepare("PRAGMA journal_mode");
-    ASSERT_TRUE(mode.Step());
-    EXPECT_EQ(mode.Text(0), "wal");
-    auto sync = store.Prepare("PRAGMA synchronous");
-    ASSERT_TRUE(sync.Step());
-    EXPECT_EQ(sync.Int(0), 2);  // FULL
+    {
+        auto mode = store.Prepare("PRAGMA journal_mode");
+        ASSERT_TRUE(mode.Step());
+        EXPECT_EQ(mode.Text(0), "wal");
+        auto sync = store.Prepare("PRAGMA synchronous");
+        ASSERT_TRUE(sync.Step());
+        EXPECT_EQ(sync.Int(0), 2);  // FULL
+        // The sessions commit without waiting for the disk, in their own file.
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "a.sessions.sqlite"));
+        auto sessionSync = store.Prepare("PRAGMA live.synchronous");
+        ASSERT_TRUE(sessionSync.Step());
+        EXPECT_EQ(sessionSync.Int(0), 1);  // NORMAL
+    }
+    store.InTransaction([&] { store.Prepare("INSERT INTO sessions (user_key, game_token, login_token) VALUES (1, 2, 3)").Run(); });
+    auto live = store.Prepare("SELECT COUNT(*) FROM live.sessions");
+    ASSERT_TRUE(live.Step());
+    EXPECT_EQ(live.Int(0), 1);
 }
 
 TEST(Store, MigratesThePreviousVersionKeepingItsRows) {
@@ -42,7 +54,7 @@ TEST(Store, MigratesThePreviousVersionKeepingItsRows) {
     {
         DevServer::Store old(file, latest - 1);
         EXPECT_EQ(old.version(), latest - 1);
-        EXPECT_EQ(Tables(old).count("campaign_chapters"), 0u);
+        EXPECT_EQ(Tables(old).count("sessions"), 1u);
         old.InTransaction([&] {
             old.Prepare("INSERT INTO accounts (account_key) VALUES (?1)").Bind(1, DevServer::Store::AccountKey("dev-1")).Run();
         });
