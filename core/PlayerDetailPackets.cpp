@@ -46,18 +46,27 @@ PlayerDetailBoxUI::Packets PlayerDetailPackets::Make() {
         Net::PacketHandler::PacketRegist(PROTOCOL_TYPE::A_CARD_EXCHANGE_ITEM_JOKER, ui, std::move(onAnswer));
     };
     p.convert.clearRegist = [](UI ui) { Net::PacketHandler::PacketDelete(PROTOCOL_TYPE::A_CARD_EXCHANGE_ITEM_JOKER, ui); };
-    p.tendencyNode.sendPlayerTendencyNew = [](int cardID, int nodeNo) {
+    p.makeLoader = AsyncAsset::Maker();
+    PlayerTendencyBoxUI::Packets& tree = p.tendency;
+    tree.regist = p.regist;
+    tree.clearRegist = p.clearRegist;
+    tree.makeLoader = p.makeLoader;
+    tree.node.sendPlayerTendencyNew = [](int cardID, int nodeNo) {
         return GProtocol::OnSend_R_PLAYER_TENDENCY_NEW(cardID, nodeNo).isOK();
     };
-    p.tendencyNode.sendPlayerTendencyLevelUp = [](int cardID, int nodeNo) {
+    tree.node.sendPlayerTendencyLevelUp = [](int cardID, int nodeNo) {
         return GProtocol::OnSend_R_PLAYER_TENDENCY_LEVELUP(cardID, nodeNo).isOK();
     };
-    p.tendencyNode.regist = p.regist;
-    p.tendencyNode.clearRegist = p.clearRegist;
-    p.tendencyReset.sendPlayerTendencyClear = [](int cardID, int itemID) {
+    tree.node.regist = p.regist;
+    tree.node.clearRegist = p.clearRegist;
+    tree.reset.sendPlayerTendencyClear = [](int cardID, int itemID) {
         return GProtocol::OnSend_R_PLAYER_TENDENCY_CLEAR(cardID, itemID).isOK();
     };
-    p.makeLoader = AsyncAsset::Maker();
+    tree.preview.sendPlayerTendencyLineNew = [](int cardID, int nodeNo) {
+        return GProtocol::OnSend_R_PLAYER_TENDENCY_LINE_NEW(cardID, nodeNo).isOK();
+    };
+    tree.preview.regist = p.regist;
+    tree.preview.clearRegist = p.clearRegist;
     return p;
 }
 

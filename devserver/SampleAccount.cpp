@@ -15,6 +15,13 @@ constexpr int FirstGroup = 1;
 constexpr int Rosters = 3;
 constexpr int LockEvery = 7;
 constexpr int BuffComplete = 1;
+constexpr int ExpItem = 201;
+constexpr int ExpItems = 10;
+constexpr int JokerItemBase = 50000;  // the joker of card kind k is item 50000 + k
+constexpr int Jokers = 3;
+constexpr int FirstNode = 1;
+constexpr int FirstNodeMax = 3;  // node 1 of every sample tree holds three points
+constexpr int TreeCardExp = 2000;
 
 // Lineup positions: 0 the designated hitter, 2-9 the fielders, 10 starters, 11 relievers,
 // 12 the closer, 13 the bench.
@@ -23,6 +30,48 @@ bool Suits(int slotPosition, int mainPosition) {
     if (slotPosition == 0 || slotPosition == 13) return batter;
     if (slotPosition == 12) return mainPosition == 12 || mainPosition == 11;
     return slotPosition == mainPosition;
+}
+
+// The first card of the kind, not yet taken for another showcase.
+int CardOfKind(const ServerTables& tables, int kind, std::set<int>& taken) {
+    for (const auto& [id, card] : tables.players()) {
+        if (card.cardKind != kind || taken.count(id)) continue;
+        taken.insert(id);
+        return id;
+    }
+    return 0;
+}
+
+// Growth to look at: a card that can grow no more, one with no copy to spare and jokers of
+// its kind, experience items, and one with tendency points and a complete first node.
+void SeedGrowth(Store& store, const ServerTables& tables, std::int64_t userKey) {
+    std::set<int> taken;
+    ClubStore club(store, userKey);
+    if (const int full = CardOfKind(tables, 2, taken)) {
+        if (const auto growth = tables.FindFullGrowth(2)) {
+            store.Prepare("UPDATE club_cards SET enchant = ?1, exp = ?2 WHERE user_key = ?3 AND player_id = ?4")
+                .Bind(1, growth->enchant)
+                .Bind(2, growth->exp)
+                .Bind(3, userKey)
+                .Bind(4, full)
+                .Run();
+        }
+    }
+    if (CardOfKind(tables, 3, taken)) club.AddItem(JokerItemBase + 3, Jokers);
+    club.AddItem(ExpItem, ExpItems);
+    if (const int tree = CardOfKind(tables, 4, taken)) {
+        store.Prepare("UPDATE club_cards SET exp = ?1 WHERE user_key = ?2 AND player_id = ?3")
+            .Bind(1, TreeCardExp)
+            .Bind(2, userKey)
+            .Bind(3, tree)
+            .Run();
+        store.Prepare("INSERT OR REPLACE INTO card_tendency (user_key, player_id, node, points) VALUES (?1, ?2, ?3, ?4)")
+            .Bind(1, userKey)
+            .Bind(2, tree)
+            .Bind(3, FirstNode)
+            .Bind(4, FirstNodeMax)
+            .Run();
+    }
 }
 
 // The card for a slot: one of the preferred club first, then any; 0 leaves the slot open.
@@ -86,6 +135,8 @@ bool SampleAccount::Seed(Store& store, const ServerTables& tables, std::string_v
                 .Run();
         }
     }
+
+    SeedGrowth(store, tables, userKey);
 
     // One developed buff worn in each roster's open slot, and one more developed but not worn.
     std::vector<int> buffs;

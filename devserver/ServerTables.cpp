@@ -89,6 +89,17 @@ ServerTables::ServerTables(const std::filesystem::path& folder, const std::files
     // Player: id, number, kind, emblem, year, team group, team, name, back number, main position, ...
     for (const auto& row : ReadRows(folder / "Player.csv"))
         if (row.size() >= 10 && row[0] > 0) players_[row[0]] = {row[0], row[2], row[5], row[9]};
+    // PlayerEnchant: kind, step, copies, lower level, level cap; PlayerLevelupExp: kind, level, exp, points.
+    for (const auto& row : ReadRows(folder / "PlayerEnchant.csv")) {
+        if (row.size() < 5) continue;
+        Growth& g = growth_[row[0]];
+        if (row[1] > g.topEnchant) {
+            g.topEnchant = row[1];
+            g.capLevel = row[4];
+        }
+    }
+    for (const auto& row : ReadRows(folder / "PlayerLevelupExp.csv"))
+        if (row.size() >= 3) growth_[row[0]].needExp[row[1]] = row[2];
     items_ = FirstColumn(folder / "Item.csv");
     stuff_ = FirstColumn(folder / "StuffList.csv");
     // TeamCreateList: group, team, order, item, count, emblem.
@@ -153,6 +164,15 @@ const ServerTables::Product* ServerTables::FindProduct(int uid) const {
     for (const Product& product : products_)
         if (product.uid == uid) return &product;
     return nullptr;
+}
+
+std::optional<ServerTables::FullGrowth> ServerTables::FindFullGrowth(int cardKind) const {
+    const auto it = growth_.find(cardKind);
+    if (it == growth_.end() || it->second.topEnchant < 0) return std::nullopt;
+    int exp = 0;
+    for (const auto& [level, need] : it->second.needExp)
+        if (level <= it->second.capLevel) exp += need;
+    return FullGrowth{it->second.topEnchant, exp};
 }
 
 const ServerTables::TeamCreate* ServerTables::FindTeamCreate(int teamGroupTID) const {

@@ -89,6 +89,12 @@ public:
     const TeamCreate* FindTeamCreate(int teamGroupTID) const;
     bool IsPlayer(int playerTID) const { return players_.count(playerTID) > 0; }
     const std::map<int, PlayerCard>& players() const { return players_; }
+    // The enchant step and experience of a card of the kind that can grow no more.
+    struct FullGrowth {
+        int enchant = 0;
+        int exp = 0;
+    };
+    std::optional<FullGrowth> FindFullGrowth(int cardKind) const;
     bool IsItem(int itemID) const { return items_.count(itemID) > 0; }
     bool IsStuff(int stuffID) const { return stuff_.count(stuffID) > 0; }
 
@@ -130,6 +136,12 @@ private:
     std::optional<Mail> welcomeMail_;
     std::map<int, TeamCreate> teamCreate_;
     std::map<int, PlayerCard> players_;
+    struct Growth {
+        int topEnchant = -1;
+        int capLevel = 0;
+        std::map<int, int> needExp;  // by level
+    };
+    std::map<int, Growth> growth_;
     std::set<int> items_;
     std::set<int> stuff_;
 };

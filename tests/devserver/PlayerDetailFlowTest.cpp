@@ -27,6 +27,11 @@
 #include "ui/player/PlayerDetailMainGroupUI.h"
 #include "ui/player/PlayerExpBoxUI.h"
 #include "ui/player/PlayerViewUI.h"
+#include "ui/player/PlayerTendencyBoxUI.h"
+#include "ui/player/PlayerTendencyNodeUI.h"
+#include "ui/framework/MainUI.h"
+#include "club/tendency/PlayerTendencyBase.h"
+#include "club/enchant/PlayerDetailEnchantInfo.h"
 #include "ui/roster/PlayerInvenBoxUI.h"
 #include "ui/roster/PlayerInvenParts.h"
 #include "tables/content/ContentsColorTBL.h"
@@ -61,6 +66,8 @@ protected:
             Packet::UnlockAll();
             DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
             db.Prepare("INSERT OR REPLACE INTO items (user_key, item_id, count) SELECT user_key, 201, 3 FROM clubs").Run();
+            // Two more copies of the held card, to enchant it.
+            db.Prepare("UPDATE club_cards SET count = 3 WHERE player_id = ?1").Bind(1, HeldCard).Run();
         }
         session_ = std::make_unique<GameSession>(server_->gamePort());
         session_->Exchange([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
@@ -143,6 +150,43 @@ TEST_F(PlayerDetailFlowTest, LockAndFeedACardAndSeeTheAnswers) {
     EXPECT_EQ(Shown(exp->expGroup.label_CurrLv), "Lv." + std::to_string(card->playerLevel()));
     EXPECT_EQ(Shown(box->label_level), "Lv." + std::to_string(card->playerLevel()) + "/" + std::to_string(card->GetMaxLevel()));
     EXPECT_EQ(ItemManager::Inst().GetItemBase(201), nullptr);  // all three spent
+    exp->SetActive(false);
+
+    // Enchant: one copy goes into the next step.
+    const int step = card->playerEnchant();
+    ASSERT_TRUE(Engine::UIAutomation::Press("MainGroupUI/btn_Enchant"));
+    EXPECT_EQ(box->currentPage(), PlayerDetailBoxUI::Page::Enchant);
+    PressAndAnswer(Engine::UIAutomation::Find("EnchantGroupUI/btn_Enchant"));
+    EXPECT_EQ(card->playerEnchant(), step + 1);
+    Engine::Application::RunFor(3.0);
+    ASSERT_TRUE(Engine::UIAutomation::Press("btn_Back"));
+
+    // Tendency: the tree opens from the main page, a tap on node 1 opens its detail box, and the
+    // develop button's answer gives the node its first point.
+    PlayerTendencyBase* tree = card->tendencyBase();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_GT(tree->remainPoint(), 0) << "the experience gave the card tendency points";
+    const int before = tree->remainPoint();
+    ASSERT_TRUE(Engine::UIAutomation::Press("MainGroupUI/btn_Property"));
+    Engine::Application::RunFor(0.2);
+    auto* treeBox = MainUI::GetUI<PlayerTendencyBoxUI>(UI::PlayerTendencyBoxUI);
+    ASSERT_NE(treeBox, nullptr);
+    ASSERT_TRUE(treeBox->uiNodeList);
+    Engine::Transform* nodeOne = treeBox->uiNodeList->transform()->Find("Nodes/TendencyNodeNo_001/PlayerTendencyNodeIconUI(Clone)");
+    ASSERT_NE(nodeOne, nullptr);
+    ASSERT_TRUE(Engine::UIAutomation::Press(nodeOne->gameObject()));
+    Engine::Application::RunFrame();  // the tree's refresh holds the waiting overlay for its load
+    auto* nodeBox = MainUI::GetUI<PlayerTendencyNodeDetailBoxUI>(UI::PlayerTendencyNodeDetailBoxUI);
+    ASSERT_NE(nodeBox, nullptr);
+    ASSERT_TRUE(nodeBox->isActive());
+    PressAndAnswer(nodeBox->button_DevelopOK->gameObject());
+    const PlayerTendencyNodeBase* developed = tree->GetNodeBase(1);
+    ASSERT_NE(developed, nullptr);
+    EXPECT_EQ(developed->currPoint(), 1);
+    EXPECT_EQ(tree->remainPoint(), before - 1);
+    EXPECT_FALSE(nodeBox->isActive());  // the answer closes the node box
+    Engine::Application::RunFrame();
+    EXPECT_EQ(Shown(treeBox->uiTendencyInfo.label_TendencyPoint), std::to_string(before - 1));
 }
 
 // The server's sample account: every card of the tables, some locked, three rosters, worn buffs.
@@ -167,6 +211,19 @@ TEST_F(InventoryFlowTest, TheSampleClubHoldsEveryKindOfCardInThreeRostersWithBuf
     EXPECT_GT(locked, 0);
     EXPECT_GT(pitchers, 0);
     EXPECT_LT(pitchers, static_cast<int>(cards.size()));
+    // Growth to look at: a full card, jokers of a kind, experience items, a tree with a complete node.
+    int full = 0, completeTrees = 0;
+    for (const auto& card : cards) {
+        PlayerDetail::EnchantInfo growth;
+        growth.SetPlayerBase(card);
+        full += growth.isFullCard() ? 1 : 0;
+        const PlayerTendencyBase* tree = card->tendencyBase();
+        completeTrees += tree && !tree->GetCompleteNodeList().empty() && tree->remainPoint() > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(full, 1);
+    EXPECT_EQ(completeTrees, 1);
+    EXPECT_NE(ItemManager::Inst().GetItemBase(50003), nullptr);
+    EXPECT_NE(ItemManager::Inst().GetItemBase(201), nullptr);
     for (int rosterNo = 1; rosterNo <= 3; ++rosterNo) {
         const auto roster = UserTeamManager::Inst().FindRoster(rosterNo);
         ASSERT_NE(roster, nullptr) << rosterNo;

@@ -127,6 +127,9 @@ void PlayerDetailBoxUI::WirePages() {
         page->onClickEquip = [box] { if (auto* b = box()) b->SetPage(Page::Equip); };
         page->onClickInfo = [box] { if (auto* b = box()) b->SetPage(Page::Info); };
         page->onClickLock = [box] { if (auto* b = box()) b->OnClickLock(); };
+        page->onClickProperty = [box] {
+            if (auto* b = box(); b && b->playerInfo.playerBase) PlayerTendencyBoxUI::OpenBox(b->playerInfo.playerBase, b->packetEvent.tendency);
+        };
     }
     if (PlayerDetailEquipGroupUI* page = equipGroupUI.get()) {
         page->onClickEnter = [box] {

@@ -9,8 +9,7 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/player/PlayerConvertBoxUI.h"
-#include "ui/player/PlayerTendencyNodeDetailBoxUI.h"
-#include "ui/player/PlayerTendencyResetBoxUI.h"
+#include "ui/player/PlayerTendencyBoxUI.h"
 
 #include <functional>
 #include <memory>
@@ -74,9 +73,8 @@ public:
         std::function<void(int answer, UI ui, std::function<void()> onAnswer)> regist;
         std::function<void(int answer, UI ui)> clearRegist;
         PlayerConvertBoxUI::Packets convert;
-        // For the dialogs of the tendency tree opened from this box.
-        PlayerTendencyNodeDetailBoxUI::Packets tendencyNode;
-        PlayerTendencyResetBoxUI::Packets tendencyReset;
+        // For the tendency tree opened from this box and its dialogs.
+        PlayerTendencyBoxUI::Packets tendency;
         AsyncAssetMaker makeLoader;
     };
 
