@@ -2,7 +2,7 @@
 
 #include "boot/LogoSceneUI.h"
 #include "boot/sdk/KsSDK.h"
-#include "core/AppConfig.h"
+#include "base/AppConfig.h"
 #include "core/AppCrash.h"
 #include "core/AppScene.h"
 #include "engine/asset/PrefabAsset.h"

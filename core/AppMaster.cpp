@@ -2,7 +2,7 @@
 
 #include "base/AppLinks.h"
 #include "base/GameSetting.h"
-#include "core/AppConfig.h"
+#include "base/AppConfig.h"
 #include "core/AppScene.h"
 #include "tables/AppString.h"
 #include "core/g_AppManager.h"

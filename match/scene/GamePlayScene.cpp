@@ -1,5 +1,6 @@
 #include "match/scene/GamePlayScene.h"
 
+#include "base/AppConfig.h"
 #include "base/FPSDisplay.h"
 #include "base/Format.h"
 #include "base/GameSetting.h"
@@ -47,7 +48,6 @@ void DefaultConfirmExit(std::function<void(int)> answer) {
 }
 
 void DefaultBootAppData() {
-    // The edition configuration is the boot sequence's; a scene started directly runs the rest.
     AppString::Initialize();
     AppData::Initialize();
     MainUI::SettingUI();
@@ -76,7 +76,11 @@ void GamePlayScene::Start() {
 
 bool GamePlayScene::Initialize() {
     try {
-        if (!AppData::isValid()) (hooks.bootAppData ? hooks.bootAppData : DefaultBootAppData)();
+        if (!AppData::isValid()) {
+            // Started without the login flow: the edition first, then the app's data.
+            AppConfig::Setting();
+            (hooks.bootAppData ? hooks.bootAppData : DefaultBootAppData)();
+        }
         loadScene_ = std::make_unique<GameLoadScene>(this);
         loadScene_->Enter();
         MessageBoxUI::Close(false);

@@ -1,7 +1,7 @@
 #include "base/Config.h"
 #include "boot/LogoScene.h"
 #include "boot/LogoSceneUI.h"
-#include "core/AppConfig.h"
+#include "base/AppConfig.h"
 #include "core/AppMaster.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/VideoClip.h"

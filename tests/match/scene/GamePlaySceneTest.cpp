@@ -1,5 +1,6 @@
 #include "match/scene/GamePlayScene.h"
 
+#include "base/Config.h"
 #include "base/GameSetting.h"
 #include "base/MsgID.h"
 #include "club/campaign/CampaignManager.h"
@@ -198,6 +199,18 @@ TEST_F(GamePlaySceneTest, LoadsTheEditorMatchAndRunsItsFirstUpdateOnTheFinishing
     EXPECT_EQ(Match::Instance::dataMgr()->gameMode(), GameMode::Editor);
     EXPECT_EQ(mgr->curModuleType(), PlayModuleType::SinglePlay);
     EXPECT_TRUE(Match::Instance::rescLoader()->isDone());
+    EXPECT_EQ(outside.front(), "BootAppData");
+}
+
+TEST_F(GamePlaySceneTest, AStartWithoutTheLoginSetsTheEditionBeforeTheAppData) {
+    Config::OnProjectType(Config::ProjectType::NON);
+    Config::OnWithoutDH(true);
+    Config::OnGameMaxInning(9);
+    GamePlaySceneTest::Open();
+    Engine::Application::RunFrame();
+    EXPECT_EQ(Config::project(), Config::ProjectType::Zorb);
+    EXPECT_FALSE(Config::isWithoutDH());
+    EXPECT_EQ(Config::gameMaxInning(), 12);
     EXPECT_EQ(outside.front(), "BootAppData");
 }
 
