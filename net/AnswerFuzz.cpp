@@ -1,7 +1,14 @@
 #include "net/AnswerFuzz.h"
 
 #include "club/card/PlayerBase.h"
+#include "club/goods/PurcahseResult.h"
 #include "club/items/ItemBase.h"
+#include "club/items/PackageContentInfo.h"
+#include "club/items/PlayerExpInfo.h"
+#include "club/items/UseItemResultInfo.h"
+#include "club/mail/MailBase.h"
+#include "club/stuff/StuffBase.h"
+#include "club/uniform/TeamUniformBase.h"
 #include "core/AppData.h"
 #include "core/EffectPlayerEnchantInfo.h"
 #include "core/EffectSkillUpInfo.h"
@@ -78,6 +85,65 @@ const Answer Answers[] = {
     {PROTOCOL_TYPE::A_LINEUP_SWAP_PLAYER, [](PacketRead& r) { GProtocol::OnRecv_A_LINEUP_SWAP_PLAYER(r); }},
     {PROTOCOL_TYPE::A_LINEUP_SWAP_POSITION, [](PacketRead& r) { GProtocol::OnRecv_A_LINEUP_SWAP_POSITION(r); }},
     {PROTOCOL_TYPE::A_LINEUP_OPTIMIZE, [](PacketRead& r) { GProtocol::OnRecv_A_LINEUP_OPTIMIZE(r); }},
+    // Items, jokers, mail, the shop and the team's progression.
+    {PROTOCOL_TYPE::A_ITEM_TEAM_EXP_USE, [](PacketRead& r) { PlayerExpInfo info; GProtocol::OnRecv_A_ITEM_TEAM_EXP_USE(r, info); }},
+    {PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE, [](PacketRead& r) {
+         std::shared_ptr<PlayerBase> card;
+         GProtocol::OnRecv_A_ITEM_PLAYER_EXP_USE(r, card);
+     }},
+    {PROTOCOL_TYPE::A_ITEM_JOKER_EXCHANGE_CARD, [](PacketRead& r) {
+         std::shared_ptr<PlayerBase> card;
+         GProtocol::OnRecv_A_ITEM_JOKER_EXCHANGE_CARD(r, card);
+     }},
+    {PROTOCOL_TYPE::A_CARD_EXCHANGE_ITEM_JOKER, [](PacketRead& r) {
+         std::shared_ptr<ItemBase> item;
+         std::int32_t count = 0;
+         GProtocol::OnRecv_A_CARD_EXCHANGE_ITEM_JOKER(r, item, count);
+     }},
+    {PROTOCOL_TYPE::A_ITEM_USE_JOKER, [](PacketRead& r) { GProtocol::OnRecv_A_ITEM_USE_JOKER(r); }},
+    {PROTOCOL_TYPE::A_MAIL_LIST, [](PacketRead& r) {
+         int added = 0, page = 0;
+         GProtocol::OnRecv_A_MAIL_LIST(r, added, page);
+     }},
+    {PROTOCOL_TYPE::A_MAIL_VIEW, [](PacketRead& r) {
+         std::shared_ptr<MailBase> mail;
+         GProtocol::OnRecv_A_MAIL_VIEW(r, mail);
+     }},
+    {PROTOCOL_TYPE::A_MAIL_RECV, [](PacketRead& r) {
+         std::shared_ptr<std::vector<PackageContentInfo>> contents;
+         GProtocol::OnRecv_A_MAIL_RECV(r, contents);
+     }},
+    {PROTOCOL_TYPE::A_MAIL_REMOVE, [](PacketRead& r) { GProtocol::OnRecv_A_MAIL_REMOVE(r); }},
+    {PROTOCOL_TYPE::A_SHOPPRODUCT_LIST, [](PacketRead& r) { GProtocol::OnRecv_A_SHOPPRODUCT_LIST(r); }},
+    {PROTOCOL_TYPE::A_SHOPPRODUCT_PURCHASE, [](PacketRead& r) {
+         std::shared_ptr<PurcahseResult> result;
+         GProtocol::OnRecv_A_SHOPPRODUCT_PURCHASE(r, result);
+     }},
+    {PROTOCOL_TYPE::A_ITEM_USE, [](PacketRead& r) {
+         std::shared_ptr<UseItemResultInfo> used;
+         GProtocol::OnRecv_A_ITEM_USE(r, used);
+     }},
+    {PROTOCOL_TYPE::A_TEAM_DECK_OPEN, [](PacketRead& r) { GProtocol::OnRecv_A_TEAM_DECK_OPEN(r); }},
+    {PROTOCOL_TYPE::A_TEAM_BUFF_NEW, [](PacketRead& r) { int id = 0; GProtocol::OnRecv_A_TEAM_BUFF_NEW(r, id); }},
+    {PROTOCOL_TYPE::A_TEAM_BUFF_FAST_PRODUCT, [](PacketRead& r) { int id = 0; GProtocol::OnRecv_A_TEAM_BUFF_FAST_PRODUCT(r, id); }},
+    {PROTOCOL_TYPE::A_TEAM_BUFF_UPDATE, [](PacketRead& r) { GProtocol::OnRecv_A_TEAM_BUFF_UPDATE(r); }},
+    {PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_EQUIP, [](PacketRead& r) { int id = 0; GProtocol::OnRecv_A_TEAM_BUFF_SLOT_EQUIP(r, id); }},
+    {PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_UNEQUIP, [](PacketRead& r) { GProtocol::OnRecv_A_TEAM_BUFF_SLOT_UNEQUIP(r); }},
+    {PROTOCOL_TYPE::A_TEAM_UPGRADE_NEW, [](PacketRead& r) { int id = 0; GProtocol::OnRecv_A_TEAM_UPGRADE_NEW(r, id); }},
+    {PROTOCOL_TYPE::A_TEAM_UPGRADE_FAST_PRODUCT, [](PacketRead& r) { int id = 0; GProtocol::OnRecv_A_TEAM_UPGRADE_FAST_PRODUCT(r, id); }},
+    {PROTOCOL_TYPE::A_TEAM_UPGRADE_UPDATE, [](PacketRead& r) { int id = 0; GProtocol::OnRecv_A_TEAM_UPGRADE_UPDATE(r, id); }},
+    {PROTOCOL_TYPE::A_BADGE_EQUIP, [](PacketRead& r) { GProtocol::OnRecv_A_BADGE_EQUIP(r); }},
+    {PROTOCOL_TYPE::A_UNIFORM_BUY, [](PacketRead& r) {
+         std::shared_ptr<TeamUniformBase> uniform;
+         GProtocol::OnRecv_A_UNIFORM_BUY(r, uniform);
+     }},
+    {PROTOCOL_TYPE::A_UNIFORM_EQUIP, [](PacketRead& r) { int id = 0; GProtocol::OnRecv_A_UNIFORM_EQUIP(r, id); }},
+    // The campaign.
+    {PROTOCOL_TYPE::A_CAMPAIGN, [](PacketRead& r) { GProtocol::OnRecv_A_CAMPAIGN(r); }},
+    {PROTOCOL_TYPE::A_CAMPAIGN_STAGE, [](PacketRead& r) { GProtocol::OnRecv_A_CAMPAIGN_STAGE(r); }},
+    {PROTOCOL_TYPE::A_CAMPAIGN_NEW_CHAPTER, [](PacketRead& r) { GProtocol::OnRecv_A_CAMPAIGN_NEW_CHAPTER(r); }},
+    {PROTOCOL_TYPE::A_CAMPAIGN_CHAPTER_REWARD, [](PacketRead& r) { GProtocol::OnRecv_A_CAMPAIGN_CHAPTER_REWARD(r); }},
+    {PROTOCOL_TYPE::A_CAMPAIGN_STAGE_REWARD, [](PacketRead& r) { GProtocol::OnRecv_A_CAMPAIGN_STAGE_REWARD(r); }},
 };
 
 const Answer& Pick(std::uint16_t number) {
@@ -89,8 +155,9 @@ const Answer& Pick(std::uint16_t number) {
 
 // The managers these answers fill, emptied and made again by the app data's own steps, as
 // before a login.
-constexpr std::string_view ClubSteps[] = {"UserInfo",           "UserTeamManager", "ItemManager",  "TeamUniformManager",
-                                          "TeamUpgradeManager", "TeamBuffManager", "StuffManager", "CardManager"};
+constexpr std::string_view ClubSteps[] = {"UserInfo",        "UserTeamManager",    "ItemManager",        "MailManager",
+                                          "ShopManager",     "TeamUniformManager", "TeamUpgradeManager", "TeamBuffManager",
+                                          "ProductManager",  "StuffManager",       "CampaignManager",    "CardManager"};
 
 void RunClubSteps(std::span<const AppData::Step> steps) {
     for (const AppData::Step& step : steps) {
