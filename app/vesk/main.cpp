@@ -4,6 +4,7 @@
 #include "boot/ScreenScenes.h"
 #include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
+#include "engine/ui/AutomationScript.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Random.h"
@@ -35,6 +36,7 @@ struct ClientOptions {
     std::string bundlesDir;
     std::string persistentDir;
     std::string server;
+    std::string script;  // empty: the default script; "none": no script
     Engine::LogType logLevel = Engine::LogType::Warning;
     bool help = false;
 };
@@ -53,6 +55,7 @@ const char* const HelpText =
     "  --persistent DIR  folder of the saved state (preferences, logs)\n"
     "  --server URL      configuration base address of a running server (e.g. http://host:8080/zorb);\n"
     "                    without it a local server starts in-process on free loopback ports\n"
+    "  --script FILE     follow this automation script (default: automation/session.txt of the data; none: no script)\n"
     "  --log-level L     lowest log level on stderr: debug, info, warning (default), error\n"
     "  --help            show this text\n"
     "       vesk match [options]  play a watched match headless (vesk match --help)\n";
@@ -107,6 +110,9 @@ std::string Parse(int argc, char** argv, ClientOptions& options) {
                                   : arg == "--bundles" ? options.bundlesDir
                                                        : options.persistentDir;
             target = std::string(v);
+        } else if (arg == "--script") {
+            if (!next(v) || v.empty()) return "--script needs a file (or none)";
+            options.script = std::string(v);
         } else if (arg == "--log-level") {
             const auto level = next(v) ? Engine::ParseLogLevel(v) : std::nullopt;
             if (!level) return "--log-level needs debug, info, warning or error";
@@ -156,14 +162,31 @@ std::unique_ptr<DevServer::LocalServer> StartServer(const ClientOptions& options
     return running;
 }
 
-void Run(const ClientOptions& options) {
-    const double limitSeconds = options.seconds ? *options.seconds : (options.frames ? -1.0 : SafetySeconds);
+// The script to follow: the one named, the default one beside the data, or none.
+std::optional<std::filesystem::path> ScriptFile(const ClientOptions& options) {
+    if (options.script == "none") return std::nullopt;
+    if (!options.script.empty()) return std::filesystem::path(options.script);
+    const auto fallback = std::filesystem::path(Engine::Paths::dataPath()) / "automation" / "session.txt";
+    if (std::filesystem::exists(fallback)) return fallback;
+    return std::nullopt;
+}
+
+// False when the script failed.
+bool Run(const ClientOptions& options, Engine::AutomationScript* script) {
+    // A script bounds the run itself: each of its waits has a wall-clock limit.
+    const double safety = script ? -1.0 : SafetySeconds;
+    const double limitSeconds = options.seconds ? *options.seconds : (options.frames ? -1.0 : safety);
     const long long limitFrames = options.frames ? *options.frames : -1;
     while (!Engine::Application::isQuitting()) {
         if (limitFrames >= 0 && Engine::Time::frameCount() >= limitFrames) break;
         if (limitSeconds >= 0.0 && Engine::Time::unscaledTimeAsDouble() + 1e-6 >= limitSeconds) break;
+        if (script) {
+            script->Update();
+            if (script->finished()) return !script->failed();
+        }
         Engine::Application::RunFrame();
     }
+    return true;
 }
 
 // `vesk match ...`: the watched match from the command line.
@@ -222,11 +245,25 @@ int main(int argc, char** argv) {
             Engine::Debug::LogError("vesk: no scene list, nothing to open");
             return 1;
         }
+        std::unique_ptr<Engine::AutomationScript> script;
+        if (const auto file = ScriptFile(options)) {
+            std::string scriptProblem;
+            auto steps = Engine::AutomationScript::Load(*file, scriptProblem);
+            if (!steps) {
+                Engine::Debug::LogError("vesk: " + scriptProblem);
+                return 2;
+            }
+            script = std::make_unique<Engine::AutomationScript>(std::move(*steps));
+        }
         Engine::SceneManager::LoadScene(*first);
-        Run(options);
+        const bool followed = Run(options, script.get());
+        // The end of a run is the app quitting: behaviours hear it and the preferences are saved,
+        // so the next run logs in to the same account.
+        if (!Engine::Application::isQuitting()) Engine::Application::Quit();
         std::printf("vesk: %d frames, %.3f virtual seconds\n", Engine::Time::frameCount(),
                     Engine::Time::unscaledTimeAsDouble());
         Engine::Application::Reset();
+        if (!followed) return 1;
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("vesk: stopped by an error: ") + e.what());
         return 1;

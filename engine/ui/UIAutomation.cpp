@@ -71,39 +71,44 @@ std::optional<Rect> UIAutomation::ScreenRectOf(const GameObject& object) {
     return Rect::MinMaxRect(minX, minY, maxX, maxY);
 }
 
-bool UIAutomation::Press(GameObject* target) {
-    if (!target || !CanRunFrames()) return false;
+std::optional<UIAutomation::Hit> UIAutomation::HitAt(GameObject* target) {
+    if (!target) return std::nullopt;
     const std::optional<Rect> area = ScreenRectOf(*target);
     if (!area) {
         Debug::LogError("[UIAutomation] '" + target->name() + "' has no rect transform to press");
-        return false;
+        return std::nullopt;
     }
-    const Vector2 centre = area->center();
-    bool landed = false;
-    std::string onTop;
-    if (EventSystem* es = EventSystem::current()) {
-        PointerEventData probe(es);
-        probe.position = centre;
-        std::vector<RaycastResult> hits;
-        es->RaycastAll(probe, hits);
-        for (const RaycastResult& hit : hits) {
-            if (!hit.gameObject) continue;
-            landed = hit.gameObject->transform()->IsChildOf(target->transform());
-            onTop = PathOf(*hit.gameObject);
-            break;
-        }
-    } else {
+    EventSystem* es = EventSystem::current();
+    if (!es) {
         Debug::LogError("[UIAutomation] there is no event system to press '" + target->name() + "'");
-        return false;
+        return std::nullopt;
     }
-    if (!landed)
-        Debug::LogWarning("[UIAutomation] " + (onTop.empty() ? std::string("nothing") : "'" + onTop + "'") +
+    Hit hit{area->center(), false, {}};
+    PointerEventData probe(es);
+    probe.position = hit.centre;
+    std::vector<RaycastResult> hits;
+    es->RaycastAll(probe, hits);
+    for (const RaycastResult& result : hits) {
+        if (!result.gameObject) continue;
+        hit.landed = result.gameObject->transform()->IsChildOf(target->transform());
+        hit.onTop = PathOf(*result.gameObject);
+        break;
+    }
+    return hit;
+}
+
+bool UIAutomation::Press(GameObject* target) {
+    if (!target || !CanRunFrames()) return false;
+    const std::optional<Hit> hit = HitAt(target);
+    if (!hit) return false;
+    if (!hit->landed)
+        Debug::LogWarning("[UIAutomation] " + (hit->onTop.empty() ? std::string("nothing") : "'" + hit->onTop + "'") +
                           " is on top of '" + target->name() + "'");
-    Input::BeginTouch(FingerId, centre);
+    Input::BeginTouch(FingerId, hit->centre);
     Application::RunFrame();
     Input::EndTouch(FingerId);
     Application::RunFrame();
-    return landed;
+    return hit->landed;
 }
 
 bool UIAutomation::Press(std::string_view pathOrName) {

@@ -23,6 +23,14 @@ public:
     // The object's rectangle on the screen, in pixels; nullopt without a rect transform.
     static std::optional<Rect> ScreenRectOf(const GameObject& object);
 
+    // Where a press of the object would go: its centre, whether the topmost hit there is the
+    // object or inside it, and the path of that hit. Nothing, logged, without a rect or events.
+    struct Hit {
+        Vector2 centre;
+        bool landed = false;
+        std::string onTop;
+    };
+    static std::optional<Hit> HitAt(GameObject* target);
     // A touch down at the object's centre, a frame, the touch up, a frame. True when the touch
     // landed on the object (or something inside it); false, logged, when something else was on top.
     static bool Press(GameObject* target);
