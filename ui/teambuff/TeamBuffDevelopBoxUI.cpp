@@ -2,6 +2,7 @@
 
 #include "club/account/AccountUtility.h"
 #include "club/teambuff/TeamBuffInfo.h"
+#include "club/teambuff/TeamBuffInfoList.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Image.h"
@@ -77,10 +78,12 @@ void ConditionItemUI::OnClickCondition() {
     if (onClick) onClick();
 }
 
-TeamBuffDevelopBoxUI* TeamBuffDevelopBoxUI::Open(const Chain& chain, TeamBuff::TeamBuffInfo* level) {
+TeamBuffDevelopBoxUI* TeamBuffDevelopBoxUI::Open(const Chain& chain, TeamBuff::TeamBuffInfo* level,
+                                                 std::shared_ptr<TeamBuff::TeamBuffInfoList> model) {
     auto* box = MainUI::ActiveUI<TeamBuffDevelopBoxUI>(eUIRootType::Overlay, UI::TeamBuffDevelopBoxUI,
                                                        UIResc("TeamBuff", "TeamBuffDevelopBoxUI"), Depth, true, false);
     if (!box) return nullptr;
+    box->model = std::move(model);
     box->Apply(chain);
     box->SetSelct(level);
     return box;

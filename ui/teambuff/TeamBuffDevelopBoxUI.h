@@ -5,11 +5,13 @@
 #include "ui/framework/UIBase.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace TeamBuff {
 class TeamBuffInfo;
-}
+class TeamBuffInfoList;
+}  // namespace TeamBuff
 namespace Engine {
 class Image;
 class Text;
@@ -43,7 +45,9 @@ class TeamBuffDevelopBoxUI : public UIBase {
 public:
     using Chain = std::vector<TeamBuff::TeamBuffInfo*>;
 
-    static TeamBuffDevelopBoxUI* Open(const Chain& chain, TeamBuff::TeamBuffInfo* level);
+    // The model, when given, is kept while the box shows its levels.
+    static TeamBuffDevelopBoxUI* Open(const Chain& chain, TeamBuff::TeamBuffInfo* level,
+                                      std::shared_ptr<TeamBuff::TeamBuffInfoList> model = nullptr);
     static void OnClose();
 
     void Apply(const Chain& chain);
@@ -71,6 +75,7 @@ public:
     Engine::Ref<Engine::Text> label_Unable;
     Chain lstInfo;
     TeamBuff::TeamBuffInfo* selectInfo = nullptr;
+    std::shared_ptr<TeamBuff::TeamBuffInfoList> model;
 
 private:
     void SetCondition(const Chain& chain);

@@ -2,6 +2,7 @@
 
 #include "club/account/AccountUtility.h"
 #include "club/teambuff/TeamBuffInfo.h"
+#include "club/teambuff/TeamBuffInfoList.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -44,10 +45,13 @@ constexpr int ShortString = 1010021;
 
 }  // namespace
 
-TeamBuffProgressBoxUI* TeamBuffProgressBoxUI::Open(TeamBuff::TeamBuffInfo* level) {
+TeamBuffProgressBoxUI* TeamBuffProgressBoxUI::Open(TeamBuff::TeamBuffInfo* level,
+                                                   std::shared_ptr<TeamBuff::TeamBuffInfoList> model) {
     auto* box = MainUI::ActiveUI<TeamBuffProgressBoxUI>(eUIRootType::Overlay, UI::TeamBuffProgressBoxUI,
                                                         UIResc("TeamBuff", "TeamBuffProgressBoxUI"), Depth, true, false);
-    if (box) box->Apply(level);
+    if (!box) return nullptr;
+    box->model = std::move(model);
+    box->Apply(level);
     return box;
 }
 
@@ -101,8 +105,9 @@ void TeamBuffProgressBoxUI::Update() {
     SetTimer();
     if (!info->isExpire()) return;
     isUpdate = false;
-    // The refresh rebuilds the model that holds the level.
+    // The refresh rebuilds the model: this box lets go of the old one.
     info = nullptr;
+    model.reset();
     if (onRefresh) {
         onRefresh();
     } else {

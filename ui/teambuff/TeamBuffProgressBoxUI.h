@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class BoxFrameUI;
 namespace TeamBuff {
 class TeamBuffInfo;
-}
+class TeamBuffInfoList;
+}  // namespace TeamBuff
 namespace Engine {
 class Image;
 class Text;
@@ -23,7 +25,8 @@ class UnitStringUI;
 // out. The level belongs to the team buff box's model.
 class TeamBuffProgressBoxUI : public UIBase {
 public:
-    static TeamBuffProgressBoxUI* Open(TeamBuff::TeamBuffInfo* level);
+    // The model, when given, is kept while the box shows its level.
+    static TeamBuffProgressBoxUI* Open(TeamBuff::TeamBuffInfo* level, std::shared_ptr<TeamBuff::TeamBuffInfoList> model = nullptr);
     static void OnClose();
     // Whole minutes left, plus one for a started minute; 0 once expired.
     static int FinishPrice(double remainSeconds);
@@ -49,6 +52,7 @@ public:
     Engine::Ref<Engine::Text> label_Complete;
     TeamBuff::TeamBuffInfo* info = nullptr;
     bool isUpdate = false;
+    std::shared_ptr<TeamBuff::TeamBuffInfoList> model;
 
 private:
     void SetTimer();
