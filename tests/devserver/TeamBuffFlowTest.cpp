@@ -1,0 +1,193 @@
+#include "tests/ui/teambuff/TeamBuffUIFixture.h"
+
+#include "club/roster/UserTeamManager.h"
+#include "club/stuff/StuffManager.h"
+#include "club/teambuff/TeamUpgradeManager.h"
+#include "club/uniform/TeamUniformManager.h"
+#include "core/TeamBuffPackets.h"
+#include "devserver/LocalServer.h"
+#include "devserver/Store.h"
+#include "net/GProtocol.h"
+#include "net/GServer.h"
+#include "net/GlobalProtocol.h"
+#include "net/NetworkManager.h"
+#include "net/Packet.h"
+#include "net/PacketHandler.h"
+#include "tests/devserver/DevServerFixture.h"
+#include "tests/devserver/GameSession.h"
+#include "ui/overlay/WaitingUI.h"
+#include "ui/teambuff/TeamBuffBoxUI.h"
+#include "ui/teambuff/TeamBuffGroupUI.h"
+#include "ui/teambuff/TeamBuffItemUI.h"
+#include "ui/teambuff/TeamBuffCardKindUI.h"
+#include "ui/teambuff/TeamBuffSelectGroupUI.h"
+#include "ui/teambuff/TeamBuffTreeUI.h"
+#include "ui/teambuff/TeamDeckSelectBoxUI.h"
+#include "ui/teambuff/TeamDeckSelectItemUI.h"
+#include "ui/teambuff/TeamBuffDevelopBoxUI.h"
+#include "ui/teambuff/TeamBuffProgressBoxUI.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using DevServerTest::GameSession;
+using Net::GProtocol;
+using Net::PROTOCOL_TYPE;
+using TeamBuff::BuffState;
+
+constexpr int Club = 1;
+constexpr int Pitcher1 = 111101;
+
+// The deck selection and the team-buff box bound as the app binds them, against the local
+// server over loopback: each press goes out as the real request and the answer comes back
+// through the answer dispatch, which reaches the boxes' registrations.
+class TeamBuffFlowTest : public UITest::TeamBuffUIFixture {
+protected:
+    void SetUp() override {
+        TeamBuffUIFixture::SetUp();
+        Net::PacketHandler::Initialize();
+        server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
+        GameSession(server_->gamePort()).CreateClub(Login());
+        WaitingUI::Active(false);
+        Packet::UnlockAll();
+        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
+        db.Prepare("UPDATE clubs SET gold = 100000, cash = 1000").Run();
+        session_ = std::make_unique<GameSession>(server_->gamePort());
+        session_->Exchange([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
+        PrepareManagers();
+        session_->ReadBulkLoads();
+    }
+    void TearDown() override {
+        session_.reset();
+        server_.reset();
+        NetworkManager::Inst().ResetSendQ();
+        Net::PacketHandler::Destroy();
+        Packet::UnlockAll();
+        UserTeamManager::Inst().Destroy();
+        StuffManager::Destroy();
+        TeamBuffUIFixture::TearDown();
+    }
+
+    static void PrepareManagers() {
+        UserInfo::Clear();
+        UserInfo::Initialize();
+        UserTeamManager::Inst().Initialize();
+        ItemManager::Initialize();
+        TeamUniformManager::Inst().Initialize();
+        TeamUpgradeManager::Inst().Initialize();
+        TeamBuffManager::Inst().Initialize();
+        StuffManager::Initialize();
+        CardManager::Inst().Initialize(100);
+        Net::GServer::OnDefault(4);
+    }
+    static GProtocol::LoginFields Login() {
+        GProtocol::LoginFields login;
+        login.userID = "id-teambuff";
+        login.version = "1.0.0";
+        return login;
+    }
+
+    void Route(const std::vector<Net::Frame>& frames) {
+        ASSERT_FALSE(frames.empty());
+        Net::PacketRead reader = GameSession::Reader(frames.back());
+        Net::GlobalProtocol::OnRecvMessage(static_cast<PROTOCOL_TYPE>(frames.back().packetType), reader);
+    }
+    // Presses the control, which must send one request, and routes the server's answer.
+    void PressAndAnswer(Engine::GameObject* control) {
+        Engine::Application::RunFrame();
+        Route(session_->Exchange([control] {
+            const bool pressed = Engine::UIAutomation::Press(control);
+            EXPECT_TRUE(pressed);
+            return pressed ? Net::Result() : Net::Result(0, 1);
+        }));
+        // The dispatch's message lies over the boxes for its time.
+        Engine::Application::RunFor(2.5);
+    }
+    // The request that an answer's handler queued by itself goes out, and its answer is routed.
+    void AnswerQueued(PROTOCOL_TYPE expected) {
+        NetworkManager& manager = NetworkManager::Inst();
+        ASSERT_EQ(manager.SendQCount(), 1);
+        const NetworkSend queued = manager.SendQ().front();
+        ASSERT_EQ(queued.packetType, static_cast<std::uint16_t>(expected));
+        Route(session_->Exchange([&] {
+            NetworkManager::Inst().AppendNetworkSendQ(queued.packetType, queued.eENC, queued._buff, false, queued.serverType);
+            return Net::Result();
+        }));
+        Engine::Application::RunFor(2.5);
+    }
+
+    DevServerTest::TempFolder folder_{"teambuff-flow"};
+    std::unique_ptr<DevServer::LocalServer> server_;
+    std::unique_ptr<GameSession> session_;
+};
+
+TEST_F(TeamBuffFlowTest, BuyADeckDevelopALevelAtOnceAndSeeItComplete) {
+    TeamDeckSelectBoxUI* decks = TeamBuffPackets::OpenDeckSelect();
+    ASSERT_NE(decks, nullptr);
+    TeamDeckSelectItemUI* row = decks->lstItem.at(0).get();
+    ASSERT_EQ(row->teamGroupTID(), Club);
+    ASSERT_EQ(row->deckInfo->state, TeamBuff::DeckState::Open);
+    PressAndAnswer(row->transform()->Find("CostGroup/button_Cost")->gameObject());
+    EXPECT_TRUE(TeamBuffManager::Inst().GetActiveTeamDeck(Club));
+    EXPECT_TRUE(Shown(row->achieveGroup.get()));
+    EXPECT_EQ(Read(row->label_AchievePer.get()), "0%");
+
+    Engine::Application::RunFrame();
+    ASSERT_TRUE(Press(row, "TeamBG"));
+    auto* box = MainUI::GetUI<TeamBuffBoxUI>(UI::TeamBuffBoxUI);
+    ASSERT_TRUE(box && box->isActive());
+    ASSERT_EQ(box->teamID, Club);
+
+    // The pitchers' panel, its first level, and its purchase at once with cash.
+    TeamBuffGroupUI* pitchers = box->uiTree->lstCardKind.at(0)->uiGroups.at(0).get();
+    ASSERT_EQ(pitchers->groupID(), 1);
+    Engine::Application::RunFrame();
+    ASSERT_TRUE(Engine::UIAutomation::Press(pitchers->gameObject()));
+    TeamBuffSelectGroupUI* panel = box->uiTree->uiSelectGroup.get();
+    ASSERT_EQ(panel->lstItem.size(), 5u);
+    ASSERT_TRUE(Engine::UIAutomation::Press(panel->lstItem[0]->gameObject()));
+    auto* develop = MainUI::GetUI<TeamBuffDevelopBoxUI>(UI::TeamBuffDevelopBoxUI);
+    ASSERT_TRUE(develop && develop->isActive());
+    const int cash = UserInfo::cash();
+    PressAndAnswer(develop->transform()->Find("Frame/ButtonGroup/btn_Complete")->gameObject());
+    EXPECT_FALSE(develop->isActive());
+    EXPECT_EQ(UserInfo::cash(), cash - TeamBuffTBL::GetData(Pitcher1)->completeCostValue);
+
+    // The server reported no time left: the box asked for the level at once.
+    AnswerQueued(PROTOCOL_TYPE::R_TEAM_BUFF_UPDATE);
+    EXPECT_EQ(TeamBuffManager::Inst().GetTeamBuffBase(Pitcher1)->state(), BuffState::Complete);
+    EXPECT_EQ(box->infoList->GetInfo(Pitcher1)->state(), BuffState::Complete);
+    EXPECT_EQ(box->infoList->GetInfo(111102)->state(), BuffState::Possible);
+    EXPECT_EQ(box->uiTree->lstCardKind.at(0)->uiGroups.at(0)->state, TeamBuff::GroupState::Active);
+}
+
+TEST_F(TeamBuffFlowTest, DevelopFinishAtOnceFromTheProgressBoxAndTakeIt) {
+    TeamDeckSelectBoxUI* decks = TeamBuffPackets::OpenDeckSelect();
+    ASSERT_NE(decks, nullptr);
+    PressAndAnswer(decks->lstItem.at(0)->transform()->Find("CostGroup/button_Cost")->gameObject());
+    TeamBuffBoxUI* box = TeamBuffPackets::OpenTeamBuff(Club);
+    ASSERT_NE(box, nullptr);
+    const int gold = UserInfo::gameMoney();
+    TeamBuff::TeamBuffInfo* level = box->infoList->GetInfo(Pitcher1);
+    box->OnOpenDevelopBoxUI(box->infoList->GetSearchList(TeamBuff::MakeTermsInfo(Club, 1, 1, 1)), level);
+    auto* develop = MainUI::GetUI<TeamBuffDevelopBoxUI>(UI::TeamBuffDevelopBoxUI);
+    PressAndAnswer(develop->transform()->Find("Frame/ButtonGroup/btn_Develop")->gameObject());
+    EXPECT_EQ(UserInfo::gameMoney(), gold - TeamBuffTBL::GetData(Pitcher1)->upgradeCostValue);
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0);
+    level = box->infoList->GetInfo(Pitcher1);
+    ASSERT_EQ(level->state(), BuffState::Progress);
+    EXPECT_FALSE(level->isExpire());
+
+    box->OnOpenProgressBoxUI(level);
+    auto* progress = MainUI::GetUI<TeamBuffProgressBoxUI>(UI::TeamBuffProgressBoxUI);
+    ASSERT_TRUE(progress && progress->isActive());
+    PressAndAnswer(progress->transform()->Find("Frame/btn_Complete")->gameObject());
+    EXPECT_FALSE(progress->isActive());
+    AnswerQueued(PROTOCOL_TYPE::R_TEAM_BUFF_UPDATE);
+    EXPECT_EQ(box->infoList->GetInfo(Pitcher1)->state(), BuffState::Complete);
+}
+
+}  // namespace
