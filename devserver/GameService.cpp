@@ -3,6 +3,7 @@
 #include "devserver/ClubLoads.h"
 #include "devserver/SessionTable.h"
 #include "devserver/Store.h"
+#include "devserver/TeamBuffSample.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 
@@ -168,8 +169,12 @@ void UserName(HandlerCall& call) {
     });
 }
 
-// "/gold N", "/cash N", "/item ID COUNT", "/card ID": the reply names the new state.
+// "/gold N", "/cash N", "/item ID COUNT", "/card ID", "/teambuff": the reply names the new state.
 std::optional<std::string> RunCheat(Store& store, const ServerTables& tables, std::int64_t userKey, const std::string& line) {
+    if (line == "/teambuff") {
+        SeedTeamBuffSample(store, userKey);
+        return std::string("teambuff sample");
+    }
     std::istringstream in(line);
     std::string command;
     long long a = 0;

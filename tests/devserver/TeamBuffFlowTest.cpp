@@ -20,6 +20,7 @@
 #include "ui/teambuff/TeamBuffGroupUI.h"
 #include "ui/teambuff/TeamBuffItemUI.h"
 #include "ui/teambuff/TeamBuffCardKindUI.h"
+#include "ui/teambuff/TeamBuffDeckSelectUI.h"
 #include "ui/teambuff/TeamBuffSelectGroupUI.h"
 #include "ui/teambuff/TeamBuffTreeUI.h"
 #include "ui/teambuff/TeamDeckSelectBoxUI.h"
@@ -188,6 +189,46 @@ TEST_F(TeamBuffFlowTest, DevelopFinishAtOnceFromTheProgressBoxAndTakeIt) {
     EXPECT_FALSE(progress->isActive());
     AnswerQueued(PROTOCOL_TYPE::R_TEAM_BUFF_UPDATE);
     EXPECT_EQ(box->infoList->GetInfo(Pitcher1)->state(), BuffState::Complete);
+}
+
+}  // namespace
+
+namespace {
+
+// The developer command that gives an account the sample team-buff state, read back through
+// the next login's bulk loads and shown by the deck selection and the team-buff box.
+class TeamBuffSampleTest : public TeamBuffFlowTest {};
+
+TEST_F(TeamBuffSampleTest, TheSampleStateLoadsWithTwoClubsAFinishedAndARunningDevelopment) {
+    server_->SetDeveloper("id-teambuff", true);
+    std::string reply;
+    Net::PacketRead answer = GameSession::Reader(session_->ExchangeLast([] { return GProtocol::OnSend_R_CHEAT("/teambuff"); }));
+    ASSERT_TRUE(GProtocol::OnRecv_A_CHEAT(answer, reply).isOK());
+    EXPECT_EQ(reply, "teambuff sample");
+
+    session_ = std::make_unique<GameSession>(server_->gamePort());
+    session_->Exchange([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
+    PrepareManagers();
+    session_->ReadBulkLoads();
+    TeamBuffManager& manager = TeamBuffManager::Inst();
+    EXPECT_EQ(manager.lstActiveDeckID, (std::vector<int>{1, 2}));
+    ASSERT_NE(manager.GetTeamBuffBase(111103), nullptr);
+    EXPECT_EQ(manager.GetTeamBuffBase(111103)->state(), BuffState::Progress);
+    EXPECT_TRUE(manager.GetTeamBuffBase(111103)->timer().isExpire());
+    ASSERT_NE(manager.GetTeamBuffBase(121102), nullptr);
+    EXPECT_FALSE(manager.GetTeamBuffBase(121102)->timer().isExpire());
+    EXPECT_EQ(manager.GetTeamBuffBase(121101)->state(), BuffState::Complete);
+    ASSERT_NE(ItemManager::Inst().GetItemBase(301), nullptr);
+    EXPECT_EQ(ItemManager::Inst().GetItemBase(301)->itemCount, 5);
+
+    // The strip marks club 1 finished and club 2 developing.
+    TeamBuffBoxUI* box = TeamBuffPackets::OpenTeamBuff(Club);
+    ASSERT_NE(box, nullptr);
+    TeamBuffDeckSelectUI* strip = box->uiDeckSelect.get();
+    ASSERT_EQ(strip->lstItem.size(), 3u);
+    EXPECT_TRUE(Shown(strip->GetItem(1)->finishGroup.get()));
+    EXPECT_TRUE(Shown(strip->GetItem(2)->progressGroup.get()));
+    EXPECT_TRUE(Shown(strip->GetItem(3)->lockGroup.get()));
 }
 
 }  // namespace

@@ -185,6 +185,9 @@ void TeamBuffBoxUI::SetTree() {
 
 void TeamBuffBoxUI::SetDeck() {
     TeamBuffManager& manager = TeamBuffManager::Inst();
+    // Opened without the deck selection before it (or after that box was removed), there are
+    // no records to recompute: the strip would stay empty.
+    if (manager.lstDeckInfo.empty()) manager.SetDeckInfoList();
     manager.SetDeckState();
     if (!uiDeckSelect) return;
     uiDeckSelect->Apply(manager.lstDeckInfo);

@@ -283,3 +283,15 @@ TEST_F(TeamBuffBoxTest, TheStripSwitchesBetweenBoughtClubsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TeamBuffBoxTest, OpenedWithoutDeckRecordsTheStripBuildsThem) {
+    TeamBuffManager::Inst().lstDeckInfo.clear();
+    TeamBuffBoxUI* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->uiDeckSelect->lstItem.size(), 3u);
+    EXPECT_TRUE(Shown(box->uiDeckSelect->GetItem(ClubA)->selectGroup.get()));
+}
+
+}  // namespace
