@@ -295,3 +295,16 @@ TEST_F(TeamBuffBoxTest, OpenedWithoutDeckRecordsTheStripBuildsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TeamBuffBoxTest, AnOpenTypeCountsTheCompleteLevelsOfTheKindsItNames) {
+    TeamBuffManager::Inst().AddBuff(111102, BuffState::Complete, 0);  // two Normal levels
+    TeamBuffManager::Inst().AddBuff(112101, BuffState::Complete, 0);  // one Star level
+    TeamBuffManager::Inst().AddBuff(121101, BuffState::Complete, 0);  // another club's
+    struct Case { int openType; int count; };
+    const Case cases[] = {{0, 0}, {1, 2}, {2, 3}, {3, 3}, {4, 1}, {5, 1}, {6, 0}, {7, 0}};
+    for (const Case& c : cases) EXPECT_EQ(TeamBuffBoxUI::CountOpenType(ClubA, c.openType), c.count) << c.openType;
+}
+
+}  // namespace
