@@ -6,15 +6,26 @@
 #include "boot/LogoScene.h"
 #include "engine/object/GameObject.h"
 #include "net/GlobalProtocol.h"
+#include "net/NetworkManager.h"
 #include "engine/scene/SceneManager.h"
+#include "match/flow/Instance.h"
 #include "match/run/MatchRunner.h"
 #include "match/scene/GamePlayScene.h"
+#include "net/GamePlaySceneProtocol.h"
+#include "net/MatchProtocol.h"
 
 ScreenSceneServices ScreenSceneServices::FromClient() {
     return {[](Net::PROTOCOL_TYPE type, Net::PacketRead& reader) { Net::GlobalProtocol::OnRecvMessage(type, reader); }};
 }
 
 void RegisterGamePlayScene() {
+    // Every match gets its versus protocol, the scene its network protocol.
+    Match::Instance::SetProtocolFactory(
+        [](Match::GameManager* gameMgr) { return std::make_unique<Match::MatchProtocol>(gameMgr); });
+    GamePlayScene::protocolFactory = [] {
+        return std::make_unique<GamePlaySceneProtocol>(GamePlaySceneServices::FromClient());
+    };
+    GamePlayScene::hooks.disconnectMatchServer = [] { NetworkManager::Inst().Disconnect(Net::SERVER_TYPE::ASERVER); };
     // The scene roots of a match (cameras, stadium anchors) and the game-play scene's object, as
     // the match command builds them.
     Engine::SceneManager::RegisterScene("GamePlayScene", [](Engine::Scene) {

@@ -69,8 +69,9 @@ GameInfo* MatchProtocol::gameInfo() const { return gameMgr_ ? gameMgr_->gameInfo
 Team* MatchProtocol::defenseTeam() const { return gameMgr_ ? gameMgr_->defenseTeam() : nullptr; }
 Team* MatchProtocol::attackTeam() const { return gameMgr_ ? gameMgr_->attackTeam() : nullptr; }
 
-bool MatchProtocol::isAttackControl() const { return gameMgr_ && gameMgr_->isNetworkGame() && Drives(attackTeam()); }
-bool MatchProtocol::isDefenseControl() const { return gameMgr_ && gameMgr_->isNetworkGame() && Drives(defenseTeam()); }
+bool MatchProtocol::networkGame() const { return gameMgr_ && gameMgr_->isNetworkGame(); }
+bool MatchProtocol::isAttackControl() const { return networkGame() && Drives(attackTeam()); }
+bool MatchProtocol::isDefenseControl() const { return networkGame() && Drives(defenseTeam()); }
 
 bool MatchProtocol::OnRecvMessageAx(Net::PROTOCOL_TYPE_AX type, Net::PacketRead& reader) {
     const auto route = std::find_if(std::begin(Routes), std::end(Routes), [&](const Route& r) { return r.type == type; });
@@ -89,7 +90,7 @@ bool MatchProtocol::BeginSend(Gate gate, Net::PROTOCOL_TYPE_AX type, bool log) c
     bool open = true;
     switch (gate) {
         case Gate::None: break;
-        case Gate::NetworkGame: open = gameMgr_ && gameMgr_->isNetworkGame(); break;
+        case Gate::NetworkGame: open = networkGame(); break;
         case Gate::AttackControl: open = isAttackControl(); break;
         case Gate::DefenseControl: open = isDefenseControl(); break;
     }

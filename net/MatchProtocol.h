@@ -104,6 +104,9 @@ public:
     void Recv_E_MATCH_FORMATION_BEHAV(Net::PacketRead& reader);
 
 protected:
+    // The match is played over the match server (its play module is of a network kind).
+    virtual bool networkGame() const;
+
     // Who may send a message.
     enum class Gate { None, NetworkGame, AttackControl, DefenseControl };
 
