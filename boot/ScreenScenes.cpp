@@ -12,6 +12,7 @@
 #include "match/run/MatchRunner.h"
 #include "match/scene/GamePlayScene.h"
 #include "net/GamePlaySceneProtocol.h"
+#include "net/IngameReport.h"
 #include "net/MatchProtocol.h"
 
 ScreenSceneServices ScreenSceneServices::FromClient() {
@@ -19,9 +20,12 @@ ScreenSceneServices ScreenSceneServices::FromClient() {
 }
 
 void RegisterGamePlayScene() {
-    // Every match gets its versus protocol, the scene its network protocol.
-    Match::Instance::SetProtocolFactory(
-        [](Match::GameManager* gameMgr) { return std::make_unique<Match::MatchProtocol>(gameMgr); });
+    // Every match gets its versus protocol (and a campaign match its reports to the game server),
+    // the scene its network protocol.
+    Match::Instance::SetProtocolFactory([](Match::GameManager* gameMgr) {
+        Net::IngameReport::BindCampaignReports();
+        return std::make_unique<Match::MatchProtocol>(gameMgr);
+    });
     GamePlayScene::protocolFactory = [] {
         return std::make_unique<GamePlaySceneProtocol>(GamePlaySceneServices::FromClient());
     };
