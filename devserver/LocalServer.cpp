@@ -3,6 +3,7 @@
 #include "base/EnumNames.h"
 #include "boot/Market.h"
 #include "boot/ServiceKit.h"
+#include "devserver/CampaignReportService.h"
 #include "devserver/CampaignService.h"
 #include "devserver/HttpSite.h"
 #include "devserver/SampleAccount.h"
@@ -35,6 +36,7 @@ struct LocalServer::Running {
         : store(options.data / DatabaseName),
           tables(TableFolder(options), options.files / "catalogue.json"),
           campaign(TableFolder(options)),
+          campaignSides(TableFolder(options)),
           gameHandlers(WithForcedLogin(BuildHandlers(options))),
           game(io, {Net::SERVER_TYPE::GSERVER, gameHandlers, store}, options.listen, options.gamePort),
           match(io, {Net::SERVER_TYPE::ASERVER, options.matchHandlers, store}, options.listen, options.matchPort),
@@ -57,6 +59,7 @@ struct LocalServer::Running {
                                [this] { return game.port(); }};
         GameService::Register(handlers, parts);
         CampaignService::Register(handlers, campaign);
+        CampaignReportService::Register(handlers, campaign, campaignSides);
         handlers.Override(options.gameHandlers);
         return handlers;
     }
@@ -97,6 +100,7 @@ struct LocalServer::Running {
     Store store;
     ServerTables tables;
     CampaignTables campaign;
+    CampaignSides campaignSides;
     HandlerRegistry gameHandlers;
     asio::io_context io;
     TcpServer game;
