@@ -5,6 +5,7 @@
 #include "boot/ServiceKit.h"
 #include "devserver/CampaignReportService.h"
 #include "devserver/CampaignService.h"
+#include "devserver/SeasonService.h"
 #include "devserver/HttpSite.h"
 #include "devserver/SampleAccount.h"
 #include "devserver/SiteTable.h"
@@ -38,8 +39,9 @@ struct LocalServer::Running {
           campaign(TableFolder(options)),
           campaignSides(TableFolder(options)),
           gameHandlers(WithForcedLogin(BuildHandlers(options))),
+          matchHandlers(BuildMatchHandlers(options)),
           game(io, {Net::SERVER_TYPE::GSERVER, gameHandlers, store}, options.listen, options.gamePort),
-          match(io, {Net::SERVER_TYPE::ASERVER, options.matchHandlers, store}, options.listen, options.matchPort),
+          match(io, {Net::SERVER_TYPE::ASERVER, matchHandlers, store}, options.listen, options.matchPort),
           site(BuildSite(options, game.port()), options.listen, options.httpPort),
           work(asio::make_work_guard(io)),
           thread([this] { io.run(); }) {}
@@ -60,7 +62,16 @@ struct LocalServer::Running {
         GameService::Register(handlers, parts);
         CampaignService::Register(handlers, campaign);
         CampaignReportService::Register(handlers, campaign, campaignSides);
+        SeasonService::RegisterGame(handlers, {[address = Advertised(options.listen)] { return address; },
+                                               [this] { return match.port(); }});
         handlers.Override(options.gameHandlers);
+        return handlers;
+    }
+
+    static HandlerRegistry BuildMatchHandlers(const LocalServerOptions& options) {
+        HandlerRegistry handlers;
+        SeasonService::RegisterMatch(handlers);
+        handlers.Override(options.matchHandlers);
         return handlers;
     }
 
@@ -102,6 +113,7 @@ struct LocalServer::Running {
     CampaignTables campaign;
     CampaignSides campaignSides;
     HandlerRegistry gameHandlers;
+    HandlerRegistry matchHandlers;
     asio::io_context io;
     TcpServer game;
     TcpServer match;
