@@ -4,6 +4,7 @@
 #include "boot/CampaignScene.h"
 #include "boot/LobbyScene.h"
 #include "boot/LogoScene.h"
+#include "boot/SeasonScene.h"
 #include "engine/object/GameObject.h"
 #include "net/GlobalProtocol.h"
 #include "net/NetworkManager.h"
@@ -43,6 +44,7 @@ void RegisterScreenScenes() {
     LogoScene::RegisterScene();
     LobbyScene::RegisterScene(services);
     CampaignScene::RegisterScene(services);
+    SeasonScene::RegisterScene(SeasonSceneServices::FromClient());
     BreakScene::RegisterScene();
     RegisterGamePlayScene();
 }
