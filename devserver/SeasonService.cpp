@@ -56,7 +56,7 @@ struct Standing {
 void EnsureTables(Store& store) {
     store
         .Prepare("CREATE TABLE IF NOT EXISTS season_state (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key),"
-                 " series_type INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 0, team_id INTEGER NOT NULL DEFAULT 0,"
+                 " series_type INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 0, team_id INTEGER NOT NULL DEFAULT 202003,"
                  " round_no INTEGER NOT NULL DEFAULT 0, match_no INTEGER NOT NULL DEFAULT 0,"
                  " play_count INTEGER NOT NULL DEFAULT 0, play_speed INTEGER NOT NULL DEFAULT 1,"
                  " roster_no INTEGER NOT NULL DEFAULT 1, match_uid INTEGER NOT NULL DEFAULT 0)")
@@ -390,23 +390,8 @@ void WriteScoresAndRunners(Net::PacketWriter& w, const SeasonGame& game) {
 
 std::vector<std::uint8_t> Body(const Net::PacketWriter& w) { return {w.Body().begin(), w.Body().end()}; }
 
-void OnMatchLogin(HandlerCall& call) {
-    call.body.ReadStringA();  // the account identifier: the game uid says who plays
-    call.body.ReadStringA();
-    call.body.ReadStringA();
-    call.body.ReadInt32();
-    call.body.ReadInt32();
-    call.body.ReadInt32();
-    call.body.ReadDouble();
-    const std::int32_t matchUID = call.body.ReadInt32();
-    EnsureTables(call.store);
-    Statement owner = call.store.Prepare("SELECT user_key FROM season_state WHERE match_uid = ?1 AND play_count > 0");
-    owner.Bind(1, matchUID);
-    if (matchUID == 0 || !owner.Step()) return call.Fail(BadRequest);
-    const std::int64_t userKey = owner.Int(0);
-    call.connection.userKey = static_cast<std::int32_t>(userKey);
-    call.Answer();
-
+// One game of the batch, streamed to the club's connection; its standings stored with it.
+void PlayGame(HandlerCall& call, std::int64_t userKey, std::int32_t matchUID) {
     SeasonRow season = ReadSeason(call.store, userKey);
     // The club meets the other three in turn, away in even games.
     std::vector<int> others;
@@ -477,6 +462,28 @@ void OnMatchLogin(HandlerCall& call) {
     round.Serialize(static_cast<std::int32_t>(season.roundNo));
     round.Serialize(static_cast<std::uint8_t>(season.playCount));
     call.Send(round._pType(), Body(round), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+}
+
+void OnMatchLogin(HandlerCall& call) {
+    call.body.ReadStringA();  // the account identifier: the game uid says who plays
+    call.body.ReadStringA();
+    call.body.ReadStringA();
+    call.body.ReadInt32();
+    call.body.ReadInt32();
+    call.body.ReadInt32();
+    call.body.ReadDouble();
+    const std::int32_t matchUID = call.body.ReadInt32();
+    EnsureTables(call.store);
+    Statement owner = call.store.Prepare("SELECT user_key FROM season_state WHERE match_uid = ?1 AND play_count > 0");
+    owner.Bind(1, matchUID);
+    if (matchUID == 0 || !owner.Step()) return call.Fail(BadRequest);
+    const std::int64_t userKey = owner.Int(0);
+    call.connection.userKey = static_cast<std::int32_t>(userKey);
+    call.Answer();
+
+    // Every game left in the batch, one after the other.
+    for (int game = 0; game < MaxPlayCount && ReadSeason(call.store, userKey).playCount > 0; ++game)
+        PlayGame(call, userKey, matchUID + game);
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST_F(SeasonService, ANewClubChoosesItsTeamAndLevelBeforeItsGamesMayStart) {
     EXPECT_TRUE(GProtocol::OnRecv_E_MATCH_SERVER(named).isOK());
     EXPECT_FALSE(Start(1).isOK());  // refused while games are left
 
-    // The first game: the match server logs the club in by the game's uid and plays it.
+    // The match server logs the club in by the game's uid and plays the batch; the first game
+    // is read here.
     const std::vector<Net::Frame> frames = PlayOnMatchServer();
     ASSERT_GE(frames.size(), 5u);
     const Match::MatchInfo& match = *SeasonManager::Inst().matchInfo;
@@ -110,13 +111,17 @@ TEST_F(SeasonService, ANewClubChoosesItsTeamAndLevelBeforeItsGamesMayStart) {
     EXPECT_EQ(Info().matchNo, 0);
     EXPECT_EQ(Info().playCount, 1);
 
-    // The standings were stored with the game.
+    // Both games' standings were stored with them.
     SeasonManager::Inst().Initialize();
     ASSERT_TRUE(Load().isOK());
-    EXPECT_EQ(Info().matchNo, 1);
+    EXPECT_EQ(Info().matchNo, 2);
+    EXPECT_EQ(Info().playCount, 0);
     const SeasonRank::Team* own = SeasonManager::Inst().seasonRank->Find(202003);
     ASSERT_TRUE(own);
-    EXPECT_EQ(own->winCount + own->loseCount + own->drawCount, 1);
+    EXPECT_EQ(own->winCount + own->loseCount + own->drawCount, 2);
+    int games = 0;
+    for (const auto& team : SeasonManager::Inst().seasonRank->teamRanks) games += team.winCount + team.loseCount + team.drawCount;
+    EXPECT_EQ(games, 4);
 }
 
 TEST_F(SeasonService, TheMatchServerRefusesAGameThatIsNotWaiting) {
