@@ -30,6 +30,7 @@ void RegisterGamePlayScene() {
     GamePlayScene::protocolFactory = [] {
         return std::make_unique<GamePlaySceneProtocol>(GamePlaySceneServices::FromClient());
     };
+    GamePlayScene::hooks.sendIngameQuit = [] { Net::IngameReport::OnSend_N_ACCOUNT_INGAME_QUIT(); };
     GamePlayScene::hooks.disconnectMatchServer = [] { NetworkManager::Inst().Disconnect(Net::SERVER_TYPE::ASERVER); };
     // The scene roots of a match (cameras, stadium anchors) and the game-play scene's object, as
     // the match command builds them.

@@ -212,16 +212,6 @@ void OnBegin(HandlerCall& call) {
     call.Answer([&](Net::PacketWriter& w) { w.Serialize(static_cast<std::uint8_t>(level)); });
 }
 
-void OnRosterNo(HandlerCall& call) {
-    const int rosterNo = call.body.ReadByte();
-    const auto userKey = User(call);
-    if (!userKey || rosterNo < 1) return call.Fail(BadRequest);
-    SeasonRow season = ReadSeason(call.store, *userKey);
-    season.rosterNo = rosterNo;
-    WriteSeason(call.store, *userKey, season);
-    call.Answer([&](Net::PacketWriter& w) { w.Serialize(static_cast<std::uint8_t>(rosterNo)); });
-}
-
 void OnMatchStart(HandlerCall& call, const SeasonServiceParts& parts) {
     const int playCount = call.body.ReadByte();
     const auto userKey = User(call);
@@ -493,7 +483,6 @@ void SeasonService::RegisterGame(HandlerRegistry& registry, const SeasonServiceP
     registry.Add(Number(PROTOCOL_TYPE::R_SEASON), OnSeason);
     registry.Add(Number(PROTOCOL_TYPE::R_SEASON_UPDATE_TEAM), OnUpdateTeam);
     registry.Add(Number(PROTOCOL_TYPE::R_SEASON_BEGIN), OnBegin);
-    registry.Add(Number(PROTOCOL_TYPE::R_SEASON_UPDATE_ROSTERNO), OnRosterNo);
     registry.Add(Number(PROTOCOL_TYPE::R_SEASON_MATCHSTART), [parts](HandlerCall& call) { OnMatchStart(call, parts); });
 }
 

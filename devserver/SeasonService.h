@@ -19,6 +19,7 @@ struct SeasonServiceParts {
 // logs the club in with the game's uid and plays the game itself, from a model seeded by that
 // uid, streaming its state, every turn, the game's end and the round's end. Each request runs in
 // its own transaction with bound parameters; standings are stored with the game that made them.
+// The roster-number request, which no client flow sends, is not served.
 class SeasonService {
 public:
     static constexpr int FirstTeamID = 202001;
