@@ -14,6 +14,7 @@
 #include "core/EffectSkillUpInfo.h"
 #include "net/GProtocol.h"
 #include "net/GServer.h"
+#include "net/IngameReport.h"
 #include "net/Packet.h"
 
 #include <algorithm>
@@ -162,6 +163,7 @@ const Answer Answers[] = {
     {PROTOCOL_TYPE_AX::E_MATCH_TURN, [](PacketRead& r) { GProtocol::OnRecv_E_MATCH_TURN(r); }},
     {PROTOCOL_TYPE_AX::E_MATCH_END, [](PacketRead& r) { GProtocol::OnRecv_E_MATCH_END(r); }},
     {PROTOCOL_TYPE_AX::E_ROUND_END, [](PacketRead& r) { GProtocol::OnRecv_E_ROUND_END(r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_GAME_RESULT, [](PacketRead& r) { IngameReport::OnRecv_E_MATCH_GAME_RESULT(r, nullptr); }},
 };
 
 const Answer& Pick(std::uint16_t number) {

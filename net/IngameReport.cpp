@@ -3,13 +3,19 @@
 #include "club/records/UserPlayPattern.h"
 #include "engine/log/Debug.h"
 #include "match/data/GameKeeper.h"
+#include "match/data/GameLoader.h"
+#include "match/data/GameReward.h"
+#include "match/data/GameSituation.h"
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
 #include "match/setup/DataManager.h"
+#include "club/roster/TeamInfo.h"
+#include "match/setup/TeamManager.h"
 #include "match/state/Team.h"
 #include "net/NetworkManager.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Net {
@@ -197,6 +203,131 @@ void IngameReport::BindCampaignReports() {
         Match::GameKeeper* keeper = CampaignKeeper("game end");
         return keeper ? OnSend_N_INGAME_GAMEEND(PROTOCOL_TYPE::N_INGAME_GAMEEND, *keeper) : Result::Failed;
     };
+}
+
+}  // namespace Net
+
+namespace Net {
+
+void IngameReport::OnRead_E_MATCH_GAME_RESULT_P_LIST(PacketRead& reader, std::vector<Match::xPlayerData>& players) {
+    const std::uint8_t count = reader.ReadByte();
+    for (std::uint8_t i = 0; i < count; ++i) {
+        Match::xPlayerData player;
+        player.uniqueID = 0;
+        player.cardTID = reader.ReadInt32();
+        player.pitcher_pos = static_cast<PlayerPosition>(reader.ReadByte());
+        player.pitcher_idx = reader.ReadByte();
+        player.batter_pos = static_cast<PlayerPosition>(reader.ReadByte());
+        player.batter_idx = reader.ReadByte();
+        players.push_back(std::move(player));
+    }
+}
+
+void IngameReport::OnRead_E_MATCH_PLAYER_CHANGE_LIST(PacketRead& reader, std::vector<Match::xChangeData>& changes) {
+    const std::uint8_t count = reader.ReadByte();
+    for (std::uint8_t i = 0; i < count; ++i) {
+        Match::xChangeData change;
+        change.seqNO = reader.ReadInt32();
+        change.inning = reader.ReadByte();
+        change.outCardTID = reader.ReadInt32();
+        change.inCardTID = reader.ReadInt32();
+        changes.push_back(change);
+    }
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const Match::xChangeData& a, const Match::xChangeData& b) { return a.seqNO < b.seqNO; });
+}
+
+void IngameReport::OnRead_E_MATCH_PLAYER_RECORD(PacketRead& reader, std::vector<Match::xPlayerRecord>& records) {
+    const std::uint8_t count = reader.ReadByte();
+    for (std::uint8_t i = 0; i < count; ++i) {
+        Match::xPlayerRecord record;
+        record.cardUID = 0;
+        record.cardTID = reader.ReadInt32();
+        record.recordType = reader.ReadByte();
+        record.recordValue = reader.ReadByte();
+        records.push_back(record);
+    }
+}
+
+void IngameReport::OnRead_E_MATCH_PLAYER_STREAK_RECORD(PacketRead& reader, std::vector<Match::xStreakRecord>& records) {
+    const std::uint8_t count = reader.ReadByte();
+    for (std::uint8_t i = 0; i < count; ++i) {
+        const std::int32_t cardTID = reader.ReadInt32();
+        const int type = reader.ReadByte();
+        StreakRecord::Value value;
+        value.ongoing = reader.ReadUInt16();
+        value.maximum = reader.ReadUInt16();
+        records.emplace_back(cardTID, type, value);
+    }
+}
+
+std::shared_ptr<Match::GameSituation> IngameReport::OnRead_E_MATCH_GAME_SITUATION(PacketRead& reader) {
+    const std::uint8_t count = reader.ReadByte();
+    auto situation = std::make_shared<Match::GameSituation>(count);
+    for (std::uint8_t i = 0; i < count; ++i) {
+        auto entry = std::make_shared<Match::GameSituationInfo>();
+        entry->sequence = reader.ReadInt32();
+        entry->cardTID = reader.ReadInt32();
+        entry->inning = reader.ReadByte();
+        entry->inningType = static_cast<Match::InningType>(reader.ReadByte());
+        entry->situation = static_cast<Match::GameSituationType>(reader.ReadByte());
+        reader.ReadByte();
+        entry->position = static_cast<PlayerPosition>(reader.ReadByte());
+        entry->index = reader.ReadByte();
+        entry->overall = reader.ReadByte();
+        entry->extraValue = reader.ReadByte();
+        situation->Happend(std::move(entry));
+    }
+    situation->Sort();
+    return situation;
+}
+
+std::shared_ptr<Match::GameLoader> IngameReport::OnRecv_E_MATCH_GAME_RESULT(PacketRead& reader, Match::DataManager* data) {
+    auto loader = std::make_shared<Match::GameLoader>();
+    const std::vector<std::uint8_t> head = reader.ReadBytes(7);
+    const int count = reader.ReadInt16();
+    for (int i = 0; i < count; ++i) {
+        const int inning = reader.ReadByte();
+        const int side = reader.ReadByte();
+        const int runs = reader.ReadInt16();
+        if (side == 0) loader->awayTeamInfo.inningScore.emplace_back(inning, runs);
+        if (side == 1) loader->homeTeamInfo.inningScore.emplace_back(inning, runs);
+    }
+    Match::xTeamLoadInfo& away = loader->awayTeamInfo;
+    Match::xTeamLoadInfo& home = loader->homeTeamInfo;
+    for (Match::xTeamLoadInfo* team : {&away, &home}) OnRead_E_MATCH_GAME_RESULT_P_LIST(reader, team->players.emplace());
+    for (Match::xTeamLoadInfo* team : {&away, &home}) OnRead_E_MATCH_PLAYER_CHANGE_LIST(reader, team->changeDatas.emplace());
+    OnRead_E_MATCH_PLAYER_RECORD(reader, away.pitcherRecords.emplace());
+    OnRead_E_MATCH_PLAYER_RECORD(reader, away.batterRecords.emplace());
+    OnRead_E_MATCH_PLAYER_RECORD(reader, home.pitcherRecords.emplace());
+    OnRead_E_MATCH_PLAYER_RECORD(reader, home.batterRecords.emplace());
+    loader->winPitcherID = reader.ReadInt32();
+    loader->losePitcherID = reader.ReadInt32();
+    loader->savePitcherID = reader.ReadInt32();
+    loader->gameSituation = OnRead_E_MATCH_GAME_SITUATION(reader);
+    const std::int32_t rankPoint = reader.ReadInt32();
+    const std::int32_t goldenBalls = reader.ReadInt32();
+    loader->mvpPlayerID = reader.ReadInt32();
+    const std::int32_t streakBonus = reader.ReadInt32();
+    const std::int32_t streakWins = reader.ReadInt32();
+    loader->playInningType = static_cast<Match::InningType>(head[4]);
+    loader->playInning = head[5];
+    if (!data) return loader;
+    if (const auto& reward = data->gameReward()) {
+        reward->Set_RankPoint(rankPoint);
+        reward->Set_GoldenBalls(goldenBalls);
+        reward->SetStreakWinBonusPoint(streakBonus);
+        reward->SetStreakWin(streakWins);
+    }
+    home.teamTID = data->homeTeamTID();
+    away.teamTID = data->awayTeamTID();
+    if (const auto homeTeam = data->teamMgr().homeTeam()) home.userID = homeTeam->userCode;
+    if (const auto awayTeam = data->teamMgr().awayTeam()) away.userID = awayTeam->userCode;
+    loader->ApplyMatchResult(data);
+    loader->LOG_GameInfo();
+    loader->LOG_TeamInfo();
+    NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
+    return loader;
 }
 
 }  // namespace Net

@@ -1,16 +1,22 @@
 #pragma once
 
 #include "match/data/xPlayerRecord.h"
+#include "match/data/xTeamLoadInfo.h"
 #include "net/PROTOCOL_TYPE.h"
+#include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "net/Result.h"
 
+#include <memory>
 #include <vector>
 
 class UserPlayPattern;
 
 namespace Match {
+class DataManager;
 class GameKeeper;
+class GameLoader;
+class GameSituation;
 class Team;
 }  // namespace Match
 
@@ -39,6 +45,17 @@ public:
     // While a campaign match runs its turn and game ends reach the server; the keeper's Clear
     // unbinds them at the match's end. Nothing is bound for any other mode.
     static void BindCampaignReports();
+
+    // The game result of a server-played match, read into a new loader for the data manager and
+    // applied to it; the match server is closed after. Null data: only read.
+    static std::shared_ptr<Match::GameLoader> OnRecv_E_MATCH_GAME_RESULT(PacketRead& reader, Match::DataManager* data);
+    static void OnRead_E_MATCH_GAME_RESULT_P_LIST(PacketRead& reader, std::vector<Match::xPlayerData>& players);
+    // Sorted by sequence.
+    static void OnRead_E_MATCH_PLAYER_CHANGE_LIST(PacketRead& reader, std::vector<Match::xChangeData>& changes);
+    static void OnRead_E_MATCH_PLAYER_RECORD(PacketRead& reader, std::vector<Match::xPlayerRecord>& records);
+    static void OnRead_E_MATCH_PLAYER_STREAK_RECORD(PacketRead& reader, std::vector<Match::xStreakRecord>& records);
+    // An entry without a sequence is numbered after the highest one seen; the whole sorted.
+    static std::shared_ptr<Match::GameSituation> OnRead_E_MATCH_GAME_SITUATION(PacketRead& reader);
 
 private:
     static bool WriteTurnEnd(PacketWriter& writer, Match::GameKeeper& keeper);

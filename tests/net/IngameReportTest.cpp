@@ -2,6 +2,8 @@
 #include "match/data/GameKeeper.h"
 #include "match/player/Player.h"
 #include "match/state/Team.h"
+#include "match/data/GameLoader.h"
+#include "match/data/GameSituation.h"
 #include "net/IngameReport.h"
 #include "net/NetworkManager.h"
 #include "tables/PlayerTBL.h"
@@ -9,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -91,6 +95,73 @@ TEST_F(IngameReportTest, EveryPitcherAddsSevenBytesWithItsStaminaTruncated) {
     PacketWriter noPattern(0);
     IngameReport::OnPack_USER_PLAYPATTERN(noPattern, nullptr);
     EXPECT_EQ(Body(noPattern), Bytes({0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+using Net::PacketRead;
+
+PacketRead Reader(const std::function<void(Net::PacketWriter&)>& write) {
+    Net::PacketWriter writer(0);
+    write(writer);
+    return PacketRead(Net::SERVER_TYPE::ASERVER, 0, Bytes(writer.Body().begin(), writer.Body().end()));
+}
+
+TEST(IngameResultReaders, ChangesAreSortedAndUnnumberedPlaysFollowTheHighest) {
+    PacketRead changes = Reader([](Net::PacketWriter& w) {
+        w.Serialize(std::uint8_t{3});
+        for (int seq : {3, 1, 2}) {
+            w.Serialize(static_cast<std::int32_t>(seq));
+            w.Serialize(std::uint8_t{5});
+            w.Serialize(static_cast<std::int32_t>(100 + seq));
+            w.Serialize(static_cast<std::int32_t>(200 + seq));
+        }
+    });
+    std::vector<Match::xChangeData> list;
+    Net::IngameReport::OnRead_E_MATCH_PLAYER_CHANGE_LIST(changes, list);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ((std::vector<int>{list[0].seqNO, list[1].seqNO, list[2].seqNO}), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(list[0].outCardTID, 101);
+    EXPECT_EQ(list[0].inCardTID, 201);
+
+    PacketRead plays = Reader([](Net::PacketWriter& w) {
+        w.Serialize(std::uint8_t{3});
+        for (int seq : {4, 0, 2}) {
+            w.Serialize(static_cast<std::int32_t>(seq));
+            w.Serialize(std::int32_t{1101});
+            for (int b = 0; b < 8; ++b) w.Serialize(std::uint8_t{0});
+        }
+    });
+    const auto situation = Net::IngameReport::OnRead_E_MATCH_GAME_SITUATION(plays);
+    ASSERT_EQ(situation->count(), 3);
+    EXPECT_EQ(((std::vector<int>{(*situation)[0]->sequence, (*situation)[1]->sequence, (*situation)[2]->sequence})),
+              (std::vector<int>{2, 4, 5}));
+}
+
+TEST(IngameResultReaders, AGameResultSkipsScoresOfAnUnknownSideAndReadsOnInOrder) {
+    PacketRead result = Reader([](Net::PacketWriter& w) {
+        for (int b : {0, 0, 0, 0, 1, 9, 0}) w.Serialize(static_cast<std::uint8_t>(b));
+        w.Serialize(std::int16_t{3});
+        for (auto [inning, side, runs] : {std::tuple{1, 0, 2}, std::tuple{1, 2, 7}, std::tuple{2, 1, 1}}) {
+            w.Serialize(static_cast<std::uint8_t>(inning));
+            w.Serialize(static_cast<std::uint8_t>(side));
+            w.Serialize(static_cast<std::int16_t>(runs));
+        }
+        for (int block = 0; block < 8; ++block) w.Serialize(std::uint8_t{0});  // players, changes, records
+        for (int id : {1101, 1102, 0}) w.Serialize(static_cast<std::int32_t>(id));
+        w.Serialize(std::uint8_t{0});  // play-by-play
+        for (int v : {10, 20, 1105, 3, 4}) w.Serialize(static_cast<std::int32_t>(v));
+    });
+    const auto loader = Net::IngameReport::OnRecv_E_MATCH_GAME_RESULT(result, nullptr);
+    EXPECT_EQ(result.Remaining(), 0u);
+    EXPECT_EQ(loader->awayTeamInfo.inningScore, (std::vector<Match::xInningScore>{{1, 2}}));
+    EXPECT_EQ(loader->homeTeamInfo.inningScore, (std::vector<Match::xInningScore>{{2, 1}}));
+    EXPECT_EQ(loader->playInningType, Match::InningType::Bottom);
+    EXPECT_EQ(loader->playInning, 9);
+    EXPECT_EQ(loader->winPitcherID, 1101);
+    EXPECT_EQ(loader->mvpPlayerID, 1105);
 }
 
 }  // namespace
