@@ -4,17 +4,34 @@
 #include "boot/CampaignScene.h"
 #include "boot/LobbyScene.h"
 #include "boot/LogoScene.h"
+#include "boot/SeasonScene.h"
 #include "engine/object/GameObject.h"
 #include "net/GlobalProtocol.h"
+#include "net/NetworkManager.h"
 #include "engine/scene/SceneManager.h"
+#include "match/flow/Instance.h"
 #include "match/run/MatchRunner.h"
 #include "match/scene/GamePlayScene.h"
+#include "net/GamePlaySceneProtocol.h"
+#include "net/IngameReport.h"
+#include "net/MatchProtocol.h"
 
 ScreenSceneServices ScreenSceneServices::FromClient() {
     return {[](Net::PROTOCOL_TYPE type, Net::PacketRead& reader) { Net::GlobalProtocol::OnRecvMessage(type, reader); }};
 }
 
 void RegisterGamePlayScene() {
+    // Every match gets its versus protocol (and a campaign match its reports to the game server),
+    // the scene its network protocol.
+    Match::Instance::SetProtocolFactory([](Match::GameManager* gameMgr) {
+        Net::IngameReport::BindCampaignReports();
+        return std::make_unique<Match::MatchProtocol>(gameMgr);
+    });
+    GamePlayScene::protocolFactory = [] {
+        return std::make_unique<GamePlaySceneProtocol>(GamePlaySceneServices::FromClient());
+    };
+    GamePlayScene::hooks.sendIngameQuit = [] { Net::IngameReport::OnSend_N_ACCOUNT_INGAME_QUIT(); };
+    GamePlayScene::hooks.disconnectMatchServer = [] { NetworkManager::Inst().Disconnect(Net::SERVER_TYPE::ASERVER); };
     // The scene roots of a match (cameras, stadium anchors) and the game-play scene's object, as
     // the match command builds them.
     Engine::SceneManager::RegisterScene("GamePlayScene", [](Engine::Scene) {
@@ -28,6 +45,7 @@ void RegisterScreenScenes() {
     LogoScene::RegisterScene();
     LobbyScene::RegisterScene(services);
     CampaignScene::RegisterScene(services);
+    SeasonScene::RegisterScene(SeasonSceneServices::FromClient());
     BreakScene::RegisterScene();
     RegisterGamePlayScene();
 }

@@ -3,7 +3,9 @@
 #include "base/EnumNames.h"
 #include "boot/Market.h"
 #include "boot/ServiceKit.h"
+#include "devserver/CampaignReportService.h"
 #include "devserver/CampaignService.h"
+#include "devserver/SeasonService.h"
 #include "devserver/HttpSite.h"
 #include "devserver/SampleAccount.h"
 #include "devserver/SiteTable.h"
@@ -35,9 +37,11 @@ struct LocalServer::Running {
         : store(options.data / DatabaseName),
           tables(TableFolder(options), options.files / "catalogue.json"),
           campaign(TableFolder(options)),
+          campaignSides(TableFolder(options)),
           gameHandlers(WithForcedLogin(BuildHandlers(options))),
+          matchHandlers(BuildMatchHandlers(options)),
           game(io, {Net::SERVER_TYPE::GSERVER, gameHandlers, store}, options.listen, options.gamePort),
-          match(io, {Net::SERVER_TYPE::ASERVER, options.matchHandlers, store}, options.listen, options.matchPort),
+          match(io, {Net::SERVER_TYPE::ASERVER, matchHandlers, store}, options.listen, options.matchPort),
           site(BuildSite(options, game.port()), options.listen, options.httpPort),
           work(asio::make_work_guard(io)),
           thread([this] { io.run(); }) {}
@@ -57,7 +61,17 @@ struct LocalServer::Running {
                                [this] { return game.port(); }};
         GameService::Register(handlers, parts);
         CampaignService::Register(handlers, campaign);
+        CampaignReportService::Register(handlers, campaign, campaignSides);
+        SeasonService::RegisterGame(handlers, {[address = Advertised(options.listen)] { return address; },
+                                               [this] { return match.port(); }});
         handlers.Override(options.gameHandlers);
+        return handlers;
+    }
+
+    static HandlerRegistry BuildMatchHandlers(const LocalServerOptions& options) {
+        HandlerRegistry handlers;
+        SeasonService::RegisterMatch(handlers);
+        handlers.Override(options.matchHandlers);
         return handlers;
     }
 
@@ -97,7 +111,9 @@ struct LocalServer::Running {
     Store store;
     ServerTables tables;
     CampaignTables campaign;
+    CampaignSides campaignSides;
     HandlerRegistry gameHandlers;
+    HandlerRegistry matchHandlers;
     asio::io_context io;
     TcpServer game;
     TcpServer match;

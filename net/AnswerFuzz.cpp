@@ -14,6 +14,7 @@
 #include "core/EffectSkillUpInfo.h"
 #include "net/GProtocol.h"
 #include "net/GServer.h"
+#include "net/IngameReport.h"
 #include "net/Packet.h"
 
 #include <algorithm>
@@ -29,8 +30,14 @@ namespace {
 
 using Reader = void (*)(PacketRead&);
 
+// A game-server answer or a match-server event, read as from its own server.
 struct Answer {
-    PROTOCOL_TYPE type;
+    constexpr Answer(PROTOCOL_TYPE type, Reader read)
+        : number(static_cast<std::uint16_t>(type)), server(SERVER_TYPE::GSERVER), read(read) {}
+    constexpr Answer(PROTOCOL_TYPE_AX type, Reader read)
+        : number(static_cast<std::uint16_t>(type)), server(SERVER_TYPE::ASERVER), read(read) {}
+    std::uint16_t number;
+    SERVER_TYPE server;
     Reader read;
 };
 
@@ -144,11 +151,24 @@ const Answer Answers[] = {
     {PROTOCOL_TYPE::A_CAMPAIGN_NEW_CHAPTER, [](PacketRead& r) { GProtocol::OnRecv_A_CAMPAIGN_NEW_CHAPTER(r); }},
     {PROTOCOL_TYPE::A_CAMPAIGN_CHAPTER_REWARD, [](PacketRead& r) { GProtocol::OnRecv_A_CAMPAIGN_CHAPTER_REWARD(r); }},
     {PROTOCOL_TYPE::A_CAMPAIGN_STAGE_REWARD, [](PacketRead& r) { GProtocol::OnRecv_A_CAMPAIGN_STAGE_REWARD(r); }},
+    // The season, and the match server's season events.
+    {PROTOCOL_TYPE::A_SEASON_LOAD, [](PacketRead& r) { GProtocol::OnRecv_A_SEASON_LOAD(r); }},
+    {PROTOCOL_TYPE::A_SEASON, [](PacketRead& r) { GProtocol::OnRecv_A_SEASON(r); }},
+    {PROTOCOL_TYPE::A_SEASON_UPDATE_TEAM, [](PacketRead& r) { GProtocol::OnRecv_A_SEASON_UPDATE_TEAM(r); }},
+    {PROTOCOL_TYPE::A_SEASON_BEGIN, [](PacketRead& r) { GProtocol::OnRecv_A_SEASON_BEGIN(r); }},
+    {PROTOCOL_TYPE::A_SEASON_UPDATE_ROSTERNO, [](PacketRead& r) { GProtocol::OnRecv_A_SEASON_UPDATE_ROSTERNO(r); }},
+    {PROTOCOL_TYPE::A_SEASON_MATCHSTART, [](PacketRead& r) { GProtocol::OnRecv_A_SEASON_MATCHSTART(r); }},
+    {PROTOCOL_TYPE::E_MATCH_SERVER, [](PacketRead& r) { GProtocol::OnRecv_E_MATCH_SERVER(r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_INFO, [](PacketRead& r) { GProtocol::OnRecv_E_MATCH_INFO(r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_TURN, [](PacketRead& r) { GProtocol::OnRecv_E_MATCH_TURN(r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_END, [](PacketRead& r) { GProtocol::OnRecv_E_MATCH_END(r); }},
+    {PROTOCOL_TYPE_AX::E_ROUND_END, [](PacketRead& r) { GProtocol::OnRecv_E_ROUND_END(r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_GAME_RESULT, [](PacketRead& r) { IngameReport::OnRecv_E_MATCH_GAME_RESULT(r, nullptr); }},
 };
 
 const Answer& Pick(std::uint16_t number) {
     for (const Answer& answer : Answers) {
-        if (static_cast<std::uint16_t>(answer.type) == number) return answer;
+        if (answer.number == number) return answer;
     }
     return Answers[number % std::size(Answers)];
 }
@@ -157,7 +177,8 @@ const Answer& Pick(std::uint16_t number) {
 // before a login.
 constexpr std::string_view ClubSteps[] = {"UserInfo",        "UserTeamManager",    "ItemManager",        "MailManager",
                                           "ShopManager",     "TeamUniformManager", "TeamUpgradeManager", "TeamBuffManager",
-                                          "ProductManager",  "StuffManager",       "CampaignManager",    "CardManager"};
+                                          "ProductManager",  "StuffManager",       "CampaignManager",    "CardManager",
+                                          "SeasonManager"};
 
 void RunClubSteps(std::span<const AppData::Step> steps) {
     for (const AppData::Step& step : steps) {
@@ -187,7 +208,7 @@ AnswerFuzzSummary FuzzAnswerBytes(std::span<const std::uint8_t> data) {
         const std::size_t length = std::min<std::size_t>(ReadU16(data, at + 2), data.size() - at - 4);
         const auto body = data.subspan(at + 4, length);
         at += 4 + length;
-        PacketRead reader(SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(answer.type),
+        PacketRead reader(answer.server, answer.number,
                           std::vector<std::uint8_t>(body.begin(), body.end()));
         ++summary.answers;
         try {

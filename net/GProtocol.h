@@ -283,6 +283,29 @@ public:
     static Result OnRecv_A_UNIFORM_BUY(PacketRead& reader, std::shared_ptr<TeamUniformBase>& uniBase);
     static Result OnRecv_A_UNIFORM_EQUIP(PacketRead& reader, int& uniformID);
 
+    // Season. The two state answers carry no result byte; the match server's events neither
+    // release a lock nor touch the overlay, and answer OK.
+    static Result OnSend_R_SEASON_LOAD();
+    static Result OnSend_R_SEASON();
+    static Result OnSend_R_SEASON_UPDATE_TEAM(std::int32_t teamID);
+    static Result OnSend_R_SEASON_BEGIN(std::uint8_t seasonLevel);
+    static Result OnSend_R_SEASON_UPDATE_ROSTERNO(std::uint8_t rosterNo);
+    static Result OnSend_R_SEASON_MATCHSTART(std::uint8_t playCount);
+    // A MatchUserStatus value; no lock, no overlay.
+    static Result OnSend_N_USER_STATUS(std::uint8_t userStatus);
+    static Result OnRecv_A_SEASON_LOAD(PacketRead& reader);
+    static Result OnRecv_A_SEASON(PacketRead& reader);
+    static Result OnRecv_A_SEASON_UPDATE_TEAM(PacketRead& reader);
+    static Result OnRecv_A_SEASON_BEGIN(PacketRead& reader);
+    static Result OnRecv_A_SEASON_UPDATE_ROSTERNO(PacketRead& reader);
+    static Result OnRecv_A_SEASON_MATCHSTART(PacketRead& reader);
+    // An address the client cannot connect to is refused (Failed, logged) and not stored.
+    static Result OnRecv_E_MATCH_SERVER(PacketRead& reader);
+    static Result OnRecv_E_MATCH_INFO(PacketRead& reader);
+    static Result OnRecv_E_MATCH_TURN(PacketRead& reader);
+    static Result OnRecv_E_MATCH_END(PacketRead& reader);
+    static Result OnRecv_E_ROUND_END(PacketRead& reader);
+
 private:
     static bool Lock(const SendSpec& spec);
     static void Unlock(const PacketRead& reader);

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "match/flow/GameStateType.h"
+#include "match/flow/IMatchProtocol.h"
+#include "net/PROTOCOL_TYPE_AX.h"
+#include "net/PacketRead.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace Match {
+
+class GameInfo;
+class GameInterface;
+class GameManager;
+class IPlayerManager;
+class Team;
+
+// The versus protocol of the current match: one client decides each side of the field and
+// notifies the match server, which relays the event to the other client. It holds nothing but
+// its match's game manager; everything it changes lives in the match and the mechanism.
+class MatchProtocol : public IMatchProtocol {
+public:
+    explicit MatchProtocol(GameManager* gameMgr) : gameMgr_(gameMgr) {}
+
+    GameManager* gameMgr() const { return gameMgr_; }
+    void gameMgr(GameManager* mgr) { gameMgr_ = mgr; }
+    GameInterface* gameInterface() const;
+    IPlayerManager* playerMgr() const;
+    GameInfo* gameInfo() const;
+    Team* defenseTeam() const;
+    Team* attackTeam() const;
+
+    // A network game in which this client drives the side (its user's club, or the computer's
+    // team on the main client).
+    bool isAttackControl() const;
+    bool isDefenseControl() const;
+
+    // True when the number belongs to this protocol and its handler ran.
+    bool OnRecvMessageAx(Net::PROTOCOL_TYPE_AX type, Net::PacketRead& reader);
+
+    void OnSend_N_MATCH_STATUS(MatchStatus status) override;
+    void OnSend_N_MATCH_PREPARE2THROW_PITCHER_COMPLETE() override;
+    void OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE() override;
+    void OnSend_N_MATCH_PAUSE(bool pause, bool awayIsMine, int flag) override;
+    void OnSend_N_MATCH_PLAYER_CHANGE(bool awayIsMine, const std::vector<ChangeData>& changes) override;
+    void OnSend_N_MATCH_SWING() override;
+    void OnSend_N_MATCH_BUNT() override;
+    void OnSend_N_MATCH_SWITCH_DEFFORM() override;
+    void OnSend_N_MATCH_BALL_COUNT(int flag) override;
+    void OnSend_N_MATCH_ATTACKER_BASE_REACH(Vesk::Mechanism::E_PLAYER_POSITION role) override;
+    void OnSend_N_MATCH_DEFENDER_BASE_TAG(Vesk::Mechanism::E_PLAYER_POSITION role,
+                                          Vesk::Mechanism::E_PLAYER_POSITION throwErrorPlayer, bool out) override;
+    void OnSend_N_MATCH_DEFENDER_BASE_REACH(Vesk::Mechanism::E_PLAYER_POSITION role,
+                                            Vesk::Mechanism::E_PLAYER_POSITION throwErrorPlayer, bool out) override;
+
+    void OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Vesk::Mechanism::OChangeToBaseInfo info) override;
+    void OnSend_N_MATCH_ATTACKER_SET_STATE(Vesk::Mechanism::ORunnerStateInfo info) override;
+    void OnSend_N_MATCH_ATTACKER_MOVE(Vesk::Mechanism::ORunnerMoveInfo info) override;
+    void OnSend_N_MATCH_ATTACKER_MOTION(Vesk::Mechanism::ORunnerMotionInfo info) override;
+    void OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(const Vesk::Mechanism::DRunToBaseInfo& info) override;
+    void OnSend_N_MATCH_DEFENDER_THROW(const Vesk::Mechanism::DThrowInfo& info,
+                                       const Vesk::Mechanism::DThrowCatchInfo& catchInfo) override;
+    void OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(const Vesk::Mechanism::DThrowRoundingInfo& info) override;
+    void OnSend_N_MATCH_TAG(const Vesk::Mechanism::DTagInfo& info, Vesk::Mechanism::BASE_TAG_TYPE type) override;
+    void OnSend_N_MATCH_FORMATION_BEHAV(const Vesk::Mechanism::DFieldFormationBehaviour& info) override;
+
+    // Users' states and match-state synchronisation.
+    void Recv_E_PLAYER_STATUS(Net::PacketRead& reader);
+    void Recv_E_MATCH_STATUS(Net::PacketRead& reader);
+    void Recv_E_MATCH_BATTER_ADMISSION(Net::PacketRead& reader);
+    void Recv_E_MATCH_RUNNER_INFO(Net::PacketRead& reader);
+    void Recv_E_MATCH_INNING_CHANGE(Net::PacketRead& reader);
+    void Recv_E_MATCH_GAME_SCORE(Net::PacketRead& reader);
+    void Recv_E_MATCH_EMOTICON(Net::PacketRead& reader);
+    void Recv_E_MATCH_SITUATION(Net::PacketRead& reader);
+    void Recv_E_MATCH_TEAM_ADJUST(Net::PacketRead& reader);
+    void Recv_E_BM_USER_OUT(Net::PacketRead& reader);
+    void Recv_E_VERSUS_BUFF_SYNC(Net::PacketRead& reader);
+    // Pitch and play exchange.
+    void Recv_E_MATCH_BALL_COUNT(Net::PacketRead& reader);
+    void Recv_E_MATCH_PREPARE2THROW(Net::PacketRead& reader);
+    void Recv_E_MATCH_PREPARE2THROW_PITCHER_COMPLETE(Net::PacketRead& reader);
+    void Recv_E_MATCH_PREPARE2THROW_BATTER_COMPLETE(Net::PacketRead& reader);
+    void Recv_E_MATCH_THROW(Net::PacketRead& reader);
+    void Recv_E_MATCH_BUNT(Net::PacketRead& reader);
+    void Recv_E_MATCH_SWING(Net::PacketRead& reader);
+    void Recv_E_MATCH_HIT(Net::PacketRead& reader);
+    void Recv_E_MATCH_THROWEND(Net::PacketRead& reader);
+    void Recv_E_MATCH_SWITCH_DEFFORM(Net::PacketRead& reader);
+    // Pause, substitution and in-game reports.
+    void Recv_E_MATCH_PAUSE(Net::PacketRead& reader);
+    void Recv_E_MATCH_PLAYER_CHANGE(Net::PacketRead& reader);
+    void OnRecv_A_MATCH_INGAME_INNING_CHANGE(Net::PacketRead& reader);
+    void OnRecv_A_MATCH_INGAME_PLAYER_CHANGE(Net::PacketRead& reader);
+    // Mechanism relays.
+    void Recv_E_MATCH_ATTACKER_BASE_REACH(Net::PacketRead& reader);
+    void Recv_E_MATCH_ATTACKER_CHANGE_TOBASE(Net::PacketRead& reader);
+    void Recv_E_MATCH_DEFENDER_THROW(Net::PacketRead& reader);
+    void Recv_E_MATCH_DEFENDER_RUN_TO_BASE(Net::PacketRead& reader);
+    void Recv_E_MATCH_DEFENDER_BASE_REACH(Net::PacketRead& reader);
+    void Recv_E_MATCH_DEFENDER_BASE_TAG(Net::PacketRead& reader);
+    void Recv_E_MATCH_TAG(Net::PacketRead& reader);
+    void Recv_E_MATCH_FORMATION_BEHAV(Net::PacketRead& reader);
+
+protected:
+    // The match is played over the match server (its play module is of a network kind).
+    virtual bool networkGame() const;
+
+    // Who may send a message.
+    enum class Gate { None, NetworkGame, AttackControl, DefenseControl };
+
+    // The first steps of a send: the gate (a failed one is silent), then the "Send - " line
+    // unless `log` is false. False when the message must not go out.
+    bool BeginSend(Gate gate, Net::PROTOCOL_TYPE_AX type, bool log = true) const;
+    // The game-state condition of a send: ControlEnd is forced back to Control first where
+    // `forceControl` is set; a state outside `allowed` logs the refusal. False when refused.
+    bool CheckSendState(std::initializer_list<GameStateType> allowed, bool forceControl) const;
+    // A send whose body this build does not write yet: reported, nothing queued.
+    void NoBody(Net::PROTOCOL_TYPE_AX type) const;
+
+    // The "Recv - " line of a handler.
+    static void LogRecv(Net::PROTOCOL_TYPE_AX type);
+    // The relay handlers' guard: the "Recv - " line, ControlEnd forced back to Control, and a
+    // state outside `allowed` (empty: any) logged and refused. False when the message is dropped.
+    bool BeginRelay(Net::PROTOCOL_TYPE_AX type, std::initializer_list<GameStateType> allowed = {}) const;
+
+private:
+    GameStateType State() const;
+    void ForceControl() const;
+
+    GameManager* gameMgr_ = nullptr;
+};
+
+}  // namespace Match

@@ -1,0 +1,185 @@
+#include "boot/LobbyScene.h"
+#include "boot/LobbySceneUI.h"
+#include "boot/SeasonScene.h"
+#include "boot/SeasonSceneUI.h"
+#include "club/season/SeasonManager.h"
+#include "core/AppData.h"
+#include "core/AppScene.h"
+#include "devserver/LocalServer.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/TcpSocket.h"
+#include "engine/scene/SceneManager.h"
+#include "match/run/MatchRunner.h"
+#include "net/GProtocol.h"
+#include "net/NetworkManager.h"
+#include "ui/framework/MainUI.h"
+#include "ui/season/SeasonMenuUI.h"
+#include "ui/season/SeasonPages.h"
+#include "ui/toolkit/UILabel.h"
+
+#include "ScreenSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Net::GProtocol;
+using Net::PROTOCOL_TYPE;
+using Type = SeasonSubSceneType;
+
+// The client headless against the local server: logged in, then the season from the lobby as a
+// user goes through it, the match server connected and its games shown.
+class SeasonHeadless : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Debug::SetConsoleEnabled(false);
+        ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
+        const auto names = SceneList::Read(VESK_SOURCE_DIR "/data/scenes.json");
+        ASSERT_TRUE(names);
+        SceneList::Register(*names);
+        AppScene::Inst().Destroy();
+        AppScene::Inst().Initialize();
+        for (const AppData::Step& step : AppData::InitializeSteps())
+            if (std::string_view(step.name) != "AppTables") step.run();
+
+        folder_ = std::filesystem::temp_directory_path() / ("vesk-season-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        DevServer::LocalServerOptions options;
+        options.data = folder_;
+        options.files = std::filesystem::path(VESK_SOURCE_DIR) / "data" / "server";
+        options.content = VESK_BUNDLE_DIR;
+        options.versionShort = "100";
+        server_ = std::make_unique<DevServer::LocalServer>(std::move(options));
+
+        NetworkManager& network = NetworkManager::Inst();
+        network.Initialize(&reactions_);
+        network.g_Network->bPacingHold = false;
+        ScreenSceneServices lobby;
+        lobby.globalRecv = [this](PROTOCOL_TYPE type, Net::PacketRead&) { passedOn_.push_back(static_cast<int>(type)); };
+        LobbyScene::RegisterScene(lobby);
+        SeasonSceneServices season;
+        season.globalRecv = lobby.globalRecv;
+        season.globalRecvAx = [this](Net::PROTOCOL_TYPE_AX type, Net::PacketRead&) { passedOn_.push_back(static_cast<int>(type)); };
+        season.accountId = [] { return std::string("headless-season"); };
+        season.pushLog = [](const std::string&) {};
+        SeasonScene::RegisterScene(season);
+        MainUI::SettingUI();
+    }
+    void TearDown() override {
+        NetworkManager::Inst().Release();
+        server_.reset();
+        for (const AppData::Step& step : AppData::DestroySteps())
+            if (std::string_view(step.name) != "AppTables") step.run();
+        Match::MatchRunner::ReleaseContent();
+        AppScene::Inst().Destroy();
+        AppScene::Inst().Initialize();
+        Engine::Application::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        Engine::Debug::SetConsoleEnabled(true);
+    }
+
+    static bool StepUntil(const std::function<bool()>& done, int seconds = 10) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Engine::Application::RunFrame();
+            Engine::TcpSocket::WaitAny(NetworkManager::Inst().Clients(), 0.001);
+        }
+        return true;
+    }
+
+    void Login() {
+        NetworkManager& network = NetworkManager::Inst();
+        int loads = 0;
+        network.CallBackRecv([&](PROTOCOL_TYPE type, Net::PacketRead& reader) {
+            switch (type) {
+                case PROTOCOL_TYPE::A_ACCOUNT_LOGIN:
+                    if (GProtocol::OnRecv_A_ACCOUNT_LOGIN(reader).server() == 4) GProtocol::OnSend_R_ACCOUNT_CREATE(1);
+                    break;
+                case PROTOCOL_TYPE::A_ACCOUNT_CREATE: GProtocol::OnRecv_A_ACCOUNT_CREATE(reader); break;
+                case PROTOCOL_TYPE::E_LOAD_GAMEDATA: GProtocol::OnRecv_E_LOAD_GAMEDATA(reader), ++loads; break;
+                case PROTOCOL_TYPE::E_LOAD_ITEMDATA: GProtocol::OnRecv_E_LOAD_ITEMDATA(reader), ++loads; break;
+                case PROTOCOL_TYPE::E_LOAD_BUFFDATA: GProtocol::OnRecv_E_LOAD_BUFFDATA(reader), ++loads; break;
+                case PROTOCOL_TYPE::E_LOAD_CARDDATA: GProtocol::OnRecv_E_LOAD_CARDDATA(reader), ++loads; break;
+                default: break;
+            }
+        });
+        bool connected = false;
+        network.UpdateAddress(Net::SERVER_TYPE::GSERVER, "127.0.0.1", static_cast<std::uint16_t>(server_->gamePort()));
+        network.ConnectToServerEx([&](const NetworkResult& result) { connected = result.bResult; }, Net::SERVER_TYPE::GSERVER);
+        ASSERT_TRUE(StepUntil([&] { return connected; }));
+        GProtocol::LoginFields login;
+        login.userID = "headless-season";
+        login.version = "1.0.0";
+        GProtocol::OnSend_R_ACCOUNT_LOGIN(login);
+        ASSERT_TRUE(StepUntil([&] { return loads == 4; }));
+    }
+
+    static SeasonScene* Season() { return Engine::Object::FindObjectOfType<SeasonScene>(); }
+    template <class T = UIBase>
+    static T* Page(Type type) {
+        SeasonScene* scene = Season();
+        UIBase* page = scene && scene->sceneUI() ? scene->sceneUI()->At(static_cast<int>(type)) : nullptr;
+        return page && page->isActive() ? dynamic_cast<T*>(page) : nullptr;
+    }
+
+    ScreenTest::QuietNetworkAction reactions_;
+    std::filesystem::path folder_;
+    std::unique_ptr<DevServer::LocalServer> server_;
+    std::vector<int> passedOn_;
+};
+
+TEST_F(SeasonHeadless, FromTheLobbyTheSeasonShowsTheServersGamesAndReturnsToTheSeasonLobby) {
+    ASSERT_NO_FATAL_FAILURE(Login());
+    AppScene::Load(SceneType::LobbyScene, true);
+    ASSERT_TRUE(StepUntil([] {
+        auto* scene = Engine::Object::FindObjectOfType<LobbyScene>();
+        return scene && scene->sceneUI();
+    }));
+    Engine::Object::FindObjectOfType<LobbyScene>()->sceneUI()->OnClickGameStart();
+
+    // A new club has no series: the team page, then the level page without a request for the
+    // club's own team.
+    ASSERT_TRUE(StepUntil([] { return Page(Type::Team) != nullptr; }));
+    Page<SeasonTeamSceneUI>(Type::Team)->OnClickTeamSelect(SeasonTeamScene::myTeamID);
+    ASSERT_NE(Page(Type::Level), nullptr);
+    Page<SeasonLevelSceneUI>(Type::Level)->OnClickSelectLevel(2);
+    ASSERT_TRUE(StepUntil([] { return Page(Type::Lobby) != nullptr; }));
+    EXPECT_EQ(SeasonManager::Inst().seasonInfo->seriesType, SeasonInfo::SeriesType::PANNENT_RACE);
+
+    // The play start names the match server; the client connects, logs in and watches.
+    Page<SeasonLobbySceneUI>(Type::Lobby)->OnClickPlayStart();
+    ASSERT_TRUE(StepUntil([] { return Page(Type::Play) != nullptr; }));
+    EXPECT_TRUE(NetworkManager::Inst().IsConnected(Net::SERVER_TYPE::ASERVER));
+    std::string count;
+    ASSERT_TRUE(StepUntil([&] {
+        auto* play = Page<SeasonPlaySceneUI>(Type::Play);
+        if (play && play->label_PitchCount) count = play->label_PitchCount->text();
+        return !count.empty();
+    }));
+    EXPECT_EQ(count.rfind("PITCH : ", 0), 0u);
+
+    // After the batch of three the status is asked and the season lobby comes back, which closes
+    // the match server.
+    ASSERT_TRUE(StepUntil([] { return Page(Type::Lobby) != nullptr; }, 30));
+    EXPECT_EQ(SeasonManager::Inst().seasonInfo->playCount, 0);
+    EXPECT_EQ(SeasonManager::Inst().seasonInfo->matchNo, 3);
+    ASSERT_TRUE(SeasonManager::Inst().seasonRound->lstRound);
+    EXPECT_EQ(SeasonManager::Inst().seasonRound->lstRound->size(), 6u);
+    EXPECT_FALSE(NetworkManager::Inst().IsConnected(Net::SERVER_TYPE::ASERVER));
+    auto* menu = Season()->sceneUI()->At<SeasonMenuUI>(static_cast<int>(Type::Menu));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->label_MatchNo->text(), "MatchNo.4");
+    EXPECT_TRUE(passedOn_.empty());
+}
+
+}  // namespace

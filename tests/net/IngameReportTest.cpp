@@ -1,0 +1,167 @@
+#include "club/card/PlayerBase.h"
+#include "match/data/GameKeeper.h"
+#include "match/player/Player.h"
+#include "match/state/Team.h"
+#include "match/data/GameLoader.h"
+#include "match/data/GameSituation.h"
+#include "net/IngameReport.h"
+#include "net/NetworkManager.h"
+#include "tables/PlayerTBL.h"
+#include "tests/match/state/MatchFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Net::IngameReport;
+using Net::PacketWriter;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Body(const PacketWriter& writer) { return Bytes(writer.Body().begin(), writer.Body().end()); }
+
+class IngameReportTest : public MatchFixture {
+protected:
+    void SetUp() override {
+        MatchFixture::SetUp();
+        std::string rows;
+        for (int tid = 1100; tid < 1110; ++tid)
+            rows += std::to_string(tid) + "," + std::to_string(tid - 600) + ",1,1,2023,1,202301,310101,7,6,0,0,0,photo,cheer,11,1\n";
+        Provide("Player", rows);
+        Load(PlayerTBL::Inst());
+        NetworkManager::Inst().ResetSendQ();
+    }
+    void TearDown() override {
+        NetworkManager::Inst().ResetSendQ();
+        MatchFixture::TearDown();
+    }
+    static std::shared_ptr<Match::Player> Pitcher(int tid, int slot, float usedStamina) {
+        auto card = std::make_shared<PlayerBase>(tid);
+        card->SetLineupIndex(slot);
+        card->SetLineupPosition(PlayerPosition::RP);
+        auto player = std::make_shared<Match::Player>(card);
+        player->useStaminaTotal = usedStamina;
+        return player;
+    }
+};
+
+TEST_F(IngameReportTest, ABareTurnEndIsSixtyBytesAndIsQueuedForTheGameServer) {
+    Match::GameKeeper keeper(nullptr);
+    EXPECT_TRUE(IngameReport::OnSend_N_INGAME_TURNEND(Net::PROTOCOL_TYPE::N_INGAME_TURNEND, keeper).isOK());
+    EXPECT_TRUE(IngameReport::OnSend_N_INGAME_GAMEEND(Net::PROTOCOL_TYPE::N_INGAME_GAMEEND, keeper).isOK());
+    const auto& queue = NetworkManager::Inst().SendQ();
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue[0].packetType, 7610);
+    EXPECT_EQ(queue[0].serverType, Net::SERVER_TYPE::GSERVER);
+    EXPECT_EQ(queue[0].eENC, Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+    EXPECT_EQ(queue[0]._buff.size(), 60u);
+    EXPECT_EQ(queue[1].packetType, 7611);
+    EXPECT_EQ(queue[1]._buff.size(), 64u);  // then the away and home runs
+    EXPECT_EQ(IngameReport::OnSend_N_ACCOUNT_INGAME_QUIT().client(), Net::Result::ClientFailed);
+}
+
+TEST_F(IngameReportTest, ListsCarryTheLowByteOfTheirSizeAndThatManyEntries) {
+    struct Case {
+        std::size_t size;
+        int count;
+    };
+    for (const Case c : {Case{0, 0}, Case{255, 255}, Case{256, 0}, Case{300, 44}}) {
+        SCOPED_TRACE(c.size);
+        PacketWriter records(0);
+        IngameReport::OnPack_MATCH_PLAYER_RECORD(records, std::vector<Match::xPlayerRecord>(c.size, {0, 1101, 3, 2}));
+        const Bytes body = Body(records);
+        ASSERT_EQ(body.size(), 1u + 6u * c.count);
+        EXPECT_EQ(body[0], c.count);
+        PacketWriter streaks(0);
+        IngameReport::OnPack_MATCH_PLAYER_STREAK_RECORD(streaks,
+                                                       std::vector<Match::xStreakRecord>(c.size, {1101, 2, 5}));
+        EXPECT_EQ(Body(streaks).size(), 1u + 9u * c.count);
+    }
+}
+
+TEST_F(IngameReportTest, EveryPitcherAddsSevenBytesWithItsStaminaTruncated) {
+    Match::Team team(nullptr);
+    ASSERT_TRUE(team.LocatePosition(Pitcher(1101, 14, 12.5f)));
+    ASSERT_TRUE(team.LocatePosition(Pitcher(1102, 15, 0.999f)));
+    PacketWriter writer(0);
+    IngameReport::OnPack_MATCH_PLAYER_STAMINA(writer, &team);
+    EXPECT_EQ(Body(writer), Bytes({2, 0x4D, 0x04, 0, 0, 12, 0xE2, 0x04, 0x4E, 0x04, 0, 0, 0, 99, 0}));
+    PacketWriter none(0);
+    IngameReport::OnPack_MATCH_PLAYER_STAMINA(none, nullptr);
+    EXPECT_EQ(Body(none), Bytes({0}));
+    PacketWriter noPattern(0);
+    IngameReport::OnPack_USER_PLAYPATTERN(noPattern, nullptr);
+    EXPECT_EQ(Body(noPattern), Bytes({0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+using Net::PacketRead;
+
+PacketRead Reader(const std::function<void(Net::PacketWriter&)>& write) {
+    Net::PacketWriter writer(0);
+    write(writer);
+    return PacketRead(Net::SERVER_TYPE::ASERVER, 0, Bytes(writer.Body().begin(), writer.Body().end()));
+}
+
+TEST(IngameResultReaders, ChangesAreSortedAndUnnumberedPlaysFollowTheHighest) {
+    PacketRead changes = Reader([](Net::PacketWriter& w) {
+        w.Serialize(std::uint8_t{3});
+        for (int seq : {3, 1, 2}) {
+            w.Serialize(static_cast<std::int32_t>(seq));
+            w.Serialize(std::uint8_t{5});
+            w.Serialize(static_cast<std::int32_t>(100 + seq));
+            w.Serialize(static_cast<std::int32_t>(200 + seq));
+        }
+    });
+    std::vector<Match::xChangeData> list;
+    Net::IngameReport::OnRead_E_MATCH_PLAYER_CHANGE_LIST(changes, list);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ((std::vector<int>{list[0].seqNO, list[1].seqNO, list[2].seqNO}), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(list[0].outCardTID, 101);
+    EXPECT_EQ(list[0].inCardTID, 201);
+
+    PacketRead plays = Reader([](Net::PacketWriter& w) {
+        w.Serialize(std::uint8_t{3});
+        for (int seq : {4, 0, 2}) {
+            w.Serialize(static_cast<std::int32_t>(seq));
+            w.Serialize(std::int32_t{1101});
+            for (int b = 0; b < 8; ++b) w.Serialize(std::uint8_t{0});
+        }
+    });
+    const auto situation = Net::IngameReport::OnRead_E_MATCH_GAME_SITUATION(plays);
+    ASSERT_EQ(situation->count(), 3);
+    EXPECT_EQ(((std::vector<int>{(*situation)[0]->sequence, (*situation)[1]->sequence, (*situation)[2]->sequence})),
+              (std::vector<int>{2, 4, 5}));
+}
+
+TEST(IngameResultReaders, AGameResultSkipsScoresOfAnUnknownSideAndReadsOnInOrder) {
+    PacketRead result = Reader([](Net::PacketWriter& w) {
+        for (int b : {0, 0, 0, 0, 1, 9, 0}) w.Serialize(static_cast<std::uint8_t>(b));
+        w.Serialize(std::int16_t{3});
+        for (auto [inning, side, runs] : {std::tuple{1, 0, 2}, std::tuple{1, 2, 7}, std::tuple{2, 1, 1}}) {
+            w.Serialize(static_cast<std::uint8_t>(inning));
+            w.Serialize(static_cast<std::uint8_t>(side));
+            w.Serialize(static_cast<std::int16_t>(runs));
+        }
+        for (int block = 0; block < 8; ++block) w.Serialize(std::uint8_t{0});  // players, changes, records
+        for (int id : {1101, 1102, 0}) w.Serialize(static_cast<std::int32_t>(id));
+        w.Serialize(std::uint8_t{0});  // play-by-play
+        for (int v : {10, 20, 1105, 3, 4}) w.Serialize(static_cast<std::int32_t>(v));
+    });
+    const auto loader = Net::IngameReport::OnRecv_E_MATCH_GAME_RESULT(result, nullptr);
+    EXPECT_EQ(result.Remaining(), 0u);
+    EXPECT_EQ(loader->awayTeamInfo.inningScore, (std::vector<Match::xInningScore>{{1, 2}}));
+    EXPECT_EQ(loader->homeTeamInfo.inningScore, (std::vector<Match::xInningScore>{{2, 1}}));
+    EXPECT_EQ(loader->playInningType, Match::InningType::Bottom);
+    EXPECT_EQ(loader->playInning, 9);
+    EXPECT_EQ(loader->winPitcherID, 1101);
+    EXPECT_EQ(loader->mvpPlayerID, 1105);
+}
+
+}  // namespace
