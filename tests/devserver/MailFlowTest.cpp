@@ -8,7 +8,6 @@
 #include "club/teambuff/TeamUpgradeManager.h"
 #include "club/uniform/TeamUniformManager.h"
 #include "core/MainBottomPackets.h"
-#include "devserver/GameService.h"
 #include "devserver/LocalServer.h"
 #include "devserver/Store.h"
 #include "engine/loop/Application.h"
@@ -20,8 +19,10 @@
 #include "net/PacketHandler.h"
 #include "tests/devserver/DevServerFixture.h"
 #include "tests/devserver/GameSession.h"
+#include "tables/content/ContentsColorTBL.h"
 #include "ui/lobby/MainBottomUI.h"
 #include "ui/mail/MailBoxUI.h"
+#include "ui/message/MessageUI.h"
 #include "ui/mail/MailDetailBoxUI.h"
 #include "ui/overlay/WaitingUI.h"
 #include "ui/toolkit/UIButton.h"
@@ -36,7 +37,6 @@ namespace {
 using DevServerTest::GameSession;
 using Net::GProtocol;
 using Net::PROTOCOL_TYPE;
-using Content = DevServer::ServerTables::Content;
 
 // The bottom bar bound as the lobby binds it, against the local server over loopback: each press
 // goes out as the real request and the server's answer comes back through the answer dispatch.
@@ -45,11 +45,9 @@ protected:
     void SetUp() override {
         PlayerUIFixture::SetUp();
         Net::PacketHandler::Initialize();
-        server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
-        GameSession(server_->gamePort()).CreateClub(Login());
-        WaitingUI::Active(false);
-        Packet::UnlockAll();
-        SeedMails();
+        DevServer::LocalServerOptions options = DevServerTest::ServerOptions(folder_.path());
+        options.sampleAccounts = {Login().userID};
+        server_ = std::make_unique<DevServer::LocalServer>(std::move(options));
         session_ = std::make_unique<GameSession>(server_->gamePort());
         session_->Exchange([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
         PrepareManagers();
@@ -68,23 +66,6 @@ protected:
         PlayerUIFixture::TearDown();
     }
 
-    // Beside the welcome mail: five gifts and rewards with items and a card (one about to
-    // expire), an unlimited notice and one already received.
-    void SeedMails() {
-        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-        DevServer::Statement user = db.Prepare("SELECT user_key FROM clubs");
-        ASSERT_TRUE(user.Step());
-        const std::int64_t key = user.Int(0);
-        using Mail = DevServer::ServerTables::Mail;
-        const auto send = [&](Mail mail, int seconds) { DevServer::GameService::SendMail(db, key, mail, seconds); };
-        send(Mail{2, "", {Content{5, 201, 2}}}, 2592000);
-        send(Mail{3, "점검 안내", {}}, -1);
-        send(Mail{1, "", {Content{4, 10020, 1}, Content{1, 1, 500}}}, 604800);
-        send(Mail{1, "", {Content{5, 101, 1}}}, 604800);
-        send(Mail{2, "", {Content{5, 301, 1}}}, 60);
-        send(Mail{1, "", {Content{1, 1, 100}}}, 604800);
-        db.Prepare("UPDATE mailbox SET received = 1 WHERE mail_uid = (SELECT MAX(mail_uid) FROM mailbox)").Run();
-    }
     static void PrepareManagers() {
         UserInfo::Clear();
         UserInfo::Initialize();
@@ -123,6 +104,22 @@ protected:
         Route(frames.back());
         return frames.back();
     }
+    // Presses a receive or delete control: the request goes out, and its answer sends the first
+    // page again.
+    void PressAndReload(Engine::GameObject* control, PROTOCOL_TYPE answer) {
+        const Net::Frame received = session_->ExchangeLast([control] {
+            Engine::Application::RunFrame();
+            EXPECT_TRUE(Engine::UIAutomation::Press(control)) << control->name();
+            return Net::Result();
+        });
+        ASSERT_EQ(received.packetType, static_cast<std::uint16_t>(answer));
+        const Net::Frame page = session_->ExchangeLast([&] {
+            Route(received);
+            return Net::Result();
+        });
+        ASSERT_EQ(page.packetType, static_cast<std::uint16_t>(PROTOCOL_TYPE::A_MAIL_LIST));
+        Route(page);
+    }
     static std::vector<std::string> Titles(MailBoxUI* box) {
         std::vector<std::string> titles;
         for (const auto& row : box->uiMailBoxList->lstMailItem)
@@ -135,7 +132,8 @@ protected:
     std::unique_ptr<GameSession> session_;
 };
 
-TEST_F(MailFlowTest, TheBottomBarOpensTheServersMailsAndOneIsReceived) {
+// The sample account's mailbox: six mails to take, a notice and one received, newest first.
+TEST_F(MailFlowTest, TheBottomBarOpensTheSampleMailboxAndItsMailsAreReceived) {
     MainBottomUI::Active(true, MainBottomPackets::Make());
     MainBottomUI* bar = MainBottomUI::Get();
     ASSERT_NE(bar, nullptr);
@@ -147,40 +145,39 @@ TEST_F(MailFlowTest, TheBottomBarOpensTheServersMailsAndOneIsReceived) {
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->isActive());
     EXPECT_EQ(box->currPage, 1);
-    ASSERT_EQ(MailManager::Inst().count(), 7);
-    // Newest first: the received one, the one about to expire, ..., the welcome mail.
-    EXPECT_EQ(Titles(box), (std::vector<std::string>{"선물이 도착했습니다", "보상이 도착했습니다", "선물이 도착했습니다",
-                                                     "선물이 도착했습니다", "공지"}));
+    ASSERT_EQ(MailManager::Inst().count(), 8);
+    EXPECT_EQ(Titles(box), (std::vector<std::string>{"선물이 도착했습니다", "공지", "보상이 도착했습니다",
+                                                     "상점 구매품이 도착했습니다", "보상이 도착했습니다"}));
     EXPECT_TRUE(box->button_BundleReceive->interactable());
     EXPECT_TRUE(box->button_RemoveReadPost->interactable());
+    // The one about to expire shows its time in red.
+    MailListItemUI* expiring = box->uiMailBoxList->lstMailItem[2].get();
+    EXPECT_EQ(expiring->label_RemainTime->color(), ContentsColorTBL::GetColor(6));
 
-    // Open the mail with the card and receive it from its detail box.
-    MailListItemUI* row = box->uiMailBoxList->lstMailItem[3].get();
-    const std::int64_t uid = row->mBase->mailUID;
-    PressAndAnswer(row->button_SetState->gameObject());
+    // Open it and receive it from its detail box; the receipt reloads the first page.
+    const std::int64_t uid = expiring->mBase->mailUID;
+    PressAndAnswer(expiring->button_SetState->gameObject());
     auto* detail = MainUI::GetUI<MailDetailBoxUI>(UI::MailDetailBoxUI);
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(detail->isActive());
-    ASSERT_EQ(detail->mBase->contentCount(), 2);
-    EXPECT_TRUE(detail->mBase->lstPackageContent[0].isCard());
-    const Net::Frame received = session_->ExchangeLast([detail] {
-        EXPECT_TRUE(Engine::UIAutomation::Press(detail->gameObject()->transform()->Find("Frame/OK")->gameObject()));
-        return Net::Result();
-    });
+    ASSERT_EQ(detail->mBase->contentCount(), 1);
+    PressAndReload(detail->gameObject()->transform()->Find("Frame/OK")->gameObject(), PROTOCOL_TYPE::A_MAIL_RECV);
     EXPECT_FALSE(detail->isActive());
-    // The receipt reloads the first page: that request is the next to go out.
-    const Net::Frame page = session_->ExchangeLast([&] {
-        Route(received);
-        return Net::Result();
-    });
-    EXPECT_EQ(page.packetType, static_cast<std::uint16_t>(PROTOCOL_TYPE::A_MAIL_LIST));
-    Route(page);
-    ASSERT_EQ(MailManager::Inst().count(), 7);
-    const auto mail = MailManager::Inst().GetMailBase(uid);
-    ASSERT_TRUE(mail);
-    EXPECT_TRUE(mail->isCanRemove);
-    EXPECT_FALSE(mail->isAttachItem);
-    EXPECT_NE(CardManager::Inst().FindCard(10020), nullptr);
+    ASSERT_EQ(MailManager::Inst().count(), 8);
+    EXPECT_TRUE(MailManager::Inst().GetMailBase(uid)->isCanRemove);
+
+    // Receive-all takes the five left, up to its limit; the card mail among them.
+    PressAndReload(box->button_BundleReceive->gameObject(), PROTOCOL_TYPE::A_MAIL_RECV);
+    int toTake = 0;
+    for (const auto& mail : *MailManager::Inst().lstBase) toTake += mail->isCanRemove ? 0 : 1;
+    EXPECT_EQ(toTake, 0);
+    EXPECT_FALSE(box->button_BundleReceive->interactable());
+
+    // Deleting the read mails empties the box.
+    PressAndReload(box->button_RemoveReadPost->gameObject(), PROTOCOL_TYPE::A_MAIL_REMOVE);
+    EXPECT_EQ(MessageUI::main->label_Message->text(), "읽은 우편을 삭제했습니다.");
+    EXPECT_EQ(MailManager::Inst().count(), 0);
+    EXPECT_TRUE(box->label_NoMail->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -188,6 +188,8 @@ void MailBoxListUI::Apply(const std::vector<std::shared_ptr<MailBase>>& mails) {
     ClearPool();
     if (infiniteScroll) infiniteScroll->ResetPosition();
     isWaitRefresh = false;
+    // The list is the model's: an empty page leaves no mail of the previous one behind.
+    lstBase = mails;
     if (!mails.empty()) SetItems(mails);
 }
 

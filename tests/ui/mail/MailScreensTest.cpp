@@ -296,6 +296,12 @@ TEST_F(MailScreensTest, DeletingReadMailsShowsTheMessageAndReloads) {
     EXPECT_EQ(Rows(box).size(), 1u);
     EXPECT_FALSE(Enabled(box->button_RemoveReadPost));
     EXPECT_TRUE(Enabled(box->button_BundleReceive));
+    // A reload that brings nothing leaves no mail of the page before.
+    onRemove();
+    Answer({});
+    EXPECT_TRUE(Rows(box).empty());
+    EXPECT_TRUE(Shown(box->label_NoMail.get()));
+    EXPECT_FALSE(Enabled(box->button_BundleReceive));
 }
 
 TEST_F(MailScreensTest, ClosingTheBoxRemovesItsPagesAndMissingLinksAreLogged) {
