@@ -1,11 +1,13 @@
 #include "core/MainBottomPackets.h"
 
 #include "core/MailPackets.h"
+#include "core/RosterPackets.h"
 
 MainBottomUI::Links MainBottomPackets::Make() {
     MainBottomUI::Links links;
+    links.openPlayer = [] { RosterPackets::OpenHub(); };
     links.openMail = [] { MailPackets::Open(1); };
-    // The roster hub and the item inventory are bound here once their boxes are in the client;
-    // until then the bar logs the missing entry.
+    // The item inventory is bound here once its box is in the client; until then the bar logs
+    // the missing entry.
     return links;
 }

@@ -21,6 +21,12 @@
 #include "tests/devserver/GameSession.h"
 #include "tables/content/ContentsColorTBL.h"
 #include "ui/lobby/MainBottomUI.h"
+#include "club/roster/RosterRuleUtility.h"
+#include "tables/PlayerPosition.h"
+#include "ui/cards/PlayerCard.h"
+#include "ui/roster/PlayerInfoBoxUI.h"
+#include "ui/roster/PlayerManagementBoxUI.h"
+#include "ui/roster/PlayerRosterCardUI.h"
 #include "ui/mail/MailBoxUI.h"
 #include "ui/message/MessageUI.h"
 #include "ui/mail/MailDetailBoxUI.h"
@@ -40,7 +46,7 @@ using Net::PROTOCOL_TYPE;
 
 // The bottom bar bound as the lobby binds it, against the local server over loopback: each press
 // goes out as the real request and the server's answer comes back through the answer dispatch.
-class MailFlowTest : public UITest::PlayerUIFixture {
+class LobbyMenuFlowTest : public UITest::PlayerUIFixture {
 protected:
     void SetUp() override {
         PlayerUIFixture::SetUp();
@@ -127,13 +133,13 @@ protected:
         return titles;
     }
 
-    DevServerTest::TempFolder folder_{"mail-flow"};
+    DevServerTest::TempFolder folder_{"lobby-menu-flow"};
     std::unique_ptr<DevServer::LocalServer> server_;
     std::unique_ptr<GameSession> session_;
 };
 
 // The sample account's mailbox: six mails to take, a notice and one received, newest first.
-TEST_F(MailFlowTest, TheBottomBarOpensTheSampleMailboxAndItsMailsAreReceived) {
+TEST_F(LobbyMenuFlowTest, TheBottomBarOpensTheSampleMailboxAndItsMailsAreReceived) {
     MainBottomUI::Active(true, MainBottomPackets::Make());
     MainBottomUI* bar = MainBottomUI::Get();
     ASSERT_NE(bar, nullptr);
@@ -178,6 +184,61 @@ TEST_F(MailFlowTest, TheBottomBarOpensTheSampleMailboxAndItsMailsAreReceived) {
     EXPECT_EQ(MessageUI::main->label_Message->text(), "읽은 우편을 삭제했습니다.");
     EXPECT_EQ(MailManager::Inst().count(), 0);
     EXPECT_TRUE(box->label_NoMail->gameObject()->activeSelf());
+}
+
+// The bottom bar's player entry opens the hub on the sample club's selected roster; two
+// starting batters swap positions through the server and the hub shows the new lineup.
+TEST_F(LobbyMenuFlowTest, TheBottomBarOpensTheHubAndTwoStartingBattersSwapPositions) {
+    MainBottomUI::Active(true, MainBottomPackets::Make());
+    MainBottomUI* bar = MainBottomUI::Get();
+    ASSERT_NE(bar, nullptr);
+    Engine::Application::RunFrame();
+    ASSERT_TRUE(Engine::UIAutomation::Press(bar->gameObject()->transform()->Find("btn_MenuOpen")->gameObject()));
+    Engine::Application::RunFrame();
+    ASSERT_TRUE(Engine::UIAutomation::Press(bar->gameObject()->transform()->Find("rootMenus/Icon0/button_Menu")->gameObject()));
+    PlayerManagementBoxUI* hub = PlayerManagementBoxUI::Get();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(hub->isActive());
+    const std::shared_ptr<Roster> roster = hub->setInfo->roster;
+    ASSERT_TRUE(roster);
+    Engine::GameObject* root = hub->gameObject();
+    const auto press = [&](const std::string& path) {
+        Engine::Application::RunFrame();
+        Engine::Transform* node = root->transform()->Find(path);
+        return node && Engine::UIAutomation::Press(node->gameObject());
+    };
+    ASSERT_TRUE(press("Roster/Header/BatterTab"));
+
+    // The first starter the swap rule allows, then the first starter the lineup offers.
+    const auto slotName = [](int slot) { return "Roster/Lineup/Batters/Starting/" + std::string(EnumName(static_cast<PlayerLineupIndexType>(slot))); };
+    int source = -1;
+    for (int slot = 0; slot < 9 && source < 0; ++slot) {
+        const auto card = roster->GetLineupPlayerByIndex(slot);
+        if (card && Manage::RosterRuleUtility::IsEnableSwapPositionByRoster(card.get(), roster.get())) source = slot;
+    }
+    ASSERT_GE(source, 0);
+    const auto sourceCard = roster->GetLineupPlayerByIndex(source);
+    const auto sourcePosition = sourceCard->lineupPosition();
+    ASSERT_TRUE(press(slotName(source)));
+    auto* info = MainUI::GetUI<PlayerInfoBoxUI>(UI::PlayerInfoBoxUI);
+    ASSERT_NE(info, nullptr);
+    info->OnClickChangePosition();
+    ASSERT_EQ(hub->setInfo->changeType, RosterSetInfo::ChangeType::Position);
+    Engine::Application::RunFrame();
+    int dest = -1;
+    for (int slot = 0; slot < 9 && dest < 0; ++slot) {
+        if (slot == source) continue;
+        auto* widget = root->transform()->Find(slotName(slot))->gameObject()->GetComponent<PlayerRosterCardUI>();
+        if (widget && widget->uiCard->button_Card->interactable()) dest = slot;
+    }
+    ASSERT_GE(dest, 0);
+    const auto destCard = roster->GetLineupPlayerByIndex(dest);
+    const auto destPosition = destCard->lineupPosition();
+    const Net::Frame answer = PressAndAnswer(root->transform()->Find(slotName(dest))->gameObject());
+    EXPECT_EQ(answer.packetType, static_cast<std::uint16_t>(PROTOCOL_TYPE::A_LINEUP_SWAP_POSITION));
+    EXPECT_EQ(hub->setInfo->changeType, RosterSetInfo::ChangeType::None);
+    EXPECT_EQ(sourceCard->lineupPosition(), destPosition);
+    EXPECT_EQ(destCard->lineupPosition(), sourcePosition);
 }
 
 }  // namespace
