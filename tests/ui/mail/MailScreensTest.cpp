@@ -41,9 +41,7 @@ class MailScreensTest : public RosterTest::RosterUIFixture {
 protected:
     void SetUp() override {
         RosterUIFixture::SetUp();
-        Engine::WallClock::Reset();
-        Engine::WallClock::FollowVirtualClock(true);
-        Engine::WallClock::Set(Engine::DateTime(2026, 12, 1, 12, 0, 0));
+        FollowVirtualClockFrom(Engine::DateTime(2026, 12, 1, 12, 0, 0));
         MailManager::Inst().Initialize();
     }
     void TearDown() override {

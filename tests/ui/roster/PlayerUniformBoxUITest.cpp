@@ -24,9 +24,7 @@ class PlayerUniformBoxUITest : public RosterTest::RosterUIFixture {
 protected:
     void SetUp() override {
         RosterUIFixture::SetUp();
-        Engine::WallClock::Reset();
-        Engine::WallClock::FollowVirtualClock(true);
-        Engine::WallClock::Set(Engine::DateTime(2026, 12, 1, 12, 0, 0));
+        FollowVirtualClockFrom(Engine::DateTime(2026, 12, 1, 12, 0, 0));
         TeamUniformManager::Inst().Initialize();
         UserTeamManager::Inst().SetTeamListTID(1);
         Own(TeamOwn, -1);
