@@ -46,6 +46,15 @@ PlayerManagementBoxUI::Links RosterPackets::MakeHub() {
     links.sendUniformEquip = [](int uniform, int roster) {
         return GProtocol::OnSend_R_UNIFORM_EQUIP(uniform, static_cast<Byte>(roster)).isOK();
     };
+    links.sendChangePlayer = [](int card, int roster, int slot, int position) {
+        return GProtocol::OnSend_R_LINEUP_CHANGE_PLAYER(card, static_cast<Byte>(roster), static_cast<Byte>(slot), static_cast<Byte>(position)).isOK();
+    };
+    links.sendOptimize = [](int roster, const std::vector<std::array<int, 3>>& entries) {
+        std::vector<GProtocol::LineupSlot> slots;
+        for (const auto& [index, card, position] : entries)
+            slots.push_back({static_cast<Byte>(index), card, static_cast<Byte>(position)});
+        return GProtocol::OnSend_R_LINEUP_OPTIMIZE(static_cast<Byte>(roster), slots).isOK();
+    };
     links.registAnswer = [](UI ui, int answer, std::function<void()> onAnswer) {
         Net::DataGlobalProtocol::RegistRefresh(static_cast<PROTOCOL_TYPE>(answer), ui, std::move(onAnswer));
     };

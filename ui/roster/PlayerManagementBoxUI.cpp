@@ -2,6 +2,10 @@
 
 #include "club/account/UserInfo.h"
 #include "club/card/PlayerBase.h"
+#include "base/Format.h"
+#include "club/collection/CardManager.h"
+#include "club/roster/LineupOptimizer.h"
+#include "club/roster/LineupSlotUtility.h"
 #include "club/roster/RosterRuleUtility.h"
 #include "club/roster/UserTeamManager.h"
 #include "club/teambuff/TeamBuffManager.h"
@@ -14,6 +18,7 @@
 #include "tables/progression/UniformListTBL.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIUtil.h"
+#include "ui/message/MessageBoxUI.h"
 #include "ui/message/MessageUI.h"
 #include "ui/overlay/ToastUI.h"
 #include "ui/roster/PlayerChangeBoxUI.h"
@@ -56,6 +61,11 @@ constexpr int FewUniformsString = 1101021;
 constexpr int UniformCaption = 1101025;
 constexpr int MenuCaptions[] = {1101029, 1101030, 1101031, 1101032};
 constexpr std::string_view UniformFolder = "Texture/TeamUniform";
+constexpr int NoCandidateString = 1101046;
+constexpr int NoLineupChangeString = 1101057;
+constexpr int AutoLineupString = 1101074;
+constexpr int AutoLineupTitle = 1101029;
+constexpr int FirstPitcherSlot = 14;
 
 [[maybe_unused]] const bool hubMethods = [] {
     Engine::Methods<PlayerManagementUI>::Register("OnClickUniform", &PlayerManagementUI::OnClickUniform);
@@ -279,9 +289,56 @@ void PlayerManagementBoxUI::OnClickCard(const std::shared_ptr<PlayerBase>& card)
     }
 }
 
-void PlayerManagementBoxUI::OnClickOpenCard(int) {
-    // Filling an open slot goes through the player change box, which this hub does not offer yet.
-    Engine::Debug::LogError("[PlayerManagementBoxUI] filling an open slot is not in this client");
+std::vector<std::shared_ptr<PlayerBase>> PlayerManagementBoxUI::MakeCandidates(
+    const std::vector<std::shared_ptr<PlayerBase>>& source, const std::function<bool(const PlayerBase&)>& fits) const {
+    std::vector<std::shared_ptr<PlayerBase>> copies;
+    const Roster* roster = setInfo ? setInfo->roster.get() : nullptr;
+    for (const auto& card : source) {
+        if (!card || !fits(*card)) continue;
+        std::shared_ptr<PlayerBase> copy = card->Clone();
+        if (!copy) continue;
+        copy->teamBuff.Reset();
+        // The buffs the copy would have in this roster, slot by slot.
+        if (roster) {
+            for (const auto& slot : roster->teamBuffs.teamBuffs) {
+                if (slot.teamBuffTID <= 0) continue;
+                if (TeamBuff::Utility::PreviewTeamBuff(slot.teamBuffTID, roster->rosterNo, copy))
+                    TeamBuff::Utility::ApplyTeamBuff(slot.teamBuffTID, copy.get());
+            }
+        }
+        copies.push_back(copy);
+    }
+    return copies;
+}
+
+void PlayerManagementBoxUI::OnClickOpenCard(int lineupIndex) {
+    if (!setInfo || !setInfo->roster) return;
+    const Roster* roster = setInfo->roster.get();
+    if (!Manage::RosterRuleUtility::IsEnableChangePositionByNonRoster(lineupIndex, roster)) {
+        ToastUI::Active(NoCandidateString);
+        return;
+    }
+    const bool pitcherSlot = lineupIndex >= FirstPitcherSlot;
+    const auto source = pitcherSlot ? Manage::RosterRuleUtility::GetNonRosterChangePitchers(roster->rosterNo)
+                                    : Manage::RosterRuleUtility::GetNonRosterChangeBatters(roster->rosterNo);
+    candidates_ = MakeCandidates(source, [pitcherSlot](const PlayerBase& card) { return card.isPitcher() == pitcherSlot; });
+    PlayerChangeBoxUI* box = PlayerChangeBoxUI::Open(lineupIndex, nullptr, &candidates_);
+    if (!box) return;
+    const Engine::Ref<PlayerManagementBoxUI> self(this);
+    box->onClickRegist = [self](int index, const std::shared_ptr<PlayerBase>& chosen) {
+        if (self) self->OnActionOpenPlayer(index, chosen);
+    };
+}
+
+void PlayerManagementBoxUI::OnActionOpenPlayer(int lineupIndex, const std::shared_ptr<PlayerBase>& chosen) {
+    if (!setInfo || !chosen) return;
+    const PlayerPosition position = Manage::LineupSlotUtility::GetPlayerPosition(lineupIndex);
+    // A slot without a position of its own would go out as a byte that names no position.
+    if (position == PlayerPosition::Max || position == PlayerPosition::None) {
+        Engine::Debug::LogError(Text::Format("[PlayerManagementBoxUI] slot {0} has no position; nothing is sent", lineupIndex));
+        return;
+    }
+    Send(links.sendChangePlayer, "sendChangePlayer", chosen->playerTID(), setInfo->rosterNo(), lineupIndex, static_cast<int>(position));
 }
 
 void PlayerManagementBoxUI::OnClickChangeCancel() {
@@ -319,8 +376,61 @@ void PlayerManagementBoxUI::OnClickChangeLineup(const std::shared_ptr<PlayerBase
     Refresh();
 }
 
-void PlayerManagementBoxUI::OnClickChangePlayer(const std::shared_ptr<PlayerBase>&) {
-    Engine::Debug::LogError("[PlayerManagementBoxUI] replacing a player is not in this client");
+void PlayerManagementBoxUI::OnClickChangePlayer(const std::shared_ptr<PlayerBase>& card) {
+    if (!card || !setInfo || !setInfo->roster) return;
+    const Roster* roster = setInfo->roster.get();
+    const int position = card->lineupPosition();
+    const bool anyBatter = position == static_cast<int>(PlayerPosition::BENCH) || position == static_cast<int>(PlayerPosition::DH);
+    const bool possible = anyBatter ? !Manage::RosterRuleUtility::GetNonRosterChangeBatters(card.get(), roster).empty()
+                                    : Manage::RosterRuleUtility::IsEnableChangePositionByNonRoster(card.get(), roster);
+    if (!possible) {
+        ToastUI::Active(NoCandidateString);
+        return;
+    }
+    const auto source = card->isPitcher() ? Manage::RosterRuleUtility::GetNonRosterChangePitchers(card.get(), roster)
+                                          : Manage::RosterRuleUtility::GetNonRosterChangeBatters(card.get(), roster);
+    candidates_ = MakeCandidates(source, [position](const PlayerBase& c) { return Manage::RosterRuleUtility::IsEnablePosition(position, &c); });
+    setInfo->SetChangeType(RosterSetInfo::ChangeType::Player);
+    setInfo->SetSrcInfo(card, RosterSetInfo::SelectCardType::Lineup);
+    PlayerChangeBoxUI* box = PlayerChangeBoxUI::Open(card->lineupIndex(), card, &candidates_);
+    if (!box) return;
+    const Engine::Ref<PlayerManagementBoxUI> self(this);
+    box->onClickChange = [self](const std::shared_ptr<PlayerBase>& chosen) {
+        if (self) self->OnActionChangePlayer(chosen);
+    };
+    box->onClickCancel = [self] {
+        if (self) self->Reset();
+    };
+}
+
+void PlayerManagementBoxUI::OnActionChangePlayer(const std::shared_ptr<PlayerBase>& chosen) {
+    if (!setInfo || !chosen) return;
+    setInfo->SetDestInfo(chosen, chosen->IsIncludeToRoster() ? RosterSetInfo::SelectCardType::Lineup : RosterSetInfo::SelectCardType::Inven);
+    Send(links.sendChangePlayer, "sendChangePlayer", chosen->playerTID(), setInfo->rosterNo(), setInfo->srcLineupIndex(),
+         setInfo->srcPosition());
+}
+
+void PlayerManagementBoxUI::ActionAutoLineup() {
+    if (!setInfo || !setInfo->roster) return;
+    const auto cards = CardManager::Inst().GetPlayers().cards;
+    if (cards.empty()) return;
+    const Roster& roster = *setInfo->roster;
+    const auto result = LineupOptimizer::AllOptimize(cards, roster.lineupPlayers);
+    const auto satisfied = [&] {
+        for (const LineupOptimizerData& entry : *result) {
+            if (!entry.isValid()) continue;
+            const auto held = roster.GetLineupPlayerByIndex(entry.index);
+            if (!held || held->playerTID() != entry.playerTID() || held->lineupPosition() != static_cast<int>(entry.position)) return false;
+        }
+        return true;
+    };
+    if (!result || satisfied()) {
+        ToastUI::Active(NoLineupChangeString);
+        return;
+    }
+    std::vector<std::array<int, 3>> entries;
+    for (const LineupOptimizerData& entry : *result) entries.push_back({entry.index, entry.playerTID(), static_cast<int>(entry.position)});
+    Send(links.sendOptimize, "sendOptimize", setInfo->rosterNo(), entries);
 }
 
 void PlayerManagementBoxUI::OnClickBuff(const Roster::TeamBuffSlotInfo* slot) {
@@ -369,9 +479,16 @@ void PlayerManagementBoxUI::OnClickUniform() {
 
 void PlayerManagementBoxUI::OnClickMenu(MenuIconType type) {
     switch (type) {
-        case MenuIconType::Lineup:
-            Engine::Debug::LogError("[PlayerManagementBoxUI] the automatic lineup is not in this client");
+        case MenuIconType::Lineup: {
+            const Engine::Ref<PlayerManagementBoxUI> self(this);
+            MessageBoxUI::Open(
+                MsgType::OkCancel,
+                [self](MsgID result) {
+                    if (result == MsgID::Ok && self) self->ActionAutoLineup();
+                },
+                AutoLineupString, AutoLineupTitle, 1001001, 1001002);
             break;
+        }
         case MenuIconType::Combine: MessageUI::Active("선수 합성 개발중", MessageUI::Type::Check, 2.0f); break;
         case MenuIconType::Equip:
             if (links.openEquipManager)

@@ -7,8 +7,10 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UIBase.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class PlayerBase;
 class PlayerRosterUI;
@@ -72,6 +74,9 @@ public:
         std::function<bool(int buffTID, int rosterNo, int slotIndex)> sendBuffEquip;
         std::function<bool(int rosterNo, int slotIndex)> sendBuffUnequip;
         std::function<bool(int uniformID, int rosterNo)> sendUniformEquip;
+        std::function<bool(int cardID, int rosterNo, int slotIndex, int position)> sendChangePlayer;
+        // Entries of slot index, card id and position.
+        std::function<bool(int rosterNo, const std::vector<std::array<int, 3>>& entries)> sendOptimize;
         std::function<void(UI ui, int answer, std::function<void()> onAnswer)> registAnswer;
         std::function<void(UI ui)> clearRegist;
         std::function<void()> openRosterChange;
@@ -105,6 +110,12 @@ public:
     void OnClickChangePosition(const std::shared_ptr<PlayerBase>& card);
     void OnClickChangeLineup(const std::shared_ptr<PlayerBase>& card);
     void OnClickChangePlayer(const std::shared_ptr<PlayerBase>& card);
+    void OnActionChangePlayer(const std::shared_ptr<PlayerBase>& chosen);
+    void OnActionOpenPlayer(int lineupIndex, const std::shared_ptr<PlayerBase>& chosen);
+    void ActionAutoLineup();
+    // Copies of the candidates that may play the position, each with the buffs it would get here.
+    std::vector<std::shared_ptr<PlayerBase>> MakeCandidates(const std::vector<std::shared_ptr<PlayerBase>>& source,
+                                                            const std::function<bool(const PlayerBase&)>& fits) const;
 
     Engine::Ref<PlayerManagementUI> uiPlayerManagement;
     std::unique_ptr<RosterSetInfo> setInfo;
@@ -113,4 +124,6 @@ public:
 private:
     void OnAnswer(int answer);
     bool registered_ = false;
+    // The copies the player change box lists; it keeps a pointer to them while open.
+    std::vector<std::shared_ptr<PlayerBase>> candidates_;
 };

@@ -6,6 +6,9 @@
 #include "club/uniform/TeamUniformBase.h"
 #include "club/uniform/TeamUniformManager.h"
 #include "engine/log/Debug.h"
+#include "club/roster/LineupSlotUtility.h"
+#include "ui/message/MessageBoxUI.h"
+#include "ui/roster/PlayerChangeBoxUI.h"
 #include "ui/roster/PlayerInfoBoxUI.h"
 #include "ui/roster/PlayerManagementBoxUI.h"
 #include "ui/roster/PlayerRosterCardUI.h"
@@ -13,6 +16,7 @@
 #include "ui/cards/PlayerCard.h"
 #include "ui/toolkit/UIButton.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -70,6 +74,14 @@ protected:
         links.sendBuffEquip = record("7114");
         links.sendBuffUnequip = [this](int a, int b) { return sends.emplace_back("7116", a, b, 0), true; };
         links.sendUniformEquip = [this](int a, int b) { return sends.emplace_back("7122", a, b, 0), true; };
+        links.sendChangePlayer = [this](int card, int roster, int slot, int position) {
+            changes.push_back({card, roster, slot, position});
+            return true;
+        };
+        links.sendOptimize = [this](int roster, const std::vector<std::array<int, 3>>& entries) {
+            optimized.emplace_back(roster, entries);
+            return true;
+        };
         links.registAnswer = [this](UI, int answer, std::function<void()> on) { answers[answer] = std::move(on); };
         links.clearRegist = [](UI) {};
         links.openRosterChange = [this] { ++rosterChanges; };
@@ -102,6 +114,8 @@ protected:
     std::vector<CardPtr> pitchers;
     std::vector<std::tuple<std::string, int, int, int>> sends;
     std::map<int, std::function<void()>> answers;
+    std::vector<std::array<int, 4>> changes;
+    std::vector<std::pair<int, std::vector<std::array<int, 3>>>> optimized;
     int rosterChanges = 0;
     int inventories = 0;
 };
@@ -190,6 +204,76 @@ TEST_F(RosterHubTest, TheSideShownSurvivesReopeningAndTheMenuAndRosterButtonOpen
     hub->OnClickRoster();
     EXPECT_EQ(rosterChanges, 1);
     EXPECT_EQ(Read(hub->gameObject()->transform()->Find("Menu/Item0/Label")->gameObject()), Manage::Utility::GetString(1101029));
+}
+
+TEST_F(RosterHubTest, ReplacingACardListsOnlyAllowedCopiesAndSendsTheChoice) {
+    // Cards outside the roster: other sample rows, and a second card of a rostered real player.
+    AddCards(60);
+    PlayerManagementBoxUI* hub = Open();
+    ASSERT_NE(hub, nullptr);
+    const CardPtr replaced = batters[4];
+    hub->OnClickChangePlayer(replaced);
+    auto* box = MainUI::GetUI<PlayerChangeBoxUI>(UI::PlayerChangeBoxUI);
+    ASSERT_TRUE(box && box->isActive()) << ToastText();
+    EXPECT_EQ(hub->setInfo->changeType, Change::Player);
+    const auto& candidates = hub->MakeCandidates(
+        Manage::RosterRuleUtility::GetNonRosterChangeBatters(replaced.get(), roster.get()),
+        [&](const PlayerBase& c) { return Manage::RosterRuleUtility::IsEnablePosition(replaced->lineupPosition(), &c); });
+    ASSERT_FALSE(candidates.empty());
+    for (const CardPtr& copy : candidates) {
+        EXPECT_FALSE(copy->isPitcher());
+        EXPECT_TRUE(Manage::RosterRuleUtility::IsEnablePosition(replaced->lineupPosition(), copy.get()));
+        for (const CardPtr& held : batters)
+            if (held != replaced) EXPECT_NE(copy->playerNO(), held->playerNO());
+    }
+    ASSERT_TRUE(box->onClickChange);
+    box->onClickChange(candidates.front());
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], (std::array<int, 4>{candidates.front()->playerTID(), 1, 4, replaced->lineupPosition()}));
+}
+
+TEST_F(RosterHubTest, FillingASlotSendsItsPositionAndASlotWithoutOneSendsNothing) {
+    PlayerManagementBoxUI* hub = Open();
+    ASSERT_NE(hub, nullptr);
+    const CardPtr card = FindCard([](const PlayerBase& c) { return !c.isPitcher(); }, 40);
+    ASSERT_NE(card, nullptr);
+    struct Case { int slot; bool sent; };
+    const Case cases[] = {{11, true}, {21, true}, {-1, false}, {26, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        changes.clear();
+        Engine::LogCapture log;
+        hub->OnActionOpenPlayer(c.slot, card);
+        EXPECT_EQ(changes.size(), c.sent ? 1u : 0u);
+        if (c.sent)
+            EXPECT_EQ(changes[0][3], static_cast<int>(Manage::LineupSlotUtility::GetPlayerPosition(c.slot)));
+        else
+            EXPECT_TRUE(log.Contains(Engine::LogType::Error, "has no position"));
+    }
+}
+
+TEST_F(RosterHubTest, TheAutomaticLineupAsksFirstAndSendsNothingWhenTheRosterMatches) {
+    AddCards(40);
+    PlayerManagementBoxUI* hub = Open();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(PressAt(hub->gameObject(), "Menu/Item0"));
+    ASSERT_TRUE(MessageBoxUI::main && MessageBoxUI::main->isActive());
+    EXPECT_EQ(MessageBoxUI::main->txtMessage->text(), Manage::Utility::GetString(1101074));
+    EXPECT_TRUE(optimized.empty());
+    MessageBoxUI::main->OnOk();
+    ASSERT_EQ(optimized.size(), 1u);
+    EXPECT_EQ(optimized[0].first, 1);
+    EXPECT_EQ(optimized[0].second.size(), 26u);
+
+    // The server's answer puts the proposal on the roster; asking again changes nothing.
+    for (const auto& [index, cardID, position] : optimized[0].second) {
+        const CardPtr card = CardManager::Inst().FindCard(cardID);
+        if (card) roster->ApplyLineup(index, static_cast<PlayerPosition>(position), card);
+    }
+    if (ToastUI::main) ToastUI::main->SetActive(false);
+    hub->ActionAutoLineup();
+    EXPECT_EQ(optimized.size(), 1u);
+    EXPECT_EQ(ToastText(), Manage::Utility::GetString(1101057));
 }
 
 }  // namespace
