@@ -8,6 +8,7 @@
 #include "club/roster/UserTeamManager.h"
 #include "core/AppCrash.h"
 #include "core/AppScene.h"
+#include "core/MainBottomPackets.h"
 #include "core/EffectChapterOpenInfo.h"
 #include "core/EventActionManager.h"
 #include "engine/log/Debug.h"
@@ -243,7 +244,7 @@ void CampaignScene::Start() {
                                                      UIResc("Campaign", "CampaignSceneUI"), 9000, true, false);
         if (!sceneUI_) Engine::Debug::LogError("[ CampaignSceneUI ] Load failed!! ");
         MainTopUI::Active(true);
-        MainBottomUI::Active(true);
+        MainBottomUI::Active(true, MainBottomPackets::Make());
         switch (AppScene::Inst().subSceneType()) {
             case 0: GProtocol::OnSend_R_CAMPAIGN(); break;
             case 1: sceneMgr_->Move(Type::Stage); break;

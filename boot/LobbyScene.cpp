@@ -3,6 +3,7 @@
 #include "boot/LobbySceneUI.h"
 #include "core/AppCrash.h"
 #include "core/AppScene.h"
+#include "core/MainBottomPackets.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -44,7 +45,7 @@ void LobbyScene::Start() {
             Engine::Debug::LogError("[Lobby] the lobby screen Lobby/LobbySceneUI could not be opened");
         }
         MainTopUI::Active(true);
-        MainBottomUI::Active(true);
+        MainBottomUI::Active(true, MainBottomPackets::Make());
     } catch (...) {
         AppCrash::CrashProcess(std::current_exception());
     }

@@ -2,6 +2,7 @@
 
 #include "devserver/ClubStore.h"
 #include "devserver/GameService.h"
+#include "devserver/SampleMailbox.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
 
@@ -157,6 +158,7 @@ bool SampleAccount::Seed(Store& store, const ServerTables& tables, std::string_v
                 .Bind(3, static_cast<std::int64_t>(i + 1))
                 .Run();
     }
+    SampleMailbox::Seed(store, tables, userKey);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "tables/Utility.h"
+#include "ui/anim/UnitTweener.h"
 #include "ui/framework/MainUI.h"
 #include "ui/message/MessageUI.h"
 #include "ui/toolkit/UIButton.h"
@@ -26,6 +27,7 @@ VESK_COMPONENT(MainBottomUI, "MainBottomUI", UIBase) {
     f.Field("sprite_MenuOpenIcon", &MainBottomUI::sprite_MenuOpenIcon);
     f.Field("rootMenus", &MainBottomUI::rootMenus);
     f.Field("uiMenuIcons", &MainBottomUI::uiMenuIcons);
+    f.Field("dotMenu", &MainBottomUI::dotMenu);
 }
 
 namespace {
@@ -73,6 +75,11 @@ void MainBottomUI::Active(bool isActive) {
     instance->SetActive(isActive);
 }
 
+void MainBottomUI::Active(bool isActive, const Links& value) {
+    Active(isActive);
+    if (instance) instance->links = value;
+}
+
 void MainBottomUI::Hide() {
     if (instance) instance->SetActive(false);
 }
@@ -112,17 +119,27 @@ void MainBottomUI::SetOpenState(bool open) {
 void MainBottomUI::OnToggleMenuOpen() {
     isOpenMenu_ = !isOpenMenu_;
     SetOpenState(isOpenMenu_);
+    if (!dotMenu) return;
+    if (isOpenMenu_)
+        dotMenu->PlayForward();
+    else
+        dotMenu->SetBeginState();
+}
+
+void MainBottomUI::Open(const char* name, const std::function<void()>& open) {
+    if (!open) {
+        Engine::Debug::LogError(Text::Format("[MainBottomUI] {0} is not set; the menu opens nothing", name));
+        return;
+    }
+    open();
 }
 
 void MainBottomUI::OnClickMenu(MenuIconType type) {
     SetMenuIcons(type);
     switch (type) {
-        case MenuIconType::Player:
-        case MenuIconType::Mail:
-        case MenuIconType::Inven:
-            Engine::Debug::LogError(
-                Text::Format("[MainBottomUI] the {0} box is not in this client; the menu opens nothing", EnumName(type)));
-            break;
+        case MenuIconType::Player: Open("openPlayer", links.openPlayer); break;
+        case MenuIconType::Mail: Open("openMail", links.openMail); break;
+        case MenuIconType::Inven: Open("openInven", links.openInven); break;
         case MenuIconType::Mission: Notice("미션 컨텐츠 개발중"); break;
         case MenuIconType::Friend: Notice("친구 컨텐츠 개발중"); break;
         case MenuIconType::Option: Notice("설정 컨텐츠 개발중"); break;

@@ -11,6 +11,9 @@
 namespace Engine {
 class GameObject;
 }
+namespace Unit {
+class UnitTweener;
+}
 namespace Vesk::UI {
 class UIButton;
 class UILabel;
@@ -43,8 +46,17 @@ public:
 // static screen for the whole run, made on the first Active.
 class MainBottomUI : public UIBase {
 public:
-    // Makes the bar when there is none, then shows or hides it.
+    // The boxes the three content entries open, handed in by the shell that binds them.
+    struct Links {
+        std::function<void()> openPlayer;
+        std::function<void()> openMail;
+        std::function<void()> openInven;
+    };
+
+    // Makes the bar when there is none, then shows or hides it; the bar keeps the links it has.
     static void Active(bool isActive);
+    // As above, and the bar takes these links.
+    static void Active(bool isActive, const Links& links);
     static void Hide();
     static void Refresh();
     // The live bar, or none.
@@ -62,8 +74,12 @@ public:
     Engine::Ref<Vesk::UI::UISpriteAtlas> sprite_MenuOpenIcon;
     Engine::Ref<Engine::GameObject> rootMenus;
     std::vector<Engine::Ref<MainLobbyMenuIconUI>> uiMenuIcons;
+    // The fold-out of the icon row: played forward to open, rewound to close.
+    Engine::Ref<Unit::UnitTweener> dotMenu;
+    Links links;
 
 private:
+    static void Open(const char* name, const std::function<void()>& open);
     void SetOpenState(bool open);
 
     static inline Engine::Ref<MainBottomUI> instance;

@@ -9,6 +9,7 @@
 #include "club/roster/UserTeamManager.h"
 #include "club/teambuff/TeamBuffManager.h"
 #include "engine/platform/DateTime.h"
+#include "engine/platform/WallClock.h"
 #include "engine/loop/Application.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/UIAutomation.h"
@@ -77,6 +78,14 @@ protected:
     }
     static bool Shown(const Engine::GameObject* go) { return go && go->activeInHierarchy(); }
     static bool Shown(const Engine::Component* widget) { return widget && widget->gameObject()->activeInHierarchy(); }
+
+    // The wall clock at a fixed moment, moved by the virtual clock from then on; Reset in
+    // TearDown gives the machine's clock back.
+    static void FollowVirtualClockFrom(Engine::DateTime moment) {
+        Engine::WallClock::Reset();
+        Engine::WallClock::FollowVirtualClock(true);
+        Engine::WallClock::Set(moment);
+    }
 
     // A copy of a shipped template on the overlay canvas, outside any screen slot, as the box
     // that holds it would make it.

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "base/EnumNames.h"
+#include "club/roster/Roster.h"
+#include "club/roster/RosterSetInfo.h"
+#include "engine/object/Ref.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UIBase.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class PlayerBase;
+class PlayerRosterUI;
+class PlayerTeamBuffUI;
+namespace Engine {
+class RawImage;
+}
+namespace Unit {
+class UnitStringUI;
+}
+
+namespace PlayerManageMent {
+VESK_ENUM(MenuIconType, int, (Lineup, 0), (Combine, 1), (Equip, 2), (Inven, 3), (Max, 4))
+}
+
+// The roster hub's widgets: the lineup, the team-buff slots, the uniform and the menu. It holds
+// no state; its taps go to the actions the box sets.
+class PlayerManagementUI : public UIBase {
+public:
+    struct PlayerUniformUI {
+        Engine::Ref<Unit::UnitStringUI> stringUI;
+        Engine::Ref<Engine::RawImage> texture_Uniform;
+    };
+    struct MenuUI {
+        Engine::Ref<Unit::UnitStringUI> stringUI;
+    };
+
+    void Init() override;
+    void Apply(RosterSetInfo* setInfo);
+    void OnClickUniform();
+    void OnClickMenu(int type);
+
+    Engine::Ref<PlayerRosterUI> uiRoster;
+    Engine::Ref<PlayerTeamBuffUI> uiTeamBuff;
+    PlayerUniformUI uiUniform;
+    MenuUI uiMenu;
+
+    std::function<void()> onClickRoster;
+    std::function<void(const std::shared_ptr<PlayerBase>&)> onClickCard;
+    std::function<void(int lineupIndex)> onClickOpenCard;
+    std::function<void()> onClickChangeCancel;
+    std::function<void(const Roster::TeamBuffSlotInfo*)> onClickBuff;
+    std::function<void()> onClickUniform;
+    std::function<void(PlayerManageMent::MenuIconType)> onClickMenu;
+};
+
+// The roster hub: the selected roster's lineup, buffs and uniform, and the edits of them. Every
+// edit is a request; the hub redraws when the answer has changed the roster.
+class PlayerManagementBoxUI : public UIBase {
+public:
+    static constexpr int Depth = 960;
+    // The answers after which the hub draws the roster afresh.
+    static constexpr int redrawAnswers[] = {7115, 7117, 7123, 7305, 7307, 7309, 7311, 7313, 7301, 7201,
+                                            7203, 7205, 7207, 7209, 7211, 7213, 7215, 7217, 7219, 7409};
+
+    // What the hub reaches beyond the UI, handed in by whoever opens it.
+    struct Links {
+        std::function<bool(int rosterNo, int sourceCard, int destCard)> sendSwapPlayer;
+        std::function<bool(int rosterNo, int sourceCard, int destCard)> sendSwapPosition;
+        std::function<bool(int rosterNo, int sourceIndex, int destIndex)> sendSwapLineIndex;
+        std::function<bool(int buffTID, int rosterNo, int slotIndex)> sendBuffEquip;
+        std::function<bool(int rosterNo, int slotIndex)> sendBuffUnequip;
+        std::function<bool(int uniformID, int rosterNo)> sendUniformEquip;
+        std::function<bool(int cardID, int rosterNo, int slotIndex, int position)> sendChangePlayer;
+        // Entries of slot index, card id and position.
+        std::function<bool(int rosterNo, const std::vector<std::array<int, 3>>& entries)> sendOptimize;
+        std::function<void(UI ui, int answer, std::function<void()> onAnswer)> registAnswer;
+        std::function<void(UI ui)> clearRegist;
+        std::function<void()> openRosterChange;
+        std::function<void(const std::shared_ptr<PlayerBase>& card)> openPlayerDetail;
+        std::function<void()> openCardInven;
+        std::function<void()> openEquipManager;
+    };
+
+    static PlayerManagementBoxUI* Open(const Links& links);
+    static PlayerManagementBoxUI* Get();
+
+    void Init() override;
+    void Clear() override;
+    bool Shuts() override;
+    void SetLinks(const Links& value);
+    void Apply();
+    void Reset();
+    void Refresh();
+    void Close() { SetActive(false); }
+
+    void OnClickRoster();
+    void OnClickCard(const std::shared_ptr<PlayerBase>& card);
+    void OnClickOpenCard(int lineupIndex);
+    void OnClickChangeCancel();
+    void OnClickBuff(const Roster::TeamBuffSlotInfo* slot);
+    void OnClickBuffEquip(int slotIndex, int buffTID);
+    void OnClickBuffRelease(int slotIndex);
+    void OnClickUniform();
+    void OnClickMenu(PlayerManageMent::MenuIconType type);
+    void OnClickPlayerDetail(const std::shared_ptr<PlayerBase>& card);
+    void OnClickChangePosition(const std::shared_ptr<PlayerBase>& card);
+    void OnClickChangeLineup(const std::shared_ptr<PlayerBase>& card);
+    void OnClickChangePlayer(const std::shared_ptr<PlayerBase>& card);
+    void OnActionChangePlayer(const std::shared_ptr<PlayerBase>& chosen);
+    void OnActionOpenPlayer(int lineupIndex, const std::shared_ptr<PlayerBase>& chosen);
+    void ActionAutoLineup();
+    // Copies of the candidates that may play the position, each with the buffs it would get here.
+    std::vector<std::shared_ptr<PlayerBase>> MakeCandidates(const std::vector<std::shared_ptr<PlayerBase>>& source,
+                                                            const std::function<bool(const PlayerBase&)>& fits) const;
+
+    Engine::Ref<PlayerManagementUI> uiPlayerManagement;
+    std::unique_ptr<RosterSetInfo> setInfo;
+    Links links;
+
+private:
+    void OnAnswer(int answer);
+    bool registered_ = false;
+    // The copies the player change box lists; it keeps a pointer to them while open.
+    std::vector<std::shared_ptr<PlayerBase>> candidates_;
+};
