@@ -2,6 +2,7 @@
 
 #include "club/account/UserInfo.h"
 #include "core/AppScene.h"
+#include "core/RosterPackets.h"
 #include "core/SubSceneFrame.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
@@ -66,9 +67,7 @@ void LobbySceneUI::OnClickDisconnect() {
     if (onDisconnect) onDisconnect();
 }
 
-void LobbySceneUI::OnClickRosterChange() {
-    Engine::Debug::LogError("[Lobby] RosterChangeBoxUI.Open is not in this client; the roster change opens nothing");
-}
+void LobbySceneUI::OnClickRosterChange() { RosterPackets::OpenChangeBox(); }
 
 void LobbySceneUI::OnClickCampaign() {
     AppScene::Load(SceneType::CampaignScene, static_cast<int>(CampaignSubSceneType::Chapter), false);

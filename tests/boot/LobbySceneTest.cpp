@@ -8,6 +8,9 @@
 #include "net/Packet.h"
 #include "ui/framework/RefreshUI.h"
 #include "ui/lobby/MainBottomUI.h"
+#include "ui/framework/MainUI.h"
+#include "ui/roster/RosterChangeBoxUI.h"
+#include "engine/ui/UIAutomation.h"
 #include "ui/toolkit/UIButton.h"
 #include "ui/toolkit/UILabel.h"
 
@@ -91,6 +94,15 @@ TEST_F(LobbySceneTest, TheBackKeyChangesNothingAndPlaysNoSoundAndTheCampaignLoad
     scene->sceneUI()->OnClickCampaign();
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0], std::make_pair(SceneType::CampaignScene, 0));
+}
+
+TEST_F(LobbySceneTest, TheRosterButtonOpensTheRosterChangeBox) {
+    LobbyScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(Engine::UIAutomation::Press("LobbySceneUI(Clone)/btn_RosterChange"));
+    auto* box = MainUI::GetUI<RosterChangeBoxUI>(UI::RosterChangeBoxUI);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isActive());
 }
 
 TEST_F(LobbySceneTest, MessagesGoOnToTheFallbackAndTheTearDownHandsTheRoadBack) {
