@@ -10,6 +10,7 @@
 #include "engine/object/Methods.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/loop/Time.h"
 #include "tables/Utility.h"
 #include "tables/ai/AiTeamTBL.h"
 #include "tables/content/TeamListTBL.h"
@@ -97,6 +98,20 @@ void StageTeamUnitUI::Apply(const StageBoxSetInfo& info, bool isHome, int roster
 
 bool StageTeamUnitUI::isToolTipOpen() const { return uiToolTip && uiToolTip->isActive() && toolTipIndex >= 0; }
 
+void StageTeamUnitUI::Update() {
+    // Every touch closes the open tool tips before the tap reaches a button: remember when ours
+    // went, so the tap that closed it counts as the second tap on its button.
+    if (toolTipIndex >= 0 && !isToolTipOpen()) {
+        closedFrame = Engine::Time::frameCount();
+        uiToolTip = nullptr;
+        toolTipIndex = -1;
+    }
+}
+
+bool StageTeamUnitUI::ClosedByThisTap() const {
+    return toolTipIndex >= 0 || (closedFrame >= 0 && Engine::Time::frameCount() - closedFrame <= 1);
+}
+
 void StageTeamUnitUI::CloseToolTip() {
     if (uiToolTip) uiToolTip->Close(true);
     uiToolTip = nullptr;
@@ -104,8 +119,9 @@ void StageTeamUnitUI::CloseToolTip() {
 }
 
 void StageTeamUnitUI::OnClickRoster(int index) {
-    if (isToolTipOpen()) {
+    if (isToolTipOpen() || ClosedByThisTap()) {
         CloseToolTip();
+        closedFrame = -1;
         return;
     }
     if (index < 0 || index >= UserTeamManager::Inst().rosterCount()) return;

@@ -31,6 +31,7 @@ public:
     void OnClickRoster(int index);
     void OnChangeRoster(int rosterNo);
     bool isToolTipOpen() const;
+    void Update() override;
 
     Engine::Ref<Engine::GameObject> go_MyTeam;
     Engine::Ref<Vesk::UI::UILabel> label_Rating;
@@ -54,6 +55,9 @@ public:
 
 private:
     void CloseToolTip();
+    bool ClosedByThisTap() const;
+
+    int closedFrame = -1;
 };
 
 // The team page of the stage box: both sides, the starting inning, count, outs and runners.
