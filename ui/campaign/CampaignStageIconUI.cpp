@@ -127,6 +127,8 @@ void CampaignStageIconUI::ApplyCardReward() {
         cardPrefab = Card::Utility::CreatePlayerCard(rewardCard.get(), added.itemTID);
         if (!cardPrefab) return;
         cardPrefab->transform()->SetLocalScale({0.67f, 0.67f, 1.0f});
+        // The select button stays above the card it claims.
+        if (selectReward) selectReward->transform()->SetAsLastSibling();
         Engine::Ref<CampaignStageIconUI> self(this);
         cardPrefab->onClickCard = [self](const std::shared_ptr<PlayerBase>& card) {
             if (self) self->OnClickCard(card);
