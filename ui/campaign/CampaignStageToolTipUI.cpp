@@ -33,7 +33,12 @@ void CampaignStageToolTipUI::Init() {
 }
 
 void CampaignStageToolTipUI::Apply(const Roster* rosterData, int currRoster) {
-    if (!rosterData) return;
+    if (!rosterData) {
+        // Nothing to pick: a reused bubble must not offer the roster it showed before.
+        roster = -1;
+        UIUtil::SetActive(btn_Change.get(), false);
+        return;
+    }
     using Manage::Rating::TeamRating;
     roster = rosterData->rosterNo;
     if (img_Roster) img_Roster->UpdateState(roster, false);
@@ -45,5 +50,5 @@ void CampaignStageToolTipUI::Apply(const Roster* rosterData, int currRoster) {
 }
 
 void CampaignStageToolTipUI::OnClickChange() {
-    if (onClickRoster) onClickRoster(roster);
+    if (roster >= 0 && onClickRoster) onClickRoster(roster);
 }

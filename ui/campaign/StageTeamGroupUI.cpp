@@ -78,9 +78,9 @@ void StageTeamUnitUI::Apply(const StageBoxSetInfo& info, bool isHome, int roster
         go_ImgRoot->transform()->SetLocalScale({scale, scale, 1.0f});
     }
 
-    // A roster number the club does not own shows no rating rather than another roster's.
+    // A roster outside the owned list shows no rating rather than another roster's.
     const std::shared_ptr<Roster> roster =
-        isAi ? TeamFactory::Make_AiRoster(teamData->aiTeamID) : UserTeamManager::Inst().FindRoster(currRoster);
+        isAi ? TeamFactory::Make_AiRoster(teamData->aiTeamID) : UserTeamManager::Inst()[currRoster];
     if (roster) {
         UIUtil::SetText(label_Rating.get(), 1061013,
                         Manage::Utility::GetMoneyText(Manage::Rating::TeamRating::GetRatingByRoster(roster.get())));
@@ -144,7 +144,7 @@ void StageTeamUnitUI::OnClickRoster(int index) {
     content->onClickRoster = [self](int rosterNo) {
         if (self) self->OnChangeRoster(rosterNo);
     };
-    const std::shared_ptr<Roster> roster = UserTeamManager::Inst().FindRoster(index);
+    const std::shared_ptr<Roster> roster = UserTeamManager::Inst()[index];
     content->Apply(roster.get(), currRoster);
 }
 
