@@ -159,7 +159,9 @@ TEST_F(ChapterMapTest, StageIconsOpenInTurnMarkTheirRewardsAndAnswerTaps) {
         EXPECT_EQ(Shown(icon->rewardItem.get()), c.item);
         EXPECT_FALSE(Shown(icon->rewardCard.get()));
         EXPECT_EQ(Shown(icon->lineObj.get()), c.line);
-        if (c.line) EXPECT_EQ(Shown(icon->isLineOnObj.get()), c.lineOn);
+        if (c.line) {
+            EXPECT_EQ(Shown(icon->isLineOnObj.get()), c.lineOn);
+        }
         opened.clear();
         ToastUI::main->SetActive(false);
         icon->OnClickStage();
