@@ -19,12 +19,14 @@
 #include "net/PacketHandler.h"
 #include "ui/campaign/CampaignChapterSceneUI.h"
 #include "ui/campaign/CampaignStageBoxUI.h"
+#include "ui/campaign/EffectCampaignUnLockBoxUI.h"
 #include "ui/campaign/CampaignStageSceneUI.h"
 #include "ui/framework/MainUI.h"
 #include "ui/lobby/MainBottomUI.h"
 #include "ui/lobby/MainTopUI.h"
 #include "ui/overlay/ToastUI.h"
 
+#include <algorithm>
 #include <exception>
 
 VESK_COMPONENT(CampaignScene, "CampaignScene", Engine::MonoBehaviour) {}
@@ -85,7 +87,16 @@ void CampaignSceneProtocol::OnRecv_A_CAMPAIGN_STAGE(Net::PacketRead& reader) {
 void CampaignSceneProtocol::OnRecv_A_CAMPAIGN_NEW_CHAPTER(Net::PacketRead& reader) {
     const Net::Result result = GProtocol::OnRecv_A_CAMPAIGN_NEW_CHAPTER(reader);
     if (!result.isOK()) return OnFailed(result);
-    EventActionManager::Inst().PushEvent(std::make_shared<EffectChapterOpenInfo>());
+    // The unlock box finishes the effect when it closes, so the effect queue goes on.
+    EventActionManager::Inst().PushEvent(std::make_shared<EffectChapterOpenInfo>([](EffectChapterOpenInfo& effect) {
+        IEventAction* self = &effect;
+        return EffectCampaignUnLockBoxUI::Open([self] {
+                   // The queue may have been cleared while the box was up.
+                   const auto& queued = EventActionManager::Inst().events();
+                   if (std::any_of(queued.begin(), queued.end(), [self](const auto& e) { return e.get() == self; }))
+                       self->Finish();
+               }) != nullptr;
+    }));
     if (CampaignScene* owner = scene()) owner->Adjust();
 }
 

@@ -312,4 +312,25 @@ bool CampaignService::CompleteStage(Store& store, std::int64_t userKey, const Ca
     return true;
 }
 
+void CampaignService::SeedSample(Store& store, std::string_view identifier, const CampaignTables& tables) {
+    Statement club = store.Prepare("SELECT c.user_key FROM clubs c JOIN accounts a ON a.user_key = c.user_key"
+                                   " WHERE a.account_key = ?1");
+    club.Bind(1, Store::AccountKey(identifier));
+    if (!club.Step()) return;
+    const std::int64_t userKey = club.Int(0);
+    // Seeded once: a club that has played keeps its own progress.
+    Statement played = store.Prepare("SELECT 1 FROM campaign WHERE user_key = ?1");
+    played.Bind(1, userKey);
+    if (played.Step()) return;
+    const auto& chapters = tables.chapters();
+    for (size_t i = 0; i < chapters.size(); ++i) {
+        store.Prepare("INSERT OR IGNORE INTO campaign_chapters (user_key, chapter_id, opened) VALUES (?1, ?2, 1)")
+            .Bind(1, userKey)
+            .Bind(2, chapters[i].chapterID)
+            .Run();
+        if (i != 0 && i + 1 != chapters.size()) continue;
+        for (int stageID : chapters[i].stages) CompleteStage(store, userKey, tables, stageID, 0.0);
+    }
+}
+
 }  // namespace DevServer

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace DevServer {
@@ -62,6 +63,10 @@ public:
     // A stage cleared by a match: marks it and opens nothing (the client claims new chapters).
     // False for a stage the tables do not know.
     static bool CompleteStage(Store& store, std::int64_t userKey, const CampaignTables& tables, int stageID, double clearDate);
+    // The sample club's campaign: every chapter open, the first and the last cleared with their
+    // chapter and stage rewards (an item and a card among them) still to claim. Runs inside the
+    // caller's transaction; nothing for an account without a club.
+    static void SeedSample(Store& store, std::string_view identifier, const CampaignTables& tables);
 };
 
 }  // namespace DevServer

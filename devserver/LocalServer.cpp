@@ -127,7 +127,10 @@ LocalServer::LocalServer(LocalServerOptions options) : options_(std::move(option
     running_ = std::make_unique<Running>(options_);
     for (const std::string& identifier : options_.developers) SetDeveloper(identifier, true);
     for (const std::string& identifier : options_.sampleAccounts)
-        OnStore([&](Store& store) { SampleAccount::Seed(store, running_->tables, identifier); });
+        OnStore([&](Store& store) {
+            if (SampleAccount::Seed(store, running_->tables, identifier))
+                CampaignService::SeedSample(store, identifier, running_->campaign);
+        });
 }
 
 LocalServer::~LocalServer() = default;

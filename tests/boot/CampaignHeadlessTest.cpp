@@ -18,6 +18,17 @@
 #include "net/GProtocol.h"
 #include "ui/campaign/CampaignChapterSceneUI.h"
 #include "ui/campaign/CampaignStageBoxUI.h"
+#include "ui/campaign/CampaignStageToolTipUI.h"
+#include "ui/campaign/StageTeamGroupUI.h"
+#include "ui/items/ItemReceiveBoxUI.h"
+#include "club/items/ItemManager.h"
+#include "club/roster/Roster.h"
+#include "club/roster/UserTeamManager.h"
+#include "devserver/Store.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIAutomation.h"
+#include "ui/overlay/ToolTipUI.h"
+#include "ui/toolkit/UIButton.h"
 #include "ui/campaign/CampaignStageIconUI.h"
 #include "ui/campaign/CampaignStageSceneUI.h"
 #include "ui/campaign/ChapterItemUI.h"
@@ -28,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -144,6 +156,16 @@ protected:
         return page && page->isActive();
     }
     static std::string Active() { return Engine::SceneManager::GetActiveScene().name(); }
+    static int Held(int itemID) {
+        for (const auto& item : ItemManager::Inst().itemList)
+            if (item && item->itemID() == itemID) return item->itemCount;
+        return 0;
+    }
+    std::int64_t UserKey() const {
+        DevServer::Store db(folder_ / DevServer::LocalServer::DatabaseName);
+        DevServer::Statement club = db.Prepare("SELECT user_key FROM clubs");
+        return club.Step() ? club.Int(0) : 0;
+    }
 
     ScreenTest::QuietNetworkAction reactions_;
     std::filesystem::path folder_;
@@ -180,7 +202,34 @@ TEST_F(CampaignHeadless, LobbyCampaignFirstStageTheWatchedMatchTheStagePageAndBa
     auto* box = MainUI::GetUI<CampaignStageBoxUI>(UI::SatgeBoxUI);
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->isActive());
-    box->OnGameStart();
+    // Stage 1 is a team stage: the user's side offers the club's rosters, each with its tool tip.
+    ASSERT_EQ(box->currentPage(), CampaignStageBoxUI::Page::Team);
+    StageTeamGroupUI* team = box->teamGroupUI.get();
+    ASSERT_NE(team, nullptr);
+    StageTeamUnitUI* mine = team->homeTeamUnitUI->isMyTeam ? team->homeTeamUnitUI.get() : team->awayTeamUnitUI.get();
+    ASSERT_TRUE(mine->go_BtnGroup->activeInHierarchy());
+    const int owned = UserTeamManager::Inst().rosterCount();
+    ASSERT_GE(owned, 1);
+    const int pick = owned > 1 ? 1 : 0;
+    Engine::Application::RunFrame();
+    ASSERT_TRUE(Engine::UIAutomation::Press(mine->btn_Rosters[pick]->gameObject()));
+    ASSERT_TRUE(mine->isToolTipOpen());
+    auto* tip = dynamic_cast<CampaignStageToolTipUI*>(mine->uiToolTip->lstUIPrefab[0].get());
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(UserTeamManager::Inst()[pick]);
+    const int rosterNo = UserTeamManager::Inst()[pick]->rosterNo;
+    EXPECT_EQ(tip->roster, rosterNo);
+    if (rosterNo != box->setInfo.currRoster) {
+        tip->btn_Change->GetComponent<Engine::Button>()->onClick.Invoke();
+    } else {
+        EXPECT_FALSE(tip->btn_Change->activeInHierarchy());
+    }
+    EXPECT_EQ(box->setInfo.currRoster, rosterNo);
+    Engine::Transform* start = box->transform()->Find("Panel/btn_GameStart");
+    ASSERT_NE(start, nullptr);
+    Engine::Application::RunFrame();
+    ASSERT_TRUE(Engine::UIAutomation::Press(start->gameObject()));
+    EXPECT_EQ(CampaignManager::Inst().currRoster, rosterNo);
 
     ASSERT_TRUE(StepUntil([] { return Active() == "GamePlayScene"; }));
     // The watched match plays to its end and hands back to the campaign's stage page.
@@ -197,6 +246,35 @@ TEST_F(CampaignHeadless, LobbyCampaignFirstStageTheWatchedMatchTheStagePageAndBa
         << "state " << EnumName(Match::Instance::MatchInfo::gameState()) << " at " << Engine::Time::frameCount() << " time " << Engine::Time::time() << " scale " << Engine::Time::timeScale() << " dt " << Engine::Time::deltaTime();
     EXPECT_EQ(Active(), "CampaignScene");
     EXPECT_EQ(CampaignManager::Inst().currChapter, 1);
+
+    // The server records the chapter's clears (as the game-end report does); the stage list
+    // asked again shows stage 6 cleared, and its item reward is claimed into the receipt box.
+    for (int stage = 1001; stage <= 1006; ++stage) ASSERT_TRUE(server_->CompleteStage(UserKey(), stage));
+    GProtocol::OnSend_R_CAMPAIGN_STAGE(1);
+    ASSERT_TRUE(StepUntil([] { return CampaignManager::Inst().FindChapterBase(1)->lstBase.back()->isComplete; }));
+    auto* stagePage = Campaign()->sceneUI()->GetUI<CampaignStageSceneUI>(1);
+    ASSERT_NE(stagePage, nullptr);
+    ASSERT_EQ(stagePage->lstIconUI.size(), 6u);
+    CampaignStageIconUI* last = stagePage->lstIconUI[5].get();
+    ASSERT_TRUE(last && last->sBase && last->sBase->isComplete);
+    ASSERT_FALSE(last->sBase->isReward);
+    const int before = Held(401);
+    Engine::LogCapture claimLog;
+    last->OnClickItem();
+    ASSERT_TRUE(StepUntil([last] { return last->sBase->isReward; }));
+    EXPECT_EQ(Held(401), before + 1);
+    // The receipt box comes with the item screens' templates; until they ship, its opener names it.
+    if (UIManager::LoadOBJ(UIResc("ItemUI", "ItemReceiveBoxUI"))) {
+        auto* receipt = MainUI::GetUI<ItemReceiveBoxUI>(UI::ItemReceiveBoxUI);
+        ASSERT_NE(receipt, nullptr);
+        EXPECT_TRUE(receipt->isActive());
+        receipt->SetActive(false);
+    } else {
+        const auto errors = claimLog.Messages(Engine::LogType::Error);
+        EXPECT_NE(std::find(errors.begin(), errors.end(),
+                            "[ItemReceiveBoxUI] the box ItemUI/ItemReceiveBoxUI could not be opened"),
+                  errors.end());
+    }
 
     g_AppManager::backTime = 0.0f;
     AppMaster::OnBack();

@@ -4,12 +4,15 @@
 #include "club/campaign/CampaignManager.h"
 #include "club/campaign/CampaignSetInfo.h"
 #include "core/AppMaster.h"
+#include "core/EventActionManager.h"
 #include "engine/object/GameObject.h"
 #include "net/PacketWriter.h"
 #include "ui/campaign/CampaignChapterSceneUI.h"
 #include "ui/campaign/CampaignStageIconUI.h"
 #include "ui/campaign/CampaignStageSceneUI.h"
 #include "ui/campaign/ChapterItemUI.h"
+#include "ui/campaign/EffectCampaignUnLockBoxUI.h"
+#include "ui/framework/MainUI.h"
 #include "engine/ui/ScrollRect.h"
 #include "tables/Utility.h"
 #include "ui/overlay/ToastUI.h"
@@ -132,6 +135,18 @@ TEST_F(CampaignSceneTest, TheNewChapterClaimGoesOutOnEveryEntryUntilTheServerOpe
                 w.Serialize(std::int32_t{2});
             }));
     EXPECT_TRUE(CampaignManager::Inst().FindChapterBase(2)->isOpen());
+    // The opening plays its box through the effect queue: a tap on its close button in the
+    // first second is ignored, then it closes itself and the queue is free again.
+    auto* unlock = MainUI::GetUI<EffectCampaignUnLockBoxUI>(UI::EffectCampaignUnLockBoxUI);
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_TRUE(unlock->isActive());
+    EXPECT_EQ(EventActionManager::Inst().events().size(), 1u);
+    Engine::Application::RunFor(0.5);
+    unlock->OnClickClose();
+    EXPECT_TRUE(unlock->isActive());
+    Engine::Application::RunFor(0.6);
+    EXPECT_FALSE(unlock->isActive());
+    EXPECT_TRUE(EventActionManager::Inst().events().empty());
     scene->OnMove(static_cast<int>(Type::Chapter), 0);
     EXPECT_TRUE(TakeSent().empty());
 }

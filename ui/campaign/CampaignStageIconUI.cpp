@@ -1,6 +1,17 @@
 #include "ui/campaign/CampaignStageIconUI.h"
 
 #include "club/campaign/StageBase.h"
+#include "club/card/CardUtility.h"
+#include "club/card/PlayerBase.h"
+#include "club/items/ItemBase.h"
+#include "engine/object/Transform.h"
+#include "tables/progression/CampaignStageTBL.h"
+#include "ui/cards/PlayerCard.h"
+#include "ui/items/ItemIconUI.h"
+#include "ui/toolkit/UISprite.h"
+#include "ui/toolkit/UISpriteAtlas.h"
+#include "ui/units/UnitPlayerUI.h"
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -27,6 +38,8 @@ VESK_COMPONENT(CampaignStageIconUI, "CampaignStageIconUI", UIBase) {
     f.Field("lineObj", &CampaignStageIconUI::lineObj);
     f.Field("isLineOnObj", &CampaignStageIconUI::isLineOnObj);
     f.Field("isClearObj", &CampaignStageIconUI::isClearObj);
+    f.Field("mainIcon", &CampaignStageIconUI::mainIcon);
+    f.Field("typeIcon", &CampaignStageIconUI::typeIcon);
 }
 
 namespace {
@@ -42,6 +55,10 @@ using RewardType = CampaignStageRewardData::RewardType;
 
 void Show(const Engine::Ref<Engine::GameObject>& go, bool show) {
     if (go) go->SetActive(show);
+}
+
+void Place(const Engine::Ref<Engine::GameObject>& go, float x, float y) {
+    if (go) go->transform()->SetLocalPosition({x, y, 0.0f});
 }
 
 constexpr float ToastSeconds = 2.0f;
@@ -61,17 +78,71 @@ void CampaignStageIconUI::Apply(const std::shared_ptr<Campaign::StageBase>& stag
     Show(rewardItem, reward && reward->rewardType == RewardType::Item);
     Show(selectReward, reward && reward->rewardType == RewardType::Player && stage->isComplete && !stage->isReward);
     UIUtil::SetText(label_Rec.get(), 1061039);
+    if (const CampaignStageData* row = stage->stageData)
+        UIUtil::SetSpritePatchImage(typeIcon.get(), SpriteAtlasType::PlayerTendency, row->icon, false);
     if (reward && reward->rewardType == RewardType::Item) {
+        ApplyItemReward();
+        Place(isLockObj, 38.0f, 40.0f);
+        Place(isReceiveObj, 40.0f, 45.0f);
         UIUtil::SetText(label_Item.get(), 1061028, ItemTBL::GetItemNameByTID(added.itemTID), std::to_string(added.itemCount));
     } else if (reward && reward->rewardType == RewardType::Player) {
+        ApplyCardReward();
+        Place(isLockObj, 38.0f, 70.0f);
+        Place(isReceiveObj, 40.0f, 75.0f);
         if (const PlayerData* player = PlayerTBL::GetData(added.itemTID))
             UIUtil::SetText(label_Item.get(), 1061028, player->name(), std::to_string(added.itemCount));
     }
     Show(isLockObj, !stage->isComplete);
     Show(isReceiveObj, stage->isReward);
     Show(isClearObj, stage->isComplete);
+    if (mainIcon) Vesk::UI::UISprite::SetGrayScale(mainIcon.get(), stage->isComplete);
     Show(lineObj, !isLastUnit);
     if (!isLastUnit) Show(isLineOnObj, stage->isComplete);
+}
+
+void CampaignStageIconUI::ApplyItemReward() {
+    const ItemUnit added = sBase->rewardData->addRewardItem;
+    if (!itemPrefab && rewardItem) {
+        itemPrefab = UIUtil::GetPrefab<ItemIconUI>(rewardItem.get(), UIResc("ItemUI", "ItemIconUI"), true);
+        if (!itemPrefab) Engine::Debug::LogError("[Campaign] the stage reward's icon ItemUI/ItemIconUI could not be made");
+        Engine::Ref<CampaignStageIconUI> self(this);
+        if (itemPrefab) itemPrefab->onClickItem = [self](const ItemInfo&) {
+            if (self) self->OnClickItem();
+        };
+    }
+    ItemIconUI* icon = itemPrefab.get();
+    if (!icon) return;
+    icon->Apply(std::make_shared<ItemBase>(added), ItemIconUI::Type::Campaign);
+    icon->SetState(sBase->isComplete ? Vesk::UI::State::Normal : Vesk::UI::State::Disabled);
+    icon->SetFocus(sBase->isComplete && !sBase->isReward);
+}
+
+void CampaignStageIconUI::ApplyCardReward() {
+    const ItemUnit added = sBase->rewardData->addRewardItem;
+    if (cardPrefab && cardPrefab->playerBase && cardPrefab->playerBase->playerTID() != added.itemTID) {
+        Engine::Object::Destroy(cardPrefab->gameObject());
+        cardPrefab = nullptr;
+    }
+    if (!cardPrefab && rewardCard) {
+        cardPrefab = Card::Utility::CreatePlayerCard(rewardCard.get(), added.itemTID);
+        if (!cardPrefab) return;
+        cardPrefab->transform()->SetLocalScale({0.67f, 0.67f, 1.0f});
+        // The select button stays above the card it claims.
+        if (selectReward) selectReward->transform()->SetAsLastSibling();
+        Engine::Ref<CampaignStageIconUI> self(this);
+        cardPrefab->onClickCard = [self](const std::shared_ptr<PlayerBase>& card) {
+            if (self) self->OnClickCard(card);
+        };
+    }
+    PlayerCard* card = cardPrefab.get();
+    if (!card) return;
+    if (card->playerBaseUI)
+        card->playerBaseUI->SetState(sBase->isComplete ? Vesk::UI::State::Normal : Vesk::UI::State::Disabled);
+}
+
+void CampaignStageIconUI::OnClickCard(const std::shared_ptr<PlayerBase>& card) {
+    if (!card) return OnClickCardSelect();
+    RewardClaimable();
 }
 
 void CampaignStageIconUI::OnClickStage() {

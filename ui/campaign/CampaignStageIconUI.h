@@ -12,9 +12,13 @@ class StageBase;
 namespace Engine {
 class GameObject;
 }
+class ItemIconUI;
+class PlayerBase;
+class PlayerCard;
 namespace Vesk::UI {
 class UILabel;
-}
+class UISpriteAtlas;
+}  // namespace Vesk::UI
 
 // One stage of the stage map, on its path: open or locked, cleared, its reward and whether it
 // was taken. A tap opens the stage only when it is open, claims the reward only when it may.
@@ -27,6 +31,8 @@ public:
     // The select button of a card reward claims; a tap on the card only tells.
     void OnClickCardSelect();
     void OnClickCard();
+    // A tap on the reward card: it only tells why it cannot be claimed there.
+    void OnClickCard(const std::shared_ptr<PlayerBase>& card);
     void OnClickFinishReward();
 
     std::function<void(const std::shared_ptr<Campaign::StageBase>&)> onClickStage;
@@ -44,12 +50,18 @@ public:
     Engine::Ref<Engine::GameObject> lineObj;
     Engine::Ref<Engine::GameObject> isLineOnObj;
     Engine::Ref<Engine::GameObject> isClearObj;
+    Engine::Ref<Engine::GameObject> mainIcon;
+    Engine::Ref<Vesk::UI::UISpriteAtlas> typeIcon;
+    Engine::Ref<ItemIconUI> itemPrefab;
+    Engine::Ref<PlayerCard> cardPrefab;
 
     bool isOpenStage = false;
     int index = 0;
     std::shared_ptr<Campaign::StageBase> sBase;
 
 private:
+    void ApplyItemReward();
+    void ApplyCardReward();
     // A toast when the reward cannot be claimed; true when it can.
     bool RewardClaimable() const;
 };

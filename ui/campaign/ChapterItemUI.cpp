@@ -4,14 +4,22 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "club/items/ItemBase.h"
+#include "engine/log/Debug.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
+#include "tables/content/ItemTBL.h"
+#include "ui/items/ItemIconUI.h"
+#include "ui/overlay/ToolTipUI.h"
 #include "tables/Utility.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/overlay/ToastUI.h"
 #include "ui/toolkit/UILabel.h"
 #include "ui/toolkit/UISpriteAtlas.h"
+#include "tables/progression/CampaignChapterTBL.h"
 
 VESK_COMPONENT(ChapterItemUI, "ChapterItemUI", UIBase) {
+    f.Field("go_ToolTipRoot", &ChapterItemUI::go_ToolTipRoot);
     f.Field("paper_unLock", &ChapterItemUI::paper_unLock);
     f.Field("paper_Lock", &ChapterItemUI::paper_Lock);
     f.Field("paper_Deco", &ChapterItemUI::paper_Deco);
@@ -21,7 +29,12 @@ VESK_COMPONENT(ChapterItemUI, "ChapterItemUI", UIBase) {
     f.Field("label_AmountValue", &ChapterItemUI::label_AmountValue);
     f.Field("gauge_Slider", &ChapterItemUI::gauge_Slider);
     f.Field("label_Lock", &ChapterItemUI::label_Lock);
+    f.Field("deco_Color", &ChapterItemUI::deco_Color);
+    f.Field("body_Color", &ChapterItemUI::body_Color);
+    f.Field("top_Color", &ChapterItemUI::top_Color);
     f.Field("rewardObj", &ChapterItemUI::rewardObj);
+    f.Field("itemIconUI", &ChapterItemUI::itemIconUI);
+    f.Field("go_ItemRoot", &ChapterItemUI::go_ItemRoot);
     f.Field("label_Reward", &ChapterItemUI::label_Reward);
     f.Field("img_RecvItem", &ChapterItemUI::img_RecvItem);
     f.Field("termObj", &ChapterItemUI::termObj);
@@ -34,6 +47,8 @@ namespace {
     (Engine::Methods<ChapterItemUI>::Register("OnClickItem", &ChapterItemUI::OnClickItem),
      Engine::Methods<ChapterItemUI>::Register("OnClickReward", &ChapterItemUI::OnClickReward), true);
 
+constexpr int ToolTipString = 1000016;  // "{0}\n\n{1}"
+
 void Show(const Engine::Ref<Engine::GameObject>& go, bool show) {
     if (go) go->SetActive(show);
 }
@@ -41,6 +56,16 @@ void Show(const Engine::Ref<Engine::GameObject>& go, bool show) {
 
 void ChapterItemUI::Init() {
     UIBase::Init();
+    if (!itemIconUI && go_ItemRoot) {
+        itemIconUI = UIUtil::GetPrefab<ItemIconUI>(go_ItemRoot.get(), UIResc("ItemUI", "ItemIconUI"), true);
+        if (!itemIconUI) Engine::Debug::LogError("[Campaign] the chapter reward's icon ItemUI/ItemIconUI could not be made");
+    }
+    if (ItemIconUI* icon = itemIconUI.get()) {
+        Engine::Ref<ChapterItemUI> self(this);
+        icon->onClickItem = [self](const ItemInfo&) {
+            if (self) self->OnClickReward();
+        };
+    }
     UIUtil::SetText(label_Lock.get(), 1061036);
 }
 
@@ -51,6 +76,12 @@ void ChapterItemUI::Apply(const std::shared_ptr<Campaign::ChapterBase>& chapter)
     Show(paper_unLock, open);
     Show(paper_Deco, open);
     Show(paper_Lock, !open);
+
+    if (const CampaignChapterData* row = chapter->chapterData) {
+        UIUtil::SetColor(deco_Color.get(), row->bodyColorID);
+        UIUtil::SetColor(body_Color.get(), row->bodyColorID);
+        UIUtil::SetColor(top_Color.get(), row->topColorID);
+    }
 
     UIUtil::SetSpritePatchImage(grade_Icon.get(), SpriteAtlasType::CampaignIcon, chapter->chapterIcon(), false);
     UIUtil::SetText(label_Grade.get(), chapter->chapterName());
@@ -76,6 +107,12 @@ void ChapterItemUI::Apply(const std::shared_ptr<Campaign::ChapterBase>& chapter)
     Show(rewardObj, enter);
     Show(img_RecvItem, chapter->isComplete() && chapter->isRewardRecv);
     UIUtil::SetText(label_Reward.get(), 1061025);
+    if (ItemIconUI* icon = itemIconUI.get()) {
+        const CampaignChapterData* row = chapter->chapterData;
+        icon->Apply(std::make_shared<ItemBase>(row ? row->rewardItemID : 0, row ? row->rewardItemCount : 0, 0),
+                    ItemIconUI::Type::Campaign);
+        icon->SetFocus(chapter->isComplete() && !chapter->isRewardRecv);
+    }
 }
 
 bool ChapterItemUI::CheckTerm() const {
@@ -96,7 +133,15 @@ void ChapterItemUI::OnClickItem() {
 }
 
 void ChapterItemUI::OnClickReward() {
+    if (!chapterBase) return;
     // An unclaimable reward only shows what it is.
-    if (!chapterBase || !chapterBase->isComplete() || chapterBase->isRewardRecv) return;
+    if (!chapterBase->isComplete() || chapterBase->isRewardRecv) {
+        const CampaignChapterData* row = chapterBase->chapterData;
+        const ItemData* item = row ? ItemTBL::GetData(row->rewardItemID) : nullptr;
+        if (!item || !go_ToolTipRoot) return;
+        const std::string text = Manage::Utility::GetStringFormat(ToolTipString, item->itemName(), item->itemDesc());
+        toolTipUI = ToolTipUI::Active(go_ToolTipRoot.get(), std::string_view(text), ToolTipUI::AlignType::DownRight);
+        return;
+    }
     if (onClickReward) onClickReward(chapterBase->chapterID());
 }

@@ -9,8 +9,11 @@
 namespace Campaign {
 class ChapterBase;
 }
+class ItemIconUI;
+class ToolTipUI;
 namespace Engine {
 class GameObject;
+class Graphic;
 class Slider;
 }  // namespace Engine
 namespace Vesk::UI {
@@ -30,6 +33,7 @@ public:
     // Toasts why the chapter cannot be entered; true when it can.
     bool CheckTerm() const;
 
+    Engine::Ref<Engine::GameObject> go_ToolTipRoot;
     Engine::Ref<Engine::GameObject> paper_unLock;
     Engine::Ref<Engine::GameObject> paper_Lock;
     Engine::Ref<Engine::GameObject> paper_Deco;
@@ -39,14 +43,21 @@ public:
     Engine::Ref<Vesk::UI::UILabel> label_AmountValue;
     Engine::Ref<Engine::Slider> gauge_Slider;
     Engine::Ref<Vesk::UI::UILabel> label_Lock;
+    Engine::Ref<Engine::Graphic> deco_Color;
+    Engine::Ref<Engine::Graphic> body_Color;
+    Engine::Ref<Engine::Graphic> top_Color;
     Engine::Ref<Engine::GameObject> rewardObj;
     Engine::Ref<Vesk::UI::UILabel> label_Reward;
+    // Placed under go_ItemRoot at Init when the template has none.
+    Engine::Ref<ItemIconUI> itemIconUI;
+    Engine::Ref<Engine::GameObject> go_ItemRoot;
     Engine::Ref<Engine::GameObject> img_RecvItem;
     Engine::Ref<Engine::GameObject> termObj;
     Engine::Ref<Vesk::UI::UILabel> label_Term_A;
     Engine::Ref<Vesk::UI::UILabel> label_Term_B;
 
     std::shared_ptr<Campaign::ChapterBase> chapterBase;
+    Engine::Ref<ToolTipUI> toolTipUI;
     std::function<void(int chapterID)> onClickItem;
     std::function<void(int chapterID)> onClickReward;
 };

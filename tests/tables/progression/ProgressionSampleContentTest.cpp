@@ -217,6 +217,7 @@ TEST_F(ProgressionSampleContentTest, TheCampaignPlaysComputerTeamsOverSeveralCha
     const auto& chapters = CampaignChapterTBL::GetDataList();
     ASSERT_GE(chapters.size(), 2u);
     std::set<int> computerTeams;
+    int bothComputer = 0;
     for (const CampaignChapterData& chapter : chapters) {
         const CampaignStageDataList* stages = CampaignStageTBL::GetDataList(chapter.chapterID);
         ASSERT_NE(stages, nullptr);
@@ -225,15 +226,21 @@ TEST_F(ProgressionSampleContentTest, TheCampaignPlaysComputerTeamsOverSeveralCha
             SCOPED_TRACE(stage.stageID);
             const CampaignStageSettingData* setting = CampaignStageSettingTBL::GetData(stage.stageID);
             ASSERT_NE(setting, nullptr);
-            // One side is the user's, the other a computer team.
-            EXPECT_NE(setting->homeData.isAi(), setting->awayData.isAi());
-            EXPECT_EQ(setting->homeData.isControl, !setting->homeData.isAi());
+            // A computer team on at least one side; the user controls the side the row names.
+            EXPECT_TRUE(setting->homeData.isAi() || setting->awayData.isAi());
+            EXPECT_EQ(setting->homeData.isControl, setting->isMyHome());
+            if (setting->homeData.isAi() && setting->awayData.isAi()) {
+                ++bothComputer;
+            } else {
+                EXPECT_EQ(setting->homeData.isControl, !setting->homeData.isAi());
+            }
             computerTeams.insert(setting->homeData.isAi() ? setting->homeData.aiTeamID : setting->awayData.aiTeamID);
             EXPECT_NE(CampaignStageRewardTBL::GetData(stage.stageID), nullptr);
             EXPECT_NE(CampaignStageTypeDefineTBL::GetData(stage.stageID), nullptr);
         }
     }
     EXPECT_GE(computerTeams.size(), 2u);
+    EXPECT_GE(bothComputer, 1);  // a stage the user watches two computer teams play
     EXPECT_NE(CampaignStageSettingTBL::GetData(1001), nullptr);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }
