@@ -63,8 +63,9 @@ TEST_F(FtpPatchTest, AFileOfOneBufferTakesAFrameForTheDataAndOneForItsEnd) {
 }
 
 TEST_F(FtpPatchTest, AFailedCopyIsLoggedAndRemovedAndTheNextEntryGoesOn) {
-    List({{"bad", Bytes("bad", 300)}, {"good", Bytes("good", 20000)}});
+    List({{"bad", Bytes("bad", 300)}, {"gone", Bytes("gone", 30)}, {"good", Bytes("good", 20000)}});
     ftp.Put("/ftp/AOS/bad", "other bytes than listed");
+    ftp.Remove("/ftp/AOS/gone");
     TestPatchOwner owner;
     AssetDownloader loader(owner, settings, true);
     Engine::LogCapture log;
@@ -74,6 +75,8 @@ TEST_F(FtpPatchTest, AFailedCopyIsLoggedAndRemovedAndTheNextEntryGoesOn) {
     EXPECT_FALSE(std::filesystem::exists(Copied("bad").string() + ".part"));
     EXPECT_EQ(ReadFile(Copied("good")), Bytes("good", 20000));
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[AssetBundle_FTP] bad.abf not copied : CRC mismatch"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[AssetBundle_FTP] gone.abf not copied"));
+    EXPECT_FALSE(std::filesystem::exists(Copied("gone").string() + ".part"));
     for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("qbmfx"), std::string::npos);
 }
 

@@ -34,6 +34,10 @@ public:
         std::lock_guard lock(mutex_);
         files_[Normal(path)] = std::move(bytes);
     }
+    void Remove(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        files_.erase(Normal(path));
+    }
     std::string address() const { return "ftp://127.0.0.1:" + std::to_string(port_); }
     // Every RETR asked, by path.
     std::vector<std::string> retrieved() const {
