@@ -1,5 +1,7 @@
 #include "boot/AssetBundlePatchList.h"
 
+#include <algorithm>
+
 namespace {
 
 template <class T>
@@ -18,6 +20,33 @@ const AssetBundlePatchData* AssetBundlePatchList::Get(int index) const {
 const AssetBundlePatchData* AssetBundlePatchList::Get2Name(const std::string& entryName) const {
     for (const AssetBundlePatchData& data : patchList) {
         if (data.name == entryName) return &data;
+    }
+    return nullptr;
+}
+
+bool AssetBundlePatchData::isPlainName() const {
+    if (name.empty() || name == "." || name == "..") return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '.';
+    });
+}
+
+std::string AssetBundlePatchData::fileName() const { return isPlainName() ? name + ".abf" : std::string(); }
+
+const AssetBundlePatchData* AssetBundlePatchList::Get2CRC(const std::string& crc) const {
+    if (crc.empty() || !std::all_of(crc.begin(), crc.end(), [](char c) { return c >= '0' && c <= '9'; })) return nullptr;
+    for (const AssetBundlePatchData& data : patchList) {
+        if (std::to_string(data.crc) == crc) return &data;
+    }
+    return nullptr;
+}
+
+const AssetBundlePatchData* AssetBundlePatchList::Get2Hash(const std::string& hash) const {
+    const auto wanted = Engine::Hash128::Parse(hash);
+    if (!wanted) return nullptr;
+    for (const AssetBundlePatchData& data : patchList) {
+        if (Engine::Hash128::Parse(data.fileHash) == wanted) return &data;
     }
     return nullptr;
 }

@@ -7,7 +7,27 @@
 #include "engine/log/Debug.h"
 #include "engine/ui/SpriteAtlasManager.h"
 
-AssetManager::AssetManager() : assetloader(std::make_unique<AssetBundleLoader>(*this)) {
+namespace {
+
+// The bundle server of the second pipeline sits beside the configuration files; no FTP address.
+PatchServerSettings DefaultPatchSettings() {
+    PatchServerSettings settings;
+    settings.baseAddress = Config::svrName + "/AB2";
+    return settings;
+}
+
+}  // namespace
+
+AssetManager::AssetManager()
+    : assetloader(std::make_unique<AssetBundleLoader>(*this)),
+      downloader_(std::make_unique<AssetDownloader>(*this, DefaultPatchSettings())) {
+    downloader_->onDownLoading = [this](int current, int count, const std::string& name, float progress) {
+        OnDownLoading(current, count, name, progress);
+    };
+    downloader_->onDownLoadAgreementPopup = [this](std::function<void()> agree, const std::string& size) {
+        OnDownLoadAgreementPopup(std::move(agree), size);
+    };
+    downloader_->onCachedAssetLoading = [this](float done) { OnCachedAssetLoading(done); };
     // Late-bound atlases are answered here for the whole run (the manager lives as long as the app).
     Engine::SpriteAtlasManager::atlasRequested().Add(
         [this](const std::string& tag, const Engine::SpriteAtlasManager::AtlasCallback& callback) {
@@ -41,7 +61,27 @@ void AssetManager::OnDownLoading(int current, int total, const std::string& name
 }
 
 void AssetManager::OnDownLoadAgreementPopup(std::function<void()> confirm, const std::string& dataSize) {
-    if (onDownLoadAgreementPopup) onDownLoadAgreementPopup(std::move(confirm), dataSize);
+    if (!onDownLoadAgreementPopup) {
+        // Nothing can agree, so the download would wait for ever.
+        Engine::Debug::LogError("[AssetManager] no onDownLoadAgreementPopup: the download waits");
+        return;
+    }
+    onDownLoadAgreementPopup(std::move(confirm), dataSize);
+}
+
+void AssetManager::ExecutePatch(Engine::MonoBehaviour* host, PatchState patchState, std::function<void()> onComplete,
+                                PatchPhase downloadPhase) {
+    host_ = host;
+    onComplete_ = std::move(onComplete);
+    if (mode() == BundleMode::full) {
+        CompletePatch();
+        return;
+    }
+    downloader_->Excute(patchState, downloadPhase);
+}
+
+void AssetManager::CompletePatch() {
+    if (onComplete_) onComplete_();
 }
 
 void AssetManager::OnCachedAssetLoading(float percent) {

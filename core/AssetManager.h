@@ -3,6 +3,7 @@
 #include "base/Singleton.h"
 #include "boot/AssetBundleLoader.h"
 #include "boot/AssetBundlePatchList.h"
+#include "boot/AssetDownloader.h"
 #include "core/AssetLoader.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ enum class BundleMode { full = 0, patch = 1, total = 2 };
 // The second facade for asset loads, the answer to the engine's requests for late-bound sprite
 // atlases, and the holder of the second patch pipeline's bundle registry and patch list. Made on
 // first use and kept for the run, with its atlas subscriptions.
-class AssetManager : public Singleton<AssetManager> {
+class AssetManager : public Singleton<AssetManager>, public PatchOwner {
 public:
     template <class T>
     std::shared_ptr<T> LoadAsset(std::string_view path, std::string_view file) {
@@ -48,17 +49,24 @@ public:
         return assetloader->ResourceLoadAll<T>(path);
     }
 
-    void Add(const std::string& bundleName, std::shared_ptr<Engine::AssetBundle> bundle);
-    bool IsContains(const std::string& bundleName) const;
+    void Add(const std::string& bundleName, std::shared_ptr<Engine::AssetBundle> bundle) override;
+    bool IsContains(const std::string& bundleName) const override;
 
     BundleMode mode() const;
     bool isPatchMode() const { return mode() == BundleMode::patch; }
-    // Optional bundles wait only in a download run of the second pipeline, which is not built.
-    bool existOptionalPatch() const { return false; }
+    bool existOptionalPatch() const { return downloader_->existOptionalPatch(); }
+
+    // The second pipeline's entry: its tasks run on `host`; `onComplete` ends every run. In full
+    // bundle mode the run completes at once.
+    void ExecutePatch(Engine::MonoBehaviour* host, PatchState patchState, std::function<void()> onComplete,
+                      PatchPhase downloadPhase);
+    AssetDownloader& downloader() { return *downloader_; }
 
     // The whole text as a list of patch entries; false, with the reason logged, when none came out.
-    bool ReadPatchList(std::string_view text);
-    const AssetBundlePatchList& patchData() const { return patchData_; }
+    bool ReadPatchList(std::string_view text) override;
+    const AssetBundlePatchList& patchData() const override { return patchData_; }
+    Engine::MonoBehaviour* patchHost() const override { return host_; }
+    void CompletePatch() override;
 
     // The downloader's reports, passed on to the listeners that are set.
     void OnDownLoading(int current, int total, const std::string& name, float rate);
@@ -80,4 +88,7 @@ protected:
 private:
     std::unique_ptr<AssetBundleLoader> assetloader;
     AssetBundlePatchList patchData_;
+    std::unique_ptr<AssetDownloader> downloader_;
+    Engine::MonoBehaviour* host_ = nullptr;
+    std::function<void()> onComplete_;
 };

@@ -44,7 +44,10 @@ struct LocalServer::Running {
           match(io, {Net::SERVER_TYPE::ASERVER, matchHandlers, store}, options.listen, options.matchPort),
           site(BuildSite(options, game.port()), options.listen, options.httpPort),
           work(asio::make_work_guard(io)),
-          thread([this] { io.run(); }) {}
+          thread([this] { io.run(); }) {
+        // The second patch list names its bundles by full address, so it needs the bound port.
+        site.Replace(BuildSite(options, game.port(), site.port()));
+    }
 
     ~Running() {
         asio::post(io, [this] {
@@ -87,7 +90,7 @@ struct LocalServer::Running {
         return handlers;
     }
 
-    static SiteTable BuildSite(const LocalServerOptions& options, int gamePort) {
+    static SiteTable BuildSite(const LocalServerOptions& options, int gamePort, int httpPort = 0) {
         SiteSource source;
         source.files = options.files;
         source.content = options.content;
@@ -95,6 +98,7 @@ struct LocalServer::Running {
         source.market = EnumName(service::Market::Other);
         source.gameAddress = Advertised(options.listen);
         source.gamePort = gamePort;
+        source.httpPort = httpPort;
         source.config = options.site;
         auto table = SiteTable::Build(source);
         if (!table) throw Engine::Exception("[DevServer] cannot publish the content of " + options.files.string() + " and " +
@@ -141,19 +145,19 @@ int LocalServer::matchPort() const { return running_->match.port(); }
 
 void LocalServer::Configure(SiteConfig site) {
     options_.site = std::move(site);
-    running_->site.Replace(Running::BuildSite(options_, running_->game.port()));
+    running_->site.Replace(Running::BuildSite(options_, running_->game.port(), running_->site.port()));
 }
 
 void LocalServer::ReplaceBundle(const std::string& bundleName, std::string bytes, bool listNewDigest) {
     BundleChange& change = options_.site.bundles[bundleName];
     change.bytes = std::move(bytes);
     change.listNewDigest = listNewDigest;
-    running_->site.Replace(Running::BuildSite(options_, running_->game.port()));
+    running_->site.Replace(Running::BuildSite(options_, running_->game.port(), running_->site.port()));
 }
 
 void LocalServer::FailBundle(const std::string& bundleName, int status) {
     options_.site.bundles[bundleName].status = status;
-    running_->site.Replace(Running::BuildSite(options_, running_->game.port()));
+    running_->site.Replace(Running::BuildSite(options_, running_->game.port(), running_->site.port()));
 }
 
 void LocalServer::ForceLoginCode(int code) { running_->forcedLoginCode = code == 4 ? 0 : code; }

@@ -152,6 +152,7 @@ bool SiteTable::AddPatchList(const SiteSource& source) {
         }
         entries_[folder + "/" + dir + "/" + name + ".g"] = std::move(published);
     }
+    AddSecondPatchList(source, *data);
     return true;
 }
 

@@ -48,6 +48,7 @@ struct SiteSource {
     std::string market = "Other";   // the market folder of the common configuration and bundles
     std::string gameAddress = "127.0.0.1";
     int gamePort = 0;
+    int httpPort = 0;               // the bundle server's own port; 0: no second patch list yet
     SiteConfig config;
 };
 
@@ -72,12 +73,16 @@ public:
 
     // "/zorb/100/Other": the folder of one version and market.
     static std::string VersionFolder(const SiteSource& source);
+    // "/zorb/AB2//AOS": the second pipeline's folder, with its empty version segment.
+    static std::string SecondPatchFolder(const SiteSource& source);
 
 private:
     bool AddConfigFiles(const SiteSource& source);
     // Publishes the entry at the path as the run's fault for that file asks.
     void Publish(const SiteSource& source, ConfigFile file, const std::string& path, SiteEntry entry);
     bool AddPatchList(const SiteSource& source);
+    // The second pipeline's "server_config.json", "PatchList.json" and bundles under SecondPatchFolder.
+    void AddSecondPatchList(const SiteSource& source, const nlohmann::json& patchData);
     // The listed digest and size of every changed bundle that is listed under its new bytes.
     static void ApplyBundleChanges(const SiteSource& source, nlohmann::json& data);
 
