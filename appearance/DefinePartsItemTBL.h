@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "match/PartsType.h"
 
 #include <string>
@@ -18,20 +16,19 @@ struct DefinePartsItemData {
 
 // "DefinePatsItem": a short definition per part item. No registration group names it, so it
 // stays empty and every look-up misses.
-class DefinePartsItemTBL : public Singleton<DefinePartsItemTBL>, public ITable {
+class DefinePartsItemTBL : public KeyedTable<DefinePartsItemTBL, int, DefinePartsItemData> {
 public:
-    std::string ToString() const override;  // "DefinePatsItemTBL(0)"
-    bool Initialize() override;
-    void Destroy() override;
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "DefinePatsItem";
+    static constexpr std::string_view description = "DefinePatsItemTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : TID({1}) is not exists!";
 
     // Null on a miss, without a log.
-    static const DefinePartsItemData* GetData(int tid);
-    static const OrderedMap<int, DefinePartsItemData>& GetDicData();
+    static const DefinePartsItemData* GetData(int tid) { return Find(tid); }
+    static const RowMap& GetDicData() { return rows(); }
+
+    DefinePartsItemData ReadRow(const TableRow& row) const;
+    static int KeyOf(const DefinePartsItemData& data) { return data.TID; }
 
 protected:
     DefinePartsItemTBL() = default;
-
-private:
-    OrderedMap<int, DefinePartsItemData> dicData_;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "match/PartsType.h"
 
 #include <string>
@@ -18,20 +16,17 @@ struct PartsItemData {
 };
 
 // "PartsItem": rows in file order.
-class PartsItemTBL : public Singleton<PartsItemTBL>, public ITable {
+class PartsItemTBL : public KeyedTable<PartsItemTBL, int, PartsItemData> {
 public:
-    std::string ToString() const override;  // "PartsItemTBL(10)"
-    bool Initialize() override;
-    void Destroy() override;
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "PartsItem";
+    static constexpr std::string_view description = "PartsItemTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : partsitem({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PartsItemData* GetData(int tid);
-    static const OrderedMap<int, PartsItemData>& GetDicData();
+    static const RowMap& GetDicData() { return rows(); }
+
+    PartsItemData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PartsItemData& data) { return data.TID; }
 
 protected:
     PartsItemTBL() = default;
-
-private:
-    OrderedMap<int, PartsItemData> dicData_;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "match/PartsType.h"
 
 #include <array>
@@ -27,20 +25,19 @@ struct PlayerScaleData {
 };
 
 // "PlayerScale": body type and bone adjustments per scale row, in file order.
-class PlayerScaleTBL : public Singleton<PlayerScaleTBL>, public ITable {
+class PlayerScaleTBL : public KeyedTable<PlayerScaleTBL, int, PlayerScaleData> {
 public:
-    std::string ToString() const override;  // "PlayerScaleTBL(4)"
-    bool Initialize() override;
-    void Destroy() override;
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "PlayerScale";
+    static constexpr std::string_view description = "PlayerScaleTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : TID({1}) is not exists!";
 
     // Null without a log: callers fall back to another key.
-    static const PlayerScaleData* GetData(int tid);
-    static const OrderedMap<int, PlayerScaleData>& GetDicData();
+    static const PlayerScaleData* GetData(int tid) { return Find(tid); }
+    static const RowMap& GetDicData() { return rows(); }
+
+    PlayerScaleData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PlayerScaleData& data) { return data.TID; }
 
 protected:
     PlayerScaleTBL() = default;
-
-private:
-    OrderedMap<int, PlayerScaleData> dicData_;
 };

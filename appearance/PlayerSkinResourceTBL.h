@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -13,20 +11,17 @@ struct PlayerSkinResourceData {
 };
 
 // "PlayerSkinResource": the resource name of each skin id.
-class PlayerSkinResourceTBL : public Singleton<PlayerSkinResourceTBL>, public ITable {
+class PlayerSkinResourceTBL : public KeyedTable<PlayerSkinResourceTBL, int, PlayerSkinResourceData> {
 public:
-    std::string ToString() const override;  // "PlayerSkinResourceTBL(3)"
-    bool Initialize() override;
-    void Destroy() override;
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "PlayerSkinResource";
+    static constexpr std::string_view description = "PlayerSkinResourceTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : PlayerSkinResource({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PlayerSkinResourceData* GetData(int tid);
-    static const OrderedMap<int, PlayerSkinResourceData>& GetDicData();
+    static const RowMap& GetDicData() { return rows(); }
+
+    PlayerSkinResourceData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PlayerSkinResourceData& data) { return data.skinID; }
 
 protected:
     PlayerSkinResourceTBL() = default;
-
-private:
-    OrderedMap<int, PlayerSkinResourceData> dicData_;
 };

@@ -67,22 +67,23 @@ bool ShaderPropertyTBL::LoadData(std::string_view folder, std::string_view file)
     const int t = convert->shaderTextureCount();
     const int c = convert->shaderColorCount();
     const int v = convert->shaderValueCount();
-    while (auto row = reader.NextRow()) {
-        ShaderProperty d;
-        d.name = row->Text(0);
-        const auto textures = ReadFlags(*row, 1, t);
-        const auto colors = ReadFlags(*row, 1 + static_cast<size_t>(t), c);
-        const auto values = ReadFlags(*row, 1 + static_cast<size_t>(t + c), v);
-        std::array<char, G::TextureCount> tex{};
-        std::array<char, G::ColorCount> col{};
-        std::array<char, G::ValueCount> val{};
-        // A refused conversion leaves that group clear.
-        if (convert->ConvertShaderTexture<char>(textures, tex, 0)) SetFlags(d.textures, tex);
-        if (convert->ConvertShaderColor<char>(colors, col, 0)) SetFlags(d.colors, col);
-        if (convert->ConvertShaderValue<char>(values, val, 0)) SetFlags(d.values, val);
-        std::string key = d.name;
-        AddUniqueRow(dicData_, key, std::move(d), *row);
-    }
-    reader.Close();
-    return true;
+    return ReadOpenTableRows(
+        reader, TablePolicy{},
+        [&](const TableRow& row) {
+            ShaderProperty d;
+            d.name = row.Text(0);
+            const auto textures = ReadFlags(row, 1, t);
+            const auto colors = ReadFlags(row, 1 + static_cast<size_t>(t), c);
+            const auto values = ReadFlags(row, 1 + static_cast<size_t>(t + c), v);
+            std::array<char, G::TextureCount> tex{};
+            std::array<char, G::ColorCount> col{};
+            std::array<char, G::ValueCount> val{};
+            // A refused conversion leaves that group clear.
+            if (convert->ConvertShaderTexture<char>(textures, tex, 0)) SetFlags(d.textures, tex);
+            if (convert->ConvertShaderColor<char>(colors, col, 0)) SetFlags(d.colors, col);
+            if (convert->ConvertShaderValue<char>(values, val, 0)) SetFlags(d.values, val);
+            std::string key = d.name;
+            AddUniqueRow(dicData_, key, std::move(d), row);
+        },
+        [] {});
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <array>
 #include <string>
@@ -20,20 +18,21 @@ struct ShaderData {
 };
 
 // "ShaderTBL": rows by shader name in file order.
-class ShaderTBL : public Singleton<ShaderTBL>, public ITable {
+class ShaderTBL : public KeyedTable<ShaderTBL, std::string, ShaderData> {
 public:
-    std::string ToString() const override;  // "ShaderTBL(3)"
-    bool Initialize() override;
-    void Destroy() override;
-    bool LoadData(std::string_view folder, std::string_view file);
+    static constexpr std::string_view fileName = "ShaderTBL";
+    static constexpr std::string_view description = "ShaderTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : Shader({1}) is not exists!";
 
     // Null, and the miss logged.
-    static const ShaderData* GetData(std::string_view shaderName);
-    static const OrderedMap<std::string, ShaderData>& GetDicData();
+    static const ShaderData* GetData(std::string_view shaderName) {
+        return KeyedTable::GetData(std::string(shaderName));
+    }
+    static const RowMap& GetDicData() { return rows(); }
+
+    ShaderData ReadRow(const TableRow& row) const;
+    static std::string KeyOf(const ShaderData& data) { return data.name; }
 
 protected:
     ShaderTBL() = default;
-
-private:
-    OrderedMap<std::string, ShaderData> dicData_;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -12,10 +14,101 @@
 // wherever a shortcut does.
 namespace Text {
 
+namespace FastPath {
+
+// Cells of up to eight bytes are read as one word, so a cell's length costs no loop whose end
+// the processor has to guess.
+inline constexpr bool WordReads = std::endian::native == std::endian::little;
+
+// The `n` bytes (1 to 8) at `p` as the high bytes of a word, the last byte highest, zeros below.
+// With `wide`, eight bytes from `p` may be read; otherwise no byte past the `n` is touched
+// (two overlapping four-byte reads, or three single bytes).
+inline std::uint64_t LoadAligned(const char* p, std::size_t n, bool wide) {
+    const unsigned shift = static_cast<unsigned>(8 * (8 - n));
+    if (wide) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        return word << shift;
+    }
+    if (n >= 4) {
+        std::uint32_t low = 0, high = 0;
+        std::memcpy(&low, p, 4);
+        std::memcpy(&high, p + n - 4, 4);
+        return (std::uint64_t{low} << shift) | (std::uint64_t{high} << 32);
+    }
+    const std::uint64_t first = static_cast<unsigned char>(p[0]);
+    const std::uint64_t middle = static_cast<unsigned char>(p[n / 2]);
+    const std::uint64_t last = static_cast<unsigned char>(p[n - 1]);
+    return (first << shift) | (middle << (shift + 8 * (n / 2))) | (last << 56);
+}
+
+// '0' in the bytes below `n` digits that stand at the top of a word.
+inline constexpr std::uint64_t ZeroPads[9] = {0x3030303030303030ull, 0x30303030303030ull, 0x303030303030ull,
+                                              0x3030303030ull,         0x30303030ull,       0x303030ull,
+                                              0x3030ull,               0x30ull,             0};
+
+// The value of the `n` (1 to 8) ASCII digits in the high bytes of `word` (zeros below), the
+// last digit in the highest byte; false when one is not a digit.
+inline bool DigitsValue(std::uint64_t word, std::size_t n, std::uint64_t& value) {
+    const std::uint64_t digits = word | ZeroPads[n];
+    // Past '9' sets a byte's high bit when 0x46 is added, below '0' when 0x30 is taken away. Only
+    // a byte that fails itself carries into or borrows from the next, and the lowest such byte
+    // is still marked.
+    const std::uint64_t v0 = digits - 0x3030303030303030ull;
+    if (((digits + 0x4646464646464646ull) | v0) & 0x8080808080808080ull) return false;
+    const std::uint64_t v1 = v0 * 10 + (v0 >> 8);  // two-digit values in bytes 0, 2, 4 and 6
+    value = (((v1 & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+             (((v1 >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
+    return true;
+}
+
+// The same for 1 to 4 digits at `p`, from which four bytes may be read: in 32 bits, with fewer
+// steps, for the small numbers most cells hold.
+inline bool ShortDigitsValue(const char* p, std::size_t n, std::uint32_t& value) {
+    std::uint32_t word;
+    std::memcpy(&word, p, 4);
+    const std::uint32_t digits = (word << (8 * (4 - n))) | static_cast<std::uint32_t>(ZeroPads[n + 4]);
+    const std::uint32_t v0 = digits - 0x30303030u;
+    if (((digits + 0x46464646u) | v0) & 0x80808080u) return false;
+    const std::uint32_t v1 = v0 * 10 + (v0 >> 8);          // two-digit values in bytes 0 and 2
+    value = ((v1 & 0x00FF00FFu) * (1 + (100u << 16))) >> 16;  // the first pair times 100, plus the second
+    return true;
+}
+
+// The high bit of every byte of `word` that is `c`, exactly (no borrow between bytes).
+inline std::uint64_t BytesEqual(std::uint64_t word, unsigned char c) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t x = word ^ (ones * c);
+    return ~(((x & low7) + low7) | x | low7);
+}
+
+}  // namespace FastPath
+
 // The common cell, plain digits with nothing around them, read without the general checks;
-// false for anything else (up to 18 digits, so the value cannot overflow).
-inline bool ParsePlainDigits(std::string_view text, std::uint64_t& magnitude) {
-    if (text.empty() || text.size() > 18) return false;
+// false for anything else (up to 18 digits, so the value cannot overflow). With `wide`, eight
+// bytes from the text's start may be read, past its end.
+inline bool ParsePlainDigits(std::string_view text, std::uint64_t& magnitude, bool wide = false) {
+    const std::size_t n = text.size();
+    if (n == 0 || n > 18) return false;
+    if constexpr (FastPath::WordReads) {
+        if (n <= 4 && wide) {
+            std::uint32_t value = 0;
+            if (!FastPath::ShortDigitsValue(text.data(), n, value)) return false;
+            magnitude = value;
+            return true;
+        }
+        if (n <= 8) return FastPath::DigitsValue(FastPath::LoadAligned(text.data(), n, wide), n, magnitude);
+        if (n <= 16) {
+            std::uint64_t high = 0, low = 0;
+            if (!FastPath::DigitsValue(FastPath::LoadAligned(text.data(), n - 8, true), n - 8, high) ||
+                !FastPath::DigitsValue(FastPath::LoadAligned(text.data() + n - 8, 8, true), 8, low)) {
+                return false;
+            }
+            magnitude = high * 100000000 + low;
+            return true;
+        }
+    }
     std::uint64_t value = 0;
     for (const char c : text) {
         const auto digit = static_cast<unsigned>(c - '0');
@@ -28,14 +121,38 @@ inline bool ParsePlainDigits(std::string_view text, std::uint64_t& magnitude) {
 
 // Unsigned plain decimals ("0.25", "12") by Clinger's fast path: when the digits and the power
 // of ten are both exact in T, one division rounds correctly, so it gives what from_chars gives.
-// Nothing for any other text, which the full parsers below then read.
+// Nothing for any other text, which the full parsers below then read. `wide` as above.
 template <std::floating_point T>
-inline std::optional<T> ParseExactDecimal(std::string_view body) {
+inline std::optional<T> ParseExactDecimal(std::string_view body, bool wide = false) {
     constexpr bool isFloat = std::is_same_v<T, float>;
     constexpr std::uint64_t maxMantissa = isFloat ? (std::uint64_t{1} << 24) : (std::uint64_t{1} << 53);
     constexpr int maxPower = isFloat ? 10 : 22;
-    constexpr T powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // Static, so a call does not build the table on its stack.
+    static constexpr T powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if constexpr (FastPath::WordReads) {
+        const std::size_t n = body.size();
+        if (n >= 1 && n <= 8) {
+            std::uint64_t word = FastPath::LoadAligned(body.data(), n, wide);
+            std::size_t digits = n;
+            int fraction = 0;
+            // The zeros below the text are never a point.
+            if (const std::uint64_t points = FastPath::BytesEqual(word, '.')) {
+                const int at = std::countr_zero(points) / 8;
+                const std::uint64_t before = (std::uint64_t{1} << (8 * at)) - 1;
+                const std::uint64_t after = (~std::uint64_t{0} << (8 * at)) << 8;
+                word = (word & after) | ((word & before) << 8);  // the point taken out
+                digits = n - 1;
+                fraction = 7 - at;
+                if (digits == 0) return std::nullopt;
+            }
+            // A second point is no digit.
+            std::uint64_t mantissa = 0;
+            if (!FastPath::DigitsValue(word, digits, mantissa) || mantissa > maxMantissa) return std::nullopt;
+            // Signed, which converts in one step; the mantissa is far below the sign bit.
+            return static_cast<T>(static_cast<std::int64_t>(mantissa)) / powers[fraction];
+        }
+    }
     std::uint64_t mantissa = 0;
     int digits = 0, fraction = 0;
     bool point = false;

@@ -1,6 +1,7 @@
 #include "base/TableReader.h"
 
 #include "base/Format.h"
+#include "base/NumberFastPath.h"
 #include "base/NumberParse.h"
 #include "core/AssetLoader.h"
 #include "engine/asset/Resources.h"
@@ -8,6 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -54,80 +56,106 @@ std::optional<std::string_view> TextReader::ReadLine() {
 
 namespace {
 
-#if defined(__SSE2__)
-// Sixteen bytes at a time, one mask bit per byte.
-constexpr std::ptrdiff_t Block = 16;
-constexpr int BitsPerByte = 1;
-using BlockMask = unsigned;
+// A line is split 64 bytes at a time, one mask bit per byte, so a usual row is one window and
+// the walk over its commas ends once, where the processor can foresee it.
+constexpr std::ptrdiff_t Window = 64;
 
-// The bytes of the block at `p` where a cell or a line may end: a comma, a CR or a LF.
-inline BlockMask Separators(const char* p) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')),
-                                      _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
-                                                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
-    return static_cast<unsigned>(_mm_movemask_epi8(hits));
+struct WindowMarks {
+    std::uint64_t commas;
+    std::uint64_t breaks;  // CR or LF
+};
+
+#if defined(__SSE2__)
+inline WindowMarks Marks(const char* p) {
+    WindowMarks marks{0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        const __m128i commas = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','));
+        const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
+                                            _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
+        marks.commas |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(commas))} << (16 * i);
+        marks.breaks |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(breaks))} << (16 * i);
+    }
+    return marks;
 }
 #else
-// Eight bytes at a time in a word, the high bit of each byte as its mark; the lowest mark is
-// the first byte only on a little-endian machine.
+// Eight bytes at a time in a word; the lowest mark is the first byte only on a little-endian
+// machine.
 static_assert(std::endian::native == std::endian::little);
-constexpr std::ptrdiff_t Block = 8;
-constexpr int BitsPerByte = 8;
-using BlockMask = std::uint64_t;
 
-constexpr std::uint64_t Ones = 0x0101010101010101ull;
-constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
-
-// The high bit of every byte of `word` that equals `c`, exactly (no borrow between bytes).
-inline std::uint64_t BytesEqual(std::uint64_t word, unsigned char c) {
-    const std::uint64_t x = word ^ (Ones * c);
-    return ~(((x & Low7) + Low7) | x | Low7);
+// The high bit of each byte of `marks` as one bit per byte, the first byte lowest.
+inline std::uint64_t ByteBits(std::uint64_t marks) {
+    return ((marks >> 7) * 0x0102040810204080ull) >> 56;
 }
 
-inline BlockMask Separators(const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return BytesEqual(word, ',') | BytesEqual(word, '\n') | BytesEqual(word, '\r');
+inline WindowMarks Marks(const char* p) {
+    WindowMarks marks{0, 0};
+    for (int i = 0; i < 8; ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, p + 8 * i, sizeof word);
+        using Text::FastPath::BytesEqual;
+        marks.commas |= ByteBits(BytesEqual(word, ',')) << (8 * i);
+        marks.breaks |= ByteBits(BytesEqual(word, '\n') | BytesEqual(word, '\r')) << (8 * i);
+    }
+    return marks;
 }
 #endif
 
+// The text's last bytes, padded with zeros, which mark nothing; the text's end ends the line.
+// Apart, so the usual window keeps no buffer on the stack.
+[[gnu::noinline]] WindowMarks TailMarks(const char* p, const char* stop) {
+    char tail[Window] = {};
+    std::memcpy(tail, p, static_cast<size_t>(stop - p));
+    WindowMarks marks = Marks(tail);
+    marks.breaks |= std::uint64_t{1} << (stop - p);
+    return marks;
+}
+
 }  // namespace
 
-std::optional<std::string_view> TextReader::ReadCells(std::vector<std::string_view>& cells) {
-    cells.clear();
+size_t* TextCells::Grow(size_t* at, size_t needed) {
+    const size_t used = static_cast<size_t>(at - starts_.data());
+    starts_.resize(std::max({starts_.size() * 2, used + needed, size_t{80}}));
+    return starts_.data() + used;
+}
+
+std::optional<std::string_view> TextReader::ReadCells(TextCells& cells) {
+    cells.count_ = 0;
     if (pos_ >= text_.size()) return std::nullopt;
     const char* const data = text_.data();
     const char* const stop = data + text_.size();
     const char* const begin = data + pos_;
-    const char* cell = begin;
     const char* p = begin;
-    // One pass, a block at a time: a comma closes a cell, the first CR or LF the line.
-    while (stop - p >= Block) {
-        for (BlockMask hits = Separators(p); hits != 0; hits &= hits - 1) {
-            const char* at = p + std::countr_zero(hits) / BitsPerByte;
-            if (*at != ',') {
-                p = at;
-                goto lineEnd;
-            }
-            cells.emplace_back(cell, static_cast<size_t>(at - cell));
-            cell = at + 1;
+    // Starts are written through a local pointer, checked for room once a window: a window
+    // starts at most Window cells, and the line's end takes one slot more.
+    size_t* slot = cells.starts_.data();
+    if (cells.starts_.size() < Window + 2) slot = cells.Grow(slot, Window + 2);
+    *slot++ = 0;
+    for (;;) {
+        if (static_cast<size_t>(cells.starts_.data() + cells.starts_.size() - slot) < Window + 1) {
+            slot = cells.Grow(slot, Window + 1);
         }
-        p += Block;
-    }
-    for (; p != stop; ++p) {
-        const char c = *p;
-        if (c == ',') {
-            cells.emplace_back(cell, static_cast<size_t>(p - cell));
-            cell = p + 1;
-        } else if (c == '\n' || c == '\r') {
+        const WindowMarks marks = stop - p >= Window ? Marks(p) : TailMarks(p, stop);
+        std::uint64_t commas = marks.commas;
+        if (marks.breaks != 0) commas &= (marks.breaks & (~marks.breaks + 1)) - 1;  // the commas before the break
+        // A comma at offset i of the window starts the next cell at i + 1 of it.
+        const size_t next = static_cast<size_t>(p - begin) + 1;
+        for (; commas != 0; commas &= commas - 1) {
+            *slot++ = next + static_cast<unsigned>(std::countr_zero(commas));
+        }
+        if (marks.breaks != 0) {
+            p += std::countr_zero(marks.breaks);
             break;
         }
+        p += Window;
     }
-lineEnd:
-    cells.emplace_back(cell, static_cast<size_t>(p - cell));
+    const size_t length = static_cast<size_t>(p - begin);
+    *slot++ = length + 1;
+    cells.count_ = static_cast<size_t>(slot - cells.starts_.data()) - 1;
+    cells.line_ = std::string_view(begin, length);
+    cells.textEnd_ = stop;
     SkipLineBreak(static_cast<size_t>(p - data));
-    return std::string_view(begin, static_cast<size_t>(p - begin));
+    return cells.line_;
 }
 
 bool TableReader::Open(std::string_view path, std::string_view file) {

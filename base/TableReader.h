@@ -20,9 +20,8 @@ public:
 
     // Nothing at the end of the text.
     std::optional<std::string_view> ReadLine();
-    // The same line, split at every comma into `cells` in the same pass; the views point into
-    // the text. `cells` keeps its capacity, so a reader stops allocating after its widest row.
-    std::optional<std::string_view> ReadCells(std::vector<std::string_view>& cells);
+    // The same line, split at every comma into `cells` in the same pass.
+    std::optional<std::string_view> ReadCells(TextCells& cells);
     // Back to the first line.
     void Rewind() { pos_ = start_; }
 
@@ -83,5 +82,5 @@ private:
     std::optional<TextReader> sr;  // over ms, or the caller's text
     std::string file_;
     int lineNumber_ = 0;
-    std::vector<std::string_view> cells_;  // NextRow's cells, reused so rows do not allocate
+    TextCells cells_;  // NextRow's, reused so rows do not allocate
 };

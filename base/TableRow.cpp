@@ -6,7 +6,7 @@
 
 
 void TableRow::FailMissing(size_t col) const {
-    FailRow(Text::Format("column {0} is missing: the row has {1} cells", col, cells_.size()));
+    FailRow(Text::Format("column {0} is missing: the row has {1} cells", col, count_));
 }
 
 int TableRow::ParseInt(size_t col) const {
@@ -34,10 +34,6 @@ double TableRow::Double(size_t col) const {
     if (auto value = Text::ParseDouble(View(col))) return *value;
     Fail(col, "is not a number");
 }
-
-bool TableRow::Flag(size_t col) const { return Int(col) == 1; }
-
-bool TableRow::FlagAbove0(size_t col) const { return Int(col) > 0; }
 
 bool TableRow::Bool(size_t col) const {
     const std::string_view cell = View(col);

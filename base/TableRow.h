@@ -13,29 +13,59 @@
 #include <utility>
 #include <vector>
 
+// The cells of one line of a text: where each starts in the line, kept from line to line so a
+// reader stops allocating after its widest row. Cell i ends one byte before cell i + 1 starts.
+class TextCells {
+public:
+    size_t size() const { return count_; }
+    std::string_view line() const { return line_; }
+    std::string_view operator[](size_t i) const {
+        return std::string_view(line_.data() + starts_[i], starts_[i + 1] - 1 - starts_[i]);
+    }
+
+private:
+    friend class TextReader;
+    friend class TableRow;
+    // Room for `needed` more starts after `at`; gives where `at` now is.
+    size_t* Grow(size_t* at, size_t needed);
+
+    std::vector<size_t> starts_;  // count_ + 1 used: the last is the line's length plus one
+    std::string_view line_;
+    const char* textEnd_ = nullptr;  // the end of the whole text: reading up to it is safe
+    size_t count_ = 0;
+};
+
 // One row of a design table with checked access by column. A missing cell or a cell that does
 // not parse by its column's convention throws TableLoadError naming the file, line and column,
 // which ends the table's load. The cells are views into the reader's text: a row lives until
 // its reader reads the next one.
 class TableRow {
 public:
-    TableRow(std::span<const std::string_view> cells, std::string_view file, int line)
-        : cells_(cells), file_(file), line_(line) {}
+    TableRow(const TextCells& cells, std::string_view file, int line)
+        : text_(cells.line_.data()),
+          starts_(cells.starts_.data()),
+          count_(cells.count_),
+          textEnd_(cells.textEnd_),
+          file_(file),
+          line_(line) {}
 
-    size_t size() const { return cells_.size(); }
+    size_t size() const { return count_; }
 
     // The cell unchanged, blanks included, as a view into the text.
     std::string_view View(size_t col) const {
-        if (col >= cells_.size()) FailMissing(col);
-        return cells_[col];
+        if (col >= count_) FailMissing(col);
+        return std::string_view(text_ + starts_[col], starts_[col + 1] - 1 - starts_[col]);
     }
     // The same cell as a string of its own, for a row record to keep.
     std::string Text(size_t col) const { return std::string(View(col)); }
     // Decimal digits with an optional sign; blanks allowed only around the number. Plain digits,
     // the usual cell, are read here; anything else by the full parser.
     int Int(size_t col) const {
+        const std::string_view cell = View(col);
         std::uint64_t magnitude = 0;
-        if (Text::ParsePlainDigits(View(col), magnitude) && magnitude <= 0x7FFFFFFFu) return static_cast<int>(magnitude);
+        if (Text::ParsePlainDigits(cell, magnitude, Wide(cell)) && magnitude <= 0x7FFFFFFFu) {
+            return static_cast<int>(magnitude);
+        }
         return ParseInt(col);
     }
     std::int64_t Int64(size_t col) const;
@@ -43,14 +73,15 @@ public:
     std::uint8_t Byte(size_t col) const;
     // '.' as the decimal point, an exponent allowed.
     float Float(size_t col) const {
-        if (auto value = Text::ParseExactDecimal<float>(View(col))) return *value;
+        const std::string_view cell = View(col);
+        if (auto value = Text::ParseExactDecimal<float>(cell, Wide(cell))) return *value;
         return ParseFloat(col);
     }
     double Double(size_t col) const;
     // An integer cell that is true when it equals 1.
-    bool Flag(size_t col) const;
+    bool Flag(size_t col) const { return Int(col) == 1; }
     // An integer cell that is true when it is above 0 (the tables that say so).
-    bool FlagAbove0(size_t col) const;
+    bool FlagAbove0(size_t col) const { return Int(col) > 0; }
     // The words "True" and "False" in any letter case.
     bool Bool(size_t col) const;
 
@@ -75,7 +106,13 @@ private:
     int ParseInt(size_t col) const;
     float ParseFloat(size_t col) const;
 
-    std::span<const std::string_view> cells_;
+    // Whether eight bytes from the cell's start lie in the text, for the parsers' word reads.
+    bool Wide(std::string_view cell) const { return textEnd_ - cell.data() >= 8; }
+
+    const char* text_;
+    const size_t* starts_;
+    size_t count_;
+    const char* textEnd_;
     std::string_view file_;  // the reader's, which outlives its rows
     int line_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "net/PacketErrorStringTBL.h"
 
 #include "base/Format.h"
-#include "base/TableReader.h"
+#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 #include "tables/StringList.h"
 
@@ -45,16 +45,14 @@ std::string_view PacketErrorStringTBL::GetString(std::string_view packetName, in
 }
 
 bool PacketErrorStringTBL::LoadData(std::string_view path, std::string_view file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
     // A packet's rows usually stand together: the last list is reused without a lookup.
     PacketErrorStringDataList* last = nullptr;
-    while (auto row = reader.NextRow()) {
+    return ReadTableRows(path, file, [&](const TableRow& row) {
         PacketErrorStringData data;
-        data.packetName = row->Text(0);
-        data.errorNo = row->Int(1);
-        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::KOR)] = CleanStringCell(row->View(2));
-        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::CHI)] = CleanStringCell(row->View(3));
+        data.packetName = row.Text(0);
+        data.errorNo = row.Int(1);
+        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::KOR)] = CleanStringCell(row.View(2));
+        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::CHI)] = CleanStringCell(row.View(3));
 
         const int errorNo = data.errorNo;
         if (!last || last->packetName != data.packetName) {
@@ -67,7 +65,5 @@ bool PacketErrorStringTBL::LoadData(std::string_view path, std::string_view file
             Engine::Debug::LogWarning(Text::Format("[TBL] PacketErrorString : data({0},{1}) is not exists!",
                                                    "PacketErrorStringDataList", last->packetName));
         }
-    }
-    reader.Close();
-    return true;
+    });
 }

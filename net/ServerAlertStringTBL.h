@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -16,24 +14,24 @@ struct ServerAlertStringData {
 
 // The server's alert texts by result code ("ServerAlertString": code, text, type), in no
 // particular language. Refilled at every login: the views it hands out do not outlive the next
-// Destroy.
-class ServerAlertStringTBL : public Singleton<ServerAlertStringTBL>, public ITable {
+// Destroy. A repeated code fails the load.
+class ServerAlertStringTBL : public KeyedTable<ServerAlertStringTBL, int, ServerAlertStringData> {
 public:
-    std::string ToString() const override;  // "ServerAlertStringTBL(3)"
-    // False when the file cannot be opened; a repeated code fails the load.
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "ServerAlertString";
+    static constexpr std::string_view description = "ServerAlertStringTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : ServerAlertString({1}) is not exists!";
 
     // Empty, and the miss logged, for a code without a row.
-    static std::string_view GetString(int code);
+    static std::string_view GetString(int code) {
+        const ServerAlertStringData* row = GetData(code);
+        return row ? std::string_view(row->value) : std::string_view();
+    }
 
-    const OrderedMap<int, ServerAlertStringData>& dicData() const { return dicData_; }
+    const RowMap& dicData() const { return rows_; }
+
+    ServerAlertStringData ReadRow(const TableRow& row) const;
+    static int KeyOf(const ServerAlertStringData& data) { return data.TID; }
 
 protected:
     ServerAlertStringTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, ServerAlertStringData> dicData_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
+#include "base/SlotTable.h"
 #include "base/Singleton.h"
 
 #include <array>
@@ -13,21 +13,18 @@ VESK_ENUM(ConditionCommonDefineData, int, (NeedUp, 0), (Max, 1))
 
 // The condition state at or below which a player's day condition needs raising. No
 // registration group names it, so in a running client every slot keeps its 0.
-class ConditionCommonDefineTBL : public Singleton<ConditionCommonDefineTBL>, public ITable {
+class ConditionCommonDefineTBL
+    : public SlotTable<ConditionCommonDefineTBL, ConditionCommonDefineData, int,
+                       static_cast<size_t>(ConditionCommonDefineData::Max)> {
 public:
-    std::string ToString() const override;  // "ConditionCommonDefineTBL(1)", the slot count
-    bool Initialize() override;
-    // The slots keep their values.
-    void Destroy() override {}
+    static constexpr std::string_view fileName = "ConditionCommonDefine";
+    static constexpr std::string_view description = "ConditionCommonDefineTBL({0})";  // the slot count
+    static constexpr std::string_view missFormat = "[TBL] {0} : rule({1}) find failed!";
+    // A cell past the slots is logged without being read.
+    static constexpr bool readSurplus = false;
 
-    // 0, and the miss logged, outside the slots.
-    static int GetData(ConditionCommonDefineData type);
+    static int ReadCell(const TableRow& row, size_t col) { return row.Int(col); }
 
 protected:
     ConditionCommonDefineTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::array<int, static_cast<size_t>(ConditionCommonDefineData::Max)> data_{};
 };

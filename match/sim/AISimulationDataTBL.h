@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
+#include "base/SlotTable.h"
 #include "base/Singleton.h"
 
 #include <array>
@@ -32,24 +32,23 @@ VESK_ENUM(AISimulationDataType, int,
 
 // "AutoPlayManager": one line of the simulator's 54 percentages, cell k at index k. The values
 // outlive Destroy; the next load overwrites them.
-class AISimulationDataTBL : public Singleton<AISimulationDataTBL>, public ITable {
+class AISimulationDataTBL
+    : public SlotTable<AISimulationDataTBL, AISimulationDataType, float,
+                       static_cast<std::size_t>(AISimulationDataType::_MAX)> {
 public:
     static constexpr int Count = static_cast<int>(AISimulationDataType::_MAX);
-
-    std::string ToString() const override;  // "AISimulationDataTBL(54)"
-    bool Initialize() override { return LoadData("TBL", "AutoPlayManager"); }
-    void Destroy() override {}
-    bool LoadData(std::string_view path, std::string_view file);
-
+    static constexpr std::string_view fileName = "AutoPlayManager";  // no version line
+    static constexpr std::string_view description = "AISimulationDataTBL({0})";
     // 0, logged, outside the array.
-    static float GetData(AISimulationDataType type);
+    static constexpr std::string_view missFormat = "[TBL] {0} : type({1}) find failed!";
+
+    using SlotTable::GetData;
     static float GetData(int type) { return GetData(static_cast<AISimulationDataType>(type)); }
+
+    static float ReadCell(const TableRow& row, std::size_t col) { return row.Float(col); }
 
 protected:
     AISimulationDataTBL() = default;
-
-private:
-    std::array<float, Count> data_{};
 };
 
 }  // namespace Vesk::Zorb3

@@ -12,28 +12,17 @@ void AiStuffSetDataList::Add(const AiStuffData& entry) {
     if (entry.isValid()) lstAiStuffs.push_back(entry);
 }
 
-std::string AiStuffSetTBL::ToString() const { return Text::Format("AiStuffSetTBL({0})", dicData_.size()); }
-
-bool AiStuffSetTBL::Initialize() { return LoadData("TBL", "AiStuffSet"); }
-
-const AiStuffSetDataList* AiStuffSetTBL::GetData(int tID) {
-    const AiStuffSetTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, tID, self, "[TBL] {0} : AiStuffSetID ({1}) is not exists!");
-}
-
-bool AiStuffSetTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        AiStuffSetDataList set;
-        set.tID = row.Int(0);
-        for (size_t k = 0; k < 5; ++k) {
-            AiStuffData entry;
-            entry.stuffID = row.Int(1 + 5 * k);
-            for (size_t b = 0; b < 2; ++b) {
-                const size_t col = 2 + 5 * k + 2 * b;
-                entry.Add(AddStatData(static_cast<AddStatType>(row.Int(col)), row.Int(col + 1)));
-            }
-            set.Add(entry);
+AiStuffSetDataList AiStuffSetTBL::ReadRow(const TableRow& row) const {
+    AiStuffSetDataList set;
+    set.tID = row.Int(0);
+    for (size_t k = 0; k < 5; ++k) {
+        AiStuffData entry;
+        entry.stuffID = row.Int(1 + 5 * k);
+        for (size_t b = 0; b < 2; ++b) {
+            const size_t col = 2 + 5 * k + 2 * b;
+            entry.Add(AddStatData(static_cast<AddStatType>(row.Int(col)), row.Int(col + 1)));
         }
-        AddUniqueRow(dicData_, set.tID, std::move(set), row);
-    });
+        set.Add(entry);
+    }
+    return set;
 }

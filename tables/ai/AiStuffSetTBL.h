@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "tables/progression/AddStatData.h"
 
 #include <string>
@@ -28,20 +26,16 @@ struct AiStuffSetDataList {
 };
 
 // "AiStuffSet" by set id: the id and five entries of equipment id and two (type, value) bonuses.
-class AiStuffSetTBL : public Singleton<AiStuffSetTBL>, public ITable {
+class AiStuffSetTBL : public KeyedTable<AiStuffSetTBL, int, AiStuffSetDataList> {
 public:
-    std::string ToString() const override;  // "AiStuffSetTBL(count)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "AiStuffSet";
+    static constexpr std::string_view description = "AiStuffSetTBL({0})";
+    // GetData's miss line; it then gives null.
+    static constexpr std::string_view missFormat = "[TBL] {0} : AiStuffSetID ({1}) is not exists!";
 
-    // Null after the miss line.
-    static const AiStuffSetDataList* GetData(int tID);
+    AiStuffSetDataList ReadRow(const TableRow& row) const;
+    static int KeyOf(const AiStuffSetDataList& set) { return set.tID; }
 
 protected:
     AiStuffSetTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, AiStuffSetDataList> dicData_;
 };

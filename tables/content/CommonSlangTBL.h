@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -14,22 +13,18 @@ struct CommonSlangData {
 };
 
 // "CommonSlang" in file order; ids may repeat.
-class CommonSlangTBL : public Singleton<CommonSlangTBL>, public ITable {
+class CommonSlangTBL : public ListTable<CommonSlangTBL, CommonSlangData> {
 public:
-    std::string ToString() const override;  // "CommonSlangTBL(12)"
-    bool Initialize() override;
-    void Destroy() override { lst_.clear(); }
+    static constexpr std::string_view fileName = "CommonSlang";
+    static constexpr std::string_view description = "CommonSlangTBL({0})";
 
     // True when the text holds any row's value (ordinal, letter case counts); an empty value
     // is in every text.
     static bool IsContain(std::string_view text);
-    static const std::vector<CommonSlangData>& lst() { return Inst().lst_; }
+    static const std::vector<CommonSlangData>& lst() { return rows(); }
+
+    CommonSlangData ReadRow(const TableRow& row) const;
 
 protected:
     CommonSlangTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<CommonSlangData> lst_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
+#include "base/SlotTable.h"
 #include "base/Singleton.h"
 
 #include <array>
@@ -16,22 +16,16 @@ VESK_ENUM(GameCommonType, int,
 
 // Ten values from the first row of "GameCommon". They survive Destroy, and a short row leaves the
 // values of its missing columns as an earlier load set them.
-class GameCommonTBL : public Singleton<GameCommonTBL>, public ITable {
+class GameCommonTBL : public SlotTable<GameCommonTBL, GameCommonType, int, static_cast<size_t>(GameCommonType::Max)> {
 public:
     static constexpr int Count = static_cast<int>(GameCommonType::Max);
+    static constexpr std::string_view fileName = "GameCommon";
+    static constexpr std::string_view description = "GameCommonTBL({0})";
+    // For a value outside the ten members; GetData then gives 0.
+    static constexpr std::string_view missFormat = "[TBL] {0} : rule({1}) find failed!";
 
-    std::string ToString() const override;  // "GameCommonTBL(10)"
-    bool Initialize() override;
-    void Destroy() override {}
-
-    // 0 after the rule error for a value outside the ten members.
-    static int GetData(GameCommonType type);
+    static int ReadCell(const TableRow& row, size_t col) { return row.Int(col); }
 
 protected:
     GameCommonTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::array<int, Count> data_{};
 };

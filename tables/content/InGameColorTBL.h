@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "engine/math/Color32.h"
 
 #include <string>
@@ -16,24 +14,22 @@ struct InGameColorData {
 };
 
 // "InGameColor" by id, in file order. No lookup here writes a log line.
-class InGameColorTBL : public Singleton<InGameColorTBL>, public ITable {
+class InGameColorTBL : public KeyedTable<InGameColorTBL, int, InGameColorData> {
 public:
-    std::string ToString() const override;  // "InGameColorTBL(4)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "InGameColor";
+    static constexpr std::string_view description = "InGameColorTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : TID({1}) is not exists!";
 
     // False, and opaque white, when the id has no row.
     static bool GetColor(int id, Engine::Color32& color);
     static bool GetData(int id, const InGameColorData*& row);
     // The first row in file order whose colour equals `color` in all four channels.
     static bool GetData(Engine::Color32 color, const InGameColorData*& row);
-    static const OrderedMap<int, InGameColorData>& GetDicData() { return Inst().dicData_; }
+    static const RowMap& GetDicData() { return rows(); }
+
+    InGameColorData ReadRow(const TableRow& row) const;
+    static int KeyOf(const InGameColorData& data) { return data.TID; }
 
 protected:
     InGameColorTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, InGameColorData> dicData_;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -16,21 +14,17 @@ struct PatchListData {
 };
 
 // "PatchList" by entry id, in file order.
-class PatchListTBL : public Singleton<PatchListTBL>, public ITable {
+class PatchListTBL : public KeyedTable<PatchListTBL, int, PatchListData> {
 public:
-    std::string ToString() const override { return "PatchListTBL"; }  // no count
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PatchList";
+    static constexpr std::string_view description = "PatchListTBL";  // no count
+    static constexpr std::string_view missFormat = "[TBL] {0} : TID({1}) is not exists!";
 
-    // Null after the miss line.
-    static const PatchListData* GetData(int id);
-    static const OrderedMap<int, PatchListData>& GetDicData() { return Inst().dicData_; }
+    static const RowMap& GetDicData() { return rows(); }
+
+    PatchListData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PatchListData& data) { return data.TID; }
 
 protected:
     PatchListTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PatchListData> dicData_;
 };

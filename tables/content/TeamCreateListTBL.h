@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -18,22 +17,21 @@ struct TeamCreateListData {
 };
 
 // "TeamCreateList" in file order.
-class TeamCreateListTBL : public Singleton<TeamCreateListTBL>, public ITable {
+class TeamCreateListTBL : public ListTable<TeamCreateListTBL, TeamCreateListData> {
 public:
-    std::string ToString() const override;  // "TeamCreateListTBL(3)"
-    bool Initialize() override;
-    void Destroy() override { lstData_.clear(); }
+    static constexpr std::string_view fileName = "TeamCreateList";
+    static constexpr std::string_view description = "TeamCreateListTBL({0})";
 
     // A row drawn uniformly; null when there is none.
     static const TeamCreateListData* GetRandom();
     // The first row of the club; null after the miss line.
-    static const TeamCreateListData* GetData(int teamGroupTID);
+    static const TeamCreateListData* GetData(int teamGroupTID) {
+        return FindFirstOrLog([teamGroupTID](const TeamCreateListData& r) { return r.teamGroupTID == teamGroupTID; },
+                              "[TBL] {0} : teamGroupTID({1}) is not exists!", teamGroupTID);
+    }
+
+    TeamCreateListData ReadRow(const TableRow& row) const;
 
 protected:
     TeamCreateListTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<TeamCreateListData> lstData_;
 };

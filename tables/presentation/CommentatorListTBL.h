@@ -1,12 +1,11 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/GroupedTable.h"
 #include "tables/presentation/CommentarySituation.h"
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // One candidate file of a commentary group and the condition that guards it.
@@ -19,21 +18,23 @@ struct CommentatorListData {
 
 // The design table "CommentatorList": the candidates of each group in file order. Rows of one
 // group need not be adjacent.
-class CommentatorListTBL : public Singleton<CommentatorListTBL>, public ITable {
+class CommentatorListTBL
+    : public GroupedTable<CommentatorListTBL, int, std::vector<CommentatorListData>> {
 public:
-    std::string ToString() const override;  // "CommentatorListTBL(30)", the number of groups
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override { dicData.clear(); }
-
-    // A malformed cell throws TableLoadError and ends the load.
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "CommentatorList";
+    static constexpr std::string_view description = "CommentatorListTBL({0})";  // the number of groups
+    static constexpr std::string_view missFormat = "[TBL] {0} : groupTID({1}) is not exists!";
 
     // Null, and the miss logged, for a group without rows.
-    static const std::vector<CommentatorListData>* GetCommentatorListData(int groupTID);
+    static const std::vector<CommentatorListData>* GetCommentatorListData(int groupTID) { return GetData(groupTID); }
+
+    // The group and its row; a malformed cell throws TableLoadError and ends the load.
+    std::pair<int, CommentatorListData> ReadRow(const TableRow& row) const;
+    static int KeyOf(const std::pair<int, CommentatorListData>& item) { return item.first; }
+    static void Join(std::vector<CommentatorListData>& group, std::pair<int, CommentatorListData>&& item) {
+        group.push_back(std::move(item.second));
+    }
 
 protected:
     CommentatorListTBL() = default;
-
-private:
-    OrderedMap<int, std::vector<CommentatorListData>> dicData;
 };

@@ -3,23 +3,17 @@
 #include "base/Format.h"
 #include "tables/TableUtil.h"
 
-std::string CommentatorTBL::ToString() const { return Text::Format("CommentatorTBL({0})", lstData.size()); }
-
-bool CommentatorTBL::Initialize() { return LoadData("TBL", "Commentator"); }
-
-bool CommentatorTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        CommentatorData data;
-        data.Type = row.Enum<CommentarySituation>(0);
-        data.Priority = row.Int(2);
-        // The group ids end at the first empty or missing column.
-        for (std::size_t i = 0; i < data.CommentatorList.size(); ++i) {
-            const std::size_t col = 3 + i;
-            if (col >= row.size() || row.Text(col).empty()) break;
-            data.CommentatorList[i] = row.Int(col);
-        }
-        lstData.push_back(data);
-    });
+CommentatorData CommentatorTBL::ReadRow(const TableRow& row) const {
+    CommentatorData data;
+    data.Type = row.Enum<CommentarySituation>(0);
+    data.Priority = row.Int(2);
+    // The group ids end at the first empty or missing column.
+    for (std::size_t i = 0; i < data.CommentatorList.size(); ++i) {
+        const std::size_t col = 3 + i;
+        if (col >= row.size() || row.Text(col).empty()) break;
+        data.CommentatorList[i] = row.Int(col);
+    }
+    return data;
 }
 
 const CommentatorData* CommentatorTBL::TryGetValue(CommentarySituation situation) const {

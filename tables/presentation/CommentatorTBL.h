@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "tables/presentation/CommentarySituation.h"
 
 #include <array>
@@ -19,23 +18,19 @@ struct CommentatorData {
 };
 
 // The design table "Commentator": the chain of groups of each situation, rows in file order.
-class CommentatorTBL : public Singleton<CommentatorTBL>, public ITable {
+class CommentatorTBL : public ListTable<CommentatorTBL, CommentatorData> {
 public:
-    std::string ToString() const override;  // "CommentatorTBL(12)"
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override { lstData.clear(); }
-
-    // A malformed cell throws TableLoadError and ends the load.
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "Commentator";
+    static constexpr std::string_view description = "CommentatorTBL({0})";
 
     // The first row of the situation, in file order; null when none.
     const CommentatorData* TryGetValue(CommentarySituation situation) const;
     // As TryGetValue on the table, with the miss logged.
     static const CommentatorData* GetCommentatorData(CommentarySituation situation);
 
+    // A malformed cell throws TableLoadError and ends the load.
+    CommentatorData ReadRow(const TableRow& row) const;
+
 protected:
     CommentatorTBL() = default;
-
-private:
-    std::vector<CommentatorData> lstData;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
+#include "base/SlotTable.h"
 #include "base/Singleton.h"
 
 #include <array>
@@ -13,24 +13,17 @@ VESK_ENUM(eIngameDirectionConst, int, (CAMEREA_VIEWRATE_STRIKEOUT_BATTER_MYTEAM,
 
 // The design table "IngameDirectionConst": two integers from the first line of its file. Loaded
 // for flows this client does not have.
-class IngameDirectionConstTBL : public Singleton<IngameDirectionConstTBL>, public ITable {
+class IngameDirectionConstTBL
+    : public SlotTable<IngameDirectionConstTBL, eIngameDirectionConst, int,
+                       static_cast<size_t>(eIngameDirectionConst::Max)> {
 public:
+    static constexpr std::string_view fileName = "IngameDirectionConst";
     // "HomerunDefineTBL(2)": the name every log line of this table uses.
-    std::string ToString() const override;
-    bool Initialize() override;  // false only when the file is missing
-    // The constants stay: they are replaced by the next load.
-    void Destroy() override {}
+    static constexpr std::string_view description = "HomerunDefineTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : type({1}) find failed!";
 
-    bool LoadData(std::string_view path, std::string_view file);
-    // False for an index outside 0 and 1.
-    bool AddData(int index, int value);
-
-    // 0, and the miss logged, for a type outside the constants.
-    static int GetData(eIngameDirectionConst type);
+    static int ReadCell(const TableRow& row, size_t col) { return row.Int(col); }
 
 protected:
     IngameDirectionConstTBL() = default;
-
-private:
-    std::array<int, static_cast<std::size_t>(eIngameDirectionConst::Max)> data{};
 };

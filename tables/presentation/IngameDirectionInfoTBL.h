@@ -1,9 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -22,27 +20,25 @@ struct IngameDirectionInfoData {
 };
 
 // The design table "IngameDirectionInfo": play and skip times of the staged moments by kind.
-class IngameDirectionInfoTBL : public Singleton<IngameDirectionInfoTBL>, public ITable {
+class IngameDirectionInfoTBL : public KeyedTable<IngameDirectionInfoTBL, int, IngameDirectionInfoData> {
 public:
+    static constexpr std::string_view fileName = "IngameDirectionInfo";
     // The class name alone: the table has no text form with a count.
-    std::string ToString() const override { return "IngameDirectionInfoTBL"; }
-    bool Initialize() override;  // false when the file is missing
-    void Destroy() override { dicData.clear(); }
+    static constexpr std::string_view description = "IngameDirectionInfoTBL";
+    // For a TID, or a kind by its name, without a row.
+    static constexpr std::string_view missFormat = "[TBL] {0} : IngameDirectionInfo({1}) is not exists!";
 
-    // A repeated TID throws TableLoadError and ends the load.
-    bool LoadData(std::string_view path, std::string_view file);
-
-    // Null, and the miss logged, for a TID without a row.
-    static const IngameDirectionInfoData* GetData(int TID);
     // 0, and the miss logged by the kind's name, for a kind without a row.
     static float GetPlayTime(IngameDirectionInfo infoType);
     static float GetSkipDelayTime(IngameDirectionInfo infoType);
+
+    // A repeated TID throws TableLoadError and ends the load.
+    IngameDirectionInfoData ReadRow(const TableRow& row) const;
+    static int KeyOf(const IngameDirectionInfoData& data) { return data.TID; }
 
 protected:
     IngameDirectionInfoTBL() = default;
 
 private:
-    static const IngameDirectionInfoData* Find(IngameDirectionInfo infoType);
-
-    OrderedMap<int, IngameDirectionInfoData> dicData;
+    static const IngameDirectionInfoData* FindKind(IngameDirectionInfo infoType);
 };

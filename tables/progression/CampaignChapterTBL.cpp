@@ -9,43 +9,27 @@ bool CampaignChapterData::IsEnterSatisfy(const Campaign::ITerms& source) const {
                        [&source](const Campaign::EnterTerms& terms) { return terms.IsSatisfy(source); });
 }
 
-std::string CampaignChapterTBL::ToString() const { return Text::Format("CampaignChapterTBL({0})", lstData_.size()); }
-
-bool CampaignChapterTBL::Initialize() { return LoadData("TBL", "CampaignChapter"); }
-
-const CampaignChapterData* CampaignChapterTBL::GetData(int chapterID) {
-    const CampaignChapterTBL& self = Inst();
-    const CampaignChapterData* row = FirstRow(std::span<const CampaignChapterData>(self.lstData_),
-                                              [chapterID](const CampaignChapterData& r) { return r.chapterID == chapterID; });
-    if (!row) Engine::Debug::LogError(Text::Format("[TBL] {0} : chapterID({1}) is not exists!", self.ToString(), chapterID));
-    return row;
-}
-
-bool CampaignChapterTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        CampaignChapterData data;
-        data.chapterID = row.Int(0);
-        data.nameID = row.Int(1);
-        data.icon = row.Text(2);
-        data.stageIcon = row.Text(3);
-
-        // The type setters fold unknown numbers into Max, which the validity tests then drop.
-        Campaign::OpenTerms open;
-        open.termsID(row.Int(4));
-        open.termsValue = row.Int(5);
-        if (open.isValid()) data.lstOpenTerms.push_back(open);
-
-        data.completeCount = row.Int(6);
-        for (size_t col = 7; col <= 9; col += 2) {
-            Campaign::EnterTerms enter;
-            enter.termsID(row.Int(col));
-            enter.termsValue = row.Int(col + 1);
-            if (enter.isValid()) data.lstEnterTemrs.push_back(enter);
-        }
-        data.rewardItemID = row.Int(11);
-        data.rewardItemCount = row.Int(12);
-        data.bodyColorID = row.Int(13);
-        data.topColorID = row.Int(14);
-        lstData_.push_back(std::move(data));
-    });
+CampaignChapterData CampaignChapterTBL::ReadRow(const TableRow& row) const {
+    CampaignChapterData data;
+    data.chapterID = row.Int(0);
+    data.nameID = row.Int(1);
+    data.icon = row.Text(2);
+    data.stageIcon = row.Text(3);
+    // The type setters fold unknown numbers into Max, which the validity tests then drop.
+    Campaign::OpenTerms open;
+    open.termsID(row.Int(4));
+    open.termsValue = row.Int(5);
+    if (open.isValid()) data.lstOpenTerms.push_back(open);
+    data.completeCount = row.Int(6);
+    for (size_t col = 7; col <= 9; col += 2) {
+        Campaign::EnterTerms enter;
+        enter.termsID(row.Int(col));
+        enter.termsValue = row.Int(col + 1);
+        if (enter.isValid()) data.lstEnterTemrs.push_back(enter);
+    }
+    data.rewardItemID = row.Int(11);
+    data.rewardItemCount = row.Int(12);
+    data.bodyColorID = row.Int(13);
+    data.topColorID = row.Int(14);
+    return data;
 }

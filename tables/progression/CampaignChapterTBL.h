@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "tables/progression/EnterTerms.h"
 #include "tables/progression/ITerms.h"
 #include "tables/progression/OpenTerms.h"
@@ -29,21 +28,20 @@ struct CampaignChapterData {
 };
 
 // "CampaignChapter": the chapters in file order.
-class CampaignChapterTBL : public Singleton<CampaignChapterTBL>, public ITable {
+class CampaignChapterTBL : public ListTable<CampaignChapterTBL, CampaignChapterData> {
 public:
-    std::string ToString() const override;  // "CampaignChapterTBL(2)"
-    bool Initialize() override;
-    void Destroy() override { lstData_.clear(); }
+    static constexpr std::string_view fileName = "CampaignChapter";
+    static constexpr std::string_view description = "CampaignChapterTBL({0})";
 
-    static const std::vector<CampaignChapterData>& GetDataList() { return Inst().lstData_; }
+    static const std::vector<CampaignChapterData>& GetDataList() { return rows(); }
     // The first chapter with the id; null, and the miss logged.
-    static const CampaignChapterData* GetData(int chapterID);
+    static const CampaignChapterData* GetData(int chapterID) {
+        return FindFirstOrLog([chapterID](const CampaignChapterData& r) { return r.chapterID == chapterID; },
+                              "[TBL] {0} : chapterID({1}) is not exists!", chapterID);
+    }
+
+    CampaignChapterData ReadRow(const TableRow& row) const;
 
 protected:
     CampaignChapterTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<CampaignChapterData> lstData_;
 };

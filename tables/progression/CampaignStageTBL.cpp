@@ -17,35 +17,22 @@ void CampaignStageDataList::Add(const CampaignStageData* data) {
     lstStages.push_back(*data);
 }
 
-std::string CampaignStageTBL::ToString() const { return Text::Format("CampaignStageTBL({0})", dicData_.size()); }
-
-bool CampaignStageTBL::Initialize() { return LoadData("TBL", "CampaignStage"); }
-
-const CampaignStageDataList* CampaignStageTBL::GetDataList(int chapterID) {
-    return FindRowOrLog(Inst().dicData_, chapterID, Inst(), "[TBL] {0} : chapterID({1}) is not exists!");
-}
-
 const CampaignStageData* CampaignStageTBL::GetData(int chapterID, int stageID) {
     const CampaignStageDataList* list = GetDataList(chapterID);
     return list ? list->GetData(stageID) : nullptr;
 }
 
-bool CampaignStageTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        CampaignStageData data;
-        data.stageID = row.Int(0);
-        data.chapterID = row.Int(1);
-        data.StepNo = row.Int(2);
-        data.nameID = row.Int(3);
-        data.stageType = row.Int(4);
-        data.expireSec = row.Int(5);
-        data.val1 = row.Int(6);
-        data.val2 = row.Int(7);
-        data.icon = row.Text(8);
-        data.expireTime.Active(data.expireSec);
-
-        CampaignStageDataList& list = dicData_[data.chapterID];
-        list.chapterID = data.chapterID;
-        list.Add(&data);
-    });
+CampaignStageData CampaignStageTBL::ReadRow(const TableRow& row) const {
+    CampaignStageData data;
+    data.stageID = row.Int(0);
+    data.chapterID = row.Int(1);
+    data.StepNo = row.Int(2);
+    data.nameID = row.Int(3);
+    data.stageType = row.Int(4);
+    data.expireSec = row.Int(5);
+    data.val1 = row.Int(6);
+    data.val2 = row.Int(7);
+    data.icon = row.Text(8);
+    data.expireTime.Active(data.expireSec);
+    return data;
 }

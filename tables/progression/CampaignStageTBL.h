@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/GroupedTable.h"
 #include "tables/ExpireTimer.h"
 
 #include <cstddef>
@@ -36,24 +34,25 @@ struct CampaignStageDataList {
 };
 
 // "CampaignStage": stages grouped per chapter.
-class CampaignStageTBL : public Singleton<CampaignStageTBL>, public ITable {
+class CampaignStageTBL : public GroupedTable<CampaignStageTBL, int, CampaignStageDataList> {
 public:
-    std::string ToString() const override;  // "CampaignStageTBL(2)", the chapters held
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "CampaignStage";
+    static constexpr std::string_view description = "CampaignStageTBL({0})";  // the chapters held
+    static constexpr std::string_view missFormat = "[TBL] {0} : chapterID({1}) is not exists!";
 
     // Null, and the miss logged; a chapter without stages has no list.
-    static const CampaignStageDataList* GetDataList(int chapterID);
+    static const CampaignStageDataList* GetDataList(int chapterID) { return GroupedTable::GetData(chapterID); }
     // Null for a stage the chapter lacks, without a log.
     static const CampaignStageData* GetData(int chapterID, int stageID);
+    const RowMap& dicData() const { return rows_; }
 
-    const OrderedMap<int, CampaignStageDataList>& dicData() const { return dicData_; }
+    CampaignStageData ReadRow(const TableRow& row) const;
+    static int KeyOf(const CampaignStageData& data) { return data.chapterID; }
+    static void Join(CampaignStageDataList& list, CampaignStageData&& data) {
+        list.chapterID = data.chapterID;
+        list.Add(&data);
+    }
 
 protected:
     CampaignStageTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, CampaignStageDataList> dicData_;
 };

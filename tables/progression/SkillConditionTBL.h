@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/GroupedTable.h"
 #include "tables/progression/SkillTypes.h"
 
 #include <string>
@@ -24,22 +22,23 @@ struct SkillConditionListData {
 };
 
 // "SkillCondition": rows grouped by condition id; repeated rows all stay.
-class SkillConditionTBL : public Singleton<SkillConditionTBL>, public ITable {
+class SkillConditionTBL : public GroupedTable<SkillConditionTBL, int, SkillConditionListData> {
 public:
-    std::string ToString() const override;  // "SkillConditionTBL(12)", the ids held
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "SkillCondition";
+    static constexpr std::string_view description = "SkillConditionTBL({0})";  // the ids held
+    static constexpr std::string_view missFormat = "[TBL] {0} : conditionID({1}) is not exists!";
 
     // Null, and the miss logged.
-    static const SkillConditionListData* GetDataList(int conditionID);
+    static const SkillConditionListData* GetDataList(int conditionID) { return GetData(conditionID); }
+    const RowMap& dicData() const { return rows_; }
 
-    const OrderedMap<int, SkillConditionListData>& dicData() const { return dicData_; }
+    SkillConditionData ReadRow(const TableRow& row) const;
+    static int KeyOf(const SkillConditionData& data) { return data.conditionID; }
+    static void Join(SkillConditionListData& list, SkillConditionData&& data) {
+        list.conditionID = data.conditionID;
+        list.lstData.push_back(data);
+    }
 
 protected:
     SkillConditionTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, SkillConditionListData> dicData_;
 };

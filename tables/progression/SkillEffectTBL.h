@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/GroupedTable.h"
 #include "tables/progression/SkillTypes.h"
 
 #include <string>
@@ -24,22 +22,23 @@ struct SkillEffectListData {
 };
 
 // "SkillEffect": rows grouped by effect id; repeated rows all stay.
-class SkillEffectTBL : public Singleton<SkillEffectTBL>, public ITable {
+class SkillEffectTBL : public GroupedTable<SkillEffectTBL, int, SkillEffectListData> {
 public:
-    std::string ToString() const override;  // "SkillEffectTBL(12)", the ids held
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "SkillEffect";
+    static constexpr std::string_view description = "SkillEffectTBL({0})";  // the ids held
+    static constexpr std::string_view missFormat = "[TBL] {0} : effectID({1}) is not exists!";
 
     // Null, and the miss logged.
-    static const SkillEffectListData* GetDataList(int effectID);
+    static const SkillEffectListData* GetDataList(int effectID) { return GetData(effectID); }
+    const RowMap& dicData() const { return rows_; }
 
-    const OrderedMap<int, SkillEffectListData>& dicData() const { return dicData_; }
+    SkillEffectData ReadRow(const TableRow& row) const;
+    static int KeyOf(const SkillEffectData& data) { return data.effectID; }
+    static void Join(SkillEffectListData& list, SkillEffectData&& data) {
+        list.effectID = data.effectID;
+        list.lstData.push_back(data);
+    }
 
 protected:
     SkillEffectTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, SkillEffectListData> dicData_;
 };

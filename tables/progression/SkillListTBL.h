@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/GroupedTable.h"
 #include "tables/card/IRating.h"
 #include "tables/progression/SkillTypes.h"
 
@@ -40,24 +38,23 @@ struct SkillDataList {
 };
 
 // "SkillList": every skill's level rows; a level repeated within a skill is dropped.
-class SkillListTBL : public Singleton<SkillListTBL>, public ITable {
+class SkillListTBL : public GroupedTable<SkillListTBL, int, SkillDataList> {
 public:
-    std::string ToString() const override;  // "SkillList(40)", without "TBL"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "SkillList";
+    static constexpr std::string_view description = "SkillList({0})";  // without "TBL"
+    static constexpr std::string_view missFormat = "[TBL] {0} : skillID({1}) is not exists!";
 
     // Null, and the miss logged.
-    static const SkillDataList* GetDataList(int skillID);
+    static const SkillDataList* GetDataList(int skillID) { return GroupedTable::GetData(skillID); }
     // Null for a level the skill lacks, without a log.
     static const SkillData* GetData(int skillID, int skillLevel);
+    const RowMap& dicData() const { return rows_; }
 
-    const OrderedMap<int, SkillDataList>& dicData() const { return dicData_; }
+    SkillData ReadRow(const TableRow& row) const;
+    static int KeyOf(const SkillData& data) { return data.skillID; }
+    // A level the skill already holds is logged and dropped.
+    static void Join(SkillDataList& list, SkillData&& data);
 
 protected:
     SkillListTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, SkillDataList> dicData_;
 };

@@ -12,45 +12,34 @@ const StuffMaterialData* StuffMakingData::GetMaterialData(int itemTID) const {
                     [itemTID](const StuffMaterialData& material) { return material.tID == itemTID; });
 }
 
-std::string StuffMakingTBL::ToString() const { return Text::Format("StuffMakingTBL({0})", lstMaking_.size()); }
-
-bool StuffMakingTBL::Initialize() { return LoadData("TBL", "StuffMaking"); }
-
-const StuffMakingData* StuffMakingTBL::GetData(int tID) {
-    return FirstRow(std::span<const StuffMakingData>(Inst().lstMaking_),
-                    [tID](const StuffMakingData& recipe) { return recipe.tID == tID; });
-}
-
 const std::vector<StuffMaterialData>* StuffMakingTBL::GetMaterialList(int tID) {
     const StuffMakingData* recipe = GetData(tID);
     return recipe ? &recipe->lstMaterials : nullptr;
 }
 
 const StuffMaterialData* StuffMakingTBL::GetMaterialData(int tID, int itemTID) {
-    for (const StuffMakingData& recipe : Inst().lstMaking_) {
+    for (const StuffMakingData& recipe : rows()) {
         if (recipe.tID != tID) continue;
         if (const StuffMaterialData* material = recipe.GetMaterialData(itemTID)) return material;
     }
     return nullptr;
 }
 
-bool StuffMakingTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        StuffMakingData data;
-        data.tID = row.Int(0);
-        data.name = row.Int(1);
-        data.desc = row.Int(2);
-        data.grade = static_cast<StuffGrade>(row.Int(3));
-        data.kind = static_cast<StuffKind>(row.Int(4));
-        data.icon = row.Text(5);
-        data.needRecipeID = row.Int(6);
-        data.needRecipeCount = row.Int(7);
-        data.lstMaterials.emplace_back(data.needRecipeID, data.needRecipeCount, ItemEffectType::EquipRecipe);
-        for (size_t col = 8; col <= 14; col += 2) {
-            data.lstMaterials.emplace_back(row.Int(col), row.Int(col + 1), ItemEffectType::EquipItem);
-        }
-        data.moneyType = static_cast<MoneyType>(row.Int(16));
-        data.moneyValue = row.Int(17);
-        lstMaking_.push_back(std::move(data));
-    });
+StuffMakingData StuffMakingTBL::ReadRow(const TableRow& row) const {
+    StuffMakingData data;
+    data.tID = row.Int(0);
+    data.name = row.Int(1);
+    data.desc = row.Int(2);
+    data.grade = static_cast<StuffGrade>(row.Int(3));
+    data.kind = static_cast<StuffKind>(row.Int(4));
+    data.icon = row.Text(5);
+    data.needRecipeID = row.Int(6);
+    data.needRecipeCount = row.Int(7);
+    data.lstMaterials.emplace_back(data.needRecipeID, data.needRecipeCount, ItemEffectType::EquipRecipe);
+    for (size_t col = 8; col <= 14; col += 2) {
+        data.lstMaterials.emplace_back(row.Int(col), row.Int(col + 1), ItemEffectType::EquipItem);
+    }
+    data.moneyType = static_cast<MoneyType>(row.Int(16));
+    data.moneyValue = row.Int(17);
+    return data;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/MoneyType.h"
-#include "base/Singleton.h"
 #include "tables/content/ItemTBL.h"
 #include "tables/progression/StuffTypes.h"
 
@@ -41,24 +40,22 @@ struct StuffMakingData {
 };
 
 // "StuffMaking": the recipes in file order; repeated recipe ids all stay.
-class StuffMakingTBL : public Singleton<StuffMakingTBL>, public ITable {
+class StuffMakingTBL : public ListTable<StuffMakingTBL, StuffMakingData> {
 public:
-    std::string ToString() const override;  // "StuffMakingTBL(12)"
-    bool Initialize() override;
-    void Destroy() override { lstMaking_.clear(); }
+    static constexpr std::string_view fileName = "StuffMaking";
+    static constexpr std::string_view description = "StuffMakingTBL({0})";
 
-    static const std::vector<StuffMakingData>& GetList() { return Inst().lstMaking_; }
+    static const std::vector<StuffMakingData>& GetList() { return rows(); }
     // The first recipe of the id, or null, without a log.
-    static const StuffMakingData* GetData(int tID);
+    static const StuffMakingData* GetData(int tID) {
+        return FindFirst([tID](const StuffMakingData& recipe) { return recipe.tID == tID; });
+    }
     static const std::vector<StuffMaterialData>* GetMaterialList(int tID);
     // Over the recipes of the id in file order, the first that has the item as a material.
     static const StuffMaterialData* GetMaterialData(int tID, int itemTID);
 
+    StuffMakingData ReadRow(const TableRow& row) const;
+
 protected:
     StuffMakingTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<StuffMakingData> lstMaking_;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/MoneyType.h"
-#include "base/Singleton.h"
 #include "tables/progression/StuffTypes.h"
 
 #include <string>
@@ -18,22 +17,19 @@ struct StuffRemoveData {
 };
 
 // "StuffRemove" in file order.
-class StuffRemoveTBL : public Singleton<StuffRemoveTBL>, public ITable {
+class StuffRemoveTBL : public ListTable<StuffRemoveTBL, StuffRemoveData> {
 public:
-    std::string ToString() const override;  // "StuffRemoveTBL(40)"
-    bool Initialize() override;
-    void Destroy() override { lstRemove_.clear(); }
+    static constexpr std::string_view fileName = "StuffRemove";
+    static constexpr std::string_view description = "StuffRemoveTBL({0})";
 
     // The first row of both the grade and the kind; null without a log.
-    static const StuffRemoveData* GetData(StuffGrade grade, StuffKind kind);
+    static const StuffRemoveData* GetData(StuffGrade grade, StuffKind kind) {
+        return FindFirst([&](const StuffRemoveData& row) { return row.grade == grade && row.kind == kind; });
+    }
+    const std::vector<StuffRemoveData>& lstRemove() const { return lstData; }
 
-    const std::vector<StuffRemoveData>& lstRemove() const { return lstRemove_; }
+    StuffRemoveData ReadRow(const TableRow& row) const;
 
 protected:
     StuffRemoveTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<StuffRemoveData> lstRemove_;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/GroupedTable.h"
 #include "tables/progression/TeamBuffTypes.h"
 
 #include <string>
@@ -32,24 +30,25 @@ struct TeamBuffCardKindListData {
 };
 
 // "TeamBuffCardKind": rows grouped per deck.
-class TeamBuffCardKindTBL : public Singleton<TeamBuffCardKindTBL>, public ITable {
+class TeamBuffCardKindTBL : public GroupedTable<TeamBuffCardKindTBL, int, TeamBuffCardKindListData> {
 public:
-    std::string ToString() const override;  // "TeamBuffCardKindTBL(3)", the decks held
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "TeamBuffCardKind";
+    static constexpr std::string_view description = "TeamBuffCardKindTBL({0})";  // the decks held
+    static constexpr std::string_view missFormat = "[TBL] {0} : teamID({1}) is not exists!";
 
     // Null, and the miss logged.
-    static const TeamBuffCardKindListData* GetDataListByTeamID(int teamID);
+    static const TeamBuffCardKindListData* GetDataListByTeamID(int teamID) { return GroupedTable::GetData(teamID); }
     // Null after that log for a missing deck, or without a log for a kind the deck lacks.
     static const TeamBuffCardKindData* GetData(int teamID, int cardKind);
+    const RowMap& dicData() const { return rows_; }
 
-    const OrderedMap<int, TeamBuffCardKindListData>& dicData() const { return dicData_; }
+    TeamBuffCardKindData ReadRow(const TableRow& row) const;
+    static int KeyOf(const TeamBuffCardKindData& data) { return data.teamID; }
+    static void Join(TeamBuffCardKindListData& list, TeamBuffCardKindData&& data) {
+        list.teamID = data.teamID;
+        list.Add(&data);
+    }
 
 protected:
     TeamBuffCardKindTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, TeamBuffCardKindListData> dicData_;
 };

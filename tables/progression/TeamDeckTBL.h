@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "tables/progression/TeamBuffTypes.h"
 
 #include <string>
@@ -19,21 +18,20 @@ struct TeamDeckData {
 };
 
 // "TeamDeck" in file order.
-class TeamDeckTBL : public Singleton<TeamDeckTBL>, public ITable {
+class TeamDeckTBL : public ListTable<TeamDeckTBL, TeamDeckData> {
 public:
-    std::string ToString() const override;  // "TeamDeckTBL(3)"
-    bool Initialize() override;
-    void Destroy() override { lstData_.clear(); }
+    static constexpr std::string_view fileName = "TeamDeck";
+    static constexpr std::string_view description = "TeamDeckTBL({0})";
 
-    static const std::vector<TeamDeckData>& GetDataList() { return Inst().lstData_; }
+    static const std::vector<TeamDeckData>& GetDataList() { return rows(); }
     // The club's first row; null, and the miss logged.
-    static const TeamDeckData* GetData(int teamGroupTID);
+    static const TeamDeckData* GetData(int teamGroupTID) {
+        return FindFirstOrLog([teamGroupTID](const TeamDeckData& r) { return r.teamGroupTID == teamGroupTID; },
+                              "[TBL] {0} : teamID({1}) is not exists!", teamGroupTID);
+    }
+
+    TeamDeckData ReadRow(const TableRow& row) const;
 
 protected:
     TeamDeckTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<TeamDeckData> lstData_;
 };

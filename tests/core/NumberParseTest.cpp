@@ -1,6 +1,7 @@
 #include "base/NumberParse.h"
 
 #include "base/Format.h"
+#include "base/NumberFastPath.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,57 @@ TEST(NumberParse, PlainDecimalShortcutRoundsAsTheFullParse) {
         EXPECT_EQ(Text::ParseFloat(text), fromChars);
         EXPECT_EQ(Text::ParseDouble(text), fromCharsDouble);
         EXPECT_EQ(Text::ParseFloat("-" + text), -fromChars);
+    }
+}
+
+// The table cells' word reads: every length the shortcuts take, a bad byte at every place, and
+// the bytes after the cell (which a wide read sees) never changing the answer.
+TEST(NumberParse, WordReadsOfCellsMatchTheByteByByteRead) {
+    const char badBytes[] = {'/', ':', '.', ' ', '-', 'a', '\0', '\x80', '\xB5', '\xBA', '\xFA', '\xFF'};
+    const std::string afters[] = {"12345678", ",.,.,.,.", std::string(8, '\xFF')};
+    for (size_t length = 1; length <= 18; ++length) {
+        std::string digits;
+        for (size_t i = 0; i < length; ++i) digits += static_cast<char>('1' + (i * 7) % 9);
+        for (const std::string& after : afters) {
+            const std::string padded = digits + after;
+            const std::string_view cell(padded.data(), length);
+            for (const bool wide : {false, true}) {
+                SCOPED_TRACE(digits + (wide ? " wide" : " narrow"));
+                std::uint64_t value = 0;
+                ASSERT_TRUE(Text::ParsePlainDigits(cell, value, wide));
+                EXPECT_EQ(value, std::stoull(digits));
+                for (size_t at = 0; at < length; ++at) {
+                    for (const char bad : badBytes) {
+                        std::string broken = padded;
+                        broken[at] = bad;
+                        EXPECT_FALSE(Text::ParsePlainDigits(std::string_view(broken.data(), length), value, wide))
+                            << "bad byte " << static_cast<int>(static_cast<unsigned char>(bad)) << " at " << at;
+                    }
+                }
+            }
+        }
+    }
+    // Decimals of up to eight bytes with the point at every place, and two points.
+    const std::string decimals[] = {"1", ".5", "5.", "0.123456", "1234567.", ".1234567", "12.34", "16777216",
+                                    "16777217", "1.6777217", "1..2", ".", "..", "1.2.3"};
+    for (const std::string& text : decimals) {
+        for (const std::string& after : afters) {
+            SCOPED_TRACE(text + " then " + after);
+            const std::string padded = text + after;
+            const std::string_view cell(padded.data(), text.size());
+            float fromChars = 0.0f;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), fromChars);
+            const bool whole = ec == std::errc() && end == text.data() + text.size();
+            for (const bool wide : {false, true}) {
+                const auto shortcut = Text::ParseExactDecimal<float>(cell, wide);
+                if (shortcut) {
+                    EXPECT_TRUE(whole);
+                    EXPECT_EQ(*shortcut, fromChars);
+                }
+                EXPECT_EQ(shortcut, Text::ParseExactDecimal<float>(cell, !wide));
+            }
+            EXPECT_EQ(Text::ParseFloat(cell), whole ? std::optional<float>(fromChars) : std::nullopt);
+        }
     }
 }
 

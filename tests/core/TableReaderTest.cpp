@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,61 @@ TEST_F(TableReaderTest, ReadsTheEdgeCasesOfTheFileFormat) {
         } else {
             EXPECT_EQ(result.error, "");
         }
+    }
+}
+
+// The rows of a text split the plain way, one byte at a time: what the reader must give for
+// any text, whatever the offsets of its commas and breaks in the reader's 64-byte windows.
+std::vector<std::vector<std::string>> SplitPlainly(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::vector<std::vector<std::string>> rows;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = pos;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+        const std::string_view line = text.substr(pos, end - pos);
+        if (line.empty()) break;
+        std::vector<std::string> cells(1);
+        for (const char c : line) {
+            if (c == ',') {
+                cells.emplace_back();
+            } else {
+                cells.back() += c;
+            }
+        }
+        rows.push_back(std::move(cells));
+        pos = end + 1;
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++pos;
+    }
+    return rows;
+}
+
+TEST_F(TableReaderTest, SplitsLikeAPlainPassAtEveryOffset) {
+    std::mt19937 random(20261228);
+    // Commas and breaks dense enough to fall on every window edge; rows up to three windows wide
+    // and a hundred cells, past the reader's first slots.
+    const std::string alphabet = "0123456789abc.- ,,,,\r\n\n\xC3\xA9";
+    std::vector<std::string> texts = {
+        std::string(63, 'a') + "\r\n" + std::string(64, 'b') + "\n" + std::string(65, 'c'),
+        std::string(62, 'a') + "\r\n" + std::string(200, ',') + "\r\nz",
+        std::string(64, 'x'),
+        std::string(64, ',') + "\n1",
+        "\xEF\xBB\xBF" + std::string(61, 'a') + ",",
+    };
+    for (int i = 0; i < 400; ++i) {
+        std::string text;
+        const size_t length = random() % 300;
+        for (size_t b = 0; b < length; ++b) text += alphabet[random() % alphabet.size()];
+        texts.push_back(std::move(text));
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        TableReader reader;
+        ASSERT_TRUE(reader.Open(TextReader(text), ""));
+        std::vector<std::vector<std::string>> rows;
+        std::vector<std::string> cells;
+        while (reader.ReadLine(cells)) rows.push_back(cells);
+        EXPECT_EQ(rows, SplitPlainly(text));
     }
 }
 

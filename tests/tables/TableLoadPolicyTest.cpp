@@ -3,7 +3,10 @@
 #include "tables/AIRunnerConditionTBL.h"
 #include "tables/AddBatterTBL.h"
 #include "tables/SoundGroupTBL.h"
+#include "tables/ConditionCommonDefineTBL.h"
 #include "tables/content/CommonMoneyTypeTBL.h"
+#include "tables/content/GameCommonTBL.h"
+#include "tables/progression/SkillConditionTBL.h"
 #include "tests/tables/MatchTableFixture.h"
 
 #include <optional>
@@ -23,6 +26,9 @@ Kind Sound() { return {"SoundGroup", SoundGroupTBL::Inst()}; }              // k
 Kind Runner() { return {"AIRunnerCondition", AIRunnerConditionTBL::Inst()}; }  // a list
 Kind Rule() { return {"AddBatter", AddBatterTBL::Inst()}; }                 // a rule vector
 Kind Defense() { return {"AIDefenseConst", AIDefenseConstTBL::Inst()}; }    // a fixed array of one line
+Kind Grouped() { return {"SkillCondition", SkillConditionTBL::Inst()}; }    // rows gathered under their key
+Kind Slots() { return {"GameCommon", GameCommonTBL::Inst()}; }              // one line of slots
+Kind UnreadSlots() { return {"ConditionCommonDefine", ConditionCommonDefineTBL::Inst()}; }  // surplus cells unread
 
 std::string RuleLines(int n) {
     std::string text;
@@ -60,7 +66,9 @@ protected:
     }
 
     void TearDown() override {
-        for (const Kind& kind : {Money(), Sound(), Runner(), Rule(), Defense()}) kind.table.Destroy();
+        for (const Kind& kind : {Money(), Sound(), Runner(), Rule(), Defense(), Grouped(), Slots(), UnreadSlots()}) {
+            kind.table.Destroy();
+        }
         MatchTableFixture::TearDown();
     }
 };
@@ -86,6 +94,10 @@ TEST_F(TableLoadPolicy, EachShapeMeetsEachFaultAsItsTableSays) {
         {"bad cell, fixed array goes on", Defense(), "0.5,x,0.7",
          {true, "AIDefenseConstTBL(128)",
           {"[TBL] AIDefenseConstTBL(128) : data(Worst_Reaction_Time_Infielder) value 'x' is not a number!"}}},
+        {"bad cell, grouped", Grouped(), "1,0,1,0\nx,0,1,0\n",
+         {std::nullopt, "SkillConditionTBL(1)", {"[TBL] SkillCondition line 2 column 0: 'x' is not an integer"}}},
+        {"bad cell, slots", Slots(), "1,x,3",
+         {std::nullopt, "GameCommonTBL(10)", {"[TBL] GameCommon line 1 column 1: 'x' is not an integer"}}},
         // The file is not there: the open line, false, the table untouched.
         {"missing file, keyed", Money(), std::nullopt,
          {false, "CommonMoneyTypeTBL(0)", {"Table open falied! >> file : TBL/CommonMoneyType"}}},
@@ -93,6 +105,10 @@ TEST_F(TableLoadPolicy, EachShapeMeetsEachFaultAsItsTableSays) {
          {false, "AIRunnerConditionTBL(0)", {"Table open falied! >> file : TBL/AIRunnerCondition"}}},
         {"missing file, rule vector", Rule(), std::nullopt,
          {false, "AddBatterTBL(0)", {"Table open falied! >> file : TBL/AddBatter"}}},
+        {"missing file, grouped", Grouped(), std::nullopt,
+         {false, "SkillConditionTBL(0)", {"Table open falied! >> file : TBL/SkillCondition"}}},
+        {"missing file, slots", Slots(), std::nullopt,
+         {false, "GameCommonTBL(10)", {"Table open falied! >> file : TBL/GameCommon"}}},
         // A second row under a key the table holds.
         {"duplicate key ends the load", Money(), "1,10,a,b\n1,11,c,d\n",
          {std::nullopt, "CommonMoneyTypeTBL(1)",
@@ -101,6 +117,8 @@ TEST_F(TableLoadPolicy, EachShapeMeetsEachFaultAsItsTableSays) {
          {true, "SoundGroupTBL(2)", {"[TBL] SoundGroupTBL(1) : data(BGM) add failed!"}}},
         {"duplicate rows are a list's rows", Runner(), "1,0,9,1,0.5,0.9,1\n1,0,9,1,0.5,0.9,1\n",
          {true, "AIRunnerConditionTBL(2)", {}}},
+        {"repeated keys join their group", Grouped(), "1,0,1,0\n2,0,1,0\n1,0,2,0\n",
+         {true, "SkillConditionTBL(2)", {}}},
         // More values than the shape holds.
         {"surplus line fails a rule vector's count", Rule(), RuleLines(AddBatterTBL::Count + 1),
          {false, "AddBatterTBL(0)", {}}},
@@ -109,6 +127,14 @@ TEST_F(TableLoadPolicy, EachShapeMeetsEachFaultAsItsTableSays) {
         {"surplus cells of a fixed array are logged", Defense(), Numbers(130),
          {true, "AIDefenseConstTBL(128)",
           {"[TBL] AIDefenseConstTBL(128) : data(Max) add failed!", "[TBL] AIDefenseConstTBL(128) : data(129) add failed!"}}},
+        {"surplus cells of slots are logged", Slots(), Numbers(11),
+         {true, "GameCommonTBL(10)", {"[TBL] GameCommonTBL(10) : data(Max) add failed!"}}},
+        {"a bad surplus cell of slots read still ends the load", Slots(), Numbers(10) + ",x",
+         {std::nullopt, "GameCommonTBL(10)", {"[TBL] GameCommon line 1 column 10: 'x' is not an integer"}}},
+        {"a surplus cell of slots left unread is only logged", UnreadSlots(), "1,x",
+         {true, "ConditionCommonDefineTBL(1)", {"[TBL] ConditionCommonDefineTBL(1) : data(Max) add failed!"}}},
+        {"the lines after the slots' first are not read", Slots(), Numbers(10) + "\nx,y\n",
+         {true, "GameCommonTBL(10)", {}}},
         // Fewer cells than the columns read.
         {"short row, keyed", Money(), "0,10,a,b\n1,11\n",
          {std::nullopt, "CommonMoneyTypeTBL(1)",
@@ -118,6 +144,8 @@ TEST_F(TableLoadPolicy, EachShapeMeetsEachFaultAsItsTableSays) {
           {"[TBL] AIRunnerCondition line 1: column 3 is missing: the row has 3 cells"}}},
         {"short row, keyed with a logged repeat", Sound(), "1\n",
          {std::nullopt, "SoundGroupTBL(0)", {"[TBL] SoundGroup line 1: column 1 is missing: the row has 1 cells"}}},
+        {"short row, grouped", Grouped(), "1,0\n",
+         {std::nullopt, "SkillConditionTBL(0)", {"[TBL] SkillCondition line 1: column 2 is missing: the row has 2 cells"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
