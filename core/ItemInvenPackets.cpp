@@ -1,6 +1,5 @@
 #include "core/ItemInvenPackets.h"
 
-#include "engine/log/Debug.h"
 #include "net/DataGlobalProtocol.h"
 #include "net/GProtocol.h"
 #include "net/PacketHandler.h"
@@ -17,11 +16,7 @@ ItemInvenBoxUI::Links ItemInvenPackets::Make() {
             Net::PacketHandler::PacketDelete(static_cast<PROTOCOL_TYPE>(answer), ui);
         }
     };
-    // The joker selection has no box in this client yet: the use of a joker logs it.
-    links.openJokerSelect = [](int cardKind) {
-        Engine::Debug::LogError("[ItemInvenPackets] no JokerSelectBoxUI to choose a card of kind " + std::to_string(cardKind));
-    };
-    links.closeJokerSelect = [] {};
+    links.sendItemUseJoker = [](int cardID) { return Net::GProtocol::OnSend_R_ITEM_USE_JOKER(cardID).isOK(); };
     return links;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/items/ItemInvenParts.h"
+#include "ui/items/JokerSelectBoxUI.h"
 #include "ui/toolkit/UILabel.h"
 
 #include <algorithm>
@@ -86,12 +87,7 @@ void ItemInvenBoxUI::Clear() {
 void ItemInvenBoxUI::OnAnswer(bool joker) {
     if (!isActive()) return;
     Apply(false, currCategory());
-    if (!joker) return;
-    if (links.closeJokerSelect) {
-        links.closeJokerSelect();
-    } else {
-        MissingLink("closeJokerSelect");
-    }
+    if (joker) JokerSelectBoxUI::Close();
 }
 
 void ItemInvenBoxUI::MakeTabs() {
@@ -153,11 +149,8 @@ void ItemInvenBoxUI::OnClickItem(const ItemInfo& info) {
 
 void ItemInvenBoxUI::OnUse(const ItemData& row, int count) {
     if (row.itemEffectType == ItemEffectType::JokerCard) {
-        if (links.openJokerSelect) {
-            links.openJokerSelect(row.itemEffectValue);
-        } else {
-            MissingLink("openJokerSelect");
-        }
+        if (!links.sendItemUseJoker) MissingLink("sendItemUseJoker");
+        JokerSelectBoxUI::Open(row.itemEffectValue, links.sendItemUseJoker);
         return;
     }
     if (!links.sendItemUse) {

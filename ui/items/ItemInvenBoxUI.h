@@ -21,12 +21,12 @@ public:
     static constexpr int A_ITEM_USE = 7405;
     static constexpr int A_ITEM_USE_JOKER = 7415;
 
-    // What the box reaches beyond the UI, handed in by whoever opens it: the use request, the
-    // joker selection, and the registration of answers under a screen slot (and its removal).
+    // What the box reaches beyond the UI, handed in by whoever opens it: the use requests (an
+    // item, a joker for a card), and the registration of answers under a screen slot (and its
+    // removal).
     struct Links {
         std::function<bool(int itemID, int count)> sendItemUse;
-        std::function<void(int cardKind)> openJokerSelect;
-        std::function<void()> closeJokerSelect;
+        std::function<bool(int cardID)> sendItemUseJoker;
         std::function<void(UI ui, int answer, std::function<void()> onAnswer)> registAnswer;
         std::function<void(UI ui)> clearRegist;
     };

@@ -11,6 +11,8 @@
 #include "ui/items/ItemIconUI.h"
 #include "ui/items/ItemInvenBoxUI.h"
 #include "ui/items/ItemInvenParts.h"
+#include "ui/items/JokerSelectBoxUI.h"
+#include "ui/framework/MainUI.h"
 #include "tables/Utility.h"
 #include "ui/toolkit/UILabel.h"
 #include "ui/toolkit/UISpriteAtlas.h"
@@ -47,8 +49,10 @@ protected:
             sent.push_back(std::to_string(id) + " x" + std::to_string(count));
             return true;
         };
-        l.openJokerSelect = [this](int kind) { sent.push_back("joker " + std::to_string(kind)); };
-        l.closeJokerSelect = [this] { sent.push_back("joker closed"); };
+        l.sendItemUseJoker = [this](int cardID) {
+            sent.push_back("joker " + std::to_string(cardID));
+            return true;
+        };
         l.registAnswer = [this](UI, int answer, std::function<void()> fn) { answers[answer] = std::move(fn); };
         l.clearRegist = [](UI) {};
         return l;
@@ -202,12 +206,15 @@ TEST_F(ItemInvenBoxTest, AJokerOpensTheSelectionInsteadOfSending) {
     ASSERT_EQ(SelectedID(*box), NormalJoker);
     EXPECT_FALSE(Shown(box->uiDetail->uiUseGroup.sliderGroup->transform()));
     ASSERT_TRUE(UIAutomation::Press("btn_Use"));
-    EXPECT_EQ(sent, std::vector<std::string>{"joker " + std::to_string(ItemTBL::GetData(NormalJoker)->itemEffectValue)});
+    EXPECT_EQ(sent, std::vector<std::string>{});
+    auto* select = MainUI::GetUI<JokerSelectBoxUI>(UI::JokerSelectBoxUI);
+    ASSERT_NE(select, nullptr);
+    EXPECT_TRUE(select->isActive());
+    EXPECT_EQ(select->termsInfo.cardKind, ItemTBL::GetData(NormalJoker)->itemEffectValue);
 
-    sent.clear();
     ItemManager::Inst().UseCount(NormalJoker, 1);
     answers.at(ItemInvenBoxUI::A_ITEM_USE_JOKER)();
-    EXPECT_EQ(sent, std::vector<std::string>{"joker closed"});
+    EXPECT_FALSE(select->isActive());
     EXPECT_EQ(Read(box->uiDetail->uiDetailViewGroup.uiItemIcon->label_ItemCount), "1");
 }
 
