@@ -2,6 +2,7 @@
 
 #include "club/account/UserInfo.h"
 #include "club/items/ItemBase.h"
+#include "club/stuff/StuffBase.h"
 #include "club/roster/UserTeamManager.h"
 #include "club/stuff/StuffManager.h"
 #include "club/teambuff/TeamBuffManager.h"
@@ -236,6 +237,38 @@ TEST_F(ItemStuffFlowTest, CraftAPieceAndReleaseOne) {
     auto* receipt = MainUI::GetUI<ItemReceiveBoxUI>(UI::ItemReceiveBoxUI);
     ASSERT_NE(receipt, nullptr);
     EXPECT_TRUE(receipt->isActive());
+}
+
+// The making request alone: refusals take nothing, a make takes the materials and the price.
+TEST_F(ItemStuffFlowTest, MakingRefusesUnknownRecipesAndMissingMaterialsOrGold) {
+    struct Case { const char* name; int recipe; int materials; int gold; int code; int pieces; };
+    const Case cases[] = {
+        {"unknown recipe", 999, 3, 100000, 7, 6},
+        {"materials short", 5101, 2, 100000, 9, 6},
+        {"gold short", 5101, 3, 499, 9, 6},
+        {"made", 5101, 3, 500, 0, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
+            db.Prepare("UPDATE items SET count = ?1 WHERE item_id = ?2").Bind(1, c.materials).Bind(2, MaterialItem).Run();
+            db.Prepare("UPDATE clubs SET gold = ?1").Bind(1, c.gold).Run();
+        }
+        const Net::Frame answer = session_->ExchangeLast([&] { return GProtocol::OnSend_R_PLAYER_STUFF_MAKE(c.recipe); });
+        Net::PacketRead reader = GameSession::Reader(answer);
+        std::shared_ptr<StuffBase> made;
+        const Net::Result result = GProtocol::OnRecv_A_PLAYER_STUFF_MAKE(reader, made);
+        Packet::UnlockAll();
+        EXPECT_EQ(static_cast<int>(result.returnCode()), c.code);
+        EXPECT_EQ(ServerCount("SELECT COUNT(*) FROM stuff"), c.pieces);
+        EXPECT_EQ(ServerItems(MaterialItem), c.code == 0 ? 0 : c.materials);
+        EXPECT_EQ(ServerCount("SELECT gold FROM clubs"), c.code == 0 ? 0 : c.gold);
+        if (c.code == 0) {
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->stuffID(), 3101);
+        }
+    }
 }
 
 }  // namespace
