@@ -271,18 +271,34 @@ TEST_F(StuffManagerBoxTest, ReleaseChecksMoneyAndItsRowThenSendsAndTheAnswerShow
     EXPECT_EQ(Read(box->label_Count), "보유 장비 0/30");
 }
 
-TEST_F(StuffManagerBoxTest, APieceWithoutAReleaseRowIsNotReleased) {
-    auto piece = Own(1, 3101);
-    auto* resolve = StuffInvenResolveBoxUI::Open(piece, false, [this](int uID) {
-        sent.push_back("release " + std::to_string(uID));
-        return true;
-    });
-    ASSERT_NE(resolve, nullptr);
-    StuffRemoveTBL::Inst().Destroy();
-    Engine::LogCapture log;
-    resolve->OnClickOK();
-    EXPECT_EQ(sent, std::vector<std::string>{});
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[StuffInvenResolveBoxUI] no StuffRemove row for grade Normal kind PitcherGlove; not released"));
+TEST_F(StuffManagerBoxTest, APieceWithoutADesignOrAReleaseRowShowsADashAndIsNotReleased) {
+    struct Case { const char* name; int stuffID; bool dropRemoveRows; std::string name_; std::string logged; };
+    const Case cases[] = {
+        {"no design row", 99999, false, "-", "[StuffInvenResolveBoxUI] no StuffRemove row for grade None kind None; not released"},
+        {"no release row", 3101, true, Manage::Utility::GetString(1163101),
+         "[StuffInvenResolveBoxUI] no StuffRemove row for grade Normal kind PitcherGlove; not released"},
+    };
+    int uID = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        auto piece = Own(++uID, c.stuffID);
+        if (c.dropRemoveRows) StuffRemoveTBL::Inst().Destroy();
+        auto* resolve = StuffInvenResolveBoxUI::Open(piece, false, [this](int id) {
+            sent.push_back("release " + std::to_string(id));
+            return true;
+        });
+        ASSERT_NE(resolve, nullptr);
+        EXPECT_EQ(Read(resolve->label_Name), c.name_);
+        Engine::LogCapture log;
+        resolve->OnClickOK();
+        EXPECT_EQ(sent, std::vector<std::string>{});
+        EXPECT_TRUE(resolve->isActive());
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, c.logged));
+    }
+    StuffManagerBoxUI* box = Open();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Read(box->invenPage->lstRow[0]->lstUnit[0]->label_Name), "-");
 }
 
 TEST_F(StuffManagerBoxTest, MakingChecksMaterialsCapacityAndMoneyBeforeSending) {
