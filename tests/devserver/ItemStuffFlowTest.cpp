@@ -42,7 +42,6 @@
 #include "ui/stuff/StuffMakingParts.h"
 #include "ui/stuff/StuffManagerBoxUI.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -177,8 +176,11 @@ TEST_F(ItemStuffFlowTest, OpenABoxAndUseAJoker) {
     auto* package = MainUI::GetUI<ItemPackageOpenBoxUI>(UI::ItemPackageOpenBoxUI);
     ASSERT_NE(package, nullptr);
     EXPECT_TRUE(package->isActive());
-    EXPECT_FALSE(package->lstConts.empty());
-    EXPECT_TRUE(std::any_of(package->lstConts.begin(), package->lstConts.end(), [](const auto& c) { return c.isCard(); }));
+    // The box's items: two experience cards and an accel item (its gold is toasted).
+    ASSERT_EQ(package->lstConts.size(), 2u);
+    EXPECT_EQ(package->lstConts[0].contentID, 201);
+    EXPECT_EQ(package->lstConts[1].contentID, 301);
+    EXPECT_EQ(HeldItems(301), ServerItems(301));
     package->OnClose();
 
     SelectItem(*box, LegendJoker);
