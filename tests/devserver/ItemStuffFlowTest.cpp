@@ -9,6 +9,8 @@
 #include "club/teambuff/TeamUpgradeManager.h"
 #include "club/uniform/TeamUniformManager.h"
 #include "core/EffectBoxes.h"
+#include "core/EffectPlayerEnchantInfo.h"
+#include "core/EffectSkillUpInfo.h"
 #include "core/EffectStuffMakingInfo.h"
 #include "core/EventActionManager.h"
 #include "core/ItemInvenPackets.h"
@@ -77,7 +79,10 @@ protected:
         EffectBoxes::Bind();
     }
     void TearDown() override {
+        // The bindings are process-wide: later tests expect the effects unbound.
         EffectStuffMakingInfo::openBox = nullptr;
+        EffectSkillUpInfo::openBox = nullptr;
+        EffectPlayerEnchantInfo::openBox = nullptr;
         EventActionManager::Inst().Clear();
         session_.reset();
         server_.reset();
