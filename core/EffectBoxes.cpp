@@ -1,10 +1,13 @@
 #include "core/EffectBoxes.h"
 
+#include "core/AsyncAsset.h"
 #include "core/EffectPlayerEnchantInfo.h"
 #include "core/EffectSkillUpInfo.h"
+#include "core/EffectStuffMakingInfo.h"
 #include "core/EventActionManager.h"
 #include "ui/player/EffectPlayerEnchantBoxUI.h"
 #include "ui/player/SkillUpFxBoxUI.h"
+#include "ui/stuff/ResultStuffMakingBoxUI.h"
 
 #include <algorithm>
 #include <functional>
@@ -29,5 +32,8 @@ void EffectBoxes::Bind() {
     EffectPlayerEnchantInfo::openBox = [](EffectPlayerEnchantInfo& e) {
         return EffectPlayerEnchantBoxUI::Open(
             {e.prevEnchant, e.currEnchant, e.prevMaxLevel, e.currMaxLevel, FinishWhileQueued(&e)});
+    };
+    EffectStuffMakingInfo::openBox = [](EffectStuffMakingInfo& e) {
+        return ResultStuffMakingBoxUI::Open({e.stuffBase, e.onRefreshUI, FinishWhileQueued(&e), AsyncAsset::Maker()});
     };
 }

@@ -1,5 +1,6 @@
 #include "core/MainBottomPackets.h"
 
+#include "core/ItemInvenPackets.h"
 #include "core/MailPackets.h"
 #include "core/RosterPackets.h"
 
@@ -7,7 +8,6 @@ MainBottomUI::Links MainBottomPackets::Make() {
     MainBottomUI::Links links;
     links.openPlayer = [] { RosterPackets::OpenHub(); };
     links.openMail = [] { MailPackets::Open(1); };
-    // The item inventory is bound here once its box is in the client; until then the bar logs
-    // the missing entry.
+    links.openInven = [] { ItemInvenPackets::Open(); };
     return links;
 }

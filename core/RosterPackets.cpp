@@ -2,6 +2,7 @@
 
 #include "core/PlayerDetailPackets.h"
 #include "core/PlayerInvenPackets.h"
+#include "core/StuffManagerPackets.h"
 #include "net/DataGlobalProtocol.h"
 #include "net/GProtocol.h"
 #include "net/PacketHandler.h"
@@ -64,8 +65,7 @@ PlayerManagementBoxUI::Links RosterPackets::MakeHub() {
     links.openRosterChange = [] { OpenChangeBox(); };
     links.openPlayerDetail = [](const std::shared_ptr<PlayerBase>& card) { PlayerDetailPackets::Open(card); };
     links.openCardInven = [] { PlayerInvenPackets::Open(); };
-    // The equipment manager is bound here once its box is in the client; until then the hub
-    // logs the missing link.
+    links.openEquipManager = [] { StuffManagerPackets::Open(); };
     return links;
 }
 

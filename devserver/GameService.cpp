@@ -263,6 +263,7 @@ void GameService::Register(HandlerRegistry& registry, const GameServiceParts& pa
     RegisterShop(registry, parts);
     RegisterItems(registry, parts);
     RegisterMail(registry, parts);
+    RegisterStuff(registry, parts);
 }
 
 void GameService::RegisterAccount(HandlerRegistry& registry, const GameServiceParts& parts) {

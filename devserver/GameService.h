@@ -65,6 +65,7 @@ private:
     static void RegisterShop(HandlerRegistry& registry, const GameServiceParts& parts);
     static void RegisterItems(HandlerRegistry& registry, const GameServiceParts& parts);
     static void RegisterMail(HandlerRegistry& registry, const GameServiceParts& parts);
+    static void RegisterStuff(HandlerRegistry& registry, const GameServiceParts& parts);
 };
 
 // The signed-in account of the call; Fail(NoSession) and 0 when there is none.

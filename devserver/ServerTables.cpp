@@ -59,6 +59,11 @@ ServerTables::Content ReadContent(const nlohmann::json& entry) {
 
 }  // namespace
 
+int ServerTables::StuffOf(int grade, int kind) const {
+    const auto it = stuffByGradeKind_.find({grade, kind});
+    return it == stuffByGradeKind_.end() ? 0 : it->second;
+}
+
 ServerTables::ServerTables(const std::filesystem::path& folder, const std::filesystem::path& catalogue) {
     // TeamBuff: id, name, desc, previous buff, ..., ending with the prices, time and two ratings.
     // TeamUpgrade: id, ..., ending with the prices, time, previous rune and rating.
@@ -102,6 +107,17 @@ ServerTables::ServerTables(const std::filesystem::path& folder, const std::files
         if (row.size() >= 3) growth_[row[0]].needExp[row[1]] = row[2];
     items_ = FirstColumn(folder / "Item.csv");
     stuff_ = FirstColumn(folder / "StuffList.csv");
+    // StuffList: id, kind, grade, ...
+    for (const auto& row : ReadRows(folder / "StuffList.csv"))
+        if (row.size() >= 3 && row[0] > 0) stuffByGradeKind_.emplace(std::make_pair(row[2], row[1]), row[0]);
+    // StuffMaking: id, name, desc, grade, kind, icon, five (item, count) pairs, cost type, cost.
+    for (const auto& row : ReadRows(folder / "StuffMaking.csv")) {
+        if (row.size() < 18 || row[0] <= 0 || recipes_.count(row[0])) continue;
+        Recipe recipe{row[3], row[4], {}, {row[16], row[17]}};
+        for (std::size_t col = 6; col + 1 < 16; col += 2)
+            if (row[col] > 0 && row[col + 1] > 0) recipe.materials.push_back({5, row[col], row[col + 1]});
+        recipes_[row[0]] = recipe;
+    }
     // TeamCreateList: group, team, order, item, count, emblem.
     for (const auto& row : ReadRows(folder / "TeamCreateList.csv")) {
         if (row.size() < 5 || row[0] <= 0) continue;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace DevServer {
@@ -75,6 +76,14 @@ public:
         int buyMaxCount = 0;
         int saleSeconds = 0;  // 0: without end
     };
+    // A making recipe: the piece's grade and kind, the items it uses up (the recipe item first)
+    // and its price.
+    struct Recipe {
+        int grade = 0;
+        int kind = 0;
+        std::vector<Content> materials;  // kind 5, item id, count
+        Cost cost;
+    };
     struct Mail {
         int mailTID = 0;
         std::string text;
@@ -97,6 +106,9 @@ public:
     std::optional<FullGrowth> FindFullGrowth(int cardKind) const;
     bool IsItem(int itemID) const { return items_.count(itemID) > 0; }
     bool IsStuff(int stuffID) const { return stuff_.count(stuffID) > 0; }
+    // The first recipe of the id; the first piece of a grade and kind, 0 without one.
+    const Recipe* FindRecipe(int makeTID) const { return Find(recipes_, makeTID); }
+    int StuffOf(int grade, int kind) const;
 
     const Development* FindBuff(int buffTID) const { return Find(buffs_, buffTID); }
     const std::map<int, Development>& buffs() const { return buffs_; }
@@ -144,6 +156,8 @@ private:
     std::map<int, Growth> growth_;
     std::set<int> items_;
     std::set<int> stuff_;
+    std::map<int, Recipe> recipes_;
+    std::map<std::pair<int, int>, int> stuffByGradeKind_;
 };
 
 }  // namespace DevServer

@@ -19,6 +19,7 @@
 #include "net/PacketHandler.h"
 #include "tests/devserver/DevServerFixture.h"
 #include "tests/devserver/GameSession.h"
+#include "ui/items/ItemReceiveBoxUI.h"
 #include "tables/content/ContentsColorTBL.h"
 #include "ui/lobby/MainBottomUI.h"
 #include "club/roster/RosterRuleUtility.h"
@@ -110,6 +111,13 @@ protected:
         Route(frames.back());
         return frames.back();
     }
+    // The receipt box lists what a receive brought; the user closes it.
+    static void CloseReceipt() {
+        auto* receipt = MainUI::GetUI<ItemReceiveBoxUI>(UI::ItemReceiveBoxUI);
+        ASSERT_NE(receipt, nullptr);
+        EXPECT_TRUE(receipt->isActive());
+        receipt->OnClickOK();
+    }
     // Presses a receive or delete control: the request goes out, and its answer sends the first
     // page again.
     void PressAndReload(Engine::GameObject* control, PROTOCOL_TYPE answer) {
@@ -169,11 +177,13 @@ TEST_F(LobbyMenuFlowTest, TheBottomBarOpensTheSampleMailboxAndItsMailsAreReceive
     ASSERT_EQ(detail->mBase->contentCount(), 1);
     PressAndReload(detail->gameObject()->transform()->Find("Frame/OK")->gameObject(), PROTOCOL_TYPE::A_MAIL_RECV);
     EXPECT_FALSE(detail->isActive());
+    CloseReceipt();
     ASSERT_EQ(MailManager::Inst().count(), 8);
     EXPECT_TRUE(MailManager::Inst().GetMailBase(uid)->isCanRemove);
 
     // Receive-all takes the five left, up to its limit; the card mail among them.
     PressAndReload(box->button_BundleReceive->gameObject(), PROTOCOL_TYPE::A_MAIL_RECV);
+    CloseReceipt();
     int toTake = 0;
     for (const auto& mail : *MailManager::Inst().lstBase) toTake += mail->isCanRemove ? 0 : 1;
     EXPECT_EQ(toTake, 0);

@@ -10,7 +10,12 @@
 
 class BoxFrameUI;
 class ItemBase;
-class ItemIconUI;
+class MailContentUI;
+namespace Engine {
+class GridLayoutGroup;
+class RectTransform;
+class ScrollRect;
+}  // namespace Engine
 namespace Unit {
 class UnitScrollRectUI;
 }
@@ -35,14 +40,23 @@ public:
     void Apply(const std::vector<PackageContentInfo>& contents, ItemReceiveType type, bool received);
     void OnClickOK() { SetActive(false); }
     void OnClose() { SetActive(false); }
+    // Cards need the taller rows.
+    void SetItemSpacing(const std::vector<PackageContentInfo>& contents);
 
     Engine::Ref<Unit::UnitScrollRectUI> uiScrollRect;
     Engine::Ref<BoxFrameUI> frameUI;
     Engine::Ref<Vesk::UI::UILabel> label_Notice;
     Engine::Ref<Vesk::UI::UILabel> label_NoItem;
     Engine::Ref<Vesk::UI::UILabel> label_OKBtn;
+    Engine::Ref<Engine::RectTransform> transform_content;
+    Engine::Ref<Engine::ScrollRect> scrollRect;
+    Engine::Ref<Engine::GridLayoutGroup> layout_Content;
 
     std::vector<PackageContentInfo> lstPackage;
-    std::vector<Engine::Ref<ItemIconUI>> lstContent;
+    std::vector<Engine::Ref<MailContentUI>> lstContent;
     ItemReceiveType type = ItemReceiveType::Max;
+
+private:
+    // Few contents sit in the middle of the view, a scrolling list starts at its top.
+    void SetContentPivot(int count);
 };

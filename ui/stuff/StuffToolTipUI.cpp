@@ -1,6 +1,11 @@
 #include "ui/stuff/StuffToolTipUI.h"
 
+#include "base/Format.h"
+#include "club/card/CardUtility.h"
+#include "club/card/PlayerBase.h"
+#include "club/collection/CardManager.h"
 #include "club/stuff/IPlayerStuff.h"
+#include "club/stuff/StuffBase.h"
 #include "club/stuff/StuffSetUnit.h"
 #include "club/stuff/StuffUtility.h"
 #include "engine/object/Methods.h"
@@ -9,7 +14,9 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tables/content/TeamGroupTBL.h"
 #include "tables/progression/StuffListTBL.h"
+#include "tables/progression/StuffSetItemTBL.h"
 #include "ui/framework/UIUtil.h"
 
 #include <algorithm>
@@ -28,6 +35,9 @@ VESK_COMPONENT(StuffToolTipUI, "StuffToolTipUI", UIBaseTooltip) {
     f.Field("btn_Left", &StuffToolTipUI::btn_Left);
     f.Field("btn_Right", &StuffToolTipUI::btn_Right);
     f.Field("goLayout", &StuffToolTipUI::goLayout);
+    f.Field("goWorn", &StuffToolTipUI::goWorn);
+    f.Field("label_PlayerName", &StuffToolTipUI::label_PlayerName);
+    f.Field("label_Player", &StuffToolTipUI::label_Player);
     f.Field("setUI", &StuffToolTipUI::setUI);
 }
 
@@ -40,6 +50,9 @@ constexpr int NoSetString = 1050319;
 constexpr int SetStatString = 1050120;
 constexpr int SetStatTitleString = 1050636;
 constexpr int NoSetStatTitleString = 1050638;
+constexpr int InvenLeftString = 1050626;
+constexpr int InvenRightString = 1050627;
+constexpr int InvenStatColor = 14;
 constexpr int ForcedColor = 98;
 constexpr int WornColor = 12;
 constexpr int MissingColor = 96;
@@ -103,10 +116,51 @@ void StuffToolTipUI::Apply(const IPlayerStuff* slotRecord, const StuffSetUnit* s
     UIUtil::SetText(label_AddStat.get(), stats ? Manage::StuffUtility::GetStuffAddStat(*stats) : std::string());
     const StuffData* row = slotRecord->stuffData();
     UIUtil::SetText(label_Name.get(), row ? Manage::Utility::GetString(row->nameStr) : std::string());
-    if (goLayout) {
-        if (auto* rect = dynamic_cast<Engine::RectTransform*>(goLayout->transform())) {
-            Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-        }
+    RebuildLayout();
+}
+
+void StuffToolTipUI::ApplyInven(const std::shared_ptr<StuffBase>& entry) {
+    hasSlot_ = false;
+    slotUID_ = 0;
+    if (!entry) return;
+    const IPlayerStuff& piece = *entry;
+    if (StuffSetItemTBL::GetData(piece.setID())) {
+        const StuffSetUnit set(piece.setID());
+        setUI.Apply(&set, true);
+    } else {
+        setUI.Apply(nullptr, true);
+    }
+    UIUtil::SetButtonName(btn_Left.get(), InvenLeftString);
+    UIUtil::SetButtonName(btn_Right.get(), InvenRightString);
+    const bool worn = entry->isEquip();
+    if (btn_Right) btn_Right->transform()->SetLocalPosition(worn ? rightButtonPosition_ : Engine::Vector3::zero);
+    UIUtil::SetActive(btn_Left.get(), worn);
+    UIUtil::SetActive(goWorn.get(), worn);
+    if (worn) SetPlayerData(entry->playerID);
+    const std::vector<AddStatData>* stats = piece.lstAddStat();
+    UIUtil::SetText(label_AddStat.get(), stats ? Manage::StuffUtility::GetStuffAddStat(*stats) : std::string());
+    UIUtil::SetColor(label_AddStat.get(), InvenStatColor);
+    const StuffData* row = piece.stuffData();
+    // A piece without a design row has no name to show.
+    UIUtil::SetText(label_Name.get(), row ? Manage::Utility::GetString(row->nameStr) : std::string("-"));
+    RebuildLayout();
+}
+
+void StuffToolTipUI::SetPlayerData(int playerID) {
+    const std::shared_ptr<PlayerBase> card = playerID > 0 ? CardManager::Inst().FindCard(playerID) : nullptr;
+    if (!card) return;
+    const TeamGroupData* club = TeamGroupTBL::GetData(card->teamGroupTID());
+    const std::string line = Card::Utility::GetCardGradeName(static_cast<int>(card->cardKind())) + " " +
+                             (club ? Manage::Utility::GetString(club->teamNameShortNo) : std::string()) + " " +
+                             Text::Format("{0}' ", card->year() % 100) + card->fullName();
+    UIUtil::SetText(label_PlayerName.get(), line);
+    UIUtil::SetText(label_Player.get(), InvenLeftString);
+}
+
+void StuffToolTipUI::RebuildLayout() {
+    if (!goLayout) return;
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(goLayout->transform())) {
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 class IPlayerStuff;
+class StuffBase;
 class StuffSetUnit;
 
 namespace Engine {
@@ -34,6 +35,11 @@ public:
 
     // Nothing without a slot record.
     void Apply(const IPlayerStuff* slotRecord, const StuffSetUnit* setRecord);
+    // The inventory's mode: the piece's own set in full, the wearer's line when worn, and the
+    // right button releasing it (onClickResolve) instead of unequipping.
+    void ApplyInven(const std::shared_ptr<StuffBase>& entry);
+    // The wearer's grade, club, season and name; none when the card is not in the collection.
+    void SetPlayerData(int playerID);
     void OnChangeEquip();
     void OnClickUnEquip();
 
@@ -44,12 +50,17 @@ public:
     Engine::Ref<Engine::Button> btn_Left;
     Engine::Ref<Engine::Button> btn_Right;
     Engine::Ref<Engine::GameObject> goLayout;
+    Engine::Ref<Engine::GameObject> goWorn;
+    Engine::Ref<Engine::Text> label_PlayerName;
+    Engine::Ref<Engine::Text> label_Player;
     StuffSetUI setUI;
     std::function<void()> onChangeEquip;
     std::function<void(int uID)> onClickUnEquip;
     std::function<void()> onClickResolve;
 
 private:
+    void RebuildLayout();
+
     int slotUID_ = 0;
     bool hasSlot_ = false;
     Engine::Vector3 rightButtonPosition_;

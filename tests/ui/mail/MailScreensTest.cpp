@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "tables/content/ContentsColorTBL.h"
+#include "ui/items/ItemReceiveBoxUI.h"
 #include "ui/mail/MailBoxUI.h"
 #include "ui/mail/MailDetailBoxUI.h"
 #include "ui/scroll/InfiniteScrollRect.h"
@@ -199,6 +200,10 @@ TEST_F(MailScreensTest, ReceiveAllTakesFiveThenTheSixthAfterTheReload) {
     onRecv(received);
     EXPECT_EQ(pages, (std::vector<int>{1, 1}));
     EXPECT_EQ(MailManager::Inst().count(), 0);
+    // The receipt of what came in covers the box until it is closed.
+    auto* receipt = MainUI::GetUI<ItemReceiveBoxUI>(UI::ItemReceiveBoxUI);
+    ASSERT_NE(receipt, nullptr);
+    receipt->OnClickOK();
     for (Spec& s : mails)
         if (s.uid >= 100 && s.uid <= 104) s.read = true;
     Answer(mails);

@@ -1,0 +1,56 @@
+#include "devserver/ClubStore.h"
+#include "devserver/GameService.h"
+#include "devserver/ServerTables.h"
+#include "devserver/Store.h"
+#include "net/PROTOCOL_TYPE.h"
+#include "net/PacketRead.h"
+
+#include <map>
+
+namespace DevServer {
+
+namespace {
+
+using Net::PROTOCOL_TYPE;
+
+// Makes the recipe's piece: every material and the price are checked before anything is taken,
+// all within the request's transaction.
+void Make(HandlerCall& call, const ServerTables& tables) {
+    const std::int32_t makeTID = call.body.ReadInt32();
+    const std::int64_t userKey = ClubUser(call);
+    if (!userKey) return;
+    const ServerTables::Recipe* recipe = tables.FindRecipe(makeTID);
+    const int stuffID = recipe ? tables.StuffOf(recipe->grade, recipe->kind) : 0;
+    if (!recipe || stuffID <= 0) return call.Fail(Invalid());
+    std::map<int, int> needs;
+    for (const ServerTables::Content& m : recipe->materials) needs[m.id] += m.count;
+    ClubStore club(call.store, userKey);
+    for (const auto& [itemID, count] : needs)
+        if (club.ItemCount(itemID) < count) return call.Fail(NoMoney());
+    if (!club.Pay(recipe->cost)) return call.Fail(NoMoney());
+    for (const auto& [itemID, count] : needs) club.UseItem(itemID, count);
+    call.store.Prepare("INSERT INTO stuff (user_key, stuff_id) VALUES (?1, ?2)").Bind(1, userKey).Bind(2, stuffID).Run();
+    Statement made = call.store.Prepare("SELECT MAX(uid) FROM stuff WHERE user_key = ?1");
+    made.Bind(1, userKey);
+    const std::int32_t uid = made.Step() ? static_cast<std::int32_t>(made.Int(0)) : 0;
+    call.Answer([&](Net::PacketWriter& w) {
+        w.Serialize(uid);
+        w.Serialize(static_cast<std::int32_t>(stuffID));
+        w.Serialize(std::uint8_t{0});  // no stats rolled
+        w.Serialize(static_cast<std::uint8_t>(needs.size()));
+        for (const auto& [itemID, count] : needs) {
+            w.Serialize(static_cast<std::int32_t>(itemID));
+            w.Serialize(static_cast<std::int32_t>(count));
+        }
+        club.WriteMoney(w);
+    });
+}
+
+}  // namespace
+
+void GameService::RegisterStuff(HandlerRegistry& registry, const GameServiceParts& parts) {
+    const ServerTables& tables = parts.tables;
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_MAKE), [&tables](HandlerCall& call) { Make(call, tables); });
+}
+
+}  // namespace DevServer
