@@ -2,8 +2,10 @@
 
 #include "club/mail/MailBase.h"
 #include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
 #include "net/GProtocol.h"
 #include "net/PacketHandler.h"
+#include "ui/items/MailContentUI.h"
 
 namespace {
 using Net::PROTOCOL_TYPE;
@@ -34,8 +36,13 @@ MailLinks MailPackets::Make() {
     links.clearRegist = [](UI ui) {
         for (const PROTOCOL_TYPE answer : answers) PacketHandler::PacketDelete(answer, ui);
     };
-    // The attachment row belongs to the item screens; until they bind it the row stays bare.
-    links.applyContent = nullptr;
+    links.applyContent = [](Engine::GameObject* row, const PackageContentInfo& content, bool received) {
+        if (MailContentUI* shown = row ? row->GetComponent<MailContentUI>() : nullptr) {
+            shown->Apply(&content, received);
+        } else {
+            Engine::Debug::LogError("[MailPackets] the attachment row has no MailContentUI");
+        }
+    };
     return links;
 }
 

@@ -75,6 +75,37 @@ void SeedGrowth(Store& store, const ServerTables& tables, std::int64_t userKey) 
     }
 }
 
+// The item screens' showcase: items of every category (money aside), the box that opens a
+// package, three jokers of each card kind, a recipe's materials twice over, and six pieces of
+// equipment, two of them worn.
+void SeedItems(Store& store, const ServerTables& tables, std::int64_t userKey) {
+    constexpr int Items[] = {401, 402, 201, 202, 301, 302, 101, 102, 601};
+    constexpr int Pieces = 6;
+    constexpr int Worn = 2;
+    ClubStore club(store, userKey);
+    for (const int item : Items)
+        if (tables.IsItem(item)) club.AddItem(item, 5);
+    for (int kind = 1; kind <= 4; ++kind) club.AddItem(JokerItemBase + kind, Jokers);
+    if (!tables.recipes().empty()) {
+        for (const ServerTables::Content& material : tables.recipes().begin()->second.materials)
+            if (material.id > 0 && material.count > 0) club.AddItem(material.id, material.count * 2);
+    }
+    std::vector<int> wearers;
+    for (const ServerTables::StartLineup& slot : tables.FindTeamCreate(FirstGroup)->lineup)
+        if (slot.playerTID > 0 && static_cast<int>(wearers.size()) < Worn) wearers.push_back(slot.playerTID);
+    int made = 0;
+    for (int stuffID = 3101; made < Pieces && stuffID < 3200; ++stuffID) {
+        if (!tables.IsStuff(stuffID)) continue;
+        const int owner = made < static_cast<int>(wearers.size()) ? wearers[made] : 0;
+        store.Prepare("INSERT INTO stuff (user_key, stuff_id, owner) VALUES (?1, ?2, ?3)")
+            .Bind(1, userKey)
+            .Bind(2, stuffID)
+            .Bind(3, owner)
+            .Run();
+        ++made;
+    }
+}
+
 // The card for a slot: one of the preferred club first, then any; 0 leaves the slot open.
 int PickCard(const ServerTables& tables, int slotPosition, int preferredGroup, std::set<int>& used) {
     for (const bool preferred : {true, false}) {
@@ -138,6 +169,7 @@ bool SampleAccount::Seed(Store& store, const ServerTables& tables, std::string_v
     }
 
     SeedGrowth(store, tables, userKey);
+    SeedItems(store, tables, userKey);
 
     // One developed buff worn in each roster's open slot, and one more developed but not worn.
     std::vector<int> buffs;

@@ -108,6 +108,7 @@ public:
     bool IsStuff(int stuffID) const { return stuff_.count(stuffID) > 0; }
     // The first recipe of the id; the first piece of a grade and kind, 0 without one.
     const Recipe* FindRecipe(int makeTID) const { return Find(recipes_, makeTID); }
+    const std::map<int, Recipe>& recipes() const { return recipes_; }
     int StuffOf(int grade, int kind) const;
 
     const Development* FindBuff(int buffTID) const { return Find(buffs_, buffTID); }

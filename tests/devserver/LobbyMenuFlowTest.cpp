@@ -21,6 +21,7 @@
 #include "tests/devserver/GameSession.h"
 #include "ui/items/ItemReceiveBoxUI.h"
 #include "tables/content/ContentsColorTBL.h"
+#include "ui/items/MailContentUI.h"
 #include "ui/lobby/MainBottomUI.h"
 #include "club/roster/RosterRuleUtility.h"
 #include "tables/PlayerPosition.h"
@@ -175,6 +176,11 @@ TEST_F(LobbyMenuFlowTest, TheBottomBarOpensTheSampleMailboxAndItsMailsAreReceive
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(detail->isActive());
     ASSERT_EQ(detail->mBase->contentCount(), 1);
+    // Its attachment shows in the receipt box's own row.
+    ASSERT_EQ(detail->lstMailContent.size(), 1u);
+    MailContentUI* attachment = detail->lstMailContent[0]->GetComponent<MailContentUI>();
+    ASSERT_NE(attachment, nullptr);
+    EXPECT_TRUE(attachment->itemGroup && attachment->itemGroup->activeSelf() || attachment->cardGroup && attachment->cardGroup->activeSelf());
     PressAndReload(detail->gameObject()->transform()->Find("Frame/OK")->gameObject(), PROTOCOL_TYPE::A_MAIL_RECV);
     EXPECT_FALSE(detail->isActive());
     CloseReceipt();

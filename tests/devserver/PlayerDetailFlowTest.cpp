@@ -3,6 +3,7 @@
 #include "club/account/UserInfo.h"
 #include "club/roster/Roster.h"
 #include "club/roster/UserTeamManager.h"
+#include "club/stuff/StuffBase.h"
 #include "club/stuff/StuffManager.h"
 #include "club/teambuff/TeamBuffManager.h"
 #include "club/teambuff/TeamUpgradeManager.h"
@@ -222,8 +223,12 @@ TEST_F(InventoryFlowTest, TheSampleClubHoldsEveryKindOfCardInThreeRostersWithBuf
     }
     EXPECT_EQ(full, 1);
     EXPECT_EQ(completeTrees, 1);
-    EXPECT_NE(ItemManager::Inst().GetItemBase(50003), nullptr);
-    EXPECT_NE(ItemManager::Inst().GetItemBase(201), nullptr);
+    for (const int item : {201, 301, 401, 101, 50001, 50002, 50003, 50004}) EXPECT_NE(ItemManager::Inst().GetItemBase(item), nullptr) << item;
+    // Six pieces of equipment, two of them worn.
+    int worn = 0;
+    for (const auto& stuff : StuffManager::Inst().lstStuff) worn += stuff->playerID != 0 ? 1 : 0;
+    EXPECT_EQ(StuffManager::Inst().lstStuff.size(), 6u);
+    EXPECT_EQ(worn, 2);
     for (int rosterNo = 1; rosterNo <= 3; ++rosterNo) {
         const auto roster = UserTeamManager::Inst().FindRoster(rosterNo);
         ASSERT_NE(roster, nullptr) << rosterNo;

@@ -69,10 +69,11 @@ void MailDetailBoxUI::Close() {
 void MailDetailBoxUI::Init() {
     UIBase::Init();
     lstMailContent.clear();
-    if (Engine::GameObject* templ = UIManager::LoadOBJ(UIResc("MailBoxUI", "MailContentUI"))) {
+    // The attachment row is the receipt box's: one look for a content everywhere.
+    if (Engine::GameObject* templ = UIManager::LoadOBJ(UIResc("ItemUI", "MailContentUI"))) {
         goPool = Engine::Ref<GameObjectPool>(GameObjectPool::MakeComponent(gameObject(), templ, 5, 2));
     } else {
-        Engine::Debug::LogError("[MailDetailBoxUI] the attachment row MailBoxUI/MailContentUI is missing");
+        Engine::Debug::LogError("[MailDetailBoxUI] the attachment row ItemUI/MailContentUI is missing");
     }
     UIUtil::SetText(label_OKBtn.get(), OKString);
 }
