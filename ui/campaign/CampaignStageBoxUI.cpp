@@ -58,8 +58,9 @@ void CampaignStageBoxUI::Refresh(const std::shared_ptr<Campaign::StageBase>& sta
 }
 
 void CampaignStageBoxUI::Init() {
-    UIManager::Init();
+    // The pages' slots first: the manager's own start checks that they exist.
     NewBases(3);
+    UIManager::Init();
     teamGroupUI = AddByFind<StageTeamGroupUI>(static_cast<int>(Page::Team), UIResc("TeamGroupUI"), gameObject(), false);
     playerGroupUI = AddByFind<StagePlayerGroupUI>(static_cast<int>(Page::Player), UIResc("PlayerGroupUI"), gameObject(), false);
     if (!teamGroupUI) Engine::Debug::LogError("[Campaign] the stage box has no TeamGroupUI");

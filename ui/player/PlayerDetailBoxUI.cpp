@@ -99,8 +99,8 @@ PlayerDetailBoxUI* PlayerDetailBoxUI::Open(const std::shared_ptr<PlayerBase>& ca
 }
 
 void PlayerDetailBoxUI::Init() {
-    UIManager::Init();
     NewBases(SlotCount);
+    UIManager::Init();
     mainGroupUI = FindPage<PlayerDetailMainGroupUI>(*this, static_cast<int>(Page::Main), "MainGroupUI");
     infoGroupUI = FindPage<PlayerDetailInfoGroupUI>(*this, static_cast<int>(Page::Info), "InfoGroupUI");
     equipGroupUI = FindPage<PlayerDetailEquipGroupUI>(*this, static_cast<int>(Page::Equip), "EquipGroupUI");

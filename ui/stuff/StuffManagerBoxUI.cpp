@@ -74,8 +74,8 @@ void StuffManagerBoxUI::Close(bool isForce) {
 }
 
 void StuffManagerBoxUI::Init() {
-    UIManager::Init();
     NewBases(static_cast<int>(Page::Max));
+    UIManager::Init();
     Engine::GameObject* root = pageRoot ? pageRoot.get() : gameObject();
     invenPage = MakeUI<StuffInvenBoxUI>(static_cast<int>(Page::Inven), UIResc("StuffManagerBoxUI/StuffInvenBoxUI"), root);
     makingPage = MakeUI<StuffMakingBoxUI>(static_cast<int>(Page::Making), UIResc("StuffManagerBoxUI/StuffMakingBoxUI"), root);

@@ -24,8 +24,11 @@ using Page = CampaignStageBoxUI::Page;
 class StageBoxTest : public CampaignTest::CampaignUIFixture {
 protected:
     CampaignStageBoxUI* Open(int stageID) {
+        Engine::LogCapture log;
         CampaignStageBoxUI* box = CampaignStageBoxUI::Open(Stage(stageID));
         EXPECT_NE(box, nullptr);
+        // The pages' slots exist before the box starts.
+        EXPECT_FALSE(log.Contains(Engine::LogType::Error, "init failed"));
         if (box) box->onGameStart = [this](const StageBoxSetInfo& info) {
             started.push_back({info.stageBase ? info.stageBase->stageID() : 0, info.currRoster,
                                info.pBase() ? info.pBase()->playerTID() : 0});

@@ -262,8 +262,10 @@ TEST_F(PlayerTendencyTreeTest, TheDetailBoxTendencyButtonOpensTheTreeOfItsCard) 
     PlayerDetailBoxUI::Packets p;
     p.tendency = Packets();
     p.makeLoader = AsyncAsset::Maker();
+    Engine::LogCapture log;
     PlayerDetailBoxUI* detail = PlayerDetailBoxUI::Open(card, p);
     ASSERT_NE(detail, nullptr);
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, "init failed")) << "the box's pages exist before it starts";
     ASSERT_TRUE(Engine::UIAutomation::Press("btn_Property"));
     auto* box = MainUI::GetUI<PlayerTendencyBoxUI>(UI::PlayerTendencyBoxUI);
     ASSERT_NE(box, nullptr);
