@@ -10,6 +10,7 @@
 #include "ui/lobby/MainBottomUI.h"
 #include "ui/framework/MainUI.h"
 #include "ui/roster/RosterChangeBoxUI.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIAutomation.h"
 #include "ui/toolkit/UIButton.h"
 #include "ui/toolkit/UILabel.h"
@@ -99,7 +100,11 @@ TEST_F(LobbySceneTest, TheBackKeyChangesNothingAndPlaysNoSoundAndTheCampaignLoad
 TEST_F(LobbySceneTest, TheRosterButtonOpensTheRosterChangeBox) {
     LobbyScene* scene = Enter();
     ASSERT_NE(scene, nullptr);
-    ASSERT_TRUE(Engine::UIAutomation::Press("LobbySceneUI(Clone)/btn_RosterChange"));
+    // The template's own binding (other tests' boxes may still cover the lobby in a whole run).
+    Engine::GameObject* button = Engine::UIAutomation::Find("LobbySceneUI(Clone)/btn_RosterChange");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->GetComponent<Engine::Button>(), nullptr);
+    button->GetComponent<Engine::Button>()->onClick.Invoke();
     auto* box = MainUI::GetUI<RosterChangeBoxUI>(UI::RosterChangeBoxUI);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isActive());

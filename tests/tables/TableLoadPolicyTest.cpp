@@ -69,6 +69,14 @@ protected:
         for (const Kind& kind : {Money(), Sound(), Runner(), Rule(), Defense(), Grouped(), Slots(), UnreadSlots()}) {
             kind.table.Destroy();
         }
+        // A slot table keeps its values through Destroy: load zeros so later tests find it unset.
+        for (const Kind& kind : {Slots(), UnreadSlots()}) {
+            Engine::LogCapture quiet;
+            std::string zeros = "0";
+            for (int i = 1; i < 64; ++i) zeros += ",0";
+            Provide(kind.file, zeros + "\n");
+            kind.table.Initialize();
+        }
         MatchTableFixture::TearDown();
     }
 };
