@@ -27,7 +27,7 @@
 #include "net/GServer.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/PacketChecker.h"
 #include "ui/framework/MainUI.h"
 #include "ui/message/MessageBoxUI.h"

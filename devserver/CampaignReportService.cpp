@@ -6,7 +6,7 @@
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
 #include "net/PROTOCOL_TYPE.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "devserver/Store.h"
 #include "devserver/TeamBuffSample.h"
 #include "net/PROTOCOL_TYPE.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 
 #include <chrono>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "net/PACKET_ENCRYPT_TYPE.h"
 #include "net/PacketWriter.h"
-#include "net/SERVER_TYPE.h"
+#include "base/net/SERVER_TYPE.h"
 
 #include <cstdint>
 #include <functional>

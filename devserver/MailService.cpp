@@ -3,7 +3,7 @@
 #include "devserver/ClubStore.h"
 #include "devserver/Store.h"
 #include "net/PROTOCOL_TYPE.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 
 #include <algorithm>
 #include <vector>

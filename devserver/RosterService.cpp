@@ -2,7 +2,7 @@
 
 #include "devserver/Store.h"
 #include "net/PROTOCOL_TYPE.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 
 #include <optional>
 #include <vector>

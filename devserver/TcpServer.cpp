@@ -12,7 +12,7 @@
 #include "net/PROTOCOL_SYSTEM.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/PacketWriter.h"
 
 #include <asio.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devserver/HandlerRegistry.h"
-#include "net/SERVER_TYPE.h"
+#include "base/net/SERVER_TYPE.h"
 
 #include <memory>
 #include <string>

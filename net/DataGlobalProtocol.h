@@ -3,7 +3,7 @@
 #include "base/Singleton.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/Result.h"
 #include "ui/framework/UI.h"
 

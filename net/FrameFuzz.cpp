@@ -1,7 +1,7 @@
 #include "net/FrameFuzz.h"
 
 #include "engine/log/Exception.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 
 #include <algorithm>
 #include <exception>

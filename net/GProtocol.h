@@ -4,10 +4,10 @@
 #include "net/PACKET_ENCRYPT_TYPE.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "net/Result.h"
-#include "net/SERVER_TYPE.h"
+#include "base/net/SERVER_TYPE.h"
 #include "tables/progression/AddStatData.h"
 
 #include <cstddef>

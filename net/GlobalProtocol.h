@@ -2,7 +2,7 @@
 
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 
 namespace Net {
 

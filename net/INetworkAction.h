@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/SERVER_TYPE.h"
+#include "base/net/SERVER_TYPE.h"
 
 #include <string>
 

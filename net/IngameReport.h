@@ -3,7 +3,7 @@
 #include "match/data/xPlayerRecord.h"
 #include "match/data/xTeamLoadInfo.h"
 #include "net/PROTOCOL_TYPE.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "net/Result.h"
 

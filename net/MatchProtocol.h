@@ -3,7 +3,7 @@
 #include "match/flow/GameStateType.h"
 #include "match/flow/IMatchProtocol.h"
 #include "net/PROTOCOL_TYPE_AX.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 
 #include <initializer_list>
 #include <vector>

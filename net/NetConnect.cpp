@@ -1,7 +1,7 @@
 #include "net/NetConnect.h"
 
 #include "net/NetworkConstants.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/PacketWriter.h"
 
 #include <algorithm>

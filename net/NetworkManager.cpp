@@ -10,7 +10,7 @@
 #include "net/GProtocol.h"
 #include "net/NetConnect.h"
 #include "net/NetworkConstants.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/g_NetManager.h"
 
 #include <algorithm>

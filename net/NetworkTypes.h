@@ -4,7 +4,7 @@
 #include "net/PACKET_ENCRYPT_TYPE.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"
-#include "net/SERVER_TYPE.h"
+#include "base/net/SERVER_TYPE.h"
 
 #include <cstdint>
 #include <functional>

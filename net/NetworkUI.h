@@ -2,7 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "engine/object/Ref.h"
-#include "net/SERVER_TYPE.h"
+#include "base/net/SERVER_TYPE.h"
 #include "ui/framework/UIBase.h"
 
 class NetworkManager;

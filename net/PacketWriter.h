@@ -2,7 +2,7 @@
 
 #include "engine/asset/Guid.h"
 #include "net/PACKET_ENCRYPT_TYPE.h"
-#include "net/SERVER_TYPE.h"
+#include "base/net/SERVER_TYPE.h"
 
 #include <cstdint>
 #include <span>

@@ -3,7 +3,7 @@
 #include "club/records/IRecord.h"
 #include "engine/log/Exception.h"
 #include "net/GProtocol.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "engine/log/Debug.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/ServerAlertStringTBL.h"
 
 namespace Net {

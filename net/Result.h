@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/ReturnCode.h"
-#include "net/SERVER_TYPE.h"
+#include "base/net/SERVER_TYPE.h"
 
 #include <cstdint>
 #include <string>

@@ -12,7 +12,7 @@
 #include "net/Packet.h"
 #include "net/PacketHandler.h"
 #include "net/PacketChecker.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "tables/GameGlobal.h"
 
 #include <chrono>

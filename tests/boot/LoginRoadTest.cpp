@@ -22,7 +22,7 @@
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "net/PacketChecker.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "tables/content/TeamCreateListTBL.h"
 #include "ui/message/MessageBoxUI.h"

@@ -5,7 +5,7 @@
 #include "net/FrameCodec.h"
 #include "net/NetConnect.h"
 #include "net/PROTOCOL_SYSTEM.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/PacketWriter.h"
 
 #include <filesystem>

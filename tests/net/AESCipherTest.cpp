@@ -2,7 +2,7 @@
 #include "net/NetConnect.h"
 #include "net/NetworkConstants.h"
 #include "net/PROTOCOL_SYSTEM.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/PacketWriter.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "devserver/Store.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/PacketWriter.h"
 
 #include <cstdint>

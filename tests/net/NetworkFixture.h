@@ -9,7 +9,7 @@
 #include "net/INetworkAction.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/g_NetManager.h"
 
 #include <gtest/gtest.h>

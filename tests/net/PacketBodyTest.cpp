@@ -1,5 +1,5 @@
 #include "engine/log/Debug.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/PacketWriter.h"
 
 #include <gtest/gtest.h>

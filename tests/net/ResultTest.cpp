@@ -61,7 +61,7 @@ TEST(NetResult, PacketNameQualifiesTheMessageByItsServer) {
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "net/PacketErrorStringTBL.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/ServerAlertStringTBL.h"
 #include "tables/StringTBL.h"
 

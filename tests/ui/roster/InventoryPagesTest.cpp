@@ -7,7 +7,7 @@
 #include "net/GProtocol.h"
 #include "net/GlobalProtocol.h"
 #include "net/PacketHandler.h"
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "tables/content/ContentsColorTBL.h"
 #include "ui/roster/PlayerInvenBoxUI.h"

@@ -2,7 +2,7 @@
 
 #include "engine/asset/Guid.h"
 #include "engine/log/Exception.h"
-#include "net/SERVER_TYPE.h"
+#include "base/net/SERVER_TYPE.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "net/PacketRead.h"
+#include "base/net/PacketRead.h"
 
 #include "base/Utf16.h"
 
