@@ -4,6 +4,7 @@
 #include "devserver/SessionTable.h"
 #include "devserver/Store.h"
 #include "devserver/TeamBuffSample.h"
+#include "engine/log/Debug.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "base/net/PacketRead.h"
 
@@ -143,6 +144,10 @@ void Create(HandlerCall& call, const GameServiceParts& parts) {
     const ServerTables::TeamCreate* create = parts.tables.FindTeamCreate(teamGroupTID);
     if (!create) return call.Fail(1);
     GameService::CreateClub(call.store, userKey, teamGroupTID, *create);
+    if (parts.clubCreated)
+        parts.clubCreated(call.store, userKey);
+    else
+        Engine::Debug::LogError("GameService: no clubCreated link; the new club's campaign stays closed");
     if (const auto& welcome = parts.tables.welcomeMail())
         GameService::SendMail(call.store, userKey, *welcome, parts.tables.MailSeconds(welcome->mailTID).value_or(-1));
     call.Answer();

@@ -40,6 +40,9 @@ struct GameServiceParts {
     // The address and port a client reconnects to; read when a login is answered.
     std::function<std::string()> address;
     std::function<int()> port;
+    // What the other services open for a club the moment it is made (the campaign's first
+    // chapters), in the creation's transaction.
+    std::function<void(Store&, std::int64_t userKey)> clubCreated;
 };
 
 // The game server's requests: login, create, user name, developer commands, and the card,

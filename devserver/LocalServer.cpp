@@ -61,7 +61,8 @@ struct LocalServer::Running {
     HandlerRegistry BuildHandlers(const LocalServerOptions& options) {
         HandlerRegistry handlers;
         GameServiceParts parts{tables, options.rules, [address = Advertised(options.listen)] { return address; },
-                               [this] { return game.port(); }};
+                               [this] { return game.port(); },
+                               [this](Store& store, std::int64_t userKey) { CampaignService::OpenStart(store, userKey, campaign); }};
         GameService::Register(handlers, parts);
         CampaignService::Register(handlers, campaign);
         CampaignReportService::Register(handlers, campaign, campaignSides);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -108,6 +109,13 @@ TEST_F(GameServiceTest, ANewIdentifierCreatesItsClubAndTheNextLoginLoadsIt) {
     ASSERT_TRUE(roster);
     EXPECT_EQ(roster->GetLineupPlayers().size(), 26u);
     EXPECT_EQ(UserTeamManager::Inst().teamGroupTID, 1);
+    // The first chapter opens with the club, before the client asks for the campaign.
+    {
+        DevServer::Statement opened = Database().Prepare("SELECT chapter_id FROM campaign_chapters WHERE opened = 1");
+        std::vector<int> chapters;
+        while (opened.Step()) chapters.push_back(static_cast<int>(opened.Int(0)));
+        EXPECT_EQ(chapters, std::vector<int>{1});
+    }
 
     GameSession again(server_->gamePort());
     EXPECT_EQ(LogIn(again, "id-new-club"), 0);
