@@ -1,14 +1,17 @@
 #pragma once
 
+#include "engine/platform/UrlTransfer.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 // One HTTP(S) GET, driven without blocking: the owner polls it once a frame until it is done.
 // Only http and https are followed (redirects included), and a body is capped, so an address
-// from a configuration file cannot read local files or fill the memory. The transfer is
-// released with the object.
+// from a configuration file cannot read local files or fill the memory (the engine's transfer
+// does both). The transfer is released with the object.
 class HttpGet {
 public:
     static constexpr std::size_t MaxBodyBytes = 16u << 20;
@@ -34,23 +37,15 @@ public:
     float progress() const { return progress_; }
 
 private:
-    void Start(const std::string& url);
-    static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* self);
-    void UpdateProgress();
-    void CloseFile();
     void Fail(std::string text);
+    void CloseFile();
 
-    void* multi_ = nullptr;
-    void* easy_ = nullptr;
+    std::unique_ptr<Engine::UrlTransfer> transfer_;
     std::string body_;
     std::string error_;
-    char errorBuffer_[256] = {};
     std::filesystem::path file_;
     std::FILE* out_ = nullptr;
-    std::size_t written_ = 0;
     float progress_ = 0.0f;
     bool done_ = false;
     bool ok_ = false;
-    bool tooLarge_ = false;
-    bool writeFailed_ = false;
 };
