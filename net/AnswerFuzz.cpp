@@ -7,6 +7,7 @@
 #include "club/items/PlayerExpInfo.h"
 #include "club/items/UseItemResultInfo.h"
 #include "club/mail/MailBase.h"
+#include "club/records/UserPlayPattern.h"
 #include "club/stuff/StuffBase.h"
 #include "club/uniform/TeamUniformBase.h"
 #include "core/AppData.h"
@@ -164,6 +165,21 @@ const Answer Answers[] = {
     {PROTOCOL_TYPE_AX::E_MATCH_END, [](PacketRead& r) { GProtocol::OnRecv_E_MATCH_END(r); }},
     {PROTOCOL_TYPE_AX::E_ROUND_END, [](PacketRead& r) { GProtocol::OnRecv_E_ROUND_END(r); }},
     {PROTOCOL_TYPE_AX::E_MATCH_GAME_RESULT, [](PacketRead& r) { IngameReport::OnRecv_E_MATCH_GAME_RESULT(r, nullptr); }},
+    {PROTOCOL_TYPE_AX::A_USER_JOIN, [](PacketRead& r) {
+         std::vector<Match::xPlayerData> players;
+         IngameReport::OnRead_A_USER_JOIN_P_LIST(r, 0, players);
+         IngameReport::OnRead_A_MATCH_PLAYER_LIST_QUICK(r, players);
+     }},
+    // A network match's entry as its readers take it, one block after the other.
+    {PROTOCOL_TYPE_AX::E_NETWORKMATCH_MATCH_ENTER, [](PacketRead& r) {
+         const auto team = IngameReport::OnRead_E_NETWORKMATCH_MATCH_ENTER_TEAM_LOAD_DATA(r);
+         IngameReport::OnRead_E_NETWORKMATCH_MATCH_ENTER_PLAYER_DATA(r, false, team->starter, team->players);
+         IngameReport::OnRead_E_NETWORKMATCH_MATCH_ENTER_TEAM_SKILL(r);
+         IngameReport::OnRead_E_NETWORKMATCH_MATCH_ENTER_MATCH_HISTORY(r);
+         IngameReport::OnRead_E_NETWORKMATCH_MATCH_ENTER_PATTERN(r);
+         std::shared_ptr<UserPlayPattern> pattern;
+         IngameReport::OnRead_USER_PLAYPATTERN(r, pattern);
+     }},
 };
 
 const Answer& Pick(std::uint16_t number) {

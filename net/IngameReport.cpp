@@ -4,6 +4,9 @@
 #include "engine/log/Debug.h"
 #include "match/data/GameKeeper.h"
 #include "match/data/GameLoader.h"
+#include "match/data/GameRecorder.h"
+#include "match/data/GameScoreboard.h"
+#include "match/data/TeamRecorder.h"
 #include "match/data/GameReward.h"
 #include "match/data/GameSituation.h"
 #include "match/flow/Instance.h"
@@ -12,11 +15,17 @@
 #include "match/setup/DataManager.h"
 #include "club/roster/TeamInfo.h"
 #include "match/setup/TeamManager.h"
+#include "match/state/GameInfo.h"
 #include "match/state/Team.h"
 #include "net/NetworkManager.h"
+#include "net/Packet.h"
+#include "tables/progression/UniformListTBL.h"
+#include "ui/overlay/WaitingUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace Net {
 
@@ -48,6 +57,16 @@ Match::GameKeeper* CampaignKeeper(const char* report) {
         return nullptr;
     }
     return gameMgr->gameKeeper();
+}
+
+const Match::GameScoreboard* ScoreOf(const Match::GameKeeper& keeper) {
+    const Match::GameManager* gameMgr = keeper.gameMgr();
+    return gameMgr && gameMgr->gameInfo() ? gameMgr->gameInfo()->gameScore() : nullptr;
+}
+
+int PitchCountOf(const Match::Team* team) {
+    const Match::Player* pitcher = team ? team->GetDefender(PlayerPosition::P) : nullptr;
+    return pitcher ? pitcher->pitchCount : 0;
 }
 
 }  // namespace
@@ -142,6 +161,16 @@ bool IngameReport::WriteTurnEnd(PacketWriter& writer, Match::GameKeeper& keeper)
     writer.Serialize(static_cast<std::int16_t>(keeper.playInningScore()));
     writer.Serialize(std::uint8_t{0});
     writer.Serialize(std::uint8_t{0});
+    WriteRecords(writer, keeper);
+    writer.Serialize(static_cast<std::int32_t>(keeper.pitchCount()));
+    writer.Serialize(static_cast<std::uint8_t>(keeper.batterIndex()));
+    writer.Serialize(static_cast<std::uint8_t>(keeper.outCount()));
+    writer.Serialize(static_cast<std::uint8_t>(keeper.strikeCount()));
+    writer.Serialize(static_cast<std::uint8_t>(keeper.ballCount()));
+    return WriteTail(writer, keeper);
+}
+
+void IngameReport::WriteRecords(PacketWriter& writer, Match::GameKeeper& keeper) {
     static const Match::TeamKeepData none(0);
     const Match::TeamKeepData& away = keeper.awayTeamData() ? *keeper.awayTeamData() : none;
     const Match::TeamKeepData& home = keeper.homeTeamData() ? *keeper.homeTeamData() : none;
@@ -151,11 +180,10 @@ bool IngameReport::WriteTurnEnd(PacketWriter& writer, Match::GameKeeper& keeper)
     OnPack_MATCH_PLAYER_RECORD(writer, away.batterRecords);
     OnPack_MATCH_PLAYER_RECORD(writer, home.batterRecords);
     OnPack_MATCH_PLAYER_STREAK_RECORD(writer, user ? user->streakRecords : none.streakRecords);
-    writer.Serialize(static_cast<std::int32_t>(keeper.pitchCount()));
-    writer.Serialize(static_cast<std::uint8_t>(keeper.batterIndex()));
-    writer.Serialize(static_cast<std::uint8_t>(keeper.outCount()));
-    writer.Serialize(static_cast<std::uint8_t>(keeper.strikeCount()));
-    writer.Serialize(static_cast<std::uint8_t>(keeper.ballCount()));
+}
+
+// The runners, the decision pitchers and the pattern, play-by-play and stamina blocks.
+bool IngameReport::WriteTail(PacketWriter& writer, Match::GameKeeper& keeper) {
     WriteRunner(writer, keeper.runner_01Base());
     WriteRunner(writer, keeper.runner_02Base());
     WriteRunner(writer, keeper.runner_03Base());
@@ -328,6 +356,265 @@ std::shared_ptr<Match::GameLoader> IngameReport::OnRecv_E_MATCH_GAME_RESULT(Pack
     loader->LOG_TeamInfo();
     NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
     return loader;
+}
+
+}  // namespace Net
+
+namespace Net {
+
+Result IngameReport::OnSend_N_INGAME_HIGHLIGHT_SKIPPED(PROTOCOL_TYPE number, Match::GameKeeper& keeper) {
+    constexpr int Innings = 12;
+    PacketWriter writer = NetworkManager::Inst().PacketEx(number, PACKET_ENCRYPT_TYPE::pET_NONE);
+    const Match::GameScoreboard* score = ScoreOf(keeper);
+    for (const Match::InningType half : {Match::InningType::Top, Match::InningType::Bottom}) {
+        for (int inning = 1; inning <= Innings; ++inning)
+            writer.Serialize(static_cast<std::int16_t>(score ? score->GetInningScore(inning, half) : 0));
+    }
+    writer.Serialize(std::uint8_t{0});
+    writer.Serialize(std::uint8_t{0});
+    WriteRecords(writer, keeper);
+    writer.Serialize(static_cast<std::uint8_t>(keeper.playInning()));
+    writer.Serialize(static_cast<std::uint8_t>(keeper.playInningType()));
+    writer.Serialize(static_cast<std::int16_t>(keeper.playInningScore()));
+    const Match::Team* away = TeamOf(keeper, false);
+    const Match::Team* home = TeamOf(keeper, true);
+    writer.Serialize(static_cast<std::int32_t>(PitchCountOf(away)));
+    writer.Serialize(static_cast<std::int32_t>(PitchCountOf(home)));
+    writer.Serialize(static_cast<std::uint8_t>(away ? away->curBattingOrder() : 0));
+    writer.Serialize(static_cast<std::uint8_t>(home ? home->curBattingOrder() : 0));
+    writer.Serialize(static_cast<std::uint8_t>(keeper.outCount()));
+    writer.Serialize(static_cast<std::uint8_t>(keeper.strikeCount()));
+    writer.Serialize(static_cast<std::uint8_t>(keeper.ballCount()));
+    if (!WriteTail(writer, keeper)) return Result::Failed;
+    return Queue(writer, keeper);
+}
+
+Result IngameReport::OnSend_N_INGAME_HOLDCONDITION(PROTOCOL_TYPE number, int side) {
+    const Match::GameManager* gameMgr = Match::Instance::gameMgr();
+    const Match::GameRecorder* recorder = gameMgr ? gameMgr->gameRecorder() : nullptr;
+    const Match::TeamRecorder* team = recorder ? (side != 0 ? recorder->homeTeam() : recorder->awayTeam()) : nullptr;
+    if (!team) {
+        Engine::Debug::LogError("[INGAME] hold condition: no match recorder to report from");
+        return Result::Failed;
+    }
+    PacketWriter writer = NetworkManager::Inst().PacketEx(number, PACKET_ENCRYPT_TYPE::pET_NONE);
+    writer.Serialize(static_cast<std::uint8_t>(side));
+    writer.Serialize(static_cast<std::int32_t>(team->holdCondition));
+    return writer.SendPacketEx(false) ? Result::OK : Result::Failed;
+}
+
+Result IngameReport::OnSend_N_INGAME_PLAYTYPE_CHANGE(PROTOCOL_TYPE number, std::uint8_t playType) {
+    PacketWriter writer = NetworkManager::Inst().PacketEx(number, PACKET_ENCRYPT_TYPE::pET_NONE);
+    writer.Serialize(playType);
+    return writer.SendPacketEx(false) ? Result::OK : Result::Failed;
+}
+
+Result IngameReport::OnSend_R_INGAME_INNING_CHANGE(PROTOCOL_TYPE number) {
+    const Match::GameManager* gameMgr = Match::Instance::gameMgr();
+    const Match::GameKeeper* keeper = gameMgr ? gameMgr->gameKeeper() : nullptr;
+    if (!keeper) {
+        Engine::Debug::LogError("[INGAME] inning change: no match keeper to report from");
+        return Result::Failed;
+    }
+    if (!Packet::Lock(number)) return Result::Locked;
+    WaitingUI::Active(true);
+    PacketWriter writer = NetworkManager::Inst().PacketEx(number, PACKET_ENCRYPT_TYPE::pET_NONE);
+    writer.Serialize(static_cast<std::uint8_t>(keeper->playInningType()));
+    writer.Serialize(static_cast<std::uint8_t>(keeper->playInning()));
+    return writer.SendPacketEx(false) ? Result::OK : Result::Failed;
+}
+
+Result IngameReport::OnRead_A_INGAME_INNING_CHANGE(PROTOCOL_TYPE number, PacketRead& reader) {
+    Packet::Unlock(number);
+    WaitingUI::Active(false);
+    Match::GameKeeper::UnPauseInningChange();
+    Result result(reader, 0);
+    if (!result.isOK()) return result;
+    const Match::GameManager* gameMgr = Match::Instance::gameMgr();
+    const Match::GameKeeper* keeper = gameMgr ? gameMgr->gameKeeper() : nullptr;
+    if (!keeper) return Result(reader, 0, 1001);
+    const int inningType = reader.ReadByte();
+    const int inning = reader.ReadByte();
+    if (inning != keeper->playInning() || inningType != static_cast<int>(keeper->playInningType()))
+        Engine::Debug::LogError("[INGAME] Protocol Type : " + std::to_string(static_cast<int>(number)) + " error!");
+    return result;
+}
+
+void IngameReport::OnRecv_E_PLAYER_STATUS(PacketRead& reader) {
+    reader.ReadInt32();
+    reader.ReadByte();
+    reader.ReadInt32();
+    reader.ReadByte();
+}
+
+void IngameReport::OnRead_A_USER_JOIN_P_LIST(PacketRead& reader, int, std::vector<Match::xPlayerData>& players) {
+    const std::uint8_t count = reader.ReadByte();
+    for (std::uint8_t i = 0; i < count; ++i) {
+        Match::xPlayerData player;
+        player.uniqueID = reader.ReadInt32();
+        player.cardTID = reader.ReadInt32();
+        player.useStamina = reader.ReadByte();
+        reader.ReadByte();
+        player.condition = static_cast<ConditionState>(reader.ReadByte());
+        player.pitcher_pos = static_cast<PlayerPosition>(reader.ReadByte());
+        player.pitcher_idx = reader.ReadByte();
+        player.batter_pos = static_cast<PlayerPosition>(reader.ReadByte());
+        player.batter_idx = reader.ReadByte();
+        player.cardRank = reader.ReadByte();
+        player.cardLv = reader.ReadByte();
+        players.push_back(std::move(player));
+    }
+}
+
+void IngameReport::OnRead_A_MATCH_PLAYER_LIST_QUICK(PacketRead& reader, std::vector<Match::xPlayerData>& players) {
+    const std::uint8_t count = reader.ReadByte();
+    for (std::uint8_t i = 0; i < count; ++i) {
+        Match::xPlayerData player;
+        player.uniqueID = reader.ReadInt32();
+        player.cardTID = reader.ReadInt32();
+        reader.ReadInt32();
+        reader.ReadByte();
+        player.useStamina = reader.ReadByte();
+        reader.ReadByte();
+        player.condition = static_cast<ConditionState>(reader.ReadByte());
+        player.pitcher_pos = static_cast<PlayerPosition>(reader.ReadByte());
+        player.pitcher_idx = reader.ReadByte();
+        player.batter_pos = static_cast<PlayerPosition>(reader.ReadByte());
+        player.batter_idx = reader.ReadByte();
+        players.push_back(std::move(player));
+    }
+}
+
+namespace {
+
+std::shared_ptr<UserPlayPattern>& Made(std::shared_ptr<UserPlayPattern>& pattern) {
+    if (!pattern) pattern = std::make_shared<UserPlayPattern>();
+    return pattern;
+}
+
+int ReadValue(PacketRead& reader, bool wide) { return wide ? reader.ReadInt32() : reader.ReadInt16(); }
+
+void ReadZone(PacketRead& reader, UserPlayPattern& pattern, bool wide) {
+    const bool isPitcher = reader.ReadByte() == 1;
+    const bool isLeft = reader.ReadByte() == 1;
+    std::array<int, UserPlayPattern::LocationCount> total{};
+    std::array<int, UserPlayPattern::LocationCount> count{};
+    for (int i = 0; i < UserPlayPattern::LocationCount; ++i) {
+        total[i] = ReadValue(reader, wide);
+        count[i] = ReadValue(reader, wide);
+    }
+    pattern.SetHotColdCount(isPitcher, isLeft, total, count);
+}
+
+void ReadPath(PacketRead& reader, UserPlayPattern& pattern, bool wide) {
+    const int index = reader.ReadByte();
+    std::array<int, UserPlayPattern::DirectionCount> counts{};
+    for (int& value : counts) value = ReadValue(reader, wide);
+    auto& directions = pattern.directionHitBall();
+    if (index >= static_cast<int>(directions.size()))
+        throw Engine::IndexOutOfRangeException("play pattern direction " + std::to_string(index) + " of " +
+                                               std::to_string(directions.size()));
+    directions[static_cast<std::size_t>(index)].direction = counts;
+}
+
+}  // namespace
+
+void IngameReport::ReadPattern(PacketRead& reader, std::shared_ptr<UserPlayPattern>& pattern, bool wide) {
+    UserPlayPattern& made = *Made(pattern);
+    const std::uint8_t zones = reader.ReadByte();
+    for (std::uint8_t i = 0; i < zones; ++i) ReadZone(reader, made, wide);
+    const std::uint8_t paths = reader.ReadByte();
+    for (std::uint8_t i = 0; i < paths; ++i) ReadPath(reader, made, wide);
+}
+
+void IngameReport::OnRead_USER_PLAYPATTERN(PacketRead& reader, std::shared_ptr<UserPlayPattern>& pattern) {
+    ReadPattern(reader, pattern, true);
+}
+
+void IngameReport::OnRead_USER_PLAYPATTERN_ZONE(PacketRead& reader, std::shared_ptr<UserPlayPattern>& pattern) {
+    ReadZone(reader, *Made(pattern), true);
+}
+
+void IngameReport::OnRead_USER_PLAYPATTERN_PATH(PacketRead& reader, std::shared_ptr<UserPlayPattern>& pattern) {
+    ReadPath(reader, *Made(pattern), true);
+}
+
+void IngameReport::OnRead_A_MATCH_PLAYPATTERN(PacketRead& reader, std::shared_ptr<UserPlayPattern>& pattern) {
+    ReadPattern(reader, pattern, false);
+}
+
+std::shared_ptr<Match::xTeamLoadData> IngameReport::OnRead_E_NETWORKMATCH_MATCH_ENTER_TEAM_LOAD_DATA(PacketRead& reader) {
+    auto team = std::make_shared<Match::xTeamLoadData>();
+    team->userID = reader.ReadInt32();
+    team->teamName = reader.ReadString();
+    team->teamGroupTID = reader.ReadInt32();
+    team->teamUniformTID = reader.ReadInt32();
+    for (int i = 0; i < 4; ++i) reader.ReadInt32();
+    team->countryCode = reader.ReadByte();
+    team->starter = reader.ReadByte();
+    team->userStatus = reader.ReadByte();
+    team->rank = reader.ReadInt32();
+    team->rankPoint = reader.ReadInt32();
+    team->userTierGrade = reader.ReadByte();
+    team->userTierLv = reader.ReadByte();
+    if (const UniformListData* uniform = UniformListTBL::GetData(team->teamUniformTID)) {
+        team->awayUniformTID = uniform->awayTID;
+        team->homeUniformTID = uniform->homeTID;
+    }
+    return team;
+}
+
+void IngameReport::OnRead_E_NETWORKMATCH_MATCH_ENTER_PLAYER_DATA(PacketRead& reader, bool useDH, int starterPitcherIdx,
+                                                                std::vector<Match::xPlayerData>& players) {
+    constexpr int PitcherBatsNinth = 8;
+    const std::uint8_t count = reader.ReadByte();
+    for (std::uint8_t i = 0; i < count; ++i) {
+        Match::xPlayerData player;
+        player.uniqueID = reader.ReadInt32();
+        player.cardTID = reader.ReadInt32();
+        player.useStamina = reader.ReadByte();
+        reader.ReadByte();
+        player.condition = static_cast<ConditionState>(reader.ReadByte());
+        player.nStaminaValue = reader.ReadInt16();
+        player.pitcher_pos = static_cast<PlayerPosition>(reader.ReadByte());
+        player.pitcher_idx = reader.ReadByte();
+        player.batter_pos = static_cast<PlayerPosition>(reader.ReadByte());
+        player.batter_idx = reader.ReadByte();
+        if (!useDH && player.pitcher_idx == starterPitcherIdx) {
+            player.batter_pos = PlayerPosition::P;
+            player.batter_idx = PitcherBatsNinth;
+        }
+        player.cardRank = reader.ReadByte();
+        player.cardLv = reader.ReadByte();
+        for (int stat = 0; stat < Match::xPlayerStat::StatCount; ++stat) player.Set_AddStat(0, stat, reader.ReadByte());
+        players.push_back(std::move(player));
+    }
+}
+
+void IngameReport::OnRead_E_NETWORKMATCH_MATCH_ENTER_TEAM_SKILL(PacketRead& reader) {
+    const std::uint8_t count = reader.ReadByte();
+    for (std::uint8_t i = 0; i < count; ++i) {
+        reader.ReadInt32();
+        reader.ReadByte();
+    }
+}
+
+void IngameReport::OnRead_E_NETWORKMATCH_MATCH_ENTER_MATCH_HISTORY(PacketRead& reader) {
+    const std::uint8_t count = reader.ReadByte();
+    for (std::uint8_t i = 0; i < count; ++i) {
+        reader.ReadByte();
+        reader.ReadInt32();
+        reader.ReadInt32();
+        reader.ReadInt16();
+        reader.ReadInt16();
+        reader.ReadByte();
+        reader.ReadDouble();
+    }
+}
+
+void IngameReport::OnRead_E_NETWORKMATCH_MATCH_ENTER_PATTERN(PacketRead& reader) {
+    std::shared_ptr<UserPlayPattern> dropped;
+    ReadPattern(reader, dropped, false);
 }
 
 }  // namespace Net

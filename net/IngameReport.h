@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/data/xPlayerRecord.h"
+#include "match/data/xTeamLoadData.h"
 #include "match/data/xTeamLoadInfo.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "base/net/PacketRead.h"
@@ -41,6 +42,43 @@ public:
     static Result OnSend_N_INGAME_GAMEEND(PROTOCOL_TYPE number, Match::GameKeeper& keeper);
     // The quit notice carries nothing in this build: nothing is sent.
     static Result OnSend_N_ACCOUNT_INGAME_QUIT() { return Result::Failed; }
+    // Both innings' runs of twelve innings, the records, the count, the runners and the blocks;
+    // sent and reset like the turn end.
+    static Result OnSend_N_INGAME_HIGHLIGHT_SKIPPED(PROTOCOL_TYPE number, Match::GameKeeper& keeper);
+    // The side (0 away, else home) and that side's hold condition in the current match.
+    static Result OnSend_N_INGAME_HOLDCONDITION(PROTOCOL_TYPE number, int side);
+    static Result OnSend_N_INGAME_PLAYTYPE_CHANGE(PROTOCOL_TYPE number, std::uint8_t playType);
+    // Locked while the same request waits; shows the waiting overlay.
+    static Result OnSend_R_INGAME_INNING_CHANGE(PROTOCOL_TYPE number);
+    // Releases the request's lock, the overlay and the keeper's inning-change pause whatever the
+    // result; an answer naming another half than the keeper's is logged, not refused.
+    static Result OnRead_A_INGAME_INNING_CHANGE(PROTOCOL_TYPE number, PacketRead& reader);
+
+    // The versus queue answers carry nothing this client reads.
+    static Result OnRecv_A_VERSUS_ACTION_AI_Q_JOIN(PacketRead&) { return Result::Failed; }
+    static Result OnRecv_R_VERSUS_ACTION_Q_JOIN(PacketRead&) { return Result::Failed; }
+    // The game server's player status: read to its end and dropped.
+    static void OnRecv_E_PLAYER_STATUS(PacketRead& reader);
+
+    // The player lists of a join answer (the stat key is not read) and of a quick match.
+    static void OnRead_A_USER_JOIN_P_LIST(PacketRead& reader, int statKey, std::vector<Match::xPlayerData>& players);
+    static void OnRead_A_MATCH_PLAYER_LIST_QUICK(PacketRead& reader, std::vector<Match::xPlayerData>& players);
+
+    // The play-pattern readers, 32-bit (the first three) and 16-bit (the answer); each makes the
+    // pattern when it is null. A direction index beyond the pattern's two sides fails the read.
+    static void OnRead_USER_PLAYPATTERN(PacketRead& reader, std::shared_ptr<UserPlayPattern>& pattern);
+    static void OnRead_USER_PLAYPATTERN_ZONE(PacketRead& reader, std::shared_ptr<UserPlayPattern>& pattern);
+    static void OnRead_USER_PLAYPATTERN_PATH(PacketRead& reader, std::shared_ptr<UserPlayPattern>& pattern);
+    static void OnRead_A_MATCH_PLAYPATTERN(PacketRead& reader, std::shared_ptr<UserPlayPattern>& pattern);
+
+    // A network match's entry data: a team, its players (without the designated hitter the
+    // starting pitcher bats ninth as P), and the skills, history and pattern that are read past.
+    static std::shared_ptr<Match::xTeamLoadData> OnRead_E_NETWORKMATCH_MATCH_ENTER_TEAM_LOAD_DATA(PacketRead& reader);
+    static void OnRead_E_NETWORKMATCH_MATCH_ENTER_PLAYER_DATA(PacketRead& reader, bool useDH, int starterPitcherIdx,
+                                                             std::vector<Match::xPlayerData>& players);
+    static void OnRead_E_NETWORKMATCH_MATCH_ENTER_TEAM_SKILL(PacketRead& reader);
+    static void OnRead_E_NETWORKMATCH_MATCH_ENTER_MATCH_HISTORY(PacketRead& reader);
+    static void OnRead_E_NETWORKMATCH_MATCH_ENTER_PATTERN(PacketRead& reader);
 
     // While a campaign match runs its turn and game ends reach the server; the keeper's Clear
     // unbinds them at the match's end. Nothing is bound for any other mode.
@@ -59,6 +97,9 @@ public:
 
 private:
     static bool WriteTurnEnd(PacketWriter& writer, Match::GameKeeper& keeper);
+    static void WriteRecords(PacketWriter& writer, Match::GameKeeper& keeper);
+    static bool WriteTail(PacketWriter& writer, Match::GameKeeper& keeper);
+    static void ReadPattern(PacketRead& reader, std::shared_ptr<UserPlayPattern>& pattern, bool wide);
     static Result Queue(PacketWriter& writer, Match::GameKeeper& keeper);
 };
 

@@ -41,6 +41,16 @@ TEST_F(AnswerFuzz, TheSeedOfALoginReachesTheLoginAndAnEmptyInputReadsNothing) {
     EXPECT_TRUE(CardManager::Inst().cards().empty());
 }
 
+// The hand-written seeds of the match-server lists follow their readers' layouts to the byte.
+TEST_F(AnswerFuzz, TheMatchListSeedsReadWhole) {
+    for (const char* name : {"user-join-lists.bin", "network-match-entry.bin"}) {
+        SCOPED_TRACE(name);
+        const Net::AnswerFuzzSummary summary = Net::FuzzAnswerBytes(Seed(name));
+        EXPECT_EQ(summary.answers, 1);
+        EXPECT_EQ(summary.refused, 0);
+    }
+}
+
 // Every committed seed with seeded byte changes, and their bodies cut short, never crash.
 TEST_F(AnswerFuzz, MutatedSeedsNeverCrash) {
     std::mt19937 random(84);

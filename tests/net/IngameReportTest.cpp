@@ -4,8 +4,12 @@
 #include "match/state/Team.h"
 #include "match/data/GameLoader.h"
 #include "match/data/GameSituation.h"
+#include "club/records/UserPlayPattern.h"
+#include "engine/log/Debug.h"
+#include "engine/log/Exception.h"
 #include "net/IngameReport.h"
 #include "net/NetworkManager.h"
+#include "net/Packet.h"
 #include "tables/PlayerTBL.h"
 #include "tests/match/state/MatchFixture.h"
 
@@ -61,6 +65,51 @@ TEST_F(IngameReportTest, ABareTurnEndIsSixtyBytesAndIsQueuedForTheGameServer) {
     EXPECT_EQ(queue[1].packetType, 7611);
     EXPECT_EQ(queue[1]._buff.size(), 64u);  // then the away and home runs
     EXPECT_EQ(IngameReport::OnSend_N_ACCOUNT_INGAME_QUIT().client(), Net::Result::ClientFailed);
+}
+
+TEST_F(IngameReportTest, TheOtherReportsLayoutsAndTheirQueue) {
+    Match::GameKeeper keeper(nullptr);
+    constexpr auto Highlight = Net::PROTOCOL_TYPE::N_INGAME_TURNEND;
+    EXPECT_TRUE(IngameReport::OnSend_N_INGAME_HIGHLIGHT_SKIPPED(Highlight, keeper).isOK());
+    EXPECT_TRUE(IngameReport::OnSend_N_INGAME_PLAYTYPE_CHANGE(Net::PROTOCOL_TYPE::N_INGAME_GAMEEND, 3).isOK());
+    {
+        Engine::LogCapture log;  // no match is running: nothing to read the hold condition from
+        EXPECT_FALSE(IngameReport::OnSend_N_INGAME_HOLDCONDITION(Highlight, 1).isOK());
+        EXPECT_FALSE(IngameReport::OnSend_R_INGAME_INNING_CHANGE(Highlight).isOK());
+        EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 2u);
+    }
+    EXPECT_FALSE(Packet::IsLock(Highlight));
+    const auto& queue = NetworkManager::Inst().SendQ();
+    ASSERT_EQ(queue.size(), 2u);
+    // 24 inning runs, two zero bytes, five empty lists, the half, two pitch counts, two orders,
+    // the count, three runners, three pitchers, no pattern, no plays and two empty staffs.
+    EXPECT_EQ(queue[0]._buff.size(), 48u + 2 + 5 + 4 + 8 + 2 + 3 + 24 + 12 + 2 + 1 + 1 + 1);
+    EXPECT_EQ(queue[1]._buff, (Bytes{3}));
+}
+
+TEST_F(IngameReportTest, AnInningChangeAnswerReleasesItsLockWhateverItSays) {
+    constexpr auto Number = Net::PROTOCOL_TYPE::N_INGAME_TURNEND;
+    struct Case {
+        Bytes body;
+        std::uint16_t server;
+        std::uint16_t client;
+        std::size_t left;
+    };
+    const std::vector<Case> cases = {
+        {{0, 1, 5}, 0, 1001, 2},  // OK without a match: the client's own failure, the half unread
+        {{2, 1, 5}, 2, 0, 2},     // the server's refusal as it came
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Packet::Lock(Number));
+        Match::GameKeeper::isPauseInningChange = true;
+        Net::PacketRead answer(Net::SERVER_TYPE::GSERVER, 7611, c.body);
+        const Net::Result result = IngameReport::OnRead_A_INGAME_INNING_CHANGE(Number, answer);
+        EXPECT_EQ(result.server(), c.server);
+        EXPECT_EQ(result.client(), c.client);
+        EXPECT_EQ(answer.Remaining(), c.left);
+        EXPECT_FALSE(Packet::IsLock(Number));
+        EXPECT_FALSE(Match::GameKeeper::isPauseInningChange);
+    }
 }
 
 TEST_F(IngameReportTest, ListsCarryTheLowByteOfTheirSizeAndThatManyEntries) {
@@ -138,6 +187,108 @@ TEST(IngameResultReaders, ChangesAreSortedAndUnnumberedPlaysFollowTheHighest) {
     ASSERT_EQ(situation->count(), 3);
     EXPECT_EQ(((std::vector<int>{(*situation)[0]->sequence, (*situation)[1]->sequence, (*situation)[2]->sequence})),
               (std::vector<int>{2, 4, 5}));
+}
+
+TEST(IngameMatchReaders, PlayPatternsInBothWidthsAndADirectionPastBothSidesFails) {
+    const auto write = [](bool wide, int pathIndex) {
+        return Reader([=](Net::PacketWriter& w) {
+            const auto value = [&](int v) {
+                if (wide) w.Serialize(static_cast<std::int32_t>(v));
+                else w.Serialize(static_cast<std::int16_t>(v));
+            };
+            w.Serialize(std::uint8_t{1});
+            w.Serialize(std::uint8_t{1});  // pitching
+            w.Serialize(std::uint8_t{0});  // right-handed
+            for (int i = 0; i < 9; ++i) {
+                value(10 + i);
+                value(i);
+            }
+            w.Serialize(std::uint8_t{1});
+            w.Serialize(static_cast<std::uint8_t>(pathIndex));
+            for (int v : {4, 5, 6}) value(v);
+        });
+    };
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide);
+        PacketRead body = write(wide, 1);
+        std::shared_ptr<UserPlayPattern> pattern;
+        if (wide) IngameReport::OnRead_USER_PLAYPATTERN(body, pattern);
+        else IngameReport::OnRead_A_MATCH_PLAYPATTERN(body, pattern);
+        ASSERT_TRUE(pattern);
+        EXPECT_EQ(body.Remaining(), 0u);
+        const auto zone = pattern->GetHotColdData(true, false);
+        EXPECT_EQ(zone->total[8], 18);
+        EXPECT_EQ(zone->count[3], 3);
+        EXPECT_EQ(pattern->directionHitBall()[1].direction, (std::array<int, 3>{4, 5, 6}));
+
+        PacketRead beyond = write(wide, 2);
+        std::shared_ptr<UserPlayPattern> other;
+        if (wide) EXPECT_THROW(IngameReport::OnRead_USER_PLAYPATTERN(beyond, other), Engine::IndexOutOfRangeException);
+        else EXPECT_THROW(IngameReport::OnRead_A_MATCH_PLAYPATTERN(beyond, other), Engine::IndexOutOfRangeException);
+    }
+}
+
+TEST(IngameMatchReaders, PlayerListsOfTheJoinTheQuickMatchAndTheNetworkEntry) {
+    PacketRead join = Reader([](Net::PacketWriter& w) {
+        w.Serialize(std::uint8_t{1});
+        w.Serialize(std::int32_t{77});
+        w.Serialize(std::int32_t{1101});
+        for (int b : {40, 9, 3, 1, 0, 7, 4, 2, 5}) w.Serialize(static_cast<std::uint8_t>(b));
+    });
+    std::vector<Match::xPlayerData> joined;
+    IngameReport::OnRead_A_USER_JOIN_P_LIST(join, 0, joined);
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(join.Remaining(), 0u);
+    EXPECT_EQ(joined[0].uniqueID, 77);
+    EXPECT_EQ(joined[0].useStamina, 40);
+    EXPECT_EQ(joined[0].condition, ConditionState::Good);
+    EXPECT_EQ(joined[0].batter_pos, PlayerPosition::LF);
+    EXPECT_EQ(joined[0].batter_idx, 4);
+    EXPECT_EQ(joined[0].cardRank, 2);
+    EXPECT_EQ(joined[0].cardLv, 5);
+
+    PacketRead quick = Reader([](Net::PacketWriter& w) {
+        w.Serialize(std::uint8_t{1});
+        for (int v : {78, 1102, 999}) w.Serialize(static_cast<std::int32_t>(v));
+        for (int b : {9, 30, 9, 2, 1, 0, 2, 3}) w.Serialize(static_cast<std::uint8_t>(b));
+    });
+    std::vector<Match::xPlayerData> quickList;
+    IngameReport::OnRead_A_MATCH_PLAYER_LIST_QUICK(quick, quickList);
+    ASSERT_EQ(quickList.size(), 1u);
+    EXPECT_EQ(quick.Remaining(), 0u);
+    EXPECT_EQ(quickList[0].useStamina, 30);
+    EXPECT_EQ(quickList[0].condition, ConditionState::Normal);
+    EXPECT_EQ(quickList[0].batter_pos, PlayerPosition::C);
+    EXPECT_EQ(quickList[0].batter_idx, 3);
+
+    // The starter (pitcher index 0) and a reliever, each with a batting slot in the body.
+    const auto entry = [] {
+        return Reader([](Net::PacketWriter& w) {
+            w.Serialize(std::uint8_t{2});
+            for (int pitcherIdx : {0, 1}) {
+                w.Serialize(std::int32_t{5});
+                w.Serialize(std::int32_t{1103});
+                for (int b : {20, 0, 4}) w.Serialize(static_cast<std::uint8_t>(b));
+                w.Serialize(std::int16_t{300});
+                for (int b : {1, pitcherIdx, 3, 2, 1, 1}) w.Serialize(static_cast<std::uint8_t>(b));
+                for (int stat = 0; stat < 10; ++stat) w.Serialize(static_cast<std::uint8_t>(stat));
+            }
+        });
+    };
+    for (const bool useDH : {false, true}) {
+        SCOPED_TRACE(useDH);
+        PacketRead body = entry();
+        std::vector<Match::xPlayerData> players;
+        IngameReport::OnRead_E_NETWORKMATCH_MATCH_ENTER_PLAYER_DATA(body, useDH, 0, players);
+        ASSERT_EQ(players.size(), 2u);
+        EXPECT_EQ(body.Remaining(), 0u);
+        EXPECT_EQ(players[0].nStaminaValue, 300);
+        EXPECT_EQ(players[0].batter_pos, useDH ? PlayerPosition::FB : PlayerPosition::P);
+        EXPECT_EQ(players[0].batter_idx, useDH ? 2 : 8);
+        EXPECT_EQ(players[1].batter_pos, PlayerPosition::FB);
+        ASSERT_TRUE(players[1].addStats.contains(0));
+        EXPECT_EQ(players[1].addStats.at(0)[9], 9);
+    }
 }
 
 TEST(IngameResultReaders, AGameResultSkipsScoresOfAnUnknownSideAndReadsOnInOrder) {
