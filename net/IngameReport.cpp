@@ -64,6 +64,14 @@ const Match::GameScoreboard* ScoreOf(const Match::GameKeeper& keeper) {
     return gameMgr && gameMgr->gameInfo() ? gameMgr->gameInfo()->gameScore() : nullptr;
 }
 
+// A player's pitching and batting slots, as every player list carries them.
+void ReadSlots(PacketRead& reader, Match::xPlayerData& player) {
+    player.pitcher_pos = static_cast<PlayerPosition>(reader.ReadByte());
+    player.pitcher_idx = reader.ReadByte();
+    player.batter_pos = static_cast<PlayerPosition>(reader.ReadByte());
+    player.batter_idx = reader.ReadByte();
+}
+
 int PitchCountOf(const Match::Team* team) {
     const Match::Player* pitcher = team ? team->GetDefender(PlayerPosition::P) : nullptr;
     return pitcher ? pitcher->pitchCount : 0;
@@ -243,10 +251,7 @@ void IngameReport::OnRead_E_MATCH_GAME_RESULT_P_LIST(PacketRead& reader, std::ve
         Match::xPlayerData player;
         player.uniqueID = 0;
         player.cardTID = reader.ReadInt32();
-        player.pitcher_pos = static_cast<PlayerPosition>(reader.ReadByte());
-        player.pitcher_idx = reader.ReadByte();
-        player.batter_pos = static_cast<PlayerPosition>(reader.ReadByte());
-        player.batter_idx = reader.ReadByte();
+        ReadSlots(reader, player);
         players.push_back(std::move(player));
     }
 }
@@ -456,10 +461,7 @@ void IngameReport::OnRead_A_USER_JOIN_P_LIST(PacketRead& reader, int, std::vecto
         player.useStamina = reader.ReadByte();
         reader.ReadByte();
         player.condition = static_cast<ConditionState>(reader.ReadByte());
-        player.pitcher_pos = static_cast<PlayerPosition>(reader.ReadByte());
-        player.pitcher_idx = reader.ReadByte();
-        player.batter_pos = static_cast<PlayerPosition>(reader.ReadByte());
-        player.batter_idx = reader.ReadByte();
+        ReadSlots(reader, player);
         player.cardRank = reader.ReadByte();
         player.cardLv = reader.ReadByte();
         players.push_back(std::move(player));
@@ -477,10 +479,7 @@ void IngameReport::OnRead_A_MATCH_PLAYER_LIST_QUICK(PacketRead& reader, std::vec
         player.useStamina = reader.ReadByte();
         reader.ReadByte();
         player.condition = static_cast<ConditionState>(reader.ReadByte());
-        player.pitcher_pos = static_cast<PlayerPosition>(reader.ReadByte());
-        player.pitcher_idx = reader.ReadByte();
-        player.batter_pos = static_cast<PlayerPosition>(reader.ReadByte());
-        player.batter_idx = reader.ReadByte();
+        ReadSlots(reader, player);
         players.push_back(std::move(player));
     }
 }
@@ -576,10 +575,7 @@ void IngameReport::OnRead_E_NETWORKMATCH_MATCH_ENTER_PLAYER_DATA(PacketRead& rea
         reader.ReadByte();
         player.condition = static_cast<ConditionState>(reader.ReadByte());
         player.nStaminaValue = reader.ReadInt16();
-        player.pitcher_pos = static_cast<PlayerPosition>(reader.ReadByte());
-        player.pitcher_idx = reader.ReadByte();
-        player.batter_pos = static_cast<PlayerPosition>(reader.ReadByte());
-        player.batter_idx = reader.ReadByte();
+        ReadSlots(reader, player);
         if (!useDH && player.pitcher_idx == starterPitcherIdx) {
             player.batter_pos = PlayerPosition::P;
             player.batter_idx = PitcherBatsNinth;
