@@ -1,6 +1,8 @@
 #include "net/GamePlaySceneProtocol.h"
 
 #include "engine/log/Debug.h"
+#include "match/data/GameKeeper.h"
+#include "match/flow/GameInterface.h"
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
 #include "net/GlobalProtocol.h"
@@ -28,8 +30,30 @@ GamePlaySceneServices GamePlaySceneServices::FromClient() {
         return gameMgr ? gameMgr->GetGameState() : Match::GameStateType::None;
     };
     services.matchProtocol = [] { return dynamic_cast<Match::MatchProtocol*>(Match::Instance::matchProtocol()); };
+    services.playerChanged = [] {
+        Match::GameManager* gameMgr = Match::Instance::gameMgr();
+        if (!gameMgr || !gameMgr->gameInterface()) {
+            Engine::Debug::LogError("GamePlaySceneProtocol: a player change answered outside a match");
+            return;
+        }
+        gameMgr->gameInterface()->OnPause(false);
+        gameMgr->SetGameState(Match::GameStateType::ChangePlayer, true);
+    };
     services.limits = LatencyLimits::FromTable();
     return services;
+}
+
+void GamePlaySceneProtocol::OnRecv_A_INGAME_INNING_CHANGE(Net::PacketRead& reader) {
+    Match::GameKeeper::OnRecv_INGAME_INNING_CHANGE(reader);
+}
+
+void GamePlaySceneProtocol::OnRecv_A_INGAME_PLAYER_CHANGE(Net::PacketRead& reader) {
+    if (!Match::GameKeeper::OnRecv_INGAME_PLAYER_CHANGE(reader).isOK()) return;
+    if (!services_.playerChanged) {
+        Engine::Debug::LogError("GamePlaySceneProtocol: no playerChanged link");
+        return;
+    }
+    services_.playerChanged();
 }
 
 void GamePlaySceneProtocol::Initialize(GamePlayScene& scene) {

@@ -33,6 +33,8 @@ struct GamePlaySceneServices {
     std::function<void(const std::string& text)> showBox;
     std::function<Match::GameStateType()> gameState;
     std::function<Match::MatchProtocol*()> matchProtocol;
+    // Resumes the match and forces the player-change state, after the server took a change.
+    std::function<void()> playerChanged;
     LatencyLimits limits;
 
     // The services of the running client.
@@ -54,6 +56,10 @@ public:
 
     void OnRecvMessage(Net::PROTOCOL_TYPE type, Net::PacketRead& reader);
     void OnRecvMessageAx(Net::PROTOCOL_TYPE_AX type, Net::PacketRead& reader);
+    // The in-match answers: handed to the match keeper's receive hooks; a player change the
+    // server took resumes the match in its player-change state.
+    void OnRecv_A_INGAME_INNING_CHANGE(Net::PacketRead& reader);
+    void OnRecv_A_INGAME_PLAYER_CHANGE(Net::PacketRead& reader);
 
     GamePlayScene* scene() const { return scene_; }
     int pingInsecurityLimitCount() const { return pingInsecurityLimitCount_; }

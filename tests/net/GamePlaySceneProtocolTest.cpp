@@ -1,3 +1,4 @@
+#include "match/data/GameKeeper.h"
 #include "net/GamePlaySceneProtocol.h"
 #include "net/NetworkManager.h"
 
@@ -22,6 +23,7 @@ protected:
         services.showBox = [this](const std::string& text) { boxes.push_back(text); };
         services.gameState = [this] { return state; };
         services.matchProtocol = [] { return nullptr; };
+        services.playerChanged = [this] { ++playerChanges; };
         services.limits = {200.0f, 300.0f, 3.0f};
         protocol = std::make_unique<GamePlaySceneProtocol>(std::move(services));
     }
@@ -43,6 +45,7 @@ protected:
     GameStateType state = GameStateType::Control;
     std::vector<std::string> boxes;
     std::vector<int> fallback;
+    int playerChanges = 0;
 };
 
 TEST_F(LatencyWatch, ReportsInARowAboveAPingOpenItsBox) {
@@ -96,6 +99,31 @@ TEST_F(LatencyWatch, OtherMatchServerMessagesReachTheFallbackWhenNoVersusProtoco
     protocol->OnRecvMessageAx(PROTOCOL_TYPE_AX::E_MATCH_INFO, reader);
     EXPECT_EQ(fallback, std::vector<int>({10003}));
     EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0);
+}
+
+// The keeper's hooks decide; only a player change the server took resumes the match.
+TEST_F(LatencyWatch, TheInMatchAnswersGoToTheKeepersHooks) {
+    struct Case {
+        Net::Result answer;
+        int changes;
+    };
+    for (const Case& c : {Case{Net::Result::OK, 1}, Case{Net::Result::Failed, 0}}) {
+        playerChanges = 0;
+        int heard = 0;
+        Match::GameKeeper::onRecvPlayerChange = [&](Net::PacketRead&) { ++heard; return c.answer; };
+        Match::GameKeeper::onRecvInningChange = [&](Net::PacketRead&) { ++heard; return c.answer; };
+        Net::PacketRead reader(Net::SERVER_TYPE::GSERVER, 0, {0});
+        protocol->OnRecv_A_INGAME_PLAYER_CHANGE(reader);
+        protocol->OnRecv_A_INGAME_INNING_CHANGE(reader);
+        EXPECT_EQ(heard, 2);
+        EXPECT_EQ(playerChanges, c.changes);
+    }
+    Match::GameKeeper::onRecvPlayerChange = nullptr;
+    Match::GameKeeper::onRecvInningChange = nullptr;
+    // Without hooks the keeper answers OK: the change resumes the match.
+    Net::PacketRead reader(Net::SERVER_TYPE::GSERVER, 0, {});
+    protocol->OnRecv_A_INGAME_PLAYER_CHANGE(reader);
+    EXPECT_EQ(playerChanges, 1);
 }
 
 }  // namespace
