@@ -50,12 +50,7 @@ TurnEnd ReadTurnEnd(Net::PacketRead& body) {
 }
 
 void StoreReport(HandlerCall& call, const TurnEnd& turn, int kind, std::optional<int> stageID) {
-    // Kept beside the store's own tables (kind 0 a turn end, 1 a game end with its stage).
-    call.store
-        .Prepare("CREATE TABLE IF NOT EXISTS campaign_reports (report_id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                 " user_key INTEGER NOT NULL REFERENCES accounts(user_key), kind INTEGER NOT NULL, inning INTEGER NOT NULL,"
-                 " inning_type INTEGER NOT NULL, inning_score INTEGER NOT NULL, stage_id INTEGER NOT NULL DEFAULT 0)")
-        .Run();
+    // Kind 0 a turn end, 1 a game end with its stage.
     call.store
         .Prepare("INSERT INTO campaign_reports (user_key, kind, inning, inning_type, inning_score, stage_id)"
                  " VALUES (?1, ?2, ?3, ?4, ?5, ?6)")

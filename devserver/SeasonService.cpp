@@ -53,23 +53,7 @@ struct Standing {
     int draws = 0;
 };
 
-void EnsureTables(Store& store) {
-    store
-        .Prepare("CREATE TABLE IF NOT EXISTS season_state (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key),"
-                 " series_type INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 0, team_id INTEGER NOT NULL DEFAULT 202003,"
-                 " round_no INTEGER NOT NULL DEFAULT 0, match_no INTEGER NOT NULL DEFAULT 0,"
-                 " play_count INTEGER NOT NULL DEFAULT 0, play_speed INTEGER NOT NULL DEFAULT 1,"
-                 " roster_no INTEGER NOT NULL DEFAULT 1, match_uid INTEGER NOT NULL DEFAULT 0)")
-        .Run();
-    store
-        .Prepare("CREATE TABLE IF NOT EXISTS season_standings (user_key INTEGER NOT NULL REFERENCES accounts(user_key),"
-                 " team_id INTEGER NOT NULL, wins INTEGER NOT NULL DEFAULT 0, losses INTEGER NOT NULL DEFAULT 0,"
-                 " draws INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_key, team_id))")
-        .Run();
-}
-
 SeasonRow ReadSeason(Store& store, std::int64_t userKey) {
-    EnsureTables(store);
     store.Prepare("INSERT OR IGNORE INTO season_state (user_key) VALUES (?1)").Bind(1, userKey).Run();
     Statement row = store.Prepare(
         "SELECT series_type, level, team_id, round_no, match_no, play_count, play_speed, roster_no, match_uid"
@@ -195,6 +179,21 @@ void OnUpdateTeam(HandlerCall& call) {
         w.Serialize(teamID);
         club.WriteMoney(w);
     });
+}
+
+// The roster the season's games are played with: one the club has, not while games are played.
+void OnUpdateRosterNo(HandlerCall& call) {
+    const int rosterNo = call.body.ReadByte();
+    const auto userKey = User(call);
+    if (!userKey) return call.Fail(BadRequest);
+    Statement held = call.store.Prepare("SELECT 1 FROM club_rosters WHERE user_key = ?1 AND roster_no = ?2");
+    held.Bind(1, *userKey).Bind(2, rosterNo);
+    if (!held.Step()) return call.Fail(BadRequest);
+    SeasonRow season = ReadSeason(call.store, *userKey);
+    if (season.playCount > 0) return call.Fail(AlreadyPlaying);
+    season.rosterNo = rosterNo;
+    WriteSeason(call.store, *userKey, season);
+    call.Answer([&](Net::PacketWriter& w) { w.Serialize(static_cast<std::uint8_t>(rosterNo)); });
 }
 
 void OnBegin(HandlerCall& call) {
@@ -463,7 +462,6 @@ void OnMatchLogin(HandlerCall& call) {
     call.body.ReadInt32();
     call.body.ReadDouble();
     const std::int32_t matchUID = call.body.ReadInt32();
-    EnsureTables(call.store);
     Statement owner = call.store.Prepare("SELECT user_key FROM season_state WHERE match_uid = ?1 AND play_count > 0");
     owner.Bind(1, matchUID);
     if (matchUID == 0 || !owner.Step()) return call.Fail(BadRequest);
@@ -483,6 +481,7 @@ void SeasonService::RegisterGame(HandlerRegistry& registry, const SeasonServiceP
     registry.Add(Number(PROTOCOL_TYPE::R_SEASON), OnSeason);
     registry.Add(Number(PROTOCOL_TYPE::R_SEASON_UPDATE_TEAM), OnUpdateTeam);
     registry.Add(Number(PROTOCOL_TYPE::R_SEASON_BEGIN), OnBegin);
+    registry.Add(Number(PROTOCOL_TYPE::R_SEASON_UPDATE_ROSTERNO), OnUpdateRosterNo);
     registry.Add(Number(PROTOCOL_TYPE::R_SEASON_MATCHSTART), [parts](HandlerCall& call) { OnMatchStart(call, parts); });
 }
 

@@ -124,6 +124,22 @@ TEST_F(SeasonService, ANewClubChoosesItsTeamAndLevelBeforeItsGamesMayStart) {
     EXPECT_EQ(games, 4);
 }
 
+TEST_F(SeasonService, TheSeasonRosterIsOneTheClubHasAndChangesOnlyBetweenGames) {
+    ASSERT_TRUE(Load().isOK());
+    const auto roster = [this](int rosterNo) {
+        return Ask([=] { return GProtocol::OnSend_R_SEASON_UPDATE_ROSTERNO(static_cast<std::uint8_t>(rosterNo)); },
+                   GProtocol::OnRecv_A_SEASON_UPDATE_ROSTERNO);
+    };
+    EXPECT_EQ(roster(3).server(), 1);  // the club has one roster
+    EXPECT_EQ(roster(0).server(), 1);
+    ASSERT_TRUE(roster(1).isOK());
+    EXPECT_EQ(Info().playRosterNo, 1);
+
+    ASSERT_TRUE(Ask([] { return GProtocol::OnSend_R_SEASON_BEGIN(1); }, GProtocol::OnRecv_A_SEASON_BEGIN).isOK());
+    ASSERT_TRUE(Start(2).isOK());
+    EXPECT_EQ(roster(1).server(), 2);  // games are waiting
+}
+
 TEST_F(SeasonService, TheMatchServerRefusesAGameThatIsNotWaiting) {
     Ask([] { return GProtocol::OnSend_R_SEASON_UPDATE_TEAM(202001); }, GProtocol::OnRecv_A_SEASON_UPDATE_TEAM);
     Ask([] { return GProtocol::OnSend_R_SEASON_BEGIN(1); }, GProtocol::OnRecv_A_SEASON_BEGIN);

@@ -17,7 +17,8 @@ std::set<std::string> Tables(DevServer::Store& store) {
     return names;
 }
 
-const std::set<std::string> AllTables = {"accounts",     "campaign",   "campaign_chapters", "card_tendency", "cards",         "club_cards",
+const std::set<std::string> AllTables = {"accounts",     "campaign",   "campaign_chapters", "campaign_reports",
+                                         "season_state", "season_standings", "card_tendency", "cards",         "club_cards",
                                          "club_rosters", "clubs",      "equipment",     "items",         "lineups",
                                          "mail",         "mail_contents", "mailbox",    "rosters",       "season",
                                          "shop_purchases", "stuff",     "team_buffs",    "team_decks",
@@ -54,7 +55,7 @@ TEST(Store, MigratesThePreviousVersionKeepingItsRows) {
     {
         DevServer::Store old(file, latest - 1);
         EXPECT_EQ(old.version(), latest - 1);
-        EXPECT_EQ(Tables(old).count("sessions"), 1u);
+        EXPECT_EQ(Tables(old).count("season_state"), 0u);  // the latest migration makes it
         old.InTransaction([&] {
             old.Prepare("INSERT INTO accounts (account_key) VALUES (?1)").Bind(1, DevServer::Store::AccountKey("dev-1")).Run();
         });

@@ -154,7 +154,6 @@ TEST_F(TcpServerTest, RequestsWithoutHandlerGetTheirAnswerWithResult255) {
     };
     const Case cases[] = {
         {server->gamePort(), static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_ITEM_TEAM_EXP_USE)},
-        {server->gamePort(), static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_SEASON_UPDATE_ROSTERNO)},
         {server->matchPort(), static_cast<std::uint16_t>(Net::PROTOCOL_TYPE_AX::R_USER_JOIN)},
     };
     for (const Case& c : cases) {
