@@ -2,6 +2,8 @@
 
 #include "base/net/PacketRead.h"
 #include "mechanism/packet/MECHANISM_PACKET_TYPE.h"
+#include "mechanism/offense/RMotionInfo.h"
+#include "mechanism/offense/RMoveInfo.h"
 #include "mechanism/packet/PacketHandler.h"
 #include "net/PacketWriter.h"
 
@@ -44,7 +46,7 @@ private:
 };
 
 inline Net::PacketRead Reader(std::vector<std::uint8_t> bytes) {
-    return Net::PacketRead(SERVER_TYPE::ASERVER, 0, std::move(bytes));
+    return Net::PacketRead(Net::SERVER_TYPE::ASERVER, 0, std::move(bytes));
 }
 
 inline void Receive(Type type, const Body& body) {

@@ -75,7 +75,14 @@ Decoded Decode(Type type, const Body& body) {
     return {record ? Describe(*record) : "", reader.Remaining()};
 }
 
-TEST(PacketDecode, EachTypeReadsItsLayoutWhole) {
+// The rejections log by design; the console stays quiet.
+class PacketDecode : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::Debug::SetConsoleEnabled(false); }
+    void TearDown() override { Engine::Debug::SetConsoleEnabled(true); }
+};
+
+TEST_F(PacketDecode, EachTypeReadsItsLayoutWhole) {
     ThrowFields t;
     t.wide = true;
     t.runCatch = true;
@@ -90,15 +97,15 @@ TEST(PacketDecode, EachTypeReadsItsLayoutWhole) {
     };
     const Case cases[] = {
         {"base reach", Type::RUNNER_BASE_REACH, BaseReach(2, 3), 2, "reach 2 12 None 3"},
-        {"move, code 123", Type::RUNNER_CHANGE_TO_BASE, MoveItem(1, 123, 0.5f, 2.25f), 24,
+        {"move, code 123", Type::RUNNER_CHANGE_TO_BASE, MoveItem(1, 123, 0.5f, 2.25f), 23,
          "move 0 11 Linear 3 0.5 2.25 (3,0,30) nolook"},
-        {"move, code 32", Type::RUNNER_CHANGE_TO_BASE, MoveItem(0, 32, 1, 3), 24,
+        {"move, code 32", Type::RUNNER_CHANGE_TO_BASE, MoveItem(0, 32, 1, 3), 23,
          "move 0 10 Curve 2 1 3 (3,0,30) look"},
-        {"state, kind 2", Type::RUNNER_CHANGE_TO_BASE, StateItem(1, 2, 9, 0.25f, 1.5f), 24,
+        {"state, kind 2", Type::RUNNER_CHANGE_TO_BASE, StateItem(1, 2, 9, 0.25f, 1.5f), 23,
          "state 0 11 9 0.25 1.5 RunTo2B"},
-        {"state, a hold sent as 17", Type::RUNNER_CHANGE_TO_BASE, StateItem(3, 11, 17, 0, 0.5f), 24,
+        {"state, a hold sent as 17", Type::RUNNER_CHANGE_TO_BASE, StateItem(3, 11, 17, 0, 0.5f), 23,
          "state 0 13 17 0 0.5 OnBase3B"},
-        {"motion, floats truncated", Type::RUNNER_CHANGE_TO_BASE, MotionItem(0, 5, 1.25f, 2.9f, -1.5f), 24,
+        {"motion, floats truncated", Type::RUNNER_CHANGE_TO_BASE, MotionItem(0, 5, 1.25f, 2.9f, -1.5f), 23,
          "motion 0 10 5 1.25 2 -1"},
         {"run to base", Type::DEFENDER_RUN_TO_BASE, RunToBase(6, 2, 0.5f, 1.5f, -5, 30, 0, 38.5f, 2), 30,
          "run 6 2 0.5 1.5 -5 30 0 38.5 2"},
@@ -117,9 +124,13 @@ TEST(PacketDecode, EachTypeReadsItsLayoutWhole) {
         EXPECT_EQ(got.left, 0u);
         EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
     }
+    // A sender that pads the runner item to 24 bytes gives the same record; the pad stays unread.
+    const Decoded padded = Decode(Type::RUNNER_CHANGE_TO_BASE, MoveItem(1, 123, 0.5f, 2.25f).Byte(0));
+    EXPECT_EQ(padded.record, "move 0 11 Linear 3 0.5 2.25 (3,0,30) nolook");
+    EXPECT_EQ(padded.left, 1u);
 }
 
-TEST(PacketDecode, TypesWithoutAReaderAndIgnoredKindsGiveNothing) {
+TEST_F(PacketDecode, TypesWithoutAReaderAndIgnoredKindsGiveNothing) {
     const Body body = StateItem(1, 2, 9, 0, 1);
     for (int type : {0, 3, 4, 5, 10, -1}) {
         SCOPED_TRACE(type);
@@ -137,7 +148,7 @@ TEST(PacketDecode, TypesWithoutAReaderAndIgnoredKindsGiveNothing) {
     }
 }
 
-TEST(PacketDecode, ShortBodiesAreDroppedAndOnlyRunnerItemsLogTheirError) {
+TEST_F(PacketDecode, ShortBodiesAreDroppedAndOnlyRunnerItemsLogTheirError) {
     struct Case {
         const char* name;
         Type type;
@@ -171,7 +182,7 @@ TEST(PacketDecode, ShortBodiesAreDroppedAndOnlyRunnerItemsLogTheirError) {
     }
 }
 
-TEST(PacketDecode, ValuesOutsideTheirEnumerationOrNotFiniteAreRejected) {
+TEST_F(PacketDecode, ValuesOutsideTheirEnumerationOrNotFiniteAreRejected) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     ThrowFields noRole;
@@ -233,7 +244,7 @@ TEST(PacketDecode, ValuesOutsideTheirEnumerationOrNotFiniteAreRejected) {
     }
 }
 
-TEST(PacketDecode, OutsideAMatchTheSetterNamesTheMissingManager) {
+TEST_F(PacketDecode, OutsideAMatchTheSetterNamesTheMissingManager) {
     Engine::LogCapture log;
     Receive(Type::DEFENDER_THROW, Throw({}));
     Receive(Type::RUNNER_BASE_REACH, BaseReach(1, 2));

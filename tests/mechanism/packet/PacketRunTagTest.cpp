@@ -13,6 +13,7 @@ namespace PacketTest {
 namespace {
 
 using RunTagTest::RunTagFixture;
+using Engine::Vector3;
 
 int N(Role r) { return static_cast<int>(r); }
 int N(B b) { return static_cast<int>(b); }
