@@ -23,35 +23,29 @@ using Role = E_PLAYER_POSITION;
 
 std::string RecordOf(std::string_view record, Role role) { return std::string(record) + " for " + EnumName(role); }
 
-// The match's offence when this client watches it; null, logged, otherwise.
-OffenseManager* WatchedOffense(std::string_view record, Role role) {
-    IOffenseManager* hub = Instance::OFFENSE_MANAGER();
-    OffenseManager* offense = hub ? hub->AsOffenseManager() : nullptr;
-    if (!offense) {
-        Engine::Debug::LogError("MPlaySetter : no offense manager (outside a match) for the received " +
+// The match's offence or defence when this client watches that side; null, logged, otherwise.
+template <class Manager, class Hub>
+Manager* Watched(Hub* hub, Manager* (Hub::*concrete)(), std::string_view side, std::string_view record, Role role) {
+    Manager* manager = hub ? (hub->*concrete)() : nullptr;
+    if (!manager) {
+        Engine::Debug::LogError("MPlaySetter : no " + std::string(side) + " manager (outside a match) for the received " +
                                 RecordOf(record, role));
         return nullptr;
     }
-    if (offense->IsMyClientControl()) {
-        Engine::Debug::LogError("[PACKET] " + RecordOf(record, role) + " dropped: this client runs the offense");
+    if (manager->IsMyClientControl()) {
+        Engine::Debug::LogError("[PACKET] " + RecordOf(record, role) + " dropped: this client runs the " +
+                                std::string(side));
         return nullptr;
     }
-    return offense;
+    return manager;
+}
+
+OffenseManager* WatchedOffense(std::string_view record, Role role) {
+    return Watched(Instance::OFFENSE_MANAGER(), &IOffenseManager::AsOffenseManager, "offense", record, role);
 }
 
 DefenseManager* WatchedDefense(std::string_view record, Role role) {
-    IDefenseManager* hub = Instance::DEFENSE_MANAGER();
-    DefenseManager* defense = hub ? hub->AsDefenseManager() : nullptr;
-    if (!defense) {
-        Engine::Debug::LogError("MPlaySetter : no defense manager (outside a match) for the received " +
-                                RecordOf(record, role));
-        return nullptr;
-    }
-    if (defense->IsMyClientControl()) {
-        Engine::Debug::LogError("[PACKET] " + RecordOf(record, role) + " dropped: this client runs the defense");
-        return nullptr;
-    }
-    return defense;
+    return Watched(Instance::DEFENSE_MANAGER(), &IDefenseManager::AsDefenseManager, "defense", record, role);
 }
 
 RunnerAI* RunnerOf(std::string_view record, Role role) {

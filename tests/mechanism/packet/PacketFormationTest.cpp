@@ -10,22 +10,14 @@ namespace {
 using FormationTest::FormationFixture;
 using Kind = FIELD_FORMATION_BEHAVIOUR;
 
-// This client watches the peer's formation during a steal.
 class PacketFormation : public FormationFixture {
 protected:
     void SetUp() override {
         FormationFixture::SetUp();
-        info->SetDefenseControlType(MControlType::Server);
-        info->SetStealOrHoldOrWildPitch(true);
-        formation->SetFieldFormation_ByHost(true);
+        WatchPeerFormation();
     }
     static Body Behaviour(Role role, Kind kind, float start) {
         return Formation(static_cast<int>(role), static_cast<int>(kind), start, start + 1.0f, -10, 36);
-    }
-    std::vector<bool> Played() const {
-        std::vector<bool> out;
-        for (const auto& r : formation->RecievedPacket) out.push_back(r.played());
-        return out;
     }
 };
 

@@ -1,7 +1,5 @@
 #include "engine/log/Debug.h"
 #include "mechanism/actors/Utility.h"
-#include "tables/DTagCastMotionConditionTBL.h"
-#include "tables/DTagCastMotionInfoTBL.h"
 #include "tests/mechanism/defense/RunTagFixture.h"
 #include "tests/mechanism/packet/PacketBodies.h"
 
@@ -24,15 +22,11 @@ class PacketRunTag : public RunTagFixture {
 protected:
     void SetUp() override {
         RunTagFixture::SetUp();
-        ProvideSample("DTagCastMotionCondition");
-        ProvideSample("DTagCastMotionInfo");
-        ASSERT_TRUE(DTagCastMotionConditionTBL::Inst().Initialize());
-        ASSERT_TRUE(DTagCastMotionInfoTBL::Inst().Initialize());
+        LoadTagTables();
         info().SetDefenseControlType(MControlType::Server);
     }
     void TearDown() override {
-        DTagCastMotionConditionTBL::Inst().Destroy();
-        DTagCastMotionInfoTBL::Inst().Destroy();
+        DestroyTagTables();
         RunTagFixture::TearDown();
     }
     static Body Run(Role role, B base, float start) {
