@@ -1,5 +1,5 @@
 // Game-server answers of the login, the four bulk loads, the player cards, the rosters and the
-// season, and the match server's season events, each
+// season, the match server's season events and the mechanism records it relays in a versus match, each
 // a message number, a body length and the body, read by the client's own readers into the
 // club's managers, with the sample design tables loaded as at login.
 #include "core/AppTables.h"

@@ -13,6 +13,7 @@
 #include "core/AppData.h"
 #include "core/EffectPlayerEnchantInfo.h"
 #include "core/EffectSkillUpInfo.h"
+#include "mechanism/packet/PacketHandler.h"
 #include "net/GProtocol.h"
 #include "net/GServer.h"
 #include "net/IngameReport.h"
@@ -30,6 +31,14 @@ namespace Net {
 namespace {
 
 using Reader = void (*)(PacketRead&);
+using Vesk::Mechanism::MECHANISM_PACKET_TYPE;
+
+// A relayed mechanism record, read as the match protocol hands it over; outside a match the
+// play setter only logs the missing managers.
+template <MECHANISM_PACKET_TYPE type>
+void Mechanism(PacketRead& r) {
+    Vesk::Mechanism::PacketHandler::OnReceive(type, r);
+}
 
 // A game-server answer or a match-server event, read as from its own server.
 struct Answer {
@@ -180,6 +189,13 @@ const Answer Answers[] = {
          std::shared_ptr<UserPlayPattern> pattern;
          IngameReport::OnRead_USER_PLAYPATTERN(r, pattern);
      }},
+    // The other client's runner, throw, tag and formation records of a versus match.
+    {PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_BASE_REACH, &Mechanism<MECHANISM_PACKET_TYPE::RUNNER_BASE_REACH>},
+    {PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_CHANGE_TOBASE, &Mechanism<MECHANISM_PACKET_TYPE::RUNNER_CHANGE_TO_BASE>},
+    {PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_THROW, &Mechanism<MECHANISM_PACKET_TYPE::DEFENDER_THROW>},
+    {PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_RUN_TO_BASE, &Mechanism<MECHANISM_PACKET_TYPE::DEFENDER_RUN_TO_BASE>},
+    {PROTOCOL_TYPE_AX::E_MATCH_TAG, &Mechanism<MECHANISM_PACKET_TYPE::DEFENDER_TAG>},
+    {PROTOCOL_TYPE_AX::E_MATCH_FORMATION_BEHAV, &Mechanism<MECHANISM_PACKET_TYPE::DEFENDER_FORMATION_BEHAV>},
 };
 
 const Answer& Pick(std::uint16_t number) {

@@ -6,7 +6,7 @@
 namespace Net {
 
 // What one pass of arbitrary bytes through the game server's login, bulk load, card, roster and
-// season answers (and the match server's season events) gave.
+// season answers (and the match server's season events and relayed mechanism records) gave.
 struct AnswerFuzzSummary {
     int answers = 0;   // answers handed to their readers
     int refused = 0;   // answers whose reader threw, as a short or malformed body does

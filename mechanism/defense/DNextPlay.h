@@ -80,6 +80,11 @@ public:
     void Play_Throw(DBaseDefenseTimeInfo& SelectedBaseDefense);
     void Play_Throw_Juggle(DBaseDefenseTimeInfo& SelectedBaseDefense);
     void Juggle_Action();
+    // The juggle of a received throw, whose pass the throw manager has set up.
+    void Juggle_Action(DPlayer& juggler) {
+        juggler_ = &juggler;
+        Juggle_Action();
+    }
     void Play_Rounding(DPlayer* roundingPlayer, float StartTime);
     void OnJuggle_Motion();
     void OnJuggle_Ball();

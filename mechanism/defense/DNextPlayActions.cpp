@@ -178,9 +178,7 @@ bool Playable(const EventDefenderThrow& e) {
 }  // namespace
 
 void DNextPlayActions::OnDefenderThrow(const EventDefenderThrow& packet) {
-    auto* from = dynamic_cast<DPlayer*>(dManager.GetDPlayer(packet.throwPlayerRole));
-    auto* to = dynamic_cast<DPlayer*>(dManager.GetDPlayer(packet.throwTargetRole));
-    if (!Playable(packet) || !from || !to) {
+    if (!Playable(packet)) {
         Engine::Debug::LogError(Text::Format("[DEFENSE] received throw dropped: roles {0}->{1}, base {2}",
                                              static_cast<int>(packet.throwPlayerRole),
                                              static_cast<int>(packet.throwTargetRole),
@@ -189,19 +187,38 @@ void DNextPlayActions::OnDefenderThrow(const EventDefenderThrow& packet) {
     }
     DefenseRunTagPlays* later = dManager.LATER_PLAYS();
     if (dManager.BallHavePlayer() != packet.throwPlayerRole) {
-        Engine::Debug::LogError(Text::Format("[DEFENSE] received throw waits for its thrower {0}",
-                                             static_cast<int>(packet.throwPlayerRole)));
+        Engine::Debug::LogError(Text::Format("송구 공 소유 선수가 패킷과 달라서 대기함 패킷 : {0}, 로컬 : {1}",
+                                             EnumName(packet.throwPlayerRole), EnumName(dManager.BallHavePlayer())));
         if (later) later->ReserveDefensePacket(packet);
-        return;
-    }
-    if (packet.targetBase == MBaseType::Juggle) {
-        Engine::Debug::LogWarning("[DEFENSE] received juggle not replayed");
         return;
     }
     DThrowManager* t = Throw();
     DThrowCatchManager* c = Catch();
+    // A rounding throw waiting for its catch: its receiver stops getting ready for it.
+    if (c && c->SetupDone && c->IsRoundingCatch()) {
+        if (auto* receiver = dynamic_cast<DPlayer*>(dManager.GetDPlayer(c->Receiver()))) {
+            receiver->RemoveActAnimation("RoundingReady");
+        }
+    }
+    auto* from = dynamic_cast<DPlayer*>(dManager.GetDPlayer(packet.throwPlayerRole));
+    auto* to = dynamic_cast<DPlayer*>(dManager.GetDPlayer(packet.throwTargetRole));
+    if (!from || !to || !from->GetActor()) {
+        Engine::Debug::LogError(Text::Format("[DEFENSE] received throw dropped: no fielder {0} or {1}",
+                                             EnumName(packet.throwPlayerRole), EnumName(packet.throwTargetRole)));
+        return;
+    }
     if (!t || !c) return;
     dManager.SetBallHavePlayer(packet.throwPlayerRole);
+    if (packet.targetBase == MBaseType::Juggle) {
+        auto* plays = dynamic_cast<DefensePlays*>(dManager.PLAYS());
+        if (!plays) {
+            Engine::Debug::LogError("[DEFENSE] received juggle dropped: the defense has no plays");
+            return;
+        }
+        t->Setup_Juggle(from, to, packet.fThrowStartTime);
+        plays->NextPlay().Juggle_Action(*from);
+        return;
+    }
     if (packet.isRounding) {
         t->Setup_Rounding_Network(from, to, packet.motionParameter, packet.fThrowStartTime);
         c->Setup_Rounding(to, from, t->Info.BallStartTime);

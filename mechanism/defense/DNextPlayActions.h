@@ -42,9 +42,9 @@ public:
     void LaunchLooseBall(DPlayer& juggler, float verticalAngle, float force, float directionAngle) override;
     void JuggleChaseCatch(DPlayer& chaser) override;
 
-    // A received throw: reserved until its thrower holds the ball, then played as a rounding
-    // throw or an ordinary one. A record naming no fielder, a base outside 0..8 or a value that is
-    // not finite is dropped with a logged error; a received juggle is logged and not replayed.
+    // A received throw: reserved until its thrower holds the ball (logged), then played as a
+    // juggle, a rounding throw or an ordinary one. A record naming no fielder, a base outside
+    // 0..8 or a value that is not finite is dropped with a logged error.
     void OnDefenderThrow(const EventDefenderThrow& packet) override;
 
 private:

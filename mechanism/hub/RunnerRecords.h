@@ -6,6 +6,7 @@
 #include "tables/E_PLAYER_POSITION.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Vesk::Mechanism {
 
@@ -18,6 +19,7 @@ class InfoBase {
 public:
     explicit InfoBase(RunnerInfoType type) : InfoType(type) {}
     virtual ~InfoBase() = default;
+    virtual std::string ToString() const { return {}; }
 
     RunnerInfoType InfoType;
 };

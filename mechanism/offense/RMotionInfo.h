@@ -35,7 +35,7 @@ public:
     }
     void SetPlay(bool play) { isPlay = play; }
     void SetMotionValue(float value) { motionValue = value; }
-    std::string ToString() const;  // "Motion Type : {0}, Play Time : {1}, Param 1 : {2}, Param 2 : {3}"
+    std::string ToString() const override;  // "Motion Type : {0}, Play Time : {1}, Param 1 : {2}, Param 2 : {3}"
 
     bool isPlay = false;
     float playTime = 0.0f;

@@ -29,7 +29,7 @@ public:
     static std::shared_ptr<RMoveInfo> StopMove(Engine::Vector3 pos, float stopTime, MBaseType target);
 
     float ArriveTime() const { return startTime + endTime; }
-    std::string ToString() const;
+    std::string ToString() const override;
 
     RMoveType moveType = RMoveType::None;
     MBaseType targetBase = MBaseType::None;

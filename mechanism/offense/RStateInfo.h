@@ -14,7 +14,7 @@ public:
     RStateInfo(RunnerState s, float enter) : RStateInfo(s, enter, enter) {}
 
     RStateInfo& GetInfo() { return *this; }
-    std::string ToString() const;  // "State : {0}, Enter Time : {1}, Exit Time : {2}"
+    std::string ToString() const override;  // "State : {0}, Enter Time : {1}, Exit Time : {2}"
 
     RunnerState state = RunnerState::none;
     float enterTime = 0.0f;

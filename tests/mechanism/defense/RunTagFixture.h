@@ -17,6 +17,8 @@
 #include "mechanism/defense/DTimeExpectManager.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/defense/DefenseRunTagPlays.h"
+#include "tables/DTagCastMotionConditionTBL.h"
+#include "tables/DTagCastMotionInfoTBL.h"
 #include "tests/mechanism/offense/OffenseFixture.h"
 #include "tests/mechanism/HubParts.h"
 
@@ -128,6 +130,18 @@ protected:
         fielders.clear();
         actors.clear();
         OffenseFixture::TearDown();
+    }
+
+    // The sample tag-cast motions, for fixtures that tag; DestroyTagTables undoes it.
+    void LoadTagTables() {
+        ProvideSample("DTagCastMotionCondition");
+        ProvideSample("DTagCastMotionInfo");
+        ASSERT_TRUE(DTagCastMotionConditionTBL::Inst().Initialize());
+        ASSERT_TRUE(DTagCastMotionInfoTBL::Inst().Initialize());
+    }
+    static void DestroyTagTables() {
+        DTagCastMotionConditionTBL::Inst().Destroy();
+        DTagCastMotionInfoTBL::Inst().Destroy();
     }
 
     // A derived fixture replaces defence parts here.

@@ -15,14 +15,10 @@ class TagPlay : public RunTagFixture {
 protected:
     void SetUp() override {
         RunTagFixture::SetUp();
-        ProvideSample("DTagCastMotionCondition");
-        ProvideSample("DTagCastMotionInfo");
-        ASSERT_TRUE(DTagCastMotionConditionTBL::Inst().Initialize());
-        ASSERT_TRUE(DTagCastMotionInfoTBL::Inst().Initialize());
+        LoadTagTables();
     }
     void TearDown() override {
-        DTagCastMotionConditionTBL::Inst().Destroy();
-        DTagCastMotionInfoTBL::Inst().Destroy();
+        DestroyTagTables();
         RunTagFixture::TearDown();
     }
     // The choice of a tag at `base` by the fielder standing on it.

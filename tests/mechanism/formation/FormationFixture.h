@@ -189,6 +189,19 @@ protected:
         return go;
     }
 
+    // This client watches: the peer decides the defence during a steal and sends its formation.
+    void WatchPeerFormation() {
+        info->SetDefenseControlType(MControlType::Server);
+        info->SetStealOrHoldOrWildPitch(true);
+        formation->SetFieldFormation_ByHost(true);
+    }
+    // Whether each received behaviour has been played, in arrival order.
+    std::vector<bool> Played() const {
+        std::vector<bool> out;
+        for (const auto& r : formation->RecievedPacket) out.push_back(r.played());
+        return out;
+    }
+
     // A fielder of `role` standing at `foot`, bound into the defence.
     DPlayer& Fielder(Role role, Vector3 foot, bool left = false) {
         auto actor = std::make_unique<Actor>();

@@ -23,19 +23,11 @@ EventFormationBehav Record(Role role, Kind kind, float start, float x, float z) 
     return r;
 }
 
-// This client watches: the peer decides the defence and sends its formation.
 class FormationNetworkTest : public FormationFixture {
 protected:
     void SetUp() override {
         FormationFixture::SetUp();
-        info->SetDefenseControlType(MControlType::Server);
-        info->SetStealOrHoldOrWildPitch(true);
-        formation->SetFieldFormation_ByHost(true);
-    }
-    std::vector<bool> Played() const {
-        std::vector<bool> out;
-        for (const auto& r : formation->RecievedPacket) out.push_back(r.played());
-        return out;
+        WatchPeerFormation();
     }
 };
 
