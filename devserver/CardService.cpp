@@ -190,20 +190,6 @@ void Wear(HandlerCall& call, bool equip) {
     });
 }
 
-void Release(HandlerCall& call) {
-    const std::int32_t uid = call.body.ReadInt32();
-    const std::int64_t userKey = ClubUser(call);
-    if (!userKey) return;
-    if (!PieceOwner(call.store, userKey, uid)) return call.Fail(Invalid());
-    call.store.Prepare("DELETE FROM stuff WHERE user_key = ?1 AND uid = ?2").Bind(1, userKey).Bind(2, uid).Run();
-    const Money money = ClubMoney(call.store, userKey);
-    call.Answer([&](Net::PacketWriter& writer) {
-        writer.Serialize(uid);
-        writer.Serialize(std::uint8_t{0});  // no materials back
-        WriteMoney(writer, money);
-    });
-}
-
 }  // namespace
 
 void GameService::RegisterCards(HandlerRegistry& registry, const GameServiceParts&) {
@@ -215,7 +201,6 @@ void GameService::RegisterCards(HandlerRegistry& registry, const GameServicePart
     registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_ENCHANT_UP), Enchant);
     registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_EQUIP), [](HandlerCall& call) { Wear(call, true); });
     registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_UNEQUIP), [](HandlerCall& call) { Wear(call, false); });
-    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_RELEASE), Release);
 }
 
 }  // namespace DevServer

@@ -108,8 +108,14 @@ ServerTables::ServerTables(const std::filesystem::path& folder, const std::files
     items_ = FirstColumn(folder / "Item.csv");
     stuff_ = FirstColumn(folder / "StuffList.csv");
     // StuffList: id, kind, grade, ...
-    for (const auto& row : ReadRows(folder / "StuffList.csv"))
-        if (row.size() >= 3 && row[0] > 0) stuffByGradeKind_.emplace(std::make_pair(row[2], row[1]), row[0]);
+    for (const auto& row : ReadRows(folder / "StuffList.csv")) {
+        if (row.size() < 3 || row[0] <= 0) continue;
+        stuffByGradeKind_.emplace(std::make_pair(row[2], row[1]), row[0]);
+        stuffGradeKind_.emplace(row[0], std::make_pair(row[2], row[1]));
+    }
+    // StuffRemove: grade, kind, cost type, cost; the first row of a grade and kind counts.
+    for (const auto& row : ReadRows(folder / "StuffRemove.csv"))
+        if (row.size() >= 4) releaseCosts_.emplace(std::make_pair(row[0], row[1]), Cost{row[2], row[3]});
     // StuffMaking: id, name, desc, grade, kind, icon, five (item, count) pairs, cost type, cost.
     for (const auto& row : ReadRows(folder / "StuffMaking.csv")) {
         if (row.size() < 18 || row[0] <= 0 || recipes_.count(row[0])) continue;
@@ -160,6 +166,22 @@ void ServerTables::ReadCatalogue(const std::filesystem::path& file) {
     } catch (const std::exception& error) {
         Engine::Debug::LogError("[DevServer] catalogue " + file.string() + ": " + error.what());
     }
+}
+
+std::optional<ServerTables::Release> ServerTables::FindRelease(int stuffID) const {
+    const auto piece = stuffGradeKind_.find(stuffID);
+    if (piece == stuffGradeKind_.end()) return std::nullopt;
+    const auto cost = releaseCosts_.find(piece->second);
+    if (cost == releaseCosts_.end()) return std::nullopt;
+    Release release{cost->second, {}};
+    for (const auto& [id, recipe] : recipes_) {
+        if (recipe.grade != piece->second.first || recipe.kind != piece->second.second) continue;
+        std::map<int, int> counts;
+        for (std::size_t i = 1; i < recipe.materials.size(); ++i) counts[recipe.materials[i].id] += recipe.materials[i].count;
+        for (const auto& [itemID, count] : counts) release.returned.push_back({5, itemID, (count + 1) / 2});
+        break;
+    }
+    return release;
 }
 
 const ServerTables::UniformOption* ServerTables::FindUniformOption(int uniformTID, int timeVal) const {

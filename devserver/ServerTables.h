@@ -110,6 +110,14 @@ public:
     const Recipe* FindRecipe(int makeTID) const { return Find(recipes_, makeTID); }
     const std::map<int, Recipe>& recipes() const { return recipes_; }
     int StuffOf(int grade, int kind) const;
+    // What releasing a piece costs and hands back: the release row of its grade and kind, and
+    // half (rounded up) of the materials of the first recipe making that grade and kind, the
+    // recipe item aside. Nothing for an unknown piece or one without a release row.
+    struct Release {
+        Cost cost;
+        std::vector<Content> returned;  // kind 5, item id, count; one line per item
+    };
+    std::optional<Release> FindRelease(int stuffID) const;
 
     const Development* FindBuff(int buffTID) const { return Find(buffs_, buffTID); }
     const std::map<int, Development>& buffs() const { return buffs_; }
@@ -158,6 +166,8 @@ private:
     std::set<int> items_;
     std::set<int> stuff_;
     std::map<int, Recipe> recipes_;
+    std::map<int, std::pair<int, int>> stuffGradeKind_;  // by piece id
+    std::map<std::pair<int, int>, Cost> releaseCosts_;  // by grade and kind
     std::map<std::pair<int, int>, int> stuffByGradeKind_;
 };
 

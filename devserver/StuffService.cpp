@@ -2,6 +2,7 @@
 #include "devserver/GameService.h"
 #include "devserver/ServerTables.h"
 #include "devserver/Store.h"
+#include "devserver/StuffRelease.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "base/net/PacketRead.h"
 
@@ -51,6 +52,7 @@ void Make(HandlerCall& call, const ServerTables& tables) {
 void GameService::RegisterStuff(HandlerRegistry& registry, const GameServiceParts& parts) {
     const ServerTables& tables = parts.tables;
     registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_MAKE), [&tables](HandlerCall& call) { Make(call, tables); });
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_RELEASE), [&tables](HandlerCall& call) { AnswerStuffRelease(call, tables); });
 }
 
 }  // namespace DevServer

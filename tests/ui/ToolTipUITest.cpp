@@ -6,10 +6,13 @@
 #include "engine/math/Vector3.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIAutomation.h"
 #include "ui/framework/UIBaseTooltip.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +149,37 @@ TEST_F(ToolTipUITest, TheLatestExceptListKeepsBubblesOpenUnlessForced) {
 
     ToolTipUI::Active(RootAt(100, 100), UIResc("Test", "Panel"), Align::UpRight, true);
     ToolTipUI::main->Close(true);
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(ToolTipUITest, ATapOnTheBubblesOwnButtonKeepsItAndATapElsewhereClosesIt) {
+    WriteResource("UI/Test/Panel.prefab.json", R"({
+        "name": "Panel", "layer": 5, "rect": { "sizeDelta": [200, 100] },
+        "components": [ { "type": "UIBaseTooltip", "fields": { "lstExceptClose": ["path:Keep"] } } ],
+        "children": [ { "name": "Keep", "layer": 5, "rect": { "sizeDelta": [200, 100] },
+                        "children": [ { "name": "Label", "layer": 5, "rect": { "sizeDelta": [200, 100] },
+                                        "components": [ { "type": "Engine.Image" } ] } ] } ] })");
+    Engine::GameObject* es = MakeObject("EventSystem");
+    es->AddComponent<Engine::EventSystem>();
+    Engine::GameObject* overlay = ToolTipUI::main->transform()->parent()->gameObject();
+    overlay->AddComponent<Engine::Canvas>();
+    overlay->AddComponent<Engine::GraphicRaycaster>();
+    ToolTipUI* bubble = ToolTipUI::Active(RootAt(300, 100), UIResc("Test", "Panel"), Align::UpRight, true);
+    ASSERT_NE(bubble, nullptr);
+    Engine::Application::RunFrames(1);
+    Engine::GameObject* keep = (*ToolTipUI::goExceptClose)[0].get();
+    const auto hit = Engine::UIAutomation::HitAt(keep);
+    ASSERT_TRUE(hit && hit->landed) << Engine::UIAutomation::DumpTree();
+    // Nothing is selected yet on the tap's first frame; the hit below the finger decides.
+    Engine::Input::BeginTouch(0, hit->centre);
+    Engine::Application::RunFrames(1);
+    EXPECT_EQ(shown(), 1);
+    Engine::Input::EndTouch(0);
+    Engine::Application::RunFrames(1);
+    // Far from the bubble, with a stale selection on its button, the next tap closes it.
+    es->GetComponent<Engine::EventSystem>()->SetSelectedGameObject(keep);
+    Engine::Input::BeginTouch(0, Engine::Vector2(5.0f, 590.0f));
+    Engine::Application::RunFrames(1);
     EXPECT_EQ(shown(), 0);
 }
 

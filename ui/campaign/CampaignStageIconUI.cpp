@@ -3,6 +3,7 @@
 #include "club/campaign/StageBase.h"
 #include "club/card/CardUtility.h"
 #include "club/card/PlayerBase.h"
+#include "club/card/PlayerBaseSkill.h"
 #include "club/items/ItemBase.h"
 #include "engine/object/Transform.h"
 #include "tables/progression/CampaignStageTBL.h"
@@ -127,6 +128,7 @@ void CampaignStageIconUI::ApplyCardReward() {
         cardPrefab = Card::Utility::CreatePlayerCard(rewardCard.get(), added.itemTID);
         if (!cardPrefab) return;
         cardPrefab->transform()->SetLocalScale({0.67f, 0.67f, 1.0f});
+        ShowFirstSkill(*cardPrefab);
         // The select button stays above the card it claims.
         if (selectReward) selectReward->transform()->SetAsLastSibling();
         Engine::Ref<CampaignStageIconUI> self(this);
@@ -138,6 +140,14 @@ void CampaignStageIconUI::ApplyCardReward() {
     if (!card) return;
     if (card->playerBaseUI)
         card->playerBaseUI->SetState(sBase->isComplete ? Vesk::UI::State::Normal : Vesk::UI::State::Disabled);
+}
+
+// A reward card is a fresh one with every skill locked: its first skill shows at level 1.
+void CampaignStageIconUI::ShowFirstSkill(PlayerCard& card) {
+    PlayerBase::SkillBase* skills = card.playerBase ? card.playerBase->playerSkill() : nullptr;
+    if (!skills || !skills->GetSkillInfoByIndex(0)) return;
+    skills->AddSkill(0, 1);
+    card.Apply(card.playerBase);
 }
 
 void CampaignStageIconUI::OnClickCard(const std::shared_ptr<PlayerBase>& card) {

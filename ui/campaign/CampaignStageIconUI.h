@@ -62,6 +62,7 @@ public:
 private:
     void ApplyItemReward();
     void ApplyCardReward();
+    static void ShowFirstSkill(PlayerCard& card);
     // A toast when the reward cannot be claimed; true when it can.
     bool RewardClaimable() const;
 };

@@ -242,13 +242,27 @@ ToolTipUI::AlignType ToolTipUI::GetAlineType() const {
 
 void ToolTipUI::Close(bool force) {
     Engine::EventSystem* events = Engine::EventSystem::current();
-    Engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
-    if (!force && goExceptClose && selected) {
-        const bool kept = std::any_of(goExceptClose->begin(), goExceptClose->end(),
-                                      [&](const Engine::Ref<Engine::GameObject>& go) { return go.get() == selected; });
-        if (kept) return;
-    }
+    if (!force && IsExcept(events ? events->currentSelectedGameObject() : nullptr)) return;
     Restore();
+}
+
+bool ToolTipUI::IsExcept(const Engine::GameObject* go) {
+    if (!go || !goExceptClose) return false;
+    return std::any_of(goExceptClose->begin(), goExceptClose->end(), [&](const Engine::Ref<Engine::GameObject>& keep) {
+        return keep && go->transform()->IsChildOf(keep->transform());
+    });
+}
+
+Engine::GameObject* ToolTipUI::TouchedObject(Engine::Vector2 position) {
+    Engine::EventSystem* events = Engine::EventSystem::current();
+    if (!events) return nullptr;
+    Engine::PointerEventData probe(events);
+    probe.position = position;
+    std::vector<Engine::RaycastResult> hits;
+    events->RaycastAll(probe, hits);
+    for (const Engine::RaycastResult& hit : hits)
+        if (hit.gameObject) return hit.gameObject.get();
+    return nullptr;
 }
 
 void ToolTipUI::OnPressedToolTip() {
@@ -262,8 +276,11 @@ void ToolTipUI::Destory() {
 
 void ToolTipUI::Update() {
     if (isRefresh) SetPivot();
+    // The event system marks a pressed button as selected only when it handles the press, which
+    // may come after this update: a tap is judged by what lies under it, so that the bubble's
+    // own buttons outlive their first frame. A selection left from an earlier tap counts for nothing.
     if (Engine::Input::touchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began) {
-        Close(false);
+        if (!IsExcept(TouchedObject(Engine::Input::GetTouch(0).position))) Restore();
     }
     const bool backKeyPlatform = Engine::Platform::isMobilePlatform() || Engine::Platform::isEditor();
     if (backKeyPlatform && Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) Close(false);

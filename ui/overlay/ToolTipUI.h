@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
@@ -91,5 +92,9 @@ public:
 
 private:
     static ToolTipUI* TakeBubble();
+    // True when the object is one of the open bubbles' except objects or lies inside one.
+    static bool IsExcept(const Engine::GameObject* go);
+    // The topmost UI object under a screen point; none without an event system.
+    static Engine::GameObject* TouchedObject(Engine::Vector2 position);
     Engine::GameObject* MakeEmpty(const char* name, bool unitScale);
 };

@@ -43,7 +43,7 @@ using Utility = TeamBuff::Utility;
 
 constexpr int Depth = 930;
 constexpr int TitleString = 1101007;
-constexpr int ListString = 1101010;
+constexpr int ListString = 1109511;
 constexpr int HoldsString = 1101009;
 constexpr int EmptyString = 1101008;
 

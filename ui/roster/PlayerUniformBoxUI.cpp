@@ -43,7 +43,7 @@ VESK_COMPONENT(PlayerUniformBoxUI, "PlayerUniformBoxUI", UIBase) {
 namespace {
 
 constexpr int TitleString = 1101022;
-constexpr int ListString = 1101010;
+constexpr int ListString = 1109510;
 constexpr int EquippedString = 1101023;
 constexpr int UnlimitedString = 1101024;
 constexpr int ExpiredChoiceString = 1101028;

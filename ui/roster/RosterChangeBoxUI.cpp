@@ -92,15 +92,15 @@ void Enable(Vesk::UI::UIButton* button, bool value) {
 void RosterChangeUI::Init() {
     UIBase::Init();
     selectedRoster = 0;
-    UIUtil::SetText(label_PitcherRatingTitle.get(), 1100001);
-    UIUtil::SetText(label_BatterRatingTitle.get(), 1100002);
-    UIUtil::SetText(label_UniformTitle.get(), 1100003);
-    UIUtil::SetText(label_TeamBuffTitle.get(), 1100004);
-    UIUtil::SetText(label_CopyRoster.get(), 1100005);
-    UIUtil::SetText(label_CopyRosterA.get(), 1100006);
-    UIUtil::SetText(label_CopyRosterB.get(), 1100007);
-    UIUtil::SetText(label_CopyRosterOK.get(), 1100008);
-    UIUtil::SetText(label_Lock.get(), 1100009);
+    UIUtil::SetText(label_PitcherRatingTitle.get(), 1109501);
+    UIUtil::SetText(label_BatterRatingTitle.get(), 1109502);
+    UIUtil::SetText(label_UniformTitle.get(), 1109503);
+    UIUtil::SetText(label_TeamBuffTitle.get(), 1109504);
+    UIUtil::SetText(label_CopyRoster.get(), 1109505);
+    UIUtil::SetText(label_CopyRosterA.get(), 1109506);
+    UIUtil::SetText(label_CopyRosterB.get(), 1109507);
+    UIUtil::SetText(label_CopyRosterOK.get(), 1109508);
+    UIUtil::SetText(label_Lock.get(), 1109509);
     for (const auto& item : teamBuffItems)
         if (item) item->Init();
 }

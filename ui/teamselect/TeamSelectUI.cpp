@@ -1,5 +1,7 @@
 #include "ui/teamselect/TeamSelectUI.h"
 
+#include "base/AppLinks.h"
+#include "core/UISoundManager.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -13,6 +15,7 @@
 #include "ui/anim/UnitTweener.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/scroll/UnitScrollRectUI.h"
+#include "ui/teamselect/TeamSelectYearUI.h"
 #include "ui/units/UnitTeamUI.h"
 
 #include <cstdlib>
@@ -43,12 +46,14 @@ VESK_COMPONENT(TeamSelectUI, "TeamSelectUI", UIBase) {
     f.Field("infoUI", &TeamSelectUI::infoUI);
     f.Field("stringUI", &TeamSelectUI::stringUI);
     f.Field("listUI", &TeamSelectUI::listUI);
+    f.Field("yearUI", &TeamSelectUI::yearUI);
 }
 
 namespace {
 [[maybe_unused]] const bool teamSelectMethods =
     (Engine::Methods<TeamSelectItemUI>::Register("OnClickItem", &TeamSelectItemUI::OnClickItem),
-     Engine::Methods<TeamSelectUI>::Register("OnClickClose", &TeamSelectUI::OnClickClose), true);
+     Engine::Methods<TeamSelectUI>::Register("OnClickClose", &TeamSelectUI::OnClickClose),
+     Engine::Methods<TeamSelectUI>::Register("OnCancelSound", &TeamSelectUI::OnCancelSound), true);
 
 constexpr int CentreDepth = 3;
 constexpr int SideDepth = 2;
@@ -61,8 +66,9 @@ void TeamSelectItemUI::Apply(const TeamSelect::TeamBase& team, int page) {
     index = page;
     mInitTween = false;
     if (imgTeamMarkBG) imgTeamMarkBG->SetColor(Manage::Utility::GetTeamColor(team.teamGroupTID));
-    // Which texture set holds the themes is not settled, so the mark keeps its template image.
-    if (imgTeamMark) (void)GetTheme();
+    // The themes are sprites of the TeamCreate atlas, named as the team-resource rows name them.
+    if (imgTeamMark && !UIUtil::SetSpritePatchImage(imgTeamMark.get(), SpriteAtlasType::TeamCreate, GetTheme(), false))
+        Engine::Debug::LogError("[TeamSelect] no TeamCreate atlas image for the club mark " + GetTheme());
 }
 
 std::string TeamSelectItemUI::GetTheme() const {
@@ -184,6 +190,10 @@ void TeamSelectInfoUI::Apply(const TeamSelect::TeamBase* team) {
     if (team && unitTeamUI) unitTeamUI->ApplyByGroupTID(team->teamGroupTID);
 }
 
+void TeamSelectUI::Init() {
+    if (yearUI) yearUI->Init();
+}
+
 void TeamSelectUI::Apply(TeamSelect::SetInfo* info, bool changed) {
     setInfo = info;
     if (!info) return;
@@ -214,3 +224,5 @@ void TeamSelectUI::OnClickClose() {
     SetActive(false);
     if (onClose) onClose();
 }
+
+void TeamSelectUI::OnCancelSound() { AppLinks::Call(AppLinks::playUISound, static_cast<int>(UIEffectSound::Cancel)); }

@@ -22,6 +22,8 @@ class UnitScrollRectUI;
 class UnitTeamUI;
 }  // namespace Unit
 
+class TeamSelectYearUI;
+
 // One club card of the carousel; the centred one is drawn in front and full size.
 class TeamSelectItemUI : public UIBase {
 public:
@@ -92,15 +94,18 @@ public:
 // centred club; the hosting screen decides what a choice does.
 class TeamSelectUI : public UIBase {
 public:
+    void Init() override;
     void Apply(TeamSelect::SetInfo* info, bool changed);
     void OnCentered(const TeamSelect::TeamBase* team);
     void OnClickClose();
+    void OnCancelSound();
     int selectTeamTID() const { return setInfo ? setInfo->selectedTeam.teamTID : 0; }
     int selectGroupTID() const { return setInfo ? setInfo->selectedTeam.teamGroupTID : 0; }
 
     Engine::Ref<TeamSelectInfoUI> infoUI;
     Engine::Ref<Engine::GameObject> stringUI;
     Engine::Ref<TeamSelectListUI> listUI;
+    Engine::Ref<TeamSelectYearUI> yearUI;
     TeamSelect::SetInfo* setInfo = nullptr;
     std::function<void()> onClose;
     std::function<void(const TeamSelect::TeamBase*)> onSelectTeam;

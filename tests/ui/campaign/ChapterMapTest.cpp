@@ -1,6 +1,7 @@
 #include "tests/ui/campaign/CampaignUIFixture.h"
 
 #include "club/campaign/CampaignSetInfo.h"
+#include "club/card/PlayerBaseSkill.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
@@ -203,6 +204,11 @@ TEST_F(ChapterMapTest, ACardRewardShowsTheCardAndClaimsThroughItsSelectButton) {
     ASSERT_TRUE(icon->cardPrefab && icon->cardPrefab->playerBase);
     EXPECT_EQ(icon->cardPrefab->playerBase->playerTID(), 30026);
     EXPECT_FLOAT_EQ(icon->cardPrefab->transform()->localScale().x, 0.67f);
+    // The reward card shows its first skill at level 1, the others locked.
+    PlayerBase::SkillBase* skills = icon->cardPrefab->playerBase->playerSkill();
+    ASSERT_TRUE(skills && skills->skillCount() > 1);
+    EXPECT_EQ(skills->GetSkillInfoByIndex(0)->skillLevel, 1);
+    EXPECT_EQ(skills->GetSkillInfoByIndex(1)->skillLevel, 0);
     EXPECT_EQ(Read(icon->label_Item.get()), PlayerTBL::GetData(30026)->name() + " x1");
     EXPECT_FLOAT_EQ(icon->isLockObj->transform()->localPosition().y, 70.0f);
     EXPECT_FLOAT_EQ(icon->isReceiveObj->transform()->localPosition().y, 75.0f);

@@ -92,6 +92,7 @@ TEST_F(PlayerUniformBoxUITest, TheListMarksTheRostersAndTheCurrentUniform) {
     EXPECT_EQ(Marks(box->uiEquipUniform.get()), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(Read(box->label_EquipUniformDesc.get()), "원정 경기용 유니폼");
     EXPECT_EQ(Read(box->stringUI->gameObject()->transform()->Find("Title")->gameObject()), "유니폼 변경");
+    EXPECT_EQ(Read(box->stringUI->gameObject()->transform()->Find("ListTitle")->gameObject()), "보유 유니폼");
     EXPECT_TRUE(Shown(box->openGroup.get()));
     EXPECT_FALSE(Shown(box->selectUniformGroup.get()));
     EXPECT_FALSE(box->button_Equip->interactable());

@@ -88,6 +88,27 @@ TEST_F(RosterChangeBoxUITest, RowsFollowTheOwnedRostersAndTheUpgrades) {
     EXPECT_EQ(protocols, 1);
 }
 
+TEST_F(RosterChangeBoxUITest, ARowsLabelsHaveTheirOwnTextsNotTheMoneyNames) {
+    UserTeamManager::Inst().BuildRoster(1);
+    RosterChangeBoxUI* box = Open();
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->lstRoster.empty());
+    const RosterChangeUI& row = *box->lstRoster[0];
+    const std::pair<const Engine::Ref<Vesk::UI::UILabel>*, const char*> labels[] = {
+        {&row.label_PitcherRatingTitle, "투수 평점"}, {&row.label_BatterRatingTitle, "타자 평점"},
+        {&row.label_UniformTitle, "유니폼"},           {&row.label_TeamBuffTitle, "팀 버프"},
+        {&row.label_CopyRoster, "로스터 복사"},        {&row.label_CopyRosterA, "복사할 로스터를 고르세요."},
+        {&row.label_CopyRosterB, "복사한 로스터는 새 로스터가 됩니다."},
+        {&row.label_CopyRosterOK, "복사하기"},         {&row.label_Lock, "잠긴 로스터"},
+    };
+    std::vector<std::string> shown, expected;
+    for (const auto& [label, text] : labels) {
+        shown.push_back(*label ? (*label)->text() : std::string("<missing>"));
+        expected.emplace_back(text);
+    }
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(RosterChangeBoxUITest, OneCopyChoiceAtATimeAndOnlyIntoTheNextRoster) {
     UserTeamManager::Inst().BuildRoster(1);
     TeamUpgradeManager::Inst().SetNodeData(901, 1, 0);

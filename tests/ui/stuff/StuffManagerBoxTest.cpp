@@ -235,8 +235,8 @@ TEST_F(StuffManagerBoxTest, ReleaseChecksMoneyAndItsRowThenSendsAndTheAnswerShow
     StuffInvenGroupItemUnitUI& unit = *box->invenPage->lstRow[0]->lstUnit[0];
     ASSERT_TRUE(UIAutomation::Press(unit.gameObject()));
     ASSERT_NE(TipOf(unit), nullptr);
-    // The tip's own button, as its tap does: a tap's first frame may already close the tip.
-    TipOf(unit)->btn_Right->onClick.Invoke();
+    // The tip's own release button, through a real tap: the tip stays open on the tap's first frame.
+    ASSERT_TRUE(UIAutomation::Press(TipOf(unit)->btn_Right->gameObject()));
     auto* resolve = MainUI::GetUI<StuffInvenResolveBoxUI>(UI::StuffInvenResolveBoxUI);
     ASSERT_NE(resolve, nullptr);
     EXPECT_TRUE(resolve->isActive());

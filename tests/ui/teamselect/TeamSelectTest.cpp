@@ -1,13 +1,20 @@
 #include "tests/ui/player/PlayerUIFixture.h"
 
+#include "base/AppLinks.h"
+#include "core/UISoundManager.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollSnap.h"
+#include "engine/ui/UIAutomation.h"
+#include "tables/Utility.h"
 #include "ui/framework/MainUI.h"
+#include "ui/message/MessageBoxUI.h"
 #include "ui/scroll/UnitScrollRectUI.h"
 #include "ui/teamselect/TeamSelectUI.h"
+#include "ui/teamselect/TeamSelectYearUI.h"
+#include "ui/toolkit/UISpriteAtlas.h"
 
 #include <vector>
 
@@ -119,6 +126,59 @@ TEST_F(TeamSelectTest, AnInvalidStartClubIsReset) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(info.startTeam.teamGroupTID, 0);
     EXPECT_EQ(Centred(*panel->listUI), 1);
+}
+
+TEST_F(TeamSelectTest, EachCardShowsItsClubsThemeFromTheTeamCreateAtlas) {
+    SetInfo info;
+    info.lstTeams = {{201501, 1}, {77, 2}};
+    info.startTeam = {201501, 1};
+    TeamSelectUI* panel = Open(info);
+    ASSERT_NE(panel, nullptr);
+    struct Case { int page; const char* theme; };
+    for (const Case& c : {Case{0, "Emblem_1_256_P"}, Case{1, TeamSelectItemUI::DefaultTheme}}) {
+        SCOPED_TRACE(c.page);
+        TeamSelectItemUI* item = panel->listUI->FindItem(c.page);
+        ASSERT_NE(item, nullptr);
+        auto* mark = dynamic_cast<Vesk::UI::UISpriteAtlas*>(item->imgTeamMark.get());
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->spriteName(), c.theme);
+        ASSERT_NE(mark->sprite(), nullptr);
+    }
+}
+
+TEST_F(TeamSelectTest, TheYearListStartsHiddenWithTenItemsAndItsTapTellsTheChoiceIsClosed) {
+    SetInfo info = Teams(3);
+    TeamSelectUI* panel = Open(info);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->yearUI);
+    TeamSelectYearUI& year = *panel->yearUI;
+    EXPECT_FALSE(year.isOpen);
+    ASSERT_TRUE(year.unitScrollRect);
+    EXPECT_FALSE(Shown(year.unitScrollRect->gameObject()));
+    EXPECT_EQ(year.unitScrollRect->content()->childCount(), TeamSelectYearUI::ItemCount);
+
+    Engine::Application::RunFrame();
+    ASSERT_TRUE(Engine::UIAutomation::Press(panel->transform()->Find("Year/btn_Year")->gameObject()));
+    ASSERT_TRUE(MessageBoxUI::main && MessageBoxUI::main->isActive());
+    EXPECT_EQ(MessageBoxUI::main->currType, MsgType::Ok);
+    EXPECT_EQ(MessageBoxUI::main->txtMessage->text(), Manage::Utility::GetString(900200));
+}
+
+TEST_F(TeamSelectTest, TheCloseButtonPlaysTheCancelSoundAndReportsTheClose) {
+    std::vector<int> sounds;
+    AppLinks::playUISound = [&](int sound) { sounds.push_back(sound); };
+    SetInfo info = Teams(3);
+    TeamSelectUI* panel = Open(info);
+    ASSERT_NE(panel, nullptr);
+    int closed = 0;
+    panel->onClose = [&] { ++closed; };
+    Engine::Application::RunFrame();
+    const bool pressed = Engine::UIAutomation::Press(panel->transform()->Find("btn_Close")->gameObject());
+    AppLinks::playUISound = nullptr;
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(sounds, std::vector<int>{static_cast<int>(UIEffectSound::Cancel)});
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(panel->isActive());
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "devserver/SampleClubExtras.h"
+
+#include "devserver/ClubStore.h"
+#include "devserver/Store.h"
+#include "engine/log/Debug.h"
+
+namespace DevServer {
+namespace {
+
+// The uniforms table's kinds of holding, as the uniform handlers write them.
+constexpr int Limited = 1;
+constexpr int Unlimited = 2;
+constexpr int RuneCompleted = 1;
+constexpr int WornByRoster = 2;
+constexpr std::int64_t SecondsPerDay = 86400;
+// The roster-count runes: each opens one more roster.
+constexpr int RosterRunes[] = {901, 902};
+
+void Uniform(Store& store, std::int64_t userKey, int uniformID, int unlimit, std::int64_t endsAt) {
+    store.Prepare("INSERT OR REPLACE INTO uniforms (user_key, uniform_id, unlimit, seconds, ends_at) VALUES (?1, ?2, ?3, ?4, ?5)")
+        .Bind(1, userKey)
+        .Bind(2, uniformID)
+        .Bind(3, unlimit)
+        .Bind(4, unlimit == Unlimited ? -1 : ClubStore::Remaining(endsAt))
+        .Bind(5, endsAt)
+        .Run();
+}
+
+}  // namespace
+
+void SampleClubExtras::Seed(Store& store, const ServerTables& tables, std::int64_t userKey) {
+    const std::int64_t now = ClubStore::Now();
+    Uniform(store, userKey, UnlimitedUniform, Unlimited, 0);
+    Uniform(store, userKey, LimitedUniform, Limited, now + LimitedDays * SecondsPerDay);
+    // Run out a day ago: listed, but no longer wearable.
+    Uniform(store, userKey, ExpiredUniform, Limited, now - SecondsPerDay);
+    store.Prepare("UPDATE club_rosters SET uniform_id = ?1 WHERE user_key = ?2 AND roster_no = ?3")
+        .Bind(1, UnlimitedUniform)
+        .Bind(2, userKey)
+        .Bind(3, WornByRoster)
+        .Run();
+
+    for (const int rune : RosterRunes)
+        store.Prepare("INSERT OR REPLACE INTO team_upgrades (user_key, rune_id, state, seconds, ends_at) VALUES (?1, ?2, ?3, 0, 0)")
+            .Bind(1, userKey)
+            .Bind(2, rune)
+            .Bind(3, RuneCompleted)
+            .Run();
+
+    if (!tables.IsItem(CardBoxItem) || !tables.FindBox(CardBoxItem)) {
+        Engine::Debug::LogError("[DevServer] the sample card box needs item 103 in Item and in the catalogue's boxes");
+        return;
+    }
+    ClubStore(store, userKey).AddItem(CardBoxItem, CardBoxes);
+}
+
+}  // namespace DevServer
