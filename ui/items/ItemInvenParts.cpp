@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "tables/Utility.h"
 #include "ui/framework/UIUtil.h"
+#include "ui/items/ItemDetailTooltipUI.h"
 #include "ui/items/ItemIconUI.h"
 #include "ui/overlay/ToolTipUI.h"
 #include "ui/scroll/UnitScrollRectUI.h"
@@ -209,9 +210,16 @@ void ItemInvenDetailUI::OnSliderValueChanged(float value) { uiUseGroup.ApplyValu
 void ItemInvenDetailUI::OnClickTooltip() {
     ItemDetailViewGroupUI& view = uiDetailViewGroup;
     if (!view.tooltipRoot || view.tooltipTID <= 0) return;
-    const std::string text = view.itemName + "\n\n" + Manage::Utility::GetString(view.tooltipTID);
-    view.uiToolTip = ToolTipUI::Active(view.tooltipRoot.get(), std::string_view(text), ToolTipUI::AlignType::DownLeft,
-                                       true, false, 1);
+    ToolTipUI* bubble = ToolTipUI::Active(view.tooltipRoot.get(), UIResc("ItemUI", "ItemDetailTooltipUI"),
+                                          ToolTipUI::AlignType::DownLeft, true, false, 1);
+    view.uiToolTip = bubble;
+    auto* tip = bubble ? bubble->gameObject()->GetComponentInChildren<ItemDetailTooltipUI>(true) : nullptr;
+    if (!tip) {
+        Engine::Debug::LogError("[ItemInvenDetailUI] the tool tip ItemUI/ItemDetailTooltipUI could not be opened");
+        return;
+    }
+    tip->Apply(view.itemName, view.tooltipTID);
+    bubble->Active(false);
 }
 
 void ItemInvenDetailUI::OnClickUse() {

@@ -8,10 +8,12 @@
 #include "engine/ui/UIAutomation.h"
 #include "tables/content/ItemTBL.h"
 #include "ui/framework/UIManager.h"
+#include "ui/items/ItemDetailTooltipUI.h"
 #include "ui/items/ItemIconUI.h"
 #include "ui/items/ItemInvenBoxUI.h"
 #include "ui/items/ItemInvenParts.h"
 #include "ui/items/JokerSelectBoxUI.h"
+#include "ui/overlay/ToolTipUI.h"
 #include "ui/framework/MainUI.h"
 #include "tables/Utility.h"
 #include "ui/toolkit/UILabel.h"
@@ -110,6 +112,29 @@ TEST_F(ItemInvenBoxTest, OpensOnEtcWhenOneIsHeldElseOnCostAndShowsEmptyNotices) 
         EXPECT_EQ(SelectedID(*box), empty ? 0 : c.listed.front());
         box->OnClose();
     }
+}
+
+TEST_F(ItemInvenBoxTest, TheDetailToolTipShowsTheItemsNameOverItsTextAndOnlyForAnItemWithOne) {
+    EXPECT_NE(UIManager::MakeOBJ(UIResc("ItemUI", "ItemDetailTooltipUI")), nullptr);
+    Hold(BoxItem, 4);
+    Hold(902, 5);
+    ItemInvenBoxUI* box = Open();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(SelectedID(*box), BoxItem);
+    auto& view = box->uiDetail->uiDetailViewGroup;
+    ASSERT_TRUE(view.tooltipRoot && view.tooltipRoot->activeInHierarchy());
+    ASSERT_TRUE(UIAutomation::Press(view.tooltipRoot.get()));
+    ASSERT_TRUE(view.uiToolTip && view.uiToolTip->isActive());
+    auto* tip = view.uiToolTip->gameObject()->GetComponentInChildren<ItemDetailTooltipUI>(true);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(UIAutomation::ReadText(tip->label_ItemTooltipDesc->gameObject()),
+              ItemTBL::GetData(BoxItem)->itemName() + "\n\n" + Manage::Utility::GetString(1140101));
+    EXPECT_EQ(view.uiToolTip->align, ToolTipUI::AlignType::DownLeft);
+
+    // An item without a tool-tip text has no button.
+    box->OnClickItem(box->uiList->lstItemIcons[1]->info);
+    EXPECT_EQ(SelectedID(*box), 902);
+    EXPECT_FALSE(view.tooltipRoot->activeInHierarchy());
 }
 
 TEST_F(ItemInvenBoxTest, ATabPressShowsItsCategoryAndTheFirstItemSelected) {
