@@ -13,23 +13,21 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/message/BoxFrameUI.h"
+#include "ui/stuff/StuffChangeGroupUI.h"
+#include "ui/stuff/StuffGroupUI.h"
 #include "ui/stuff/StuffItemUI.h"
 
 VESK_COMPONENT(StuffBoxUI, "StuffBoxUI", UIBase) {
     f.Field("frameUI", &StuffBoxUI::frameUI);
     f.Field("goListRoot", &StuffBoxUI::goListRoot);
-    f.Field("goEmptyGroup", &StuffBoxUI::goEmptyGroup);
-    f.Field("goChangeGroup", &StuffBoxUI::goChangeGroup);
-    f.Field("uiTarget", &StuffBoxUI::uiTarget);
-    f.Field("uiMaterial", &StuffBoxUI::uiMaterial);
+    f.Field("uiStuffGroup", &StuffBoxUI::uiStuffGroup);
+    f.Field("uiChangeGroup", &StuffBoxUI::uiChangeGroup);
     f.Field("btn_Equip", &StuffBoxUI::btn_Equip);
     f.Field("label_Equip", &StuffBoxUI::label_Equip);
-    f.Field("label_Empty", &StuffBoxUI::label_Empty);
 }
 
 namespace {
 
-constexpr int EmptyString = 1050301;
 constexpr int ChangeString = 1050318;
 constexpr int EquipString = 1050311;
 constexpr int ChangeTitle = 1050310;
@@ -62,7 +60,9 @@ void StuffBoxUI::Init() {
     } else if (goListRoot) {
         pool_ = GameObjectPool::MakeComponent(goListRoot.get(), templ, 10, 5);
     }
-    UIUtil::SetText(label_Empty.get(), EmptyString);
+    if (uiStuffGroup) uiStuffGroup->Init();
+    if (uiChangeGroup) uiChangeGroup->Init();
+    if (!uiStuffGroup || !uiChangeGroup) Engine::Debug::LogError("[StuffBoxUI] the box lacks its uiStuffGroup or uiChangeGroup");
 }
 
 void StuffBoxUI::Apply(const std::shared_ptr<PlayerDetail::ChangeStuffInfo>& info) {
@@ -70,10 +70,13 @@ void StuffBoxUI::Apply(const std::shared_ptr<PlayerDetail::ChangeStuffInfo>& inf
     if (!changeInfo) return;
     changeInfo->ResetMaterialStuff();
     const bool worn = changeInfo->isEquip();
-    UIUtil::SetActive(goEmptyGroup.get(), !worn);
-    UIUtil::SetActive(goChangeGroup.get(), worn);
-    UIUtil::SetActive(uiMaterial.get(), false);
-    if (worn && uiTarget) uiTarget->Apply(changeInfo->stuffBase);
+    UIUtil::SetActive(uiStuffGroup.get(), !worn);
+    UIUtil::SetActive(uiChangeGroup.get(), worn);
+    if (uiStuffGroup) uiStuffGroup->Apply(nullptr);
+    if (worn && uiChangeGroup) {
+        uiChangeGroup->SetTarget(changeInfo->stuffBase);
+        uiChangeGroup->SetDestItem(nullptr);
+    }
     SetStuffItem();
     UIUtil::SetButtonEnabled(btn_Equip.get(), false);
     UIUtil::SetText(label_Equip.get(), worn ? ChangeString : EquipString);
@@ -104,8 +107,11 @@ void StuffBoxUI::OnClickItem(const std::shared_ptr<StuffBase>& entry) {
         if (item) item->SetSelected(item->uniqueID() == entry->uID());
     }
     changeInfo->SetMaterialStuff(entry);
-    UIUtil::SetActive(uiMaterial.get(), true);
-    if (uiMaterial) uiMaterial->Apply(entry);
+    if (uiStuffGroup) uiStuffGroup->Apply(entry);
+    if (changeInfo->isEquip() && uiChangeGroup) {
+        uiChangeGroup->SetTarget(changeInfo->stuffBase);
+        uiChangeGroup->SetDestItem(entry);
+    }
     UIUtil::SetButtonEnabled(btn_Equip.get(), true);
 }
 

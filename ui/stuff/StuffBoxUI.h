@@ -10,6 +10,8 @@
 class BoxFrameUI;
 class GameObjectPool;
 class StuffBase;
+class StuffChangeGroupUI;
+class StuffGroupUI;
 class StuffItemUI;
 
 namespace Engine {
@@ -40,13 +42,10 @@ public:
 
     Engine::Ref<BoxFrameUI> frameUI;
     Engine::Ref<Engine::GameObject> goListRoot;
-    Engine::Ref<Engine::GameObject> goEmptyGroup;
-    Engine::Ref<Engine::GameObject> goChangeGroup;
-    Engine::Ref<StuffItemUI> uiTarget;
-    Engine::Ref<StuffItemUI> uiMaterial;
+    Engine::Ref<StuffGroupUI> uiStuffGroup;
+    Engine::Ref<StuffChangeGroupUI> uiChangeGroup;
     Engine::Ref<Engine::Button> btn_Equip;
     Engine::Ref<Engine::Text> label_Equip;
-    Engine::Ref<Engine::Text> label_Empty;
     std::shared_ptr<PlayerDetail::ChangeStuffInfo> changeInfo;
     std::function<void(const std::shared_ptr<StuffBase>& entry)> onClickEquip;
     std::function<void(int uID)> onClickUnEquip;

@@ -16,6 +16,8 @@
 #include "tables/progression/StuffListTBL.h"
 #include "ui/cards/PlayerStatUI.h"
 #include "ui/stuff/StuffBoxUI.h"
+#include "ui/stuff/StuffChangeGroupUI.h"
+#include "ui/stuff/StuffGroupUI.h"
 #include "ui/stuff/StuffEffectGroupUI.h"
 #include "ui/stuff/StuffItemUI.h"
 #include "ui/stuff/StuffSlotItemUI.h"
@@ -196,10 +198,22 @@ TEST_F(StuffSlotsTest, TheChoiceBoxConfirmsOnlyAfterATapAndLeavesTheWornPieceOnU
     EXPECT_EQ(listed, (std::vector<int>{401, 402}));
     EXPECT_FALSE(box->btn_Equip->interactable());
     EXPECT_EQ(box->label_Equip->text(), Manage::Utility::GetString(1050318));
-    EXPECT_TRUE(Active(box->goChangeGroup.get()));
-    EXPECT_EQ(box->uiTarget->uniqueID(), 400);
+    StuffChangeGroupUI& change = *box->uiChangeGroup;
+    EXPECT_TRUE(Active(box->uiChangeGroup.get()));
+    EXPECT_FALSE(Active(box->uiStuffGroup.get()));
+    EXPECT_EQ(change.uiTarget->uniqueID(), 400);
+    EXPECT_EQ(change.label_Target->text(), Manage::StuffUtility::GetStuffGradeByName(StuffManager::Inst().FindStuff(400)->stuffData()->grade,
+                                                                                     StuffManager::Inst().FindStuff(400)->stuffData()->nameStr));
+    EXPECT_FALSE(Active(change.goMaterialGroup.get()));
+    EXPECT_TRUE(Active(change.goEmptyGroup.get()));
+    EXPECT_EQ(change.label_Empty->text(), Manage::Utility::GetString(1050301));
+    EXPECT_EQ(change.sprite_Arrow->spriteName(), StuffChangeGroupUI::ArrowEmpty);
 
     box->items()[1]->OnClickItem();
+    EXPECT_TRUE(Active(change.goMaterialGroup.get()));
+    EXPECT_FALSE(Active(change.goEmptyGroup.get()));
+    EXPECT_EQ(change.uiMaterial->uniqueID(), 402);
+    EXPECT_EQ(change.sprite_Arrow->spriteName(), StuffChangeGroupUI::ArrowChosen);
     EXPECT_TRUE(box->btn_Equip->interactable());
     EXPECT_FALSE(Active(box->items()[0]->img_Select.get()));
     EXPECT_TRUE(Active(box->items()[1]->img_Select.get()));
@@ -207,6 +221,29 @@ TEST_F(StuffSlotsTest, TheChoiceBoxConfirmsOnlyAfterATapAndLeavesTheWornPieceOnU
     EXPECT_EQ(sent, (std::vector<int>{402}));
     EXPECT_EQ(SlotOf(*card, 0)->uID(), 400);  // still worn: a refused request changes nothing
     EXPECT_TRUE(MainUI::IsActiveUI(UI::StuffBoxUI));
+}
+
+TEST_F(StuffSlotsTest, AnEmptySlotsChoiceBoxShowsItsNoticeThenTheChosenPiece) {
+    const auto card = Card(false);
+    card->stuffment()->SetLock(0, false);
+    Own(401, 3206, {{AddStatType::B_Power, 6}});
+    StuffSlotItemUI* ui = MakeSlot(0);
+    ui->Apply(card->uniqueID(), false, SlotOf(*card, 0));
+    ui->ChangeEquip();
+    auto* box = MainUI::GetUI<StuffBoxUI>(UI::StuffBoxUI);
+    ASSERT_TRUE(box && MainUI::IsActiveUI(UI::StuffBoxUI));
+    StuffGroupUI& group = *box->uiStuffGroup;
+    EXPECT_TRUE(Active(box->uiStuffGroup.get()));
+    EXPECT_FALSE(Active(box->uiChangeGroup.get()));
+    EXPECT_TRUE(Active(group.goEmptyGroup.get()));
+    EXPECT_FALSE(Active(group.goItemGroup.get()));
+    EXPECT_EQ(group.label_Empty->text(), Manage::Utility::GetString(1050301));
+    ASSERT_EQ(box->items().size(), 1u);
+    box->items()[0]->OnClickItem();
+    EXPECT_FALSE(Active(group.goEmptyGroup.get()));
+    EXPECT_TRUE(Active(group.goItemGroup.get()));
+    EXPECT_EQ(group.uiItem->uniqueID(), 401);
+    EXPECT_EQ(group.uiItem->label_Rating->text(), box->items()[0]->label_Rating->text());
 }
 
 TEST_F(StuffSlotsTest, TheSetPanelShowsProgressOrTheSetAsSuchAndOnlyAsManyMembersAsItHasLabels) {
