@@ -10,16 +10,26 @@
 #include "club/teambuff/TeamUpgradeManager.h"
 #include "club/uniform/TeamUniformBase.h"
 #include "club/uniform/TeamUniformManager.h"
+#include "core/ItemInvenPackets.h"
 #include "devserver/LocalServer.h"
 #include "devserver/SampleClubExtras.h"
 #include "devserver/Store.h"
+#include "engine/loop/Application.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UIAutomation.h"
 #include "net/GProtocol.h"
 #include "net/GServer.h"
+#include "net/GlobalProtocol.h"
 #include "net/Packet.h"
 #include "net/PacketHandler.h"
 #include "tables/progression/TeamUpgradeTBL.h"
 #include "tests/devserver/DevServerFixture.h"
 #include "tests/devserver/GameSession.h"
+#include "ui/framework/MainUI.h"
+#include "ui/items/ItemIconUI.h"
+#include "ui/items/ItemInvenBoxUI.h"
+#include "ui/items/ItemInvenParts.h"
+#include "ui/items/ItemPackageOpenBoxUI.h"
 #include "ui/overlay/WaitingUI.h"
 
 #include <memory>
@@ -143,6 +153,38 @@ TEST_F(SampleClubTest, TheCardBoxOpensAnItemAndACard) {
     EXPECT_EQ((*used)[1]->getItemID, BoxCard);
     EXPECT_EQ(ServerItems(SampleClubExtras::CardBoxItem), SampleClubExtras::CardBoxes - 1);
     EXPECT_EQ(ServerCount("SELECT count FROM club_cards WHERE player_id = " + std::to_string(BoxCard)), copies + 1);
+}
+
+// Through the item inventory as the app binds it: the box's use goes out, and the package box
+// shows the item and the card that came back.
+TEST_F(SampleClubTest, TheCardBoxUsedFromTheInventoryShowsTheCardInThePackageBox) {
+    ItemInvenBoxUI* box = ItemInvenPackets::Open();
+    ASSERT_NE(box, nullptr);
+    Engine::Application::RunFrame();
+    bool listed = false;
+    for (const auto& icon : box->uiList->lstItemIcons) {
+        if (icon->info.iBase && icon->info.iBase->itemID() == SampleClubExtras::CardBoxItem) {
+            icon->OnClickItem();
+            listed = true;
+        }
+    }
+    ASSERT_TRUE(listed);
+    box->uiDetail->uiUseGroup.slider->SetValue(1.0f);
+    std::vector<Net::Frame> frames = session_->Exchange([] {
+        const bool pressed = Engine::UIAutomation::Press(Engine::UIAutomation::Find("btn_Use"));
+        EXPECT_TRUE(pressed);
+        return pressed ? Net::Result() : Net::Result(0, 1);
+    });
+    ASSERT_FALSE(frames.empty());
+    Net::PacketRead reader = GameSession::Reader(frames.back());
+    Net::GlobalProtocol::OnRecvMessage(static_cast<Net::PROTOCOL_TYPE>(frames.back().packetType), reader);
+    WaitingUI::Active(false);
+    EXPECT_EQ(ItemManager::Inst().GetItemBase(SampleClubExtras::CardBoxItem)->itemCount, ServerItems(SampleClubExtras::CardBoxItem));
+    auto* package = MainUI::GetUI<ItemPackageOpenBoxUI>(UI::ItemPackageOpenBoxUI);
+    ASSERT_TRUE(package && package->isActive());
+    std::vector<std::pair<bool, int>> shown;
+    for (const PackageContentInfo& content : package->lstConts) shown.emplace_back(content.isCard(), content.contentID);
+    EXPECT_EQ(shown, (std::vector<std::pair<bool, int>>{{false, 201}, {true, BoxCard}}));
 }
 
 // A release costs its release row's gold and hands back half of the recipe's materials; every
