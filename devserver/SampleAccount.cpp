@@ -3,6 +3,7 @@
 #include "devserver/ClubStore.h"
 #include "devserver/GameService.h"
 #include "devserver/SampleMailbox.h"
+#include "devserver/SampleShop.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
 
@@ -191,6 +192,7 @@ bool SampleAccount::Seed(Store& store, const ServerTables& tables, std::string_v
                 .Run();
     }
     SampleMailbox::Seed(store, tables, userKey);
+    SampleShop::Seed(store, tables, userKey);
     return true;
 }
 
