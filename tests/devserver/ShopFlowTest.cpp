@@ -63,6 +63,18 @@ TEST_F(ShopFlowTest, TheTopBarOpensTheShopAndAPurchaseShowsItsToastMoneyAndCount
     EXPECT_FALSE(limited->button_Buy->interactable());
     EXPECT_EQ(ItemManager::Inst().GetItemBase(101) ? ItemManager::Inst().GetItemBase(101)->itemCount : -1, 6);
 
+    // The price shown is the price paid; a second one is past the gold and refused.
+    ShopProductUI* onSale = RowOf(box, 2);
+    ASSERT_NE(onSale, nullptr);
+    EXPECT_EQ(Text(onSale->label_BuyAmount.get()), "1,000");
+    PressAndAnswer(onSale->button_Buy->gameObject());
+    EXPECT_EQ(Text(bar->label_GoldValue.get()), "0");
+    ToastUI::main->SetActive(false);
+    PressAndAnswer(onSale->button_Buy->gameObject());
+    EXPECT_EQ(Text(bar->label_GoldValue.get()), "0");
+    EXPECT_NE(ToastText(), "");
+    EXPECT_NE(ToastText(), ItemTBL::GetData(201)->itemName() + " x5 구매 완료");
+
     // One cash item is within the cash; the second is refused and the money stays.
     ShopProductUI* cashItem = RowOf(box, 3);
     ASSERT_NE(cashItem, nullptr);
