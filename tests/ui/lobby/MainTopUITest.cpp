@@ -2,6 +2,7 @@
 
 #include "base/MoneyType.h"
 #include "club/account/UserInfo.h"
+#include "core/CheatTargets.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -160,6 +161,10 @@ TEST_F(MainTopUITest, MoneyIsGroupedAndTheNameShownAsTyped) {
     UserInfo::SetMoney(MoneyType::Cash, 25000);
     MainTopUI::RefreshMoney();
     EXPECT_EQ(Read(bar->label_CashValue.get()), "25,000");
+    // The developer console's money command redraws the bar through the client's targets.
+    CheatTargets::Club().AddMoney(MoneyType::Gold, 1000);
+    CheatTargets::Club().RefreshMoney();
+    EXPECT_EQ(Read(bar->label_GoldValue.get()), "1,235,567");
 }
 
 TEST_F(MainTopUITest, TheBarRegistersItsAnswersAndEachRedrawsIt) {

@@ -217,6 +217,28 @@ TEST_F(ShopBoxUITest, APooledRowForAnItemWithoutARowClearsItsTextsAndFollowsVali
     EXPECT_EQ(sent.back(), "buy 9 1");
 }
 
+TEST_F(ShopBoxUITest, TheFrameAndFourRowsAcrossFitTheScreen) {
+    ShopBoxUI* box = ShopBoxUI::Open(Fake());
+    ASSERT_NE(box, nullptr);
+    std::vector<Spec> specs;
+    for (int uid = 1; uid <= 4; ++uid) specs.push_back({uid, Product::Type::UnLimited, 201, 1, Gold, 100, 0, 0, 3600});
+    AnswerList(specs);
+    Engine::Application::RunFrame();
+    ASSERT_EQ(box->lstProduct.size(), 4u);
+    auto* frame = dynamic_cast<Engine::RectTransform*>(box->transform()->Find("Frame"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LE(frame->sizeDelta().x, 1280.0f);
+    EXPECT_LE(frame->sizeDelta().y, 720.0f);
+    // The four rows of one line stand inside the frame, side by side.
+    float previous = -1.0e9f;
+    for (const auto& row : box->lstProduct) {
+        const Engine::Vector3 at = frame->InverseTransformPoint(row->transform()->position());
+        EXPECT_LT(std::abs(at.x) + 100.0f, frame->sizeDelta().x / 2.0f);
+        EXPECT_GT(at.x, previous);
+        previous = at.x;
+    }
+}
+
 TEST_F(ShopBoxUITest, AnEmptyListLeavesNoRowsAndMissingLinksAreNamed) {
     Engine::LogCapture log;
     ShopBoxUI* box = ShopBoxUI::Open(ShopBoxUI::Packets{});
