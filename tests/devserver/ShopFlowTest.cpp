@@ -2,6 +2,7 @@
 
 #include "core/MainTopPackets.h"
 #include "devserver/SampleShop.h"
+#include "engine/log/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tables/content/ItemTBL.h"
@@ -84,6 +85,23 @@ TEST_F(ShopFlowTest, TheTopBarOpensTheShopAndAPurchaseShowsItsToastMoneyAndCount
     EXPECT_EQ(refused.packetType, static_cast<std::uint16_t>(PROTOCOL_TYPE::A_SHOPPRODUCT_PURCHASE));
     EXPECT_EQ(Text(bar->label_CashValue.get()), "5");
     EXPECT_EQ(UserInfo::cash(), 5);
+}
+
+TEST_F(ShopFlowTest, TheLobbysBindingRedrawsTheBarAfterItsAnswersAndNamesTheUnboundHub) {
+    MainTopUI::Active(true, MainTopPackets::Make());
+    MainTopUI* bar = MainTopUI::instance.get();
+    ASSERT_NE(bar, nullptr);
+    // Outside the campaign scene the lobby's group shows.
+    EXPECT_TRUE(bar->goTeamInfo->activeInHierarchy());
+    EXPECT_FALSE(bar->goContentGroup->activeInHierarchy());
+    UserInfo::SetAccountName("New Owls");
+    EXPECT_TRUE(Net::PacketHandler::PacketAction(PROTOCOL_TYPE::A_USER_NAME));
+    EXPECT_EQ(Text(bar->label_TeamName.get()), "New Owls");
+
+    Engine::LogCapture log;
+    Engine::Application::RunFrame();
+    ASSERT_TRUE(Engine::UIAutomation::Press(bar->gameObject()->transform()->Find("goTeamInfo/btn_Account")->gameObject()));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "openTeamManagement"));
 }
 
 }  // namespace
