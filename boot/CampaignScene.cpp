@@ -9,6 +9,7 @@
 #include "core/AppCrash.h"
 #include "core/AppScene.h"
 #include "core/MainBottomPackets.h"
+#include "core/MainTopPackets.h"
 #include "core/EffectChapterOpenInfo.h"
 #include "core/EventActionManager.h"
 #include "engine/log/Debug.h"
@@ -254,7 +255,7 @@ void CampaignScene::Start() {
         sceneUI_ = MainUI::ActiveUI<CampaignSceneUI>(eUIRootType::Camera, UI::CampaignScene,
                                                      UIResc("Campaign", "CampaignSceneUI"), 9000, true, false);
         if (!sceneUI_) Engine::Debug::LogError("[ CampaignSceneUI ] Load failed!! ");
-        MainTopUI::Active(true);
+        MainTopUI::Active(true, MainTopPackets::Make());
         MainBottomUI::Active(true, MainBottomPackets::Make());
         switch (AppScene::Inst().subSceneType()) {
             case 0: GProtocol::OnSend_R_CAMPAIGN(); break;

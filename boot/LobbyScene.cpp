@@ -4,6 +4,7 @@
 #include "core/AppCrash.h"
 #include "core/AppScene.h"
 #include "core/MainBottomPackets.h"
+#include "core/MainTopPackets.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -44,7 +45,7 @@ void LobbyScene::Start() {
         } else {
             Engine::Debug::LogError("[Lobby] the lobby screen Lobby/LobbySceneUI could not be opened");
         }
-        MainTopUI::Active(true);
+        MainTopUI::Active(true, MainTopPackets::Make());
         MainBottomUI::Active(true, MainBottomPackets::Make());
     } catch (...) {
         AppCrash::CrashProcess(std::current_exception());

@@ -15,6 +15,8 @@
 #include "net/GamePlaySceneProtocol.h"
 #include "net/IngameReport.h"
 #include "net/MatchProtocol.h"
+#include "ui/lobby/MainTopUI.h"
+#include "ui/match/GamePlaySceneUI.h"
 
 ScreenSceneServices ScreenSceneServices::FromClient() {
     return {[](Net::PROTOCOL_TYPE type, Net::PacketRead& reader) { Net::GlobalProtocol::OnRecvMessage(type, reader); }};
@@ -31,6 +33,7 @@ void RegisterGamePlayScene() {
         return std::make_unique<GamePlaySceneProtocol>(GamePlaySceneServices::FromClient());
     };
     GamePlayScene::hooks.sendIngameQuit = [] { Net::IngameReport::OnSend_N_ACCOUNT_INGAME_QUIT(); };
+    GamePlaySceneUI::hideLobbyTopBar = [] { MainTopUI::Hide(); };
     GamePlayScene::hooks.disconnectMatchServer = [] { NetworkManager::Inst().Disconnect(Net::SERVER_TYPE::ASERVER); };
     // The scene roots of a match (cameras, stadium anchors) and the game-play scene's object, as
     // the match command builds them.

@@ -7,16 +7,16 @@
 #include "club/items/ItemManager.h"
 #include "tables/content/ItemTBL.h"
 #include "tables/progression/CampaignStageRewardTBL.h"
+#include "ui/lobby/MainTopUI.h"
 
 namespace {
 
-// The client's copies. The lobby's top bar is not built yet: there is no money display to
-// redraw, and the account's money already holds the new value.
+// The client's copies, and the lobby's top bar that shows the money.
 class ClubCheatTargets final : public CheatTargets {
 public:
     void AddMoney(MoneyType type, int amount) override { UserInfo::AddMoney(type, amount); }
     void AddExp(int exp) override { UserInfo::AddExp(exp); }
-    void RefreshMoney() override {}
+    void RefreshMoney() override { MainTopUI::RefreshMoney(); }
     bool HasItem(int itemId) override { return ItemTBL::GetData(itemId) != nullptr; }
     void AddItemCount(int itemId, int count) override { ItemManager::Inst().AddCount(itemId, count); }
     void UseItemCount(int itemId, int count) override { ItemManager::Inst().UseCount(itemId, count); }

@@ -4,6 +4,7 @@
 #include "devserver/GameService.h"
 #include "devserver/SampleClubExtras.h"
 #include "devserver/SampleMailbox.h"
+#include "devserver/SampleShop.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
 
@@ -193,6 +194,7 @@ bool SampleAccount::Seed(Store& store, const ServerTables& tables, std::string_v
     }
     SampleMailbox::Seed(store, tables, userKey);
     SampleClubExtras::Seed(store, tables, userKey);
+    SampleShop::Seed(store, tables, userKey);
     return true;
 }
 

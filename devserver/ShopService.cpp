@@ -80,7 +80,8 @@ void Purchase(HandlerCall& call, const ServerTables& tables) {
     if (SaleSeconds(call.store, userKey, *product) <= 0) return call.Fail(Invalid());
     if (product->type == Limited && bought + count > product->buyMaxCount) return call.Fail(Invalid());
     ClubStore club(call.store, userKey);
-    const int price = product->saleAmount > 0 ? product->saleAmount : product->buyAmount;
+    // The price the shop shows is the one paid: the sale amount is only listed.
+    const int price = product->buyAmount;
     if (!club.Pay({product->buyMethod, price * count})) return call.Fail(NoMoney());
     call.store.Prepare("INSERT INTO shop_purchases (user_key, prd_uid, count) VALUES (?1, ?2, ?3)"
                        " ON CONFLICT (user_key, prd_uid) DO UPDATE SET count = count + ?3")

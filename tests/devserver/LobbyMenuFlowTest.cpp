@@ -1,4 +1,4 @@
-#include "tests/ui/player/PlayerUIFixture.h"
+#include "tests/devserver/LobbyFlowFixture.h"
 
 #include "club/account/UserInfo.h"
 #include "club/mail/MailManager.h"
@@ -48,70 +48,10 @@ using Net::PROTOCOL_TYPE;
 
 // The bottom bar bound as the lobby binds it, against the local server over loopback: each press
 // goes out as the real request and the server's answer comes back through the answer dispatch.
-class LobbyMenuFlowTest : public UITest::PlayerUIFixture {
+class LobbyMenuFlowTest : public DevServerTest::LobbyFlowFixture {
 protected:
-    void SetUp() override {
-        PlayerUIFixture::SetUp();
-        Net::PacketHandler::Initialize();
-        DevServer::LocalServerOptions options = DevServerTest::ServerOptions(folder_.path());
-        options.sampleAccounts = {Login().userID};
-        server_ = std::make_unique<DevServer::LocalServer>(std::move(options));
-        session_ = std::make_unique<GameSession>(server_->gamePort());
-        session_->Exchange([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
-        PrepareManagers();
-        session_->ReadBulkLoads();
-    }
-    void TearDown() override {
-        session_.reset();
-        server_.reset();
-        NetworkManager::Inst().ResetSendQ();
-        Net::PacketHandler::Destroy();
-        Packet::UnlockAll();
-        MailManager::Inst().Destroy();
-        UserInfo::Destroy();
-        UserTeamManager::Inst().Destroy();
-        StuffManager::Destroy();
-        PlayerUIFixture::TearDown();
-    }
+    LobbyMenuFlowTest() : LobbyFlowFixture("id-mail", "lobby-menu-flow") {}
 
-    static void PrepareManagers() {
-        UserInfo::Clear();
-        UserInfo::Initialize();
-        UserTeamManager::Inst().Initialize();
-        ItemManager::Initialize();
-        TeamUniformManager::Inst().Initialize();
-        TeamUpgradeManager::Inst().Initialize();
-        TeamBuffManager::Inst().Initialize();
-        StuffManager::Initialize();
-        CardManager::Inst().Initialize(100);
-        MailManager::Inst().Initialize();
-        Net::GServer::OnDefault(4);
-    }
-    static GProtocol::LoginFields Login() {
-        GProtocol::LoginFields login;
-        login.userID = "id-mail";
-        login.version = "1.0.0";
-        return login;
-    }
-    // The answer through the dispatch; the waiting overlay goes as the network pump takes it down.
-    static void Route(const Net::Frame& frame) {
-        Net::PacketRead reader = GameSession::Reader(frame);
-        Net::GlobalProtocol::OnRecvMessage(static_cast<PROTOCOL_TYPE>(frame.packetType), reader);
-        WaitingUI::Active(false);
-    }
-    // Presses the control, which must send one request, and routes the server's answer. A frame
-    // first, so the rows made since stand where the layout puts them.
-    Net::Frame PressAndAnswer(Engine::GameObject* control) {
-        Engine::Application::RunFrame();
-        std::vector<Net::Frame> frames = session_->Exchange([control] {
-            const bool pressed = Engine::UIAutomation::Press(control);
-            EXPECT_TRUE(pressed) << control->name();
-            return pressed ? Net::Result() : Net::Result(0, 1);
-        });
-        EXPECT_FALSE(frames.empty());
-        Route(frames.back());
-        return frames.back();
-    }
     // The receipt box lists what a receive brought; the user closes it.
     static void CloseReceipt() {
         auto* receipt = MainUI::GetUI<ItemReceiveBoxUI>(UI::ItemReceiveBoxUI);
@@ -142,9 +82,6 @@ protected:
         return titles;
     }
 
-    DevServerTest::TempFolder folder_{"lobby-menu-flow"};
-    std::unique_ptr<DevServer::LocalServer> server_;
-    std::unique_ptr<GameSession> session_;
 };
 
 // The sample account's mailbox: six mails to take, a notice and one received, newest first.

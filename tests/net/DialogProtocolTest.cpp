@@ -131,6 +131,7 @@ TEST_F(DialogProtocols, ABoxWithoutItsMakerLogsAndDroppingTheProtocolRemovesItsP
     Engine::GameObject* go = Engine::GameObject::Create("ShopBoxUI");
     auto* unbound = go->AddComponent<ShopBoxUI>();
     unbound->Init();
+    unbound->SetPackets({});
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "ShopBoxUI: no protocolMaker"));
 
     Engine::GameObject* other = Engine::GameObject::Create("ShopBoxUI");

@@ -1,21 +1,39 @@
 #include "ui/lobby/MainTopUI.h"
 
+#include "base/Format.h"
 #include "club/account/UserInfo.h"
 #include "club/teambuff/TeamRating.h"
+#include "club/uniform/TeamUniformUtility.h"
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tables/Utility.h"
+#include "tables/progression/TeamBadgeTBL.h"
+#include "tables/progression/TeamLevelTBL.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIUtil.h"
 
+#include <cmath>
+
 VESK_COMPONENT(MainTopUI, "MainTopUI", UIBase) {
     f.Field("goTeamInfo", &MainTopUI::goTeamInfo);
+    f.Field("texture_Badge", &MainTopUI::texture_Badge);
     f.Field("label_TeamLevel", &MainTopUI::label_TeamLevel);
+    f.Field("slider_TeamExp", &MainTopUI::slider_TeamExp);
     f.Field("label_TeamName", &MainTopUI::label_TeamName);
     f.Field("label_RatingValue", &MainTopUI::label_RatingValue);
     f.Field("label_CashValue", &MainTopUI::label_CashValue);
     f.Field("label_GoldValue", &MainTopUI::label_GoldValue);
+    f.Field("goContentGroup", &MainTopUI::goContentGroup);
+    f.Field("content_Badge", &MainTopUI::content_Badge);
+    f.Field("content_TeamLevel", &MainTopUI::content_TeamLevel);
+    f.Field("content_TeamExp", &MainTopUI::content_TeamExp);
+    f.Field("label_TeamExpPercent", &MainTopUI::label_TeamExpPercent);
+    f.Field("label_ContentName", &MainTopUI::label_ContentName);
 }
 
 namespace {
@@ -23,18 +41,86 @@ namespace {
 constexpr int Depth = 950;
 constexpr int LevelString = 1021001;
 constexpr int RatingString = 1021002;
+constexpr int ExpPercentString = 1021024;
+constexpr int ContentNameString = 1061033;
+
+// The answers after which the bar redraws, in the order it registers them.
+constexpr int RefreshAnswers[] = {
+    7013,  // A_USER_NAME
+    7119,  // A_BADGE_EQUIP
+    7121,  // A_UNIFORM_BUY
+    7113,  // A_TEAM_UPGRADE_UPDATE
+    7111,  // A_TEAM_BUFF_UPDATE
+    7209,  // A_PLAYER_TENDENCY_CLEAR
+    7203,  // A_PLAYER_TENDENCY_NEW
+    7205,  // A_PLAYER_TENDENCY_LEVELUP
+    7207,  // A_PLAYER_TENDENCY_LINE_NEW
+    7413,  // A_CARD_EXCHANGE_ITEM_JOKER
+    7211,  // A_PLAYER_ENCHANT_UP
+    7405,  // A_ITEM_USE
+    7213,  // A_PLAYER_STUFF_EQUIP
+    7215,  // A_PLAYER_STUFF_UNEQUIP
+    7217,  // A_PLAYER_STUFF_MAKE
+    7219,  // A_PLAYER_STUFF_RELEASE
+    7415,  // A_ITEM_USE_JOKER
+    7421,  // A_MAIL_RECV
+};
+
+[[maybe_unused]] const bool topMethods = [] {
+    Engine::Methods<MainTopUI>::Register("OnClickMoveShop", &MainTopUI::OnClickMoveShop);
+    Engine::Methods<MainTopUI>::Register("OnClickAccount", &MainTopUI::OnClickAccount);
+    return true;
+}();
+
+void Open(const char* name, const std::function<void()>& open) {
+    if (!open) {
+        Engine::Debug::LogError(Text::Format("[MainTopUI] {0} is not set; the button opens nothing", name));
+        return;
+    }
+    open();
+}
+
+// A badge without a row or a texture leaves the image as it was.
+void SetBadge(Engine::RawImage* image) {
+    if (!image) return;
+    const TeamBadgeData* row = TeamBadgeTBL::GetData(UserInfo::accountBadgeID());
+    if (!row) return;
+    if (auto texture = TeamUniform::Utility::GetBadgeImage(row->rescName)) UIUtil::SetRawImage(image, texture);
+}
+
+void SetSlider(Engine::Slider* slider, const MainTopUI::ExpRange& range) {
+    if (!slider) return;
+    // Maximum first: a new range below the old one would otherwise clamp the minimum.
+    slider->SetMaxValue(static_cast<float>(range.max));
+    slider->SetMinValue(static_cast<float>(range.min));
+    slider->SetValue(static_cast<float>(range.value));
+}
+
+std::string LevelText() {
+    return Manage::Utility::GetStringFormat(LevelString, Manage::Utility::GetMoneyText(UserInfo::accountLevel()));
+}
 
 }  // namespace
 
+bool MainTopUI::Make() {
+    if (instance) return true;
+    instance = Engine::Ref<MainTopUI>(
+        MainUI::ActiveUI<MainTopUI>(eUIRootType::Camera, UI::MainTopUI, UIResc("Common", "MainTopUI"), Depth, true, true));
+    if (!instance) Engine::Debug::LogError("[MainTopUI] the top bar Common/MainTopUI could not be opened");
+    return static_cast<bool>(instance);
+}
+
 void MainTopUI::Active(bool show) {
-    if (!instance) {
-        instance = Engine::Ref<MainTopUI>(
-            MainUI::ActiveUI<MainTopUI>(eUIRootType::Camera, UI::MainTopUI, UIResc("Common", "MainTopUI"), Depth, true, true));
-        if (!instance) return;
-        instance->Apply();
-    }
+    if (!Make()) return;
     instance->SetActive(show);
-    instance->SetTeamInfo();
+    instance->Apply();
+}
+
+void MainTopUI::Active(bool show, const Links& value) {
+    // The links before the first filling: the scene's group depends on them.
+    if (!Make()) return;
+    instance->SetLinks(value);
+    Active(show);
 }
 
 void MainTopUI::Hide() {
@@ -48,26 +134,120 @@ void MainTopUI::Refresh() {
 void MainTopUI::RefreshMoney() { Refresh(); }
 
 void MainTopUI::Init() {
-    UIUtil::SetText(label_CashValue.get(), "0");
-    UIUtil::SetText(label_GoldValue.get(), "0");
+    UIBase::Init();
+    if (label_CashValue) label_CashValue->SetText("0");
+    if (label_GoldValue) label_GoldValue->SetText("0");
+}
+
+void MainTopUI::Clear() {
+    ClearAnswers();
+    UIBase::Clear();
+}
+
+void MainTopUI::SetLinks(const Links& value) {
+    ClearAnswers();
+    links = value;
+    RegistAnswers();
+}
+
+void MainTopUI::RegistAnswers() {
+    if (!links.registAnswer) {
+        Engine::Debug::LogError("[MainTopUI] registAnswer is not set; the bar is not redrawn after answers");
+        return;
+    }
+    const Engine::Ref<MainTopUI> self(this);
+    for (const int answer : RefreshAnswers) {
+        links.registAnswer(UI::MainTopUI, answer, [self] {
+            if (self) self->Apply();
+        });
+    }
+    registered_ = true;
+}
+
+void MainTopUI::ClearAnswers() {
+    if (!registered_) return;
+    registered_ = false;
+    if (!links.clearRegist) {
+        Engine::Debug::LogError("[MainTopUI] clearRegist is not set; the bar's answer pages stay registered");
+        return;
+    }
+    for (const int answer : RefreshAnswers) links.clearRegist(UI::MainTopUI, answer);
 }
 
 void MainTopUI::Apply() {
     SetMoney();
-    SetTeamInfo();
+    SetActiveSceneType();
 }
 
+void MainTopUI::OnClickMoveShop() { Open("openShop", links.openShop); }
+
+void MainTopUI::OnClickAccount() { Open("openTeamManagement", links.openTeamManagement); }
+
 void MainTopUI::SetMoney() {
-    UIUtil::SetText(label_CashValue.get(), Manage::Utility::GetMoneyText(UserInfo::cash()));
-    UIUtil::SetText(label_GoldValue.get(), Manage::Utility::GetMoneyText(UserInfo::gameMoney()));
+    if (label_CashValue) label_CashValue->SetText(Manage::Utility::GetMoneyText(UserInfo::cash()));
+    if (label_GoldValue) label_GoldValue->SetText(Manage::Utility::GetMoneyText(UserInfo::gameMoney()));
+}
+
+void MainTopUI::SetActiveSceneType() {
+    if (links.inCampaign) {
+        isContentinfo = links.inCampaign();
+    } else {
+        Engine::Debug::LogError("[MainTopUI] inCampaign is not set; the bar shows the lobby's group");
+        isContentinfo = false;
+    }
+    if (isContentinfo)
+        SetContentInfo();
+    else
+        SetTeamInfo();
+    UIUtil::SetActive(goTeamInfo.get(), !isContentinfo);
+    UIUtil::SetActive(goContentGroup.get(), isContentinfo);
+}
+
+MainTopUI::ExpRange MainTopUI::GetExpRange() {
+    ExpRange range;
+    const int level = UserInfo::accountLevel();
+    if (level > 1) {
+        if (const TeamLevelData* before = TeamLevelTBL::GetDataByLevel(level - 1)) range.min = before->totalExp;
+    }
+    if (const TeamLevelData* row = TeamLevelTBL::GetDataByLevel(level)) {
+        range.max = row->totalExp;
+        range.need = row->needExp;
+    }
+    range.value = UserInfo::accountExp();
+    return range;
+}
+
+std::string MainTopUI::GetExpPercentText(const ExpRange& range) {
+    // A level that needs no experience (a broken row, or none) shows 0 rather than dividing.
+    if (range.need <= 0) return "0";
+    const double percent = static_cast<double>(range.value - range.min) / static_cast<double>(range.need) * 100.0;
+    const long long tenths = static_cast<long long>(std::trunc(percent * 10.0));
+    const long long whole = tenths / 10;
+    const long long decimal = tenths % 10 < 0 ? -(tenths % 10) : tenths % 10;
+    std::string text = tenths < 0 && whole == 0 ? "-0" : std::to_string(whole);
+    if (decimal != 0) text += "." + std::to_string(decimal);
+    return text;
 }
 
 void MainTopUI::SetTeamInfo() {
-    UIUtil::SetActive(goTeamInfo.get(), true);
     if (UserInfo::account()) {
-        UIUtil::SetText(label_TeamLevel.get(), Manage::Utility::GetStringFormat(LevelString, Manage::Utility::GetMoneyText(UserInfo::accountLevel())));
-        UIUtil::SetText(label_TeamName.get(), UserInfo::accountName());
+        SetBadge(texture_Badge.get());
+        if (label_TeamLevel) label_TeamLevel->SetText(LevelText());
+        SetSlider(slider_TeamExp.get(), GetExpRange());
+        // The club's name is the user's own text: shown as it is, never read as markup.
+        if (label_TeamName) label_TeamName->SetText(UserInfo::accountName());
     }
-    UIUtil::SetText(label_RatingValue.get(),
-                    Manage::Utility::GetStringFormat(RatingString, Manage::Utility::GetMoneyText(Manage::Rating::TeamRating::GetRatingByTeamManage())));
+    if (label_RatingValue)
+        label_RatingValue->SetText(Manage::Utility::GetStringFormat(
+            RatingString, Manage::Utility::GetMoneyText(Manage::Rating::TeamRating::GetRatingByTeamManage())));
+}
+
+void MainTopUI::SetContentInfo() {
+    if (!UserInfo::account()) return;
+    SetBadge(content_Badge.get());
+    if (content_TeamLevel) content_TeamLevel->SetText(LevelText());
+    const ExpRange range = GetExpRange();
+    SetSlider(content_TeamExp.get(), range);
+    if (label_TeamExpPercent) label_TeamExpPercent->SetText(Manage::Utility::GetStringFormat(ExpPercentString, GetExpPercentText(range)));
+    if (label_ContentName) label_ContentName->SetText(Manage::Utility::GetString(ContentNameString));
 }
