@@ -1,4 +1,5 @@
 #include "bench/AllocationCounter.h"
+#include "bench/SampleContent.h"
 #include "base/Config.h"
 #include "base/GameSetting.h"
 #include "club/account/UserInfo.h"
@@ -31,30 +32,6 @@
 // shown seconds, allocate nothing.
 namespace {
 
-bool LoadSampleContent() {
-    Engine::Debug::SetConsoleEnabled(false);
-    Engine::Application::Reset();
-    GameSetting::Language = GameSetting::LANGUAGE::KOR;
-    Engine::Resources::SetRoot(std::filesystem::path(VESK_SOURCE_DIR) / "data/resources");
-    CFG::CommonData patchMode;
-    patchMode.patchMode = true;
-    Config::commonConfig = patchMode;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VESK_BUNDLE_DIR) / "bundles")) {
-        if (entry.path().extension() != ".g") continue;
-        auto bundle = Engine::AssetBundle::LoadFromFile(entry.path().string());
-        if (!bundle) return false;
-        AssetLoader::LoadBundls(entry.path().stem().string(), bundle);
-    }
-    AppTables::Initialize();
-    if (!AppString::Initialize()) return false;
-    ColorRegister::Initialize();
-    CardManager::Inst().Initialize(100);
-    ItemManager::Initialize();
-    if (!MainUI::Initialize()) return false;
-    MainUI::SettingUI();
-    return true;
-}
-
 // Runs frames and reports their time and the allocations of the frames in which the shown
 // second of the development stays the same.
 struct FrameCost {
@@ -85,7 +62,7 @@ FrameCost RunFrames(std::int64_t frames, const ExpireTimer& timer) {
 
 void BM_TeamBuffBoxFrame(benchmark::State& state) {
     // The benchmark runs this more than once: the content and the screens stay loaded.
-    static const bool loaded = LoadSampleContent();
+    static const bool loaded = Bench::LoadSampleContent();
     if (!loaded) {
         state.SkipWithError("sample content missing");
         return;

@@ -5,6 +5,7 @@
 #include "devserver/SampleClubExtras.h"
 #include "devserver/SampleMailbox.h"
 #include "devserver/Store.h"
+#include "devserver/TeamManageSample.h"
 #include "engine/log/Debug.h"
 
 #include <set>
@@ -193,6 +194,7 @@ bool SampleAccount::Seed(Store& store, const ServerTables& tables, std::string_v
     }
     SampleMailbox::Seed(store, tables, userKey);
     SampleClubExtras::Seed(store, tables, userKey);
+    SeedTeamManageSample(store, userKey);
     return true;
 }
 
