@@ -27,6 +27,11 @@
 #include "ui/team/TeamUniformBoxUI.h"
 #include "ui/team/TeamUniformBuyBoxUI.h"
 #include "ui/team/TeamUniformIconItemUI.h"
+#include "ui/upgrade/TeamUpgradeBoxUI.h"
+#include "ui/upgrade/TeamUpgradeDevelopBoxUI.h"
+#include "ui/upgrade/TeamUpgradeGroupUI.h"
+#include "ui/upgrade/TeamUpgradeItemUI.h"
+#include "ui/upgrade/TeamUpgradeNodeUI.h"
 
 #include <memory>
 #include <string>
@@ -180,6 +185,44 @@ TEST_F(TeamManageFlowTest, TheHubBuysAUniform) {
     EXPECT_TRUE(Shown(box->button_Prolong.get()));
     EXPECT_FALSE(box->button_BuyUniform->interactable());
     EXPECT_FALSE(Read(box->uiSelectedInfo->label_RemainTime.get()).empty());
+}
+
+TEST_F(TeamManageFlowTest, TheHubOpensTheUpgradeTreeAndTheRunningUpgradeIsFinishedWithCash) {
+    {
+        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
+        db.Prepare("UPDATE clubs SET cash = 1000").Run();
+    }
+    UserInfo::SetMoneyWithoutSave(MoneyType::Cash, 1000);
+    TeamManagementBoxUI* hub = TeamManagePackets::OpenTeamManagement();
+    ASSERT_NE(hub, nullptr);
+    Engine::Application::RunFrame();
+    ASSERT_TRUE(Press(hub, "Frame/Menu/btn_TeamUpgrade"));
+    auto* tree = MainUI::GetUI<TeamUpgradeBoxUI>(UI::TeamUpgradeBoxUI);
+    ASSERT_TRUE(tree && tree->isActive());
+    Engine::Application::RunFrame();
+    TeamUpgradeNodeUI* running = tree->groupUI->FindItem(102)->nodeUI.get();
+    ASSERT_NE(running, nullptr);
+    EXPECT_TRUE(Shown(running->go_Developing.get()));
+    ASSERT_TRUE(Engine::UIAutomation::Press(running->gameObject()));
+    auto* develop = MainUI::GetUI<TeamUpgradeDevelopBoxUI>(UI::TeamUpgradeDevelopBoxUI);
+    ASSERT_TRUE(develop && develop->isActive());
+
+    // Finished with cash: the answer leads straight on to taking the result.
+    PressAndAnswer(At(develop, "Frame/DevelopGroup/btn_Immediate"));
+    EXPECT_FALSE(develop->isActive());
+    NetworkManager& manager = NetworkManager::Inst();
+    ASSERT_EQ(manager.SendQCount(), 1);
+    const NetworkSend queued = manager.SendQ().front();
+    EXPECT_EQ(queued.packetType, static_cast<std::uint16_t>(PROTOCOL_TYPE::R_TEAM_UPGRADE_UPDATE));
+    const std::vector<Net::Frame> frames = session_->Exchange([&] {
+        NetworkManager::Inst().AppendNetworkSendQ(queued.packetType, queued.eENC, queued._buff, false, queued.serverType);
+        return Net::Result();
+    });
+    ASSERT_FALSE(frames.empty());
+    Net::PacketRead reader = GameSession::Reader(frames.back());
+    Net::GlobalProtocol::OnRecvMessage(static_cast<PROTOCOL_TYPE>(frames.back().packetType), reader);
+    EXPECT_EQ(TeamUpgradeManager::Inst().GetRuneBase(102)->state, TeamUpgrade::State::Complete);
+    EXPECT_LT(UserInfo::cash(), 1000);
 }
 
 }  // namespace
