@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/AllocationCounter.h"
 #include "base/Config.h"
 #include "base/GameSetting.h"
 #include "club/collection/CardManager.h"
@@ -14,7 +15,10 @@
 #include "ui/framework/MainUI.h"
 #include "ui/toolkit/ColorRegister.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 
 namespace Bench {
 
@@ -48,6 +52,35 @@ inline bool LoadSampleContentOnce() {
 inline bool LoadSampleContent() {
     static const bool loaded = LoadSampleContentOnce();
     return loaded;
+}
+
+// The time of a frame and the allocations of the frames in which a shown second stays the same.
+struct FrameCost {
+    double nanosPerFrame = 0.0;
+    double allocationsPerQuietFrame = 0.0;
+};
+
+// Runs the frames; `shownSecond` reads what a screen shows (its second, or its text) before and
+// after each one, outside the counted allocations.
+inline FrameCost RunFrames(std::int64_t frames, const std::function<std::int64_t()>& shownSecond) {
+    std::uint64_t quietAllocations = 0;
+    std::int64_t quietFrames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int64_t i = 0; i < frames; ++i) {
+        const std::int64_t before = shownSecond();
+        const std::uint64_t made = AllocationCount();
+        Engine::Application::RunFrame();
+        const std::uint64_t spent = AllocationCount() - made;
+        if (shownSecond() == before) {
+            quietAllocations += spent;
+            ++quietFrames;
+        }
+    }
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    FrameCost cost;
+    cost.nanosPerFrame = elapsed.count() / static_cast<double>(frames);
+    cost.allocationsPerQuietFrame = quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
+    return cost;
 }
 
 }  // namespace Bench

@@ -32,34 +32,6 @@
 // shown seconds, allocate nothing.
 namespace {
 
-// Runs frames and reports their time and the allocations of the frames in which the shown
-// second of the development stays the same.
-struct FrameCost {
-    double nanosPerFrame = 0.0;
-    double allocationsPerQuietFrame = 0.0;
-};
-
-FrameCost RunFrames(std::int64_t frames, const ExpireTimer& timer) {
-    std::uint64_t quietAllocations = 0;
-    std::int64_t quietFrames = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t i = 0; i < frames; ++i) {
-        const double before = std::floor(timer.totalSeconds());
-        const std::uint64_t made = Bench::AllocationCount();
-        Engine::Application::RunFrame();
-        const std::uint64_t spent = Bench::AllocationCount() - made;
-        if (std::floor(timer.totalSeconds()) == before) {
-            quietAllocations += spent;
-            ++quietFrames;
-        }
-    }
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    FrameCost cost;
-    cost.nanosPerFrame = elapsed.count() / static_cast<double>(frames);
-    cost.allocationsPerQuietFrame = quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
-    return cost;
-}
-
 void BM_TeamBuffBoxFrame(benchmark::State& state) {
     // The benchmark runs this more than once: the content and the screens stay loaded.
     static const bool loaded = Bench::LoadSampleContent();
@@ -93,9 +65,10 @@ void BM_TeamBuffBoxFrame(benchmark::State& state) {
     Engine::Application::RunFrames(60);
 
     std::int64_t frames = 0;
-    FrameCost open;
+    const auto shownSecond = [&timer] { return static_cast<std::int64_t>(std::floor(timer.totalSeconds())); };
+    Bench::FrameCost open;
     for (auto _ : state) {
-        const FrameCost one = RunFrames(1, timer);
+        const Bench::FrameCost one = Bench::RunFrames(1, shownSecond);
         open.nanosPerFrame += one.nanosPerFrame;
         open.allocationsPerQuietFrame += one.allocationsPerQuietFrame;
         ++frames;
@@ -107,7 +80,7 @@ void BM_TeamBuffBoxFrame(benchmark::State& state) {
     progress->SetActive(false);
     box->SetActive(false);
     Engine::Application::RunFrames(2);
-    const FrameCost idle = RunFrames(frames, timer);
+    const Bench::FrameCost idle = Bench::RunFrames(frames, shownSecond);
 
     state.counters["idle_ns"] = idle.nanosPerFrame;
     state.counters["ratio"] = open.nanosPerFrame / idle.nanosPerFrame;

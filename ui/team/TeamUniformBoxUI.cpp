@@ -4,6 +4,7 @@
 #include "club/uniform/UniformSetInfo.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
+#include "engine/platform/WallClock.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
@@ -17,7 +18,6 @@
 #include "ui/team/TeamUniformBuyBoxUI.h"
 #include "ui/team/TeamUniformIconItemUI.h"
 
-#include <cmath>
 
 using SelectedUniformUI = TeamUniformBoxUI::SelectedUniformUI;
 using UniformListGroupUI = TeamUniformBoxUI::UniformListGroupUI;
@@ -69,7 +69,7 @@ bool IsRunning(const TeamUniform::UniformInfo* info) {
 
 void SelectedUniformUI::Apply(const TeamUniform::UniformInfo* uniInfo) {
     selUniInfo = uniInfo;
-    shownSeconds_ = -1;
+    shownUnits_ = -1;
     if (!uniInfo || !uniInfo->uniData) return;
     const UniformListData& row = *uniInfo->uniData;
     UIUtil::SetRawImage(texture_TeamEmblem.get(), "Texture/TeamBadge", row.teamEmblemIcon);
@@ -85,16 +85,30 @@ void SelectedUniformUI::Apply(const TeamUniform::UniformInfo* uniInfo) {
     UpdateRemainTime();
 }
 
+namespace {
+
+// What the remaining-time text shows: its two largest units (days and hours above a day, hours
+// and minutes above an hour, then minutes and seconds, then seconds), 0 once over. The text is
+// only made again when these change, so a ticking frame allocates nothing in between.
+std::int64_t ShownUnits(const TeamUniform::UniformInfo& info) {
+    if (!IsRunning(&info)) return 0;
+    const Engine::TimeSpan left = info.uniBase->expireTimer.remainTime();
+    const double total = left.TotalSeconds();
+    const auto key = [](int form, int a, int b) { return (static_cast<std::int64_t>(form) << 40) | (static_cast<std::int64_t>(a) << 20) | b; };
+    if (total > 86400.0) return key(4, left.Days(), left.Hours());
+    if (total > 3600.0) return key(3, left.Hours(), left.Minutes());
+    if (total > 60.0) return key(2, left.Minutes(), left.Seconds());
+    return key(1, 0, total > 0.0 ? left.Seconds() : 0);
+}
+
+}  // namespace
+
 void SelectedUniformUI::UpdateRemainTime() {
     if (!selUniInfo || selUniInfo->isUnlimited()) return;
-    // Whole seconds left, 0 once expired or never bought: the text is only made again when
-    // they change, so a ticking frame allocates nothing in between.
-    const std::int64_t seconds = IsRunning(selUniInfo)
-                                     ? static_cast<std::int64_t>(std::ceil(selUniInfo->uniBase->expireTimer.totalSeconds()))
-                                     : 0;
-    if (seconds == shownSeconds_) return;
-    shownSeconds_ = seconds;
-    if (seconds > 0) UIUtil::SetText(label_RemainTime.get(), Manage::Utility::ToExpireTimerString_Remain(selUniInfo->uniBase->expireTimer));
+    const std::int64_t shown = ShownUnits(*selUniInfo);
+    if (shown == shownUnits_) return;
+    shownUnits_ = shown;
+    if (shown > 0) UIUtil::SetText(label_RemainTime.get(), Manage::Utility::ToExpireTimerString_Remain(selUniInfo->uniBase->expireTimer));
     else UIUtil::SetText(label_RemainTime.get(), std::string_view());
 }
 
@@ -207,9 +221,11 @@ void TeamUniformBoxUI::SetButtonProlong() {
 void TeamUniformBoxUI::Update() {
     if (!setInfo) return;
     if (uiSelectedInfo) uiSelectedInfo->UpdateRemainTime();
+    // Only a running uniform can change by itself: it runs out.
+    const Engine::DateTime now = Engine::WallClock::Now();
     if (uiUniformList)
         for (const auto& icon : uiUniformList->lstUniformIcons)
-            if (icon) icon->Adjust();
+            if (icon) icon->Tick(now);
     SetButtonBuyUniform();
     SetButtonProlong();
 }

@@ -32,7 +32,7 @@ public:
     class SelectedUniformUI : public UIBase {
     public:
         void Apply(const TeamUniform::UniformInfo* uniInfo);
-        // Rewrites the remaining time when its whole seconds changed.
+        // Rewrites the remaining time when the units it shows changed.
         void UpdateRemainTime();
 
         Engine::Ref<Engine::RawImage> texture_TeamEmblem;
@@ -43,7 +43,7 @@ public:
         const TeamUniform::UniformInfo* selUniInfo = nullptr;
 
     private:
-        std::int64_t shownSeconds_ = -1;
+        std::int64_t shownUnits_ = -1;  // the shown units; -1 before the first draw
     };
 
     // The row of uniform icons, in the set info's order.

@@ -46,6 +46,12 @@ void TeamUniformIconItemUI::Adjust() {
     else UIUtil::SetColor(texture_Uniform.get(), 0.5f, 0.5f, 0.5f, 0.5f);
 }
 
+void TeamUniformIconItemUI::Tick(Engine::DateTime now) {
+    if (shownShade_ != 0 || !selUniInfo || !selUniInfo->uniBase || selUniInfo->isUnlimited()) return;
+    if (selUniInfo->expireTimer() > now) return;
+    Adjust();
+}
+
 void TeamUniformIconItemUI::SetSelected(const TeamUniform::SetInfo& setInfo) {
     SetSelected(selUniInfo && selUniInfo->tID() == setInfo.selUniformID());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "engine/platform/DateTime.h"
 #include "ui/framework/UIBase.h"
 
 #include <functional>
@@ -21,6 +22,8 @@ public:
     void Apply(const TeamUniform::UniformInfo* uniInfo);
     // Redraws the picture; the shade is set again only when the ownership changed.
     void Adjust();
+    // Greys the icon once its running uniform has run out; nothing otherwise.
+    void Tick(Engine::DateTime now);
     void SetSelected(const TeamUniform::SetInfo& setInfo);
     void SetSelected(bool value);
     void OnClickItem();
