@@ -1,4 +1,5 @@
 #include "bench/AllocationCounter.h"
+#include "bench/SampleContent.h"
 #include "base/Config.h"
 #include "base/GameSetting.h"
 #include "club/account/UserInfo.h"
@@ -31,61 +32,9 @@
 // shown seconds, allocate nothing.
 namespace {
 
-bool LoadSampleContent() {
-    Engine::Debug::SetConsoleEnabled(false);
-    Engine::Application::Reset();
-    GameSetting::Language = GameSetting::LANGUAGE::KOR;
-    Engine::Resources::SetRoot(std::filesystem::path(VESK_SOURCE_DIR) / "data/resources");
-    CFG::CommonData patchMode;
-    patchMode.patchMode = true;
-    Config::commonConfig = patchMode;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VESK_BUNDLE_DIR) / "bundles")) {
-        if (entry.path().extension() != ".g") continue;
-        auto bundle = Engine::AssetBundle::LoadFromFile(entry.path().string());
-        if (!bundle) return false;
-        AssetLoader::LoadBundls(entry.path().stem().string(), bundle);
-    }
-    AppTables::Initialize();
-    if (!AppString::Initialize()) return false;
-    ColorRegister::Initialize();
-    CardManager::Inst().Initialize(100);
-    ItemManager::Initialize();
-    if (!MainUI::Initialize()) return false;
-    MainUI::SettingUI();
-    return true;
-}
-
-// Runs frames and reports their time and the allocations of the frames in which the shown
-// second of the development stays the same.
-struct FrameCost {
-    double nanosPerFrame = 0.0;
-    double allocationsPerQuietFrame = 0.0;
-};
-
-FrameCost RunFrames(std::int64_t frames, const ExpireTimer& timer) {
-    std::uint64_t quietAllocations = 0;
-    std::int64_t quietFrames = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t i = 0; i < frames; ++i) {
-        const double before = std::floor(timer.totalSeconds());
-        const std::uint64_t made = Bench::AllocationCount();
-        Engine::Application::RunFrame();
-        const std::uint64_t spent = Bench::AllocationCount() - made;
-        if (std::floor(timer.totalSeconds()) == before) {
-            quietAllocations += spent;
-            ++quietFrames;
-        }
-    }
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    FrameCost cost;
-    cost.nanosPerFrame = elapsed.count() / static_cast<double>(frames);
-    cost.allocationsPerQuietFrame = quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
-    return cost;
-}
-
 void BM_TeamBuffBoxFrame(benchmark::State& state) {
     // The benchmark runs this more than once: the content and the screens stay loaded.
-    static const bool loaded = LoadSampleContent();
+    static const bool loaded = Bench::LoadSampleContent();
     if (!loaded) {
         state.SkipWithError("sample content missing");
         return;
@@ -116,9 +65,10 @@ void BM_TeamBuffBoxFrame(benchmark::State& state) {
     Engine::Application::RunFrames(60);
 
     std::int64_t frames = 0;
-    FrameCost open;
+    const auto shownSecond = [&timer] { return static_cast<std::int64_t>(std::floor(timer.totalSeconds())); };
+    Bench::FrameCost open;
     for (auto _ : state) {
-        const FrameCost one = RunFrames(1, timer);
+        const Bench::FrameCost one = Bench::RunFrames(1, shownSecond);
         open.nanosPerFrame += one.nanosPerFrame;
         open.allocationsPerQuietFrame += one.allocationsPerQuietFrame;
         ++frames;
@@ -130,7 +80,7 @@ void BM_TeamBuffBoxFrame(benchmark::State& state) {
     progress->SetActive(false);
     box->SetActive(false);
     Engine::Application::RunFrames(2);
-    const FrameCost idle = RunFrames(frames, timer);
+    const Bench::FrameCost idle = Bench::RunFrames(frames, shownSecond);
 
     state.counters["idle_ns"] = idle.nanosPerFrame;
     state.counters["ratio"] = open.nanosPerFrame / idle.nanosPerFrame;

@@ -6,6 +6,7 @@
 #include "devserver/SampleMailbox.h"
 #include "devserver/SampleShop.h"
 #include "devserver/Store.h"
+#include "devserver/TeamManageSample.h"
 #include "engine/log/Debug.h"
 
 #include <set>
@@ -195,6 +196,7 @@ bool SampleAccount::Seed(Store& store, const ServerTables& tables, std::string_v
     SampleMailbox::Seed(store, tables, userKey);
     SampleClubExtras::Seed(store, tables, userKey);
     SampleShop::Seed(store, tables, userKey);
+    SeedTeamManageSample(store, userKey);
     return true;
 }
 

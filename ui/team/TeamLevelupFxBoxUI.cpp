@@ -1,0 +1,5 @@
+#include "ui/team/TeamLevelupFxBoxUI.h"
+
+#include "engine/serialize/ComponentRegistry.h"
+
+VESK_COMPONENT(TeamLevelupFxBoxUI, "TeamLevelupFxBoxUI", UIBase) {}
