@@ -44,8 +44,9 @@ void SessionLog::Write(std::string_view line) {
 }
 
 void SessionLog::WriteLocked(std::string_view line, bool problem) {
+    // Flushed a line at a time: a run that is killed leaves its log up to the kill.
     for (const Output& output : outputs_) {
-        if (!problem || output.problems) *output.out << line << '\n';
+        if (!problem || output.problems) *output.out << line << std::endl;
     }
 }
 
@@ -141,9 +142,10 @@ void SessionMatch::End() {
     Match::MatchRecord& record = *record_;
     runner_.EndWatch(record, [this](const Match::PlayLine& play) { log_.Write("  " + Match::BoxScore::FormatPlay(play)); });
     record.ended = true;
-    log_.Write("");
+    log_.Write("  match end, box score:");
     log_.Write(Match::BoxScore::FormatLineScore(record));
     log_.Write(Match::BoxScore::FormatBoxScore(record));
+    log_.Write("  end of the box score");
     for (const std::string& fault : Match::BoxScore::CheckConsistency(record))
         Engine::Debug::LogWarning("vesk: the match's box score disagrees: " + fault);
     ++watched_;
