@@ -1,18 +1,9 @@
 #include "bench/DevServerBench.h"
 #include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
-#include "net/FrameCodec.h"
-#include "net/NetConnect.h"
-#include "net/PROTOCOL_SYSTEM.h"
-#include "net/PROTOCOL_TYPE.h"
-#include "net/PacketWriter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>

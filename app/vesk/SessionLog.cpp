@@ -65,10 +65,12 @@ void SessionLog::OnLog(Engine::LogType type, std::string_view message) {
     const auto line = Readable(type, message);
     if (!line) return;
     FlushTablesLocked();
-    WriteLocked(*line, type != Engine::LogType::Info);
+    WriteLocked(*line, StartsWith(*line, "  error: ") || StartsWith(*line, "  warning: "));
 }
 
 std::optional<std::string> SessionLog::Readable(Engine::LogType type, std::string_view message) {
+    // The campaign names its pages at the error level; they are the road, not a fault.
+    if (auto page = After(message, "[Campaign] Enter SubScene - ")) return "  sub-scene CampaignScene " + std::string(*page);
     if (type == Engine::LogType::Error) return "  error: " + std::string(message);
     if (type == Engine::LogType::Warning) {
         // The quality level is set again at every scene: noise, not the road.
