@@ -1,18 +1,9 @@
 #include "bench/DevServerBench.h"
 #include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
-#include "net/FrameCodec.h"
-#include "net/NetConnect.h"
-#include "net/PROTOCOL_SYSTEM.h"
-#include "net/PROTOCOL_TYPE.h"
-#include "net/PacketWriter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,82 +13,6 @@
 
 namespace {
 
-// A blocking loopback client with the client's frame codec.
-class Client {
-public:
-    explicit Client(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const int on = 1;
-        ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    }
-    ~Client() { ::close(fd_); }
-    Client(const Client&) = delete;
-    Client& operator=(const Client&) = delete;
-
-    void Send(const Net::PacketWriter& writer) {
-        std::vector<std::uint8_t> bytes;
-        codec_.PacketEncrpt(writer, bytes);
-        ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    }
-    // The number of the next frame; nothing when the peer closed.
-    std::optional<std::uint16_t> Next() {
-        std::uint8_t buffer[4096];
-        for (;;) {
-            Net::FrameResult result = codec_.Next();
-            if (result.status == Net::FrameResult::Status::Frame) {
-                first_ = result.frame.body.empty() ? 255 : result.frame.body[0];
-                return result.frame.packetType;
-            }
-            if (result.status == Net::FrameResult::Status::Rejected) return std::nullopt;
-            const ssize_t n = ::recv(fd_, buffer, sizeof(buffer), 0);
-            if (n <= 0) return std::nullopt;
-            codec_.Feed(std::span<const std::uint8_t>(buffer, static_cast<size_t>(n)));
-        }
-    }
-    bool Handshake() {
-        if (!connected_) return false;
-        Net::PacketWriter writer(static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NET_CONNECT));
-        Net::NetConnect::Write(writer, codec_.Cipher().GetKey());
-        Send(writer);
-        return Next() == static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NETCONNECT_RESULT);
-    }
-    // Login of the identifier; true when its answer carried `code` (and, for 0, the four loads came).
-    bool LogIn(const std::string& identifier, int code) {
-        Net::PacketWriter login(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_ACCOUNT_LOGIN), Net::PACKET_ENCRYPT_TYPE::pET_AES);
-        login.SerializeA(identifier);
-        login.SerializeA("1.0.0");
-        login.SerializeA("bench");
-        for (int field = 0; field < 3; ++field) login.Serialize(std::int32_t{0});
-        login.Serialize(46000.0);
-        Send(login);
-        if (Next() != static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::A_ACCOUNT_LOGIN) || first_ != code) return false;
-        return code != 0 || TakeLoads();
-    }
-    bool Create() {
-        Net::PacketWriter create(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_ACCOUNT_CREATE));
-        create.Serialize(std::int32_t{1});
-        Send(create);
-        return Next() == static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::A_ACCOUNT_CREATE) && first_ == 0 && TakeLoads();
-    }
-
-private:
-    bool TakeLoads() {
-        for (auto load : {Net::PROTOCOL_TYPE::E_LOAD_GAMEDATA, Net::PROTOCOL_TYPE::E_LOAD_ITEMDATA,
-                          Net::PROTOCOL_TYPE::E_LOAD_BUFFDATA, Net::PROTOCOL_TYPE::E_LOAD_CARDDATA})
-            if (Next() != static_cast<std::uint16_t>(load)) return false;
-        return true;
-    }
-
-    int fd_;
-    bool connected_ = false;
-    Net::FrameCodec codec_;
-    int first_ = 255;
-};
-
 // Logins per second of a known club (connect, handshake, login, the four loads), against
 // handshakes per second in the same run: the ratio must stay at 0.25 or above.
 void BM_DevServerLoginAgainstHandshake(benchmark::State& state) {
@@ -106,19 +21,19 @@ void BM_DevServerLoginAgainstHandshake(benchmark::State& state) {
     {
         DevServer::LocalServer server(Bench::DevServerOptions(folder));
         {
-            Client first(server.gamePort());
+            Bench::LoginClient first(server.gamePort());
             if (!first.Handshake() || !first.LogIn("bench-club", 4) || !first.Create()) state.SkipWithError("no club");
         }
         std::int64_t failed = 0;
         const auto start = std::chrono::steady_clock::now();
         for (auto _ : state) {
-            Client client(server.gamePort());
+            Bench::LoginClient client(server.gamePort());
             if (!client.Handshake() || !client.LogIn("bench-club", 0)) ++failed;
         }
         const double loginSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const auto handshakes = std::chrono::steady_clock::now();
         for (std::int64_t i = 0; i < state.iterations(); ++i) {
-            Client client(server.gamePort());
+            Bench::LoginClient client(server.gamePort());
             if (!client.Handshake()) ++failed;
         }
         const double handshakeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - handshakes).count();

@@ -59,6 +59,7 @@ void Login_PatchAnalisys::OnRemoteList(const std::string& text) {
         return;
     }
     if (!abPatchList->isNeedPatch()) {
+        Engine::Debug::Log("[Patch] nothing to download");
         scene().OnMove(LoginSequence::LOADRESC);
         return;
     }
@@ -108,7 +109,12 @@ void Login_PatchDownLoad::OnAnswer(bool accepted) {
     loader->StartDownLoad();
 }
 
-void Login_PatchDownLoad::OnComplete() { scene().OnMove(LoginSequence::LOADRESC); }
+void Login_PatchDownLoad::OnComplete() {
+    if (const AB::ABDownLoad* loader = downLoader.get()) {
+        Engine::Debug::Log(Text::Format("[Patch] downloaded {0} bundles, {1} bytes", loader->doneCount, loader->totalByte));
+    }
+    scene().OnMove(LoginSequence::LOADRESC);
+}
 
 void Login_PatchDownLoad::OnProgress(float f) {
     Engine::Debug::Log(Text::Format("Total Downloaded {0:P1}", f));

@@ -32,6 +32,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/message/MessageBoxUI.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -247,14 +248,24 @@ void LoginScene::OnError(std::string_view message) {
 }
 
 void LoginScene::UpdateText(int stringId) {
+    Engine::Debug::Log(Text::Format("[Login] {0} : {1}", EnumName(currentState()), Manage::Utility::GetString(stringId)));
+    loggedProgress_ = -1;
     if (LoginSceneUI* ui = sceneUI()) ui->UpdateText(stringId);
 }
 
 void LoginScene::UpdateText(std::string_view text) {
+    Engine::Debug::Log(Text::Format("[Login] {0} : {1}", EnumName(currentState()), text));
+    loggedProgress_ = -1;
     if (LoginSceneUI* ui = sceneUI()) ui->UpdateText(text);
 }
 
 void LoginScene::UpdateProgress(float f) {
+    // A line per tenth: the gauge moves every frame.
+    const int tenth = static_cast<int>(std::clamp(f, 0.0f, 1.0f) * 10.0f);
+    if (tenth != loggedProgress_) {
+        loggedProgress_ = tenth;
+        Engine::Debug::Log(Text::Format("[Login] {0} progress {1}%", EnumName(currentState()), tenth * 10));
+    }
     if (LoginSceneUI* ui = sceneUI()) ui->UpdateProgress(f);
 }
 

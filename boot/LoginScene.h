@@ -134,5 +134,6 @@ private:
     LoginSceneServices services_;
     std::unique_ptr<LoginSceneProtocol> sceneProtocol_;
     Engine::Ref<LoginSceneUI> sceneUI_;
+    int loggedProgress_ = -1;  // the last tenth of the progress the log named
     std::vector<std::unique_ptr<LoginSceneState>> steps_;
 };

@@ -1,5 +1,6 @@
 #include "net/GProtocol.h"
 
+#include "base/EnumNames.h"
 #include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "net/NetworkManager.h"
@@ -7,6 +8,11 @@
 #include "ui/overlay/WaitingUI.h"
 
 namespace Net {
+
+std::string GProtocol::MessageName(SERVER_TYPE server, int packetNo) {
+    if (server == SERVER_TYPE::ASERVER) return EnumName(static_cast<PROTOCOL_TYPE_AX>(packetNo));
+    return EnumName(static_cast<PROTOCOL_TYPE>(packetNo));
+}
 
 NetworkManager& GProtocol::netMgr() { return NetworkManager::Inst(); }
 
@@ -52,7 +58,11 @@ Result GProtocol::OnRecv(PacketRead& reader, const RecvSpec& spec) {
     if (spec.unlock) Unlock(reader);
     if (spec.overlay) WaitingUI::Active(false);
     if (!spec.resultByte) return Result(reader, 0, 0);
-    return Result(reader, 0);
+    const Result result(reader, 0);
+    const auto server = static_cast<SERVER_TYPE>(reader.GetServerType());
+    Engine::Debug::Log("[NET] result " + MessageName(server, reader.GetPacketType()) + " : " +
+                       (result.isOK() ? std::string("OK") : EnumName(result.returnCode())));
+    return result;
 }
 
 Result GProtocol::Recv(PacketRead& reader, const RecvSpec& spec, const FieldReader& fields) {

@@ -104,6 +104,8 @@ public:
 
     // The first receive steps; the result names the reader's server and message. An empty body
     // where a result byte is due raises EndOfStreamException, as any short body does.
+    // A message of either server by its protocol name (its number when it has none).
+    static std::string MessageName(SERVER_TYPE server, int packetNo);
     static Result OnRecv(PacketRead& reader, const RecvSpec& spec = {});
     // OnRecv, then `fields` when the result is OK.
     static Result Recv(PacketRead& reader, const RecvSpec& spec, const FieldReader& fields);

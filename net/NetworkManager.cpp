@@ -285,6 +285,7 @@ bool NetworkManager::AppendNetworkSendQ(std::uint16_t packetType, Net::PACKET_EN
                                 ", size:" + std::to_string(wire));
         return false;
     }
+    if (!bSystem) Engine::Debug::Log("[NET] send " + Net::GProtocol::MessageName(server, packetType));
     NetworkSend send;
     send.eENC = eNC;
     send.packetType = packetType;

@@ -2,6 +2,7 @@
 
 #include "core/ExceptionParser.h"
 #include "engine/log/Debug.h"
+#include "net/GProtocol.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Methods.h"
@@ -105,6 +106,7 @@ void g_NetManager::OnRecvEvent(const NetworkAction& action) {
         }
         return;
     }
+    Engine::Debug::Log("[NET] answer " + Net::GProtocol::MessageName(action.ServerType, action.packetType));
     OnMessage(action.packetType, reader);
 }
 

@@ -1,4 +1,6 @@
+#include "app/vesk/SessionLog.h"
 #include "base/Config.h"
+#include "base/Format.h"
 #include "base/SceneList.h"
 #include "boot/LoginScene.h"
 #include "boot/ScreenScenes.h"
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -37,6 +40,8 @@ struct ClientOptions {
     std::string persistentDir;
     std::string server;
     std::string script;  // empty: the default script; "none": no script
+    std::string logFile;  // the session log goes here too, with the warnings and errors
+    bool quiet = false;   // no session log on stdout
     Engine::LogType logLevel = Engine::LogType::Warning;
     bool help = false;
 };
@@ -49,7 +54,7 @@ const char* const HelpText =
     "  --frames N        run at most N frames\n"
     "  --seconds S       run at most S seconds of virtual time\n"
     "  --realtime        pace frames by the wall clock instead of running flat out\n"
-    "  --seed N          seed of the random stream\n"
+    "  --seed N          seed of the random stream, and of the match's when the game-play scene starts it\n"
     "  --data DIR        folder of the built-in data (default: the one the build was configured with)\n"
     "  --bundles DIR     folder of the packed bundles the in-process server publishes\n"
     "  --persistent DIR  folder of the saved state (preferences, logs)\n"
@@ -57,6 +62,8 @@ const char* const HelpText =
     "                    without it a local server starts in-process on free loopback ports\n"
     "  --script FILE     follow this automation script (default: automation/session.txt of the data; none: no script)\n"
     "  --log-level L     lowest log level on stderr: debug, info, warning (default), error\n"
+    "  --log FILE        write the session log to FILE too, with the warnings and errors\n"
+    "  --quiet           no session log on stdout\n"
     "  --help            show this text\n"
     "       vesk match [options]  play a watched match headless (vesk match --help)\n";
 
@@ -92,6 +99,11 @@ std::string Parse(int argc, char** argv, ClientOptions& options) {
             options.help = true;
         } else if (arg == "--realtime") {
             options.realtime = true;
+        } else if (arg == "--quiet") {
+            options.quiet = true;
+        } else if (arg == "--log") {
+            if (!next(v) || v.empty()) return "--log needs a file";
+            options.logFile = std::string(v);
         } else if (arg == "--frames") {
             long long n = 0;
             if (!next(v) || !ParseNumber(v, n) || n < 0) return "--frames needs a whole number of frames";
@@ -172,7 +184,7 @@ std::optional<std::filesystem::path> ScriptFile(const ClientOptions& options) {
 }
 
 // False when the script failed.
-bool Run(const ClientOptions& options, Engine::AutomationScript* script) {
+bool Run(const ClientOptions& options, Engine::AutomationScript* script, SessionMatch& match) {
     // A script bounds the run itself: each of its waits has a wall-clock limit.
     const double safety = script ? -1.0 : SafetySeconds;
     const double limitSeconds = options.seconds ? *options.seconds : (options.frames ? -1.0 : safety);
@@ -185,6 +197,7 @@ bool Run(const ClientOptions& options, Engine::AutomationScript* script) {
             if (script->finished()) return !script->failed();
         }
         Engine::Application::RunFrame();
+        match.AfterFrame();
     }
     return true;
 }
@@ -237,6 +250,19 @@ int main(int argc, char** argv) {
         return 0;
     }
     const Engine::ConsoleLevelScope level(options.logLevel);
+    std::ofstream logFile;
+    if (!options.logFile.empty()) {
+        logFile.open(options.logFile, std::ios::binary | std::ios::trunc);
+        if (!logFile) {
+            std::fprintf(stderr, "vesk: cannot write the log '%s'\n", options.logFile.c_str());
+            return 2;
+        }
+    }
+    std::vector<SessionLog::Output> outputs;
+    if (!options.quiet) outputs.push_back({&std::cout, false});
+    if (logFile.is_open()) outputs.push_back({&logFile, true});
+    SessionLog log(std::move(outputs));
+    SessionMatch match(log, options.seed);
     try {
         Configure(options);
         const auto server = StartServer(options);
@@ -256,12 +282,13 @@ int main(int argc, char** argv) {
             script = std::make_unique<Engine::AutomationScript>(std::move(*steps));
         }
         Engine::SceneManager::LoadScene(*first);
-        const bool followed = Run(options, script.get());
+        const bool followed = Run(options, script.get(), match);
         // The end of a run is the app quitting: behaviours hear it and the preferences are saved,
         // so the next run logs in to the same account.
         if (!Engine::Application::isQuitting()) Engine::Application::Quit();
-        std::printf("vesk: %d frames, %.3f virtual seconds\n", Engine::Time::frameCount(),
-                    Engine::Time::unscaledTimeAsDouble());
+        log.Write(Text::Format("vesk: {0} frames, {1:F3} virtual seconds, {2} matches watched",
+                               Engine::Time::frameCount(), Engine::Time::unscaledTimeAsDouble(),
+                               match.matchesWatched()));
         Engine::Application::Reset();
         if (!followed) return 1;
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "boot/sdk/KsSDK.h"
 #include "engine/asset/Guid.h"
+#include "engine/log/Debug.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 
@@ -35,6 +36,9 @@ std::string AuthKit::UID() {
         PlayerPrefs::SetInt(AuthorizedKey, 1);
         PlayerPrefs::SetInt(DIDKey, NewDeviceNumber());
         PlayerPrefs::SetString(UIDKey, NewIdentifier());
+        // Written now: the store is otherwise saved only at a clean quit, and a client that dies
+        // before it would come back as a new account, its club lost to it.
+        if (!PlayerPrefs::Save()) Engine::Debug::LogError("[Auth] the new account identifier could not be saved");
     }
     return PlayerPrefs::GetString(UIDKey);
 }

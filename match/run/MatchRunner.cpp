@@ -388,15 +388,7 @@ bool MatchRunner::Start(DataManager& data) {
 }
 
 MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const PlayLine&)>& onPlay) {
-    // A runner may play again: nothing of the last match carries over.
-    startError_.clear();
-    watch_ = StallWatch(options_.stallSeconds);
-    pending_.clear();
-    halvesSeen_.clear();
-    situationsRead_ = pitchesInAppearance_ = runsBefore_ = maxOuts_ = halfInning_ = 0;
-    lastState_ = -1;
-    stateName_.clear();
-    nextFigureLook_ = 0.0;
+    BeginWatch();
     MatchRecord record;
     record.seed = options_.seed;
     record.scheduledInnings = data.setInfo().endInning > 0 ? data.setInfo().endInning : 9;
@@ -433,15 +425,35 @@ MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const 
         }
     }
     Engine::Debug::RemoveListener(errors);
-    FinishPending(record, onPlay);
-    if (halfInning_ > 0 && halfInningEnded) halfInningEnded(halfInning_ / 2, halfInning_ % 2 == 0);
-    Collect(record);
+    EndWatch(record, onPlay);
     record.fixedSteps = driver->fixedSteps;
     record.gameSeconds = Engine::Time::timeAsDouble() - startGame;
     record.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     Instance::Destroy();
     Engine::Application::Reset();
     return record;
+}
+
+void MatchRunner::BeginWatch() {
+    // A runner may play again: nothing of the last match carries over.
+    startError_.clear();
+    watch_ = StallWatch(options_.stallSeconds);
+    pending_.clear();
+    halvesSeen_.clear();
+    situationsRead_ = pitchesInAppearance_ = runsBefore_ = maxOuts_ = halfInning_ = 0;
+    lastState_ = -1;
+    stateName_.clear();
+    nextFigureLook_ = 0.0;
+}
+
+void MatchRunner::Observe(MatchRecord& record, const std::function<void(const PlayLine&)>& onPlay) {
+    Step(record, onPlay);
+}
+
+void MatchRunner::EndWatch(MatchRecord& record, const std::function<void(const PlayLine&)>& onPlay) {
+    FinishPending(record, onPlay);
+    if (halfInning_ > 0 && halfInningEnded) halfInningEnded(halfInning_ / 2, halfInning_ % 2 == 0);
+    Collect(record);
 }
 
 void MatchRunner::Step(MatchRecord& record, const std::function<void(const PlayLine&)>& onPlay) {

@@ -71,6 +71,12 @@ public:
     // Plays a match of data that is already prepared; the data is not owned.
     MatchRecord Play(DataManager& data, const std::function<void(const PlayLine&)>& onPlay = {});
 
+    // A match that another loop drives (the client's own game-play scene): BeginWatch once it
+    // has loaded, Observe after every frame, EndWatch while its objects still live (at its exit).
+    void BeginWatch();
+    void Observe(MatchRecord& record, const std::function<void(const PlayLine&)>& onPlay);
+    void EndWatch(MatchRecord& record, const std::function<void(const PlayLine&)>& onPlay);
+
     // 0 for a match that ended, 2 for a stall, 1 for one that could not start.
     static int ExitCode(const MatchRecord& record);
     const std::string& startError() const { return startError_; }

@@ -148,21 +148,25 @@ TEST_F(CampaignService, EachRewardIsGrantedOnceAndASecondClaimIsRefused) {
     EXPECT_EQ(Held(101), 1);
     EXPECT_EQ(StoredItem(101), 1);
 
+    // 1001 and 1006 both give one of item 401; 1002 gives nothing.
     struct Case {
         int stage;
         int code;
+        int held;
     };
-    const Case stages[] = {{1006, 0},
-                           {1006, static_cast<int>(CampaignFailure::Claimed)},
-                           {1001, static_cast<int>(CampaignFailure::NoReward)},
-                           {2006, static_cast<int>(CampaignFailure::NotComplete)}};
+    const Case stages[] = {{1006, 0, 1},
+                           {1006, static_cast<int>(CampaignFailure::Claimed), 1},
+                           {1002, static_cast<int>(CampaignFailure::NoReward), 1},
+                           {2006, static_cast<int>(CampaignFailure::NotComplete), 1},
+                           {1001, 0, 2},
+                           {1001, static_cast<int>(CampaignFailure::Claimed), 2}};
     for (const Case& c : stages) {
         SCOPED_TRACE(c.stage);
         const Result result = Ask([&] { return GProtocol::OnSend_R_CAMPAIGN_STAGE_REWARD(c.stage); },
                                   GProtocol::OnRecv_A_CAMPAIGN_STAGE_REWARD);
         EXPECT_EQ(result.server(), c.code);
-        EXPECT_EQ(Held(401), 1);
-        EXPECT_EQ(StoredItem(401), 1);
+        EXPECT_EQ(Held(401), c.held);
+        EXPECT_EQ(StoredItem(401), c.held);
     }
     // The answers of a new login agree with the store.
     Refresh();

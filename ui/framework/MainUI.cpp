@@ -109,6 +109,7 @@ bool MainUI::EnsureMainManager() {
 }
 
 void MainUI::Present(UIBase* screen, bool active, bool isStatic) {
+    if (active) Engine::Debug::Log("[UI] open " + screen->gameObject()->name());
     screen->SetActive(active);
     screen->SetStatic(isStatic);
     screen->transform()->SetAsLastSibling();

@@ -3,6 +3,7 @@
 #include "base/AppLinks.h"
 #include "core/UISoundManager.h"
 #include "tables/Utility.h"
+#include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -131,6 +132,7 @@ void MessageBoxUI::Apply(MsgType msgType, OnMessage onMsg, std::optional<UIResc>
     uiObj = nullptr;
     if (uiResc && goMessage) uiObj = UIBase::MakeUI<UIBase>(goMessage.get(), std::move(*uiResc), true, false);
     ApplyMessage(message);
+    Engine::Debug::Log("[UI] message box : " + message);
     btnOK.SetActive(currType != MsgType::Cancel);
     btnCancel.SetActive(currType == MsgType::Cancel || currType == MsgType::OkCancel);
     UIUtil::SetText(btnOK.txtName.get(), OrString(okText, 1001001));

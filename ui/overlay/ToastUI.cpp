@@ -1,6 +1,7 @@
 #include "ui/overlay/ToastUI.h"
 
 #include "tables/Utility.h"
+#include "engine/log/Debug.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/Text.h"
@@ -39,10 +40,13 @@ void ToastUI::Break() {
 
 void ToastUI::SetMessage(int stringId) {
     // Id 0 keeps the previous message.
-    if (stringId > 0) UIUtil::SetText(label_Message.get(), std::string_view(Manage::Utility::GetString(stringId)));
+    if (stringId > 0) SetMessage(std::string_view(Manage::Utility::GetString(stringId)));
 }
 
-void ToastUI::SetMessage(std::string_view text) { UIUtil::SetText(label_Message.get(), text); }
+void ToastUI::SetMessage(std::string_view text) {
+    Engine::Debug::Log("[UI] toast : " + std::string(text));
+    UIUtil::SetText(label_Message.get(), text);
+}
 
 void ToastUI::SetActiveTime(float seconds, bool, std::function<void()> onClosed) {
     onEvent = std::move(onClosed);

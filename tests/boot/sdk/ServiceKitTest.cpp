@@ -57,6 +57,14 @@ TEST_F(ServiceKits, AFreshStoreGetsTheIdentifierAndLosesEverythingElse) {
     for (const auto& e : log.Entries()) EXPECT_EQ(e.message.find(uid), std::string::npos) << e.message;
 }
 
+TEST_F(ServiceKits, ANewIdentifierOutlivesAClientThatDiesBeforeItsQuit) {
+    ServiceKit::Init();
+    const std::string uid = ServiceKit::getAuth().UID();
+    PlayerPrefs::Reload();  // the restart of a killed client: nothing was saved at a quit
+    EXPECT_EQ(PlayerPrefs::GetString("UID"), uid);
+    EXPECT_EQ(ServiceKit::getAuth().UID(), uid);
+}
+
 TEST_F(ServiceKits, AMarkWithoutIdentifierGivesEmptyText) {
     ServiceKit::Init();
     PlayerPrefs::SetInt("isAuthorized", 1);

@@ -135,14 +135,14 @@ TEST_F(ChapterMapTest, ChapterPapersShowStateProgressTermsAndRewardAndAnswerTaps
 }
 
 TEST_F(ChapterMapTest, StageIconsOpenInTurnMarkTheirRewardsAndAnswerTaps) {
-    // 1001 and 1002 cleared, 1002's reward taken; 1006 (the item reward) cleared, not taken.
+    // 1001 and 1002 cleared, 1002's reward taken; 1001 and 1006 (the item rewards) cleared, not taken.
     CampaignManager::Inst().ApplyCampaignStage(1, {{1001, 0}, {1002, 1}, {1006, 0}});
     CampaignStageSceneUI* page = StagePage(1);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->lstIconUI.size(), 6u);
     struct Case { int index; bool open, clear, current, reward, item, line, lineOn; const char* stageToast; };
     const Case cases[] = {
-        {0, true, true, false, false, false, true, true, ""},
+        {0, true, true, false, true, true, true, true, ""},
         {1, true, true, false, false, false, true, true, ""},
         {2, true, false, true, false, false, true, false, ""},
         {3, false, false, false, false, false, true, false, "이전 스테이지를 먼저 클리어하세요."},

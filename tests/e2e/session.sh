@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# The client's whole session end to end against the local server, on fresh folders.
+#  1. Two runs of the default session with the in-process server and a fixed seed: the screens in
+#     order, the first run downloads and creates a club, the second downloads nothing and logs in to
+#     the same club, both print the same box score; the database afterwards holds one account keyed
+#     by the digest, its club, cards and rosters, a game-end report per run, stage 1001 cleared and
+#     its reward once (the second run is told it is claimed).
+#  2. The kill: `vesk-devserver` as its own process, `vesk --server URL` killed with SIGKILL in the
+#     middle of its match; the database holds the turn reports up to the kill, no game end, the
+#     stage not cleared, and is sound; the next run logs in to the lobby and clears the stage.
+#  3. A bundle damaged on the server: the download ends in the login's error box, the client exits
+#     by its script, not by a crash; once the server has the bundle again the next run recovers.
+# The database is read read-only, never through the client.
+set -uo pipefail
+vesk="$1"
+devserver="$2"
+bundles="$3"
+work="$4"
+seed=7
+rm -rf "$work"
+mkdir -p "$work"
+
+fail() {
+    echo "e2e: $*" >&2
+    exit 1
+}
+
+# A query of a database, read-only.
+query() {
+    local db="$1" sql="$2"
+    if command -v sqlite3 >/dev/null; then
+        sqlite3 -readonly "$db" "$sql"
+    else
+        python3 - "$db" "$sql" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+for row in db.execute(sys.argv[2]):
+    print("|".join(str(v) for v in row))
+PY
+    fi
+}
+
+# The screens a log entered, in order, one a line.
+scenes() { sed -n 's/^scene //p' "$1" | tr '\n' ' ' | sed 's/ $//'; }
+
+box_score() { sed -n '/match end, box score:/,/end of the box score/p' "$1"; }
+
+# The account identifier the device keeps; it must never be in a log or the database.
+identifier() { grep -A1 '"UID"' "$1/prefs.json" | sed -n 's/.*"string": *"\([^"]*\)".*/\1/p'; }
+
+run() {
+    local name="$1"
+    shift
+    if ! "$vesk" --seed "$seed" --log "$work/$name.log" "$@" >"$work/$name.out" 2>"$work/$name.err"; then
+        echo "e2e: run $name failed:" >&2
+        grep -E 'error|automation' "$work/$name.err" | tail -20 >&2
+        exit 1
+    fi
+}
+
+# --- 1. Two sessions on one device, the server in-process.
+device="$work/device"
+run first --persistent "$device"
+run second --persistent "$device"
+[ "$(scenes "$work/first.log")" = "LoginScene TeamCreateScene LobbyScene CampaignScene GamePlayScene CampaignScene LobbyScene" ] ||
+    fail "the first run's screens: $(scenes "$work/first.log")"
+[ "$(scenes "$work/second.log")" = "LoginScene LobbyScene CampaignScene GamePlayScene CampaignScene LobbyScene" ] ||
+    fail "the second run's screens: $(scenes "$work/second.log")"
+grep -q '^  patch: downloaded 9 bundles' "$work/first.log" || fail "the first run downloaded no bundles"
+grep -q '^  patch: nothing to download' "$work/second.log" || fail "the second run downloaded again"
+grep -q '^  patch: downloaded' "$work/second.log" && fail "the second run downloaded again"
+for name in first second; do
+    for line in '  login CONNECT' '  > R_ACCOUNT_LOGIN' '  < A_ACCOUNT_LOGIN' '  bulk load 4' '  tables: ' \
+        "  match start, seed $seed" '  game end: ' '  > R_CAMPAIGN_STAGE' '  < A_CAMPAIGN_STAGE'; do
+        grep -qF -- "$line" "$work/$name.log" || fail "the $name run's log has no '$line'"
+    done
+    # The session log goes to stdout as well.
+    box_score "$work/$name.out" | grep -q 'Totals' || fail "the $name run printed no box score"
+done
+box_score "$work/first.log" >"$work/first.box"
+box_score "$work/second.log" >"$work/second.box"
+[ -s "$work/first.box" ] || fail "no box score in the log"
+diff -u "$work/first.box" "$work/second.box" >&2 || fail "the two runs of seed $seed printed other box scores"
+# The reward: claimed by the first run, found claimed by the second.
+grep -q '^    result A_CAMPAIGN_STAGE_REWARD : OK' "$work/first.log" || fail "the first run claimed no stage reward"
+grep -q 'R_CAMPAIGN_STAGE_REWARD' "$work/second.log" && fail "the second run claimed the reward again"
+grep -q '^  toast: ' "$work/second.log" || fail "the second run was not told the reward is claimed"
+
+uid="$(identifier "$device")"
+[ -n "$uid" ] || fail "the device keeps no account identifier"
+grep -l -- "$uid" "$work"/*.log "$work"/*.out "$work"/*.err 2>/dev/null && fail "a log holds the account identifier"
+db="$device/devserver/vesk-dev.sqlite"
+[ "$(query "$db" "SELECT COUNT(*) FROM accounts")" = "1" ] || fail "the database holds other than one account"
+key="$(query "$db" "SELECT account_key FROM accounts")"
+[[ "$key" =~ ^[0-9a-f]{64}$ ]] || fail "the account is not keyed by a digest: $key"
+[ "$key" != "$uid" ] || fail "the account is keyed by its identifier"
+[ "$(query "$db" "SELECT COUNT(*) FROM accounts WHERE account_key LIKE '%$uid%'")" = "0" ] || fail "the identifier is stored"
+[ "$(query "$db" "SELECT COUNT(*) FROM clubs")" = "1" ] || fail "the database holds other than one club"
+[ "$(query "$db" "SELECT COUNT(*) FROM club_cards")" -ge 26 ] || fail "the club's cards are missing"
+[ "$(query "$db" "SELECT COUNT(*) FROM club_rosters")" -ge 1 ] || fail "the club's rosters are missing"
+[ "$(query "$db" "SELECT COUNT(*) FROM campaign_reports WHERE kind = 1")" = "2" ] || fail "not one game-end report per run"
+[ "$(query "$db" "SELECT cleared, reward_taken FROM campaign WHERE stage_id = 1001")" = "1|1" ] ||
+    fail "stage 1001 is not cleared with its reward taken"
+[ "$(query "$db" "SELECT count FROM items WHERE item_id = 401")" = "1" ] || fail "the stage's reward is not held once"
+echo "e2e: two sessions: same club, downloaded and rewarded once, the same box score"
+
+# --- 2. The kill in the middle of a match, the server in its own process.
+server=""
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null; wait 2>/dev/null' EXIT
+# Starts vesk-devserver on its folders and sets `url` to its configuration address.
+start_server() {
+    local name="$1"
+    shift
+    "$devserver" "$@" >"$work/$name.out" 2>"$work/$name.err" &
+    server=$!
+    for _ in $(seq 100); do
+        grep -q '^base ' "$work/$name.out" && break
+        sleep 0.1
+    done
+    url="$(sed -n 's/^base //p' "$work/$name.out")"
+    [ -n "$url" ] || fail "vesk-devserver printed no address"
+}
+stop_server() {
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    server=""
+}
+server_data="$work/server"
+start_server server --data "$server_data" --content "$bundles"
+killed="$work/killed"
+"$vesk" --seed "$seed" --server "$url" --persistent "$killed" --quiet --log "$work/kill.log" 2>"$work/kill.err" &
+client=$!
+for _ in $(seq 600); do
+    n="$(grep -c "> N_INGAME_TURNEND" "$work/kill.log" 2>/dev/null)"
+    [ "${n:-0}" -ge 20 ] && break
+    kill -0 "$client" 2>/dev/null || break
+    sleep 0.1
+done
+kill -KILL "$client" 2>/dev/null || fail "the client ended before the kill"
+wait "$client" 2>/dev/null
+grep -q 'end of the box score' "$work/kill.log" && fail "the match ended before the kill"
+sent="$(grep -c '> N_INGAME_TURNEND' "$work/kill.log")"
+sdb="$server_data/vesk-dev.sqlite"
+# The server may still be storing what reached it: let it settle.
+sleep 1
+turns="$(query "$sdb" "SELECT COUNT(*) FROM campaign_reports WHERE kind = 0")"
+[ "$turns" -ge 1 ] && [ "$turns" -le "$sent" ] || fail "$turns turn reports stored of $sent sent before the kill"
+[ "$(query "$sdb" "SELECT COUNT(*) FROM campaign_reports WHERE kind = 1")" = "0" ] || fail "a game end was stored for the killed match"
+[ "$(query "$sdb" "SELECT COUNT(*) FROM campaign WHERE cleared <> 0")" = "0" ] || fail "the killed match cleared its stage"
+[ "$(query "$sdb" "SELECT COUNT(*) FROM clubs")" = "1" ] || fail "the club made before the kill is gone"
+[ "$(query "$sdb" "PRAGMA integrity_check")" = "ok" ] || fail "the database is damaged after the kill"
+run again --server "$url" --persistent "$killed"
+[ "$(scenes "$work/again.log")" = "LoginScene LobbyScene CampaignScene GamePlayScene CampaignScene LobbyScene" ] ||
+    fail "the run after the kill: $(scenes "$work/again.log")"
+[ "$(query "$sdb" "SELECT cleared FROM campaign WHERE stage_id = 1001")" = "1" ] || fail "playing again did not clear the stage"
+[ "$(query "$sdb" "SELECT COUNT(*) FROM campaign_reports WHERE kind = 1")" = "1" ] || fail "not one game end after playing again"
+[ "$(query "$sdb" "PRAGMA integrity_check")" = "ok" ] || fail "the database is damaged"
+echo "e2e: killed mid-match: turn reports kept, no game end, stage open; the next run logged in and cleared it"
+
+# --- 3. A bundle damaged on the server.
+stop_server
+content="$work/content"
+cp -r "$bundles" "$content"
+bundle="$(ls "$content"/bundles/* | head -1)"
+cp "$bundle" "$work/bundle.good"
+printf 'damaged' | dd of="$bundle" bs=1 seek=16 conv=notrunc 2>/dev/null
+cat >"$work/damaged.txt" <<'SCRIPT'
+timeout 30
+press-if MessageBoxUI(Clone)/Frame/btnOK 10
+wait-log [state:PATCH_DOWNLOAD]
+quit
+SCRIPT
+cat >"$work/lobby.txt" <<'SCRIPT'
+timeout 60
+press-if MessageBoxUI(Clone)/Frame/btnOK 10
+press-if goGameStart/btnGameStart 5
+press-if TeamCreateSceneUI(Clone)/btnTeamCreate 5
+wait-path LobbySceneUI(Clone)
+quit
+SCRIPT
+start_server damaged-server --data "$work/server-damaged" --content "$content"
+fresh="$work/fresh"
+"$vesk" --server "$url" --persistent "$fresh" --script "$work/damaged.txt" --log "$work/damaged.log" \
+    >"$work/damaged.out" 2>"$work/damaged.err"
+code=$?
+[ "$code" -lt 128 ] || fail "the client died of signal $((code - 128)) on a damaged bundle"
+grep -q '^  message box: \[state:PATCH_DOWNLOAD\]' "$work/damaged.log" || fail "a damaged bundle showed no error box"
+grep -q '^scene LobbyScene' "$work/damaged.log" && fail "the client went on past a damaged bundle"
+stop_server
+cp "$work/bundle.good" "$bundle"
+start_server repaired-server --data "$work/server-damaged" --content "$content"
+run repaired --server "$url" --persistent "$fresh" --script "$work/lobby.txt"
+grep -q '^  patch: downloaded' "$work/repaired.log" || fail "the run after the repair downloaded nothing"
+grep -q '^scene LobbyScene' "$work/repaired.log" || fail "the run after the repair never reached the lobby"
+echo "e2e: a damaged bundle ended in the error box; once repaired the next run reached the lobby"
