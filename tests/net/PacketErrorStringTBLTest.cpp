@@ -108,10 +108,11 @@ TEST_F(PacketErrorStringTBLTest, TheSampleTableNamesRealMessages) {
     Engine::LogCapture log;
     ASSERT_TRUE(PacketErrorStringTBL::Inst().Initialize());
     ASSERT_GT(PacketErrorStringTBL::Inst().dicData().size(), 0u);
-    // The sample repeats one key, and has a line break and a full-width comma to replace.
-    EXPECT_EQ(log.Messages(Engine::LogType::Warning),
-              std::vector<std::string>{"[TBL] PacketErrorString : data(PacketErrorStringDataList,A_PLAYER_LOCK) is not exists!"});
+    // Every key once (a repeat warns on every start), with a line break and a full-width comma
+    // to replace.
+    EXPECT_TRUE(log.Messages(Engine::LogType::Warning).empty());
     EXPECT_EQ(PacketErrorStringTBL::GetString("A_PLAYER_LOCK", 1, Lang::KOR), "잠글 수 없는 선수입니다.");
+    EXPECT_EQ(PacketErrorStringTBL::GetString("A_PLAYER_LOCK", 2, Lang::KOR), "잠금을 바꿀 수 없는 선수입니다.");
     EXPECT_EQ(PacketErrorStringTBL::GetString("A_MAIL_RECV", 2, Lang::KOR),
               "받을 수 있는 우편함이 가득 찼습니다, 정리 후 다시 시도해 주세요.");
     EXPECT_EQ(PacketErrorStringTBL::GetString("A_SHOPPRODUCT_PURCHASE", 255, Lang::CHI), "当前无法购买。\n请稍后再试。");
