@@ -1,6 +1,7 @@
 #include "core/MainTopPackets.h"
 
 #include "core/AppScene.h"
+#include "core/TeamManagePackets.h"
 #include "net/DataGlobalProtocol.h"
 #include "net/GProtocol.h"
 #include "net/PacketHandler.h"
@@ -12,7 +13,7 @@ MainTopUI::Links MainTopPackets::Make() {
     using Net::PROTOCOL_TYPE;
     MainTopUI::Links links;
     links.openShop = [] { OpenShop(); };
-    // openTeamManagement: the team management hub binds it.
+    links.openTeamManagement = [] { TeamManagePackets::OpenTeamManagement(); };
     links.inCampaign = [] { return AppScene::sceneType() == SceneType::CampaignScene; };
     links.registAnswer = [](UI ui, int answer, std::function<void()> onAnswer) {
         Net::DataGlobalProtocol::RegistRefresh(static_cast<PROTOCOL_TYPE>(answer), ui, std::move(onAnswer));

@@ -6,9 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tables/content/ItemTBL.h"
+#include "ui/framework/MainUI.h"
 #include "ui/lobby/MainTopUI.h"
 #include "ui/shop/ShopBoxUI.h"
 #include "ui/shop/ShopProductUI.h"
+#include "ui/team/TeamManagementBoxUI.h"
 
 #include <string>
 
@@ -87,7 +89,7 @@ TEST_F(ShopFlowTest, TheTopBarOpensTheShopAndAPurchaseShowsItsToastMoneyAndCount
     EXPECT_EQ(UserInfo::cash(), 5);
 }
 
-TEST_F(ShopFlowTest, TheLobbysBindingRedrawsTheBarAfterItsAnswersAndNamesTheUnboundHub) {
+TEST_F(ShopFlowTest, TheLobbysBindingRedrawsTheBarAfterItsAnswersAndOpensTheHub) {
     MainTopUI::Active(true, MainTopPackets::Make());
     MainTopUI* bar = MainTopUI::instance.get();
     ASSERT_NE(bar, nullptr);
@@ -98,10 +100,12 @@ TEST_F(ShopFlowTest, TheLobbysBindingRedrawsTheBarAfterItsAnswersAndNamesTheUnbo
     EXPECT_TRUE(Net::PacketHandler::PacketAction(PROTOCOL_TYPE::A_USER_NAME));
     EXPECT_EQ(Text(bar->label_TeamName.get()), "New Owls");
 
-    Engine::LogCapture log;
     Engine::Application::RunFrame();
     ASSERT_TRUE(Engine::UIAutomation::Press(bar->gameObject()->transform()->Find("goTeamInfo/btn_Account")->gameObject()));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "openTeamManagement"));
+    const auto* hub = MainUI::GetUI<TeamManagementBoxUI>(UI::TeamManagementBoxUI);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->gameObject()->activeInHierarchy());
+    TeamManagementBoxUI::Close();
 }
 
 }  // namespace
