@@ -1,6 +1,7 @@
 #include "devserver/GameService.h"
 
 #include "devserver/ClubLoads.h"
+#include "devserver/ClubStore.h"
 #include "devserver/SessionTable.h"
 #include "devserver/Store.h"
 #include "devserver/TeamBuffSample.h"
@@ -154,11 +155,19 @@ void Create(HandlerCall& call, const GameServiceParts& parts) {
     SendLoads(call, userKey);
 }
 
-void UserName(HandlerCall& call) {
+// A new club name: free for the first changes, then paid; a name another club has is refused.
+void UserName(HandlerCall& call, const ServerTables& tables) {
     const std::string name = TrimSpace(call.body.ReadString());
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     if (name.empty() || Utf16Units(name) > MaxNameUnits) return call.Fail(static_cast<int>(GameFailure::Invalid));
+    Statement taken = call.store.Prepare("SELECT 1 FROM clubs WHERE team_name = ?1 AND user_key <> ?2");
+    taken.Bind(1, name).Bind(2, userKey);
+    if (taken.Step()) return call.Fail(static_cast<int>(GameFailure::NameTaken));
+    Statement changes = call.store.Prepare("SELECT name_changes FROM clubs WHERE user_key = ?1");
+    changes.Bind(1, userKey);
+    const bool free = changes.Step() && changes.Int(0) < tables.nameChange().freeCount;
+    if (!free && !ClubStore(call.store, userKey).Pay(tables.nameChange().price)) return call.Fail(NoMoney());
     call.store.Prepare("UPDATE clubs SET team_name = ?1, name_changes = name_changes + 1 WHERE user_key = ?2")
         .Bind(1, name)
         .Bind(2, userKey)
@@ -274,7 +283,7 @@ void GameService::Register(HandlerRegistry& registry, const GameServiceParts& pa
 void GameService::RegisterAccount(HandlerRegistry& registry, const GameServiceParts& parts) {
     registry.Add(Number(PROTOCOL_TYPE::R_ACCOUNT_LOGIN), [parts](HandlerCall& call) { Login(call, parts); });
     registry.Add(Number(PROTOCOL_TYPE::R_ACCOUNT_CREATE), [parts](HandlerCall& call) { Create(call, parts); });
-    registry.Add(Number(PROTOCOL_TYPE::R_USER_NAME), [](HandlerCall& call) { UserName(call); });
+    registry.Add(Number(PROTOCOL_TYPE::R_USER_NAME), [parts](HandlerCall& call) { UserName(call, parts.tables); });
     registry.Add(Number(PROTOCOL_TYPE::R_CHEAT), [parts](HandlerCall& call) { Cheat(call, parts); });
 }
 

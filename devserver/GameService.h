@@ -26,6 +26,7 @@ enum class GameFailure : std::uint8_t {
     Invalid = 7,       // a value the server refuses (unknown group, card, roster, name)
     NotDeveloper = 8,  // a developer command of an ordinary account
     NoMoney = 9,       // a purchase or claim without the money or items it costs
+    NameTaken = 10,    // a club name another club has
 };
 
 // A message's number, and a failure as the code an answer carries.

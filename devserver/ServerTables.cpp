@@ -65,6 +65,11 @@ int ServerTables::StuffOf(int grade, int kind) const {
 }
 
 ServerTables::ServerTables(const std::filesystem::path& folder, const std::filesystem::path& catalogue) {
+    // GameCommon: one line of constants; 3 the free name changes, 4 and 5 a paid change's money.
+    for (const auto& row : ReadRows(folder / "GameCommon.csv")) {
+        if (row.size() > 5) nameChange_ = {row[3], {row[4], row[5]}};
+        break;
+    }
     // TeamBuff: id, name, desc, previous buff, ..., ending with the prices, time and two ratings.
     // TeamUpgrade: id, ..., ending with the prices, time, previous rune and rating.
     for (const auto& row : ReadRows(folder / "TeamBuff.csv"))

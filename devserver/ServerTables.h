@@ -119,6 +119,13 @@ public:
     };
     std::optional<Release> FindRelease(int stuffID) const;
 
+    // The club name's changes: how many are free, then what each costs (GameCommon 3 to 5).
+    struct NameChange {
+        int freeCount = 0;
+        Cost price;
+    };
+    const NameChange& nameChange() const { return nameChange_; }
+
     const Development* FindBuff(int buffTID) const { return Find(buffs_, buffTID); }
     const std::map<int, Development>& buffs() const { return buffs_; }
     const Development* FindRune(int runeTID) const { return Find(runes_, runeTID); }
@@ -149,6 +156,7 @@ private:
     std::map<int, Cost> decks_;
     std::map<int, Cost> badges_;
     std::map<int, std::vector<UniformOption>> uniforms_;
+    NameChange nameChange_;
     std::map<int, ItemEffect> itemEffects_;
     std::map<int, int> mailSeconds_;
     std::vector<Product> products_;

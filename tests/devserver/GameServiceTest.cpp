@@ -178,35 +178,53 @@ TEST_F(GameServiceTest, CreateOfAnUnknownGroupFailsWithCodeOneAfterTheSettingIsS
     EXPECT_TRUE(GameSetting::GetSetting_Bool(SettingType::UserInfoBoxNoti));
 }
 
+// The sample rules: one free change, then 300 cash each.
 TEST_F(GameServiceTest, UserNameReadsCashFirstAndAFailureChangesNothing) {
     GameSession session(server_->gamePort());
     NewClub(session, "id-name");
     {
         DevServer::Store db = Database();
-        db.Prepare("UPDATE clubs SET gold = 1200, cash = 50, name_changes = 1").Run();
+        db.Prepare("UPDATE clubs SET gold = 1200, cash = 650, name_changes = 1").Run();
     }
-    auto frames = session.Exchange([] { return GProtocol::OnSend_R_USER_NAME("  Aces \t"); });
-    Net::PacketRead reader = GameSession::Reader(frames.back());
-    EXPECT_TRUE(GProtocol::OnRecv_A_USER_NAME(reader).isOK());
+    const auto rename = [&](const std::string& name) {
+        const auto frames = session.Exchange([&] { return GProtocol::OnSend_R_USER_NAME(name); });
+        Net::PacketRead reader = GameSession::Reader(frames.back());
+        const Result result = GProtocol::OnRecv_A_USER_NAME(reader);
+        if (!result.isOK()) EXPECT_EQ(reader.Remaining(), 0u);
+        return result.server();
+    };
+    EXPECT_EQ(rename("  Aces \t"), 0);
     EXPECT_EQ(UserInfo::accountName(), "Aces");
     EXPECT_EQ(UserInfo::gameMoney(), 1200);
-    EXPECT_EQ(UserInfo::cash(), 50);
+    EXPECT_EQ(UserInfo::cash(), 350);
     EXPECT_EQ(UserInfo::nameChangeCount(), 2);
 
     for (const char* refused : {"   ", "a name far too long for a club"}) {
         SCOPED_TRACE(refused);
-        frames = session.Exchange([&] { return GProtocol::OnSend_R_USER_NAME(refused); });
-        Net::PacketRead failed = GameSession::Reader(frames.back());
-        EXPECT_FALSE(GProtocol::OnRecv_A_USER_NAME(failed).isOK());
-        EXPECT_EQ(failed.Remaining(), 0u);
+        EXPECT_EQ(rename(refused), 7);
         EXPECT_EQ(UserInfo::accountName(), "Aces");
         EXPECT_EQ(UserInfo::nameChangeCount(), 2);
     }
     // A name with quotes and SQL in it is stored as it stands.
-    frames = session.Exchange([] { return GProtocol::OnSend_R_USER_NAME("O'Hara;--"); });
-    Net::PacketRead quoted = GameSession::Reader(frames.back());
-    EXPECT_TRUE(GProtocol::OnRecv_A_USER_NAME(quoted).isOK());
+    EXPECT_EQ(rename("O'Hara;--"), 0);
     EXPECT_EQ(UserInfo::accountName(), "O'Hara;--");
+    EXPECT_EQ(UserInfo::cash(), 50);
+    // Too little cash for the next change.
+    EXPECT_EQ(rename("Owls"), 9);
+    EXPECT_EQ(UserInfo::accountName(), "O'Hara;--");
+
+    // Another club's name is refused, whatever the money.
+    {
+        DevServer::Store db = Database();
+        db.Prepare("UPDATE clubs SET cash = 5000").Run();
+        db.Prepare("INSERT INTO accounts (account_key) VALUES ('other')").Run();
+        db.Prepare("INSERT INTO clubs (user_key, team_name, team_group, badge_id, gold, cash, created)"
+                   " SELECT user_key, 'Hawks', 1, 1, 0, 0, 0 FROM accounts WHERE account_key = 'other'")
+            .Run();
+    }
+    EXPECT_EQ(rename("Hawks"), 10);
+    EXPECT_EQ(rename("Hawks II"), 0);
+    EXPECT_EQ(UserInfo::cash(), 4700);
 }
 
 TEST_F(GameServiceTest, DeveloperCommandsOnlyForDeveloperAccounts) {
