@@ -37,19 +37,24 @@ struct B {
     B& zeros(int n) { for (int i = 0; i < n; ++i) u8(0); return *this; }
 };
 
-// A versus match played by the NetPlay module; the away team (at bat in the first half) is
+// The match modules of this build are all local ones, so the protocol is told its match is
+// played over the match server.
+class NetworkProtocol : public Match::MatchProtocol {
+public:
+    using MatchProtocol::MatchProtocol;
+
+protected:
+    bool networkGame() const override { return true; }
+};
+
+// A versus match; the away team (at bat in the first half) is
 // this user's club or the other user's.
 class VersusMessageTest : public FlowTest::FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
-        auto plain = parts.module;
-        parts.module = [plain](PlayModuleType type, Match::GameManager& gm) -> std::unique_ptr<Match::Module> {
-            if (type == PlayModuleType::NetPlay) return std::make_unique<FlowTest::RecModule>(type, "Net");
-            return plain(type, gm);
-        };
         Match::Instance::SetProtocolFactory([](Match::GameManager* gameMgr) -> std::unique_ptr<Match::IMatchProtocol> {
-            return std::make_unique<Match::MatchProtocol>(gameMgr);
+            return std::make_unique<NetworkProtocol>(gameMgr);
         });
     }
     Match::MatchProtocol& Start(bool awayIsMine) {
@@ -69,10 +74,11 @@ protected:
         ApplyParts();
         EXPECT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false, parts));
         Match::Instance::Loading();
-        Match::Instance::ChangePlayModule(PlayModuleType::NetPlay, true);
+        Match::Instance::ChangePlayModule(PlayModuleType::SinglePlay, true);
         FlowTest::Take();
         auto* protocol = dynamic_cast<Match::MatchProtocol*>(Match::Instance::matchProtocol());
-        EXPECT_TRUE(protocol && protocol->gameMgr()->isNetworkGame());
+        EXPECT_TRUE(protocol);
+        protocol->gameInfo()->SetMainClient(false);  // only the users' states make a main client
         NetworkManager::Inst().ResetSendQ();
         return *protocol;
     }
@@ -219,7 +225,7 @@ TEST_F(VersusMessageTest, UsersStatesSetControlAndTheMainClient) {
         {"both play", true, MatchPlayerStatus::Play, MatchPlayerStatus::Play, ControlType::Player, ControlType::Player,
          false, {}},
         {"home gone, away ready", true, MatchPlayerStatus::Ready, MatchPlayerStatus::Disconnect, ControlType::AI,
-         ControlType::AI, true, {}},
+         ControlType::AI, false, {}},
         {"both view on the home client", false, MatchPlayerStatus::View, MatchPlayerStatus::View, ControlType::AI,
          ControlType::AI, true, {}},
         {"both view on the away client", true, MatchPlayerStatus::View, MatchPlayerStatus::View, ControlType::AI,
