@@ -1,15 +1,23 @@
+#include "match/acts/GameAct.h"
+#include "match/acts/OverLead.h"
+#include "match/acts/Steal.h"
+#include "match/data/BaseRecord.h"
 #include "match/data/GameKeeper.h"
+#include "match/data/GameScoreboard.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
 #include "mechanism/ball/DThrowRoundingInfo.h"
 #include "mechanism/defense/DThrowCatchInfo.h"
 #include "mechanism/defense/DThrowInfo.h"
+#include "mechanism/hub/InfoContainer.h"
+#include "mechanism/hub/Instance.h"
 #include "net/MatchProtocol.h"
 #include "net/NetworkManager.h"
 #include "tests/match/flow/FlowFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -220,16 +228,19 @@ TEST_F(VersusMessageTest, UsersStatesSetControlAndTheMainClient) {
         ControlType awayControl, homeControl;
         bool mainClient;
         Bytes sent;  // N_PLAYER_STATUS bodies, one byte each
+        Mech::MControlType defense, offense;  // what the mechanism was told
     };
     const Case cases[] = {
         {"both play", true, MatchPlayerStatus::Play, MatchPlayerStatus::Play, ControlType::Player, ControlType::Player,
-         false, {}},
+         false, {}, Mech::MControlType::None, Mech::MControlType::Player},
         {"home gone, away ready", true, MatchPlayerStatus::Ready, MatchPlayerStatus::Disconnect, ControlType::AI,
-         ControlType::AI, false, {}},
+         ControlType::AI, false, {}, Mech::MControlType::None, Mech::MControlType::None},
+        {"home gone, away waiting", true, MatchPlayerStatus::Wait, MatchPlayerStatus::Disconnect, ControlType::AI,
+         ControlType::AI, false, {5}, Mech::MControlType::None, Mech::MControlType::None},
         {"both view on the home client", false, MatchPlayerStatus::View, MatchPlayerStatus::View, ControlType::AI,
-         ControlType::AI, true, {}},
+         ControlType::AI, true, {}, Mech::MControlType::AI, Mech::MControlType::AI},
         {"both view on the away client", true, MatchPlayerStatus::View, MatchPlayerStatus::View, ControlType::AI,
-         ControlType::AI, false, {}},
+         ControlType::AI, false, {}, Mech::MControlType::None, Mech::MControlType::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,6 +257,10 @@ TEST_F(VersusMessageTest, UsersStatesSetControlAndTheMainClient) {
         for (const auto& s : Sent())
             if (s.packetType == static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_PLAYER_STATUS)) statuses.push_back(s._buff.at(0));
         EXPECT_EQ(statuses, c.sent);
+        const Mech::InfoContainer* board = Mech::Instance::INFO_CONTAINER();
+        ASSERT_TRUE(board);
+        EXPECT_EQ(board->DefenseControlType, c.defense);
+        EXPECT_EQ(board->OffenseControlType, c.offense);
         Match::Instance::Destroy();
     }
 }
@@ -369,14 +384,11 @@ TEST_F(VersusMessageTest, RelayGuardsRefuseWithTheirWarnings) {
         }
         Match::Instance::Destroy();
     }
-    // Sent in ThrowEnd by the defending side, while its event is accepted only in Control and TurnEnd.
+    // Runner records are the attacking side's: the fielding client sends none.
     Match::MatchProtocol& p = Start(false);
     p.gameMgr()->SetGameState(GameStateType::ThrowEnd, true);
-    Mech::DThrowInfo none;
-    (void)none;
-    Engine::LogCapture log;
     p.OnSend_N_MATCH_ATTACKER_MOVE({});
-    EXPECT_TRUE(Sent().empty());  // runner records are the attacking side's
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(VersusMessageTest, MalformedRelayedBodiesAreDroppedBeforeAnythingIsApplied) {
@@ -420,6 +432,92 @@ TEST_F(VersusMessageTest, MalformedRelayedBodiesAreDroppedBeforeAnythingIsApplie
         EXPECT_EQ(p.gameMgr()->gameSituation()->count(), situations);
         Match::Instance::Destroy();
     }
+}
+
+TEST_F(VersusMessageTest, StealCodesAndTheOverLeadingHold) {
+    Match::MatchProtocol& p = Start(true);
+    p.gameMgr()->SetGameState(GameStateType::Control, true);
+    Match::GameAct* act = p.gameMgr()->gameAct();
+    act->steal()->isSteal1Bto2B = true;
+    act->steal()->delayTime1Bto2B = 0.5f;
+    act->overLead()->isOverLead1B = true;
+    p.OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE();
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]._buff, (B{}.f(0.5f).f(0).f(0).u8(3).u8(0).u8(0).b));
+
+    Mech::ORunnerStateInfo hold;
+    hold.runnerRole = Mech::E_PLAYER_POSITION::ePP_RUNNER_2B;
+    hold.runnerState = 7;
+    hold.runDirection = 2;
+    Mech::Instance::INFO_CONTAINER()->SetRunnerOverLead(hold.runnerRole, true);
+    p.OnSend_N_MATCH_ATTACKER_SET_STATE(hold);
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]._buff.at(0), 2);    // runner index
+    EXPECT_EQ(sent[0]._buff.at(1), 2);    // run direction
+    EXPECT_EQ(sent[0]._buff.at(14), 17);  // an over-leading runner's hold
+    // The change-to-base notice is refused in Hit, where its event is still accepted.
+    p.gameMgr()->SetGameState(GameStateType::Hit, true);
+    Engine::LogCapture log;
+    p.OnSend_N_MATCH_ATTACKER_SET_STATE(hold);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(log.Contains("Send failed - Game Status : Hit"));
+}
+
+TEST_F(VersusMessageTest, BatterAdmissionInningChangeScoreAndTeamAdjust) {
+    Match::MatchProtocol& p = Start(true);
+    Match::GameManager* gm = p.gameMgr();
+    // A batting index of 9 or more becomes 0.
+    gm->awayTeam()->SetBattingOrder(4);
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_BATTER_ADMISSION, B{}.u8(9).zeros(10).zeros(12).u8(1).u8(0).b);
+    EXPECT_EQ(gm->awayTeam()->curBattingOrder(), 0);
+    EXPECT_EQ(gm->GetGameState(), GameStateType::BatterAdmission);
+    // Runs equal to the current scores add nothing.
+    const int away = p.gameInfo()->awayScore();
+    const int home = p.gameInfo()->homeScore();
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_INNING_CHANGE,
+            B{}.u8(2).u8(0).u8(0).i16(5).i16(1).i16(2).i16(0).i16(0).i16(0).u8(away).u8(home).b);
+    EXPECT_EQ(p.gameInfo()->awayScore(), away);
+    EXPECT_EQ(p.gameInfo()->homeScore(), home);
+    EXPECT_EQ(gm->awayTeam()->curBattingOrder(), 2);
+    EXPECT_EQ(gm->GetGameState(), GameStateType::ChangeInning);
+    EXPECT_EQ(p.gameInfo()->gameScore()->awayRecord()->hits, 5);
+    // Two runs for the batting away side.
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_GAME_SCORE, B{}.u8(away + 2).u8(home).b);
+    EXPECT_EQ(p.gameInfo()->awayScore(), away + 2);
+    EXPECT_EQ(gm->GetGameState(), GameStateType::Score);
+    // A lineup for a team this client does not run, no change pending: nothing is sent; an unknown
+    // position skips its entry.
+    Engine::LogCapture log;
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_TEAM_ADJUST, B{}.u8(1).u8(1).i32(5).u8(40).u8(1).u8(0).u8(0).u8(0).b);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(log.Contains("skips card 5"));
+}
+
+TEST_F(VersusMessageTest, AChangeOverWhileThisClubStillLoadsRebuildsThePlayers) {
+    Match::MatchProtocol& p = Start(true);
+    Match::GameManager* gm = p.gameMgr();
+    gm->awayTeam()->matchPlayerState = MatchPlayerStatus::Loading;
+    p.gameInfo()->pause = true;
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE, B{}.u8(1).u8(1).b);
+    EXPECT_FALSE(p.gameInfo()->pause);
+    const auto journal = FlowTest::Take();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Players.CreatePitcher"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Players.CreateBatter"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Players.CreateDefender"), journal.end());
+    EXPECT_TRUE(Sent().empty());  // no resume, no phase
+}
+
+TEST_F(VersusMessageTest, AJudgementWithoutARunnerIsIgnored) {
+    Match::MatchProtocol& p = Start(true);
+    p.gameMgr()->SetGameState(GameStateType::Control, true);
+    FlowTest::Take();
+    Engine::LogCapture log;
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_REACH, B{}.u8(10).u8(0).u8(1).b);
+    EXPECT_EQ(p.gameMgr()->GetGameState(), GameStateType::Control);
+    EXPECT_FALSE(log.Contains("failed"));
+    EXPECT_TRUE(FlowTest::Take().empty());
 }
 
 }  // namespace
