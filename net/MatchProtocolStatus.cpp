@@ -247,7 +247,7 @@ void MatchProtocol::Recv_E_MATCH_TEAM_ADJUST(Net::PacketRead& reader) {
     if (!team) return;
     for (const auto& entry : body->lineup) {
         const PlayerPosition position = PlayerDefineMainPositionTBL::ParsePosition(entry.position);
-        if (!EnumIsDefined(position)) {
+        if (entry.position >= static_cast<int>(PlayerPosition::Max)) {
             Engine::Debug::LogWarning("Recv - E_MATCH_TEAM_ADJUST skips card " + std::to_string(entry.cardTID) +
                                       ": position " + std::to_string(entry.position));
             continue;

@@ -165,6 +165,7 @@ std::optional<Situation> Situation::Read(PacketRead& reader) {
         e.situation = body.Byte();
         body.Byte();
         e.position = body.Enum<PlayerPosition>("position", -1);
+        if (e.position == PlayerPosition::Max) body.Fail("position", "14");
         e.index = body.Byte();
         e.overall = body.Byte();
         e.extraValue = body.Byte();
