@@ -30,6 +30,7 @@ struct OutMessage {
     std::uint16_t packetType = 0;
     Net::PACKET_ENCRYPT_TYPE encryption = Net::PACKET_ENCRYPT_TYPE::pET_AES;
     std::vector<std::uint8_t> body;
+    int connection = 0;  // another connection of the same server; 0: the caller's
 };
 
 // The body of a failed answer: the result byte alone. A code outside 1 to 255 cannot travel in
@@ -67,6 +68,13 @@ public:
     void Send(std::uint16_t type, std::vector<std::uint8_t> message,
               Net::PACKET_ENCRYPT_TYPE encryption = Net::PACKET_ENCRYPT_TYPE::pET_AES) {
         outgoing.push_back({type, encryption, std::move(message)});
+    }
+
+    // A message to another connection of the same server (the other user of a versus room);
+    // dropped when that connection has gone.
+    void SendTo(int connectionId, std::uint16_t type, std::vector<std::uint8_t> message,
+                Net::PACKET_ENCRYPT_TYPE encryption = Net::PACKET_ENCRYPT_TYPE::pET_NONE) {
+        outgoing.push_back({type, encryption, std::move(message), connectionId});
     }
 
     const std::uint16_t packetType;

@@ -6,6 +6,7 @@
 #include "devserver/CampaignReportService.h"
 #include "devserver/CampaignService.h"
 #include "devserver/SeasonService.h"
+#include "devserver/VersusRoom.h"
 #include "devserver/HttpSite.h"
 #include "devserver/SampleAccount.h"
 #include "devserver/SiteTable.h"
@@ -72,9 +73,10 @@ struct LocalServer::Running {
         return handlers;
     }
 
-    static HandlerRegistry BuildMatchHandlers(const LocalServerOptions& options) {
+    HandlerRegistry BuildMatchHandlers(const LocalServerOptions& options) {
         HandlerRegistry handlers;
         SeasonService::RegisterMatch(handlers);
+        VersusRoom::Register(handlers, versus);
         handlers.Override(options.matchHandlers);
         return handlers;
     }
@@ -117,6 +119,7 @@ struct LocalServer::Running {
     ServerTables tables;
     CampaignTables campaign;
     CampaignSides campaignSides;
+    VersusRoom versus;
     HandlerRegistry gameHandlers;
     HandlerRegistry matchHandlers;
     asio::io_context io;
@@ -169,6 +172,14 @@ void LocalServer::ClearRequests() { running_->site.ClearRequests(); }
 
 void LocalServer::SetDeveloper(std::string_view identifier, bool developer) {
     OnStore([&](Store& store) { GameService::SetDeveloper(store, identifier, developer); });
+}
+
+void LocalServer::OpenVersusRoom(int pauseCount) { running_->versus.Open(pauseCount); }
+
+std::vector<VersusRoom::TurnEnd> LocalServer::VersusTurnEnds() {
+    std::vector<VersusRoom::TurnEnd> reports;
+    OnStore([&](Store& store) { reports = VersusRoom::TurnEnds(store); });
+    return reports;
 }
 
 bool LocalServer::CompleteStage(std::int64_t userKey, int stageID) {

@@ -3,6 +3,7 @@
 #include "devserver/GameService.h"
 #include "devserver/HandlerRegistry.h"
 #include "devserver/SiteTable.h"
+#include "devserver/VersusRoom.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -61,6 +62,13 @@ public:
     // Test API, until match results report it: the account cleared the campaign stage. False for
     // a stage the campaign tables do not know.
     bool CompleteStage(std::int64_t userKey, int stageID);
+
+    // Test API, versus: opens the match server's versus room with empty seats and these time-outs
+    // per side; the next two match-server connections that send a versus notice take the home
+    // and the away seat.
+    void OpenVersusRoom(int pauseCount = 3);
+    // The turn-end reports the room stored, oldest first.
+    std::vector<VersusRoom::TurnEnd> VersusTurnEnds();
 
     // Test API: publishes the configuration again with these changes (service value, maintenance,
     // whitelist, file names, files that answer 404, an empty body or bad JSON). Throws

@@ -243,7 +243,14 @@ private:
         HandlerCall call(packetType, body, server_->parts.store, info_);
         server_->parts.store.InTransaction([&] { (*handler)(call); });
         // Committed: only now do the answers leave.
-        for (const OutMessage& message : call.outgoing) Queue(message.packetType, message.encryption, message.body);
+        for (const OutMessage& message : call.outgoing) {
+            if (message.connection == 0 || message.connection == info_.id) {
+                Queue(message.packetType, message.encryption, message.body);
+            } else if (const auto it = server_->live.find(message.connection); it != server_->live.end()) {
+                if (const auto other = it->second.lock(); other && !other->closed_)
+                    other->Queue(message.packetType, message.encryption, message.body);
+            }
+        }
         if (info_.userKey != 0 && info_.userKey != signedIn) LogOutOthers();
         if (call.closeConnection) {
             closeAfterWrite_ = true;

@@ -1,5 +1,7 @@
 #include "net/AnswerFuzz.h"
 
+#include "net/VersusBodies.h"
+
 #include "club/card/PlayerBase.h"
 #include "club/goods/PurcahseResult.h"
 #include "club/items/ItemBase.h"
@@ -196,6 +198,31 @@ const Answer Answers[] = {
     {PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_RUN_TO_BASE, &Mechanism<MECHANISM_PACKET_TYPE::DEFENDER_RUN_TO_BASE>},
     {PROTOCOL_TYPE_AX::E_MATCH_TAG, &Mechanism<MECHANISM_PACKET_TYPE::DEFENDER_TAG>},
     {PROTOCOL_TYPE_AX::E_MATCH_FORMATION_BEHAV, &Mechanism<MECHANISM_PACKET_TYPE::DEFENDER_FORMATION_BEHAV>},
+    // The versus events, read and checked as their handlers do, nothing applied.
+    {PROTOCOL_TYPE_AX::E_PLAYER_STATUS, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_PLAYER_STATUS, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_STATUS, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_STATUS, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_BATTER_ADMISSION, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_BATTER_ADMISSION, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_RUNNER_INFO, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_RUNNER_INFO, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_BALL_COUNT, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_BALL_COUNT, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_PREPARE2THROW_BATTER_COMPLETE, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_PREPARE2THROW_BATTER_COMPLETE, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_THROW, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_THROW, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_BUNT, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_BUNT, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_SWING, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_SWING, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_THROWEND, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_THROWEND, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_REACH, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_REACH, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_TAG, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_TAG, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_SWITCH_DEFFORM, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_SWITCH_DEFFORM, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_PAUSE, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_PAUSE, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_INNING_CHANGE, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_INNING_CHANGE, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_GAME_SCORE, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_GAME_SCORE, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_EMOTICON, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_EMOTICON, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_SITUATION, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_SITUATION, r); }},
+    {PROTOCOL_TYPE_AX::E_MATCH_TEAM_ADJUST, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_TEAM_ADJUST, r); }},
+    {PROTOCOL_TYPE_AX::E_BM_USER_OUT, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_BM_USER_OUT, r); }},
+    {PROTOCOL_TYPE_AX::A_MATCH_INGAME_INNING_CHANGE, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::A_MATCH_INGAME_INNING_CHANGE, r); }},
+    {PROTOCOL_TYPE_AX::A_MATCH_INGAME_PLAYER_CHANGE, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::A_MATCH_INGAME_PLAYER_CHANGE, r); }},
+    {PROTOCOL_TYPE_AX::E_VERSUS_BUFF_SYNC, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_VERSUS_BUFF_SYNC, r); }},
 };
 
 const Answer& Pick(std::uint16_t number) {

@@ -1,19 +1,31 @@
 #pragma once
 
+#include "club/roster/MatchDataTypes.h"
+#include "match/data/xPlayerRecord.h"
 #include "match/flow/GameStateType.h"
 #include "match/flow/IMatchProtocol.h"
+#include "mechanism/packet/MECHANISM_PACKET_TYPE.h"
+#include "net/PACKET_ENCRYPT_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"
+#include "net/PacketWriter.h"
+#include "net/Result.h"
 #include "base/net/PacketRead.h"
 
+#include <array>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
+
+class UserPlayPattern;
 
 namespace Match {
 
 class GameInfo;
 class GameInterface;
 class GameManager;
+class GameKeeper;
 class IPlayerManager;
+class Player;
 class Team;
 
 // The versus protocol of the current match: one client decides each side of the field and
@@ -65,6 +77,22 @@ public:
     void OnSend_N_MATCH_TAG(const Vesk::Mechanism::DTagInfo& info, Vesk::Mechanism::BASE_TAG_TYPE type) override;
     void OnSend_N_MATCH_FORMATION_BEHAV(const Vesk::Mechanism::DFieldFormationBehaviour& info) override;
 
+    // The notices and requests no flow of this build sends.
+    void OnSend_N_PLAYER_STATUS(MatchPlayerStatus status);
+    void OnSend_N_MATCH_SITUATION();
+    void OnSend_N_MATCH_EMOTICON(int emoticonID, bool isAttackTeam);
+    void OnSend_N_MATCH_HIT();
+    void OnSend_N_MATCH_THROWEND();
+    void OnSend_N_MATCH_DEFENDER_ERROR(int errorCardTID);
+    void OnSend_N_MATCH_PLAYPATTERN(UserPlayPattern* upp);
+    Net::Result OnSend_N_MATCH_INGAME_TURNEND();
+    Net::Result OnSend_R_MATCH_INGAME_INNING_CHANGE();
+    Net::Result OnSend_R_MATCH_INGAME_PLAYER_CHANGE(FieldType fieldType, const std::vector<ChangeData>& changeList);
+    static void OnPack_MATCH_INGAME_RECORD(Net::PacketWriter& pw, const std::vector<xPlayerRecord>& records);
+    static bool OnPack_MATCH_INGAME_SITUATION(Net::PacketWriter& pw, const GameKeeper& gKeeper);
+    static void OnPack_MATCH_INGAME_RUNNER(Net::PacketWriter& pw, const xRunnerData& runner);
+    static void OnPack_MATCH_INGAME_STAMINA(Net::PacketWriter& pw, const std::vector<xPlayerValue>& values);
+
     // Users' states and match-state synchronisation.
     void Recv_E_PLAYER_STATUS(Net::PacketRead& reader);
     void Recv_E_MATCH_STATUS(Net::PacketRead& reader);
@@ -91,8 +119,11 @@ public:
     // Pause, substitution and in-game reports.
     void Recv_E_MATCH_PAUSE(Net::PacketRead& reader);
     void Recv_E_MATCH_PLAYER_CHANGE(Net::PacketRead& reader);
-    void OnRecv_A_MATCH_INGAME_INNING_CHANGE(Net::PacketRead& reader);
-    void OnRecv_A_MATCH_INGAME_PLAYER_CHANGE(Net::PacketRead& reader);
+    Net::Result OnRecv_A_MATCH_INGAME_INNING_CHANGE(Net::PacketRead& reader);
+    Net::Result OnRecv_A_MATCH_INGAME_PLAYER_CHANGE(Net::PacketRead& reader);
+    // The dispatch's forms of the two answers.
+    void RecvInningChangeAnswer(Net::PacketRead& reader) { OnRecv_A_MATCH_INGAME_INNING_CHANGE(reader); }
+    void RecvPlayerChangeAnswer(Net::PacketRead& reader) { OnRecv_A_MATCH_INGAME_PLAYER_CHANGE(reader); }
     // Mechanism relays.
     void Recv_E_MATCH_ATTACKER_BASE_REACH(Net::PacketRead& reader);
     void Recv_E_MATCH_ATTACKER_CHANGE_TOBASE(Net::PacketRead& reader);
@@ -102,6 +133,10 @@ public:
     void Recv_E_MATCH_DEFENDER_BASE_TAG(Net::PacketRead& reader);
     void Recv_E_MATCH_TAG(Net::PacketRead& reader);
     void Recv_E_MATCH_FORMATION_BEHAV(Net::PacketRead& reader);
+    // Runner records without a number of their own: no dispatch reaches them.
+    void Recv_E_MATCH_ATTACKER_SET_STATAE(Net::PacketRead& reader);
+    void Recv_E_MATCH_ATTACKER_MOVE(Net::PacketRead& reader);
+    void Recv_E_MATCH_ATTACKER_MOTION(Net::PacketRead& reader);
 
 protected:
     // The match is played over the match server (its play module is of a network kind).
@@ -116,18 +151,38 @@ protected:
     // The game-state condition of a send: ControlEnd is forced back to Control first where
     // `forceControl` is set; a state outside `allowed` logs the refusal. False when refused.
     bool CheckSendState(std::initializer_list<GameStateType> allowed, bool forceControl) const;
-    // A send whose body this build does not write yet: reported, nothing queued.
-    void NoBody(Net::PROTOCOL_TYPE_AX type) const;
+    // A body writer for the match server on the network manager's shared send buffer.
+    static Net::PacketWriter Body(Net::PROTOCOL_TYPE_AX type,
+                                  Net::PACKET_ENCRYPT_TYPE eNC = Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+    // Queues the body as a match-server user message; false when it could not be queued.
+    static bool Queue(const Net::PacketWriter& pw) { return pw.SendPacketAx(false); }
 
     // The "Recv - " line of a handler.
     static void LogRecv(Net::PROTOCOL_TYPE_AX type);
-    // The relay handlers' guard: the "Recv - " line, ControlEnd forced back to Control, and a
-    // state outside `allowed` (empty: any) logged and refused. False when the message is dropped.
-    bool BeginRelay(Net::PROTOCOL_TYPE_AX type, std::initializer_list<GameStateType> allowed = {}) const;
+    // The relay handlers' guard: the "Recv - " line where `log` is set, ControlEnd forced back to
+    // Control, and a state outside `allowed` (empty: any) refused with `refusal` and the state's
+    // name. False when the message is dropped.
+    bool BeginRelay(Net::PROTOCOL_TYPE_AX type, std::initializer_list<GameStateType> allowed, bool log,
+                    std::string_view refusal) const;
 
-private:
+    // Hands a checked relay body to the mechanism's decoder; a malformed one is dropped.
+    static void Relay(Net::PROTOCOL_TYPE_AX type, Vesk::Mechanism::MECHANISM_PACKET_TYPE kind, Net::PacketRead& reader);
+
     GameStateType State() const;
     void ForceControl() const;
+    void Force(GameStateType state) const;
+    // The mechanism's control flags from the two teams' control.
+    void SetupControlType() const;
+    // The received half differs from this match's: turn the match to it.
+    void ChangeInningBlock(InningType inningType) const;
+    void ApplyPitcherRecord(Team* team, int type, int value) const;
+    void ApplyBatterRecords(Player* batter, const std::array<int, 5>& counts) const;
+    void ApplyChanges(Team* team, const std::vector<ChangeData>& changes) const;
+    void SendResume(const Team* team);
+    void ApplyJudgement(Net::PROTOCOL_TYPE_AX type, Net::PacketRead& reader);
+    bool AwayIsMine() const;
+
+private:
 
     GameManager* gameMgr_ = nullptr;
 };

@@ -144,6 +144,9 @@ public:
     void OnHRResult(int result, int value, int subValue, int ratio);
     void OnSkillLog(const std::string& text);
 
+    // The penalty the match server last gave this user (2 switches the client to watching).
+    int paneltyType = 0;
+
 private:
     // The fielding still lets a runner be ordered.
     bool RunOrdersAllowed() const;

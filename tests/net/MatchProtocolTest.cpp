@@ -106,13 +106,22 @@ TEST_F(MatchProtocolTest, TheDispatchTakesItsOwnNumbersAndDeclinesTheRest) {
     const std::vector<int> handled = {10034, 10036, 10040, 10041, 10043, 10044, 10047, 10048, 10051, 10053, 10055,
                                       10057, 10059, 10061, 10063, 10065, 10067, 10069, 10075, 10077, 10079, 10080,
                                       10081, 10084, 10087, 10088, 10090, 10091, 10093, 10097, 10099, 10102, 10103};
+    // Handlers without the "Recv - " line: the relayed runner records, the two pitch halves and the play-by-play.
+    const std::vector<int> unlogged = {10047, 10059, 10061, 10087, 10103};
     for (int number = 10000; number <= 10104; ++number) {
         SCOPED_TRACE(number);
         Net::PacketRead reader(Net::SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(number), {});
         Engine::LogCapture log;
         const bool expected = std::find(handled.begin(), handled.end(), number) != handled.end();
-        EXPECT_EQ(protocol.OnRecvMessageAx(static_cast<PROTOCOL_TYPE_AX>(number), reader), expected);
-        if (expected) {
+        // An empty body ends most handlers with the reader's end-of-stream failure, as the pump sees it.
+        bool taken = true;
+        try {
+            taken = protocol.OnRecvMessageAx(static_cast<PROTOCOL_TYPE_AX>(number), reader);
+        } catch (const Net::EndOfStreamException&) {
+        }
+        EXPECT_EQ(taken, expected);
+        const bool silent = std::find(unlogged.begin(), unlogged.end(), number) != unlogged.end();
+        if (expected && !silent) {
             EXPECT_TRUE(log.Contains("Recv - " + EnumName(static_cast<PROTOCOL_TYPE_AX>(number))));
         }
     }

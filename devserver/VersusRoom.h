@@ -1,0 +1,74 @@
+#pragma once
+
+#include "devserver/HandlerRegistry.h"
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace DevServer {
+
+class Store;
+
+// The match server's room of one versus match between two match-server connections. No client
+// flow creates one: a test opens it through the local server. Once open, the first connection
+// that sends a versus notice takes the home seat and the second the away seat. The room reports
+// both users' states when either changes, moves the match to its next phase when both users
+// reported the same phase, combines the two prepare-to-throw halves into the throw, relays the
+// other notices to the other user as their events, keeps the pause flags and counts, answers the
+// substitutions (0 the change, 1 the pause over, 2 still paused by the other user) and the two
+// in-game requests, and stores each turn-end report in its own table.
+class VersusRoom {
+public:
+    static constexpr int Home = 0;
+    static constexpr int Away = 1;
+
+    // Opens the room with empty seats and each side's time-outs.
+    void Open(int pauseCount);
+    static void Register(HandlerRegistry& registry, VersusRoom& room);
+    // The turn-end reports stored, oldest first, with the seat that sent them.
+    struct TurnEnd {
+        int seat = 0;
+        std::vector<std::uint8_t> body;
+    };
+    static std::vector<TurnEnd> TurnEnds(Store& store);
+
+private:
+    struct Seat {
+        int connection = 0;
+        int state = 1;   // MatchPlayerStatus Init
+        int phase = -1;  // the last phase reported, -1 none
+        bool pause = false;
+        int pauseCount = 0;
+    };
+
+    // The seat of the caller, taking a free one while the room is open; -1 for none.
+    int SeatOf(const HandlerCall& call);
+    // To the caller and to the other seat.
+    void Both(HandlerCall& call, int seat, std::uint16_t type, const std::vector<std::uint8_t>& body) const;
+    void Other(HandlerCall& call, int seat, std::uint16_t type, const std::vector<std::uint8_t>& body) const;
+
+    void OnPlayerStatus(HandlerCall& call);
+    void OnMatchStatus(HandlerCall& call);
+    void OnPitchHalf(HandlerCall& call, bool pitcher);
+    void OnRelay(HandlerCall& call);
+    void OnSituation(HandlerCall& call);
+    void OnPause(HandlerCall& call);
+    void OnPlayerChange(HandlerCall& call);
+    void OnInningChangeRequest(HandlerCall& call);
+    void OnPlayerChangeRequest(HandlerCall& call);
+    void OnTurnEnd(HandlerCall& call);
+    void SendPause(HandlerCall& call, int seat) const;
+
+    mutable std::mutex mutex_;
+    bool open_ = false;
+    std::array<Seat, 2> seats_{};
+    std::vector<std::uint8_t> pitcherHalf_;
+    std::vector<std::uint8_t> batterHalf_;
+    bool changeAnswered_ = false;
+    bool changeAway_ = false;
+    int situationSequence_ = 0;
+};
+
+}  // namespace DevServer

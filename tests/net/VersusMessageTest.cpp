@@ -1,0 +1,523 @@
+#include "match/acts/GameAct.h"
+#include "match/acts/OverLead.h"
+#include "match/acts/Steal.h"
+#include "match/data/BaseRecord.h"
+#include "match/data/GameKeeper.h"
+#include "match/data/GameScoreboard.h"
+#include "match/state/GameInfo.h"
+#include "match/state/Team.h"
+#include "mechanism/ball/DThrowRoundingInfo.h"
+#include "mechanism/defense/DThrowCatchInfo.h"
+#include "mechanism/defense/DThrowInfo.h"
+#include "mechanism/hub/InfoContainer.h"
+#include "mechanism/hub/Instance.h"
+#include "net/MatchProtocol.h"
+#include "net/NetworkManager.h"
+#include "tests/match/flow/FlowFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Match::ControlType;
+using Match::GameStateType;
+using Match::MatchPlayerStatus;
+using Match::MatchStatus;
+using Match::PlayModuleType;
+using Net::PROTOCOL_TYPE_AX;
+using Bytes = std::vector<std::uint8_t>;
+namespace Mech = Vesk::Mechanism;
+
+// Little-endian body builder for expected and received bodies.
+struct B {
+    Bytes b;
+    B& u8(int v) { b.push_back(static_cast<std::uint8_t>(v)); return *this; }
+    B& i16(int v) { u8(v & 0xFF); return u8((v >> 8) & 0xFF); }
+    B& i32(std::int32_t v) { for (int i = 0; i < 4; ++i) u8((v >> (8 * i)) & 0xFF); return *this; }
+    B& f(float v) { std::int32_t i; std::memcpy(&i, &v, 4); return i32(i); }
+    B& zeros(int n) { for (int i = 0; i < n; ++i) u8(0); return *this; }
+};
+
+// The match modules of this build are all local ones, so the protocol is told its match is
+// played over the match server.
+class NetworkProtocol : public Match::MatchProtocol {
+public:
+    using MatchProtocol::MatchProtocol;
+
+protected:
+    bool networkGame() const override { return true; }
+};
+
+// A versus match; the away team (at bat in the first half) is
+// this user's club or the other user's.
+class VersusMessageTest : public FlowTest::FlowFixture {
+protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        Match::Instance::SetProtocolFactory([](Match::GameManager* gameMgr) -> std::unique_ptr<Match::IMatchProtocol> {
+            return std::make_unique<NetworkProtocol>(gameMgr);
+        });
+    }
+    Match::MatchProtocol& Start(bool awayIsMine) {
+        data = std::make_unique<Match::DataManager>(Match::GameMode::Campaign, Match::GameSubMode::Single,
+                                                    Match::PlayType::Play);
+        data->Initialize();
+        auto away = std::make_shared<Match::TeamInfo>();
+        away->fieldType = Match::FieldType::Away;
+        away->myTeam = awayIsMine;
+        away->userCode = 1;
+        auto home = std::make_shared<Match::TeamInfo>();
+        home->fieldType = Match::FieldType::Home;
+        home->myTeam = !awayIsMine;
+        home->userCode = 2;
+        data->teamMgr().AddTeam(away);
+        data->teamMgr().AddTeam(home);
+        ApplyParts();
+        EXPECT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false, parts));
+        Match::Instance::Loading();
+        Match::Instance::ChangePlayModule(PlayModuleType::SinglePlay, true);
+        FlowTest::Take();
+        auto* protocol = dynamic_cast<Match::MatchProtocol*>(Match::Instance::matchProtocol());
+        EXPECT_TRUE(protocol);
+        protocol->gameInfo()->SetMainClient(false);  // only the users' states make a main client
+        NetworkManager::Inst().ResetSendQ();
+        return *protocol;
+    }
+    static std::vector<NetworkSend> Sent() {
+        const auto& q = NetworkManager::Inst().SendQ();
+        std::vector<NetworkSend> out(q.begin(), q.end());
+        NetworkManager::Inst().ResetSendQ();
+        return out;
+    }
+    static void Receive(Match::MatchProtocol& p, PROTOCOL_TYPE_AX type, const Bytes& body) {
+        Net::PacketRead reader(Net::SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(type), body);
+        ASSERT_TRUE(p.OnRecvMessageAx(type, reader));
+    }
+};
+
+TEST_F(VersusMessageTest, EveryNoticeWritesItsBodyByteForByte) {
+    struct Case {
+        const char* name;
+        std::function<void(Match::MatchProtocol&)> send;
+        PROTOCOL_TYPE_AX type;
+        Bytes body;
+    };
+    Mech::ORunnerMoveInfo moveFar;
+    moveFar.runnerRole = Mech::E_PLAYER_POSITION::ePP_RUNNER_1B;
+    moveFar.targetBase = Mech::MBaseType::Base2;
+    moveFar.moveType = 3;
+    moveFar.startTime = 1.0f;
+    moveFar.endTime = 0.5f;
+    moveFar.endPos = {1, 2, 3};
+    Mech::ORunnerMoveInfo moveLook = moveFar;
+    moveLook.isLookAt = true;
+    const Case cases[] = {
+        {"player status", [](auto& p) { p.OnSend_N_PLAYER_STATUS(MatchPlayerStatus::Loading); },
+         PROTOCOL_TYPE_AX::N_PLAYER_STATUS, B{}.u8(3).b},
+        {"match status", [](auto& p) { p.OnSend_N_MATCH_STATUS(MatchStatus::Start); }, PROTOCOL_TYPE_AX::N_MATCH_STATUS,
+         B{}.u8(3).b},
+        {"pause counted", [](auto& p) { p.OnSend_N_MATCH_PAUSE(true, true, 1); }, PROTOCOL_TYPE_AX::N_MATCH_PAUSE,
+         B{}.u8(1).u8(1).u8(1).b},
+        {"resume", [](auto& p) { p.OnSend_N_MATCH_PAUSE(false, false, 0); }, PROTOCOL_TYPE_AX::N_MATCH_PAUSE,
+         B{}.u8(0).u8(0).u8(0).b},
+        {"empty change list", [](auto& p) { p.OnSend_N_MATCH_PLAYER_CHANGE(true, {}); },
+         PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE, B{}.u8(1).u8(0).b},
+        {"one change",
+         [](auto& p) {
+             Match::ChangeData c;
+             c.outCardTID = 7;
+             c.inCardTID = 9;
+             p.OnSend_N_MATCH_PLAYER_CHANGE(false, {c});
+         },
+         PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE, B{}.u8(0).u8(1).u8(1).i32(7).i32(9).b},
+        {"emoticon", [](auto& p) { p.OnSend_N_MATCH_EMOTICON(5, true); }, PROTOCOL_TYPE_AX::N_MATCH_EMOTICON,
+         B{}.i32(5).u8(1).b},
+        {"move, no look-at", [moveFar](auto& p) { p.OnSend_N_MATCH_ATTACKER_MOVE(moveFar); },
+         PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE,
+         B{}.u8(1).u8(50).f(1).f(2).f(3).u8(132).f(1.0f).f(1.5f).b},
+        {"move, look-at", [moveLook](auto& p) { p.OnSend_N_MATCH_ATTACKER_MOVE(moveLook); },
+         PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE, B{}.u8(1).u8(50).f(1).f(2).f(3).u8(32).f(1.0f).f(1.5f).b},
+        {"motion",
+         [](auto& p) {
+             Mech::ORunnerMotionInfo m;
+             m.runnerRole = Mech::E_PLAYER_POSITION::ePP_BATTER;
+             m.motionType = 4;
+             m.playTime = 0.25f;
+             m.param1 = 2;
+             m.param2 = -1;
+             p.OnSend_N_MATCH_ATTACKER_MOTION(m);
+         },
+         PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE, B{}.u8(0).u8(75).f(0.25f).f(2).f(-1).u8(4).f(0).f(0).b},
+        {"hit", [](auto& p) { p.OnSend_N_MATCH_HIT(); }, PROTOCOL_TYPE_AX::N_MATCH_HIT, B{}.u8(0).b},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match::MatchProtocol& p = Start(true);
+        p.gameMgr()->SetGameState(GameStateType::Control, true);
+        c.send(p);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].packetType, static_cast<std::uint16_t>(c.type));
+        EXPECT_EQ(sent[0].serverType, Net::SERVER_TYPE::ASERVER);
+        EXPECT_EQ(sent[0]._buff, c.body);
+        Match::Instance::Destroy();
+    }
+}
+
+TEST_F(VersusMessageTest, DefendingSideNoticesAndTheirLengths) {
+    Match::MatchProtocol& p = Start(false);  // home is mine and fields first
+    p.gameMgr()->SetGameState(GameStateType::Control, true);
+    // A judgement without a runner goes out with index 10.
+    p.OnSend_N_MATCH_DEFENDER_BASE_REACH(Mech::E_PLAYER_POSITION::ePP_RUNNER_TOTAL, Mech::E_PLAYER_POSITION::ePP_NONE,
+                                         true);
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]._buff, (B{}.u8(10).u8(0).u8(1).b));
+    // A rounding throw is as long as a throw; only the last bool differs.
+    Mech::DThrowInfo thrown;
+    Mech::DThrowCatchInfo caught;
+    p.OnSend_N_MATCH_DEFENDER_THROW(thrown, caught);
+    p.OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(
+        Mech::DThrowRoundingInfo(Mech::E_PLAYER_POSITION::ePP_CF, Mech::E_PLAYER_POSITION::ePP_SS, 2.0f, 4));
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]._buff.size(), 52u);
+    EXPECT_EQ(sent[1]._buff.size(), sent[0]._buff.size());
+    EXPECT_EQ(sent[0]._buff.back(), 0);
+    EXPECT_EQ(sent[1]._buff, (B{}.u8(8).u8(6).u8(0).zeros(12).f(2.0f).zeros(20).zeros(4).i32(4).i32(0).u8(1).b));
+    // Runner notices are not this side's: nothing goes out.
+    p.OnSend_N_MATCH_HIT();
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(VersusMessageTest, TheSwingBodyHasOneLengthWithOrWithoutACatch) {
+    Match::MatchProtocol& p = Start(true);
+    p.OnSend_N_MATCH_SWING();
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]._buff.size(), 90u);
+    // No catch set up: the flag and the whole catch block are zeros.
+    EXPECT_EQ(Bytes(sent[0]._buff.begin() + 45, sent[0]._buff.end()), Bytes(45, 0));
+}
+
+TEST_F(VersusMessageTest, TheTurnEndReportGoesEncryptedWithSixZeroRunnerFields) {
+    Match::MatchProtocol& p = Start(true);
+    EXPECT_TRUE(p.OnSend_N_MATCH_INGAME_TURNEND().isOK());
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].eENC, Net::PACKET_ENCRYPT_TYPE::pET_AES);
+    const Bytes& body = sent[0]._buff;
+    ASSERT_GE(body.size(), 45u + 12u + 1u);
+    // 16 header bytes, four empty record blocks, an empty play-by-play block, then the runners.
+    EXPECT_EQ(Bytes(body.begin() + 16, body.begin() + 21), Bytes(5, 0));
+    EXPECT_EQ(Bytes(body.begin() + 21, body.begin() + 45), Bytes(24, 0));
+}
+
+TEST_F(VersusMessageTest, UsersStatesSetControlAndTheMainClient) {
+    struct Case {
+        const char* name;
+        bool awayIsMine;
+        MatchPlayerStatus away, home;
+        ControlType awayControl, homeControl;
+        bool mainClient;
+        Bytes sent;  // N_PLAYER_STATUS bodies, one byte each
+        Mech::MControlType defense, offense;  // what the mechanism was told
+    };
+    const Case cases[] = {
+        {"both play", true, MatchPlayerStatus::Play, MatchPlayerStatus::Play, ControlType::Player, ControlType::Player,
+         false, {}, Mech::MControlType::None, Mech::MControlType::Player},
+        {"home gone, away ready", true, MatchPlayerStatus::Ready, MatchPlayerStatus::Disconnect, ControlType::AI,
+         ControlType::AI, false, {}, Mech::MControlType::None, Mech::MControlType::None},
+        {"home gone, away waiting", true, MatchPlayerStatus::Wait, MatchPlayerStatus::Disconnect, ControlType::AI,
+         ControlType::AI, false, {5}, Mech::MControlType::None, Mech::MControlType::None},
+        {"both view on the home client", false, MatchPlayerStatus::View, MatchPlayerStatus::View, ControlType::AI,
+         ControlType::AI, true, {}, Mech::MControlType::AI, Mech::MControlType::AI},
+        {"both view on the away client", true, MatchPlayerStatus::View, MatchPlayerStatus::View, ControlType::AI,
+         ControlType::AI, false, {}, Mech::MControlType::None, Mech::MControlType::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match::MatchProtocol& p = Start(c.awayIsMine);
+        Receive(p, PROTOCOL_TYPE_AX::E_PLAYER_STATUS,
+                B{}.i32(0).u8(static_cast<int>(c.away)).u8(3).i32(0).u8(static_cast<int>(c.home)).u8(4).b);
+        Match::GameManager* gm = p.gameMgr();
+        EXPECT_EQ(gm->awayTeam()->matchPlayerState, c.away);
+        EXPECT_EQ(gm->homeTeam()->matchPlayerState, c.home);
+        EXPECT_EQ(gm->awayTeam()->controlType, c.awayControl);
+        EXPECT_EQ(gm->homeTeam()->controlType, c.homeControl);
+        EXPECT_EQ(gm->gameInfo()->mainClient(), c.mainClient);
+        Bytes statuses;
+        for (const auto& s : Sent())
+            if (s.packetType == static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_PLAYER_STATUS)) statuses.push_back(s._buff.at(0));
+        EXPECT_EQ(statuses, c.sent);
+        const Mech::InfoContainer* board = Mech::Instance::INFO_CONTAINER();
+        ASSERT_TRUE(board);
+        EXPECT_EQ(board->DefenseControlType, c.defense);
+        EXPECT_EQ(board->OffenseControlType, c.offense);
+        Match::Instance::Destroy();
+    }
+}
+
+TEST_F(VersusMessageTest, TheServersPhaseAnswersAndForcesStates) {
+    struct Case {
+        const char* name;
+        MatchStatus before;
+        MatchStatus phase;
+        MatchStatus after;
+        GameStateType state;  // None: unchanged
+        std::vector<std::pair<PROTOCOL_TYPE_AX, Bytes>> sent;
+    };
+    const Case cases[] = {
+        {"no phase yet", MatchStatus::Max, MatchStatus::Start, MatchStatus::Max, GameStateType::None, {}},
+        {"ready after buff", MatchStatus::Buff, MatchStatus::Ready, MatchStatus::Ready, GameStateType::None,
+         {{PROTOCOL_TYPE_AX::N_PLAYER_STATUS, {3}}}},
+        {"start echo", MatchStatus::Ready, MatchStatus::Start, MatchStatus::Start, GameStateType::None,
+         {{PROTOCOL_TYPE_AX::N_MATCH_STATUS, {3}}}},
+        {"intro", MatchStatus::Start, MatchStatus::Intro, MatchStatus::Intro, GameStateType::StadiumIntro, {}},
+        {"prepare to throw", MatchStatus::Intro, MatchStatus::Prepare2Throw, MatchStatus::Prepare2Throw,
+         GameStateType::Ready2Hit, {}},
+        {"turn end", MatchStatus::Throw, MatchStatus::TurnEnd, MatchStatus::TurnEnd, GameStateType::TurnEnd, {}},
+        {"end", MatchStatus::Throw, MatchStatus::End, MatchStatus::End, GameStateType::GameEnd, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match::MatchProtocol& p = Start(true);
+        const GameStateType was = p.gameMgr()->GetGameState();
+        p.gameInfo()->matchStatus = c.before;
+        Receive(p, PROTOCOL_TYPE_AX::E_MATCH_STATUS, {static_cast<std::uint8_t>(c.phase)});
+        EXPECT_EQ(p.gameInfo()->matchStatus, c.after);
+        EXPECT_EQ(p.gameMgr()->GetGameState(), c.state == GameStateType::None ? was : c.state);
+        std::vector<std::pair<PROTOCOL_TYPE_AX, Bytes>> sent;
+        for (const auto& s : Sent()) sent.emplace_back(static_cast<PROTOCOL_TYPE_AX>(s.packetType), s._buff);
+        EXPECT_EQ(sent, c.sent);
+        Match::Instance::Destroy();
+    }
+}
+
+TEST_F(VersusMessageTest, PauseCountsFallByAtLeastOneAndNeverRise) {
+    struct Case {
+        int received;
+        int stored;
+    };
+    for (const Case c : {Case{3, 3}, Case{1, 1}, Case{5, 2}, Case{-1, 0}}) {
+        SCOPED_TRACE(c.received);
+        Match::MatchProtocol& p = Start(true);
+        p.gameMgr()->homeTeam()->pauseCount = 3;
+        p.gameMgr()->awayTeam()->pauseCount = 3;
+        const GameStateType was = p.gameMgr()->GetGameState();
+        Receive(p, PROTOCOL_TYPE_AX::E_MATCH_PAUSE, B{}.u8(0).u8(0).i32(c.received).i32(3).b);
+        EXPECT_EQ(p.gameMgr()->homeTeam()->pauseCount, c.stored);
+        EXPECT_EQ(p.gameMgr()->GetGameState(), was);  // both flags 0: no pause
+        Match::Instance::Destroy();
+    }
+}
+
+TEST_F(VersusMessageTest, ThrowEndAndThrowForceTheirStates) {
+    struct Case {
+        const char* name;
+        PROTOCOL_TYPE_AX type;
+        Bytes body;
+        GameStateType state;
+    };
+    const auto throwBody = [](int holdBase) {
+        return B{}.i32(1).f(0.5f).f(0.1f).f(0).f(0).f(0.2f).f(0.3f).f(0).f(0).f(0).u8(3).u8(0).u8(0).u8(0).u8(1)
+            .u8(holdBase).u8(0).b;
+    };
+    const Case cases[] = {
+        {"not out", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, B{}.u8(14).u8(0).zeros(20).b, GameStateType::NotOut},
+        {"wild pitch", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, B{}.u8(2).u8(1).f(1).f(2).f(3).f(4).f(5).b,
+         GameStateType::ThrowWildPitch},
+        {"plain ball", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, B{}.u8(2).u8(0).zeros(20).b, GameStateType::ThrowEnd},
+        {"no pick-off", PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(5), GameStateType::ThrowStart},
+        {"home", PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(4), GameStateType::ThrowStart},
+        {"pick-off at second", PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(2), GameStateType::Hold},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match::MatchProtocol& p = Start(true);
+        Receive(p, c.type, c.body);
+        EXPECT_EQ(p.gameMgr()->GetGameState(), c.state);
+        Match::Instance::Destroy();
+    }
+    Match::MatchProtocol& p = Start(true);
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(5));
+    EXPECT_TRUE(p.gameInfo()->steal1Bto2B());
+    EXPECT_TRUE(p.gameInfo()->isOverLead1B());
+    EXPECT_FALSE(p.gameInfo()->steal2Bto3B());
+    EXPECT_FALSE(p.gameInfo()->isOverLead2B());
+}
+
+TEST_F(VersusMessageTest, RelayGuardsRefuseWithTheirWarnings) {
+    struct Case {
+        const char* name;
+        PROTOCOL_TYPE_AX type;
+        GameStateType state;
+        const char* warning;  // null: accepted
+    };
+    const Case cases[] = {
+        {"change to base in Hit", PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_CHANGE_TOBASE, GameStateType::Hit, nullptr},
+        {"change to base in GameEnd", PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_CHANGE_TOBASE, GameStateType::GameEnd,
+         "Recv failed - Game Status : GameEnd"},
+        {"run to base in ThrowEnd", PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_RUN_TO_BASE, GameStateType::ThrowEnd,
+         "Recv_E_MATCH_DEFENDER_RUN_TO_BASE failed - Game Status : ThrowEnd"},
+        {"tag in Throw", PROTOCOL_TYPE_AX::E_MATCH_TAG, GameStateType::Throw, "Recv_E_MATCH_TAG failed - Game Status : Throw"},
+        {"throw in Hit", PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_THROW, GameStateType::Hit,
+         "Recv_E_MATCH_DEFENDER_THROW failed - Game Status : Hit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match::MatchProtocol& p = Start(true);
+        p.gameMgr()->SetGameState(c.state, true);
+        Engine::LogCapture log;
+        Receive(p, c.type, Bytes(64, 0));
+        if (c.warning) {
+            EXPECT_TRUE(log.Contains(c.warning));
+        } else {
+            EXPECT_FALSE(log.Contains("failed - Game Status"));
+        }
+        Match::Instance::Destroy();
+    }
+    // Runner records are the attacking side's: the fielding client sends none.
+    Match::MatchProtocol& p = Start(false);
+    p.gameMgr()->SetGameState(GameStateType::ThrowEnd, true);
+    p.OnSend_N_MATCH_ATTACKER_MOVE({});
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(VersusMessageTest, MalformedRelayedBodiesAreDroppedBeforeAnythingIsApplied) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        PROTOCOL_TYPE_AX type;
+        Bytes body;
+    };
+    const Case cases[] = {
+        {"phase outside MatchStatus", PROTOCOL_TYPE_AX::E_MATCH_STATUS, {29}},
+        {"user state outside MatchPlayerStatus", PROTOCOL_TYPE_AX::E_PLAYER_STATUS, B{}.i32(0).u8(8).u8(0).i32(0).u8(5).u8(0).b},
+        {"hit result outside HitResult", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, B{}.u8(15).u8(0).zeros(20).b},
+        {"non-finite wild pitch", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, B{}.u8(14).u8(1).f(inf).zeros(16).b},
+        {"bunt type", PROTOCOL_TYPE_AX::E_MATCH_BUNT, B{}.u8(1).u8(2).b},
+        {"swing type", PROTOCOL_TYPE_AX::E_MATCH_SWING, B{}.zeros(32).u8(7).u8(0).u8(0).zeros(8).u8(0).u8(0).u8(0).b},
+        {"swing NaN", PROTOCOL_TYPE_AX::E_MATCH_SWING, B{}.f(nan).zeros(28).u8(0).u8(0).u8(0).zeros(8).u8(0).u8(0).u8(0).b},
+        {"pick-off base", PROTOCOL_TYPE_AX::E_MATCH_THROW, B{}.i32(1).zeros(36).u8(0).u8(0).u8(0).u8(0).u8(1).u8(7).u8(0).b},
+        {"tag by a runner", PROTOCOL_TYPE_AX::E_MATCH_TAG, B{}.u8(12).u8(1).u8(1).u8(0).zeros(12).b},
+        {"run to base, infinite time", PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_RUN_TO_BASE, B{}.u8(3).u8(1).f(inf).zeros(24).b},
+        {"throw to base 9", PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_THROW, B{}.u8(6).u8(3).u8(9).zeros(49).b},
+        {"runner index 7", PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_CHANGE_TOBASE, B{}.u8(7).u8(50).zeros(12).u8(0).zeros(8).b},
+        {"play-by-play position", PROTOCOL_TYPE_AX::E_MATCH_SITUATION, B{}.u8(1).i32(1).i32(2).u8(1).u8(0).u8(0).u8(0).u8(20).zeros(3).b},
+        {"formation action", PROTOCOL_TYPE_AX::E_MATCH_FORMATION_BEHAV, B{}.u8(3).u8(200).zeros(16).b},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match::MatchProtocol& p = Start(true);
+        p.gameMgr()->SetGameState(GameStateType::Control, true);
+        p.gameInfo()->matchStatus = MatchStatus::Ready;
+        const ControlType awayControl = p.gameMgr()->awayTeam()->controlType;
+        const int situations = p.gameMgr()->gameSituation()->count();
+        Engine::LogCapture log;
+        Receive(p, c.type, c.body);
+        EXPECT_TRUE(log.Contains(" dropped, bad "));
+        EXPECT_FALSE(log.Contains("PacketHandler: no reader"));  // nothing reached the mechanism
+        EXPECT_EQ(p.gameMgr()->GetGameState(), GameStateType::Control);
+        EXPECT_EQ(p.gameInfo()->matchStatus, MatchStatus::Ready);
+        EXPECT_EQ(p.gameMgr()->awayTeam()->controlType, awayControl);
+        EXPECT_EQ(p.gameMgr()->gameSituation()->count(), situations);
+        Match::Instance::Destroy();
+    }
+}
+
+TEST_F(VersusMessageTest, StealCodesAndTheOverLeadingHold) {
+    Match::MatchProtocol& p = Start(true);
+    p.gameMgr()->SetGameState(GameStateType::Control, true);
+    Match::GameAct* act = p.gameMgr()->gameAct();
+    act->steal()->isSteal1Bto2B = true;
+    act->steal()->delayTime1Bto2B = 0.5f;
+    act->overLead()->isOverLead1B = true;
+    p.OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE();
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]._buff, (B{}.f(0.5f).f(0).f(0).u8(3).u8(0).u8(0).b));
+
+    Mech::ORunnerStateInfo hold;
+    hold.runnerRole = Mech::E_PLAYER_POSITION::ePP_RUNNER_2B;
+    hold.runnerState = 7;
+    hold.runDirection = 2;
+    Mech::Instance::INFO_CONTAINER()->SetRunnerOverLead(hold.runnerRole, true);
+    p.OnSend_N_MATCH_ATTACKER_SET_STATE(hold);
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]._buff.at(0), 2);    // runner index
+    EXPECT_EQ(sent[0]._buff.at(1), 2);    // run direction
+    EXPECT_EQ(sent[0]._buff.at(14), 17);  // an over-leading runner's hold
+    // The change-to-base notice is refused in Hit, where its event is still accepted.
+    p.gameMgr()->SetGameState(GameStateType::Hit, true);
+    Engine::LogCapture log;
+    p.OnSend_N_MATCH_ATTACKER_SET_STATE(hold);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(log.Contains("Send failed - Game Status : Hit"));
+}
+
+TEST_F(VersusMessageTest, BatterAdmissionInningChangeScoreAndTeamAdjust) {
+    Match::MatchProtocol& p = Start(true);
+    Match::GameManager* gm = p.gameMgr();
+    // A batting index of 9 or more becomes 0.
+    gm->awayTeam()->SetBattingOrder(4);
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_BATTER_ADMISSION, B{}.u8(9).zeros(10).zeros(12).u8(1).u8(0).b);
+    EXPECT_EQ(gm->awayTeam()->curBattingOrder(), 0);
+    EXPECT_EQ(gm->GetGameState(), GameStateType::BatterAdmission);
+    // Runs equal to the current scores add nothing.
+    const int away = p.gameInfo()->awayScore();
+    const int home = p.gameInfo()->homeScore();
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_INNING_CHANGE,
+            B{}.u8(2).u8(0).u8(0).i16(5).i16(1).i16(2).i16(0).i16(0).i16(0).u8(away).u8(home).b);
+    EXPECT_EQ(p.gameInfo()->awayScore(), away);
+    EXPECT_EQ(p.gameInfo()->homeScore(), home);
+    EXPECT_EQ(gm->awayTeam()->curBattingOrder(), 2);
+    EXPECT_EQ(gm->GetGameState(), GameStateType::ChangeInning);
+    EXPECT_EQ(p.gameInfo()->gameScore()->awayRecord()->hits, 5);
+    // Two runs for the batting away side.
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_GAME_SCORE, B{}.u8(away + 2).u8(home).b);
+    EXPECT_EQ(p.gameInfo()->awayScore(), away + 2);
+    EXPECT_EQ(gm->GetGameState(), GameStateType::Score);
+    // A lineup for a team this client does not run, no change pending: nothing is sent; an unknown
+    // position skips its entry.
+    Engine::LogCapture log;
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_TEAM_ADJUST, B{}.u8(1).u8(1).i32(5).u8(40).u8(1).u8(0).u8(0).u8(0).b);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(log.Contains("skips card 5"));
+}
+
+TEST_F(VersusMessageTest, AChangeOverWhileThisClubStillLoadsRebuildsThePlayers) {
+    Match::MatchProtocol& p = Start(true);
+    Match::GameManager* gm = p.gameMgr();
+    gm->awayTeam()->matchPlayerState = MatchPlayerStatus::Loading;
+    p.gameInfo()->pause = true;
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE, B{}.u8(1).u8(1).b);
+    EXPECT_FALSE(p.gameInfo()->pause);
+    const auto journal = FlowTest::Take();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Players.CreatePitcher"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Players.CreateBatter"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Players.CreateDefender"), journal.end());
+    EXPECT_TRUE(Sent().empty());  // no resume, no phase
+}
+
+TEST_F(VersusMessageTest, AJudgementWithoutARunnerIsIgnored) {
+    Match::MatchProtocol& p = Start(true);
+    p.gameMgr()->SetGameState(GameStateType::Control, true);
+    FlowTest::Take();
+    Engine::LogCapture log;
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_REACH, B{}.u8(10).u8(0).u8(1).b);
+    EXPECT_EQ(p.gameMgr()->GetGameState(), GameStateType::Control);
+    EXPECT_FALSE(log.Contains("failed"));
+    EXPECT_TRUE(FlowTest::Take().empty());
+}
+
+}  // namespace
