@@ -171,8 +171,9 @@ const std::vector<std::string_view>& Store::Migrations() {
         "ALTER TABLE campaign ADD COLUMN clear_date REAL NOT NULL DEFAULT 0;",
         // 7: the reconnection sessions move to their own file (see AttachSessions).
         "DROP TABLE main.sessions;",
-        // 8: the season mode's state and standings, and the campaign's turn and game-end reports
-        // (made by their handlers before; IF NOT EXISTS keeps those stores).
+        // 8: the season mode's state and standings, the campaign's turn and game-end reports and
+        // the versus room's turn-end reports (made by their handlers before; IF NOT EXISTS keeps
+        // those stores).
         "CREATE TABLE IF NOT EXISTS season_state (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key),"
         " series_type INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 0, team_id INTEGER NOT NULL DEFAULT 202003,"
         " round_no INTEGER NOT NULL DEFAULT 0, match_no INTEGER NOT NULL DEFAULT 0,"
@@ -183,7 +184,9 @@ const std::vector<std::string_view>& Store::Migrations() {
         " draws INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_key, team_id));"
         "CREATE TABLE IF NOT EXISTS campaign_reports (report_id INTEGER PRIMARY KEY AUTOINCREMENT,"
         " user_key INTEGER NOT NULL REFERENCES accounts(user_key), kind INTEGER NOT NULL, inning INTEGER NOT NULL,"
-        " inning_type INTEGER NOT NULL, inning_score INTEGER NOT NULL, stage_id INTEGER NOT NULL DEFAULT 0);",
+        " inning_type INTEGER NOT NULL, inning_score INTEGER NOT NULL, stage_id INTEGER NOT NULL DEFAULT 0);"
+        "CREATE TABLE IF NOT EXISTS versus_turn_ends (report_id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " seat INTEGER NOT NULL, body TEXT NOT NULL);",
     };
     return migrations;
 }

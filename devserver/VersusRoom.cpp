@@ -81,12 +81,6 @@ std::vector<std::uint8_t> FromHex(const std::string& text) {
     return bytes;
 }
 
-void EnsureTurnEnds(Store& store) {
-    store
-        .Prepare("CREATE TABLE IF NOT EXISTS versus_turn_ends (report_id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                 " seat INTEGER NOT NULL, body TEXT NOT NULL)")
-        .Run();
-}
 
 }  // namespace
 
@@ -266,7 +260,6 @@ void VersusRoom::OnPlayerChangeRequest(HandlerCall& call) {
 }
 
 void VersusRoom::OnTurnEnd(HandlerCall& call) {
-    EnsureTurnEnds(call.store);
     call.store.Prepare("INSERT INTO versus_turn_ends (seat, body) VALUES (?1, ?2)")
         .Bind(1, static_cast<std::int64_t>(SeatOf(call)))
         .Bind(2, Hex(Rest(call.body)))
@@ -274,7 +267,6 @@ void VersusRoom::OnTurnEnd(HandlerCall& call) {
 }
 
 std::vector<VersusRoom::TurnEnd> VersusRoom::TurnEnds(Store& store) {
-    EnsureTurnEnds(store);
     std::vector<TurnEnd> out;
     Statement rows = store.Prepare("SELECT seat, body FROM versus_turn_ends ORDER BY report_id");
     while (rows.Step()) out.push_back({static_cast<int>(rows.Int(0)), FromHex(rows.Text(1))});

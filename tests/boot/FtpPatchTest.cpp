@@ -104,7 +104,9 @@ TEST_F(FtpPatchTest, MissingFilesWrongAccountsAndOtherAddressesCompleteWithoutCo
         loader.Excute(PatchState::None, PatchPhase::None);
         EXPECT_EQ(owner.completed, 1);
         EXPECT_FALSE(std::filesystem::exists(Copied("tbl")));
-        if (c.logged) EXPECT_TRUE(log.Contains(Engine::LogType::Error, c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(Engine::LogType::Error, c.logged));
+        }
         for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("wrong"), std::string::npos);
     }
     // A listed address that is no FTP location is passed over with an error.

@@ -117,7 +117,8 @@ TEST_F(LobbyMenuFlowTest, TheBottomBarOpensTheSampleMailboxAndItsMailsAreReceive
     ASSERT_EQ(detail->lstMailContent.size(), 1u);
     MailContentUI* attachment = detail->lstMailContent[0]->GetComponent<MailContentUI>();
     ASSERT_NE(attachment, nullptr);
-    EXPECT_TRUE(attachment->itemGroup && attachment->itemGroup->activeSelf() || attachment->cardGroup && attachment->cardGroup->activeSelf());
+    EXPECT_TRUE((attachment->itemGroup && attachment->itemGroup->activeSelf()) ||
+                (attachment->cardGroup && attachment->cardGroup->activeSelf()));
     PressAndReload(detail->gameObject()->transform()->Find("Frame/OK")->gameObject(), PROTOCOL_TYPE::A_MAIL_RECV);
     EXPECT_FALSE(detail->isActive());
     CloseReceipt();

@@ -232,7 +232,9 @@ TEST_F(ProgressService, EachAnswerMatchesTheStoreAndEachRefusalChangesNothing) {
         EXPECT_EQ(reader.Remaining(), 0u);
         const std::string applied = ClubState();
         if (step.code != 0 || !step.changes) {
-            if (step.code != 0) EXPECT_EQ(applied, before);
+            if (step.code != 0) {
+                EXPECT_EQ(applied, before);
+            }
             continue;
         }
         EXPECT_NE(applied, before);

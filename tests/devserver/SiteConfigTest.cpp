@@ -70,8 +70,12 @@ TEST_F(SiteConfigTest, EachFileCanAnswer404AnEmptyBodyOrBadJson) {
             server.Configure(run);
             const auto answer = HttpGet(base + p.path);
             EXPECT_EQ(answer.status, fault == FileFault::NotFound ? 404 : 200);
-            if (fault == FileFault::EmptyBody) EXPECT_EQ(answer.body, "");
-            if (fault == FileFault::BadJson) EXPECT_TRUE(nlohmann::json::parse(answer.body, nullptr, false).is_discarded());
+            if (fault == FileFault::EmptyBody) {
+                EXPECT_EQ(answer.body, "");
+            }
+            if (fault == FileFault::BadJson) {
+                EXPECT_TRUE(nlohmann::json::parse(answer.body, nullptr, false).is_discarded());
+            }
         }
         server.Configure({});
         EXPECT_EQ(HttpGet(base + p.path).status, 200);

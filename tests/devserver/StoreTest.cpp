@@ -22,7 +22,7 @@ const std::set<std::string> AllTables = {"accounts",     "campaign",   "campaign
                                          "club_rosters", "clubs",      "equipment",     "items",         "lineups",
                                          "mail",         "mail_contents", "mailbox",    "rosters",       "season",
                                          "shop_purchases", "stuff",     "team_buffs",    "team_decks",
-                                         "team_progress", "team_upgrades", "uniforms"};
+                                         "team_progress", "team_upgrades", "uniforms", "versus_turn_ends"};
 
 TEST(Store, MigratesAnEmptyFileToTheLatestVersionInWalWithFullSync) {
     DevServerTest::TempFolder folder("store");
