@@ -22,6 +22,13 @@ std::shared_ptr<Roster> FindRoster(int rosterNo) { return UserTeamManager::Inst(
 
 const UniformListData* UniformRow(int uniformID) { return uniformID >= 1 ? UniformListTBL::GetData(uniformID) : nullptr; }
 
+// The roster-number lookup reads the user's collection. A computer roster's cards were built for
+// its match and are not there, so its buffs are judged on its own lineup.
+bool BuffEnabledAt(const Roster& roster, int buffTID) {
+    if (FindRoster(roster.rosterNo).get() == &roster) return TeamBuff::Utility::IsEnableAtRoster(buffTID, roster.rosterNo);
+    return TeamBuff::Utility::IsEnableAtLineup(buffTID, roster.GetLineupPlayers());
+}
+
 }  // namespace
 
 int TeamRating::GetRatingByTeamManage() {
@@ -98,7 +105,7 @@ int TeamRating::GetRatingByTeamBuffRoster(const Roster* roster, const PlayerBase
     int sum = 0;
     for (const Roster::TeamBuffSlotInfo& slot : roster->teamBuffs.teamBuffs) {
         if (!slot.isEquip()) continue;
-        if (!TeamBuff::Utility::IsEnableAtRoster(slot.teamBuffTID, roster->rosterNo)) continue;
+        if (!BuffEnabledAt(*roster, slot.teamBuffTID)) continue;
         sum += GetRatingByTeamBuff(slot.teamBuffTID, card);
     }
     return sum;

@@ -7,6 +7,7 @@
 #include "club/teambuff/TeamRating.h"
 #include "club/teambuff/TeamUpgradeManager.h"
 #include "club/uniform/TeamUniformManager.h"
+#include "engine/log/Debug.h"
 #include "tables/progression/UniformListTBL.h"
 #include "tests/club/teambuff/TeamClubFixture.h"
 
@@ -120,6 +121,23 @@ TEST_F(TeamRatingTest, RosterBuffSums) {
     // Without the activity check, 505 counts for each batter too.
     EXPECT_EQ(TeamRating::GetRatingByTeamBuffRosterBatters(0), 2 * (5 + 100));
     EXPECT_EQ(TeamRating::GetRatingByTeamBuffRosterBatters(2), 0);
+}
+
+TEST_F(TeamRatingTest, AComputerRosterJudgesItsBuffsOnItsOwnLineup) {
+    // A computer roster holds cards built for its match, none of them in the collection.
+    Roster computer(9101);
+    int batter = 0;
+    int pitcher = 14;
+    for (int tid : {2004, 2007, 2001, 2002, 2003}) {
+        const auto card = Card(tid)->Clone();
+        computer.ApplyLineup(card->isPitcher() ? pitcher++ : batter++, card->mainPosition(), card, true);
+    }
+    computer.SetTeamBuff(0, 501, true);
+    computer.SetTeamBuff(1, 505, true);
+    Engine::LogCapture logs;
+    // 501 holds with its three pitchers, 505 wants nine cards.
+    EXPECT_EQ(TeamRating::GetRatingByTeamBuffRoster(&computer, computer.GetLineupPlayerByIndex(14).get()), 5);
+    EXPECT_TRUE(logs.Messages(Engine::LogType::Error).empty());
 }
 
 TEST_F(TeamRatingTest, UniformBadgeAddRating) {
