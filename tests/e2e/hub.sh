@@ -74,6 +74,7 @@ if ! timeout 120 "$vesk" --server "$url" --persistent "$work/device" --script "$
 fi
 log="$work/hub.log"
 grep -q '^scene LobbyScene' "$log" || fail "the run never reached the lobby"
+grep -l -- "$uid" "$log" "$work/hub.out" "$work/hub.err" 2>/dev/null && fail "a log holds the account identifier"
 grep -q 'automation line' "$log" && fail "the script failed: $(grep 'automation line' "$log")"
 
 # The slots: read twice each, before and after the swap; the players traded places.
