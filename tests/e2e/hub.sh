@@ -93,7 +93,10 @@ grep -q '^    result A_MAIL_RECV : OK' "$log" || fail "the receive was not answe
 grep -q '^  open ItemReceiveBoxUI(Clone)' "$log" || fail "no receipt box"
 grep -q '^  automation read ItemReceiveBoxUI(Clone) : .' "$log" || fail "the receipt box shows nothing"
 [ "$(sed -n '/> R_MAIL_RECV/,$p' "$log" | grep -c '^  < A_MAIL_LIST')" -ge 1 ] || fail "the page was not reloaded after the receive"
-[ "$(grep -c '^  automation read MailBoxUI(Clone)' "$log")" = "2" ] || fail "the mailbox page was not read before and after"
+pages="$(sed -n 's/^  automation read MailBoxUI(Clone)\/Frame : //p' "$log")"
+[ "$(grep -c . <<<"$pages")" = "2" ] || fail "the mailbox page was not read before and after the receive"
+# A page of rows reads as more than the box's own texts (its notice and two buttons).
+[ "$(sed -n 2p <<<"$pages" | tr '|' '\n' | wc -l)" -gt 3 ] || fail "the reloaded page shows no mails: $(sed -n 2p <<<"$pages")"
 
 # The database: the swap and the received mails are stored.
 [ "$(query "$db" "SELECT position FROM lineups WHERE roster_no = 1 AND card_id = $catcher")" = "3" ] ||
