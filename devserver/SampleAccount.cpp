@@ -16,7 +16,9 @@ namespace DevServer {
 namespace {
 
 constexpr int FirstGroup = 1;
-constexpr int Rosters = 3;
+// The second roster stands on the first roster-count upgrade; the upgrade that opens the
+// third waits to be taken, so the roster change box can copy onto it once it is.
+constexpr int Rosters = 2;
 constexpr int LockEvery = 7;
 constexpr int BuffComplete = 1;
 constexpr int ExpItem = 201;
@@ -156,7 +158,7 @@ bool SampleAccount::Seed(Store& store, const ServerTables& tables, std::string_v
             store.Prepare("UPDATE club_cards SET locked = 1 WHERE user_key = ?1 AND player_id = ?2").Bind(1, userKey).Bind(2, id).Run();
     }
 
-    // Rosters 2 and 3 take the first roster's slots, each filled from its own club first.
+    // Roster 2 takes the first roster's slots, filled from its own club first.
     for (int rosterNo = 2; rosterNo <= Rosters; ++rosterNo) {
         store.Prepare("INSERT OR IGNORE INTO club_rosters (user_key, roster_no) VALUES (?1, ?2)").Bind(1, userKey).Bind(2, rosterNo).Run();
         std::set<int> used;

@@ -9,7 +9,8 @@ namespace DevServer {
 class Store;
 
 // A ready club to look at screens with: every card of the design tables (every kind, every club,
-// pitchers and batters), some locked, all three rosters filled, team buffs developed and worn.
+// pitchers and batters), some locked, two rosters filled and the upgrade of a third ready to take,
+// team buffs developed and worn.
 class SampleAccount {
 public:
     // Gives the account of the identifier that club, unless it has one already (then nothing

@@ -10,11 +10,10 @@ namespace {
 // The uniforms table's kinds of holding, as the uniform handlers write them.
 constexpr int Limited = 1;
 constexpr int Unlimited = 2;
+constexpr int RuneDeveloping = 0;
 constexpr int RuneCompleted = 1;
 constexpr int WornByRoster = 2;
 constexpr std::int64_t SecondsPerDay = 86400;
-// The roster-count runes: each opens one more roster.
-constexpr int RosterRunes[] = {901, 902};
 
 void Uniform(Store& store, std::int64_t userKey, int uniformID, int unlimit, std::int64_t endsAt) {
     store.Prepare("INSERT OR REPLACE INTO uniforms (user_key, uniform_id, unlimit, seconds, ends_at) VALUES (?1, ?2, ?3, ?4, ?5)")
@@ -40,11 +39,19 @@ void SampleClubExtras::Seed(Store& store, const ServerTables& tables, std::int64
         .Bind(3, WornByRoster)
         .Run();
 
-    for (const int rune : RosterRunes)
-        store.Prepare("INSERT OR REPLACE INTO team_upgrades (user_key, rune_id, state, seconds, ends_at) VALUES (?1, ?2, ?3, 0, 0)")
+    // The next roster rune's time ran out a minute ago: the upgrade tree offers it to take, which
+    // needs no money and leaves the one running development of the sample alone.
+    const struct {
+        int rune;
+        int state;
+        std::int64_t endsAt;
+    } runes[] = {{RosterRune, RuneCompleted, 0}, {NextRosterRune, RuneDeveloping, now - 60}};
+    for (const auto& rune : runes)
+        store.Prepare("INSERT OR REPLACE INTO team_upgrades (user_key, rune_id, state, seconds, ends_at) VALUES (?1, ?2, ?3, 0, ?4)")
             .Bind(1, userKey)
-            .Bind(2, rune)
-            .Bind(3, RuneCompleted)
+            .Bind(2, rune.rune)
+            .Bind(3, rune.state)
+            .Bind(4, rune.endsAt)
             .Run();
 
     if (!tables.IsItem(CardBoxItem) || !tables.FindBox(CardBoxItem)) {

@@ -86,6 +86,7 @@ std::optional<std::string> SessionLog::Readable(Engine::LogType type, std::strin
     if (auto box = After(message, "[UI] message box : ")) return "  message box: " + std::string(*box);
     if (auto toast = After(message, "[UI] toast : ")) return "  toast: " + std::string(*toast);
     if (auto screen = After(message, "[UI] open ")) return "  open " + std::string(*screen);
+    if (auto step = After(message, "[Automation] ")) return "  automation " + std::string(*step);
     if (auto step = After(message, "[Login] ")) return "  login " + std::string(*step);
     if (auto patch = After(message, "[Patch] ")) {
         // The downloader's slots are its own business; the totals are the road's.

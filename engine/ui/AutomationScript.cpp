@@ -1,6 +1,7 @@
 #include "engine/ui/AutomationScript.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
 
 #include <charconv>
@@ -60,7 +61,11 @@ std::optional<std::vector<AutomationScript::Step>> AutomationScript::Parse(std::
             problem = "line " + std::to_string(lineNo) + ": " + why;
             return std::nullopt;
         };
-        if (verb == "wait-path" || verb == "press") {
+        if (verb == "read") {
+            if (w.size() != 2) return bad("read needs an object path");
+            step.kind = Kind::Read;
+            step.target = w[1];
+        } else if (verb == "wait-path" || verb == "press") {
             if (w.size() < 2) return bad(verb + " needs an object path");
             step.kind = verb == "press" ? Kind::Press : Kind::WaitPath;
             step.target = w[1];
@@ -99,6 +104,16 @@ std::optional<std::vector<AutomationScript::Step>> AutomationScript::Parse(std::
         steps.push_back(std::move(step));
     }
     return steps;
+}
+
+std::string AutomationScript::ShownTexts(const GameObject& object) {
+    std::string shown;
+    for (const Text* text : object.GetComponentsInChildren<Text>()) {
+        if (!text->gameObject()->activeInHierarchy() || text->text().empty()) continue;
+        if (!shown.empty()) shown += " | ";
+        shown += text->text();
+    }
+    return shown;
 }
 
 std::optional<std::vector<AutomationScript::Step>> AutomationScript::Load(const std::filesystem::path& file, std::string& problem) {
@@ -180,7 +195,8 @@ bool AutomationScript::Run(const Step& step) {
         case Kind::PressIf:
         case Kind::Press:
         case Kind::Drag:
-        case Kind::Type: {
+        case Kind::Type:
+        case Kind::Read: {
             GameObject* target = UIAutomation::Find(step.target);
             if (!target) {
                 if (step.kind == Kind::PressIf) return waited >= limit || NextTargetShown();
@@ -197,6 +213,8 @@ bool AutomationScript::Run(const Step& step) {
                 UIAutomation::Press(target);
             } else if (step.kind == Kind::Drag) {
                 UIAutomation::DragObject(target, step.delta, step.frames);
+            } else if (step.kind == Kind::Read) {
+                Debug::Log("[Automation] read " + step.target + " : " + ShownTexts(*target));
             } else if (step.kind == Kind::Type) {
                 if (!UIAutomation::Type(target, step.text)) Fail(step, "'" + step.target + "' takes no text");
             }

@@ -15,6 +15,8 @@
 
 namespace Engine {
 
+class GameObject;
+
 // A script of UI steps the headless client follows between frames, one step per line:
 //   wait-path PATH [SECONDS]      until an active object of that path or name exists
 //   wait-log TEXT...              until a logged line holds the text (since the last step)
@@ -23,6 +25,8 @@ namespace Engine {
 //                                 without it once the seconds pass or a later step's object shows
 //   drag PATH DX DY [FRAMES]      waits for the object, then drags from its centre
 //   type PATH TEXT...             waits for the input field, then types and submits
+//   read PATH                     waits for the object, then logs its shown texts in tree order
+//                                 ("[Automation] read PATH : text | text")
 //   wait SECONDS                  lets that much wall time pass
 //   timeout SECONDS               the wait of the following steps (default 30)
 //   dump                          logs every visible object (to write the next steps by)
@@ -30,7 +34,9 @@ namespace Engine {
 // Blank lines and lines starting with '#' are skipped. Waits count wall time: the network does.
 class AutomationScript {
 public:
-    enum class Kind { WaitPath, WaitLog, Press, PressIf, Drag, Type, Wait, Timeout, Dump, Quit };
+    enum class Kind { WaitPath, WaitLog, Press, PressIf, Drag, Type, Read, Wait, Timeout, Dump, Quit };
+    // The texts shown at and below the object, in tree order, joined by " | ".
+    static std::string ShownTexts(const GameObject& object);
     struct Step {
         Kind kind = Kind::Quit;
         std::string target;

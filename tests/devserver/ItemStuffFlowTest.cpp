@@ -1,4 +1,4 @@
-#include "tests/ui/player/PlayerUIFixture.h"
+#include "tests/devserver/LobbyFlowFixture.h"
 
 #include "club/account/UserInfo.h"
 #include "club/items/ItemBase.h"
@@ -61,20 +61,11 @@ constexpr int MaterialItem = 402;
 // The item inventory and the equipment manager bound as the app binds them, against the local
 // server over loopback: each press goes out as the real request and the server's answer comes
 // back through the answer dispatch.
-class ItemStuffFlowTest : public UITest::PlayerUIFixture {
+class ItemStuffFlowTest : public DevServerTest::LobbyFlowFixture<> {
 protected:
+    ItemStuffFlowTest() : LobbyFlowFixture("id-item-stuff", "item-stuff-flow", Club::Created) {}
     void SetUp() override {
-        PlayerUIFixture::SetUp();
-        Net::PacketHandler::Initialize();
-        server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
-        GameSession(server_->gamePort()).CreateClub(Login());
-        WaitingUI::Active(false);
-        Packet::UnlockAll();
-        Seed();
-        session_ = std::make_unique<GameSession>(server_->gamePort());
-        session_->Exchange([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
-        PrepareManagers();
-        session_->ReadBulkLoads();
+        LobbyFlowFixture::SetUp();
         EventActionManager::Inst().Clear();
         EffectBoxes::Bind();
     }
@@ -84,21 +75,12 @@ protected:
         EffectSkillUpInfo::openBox = nullptr;
         EffectPlayerEnchantInfo::openBox = nullptr;
         EventActionManager::Inst().Clear();
-        session_.reset();
-        server_.reset();
-        NetworkManager::Inst().ResetSendQ();
-        Net::PacketHandler::Destroy();
-        Packet::UnlockAll();
-        UserInfo::Destroy();
-        UserTeamManager::Inst().Destroy();
-        StuffManager::Destroy();
-        PlayerUIFixture::TearDown();
+        LobbyFlowFixture::TearDown();
     }
 
     // Items of every category, a box, a legend joker, the materials of a recipe, gold, and six
     // pieces of which one is worn.
-    void Seed() {
-        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
+    void SeedClub(DevServer::Store& db) override {
         for (const auto& [id, count] : {std::pair{BoxItem, 2}, {LegendJoker, 1}, {RecipeItem, 1}, {MaterialItem, 3}, {201, 2}, {301, 1}}) {
             db.Prepare("INSERT OR REPLACE INTO items (user_key, item_id, count) SELECT user_key, ?1, ?2 FROM clubs")
                 .Bind(1, id)
@@ -110,46 +92,10 @@ protected:
             db.Prepare("INSERT INTO stuff (user_key, stuff_id) SELECT user_key, ?1 FROM clubs").Bind(1, stuffID).Run();
         db.Prepare("UPDATE stuff SET owner = (SELECT player_id FROM club_cards ORDER BY player_id LIMIT 1) WHERE uid = 1").Run();
     }
-    int ServerCount(const std::string& sql) {
-        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-        DevServer::Statement q = db.Prepare(sql);
-        return q.Step() ? static_cast<int>(q.Int(0)) : -1;
-    }
-    int ServerItems(int itemID) { return ServerCount("SELECT COALESCE(SUM(count), 0) FROM items WHERE item_id = " + std::to_string(itemID)); }
     static int HeldItems(int itemID) {
         for (const auto& item : ItemManager::Inst().itemList)
             if (item && item->itemID() == itemID) return item->itemCount;
         return 0;
-    }
-    static void PrepareManagers() {
-        UserInfo::Clear();
-        UserInfo::Initialize();
-        UserTeamManager::Inst().Initialize();
-        ItemManager::Initialize();
-        TeamUniformManager::Inst().Initialize();
-        TeamUpgradeManager::Inst().Initialize();
-        TeamBuffManager::Inst().Initialize();
-        StuffManager::Initialize();
-        CardManager::Inst().Initialize(100);
-        Net::GServer::OnDefault(4);
-    }
-    static GProtocol::LoginFields Login() {
-        GProtocol::LoginFields login;
-        login.userID = "id-item-stuff";
-        login.version = "1.0.0";
-        return login;
-    }
-    // Presses the control, which must send one request, and routes the server's answer.
-    void PressAndAnswer(Engine::GameObject* control) {
-        std::vector<Net::Frame> frames = session_->Exchange([control] {
-            const bool pressed = Engine::UIAutomation::Press(control);
-            EXPECT_TRUE(pressed);
-            return pressed ? Net::Result() : Net::Result(0, 1);
-        });
-        ASSERT_FALSE(frames.empty());
-        Net::PacketRead reader = GameSession::Reader(frames.back());
-        Net::GlobalProtocol::OnRecvMessage(static_cast<PROTOCOL_TYPE>(frames.back().packetType), reader);
-        WaitingUI::Active(false);
     }
     static void SelectItem(ItemInvenBoxUI& box, int itemID) {
         for (const auto& icon : box.uiList->lstItemIcons) {
@@ -160,10 +106,6 @@ protected:
         }
         ADD_FAILURE() << "item " << itemID << " is not listed";
     }
-
-    DevServerTest::TempFolder folder_{"item-stuff-flow"};
-    std::unique_ptr<DevServer::LocalServer> server_;
-    std::unique_ptr<GameSession> session_;
 };
 
 TEST_F(ItemStuffFlowTest, OpenABoxAndUseAJoker) {
@@ -258,7 +200,7 @@ TEST_F(ItemStuffFlowTest, MakingRefusesUnknownRecipesAndMissingMaterialsOrGold) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         {
-            DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
+            DevServer::Store db(DatabasePath());
             db.Prepare("UPDATE items SET count = ?1 WHERE item_id = ?2").Bind(1, c.materials).Bind(2, MaterialItem).Run();
             db.Prepare("UPDATE clubs SET gold = ?1").Bind(1, c.gold).Run();
         }

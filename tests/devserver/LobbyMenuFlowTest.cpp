@@ -48,7 +48,7 @@ using Net::PROTOCOL_TYPE;
 
 // The bottom bar bound as the lobby binds it, against the local server over loopback: each press
 // goes out as the real request and the server's answer comes back through the answer dispatch.
-class LobbyMenuFlowTest : public DevServerTest::LobbyFlowFixture {
+class LobbyMenuFlowTest : public DevServerTest::LobbyFlowFixture<> {
 protected:
     LobbyMenuFlowTest() : LobbyFlowFixture("id-mail", "lobby-menu-flow") {}
 

@@ -1,4 +1,4 @@
-#include "tests/ui/player/PlayerUIFixture.h"
+#include "tests/devserver/LobbyFlowFixture.h"
 
 #include "club/account/UserInfo.h"
 #include "club/roster/Roster.h"
@@ -52,78 +52,20 @@ constexpr int HeldCard = 10001;
 
 // The detail box bound as the app binds it, against the local server over loopback: each press
 // goes out as the real request, and the server's answer comes back through the box's router.
-class PlayerDetailFlowTest : public UITest::PlayerUIFixture {
+class PlayerDetailFlowTest : public DevServerTest::LobbyFlowFixture<> {
 protected:
-    void SetUp() override {
-        PlayerUIFixture::SetUp();
-        Net::PacketHandler::Initialize();
-        DevServer::LocalServerOptions options = DevServerTest::ServerOptions(folder_.path());
-        if (sampleClub_) options.sampleAccounts = {Login().userID};
-        server_ = std::make_unique<DevServer::LocalServer>(std::move(options));
-        if (!sampleClub_) {
-            GameSession(server_->gamePort()).CreateClub(Login());
-            // The club's creation answer is not read here: release what its request held.
-            WaitingUI::Active(false);
-            Packet::UnlockAll();
-            DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-            db.Prepare("INSERT OR REPLACE INTO items (user_key, item_id, count) SELECT user_key, 201, 3 FROM clubs").Run();
-            // Two more copies of the held card, to enchant it.
-            db.Prepare("UPDATE club_cards SET count = 3 WHERE player_id = ?1").Bind(1, HeldCard).Run();
-        }
-        session_ = std::make_unique<GameSession>(server_->gamePort());
-        session_->Exchange([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
-        PrepareManagers();
-        session_->ReadBulkLoads();
-    }
+    explicit PlayerDetailFlowTest(Club club = Club::Created) : LobbyFlowFixture("id-detail", "detail-flow", club) {}
     void TearDown() override {
-        session_.reset();
-        server_.reset();
-        NetworkManager::Inst().ResetSendQ();
-        Net::PacketHandler::Destroy();
-        Packet::UnlockAll();
         PlayerViewUI::playerViewUI = nullptr;
-        UserInfo::Destroy();
-        UserTeamManager::Inst().Destroy();
-        StuffManager::Destroy();
-        PlayerUIFixture::TearDown();
+        LobbyFlowFixture::TearDown();
+    }
+    // Experience items, and two more copies of the held card to enchant it.
+    void SeedClub(DevServer::Store& db) override {
+        db.Prepare("INSERT OR REPLACE INTO items (user_key, item_id, count) SELECT user_key, 201, 3 FROM clubs").Run();
+        db.Prepare("UPDATE club_cards SET count = 3 WHERE player_id = ?1").Bind(1, HeldCard).Run();
     }
 
-    static void PrepareManagers() {
-        UserInfo::Clear();
-        UserInfo::Initialize();
-        UserTeamManager::Inst().Initialize();
-        ItemManager::Initialize();
-        TeamUniformManager::Inst().Initialize();
-        TeamUpgradeManager::Inst().Initialize();
-        TeamBuffManager::Inst().Initialize();
-        StuffManager::Initialize();
-        CardManager::Inst().Initialize(100);
-        Net::GServer::OnDefault(4);
-    }
-    static GProtocol::LoginFields Login() {
-        GProtocol::LoginFields login;
-        login.userID = "id-detail";
-        login.version = "1.0.0";
-        return login;
-    }
-
-    // Presses the control, which must send one request, and routes the server's answer.
-    void PressAndAnswer(Engine::GameObject* control) {
-        std::vector<Net::Frame> frames = session_->Exchange([control] {
-            const bool pressed = Engine::UIAutomation::Press(control);
-            EXPECT_TRUE(pressed);
-            return pressed ? Net::Result() : Net::Result(0, 1);
-        });
-        ASSERT_FALSE(frames.empty());
-        Net::PacketRead reader = GameSession::Reader(frames.back());
-        Net::GlobalProtocol::OnRecvMessage(static_cast<PROTOCOL_TYPE>(frames.back().packetType), reader);
-    }
     static std::string Shown(const Engine::Ref<Engine::Text>& label) { return label ? label->text() : "(none)"; }
-
-    bool sampleClub_ = false;  // the server's sample account instead of a new club
-    DevServerTest::TempFolder folder_{"detail-flow"};
-    std::unique_ptr<DevServer::LocalServer> server_;
-    std::unique_ptr<GameSession> session_;
 };
 
 TEST_F(PlayerDetailFlowTest, LockAndFeedACardAndSeeTheAnswers) {
@@ -190,13 +132,13 @@ TEST_F(PlayerDetailFlowTest, LockAndFeedACardAndSeeTheAnswers) {
     EXPECT_EQ(Shown(treeBox->uiTendencyInfo.label_TendencyPoint), std::to_string(before - 1));
 }
 
-// The server's sample account: every card of the tables, some locked, three rosters, worn buffs.
+// The server's sample account: every card of the tables, some locked, two rosters, worn buffs.
 class InventoryFlowTest : public PlayerDetailFlowTest {
 protected:
-    InventoryFlowTest() { sampleClub_ = true; }
+    InventoryFlowTest() : PlayerDetailFlowTest(Club::Sample) {}
 };
 
-TEST_F(InventoryFlowTest, TheSampleClubHoldsEveryKindOfCardInThreeRostersWithBuffsWorn) {
+TEST_F(InventoryFlowTest, TheSampleClubHoldsEveryKindOfCardInTwoRostersWithBuffsWorn) {
     const auto& cards = CardManager::Inst().cards();
     EXPECT_GE(cards.size(), 40u);
     std::set<int> kinds, clubs;
@@ -229,7 +171,8 @@ TEST_F(InventoryFlowTest, TheSampleClubHoldsEveryKindOfCardInThreeRostersWithBuf
     for (const auto& stuff : StuffManager::Inst().lstStuff) worn += stuff->playerID != 0 ? 1 : 0;
     EXPECT_EQ(StuffManager::Inst().lstStuff.size(), 6u);
     EXPECT_EQ(worn, 2);
-    for (int rosterNo = 1; rosterNo <= 3; ++rosterNo) {
+    EXPECT_EQ(UserTeamManager::Inst().rosterCount(), 2);
+    for (int rosterNo = 1; rosterNo <= 2; ++rosterNo) {
         const auto roster = UserTeamManager::Inst().FindRoster(rosterNo);
         ASSERT_NE(roster, nullptr) << rosterNo;
         EXPECT_TRUE(roster->isEquipTeamBuff()) << rosterNo;

@@ -1,4 +1,4 @@
-#include "tests/ui/player/PlayerUIFixture.h"
+#include "tests/devserver/LobbyFlowFixture.h"
 
 #include "club/account/UserInfo.h"
 #include "club/items/ItemBase.h"
@@ -47,59 +47,10 @@ constexpr int BoxCard = 20020;
 
 // The sample account as the local server seeds it, read back through the login loads and the
 // real answers over loopback.
-class SampleClubTest : public UITest::PlayerUIFixture {
+class SampleClubTest : public DevServerTest::LobbyFlowFixture<> {
 protected:
-    void SetUp() override {
-        PlayerUIFixture::SetUp();
-        Net::PacketHandler::Initialize();
-        DevServer::LocalServerOptions options = DevServerTest::ServerOptions(folder_.path());
-        options.sampleAccounts = {Login().userID};
-        server_ = std::make_unique<DevServer::LocalServer>(std::move(options));
-        session_ = std::make_unique<GameSession>(server_->gamePort());
-        session_->Exchange([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
-        UserInfo::Clear();
-        UserInfo::Initialize();
-        UserTeamManager::Inst().Initialize();
-        ItemManager::Initialize();
-        TeamUniformManager::Inst().Initialize();
-        TeamUpgradeManager::Inst().Initialize();
-        TeamBuffManager::Inst().Initialize();
-        StuffManager::Initialize();
-        CardManager::Inst().Initialize(100);
-        Net::GServer::OnDefault(4);
-        session_->ReadBulkLoads();
-        WaitingUI::Active(false);
-        Packet::UnlockAll();
-    }
-    void TearDown() override {
-        session_.reset();
-        server_.reset();
-        NetworkManager::Inst().ResetSendQ();
-        Net::PacketHandler::Destroy();
-        Packet::UnlockAll();
-        UserInfo::Destroy();
-        UserTeamManager::Inst().Destroy();
-        StuffManager::Destroy();
-        PlayerUIFixture::TearDown();
-    }
-    static GProtocol::LoginFields Login() {
-        GProtocol::LoginFields login;
-        login.userID = "id-sample-club";
-        login.version = "1.0.0";
-        return login;
-    }
-    int ServerCount(const std::string& sql) {
-        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-        DevServer::Statement q = db.Prepare(sql);
-        return q.Step() ? static_cast<int>(q.Int(0)) : -1;
-    }
-    void Sql(const std::string& sql) {
-        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-        db.Prepare(sql).Run();
-    }
-    int ServerItems(int itemID) {
-        return ServerCount("SELECT COALESCE(SUM(count), 0) FROM items WHERE item_id = " + std::to_string(itemID));
-    }
+    SampleClubTest() : LobbyFlowFixture("id-sample-club", "sample-club") {}
+
     // The release request of the piece and the client's reading of its answer.
     Net::Result Release(int uid, std::vector<std::shared_ptr<ItemBase>>& back) {
         const Net::Frame answer = session_->ExchangeLast([uid] { return GProtocol::OnSend_R_PLAYER_STUFF_RELEASE(uid); });
@@ -108,13 +59,9 @@ protected:
         Packet::UnlockAll();
         return result;
     }
-
-    DevServerTest::TempFolder folder_{"sample-club"};
-    std::unique_ptr<DevServer::LocalServer> server_;
-    std::unique_ptr<GameSession> session_;
 };
 
-TEST_F(SampleClubTest, TheClubHoldsUniformsOneLimitedOneExpiredAndTheRosterUpgrades) {
+TEST_F(SampleClubTest, TheClubHoldsUniformsOneLimitedOneExpiredAndTwoRostersWithTheThirdsUpgradeToTake) {
     // The club's own uniform comes with the club; the sample adds the other three.
     std::vector<std::string> held;
     for (const auto& uniform : TeamUniformManager::Inst().lstData)
@@ -126,14 +73,18 @@ TEST_F(SampleClubTest, TheClubHoldsUniformsOneLimitedOneExpiredAndTheRosterUpgra
     EXPECT_EQ(UserTeamManager::Inst().FindRoster(2)->uniformID(), SampleClubExtras::UnlimitedUniform);
     // Roster 1 plays in the club's own uniform.
     EXPECT_EQ(UserTeamManager::Inst().FindRoster(1)->uniformID(), UserTeamManager::Inst().teamUniformID());
-    // Each roster past the first stands on a completed roster-count upgrade.
-    EXPECT_EQ(UserTeamManager::Inst().rosterCount(), 3);
-    std::vector<int> runes;
+    // Two rosters: the second stands on the completed first roster-count upgrade; the next one
+    // has run its time and waits to be taken, so a third roster is not open yet.
+    EXPECT_EQ(UserTeamManager::Inst().rosterCount(), 2);
+    EXPECT_EQ(UserTeamManager::Inst().FindRoster(3), nullptr);
+    std::vector<std::string> runes;
     for (const auto& [id, rune] : TeamUpgradeManager::Inst().GetDicData())
-        if (TeamUpgradeTBL::GetData(id) && TeamUpgradeTBL::GetData(id)->type == TeamUpgradeType::RosterCount) runes.push_back(id);
-    EXPECT_EQ(runes, (std::vector<int>{901, 902}));
-    EXPECT_GE(Roster::defRosterCount + TeamUpgradeManager::Inst().GetTypeTotalValue(TeamUpgradeType::RosterCount),
+        if (TeamUpgradeTBL::GetData(id) && TeamUpgradeTBL::GetData(id)->type == TeamUpgradeType::RosterCount)
+            runes.push_back(std::to_string(id) + (rune.isComplete() ? " complete" : rune.state == TeamUpgrade::State::DevelopComplete ? " to take" : " running"));
+    EXPECT_EQ(runes, (std::vector<std::string>{"901 complete", "902 to take"}));
+    EXPECT_EQ(Roster::defRosterCount + TeamUpgradeManager::Inst().GetTypeTotalValue(TeamUpgradeType::RosterCount),
               UserTeamManager::Inst().rosterCount());
+    EXPECT_EQ(ServerCount("SELECT COUNT(*) FROM club_rosters"), 2);
 }
 
 TEST_F(SampleClubTest, TheCardBoxOpensAnItemAndACard) {
@@ -170,15 +121,7 @@ TEST_F(SampleClubTest, TheCardBoxUsedFromTheInventoryShowsTheCardInThePackageBox
     }
     ASSERT_TRUE(listed);
     box->uiDetail->uiUseGroup.slider->SetValue(1.0f);
-    std::vector<Net::Frame> frames = session_->Exchange([] {
-        const bool pressed = Engine::UIAutomation::Press(Engine::UIAutomation::Find("btn_Use"));
-        EXPECT_TRUE(pressed);
-        return pressed ? Net::Result() : Net::Result(0, 1);
-    });
-    ASSERT_FALSE(frames.empty());
-    Net::PacketRead reader = GameSession::Reader(frames.back());
-    Net::GlobalProtocol::OnRecvMessage(static_cast<Net::PROTOCOL_TYPE>(frames.back().packetType), reader);
-    WaitingUI::Active(false);
+    PressAndAnswer(Engine::UIAutomation::Find("btn_Use"));
     EXPECT_EQ(ItemManager::Inst().GetItemBase(SampleClubExtras::CardBoxItem)->itemCount, ServerItems(SampleClubExtras::CardBoxItem));
     auto* package = MainUI::GetUI<ItemPackageOpenBoxUI>(UI::ItemPackageOpenBoxUI);
     ASSERT_TRUE(package && package->isActive());

@@ -19,7 +19,7 @@ namespace {
 using Net::PROTOCOL_TYPE;
 
 // The top bar bound as the lobby binds it, with the sample account: the shop opens from the bar.
-class ShopFlowTest : public DevServerTest::LobbyFlowFixture {
+class ShopFlowTest : public DevServerTest::LobbyFlowFixture<> {
 protected:
     ShopFlowTest() : LobbyFlowFixture("id-shop", "shop-flow") {}
     void TearDown() override {

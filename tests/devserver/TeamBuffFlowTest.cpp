@@ -1,3 +1,4 @@
+#include "tests/devserver/LobbyFlowFixture.h"
 #include "tests/ui/teambuff/TeamBuffUIFixture.h"
 
 #include "club/roster/UserTeamManager.h"
@@ -39,100 +40,29 @@ using Net::GProtocol;
 using Net::PROTOCOL_TYPE;
 using TeamBuff::BuffState;
 
-constexpr int Club = 1;
+constexpr int BuffClub = 1;
 constexpr int Pitcher1 = 111101;
 
 // The deck selection and the team-buff box bound as the app binds them, against the local
 // server over loopback: each press goes out as the real request and the answer comes back
 // through the answer dispatch, which reaches the boxes' registrations.
-class TeamBuffFlowTest : public UITest::TeamBuffUIFixture {
+class TeamBuffFlowTest : public DevServerTest::LobbyFlowFixture<UITest::TeamBuffUIFixture> {
 protected:
-    void SetUp() override {
-        TeamBuffUIFixture::SetUp();
-        Net::PacketHandler::Initialize();
-        server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
-        GameSession(server_->gamePort()).CreateClub(Login());
-        WaitingUI::Active(false);
-        Packet::UnlockAll();
-        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-        db.Prepare("UPDATE clubs SET gold = 100000, cash = 1000").Run();
-        session_ = std::make_unique<GameSession>(server_->gamePort());
-        session_->Exchange([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
-        PrepareManagers();
-        session_->ReadBulkLoads();
-    }
-    void TearDown() override {
-        session_.reset();
-        server_.reset();
-        NetworkManager::Inst().ResetSendQ();
-        Net::PacketHandler::Destroy();
-        Packet::UnlockAll();
-        UserTeamManager::Inst().Destroy();
-        StuffManager::Destroy();
-        TeamBuffUIFixture::TearDown();
-    }
+    // The dispatch's message lies over the boxes for its time.
+    static constexpr double MessageTime = 2.5;
 
-    static void PrepareManagers() {
-        UserInfo::Clear();
-        UserInfo::Initialize();
-        UserTeamManager::Inst().Initialize();
-        ItemManager::Initialize();
-        TeamUniformManager::Inst().Initialize();
-        TeamUpgradeManager::Inst().Initialize();
-        TeamBuffManager::Inst().Initialize();
-        StuffManager::Initialize();
-        CardManager::Inst().Initialize(100);
-        Net::GServer::OnDefault(4);
-    }
-    static GProtocol::LoginFields Login() {
-        GProtocol::LoginFields login;
-        login.userID = "id-teambuff";
-        login.version = "1.0.0";
-        return login;
-    }
-
-    void Route(const std::vector<Net::Frame>& frames) {
-        ASSERT_FALSE(frames.empty());
-        Net::PacketRead reader = GameSession::Reader(frames.back());
-        Net::GlobalProtocol::OnRecvMessage(static_cast<PROTOCOL_TYPE>(frames.back().packetType), reader);
-    }
-    // Presses the control, which must send one request, and routes the server's answer.
-    void PressAndAnswer(Engine::GameObject* control) {
-        Engine::Application::RunFrame();
-        Route(session_->Exchange([control] {
-            const bool pressed = Engine::UIAutomation::Press(control);
-            EXPECT_TRUE(pressed);
-            return pressed ? Net::Result() : Net::Result(0, 1);
-        }));
-        // The dispatch's message lies over the boxes for its time.
-        Engine::Application::RunFor(2.5);
-    }
-    // The request that an answer's handler queued by itself goes out, and its answer is routed.
-    void AnswerQueued(PROTOCOL_TYPE expected) {
-        NetworkManager& manager = NetworkManager::Inst();
-        ASSERT_EQ(manager.SendQCount(), 1);
-        const NetworkSend queued = manager.SendQ().front();
-        ASSERT_EQ(queued.packetType, static_cast<std::uint16_t>(expected));
-        Route(session_->Exchange([&] {
-            NetworkManager::Inst().AppendNetworkSendQ(queued.packetType, queued.eENC, queued._buff, false, queued.serverType);
-            return Net::Result();
-        }));
-        Engine::Application::RunFor(2.5);
-    }
-
-    DevServerTest::TempFolder folder_{"teambuff-flow"};
-    std::unique_ptr<DevServer::LocalServer> server_;
-    std::unique_ptr<GameSession> session_;
+    TeamBuffFlowTest() : LobbyFlowFixture("id-teambuff", "teambuff-flow", Club::Created) {}
+    void SeedClub(DevServer::Store& db) override { db.Prepare("UPDATE clubs SET gold = 100000, cash = 1000").Run(); }
 };
 
 TEST_F(TeamBuffFlowTest, BuyADeckDevelopALevelAtOnceAndSeeItComplete) {
     TeamDeckSelectBoxUI* decks = TeamBuffPackets::OpenDeckSelect();
     ASSERT_NE(decks, nullptr);
     TeamDeckSelectItemUI* row = decks->lstItem.at(0).get();
-    ASSERT_EQ(row->teamGroupTID(), Club);
+    ASSERT_EQ(row->teamGroupTID(), BuffClub);
     ASSERT_EQ(row->deckInfo->state, TeamBuff::DeckState::Open);
-    PressAndAnswer(row->transform()->Find("CostGroup/button_Cost")->gameObject());
-    EXPECT_TRUE(TeamBuffManager::Inst().GetActiveTeamDeck(Club));
+    PressAndAnswer(row->transform()->Find("CostGroup/button_Cost")->gameObject(), MessageTime);
+    EXPECT_TRUE(TeamBuffManager::Inst().GetActiveTeamDeck(BuffClub));
     EXPECT_TRUE(Shown(row->achieveGroup.get()));
     EXPECT_EQ(Read(row->label_AchievePer.get()), "0%");
 
@@ -140,7 +70,7 @@ TEST_F(TeamBuffFlowTest, BuyADeckDevelopALevelAtOnceAndSeeItComplete) {
     ASSERT_TRUE(Press(row, "TeamBG"));
     auto* box = MainUI::GetUI<TeamBuffBoxUI>(UI::TeamBuffBoxUI);
     ASSERT_TRUE(box && box->isActive());
-    ASSERT_EQ(box->teamID, Club);
+    ASSERT_EQ(box->teamID, BuffClub);
 
     // The pitchers' panel, its first level, and its purchase at once with cash.
     TeamBuffGroupUI* pitchers = box->uiTree->lstCardKind.at(0)->uiGroups.at(0).get();
@@ -153,12 +83,12 @@ TEST_F(TeamBuffFlowTest, BuyADeckDevelopALevelAtOnceAndSeeItComplete) {
     auto* develop = MainUI::GetUI<TeamBuffDevelopBoxUI>(UI::TeamBuffDevelopBoxUI);
     ASSERT_TRUE(develop && develop->isActive());
     const int cash = UserInfo::cash();
-    PressAndAnswer(develop->transform()->Find("Frame/ButtonGroup/btn_Complete")->gameObject());
+    PressAndAnswer(develop->transform()->Find("Frame/ButtonGroup/btn_Complete")->gameObject(), MessageTime);
     EXPECT_FALSE(develop->isActive());
     EXPECT_EQ(UserInfo::cash(), cash - TeamBuffTBL::GetData(Pitcher1)->completeCostValue);
 
     // The server reported no time left: the box asked for the level at once.
-    AnswerQueued(PROTOCOL_TYPE::R_TEAM_BUFF_UPDATE);
+    AnswerQueued(PROTOCOL_TYPE::R_TEAM_BUFF_UPDATE, MessageTime);
     EXPECT_EQ(TeamBuffManager::Inst().GetTeamBuffBase(Pitcher1)->state(), BuffState::Complete);
     EXPECT_EQ(box->infoList->GetInfo(Pitcher1)->state(), BuffState::Complete);
     EXPECT_EQ(box->infoList->GetInfo(111102)->state(), BuffState::Possible);
@@ -168,14 +98,14 @@ TEST_F(TeamBuffFlowTest, BuyADeckDevelopALevelAtOnceAndSeeItComplete) {
 TEST_F(TeamBuffFlowTest, DevelopFinishAtOnceFromTheProgressBoxAndTakeIt) {
     TeamDeckSelectBoxUI* decks = TeamBuffPackets::OpenDeckSelect();
     ASSERT_NE(decks, nullptr);
-    PressAndAnswer(decks->lstItem.at(0)->transform()->Find("CostGroup/button_Cost")->gameObject());
-    TeamBuffBoxUI* box = TeamBuffPackets::OpenTeamBuff(Club);
+    PressAndAnswer(decks->lstItem.at(0)->transform()->Find("CostGroup/button_Cost")->gameObject(), MessageTime);
+    TeamBuffBoxUI* box = TeamBuffPackets::OpenTeamBuff(BuffClub);
     ASSERT_NE(box, nullptr);
     const int gold = UserInfo::gameMoney();
     TeamBuff::TeamBuffInfo* level = box->infoList->GetInfo(Pitcher1);
-    box->OnOpenDevelopBoxUI(box->infoList->GetSearchList(TeamBuff::MakeTermsInfo(Club, 1, 1, 1)), level);
+    box->OnOpenDevelopBoxUI(box->infoList->GetSearchList(TeamBuff::MakeTermsInfo(BuffClub, 1, 1, 1)), level);
     auto* develop = MainUI::GetUI<TeamBuffDevelopBoxUI>(UI::TeamBuffDevelopBoxUI);
-    PressAndAnswer(develop->transform()->Find("Frame/ButtonGroup/btn_Develop")->gameObject());
+    PressAndAnswer(develop->transform()->Find("Frame/ButtonGroup/btn_Develop")->gameObject(), MessageTime);
     EXPECT_EQ(UserInfo::gameMoney(), gold - TeamBuffTBL::GetData(Pitcher1)->upgradeCostValue);
     EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0);
     level = box->infoList->GetInfo(Pitcher1);
@@ -185,9 +115,9 @@ TEST_F(TeamBuffFlowTest, DevelopFinishAtOnceFromTheProgressBoxAndTakeIt) {
     box->OnOpenProgressBoxUI(level);
     auto* progress = MainUI::GetUI<TeamBuffProgressBoxUI>(UI::TeamBuffProgressBoxUI);
     ASSERT_TRUE(progress && progress->isActive());
-    PressAndAnswer(progress->transform()->Find("Frame/btn_Complete")->gameObject());
+    PressAndAnswer(progress->transform()->Find("Frame/btn_Complete")->gameObject(), MessageTime);
     EXPECT_FALSE(progress->isActive());
-    AnswerQueued(PROTOCOL_TYPE::R_TEAM_BUFF_UPDATE);
+    AnswerQueued(PROTOCOL_TYPE::R_TEAM_BUFF_UPDATE, MessageTime);
     EXPECT_EQ(box->infoList->GetInfo(Pitcher1)->state(), BuffState::Complete);
 }
 
@@ -206,10 +136,7 @@ TEST_F(TeamBuffSampleTest, TheSampleStateLoadsWithTwoClubsAFinishedAndARunningDe
     ASSERT_TRUE(GProtocol::OnRecv_A_CHEAT(answer, reply).isOK());
     EXPECT_EQ(reply, "teambuff sample");
 
-    session_ = std::make_unique<GameSession>(server_->gamePort());
-    session_->Exchange([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
-    PrepareManagers();
-    session_->ReadBulkLoads();
+    LogIn();
     TeamBuffManager& manager = TeamBuffManager::Inst();
     EXPECT_EQ(manager.lstActiveDeckID, (std::vector<int>{1, 2}));
     ASSERT_NE(manager.GetTeamBuffBase(111103), nullptr);
@@ -222,7 +149,7 @@ TEST_F(TeamBuffSampleTest, TheSampleStateLoadsWithTwoClubsAFinishedAndARunningDe
     EXPECT_EQ(ItemManager::Inst().GetItemBase(301)->itemCount, 5);
 
     // The strip marks club 1 finished and club 2 developing.
-    TeamBuffBoxUI* box = TeamBuffPackets::OpenTeamBuff(Club);
+    TeamBuffBoxUI* box = TeamBuffPackets::OpenTeamBuff(BuffClub);
     ASSERT_NE(box, nullptr);
     TeamBuffDeckSelectUI* strip = box->uiDeckSelect.get();
     ASSERT_EQ(strip->lstItem.size(), 3u);

@@ -1,3 +1,4 @@
+#include "tests/devserver/LobbyFlowFixture.h"
 #include "tests/ui/team/TeamManageUIFixture.h"
 
 #include "club/roster/UserTeamManager.h"
@@ -7,8 +8,10 @@
 #include "club/uniform/TeamUniformManager.h"
 #include "club/uniform/UniformInfo.h"
 #include "club/uniform/UniformSetInfo.h"
+#include "core/RosterPackets.h"
 #include "core/TeamManagePackets.h"
 #include "devserver/LocalServer.h"
+#include "devserver/SampleClubExtras.h"
 #include "devserver/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -22,6 +25,7 @@
 #include "tests/devserver/DevServerFixture.h"
 #include "tests/devserver/GameSession.h"
 #include "ui/overlay/WaitingUI.h"
+#include "ui/roster/RosterChangeBoxUI.h"
 #include "ui/team/TeamManagementBoxUI.h"
 #include "ui/team/TeamNameChangeBoxUI.h"
 #include "ui/team/TeamUniformBoxUI.h"
@@ -46,73 +50,23 @@ using Net::PROTOCOL_TYPE;
 // The hub bound as the lobby's top bar binds it, against the local server over loopback with
 // the sample account: each press goes out as the real request and the server's answer comes
 // back through the answer dispatch, which reaches the boxes' registrations.
-class TeamManageFlowTest : public UITest::TeamManageUIFixture {
+class TeamManageFlowTest : public DevServerTest::LobbyFlowFixture<UITest::TeamManageUIFixture> {
 protected:
-    void SetUp() override {
-        TeamManageUIFixture::SetUp();
-        Net::PacketHandler::Initialize();
-        DevServer::LocalServerOptions options = DevServerTest::ServerOptions(folder_.path());
-        options.sampleAccounts = {Login().userID};
-        server_ = std::make_unique<DevServer::LocalServer>(std::move(options));
-        session_ = std::make_unique<GameSession>(server_->gamePort());
-        session_->Exchange([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); });
-        PrepareManagers();
-        session_->ReadBulkLoads();
-    }
-    void TearDown() override {
-        session_.reset();
-        server_.reset();
-        NetworkManager::Inst().ResetSendQ();
-        Net::PacketHandler::Destroy();
-        Packet::UnlockAll();
-        UserInfo::Destroy();
-        UserTeamManager::Inst().Destroy();
-        StuffManager::Destroy();
-        TeamManageUIFixture::TearDown();
-    }
+    // The dispatch's message lies over the boxes for its time.
+    static constexpr double MessageTime = 2.5;
 
-    static void PrepareManagers() {
-        UserInfo::Clear();
-        UserInfo::Initialize();
-        UserTeamManager::Inst().Initialize();
-        ItemManager::Initialize();
-        TeamUniformManager::Inst().Initialize();
-        TeamUpgradeManager::Inst().Initialize();
-        TeamBuffManager::Inst().Initialize();
-        StuffManager::Initialize();
-        CardManager::Inst().Initialize(100);
-        Net::GServer::OnDefault(4);
-    }
-    static GProtocol::LoginFields Login() {
-        GProtocol::LoginFields login;
-        login.userID = "id-teammanage";
-        login.version = "1.0.0";
-        return login;
-    }
-    // Presses the control, which must send one request, and routes the server's answer.
-    void PressAndAnswer(Engine::GameObject* control) {
-        Engine::Application::RunFrame();
-        const std::vector<Net::Frame> frames = session_->Exchange([control] {
-            const bool pressed = Engine::UIAutomation::Press(control);
-            EXPECT_TRUE(pressed) << control->name();
-            return pressed ? Net::Result() : Net::Result(0, 1);
-        });
-        ASSERT_FALSE(frames.empty());
-        Net::PacketRead reader = GameSession::Reader(frames.back());
-        Net::GlobalProtocol::OnRecvMessage(static_cast<PROTOCOL_TYPE>(frames.back().packetType), reader);
-        WaitingUI::Active(false);
-        // The dispatch's message lies over the boxes for its time.
-        Engine::Application::RunFor(2.5);
-    }
+    TeamManageFlowTest() : LobbyFlowFixture("id-teammanage", "teammanage-flow") {}
+
     static Engine::GameObject* At(const Engine::Component* screen, std::string_view path) {
         Engine::Transform* node = screen ? screen->transform()->Find(path) : nullptr;
         EXPECT_NE(node, nullptr) << path;
         return node ? node->gameObject() : nullptr;
     }
-
-    DevServerTest::TempFolder folder_{"teammanage-flow"};
-    std::unique_ptr<DevServer::LocalServer> server_;
-    std::unique_ptr<GameSession> session_;
+    static std::vector<int> RowStates(const RosterChangeBoxUI* box) {
+        std::vector<int> states;
+        for (const auto& row : box->lstRoster) states.push_back(row ? row->state : -1);
+        return states;
+    }
 };
 
 TEST_F(TeamManageFlowTest, TheSampleAccountHoldsARunningUpgradeAndARunningAndAnExpiredUniform) {
@@ -140,13 +94,13 @@ TEST_F(TeamManageFlowTest, TheHubChangesTheClubName) {
     auto* box = MainUI::GetUI<TeamNameChangeBoxUI>(UI::TeamNameChangeBoxUI);
     ASSERT_TRUE(box && box->isActive());
     ASSERT_TRUE(Engine::UIAutomation::Type(box->inputField->gameObject(), "  Seoul Owls "));
-    PressAndAnswer(At(box, "Frame/btn_Change"));
+    PressAndAnswer(At(box, "Frame/btn_Change"), MessageTime);
     EXPECT_EQ(UserInfo::accountName(), "Seoul Owls");
     EXPECT_EQ(UserInfo::nameChangeCount(), changes + 1);
     EXPECT_FALSE(box->isActive());
     EXPECT_EQ(Read(hub->label_AccountName.get()), "Seoul Owls");
 
-    DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
+    DevServer::Store db(DatabasePath());
     DevServer::Statement stored = db.Prepare("SELECT team_name FROM clubs");
     ASSERT_TRUE(stored.Step());
     EXPECT_EQ(stored.Text(0), "Seoul Owls");
@@ -155,10 +109,7 @@ TEST_F(TeamManageFlowTest, TheHubChangesTheClubName) {
 TEST_F(TeamManageFlowTest, TheHubBuysAUniform) {
     constexpr int Uniform = 22;  // not owned; 7 days for 4,000 gold
     UserInfo::SetMoneyWithoutSave(MoneyType::Gold, 0);
-    {
-        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-        db.Prepare("UPDATE clubs SET gold = 5000").Run();
-    }
+    Sql("UPDATE clubs SET gold = 5000");
     TeamManagementBoxUI* hub = TeamManagePackets::OpenTeamManagement();
     ASSERT_NE(hub, nullptr);
     Engine::Application::RunFrame();
@@ -175,7 +126,7 @@ TEST_F(TeamManageFlowTest, TheHubBuysAUniform) {
     ASSERT_TRUE(Press(box, "Frame/button_BuyUniform"));
     auto* buy = MainUI::GetUI<TeamUniformBuyBoxUI>(UI::TeamUniformBuyBoxUI);
     ASSERT_TRUE(buy && buy->isActive());
-    PressAndAnswer(At(buy, "Frame/button_BuyOK"));
+    PressAndAnswer(At(buy, "Frame/button_BuyOK"), MessageTime);
 
     const auto owned = TeamUniformManager::Inst().GetUniform(Uniform);
     ASSERT_NE(owned, nullptr);
@@ -188,10 +139,7 @@ TEST_F(TeamManageFlowTest, TheHubBuysAUniform) {
 }
 
 TEST_F(TeamManageFlowTest, TheHubOpensTheUpgradeTreeAndTheRunningUpgradeIsFinishedWithCash) {
-    {
-        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-        db.Prepare("UPDATE clubs SET cash = 1000").Run();
-    }
+    Sql("UPDATE clubs SET cash = 1000");
     UserInfo::SetMoneyWithoutSave(MoneyType::Cash, 1000);
     TeamManagementBoxUI* hub = TeamManagePackets::OpenTeamManagement();
     ASSERT_NE(hub, nullptr);
@@ -208,21 +156,56 @@ TEST_F(TeamManageFlowTest, TheHubOpensTheUpgradeTreeAndTheRunningUpgradeIsFinish
     ASSERT_TRUE(develop && develop->isActive());
 
     // Finished with cash: the answer leads straight on to taking the result.
-    PressAndAnswer(At(develop, "Frame/DevelopGroup/btn_Immediate"));
+    PressAndAnswer(At(develop, "Frame/DevelopGroup/btn_Immediate"), MessageTime);
     EXPECT_FALSE(develop->isActive());
-    NetworkManager& manager = NetworkManager::Inst();
-    ASSERT_EQ(manager.SendQCount(), 1);
-    const NetworkSend queued = manager.SendQ().front();
-    EXPECT_EQ(queued.packetType, static_cast<std::uint16_t>(PROTOCOL_TYPE::R_TEAM_UPGRADE_UPDATE));
-    const std::vector<Net::Frame> frames = session_->Exchange([&] {
-        NetworkManager::Inst().AppendNetworkSendQ(queued.packetType, queued.eENC, queued._buff, false, queued.serverType);
-        return Net::Result();
-    });
-    ASSERT_FALSE(frames.empty());
-    Net::PacketRead reader = GameSession::Reader(frames.back());
-    Net::GlobalProtocol::OnRecvMessage(static_cast<PROTOCOL_TYPE>(frames.back().packetType), reader);
+    AnswerQueued(PROTOCOL_TYPE::R_TEAM_UPGRADE_UPDATE, MessageTime);
     EXPECT_EQ(TeamUpgradeManager::Inst().GetRuneBase(102)->state, TeamUpgrade::State::Complete);
     EXPECT_LT(UserInfo::cash(), 1000);
+}
+
+// The sample's next roster upgrade, taken from the upgrade tree, opens the third roster: the roster
+// change box shows it locked before and as a copy row after, and the copy makes the roster.
+TEST_F(TeamManageFlowTest, TakingTheNextRosterUpgradeOpensTheThirdRosterToACopy) {
+    RosterChangeBoxUI* change = RosterPackets::OpenChangeBox();
+    ASSERT_NE(change, nullptr);
+    Engine::Application::RunFrame();
+    EXPECT_EQ(RowStates(change), (std::vector<int>{RosterChangeUI::Active, RosterChangeUI::Active, RosterChangeUI::Locked}));
+    change->Close();
+
+    TeamManagementBoxUI* hub = TeamManagePackets::OpenTeamManagement();
+    ASSERT_NE(hub, nullptr);
+    Engine::Application::RunFrame();
+    ASSERT_TRUE(Press(hub, "Frame/Menu/btn_TeamUpgrade"));
+    auto* tree = MainUI::GetUI<TeamUpgradeBoxUI>(UI::TeamUpgradeBoxUI);
+    ASSERT_TRUE(tree && tree->isActive());
+    Engine::Application::RunFrame();
+    TeamUpgradeItemUI* item = tree->groupUI->FindItem(DevServer::SampleClubExtras::NextRosterRune);
+    ASSERT_TRUE(item && item->nodeUI);
+    // Its time has run out: a tap takes it.
+    const Net::Frame taken = PressAndAnswer(item->nodeUI->gameObject(), MessageTime);
+    EXPECT_EQ(taken.packetType, static_cast<std::uint16_t>(PROTOCOL_TYPE::A_TEAM_UPGRADE_UPDATE));
+    EXPECT_TRUE(TeamUpgradeManager::Inst().GetRuneBase(DevServer::SampleClubExtras::NextRosterRune)->isComplete());
+    EXPECT_EQ(ServerCount("SELECT state FROM team_upgrades WHERE rune_id = " + std::to_string(DevServer::SampleClubExtras::NextRosterRune)), 1);
+    tree->OnClose();
+    TeamManagementBoxUI::Close();
+
+    change = RosterPackets::OpenChangeBox();
+    ASSERT_NE(change, nullptr);
+    Engine::Application::RunFrame();
+    ASSERT_EQ(RowStates(change), (std::vector<int>{RosterChangeUI::Active, RosterChangeUI::Active, RosterChangeUI::Copy}));
+    RosterChangeUI* third = change->lstRoster[2].get();
+    Engine::Application::RunFrame();
+    ASSERT_TRUE(Engine::UIAutomation::Press(At(third, "Copy/Source1")));
+    EXPECT_EQ(third->selectedRoster, 1);
+    const Net::Frame copied = PressAndAnswer(At(third, "Copy/CopyButton"), MessageTime);
+    EXPECT_EQ(copied.packetType, static_cast<std::uint16_t>(PROTOCOL_TYPE::A_ROSTER_COPY));
+    EXPECT_EQ(UserTeamManager::Inst().rosterCount(), 3);
+    EXPECT_EQ(RowStates(change), (std::vector<int>{RosterChangeUI::Active, RosterChangeUI::Active, RosterChangeUI::Active}));
+    // Stored as a copy of roster 2, slot for slot.
+    EXPECT_EQ(ServerCount("SELECT COUNT(*) FROM club_rosters"), 3);
+    EXPECT_EQ(ServerCount("SELECT COUNT(*) FROM lineups a JOIN lineups b ON a.user_key = b.user_key AND a.idx = b.idx "
+                          "WHERE a.roster_no = 3 AND b.roster_no = 2 AND a.card_id = b.card_id AND a.position = b.position"),
+              ServerCount("SELECT COUNT(*) FROM lineups WHERE roster_no = 2"));
 }
 
 }  // namespace

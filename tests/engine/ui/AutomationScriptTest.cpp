@@ -1,5 +1,6 @@
 #include "engine/ui/AutomationScript.h"
 
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,41 @@ TEST_F(AutomationScriptRun, AWaitForALogLineEndsWithItAndAMissingObjectFailsAtIt
     EXPECT_TRUE(missing.failed());
     EXPECT_EQ(missing.failure(), "automation line 2: 'Nowhere' did not come within 0 s");
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "automation line 2"));
+}
+
+}  // namespace
+
+namespace {
+
+// A read logs the shown texts at and below its object in tree order; hidden and empty ones are
+// left out, and it waits for its object like a press.
+TEST_F(AutomationScriptRun, AReadLogsTheShownTextsBelowItsObject) {
+    Engine::Canvas* canvas = OverlayCanvas();
+    Engine::RectTransform* slot = Ui("Slot", canvas->transform());
+    const auto text = [&](const char* name, Engine::Transform* parent, const char* value) {
+        Engine::GameObject* go = Ui(name, parent)->gameObject();
+        go->AddComponent<Engine::Text>()->SetText(value);
+        return go;
+    };
+    text("Name", slot, "Kim");
+    Engine::GameObject* group = Ui("Group", slot)->gameObject();
+    text("Position", group->transform(), "SS");
+    text("Empty", group->transform(), "");
+    text("Hidden", slot, "unseen")->SetActive(false);
+    slot->gameObject()->SetActive(false);
+
+    Engine::LogCapture log;
+    AutomationScript script(Steps("read Slot\nquit\n"));
+    EXPECT_FALSE(RunScript(script, 2));
+    slot->gameObject()->SetActive(true);
+    EXPECT_TRUE(RunScript(script, 3));
+    EXPECT_FALSE(script.failed());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[Automation] read Slot : Kim | SS"));
+    EXPECT_FALSE(log.Contains("unseen"));
+
+    std::string why;
+    EXPECT_FALSE(AutomationScript::Parse("read", why));
+    EXPECT_EQ(why, "line 1: read needs an object path");
 }
 
 }  // namespace
