@@ -1,9 +1,9 @@
 // Two processes of this program, each the same seeded watched match seated in the local server's
-// versus room. From the first fair ball on, the driving process fields and relays its fielders'
-// records through the room, one frame at a time; the following process's defence decides nothing
-// and replays what arrives through its match's protocol, while its runners run on their own
-// against it. Both write where their fielders and runners stand when the driver's play is over;
-// the parent compares the two.
+// versus room. From the play on (the first fair ball, or the first with a runner on base), the
+// driving process fields and relays its fielders' records through the room, one frame at a time;
+// the following process's defence decides nothing and replays what arrives through its match's
+// protocol, while its runners run on their own against it. Both write where their fielders and
+// runners stand when the driver's play is over; the parent compares the two.
 #include "devserver/LocalServer.h"
 #include "engine/loop/Application.h"
 #include "engine/math/Random.h"
@@ -81,6 +81,7 @@ protected:
 
 struct Role {
     bool drives = false;
+    bool withRunner = false;  // the play: the first fair ball, or the first with a runner on base
     int port = 0;
     std::string out;
 };
@@ -118,7 +119,7 @@ public:
         const GameStateType state = protocol->gameMgr()->GetGameState();
         if (start_ < 0) {
             NetworkManager::Inst().ResetSendQ();
-            if (!FairBallCaught(*protocol)) return;
+            if (!FairBallCaught(*protocol) || (role.withRunner && !RunnerOnBase())) return;
             start_ = frame_;
             if (!role.drives) {
                 // From here this match's defence only replays what the room relays; its runners
@@ -142,6 +143,13 @@ private:
         const Mech::DefenseManager* dm = Mech::DefenseManager::Current();
         const auto* hc = dm ? dm->HIT_CATCH_MANAGER() : nullptr;
         return hc && hc->SetupDone && !protocol.gameInfo()->isFoul();
+    }
+
+    static bool RunnerOnBase() {
+        for (auto r : {Mech::E_PLAYER_POSITION::ePP_RUNNER_1B, Mech::E_PLAYER_POSITION::ePP_RUNNER_2B,
+                       Mech::E_PLAYER_POSITION::ePP_RUNNER_3B})
+            if (Mech::Instance::GetRunner(r)) return true;
+        return false;
     }
 
     void Forward(bool done) {
@@ -206,7 +214,8 @@ std::string Env(const char* name) {
 TEST(VersusPeer, PlaysItsSideOfThePlay) {
     const std::string side = Env("VESK_VERSUS_ROLE");
     if (side.empty()) GTEST_SKIP() << "run by VersusEndToEnd with a role";
-    Role role{side == "drive", std::atoi(Env("VESK_VERSUS_PORT").c_str()), Env("VESK_VERSUS_OUT")};
+    Role role{side == "drive", Env("VESK_VERSUS_PLAY") == "runner", std::atoi(Env("VESK_VERSUS_PORT").c_str()),
+              Env("VESK_VERSUS_OUT")};
 
     DevServerTest::TestClient client(role.port);
     const auto hello = client.Handshake();
@@ -244,9 +253,9 @@ TEST(VersusPeer, PlaysItsSideOfThePlay) {
     FAIL() << "the match ended without a fair ball";
 }
 
-pid_t Spawn(const std::string& side, int port, const std::string& out) {
-    std::vector<std::string> env{"VESK_VERSUS_ROLE=" + side, "VESK_VERSUS_PORT=" + std::to_string(port),
-                                 "VESK_VERSUS_OUT=" + out};
+pid_t Spawn(const std::string& side, const std::string& play, int port, const std::string& out) {
+    std::vector<std::string> env{"VESK_VERSUS_ROLE=" + side, "VESK_VERSUS_PLAY=" + play,
+                                 "VESK_VERSUS_PORT=" + std::to_string(port), "VESK_VERSUS_OUT=" + out};
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("VESK_VERSUS_", 0) != 0) env.emplace_back(*e);
     std::vector<char*> envp;
@@ -275,38 +284,41 @@ int Wait(pid_t pid, std::chrono::steady_clock::time_point until) {
 }
 
 TEST(VersusEndToEnd, TheFollowersFieldersAndRunnersEndWhereTheDriversDid) {
-    DevServerTest::TempFolder folder("versus-e2e");
-    DevServer::LocalServer server(DevServerTest::ServerOptions(folder.path()));
-    server.OpenVersusRoom(3);
-    const std::string driverOut = (folder.path() / "drive.txt").string();
-    const std::string followerOut = (folder.path() / "follow.txt").string();
-    const pid_t driver = Spawn("drive", server.matchPort(), driverOut);
-    const pid_t follower = Spawn("follow", server.matchPort(), followerOut);
-    ASSERT_GT(driver, 0);
-    ASSERT_GT(follower, 0);
-    // A safety net only: each side gives up by itself when the room goes quiet.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    EXPECT_EQ(Wait(driver, until), 0);
-    EXPECT_EQ(Wait(follower, until), 0);
+    for (const char* play : {"first", "runner"}) {
+        SCOPED_TRACE(play);
+        DevServerTest::TempFolder folder(std::string("versus-e2e-") + play);
+        DevServer::LocalServer server(DevServerTest::ServerOptions(folder.path()));
+        server.OpenVersusRoom(3);
+        const std::string driverOut = (folder.path() / "drive.txt").string();
+        const std::string followerOut = (folder.path() / "follow.txt").string();
+        const pid_t driver = Spawn("drive", play, server.matchPort(), driverOut);
+        const pid_t follower = Spawn("follow", play, server.matchPort(), followerOut);
+        ASSERT_GT(driver, 0);
+        ASSERT_GT(follower, 0);
+        // A safety net only: each side gives up by itself when the room goes quiet.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        EXPECT_EQ(Wait(driver, until), 0);
+        EXPECT_EQ(Wait(follower, until), 0);
 
-    const auto drove = ReadPositions(driverOut);
-    const auto followed = ReadPositions(followerOut);
-    ASSERT_GE(drove.size(), 10u);  // nine fielders and the batter at least
-    int relayed = 0, start = 0, end = 0;
-    std::ifstream(driverOut + ".relayed") >> relayed >> start >> end;
-    EXPECT_GT(relayed, 0);
-    EXPECT_GT(end, start);
-    int received = 0;
-    std::ifstream(followerOut + ".relayed") >> received;
-    EXPECT_EQ(received, relayed);
-    ASSERT_EQ(drove.size(), followed.size());
-    constexpr float Tolerance = 0.5f;  // metres: the follower applies a record up to one frame late
-    for (const auto& [role, p] : drove) {
-        SCOPED_TRACE(role);
-        ASSERT_TRUE(followed.count(role));
-        const auto& q = followed.at(role);
-        EXPECT_LT(std::hypot(p.first - q.first, p.second - q.second), Tolerance)
-            << "driver (" << p.first << ", " << p.second << "), follower (" << q.first << ", " << q.second << ")";
+        const auto drove = ReadPositions(driverOut);
+        const auto followed = ReadPositions(followerOut);
+        ASSERT_GE(drove.size(), 10u);  // nine fielders and the batter at least
+        int relayed = 0, start = 0, end = 0;
+        std::ifstream(driverOut + ".relayed") >> relayed >> start >> end;
+        EXPECT_GT(relayed, 0);
+        EXPECT_GT(end, start);
+        int received = 0;
+        std::ifstream(followerOut + ".relayed") >> received;
+        EXPECT_EQ(received, relayed);
+        ASSERT_EQ(drove.size(), followed.size());
+        constexpr float Tolerance = 0.5f;  // metres: the follower applies a record up to one frame late
+        for (const auto& [role, p] : drove) {
+            SCOPED_TRACE(role);
+            ASSERT_TRUE(followed.count(role));
+            const auto& q = followed.at(role);
+            EXPECT_LT(std::hypot(p.first - q.first, p.second - q.second), Tolerance)
+                << "driver (" << p.first << ", " << p.second << "), follower (" << q.first << ", " << q.second << ")";
+        }
     }
 }
 
