@@ -17,7 +17,8 @@ class Store;
 // that sends a versus notice takes the home seat and the second the away seat. The room reports
 // both users' states when either changes, moves the match to its next phase when both users
 // reported the same phase, combines the two prepare-to-throw halves into the throw, relays the
-// other notices to the other user as their events, keeps the pause flags and counts, answers the
+// other notices to the other user as their events (the ball count completed with the outs,
+// pitches and pitcher's line the room keeps), keeps the pause flags and counts, answers the
 // substitutions (0 the change, 1 the pause over, 2 still paused by the other user) and the two
 // in-game requests, and stores each turn-end report in its own table.
 class VersusRoom {
