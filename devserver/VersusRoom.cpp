@@ -93,6 +93,9 @@ void VersusRoom::Open(int pauseCount) {
     batterHalf_.clear();
     changeAnswered_ = false;
     situationSequence_ = 0;
+    count_ = {};
+    currentPitcher_ = {};
+    for (auto& lines : lines_) lines.clear();
 }
 
 int VersusRoom::SeatOf(const HandlerCall& call) {
@@ -146,6 +149,7 @@ void VersusRoom::Register(HandlerRegistry& registry, VersusRoom& room) {
     registry.Add(Number(PROTOCOL_TYPE_AX::R_MATCH_INGAME_INNING_CHANGE), VESK_ROOM(OnInningChangeRequest));
     registry.Add(Number(PROTOCOL_TYPE_AX::R_MATCH_INGAME_PLAYER_CHANGE), VESK_ROOM(OnPlayerChangeRequest));
     registry.Add(Number(PROTOCOL_TYPE_AX::N_MATCH_INGAME_TURNEND), VESK_ROOM(OnTurnEnd));
+    registry.Add(Number(PROTOCOL_TYPE_AX::N_MATCH_BALL_COUNT), VESK_ROOM(OnBallCount));
 }
 
 #undef VESK_ROOM
@@ -190,6 +194,7 @@ void VersusRoom::OnPitchHalf(HandlerCall& call, bool pitcher) {
     thrown.insert(thrown.end(), pitcherHalf_.begin() + PitcherHead, pitcherHalf_.end());
     pitcherHalf_.clear();
     batterHalf_.clear();
+    ++count_.pitchCount;
     Both(call, seat, Number(PROTOCOL_TYPE_AX::E_MATCH_THROW), thrown);
 }
 
@@ -260,10 +265,13 @@ void VersusRoom::OnPlayerChangeRequest(HandlerCall& call) {
 }
 
 void VersusRoom::OnTurnEnd(HandlerCall& call) {
+    const int seat = SeatOf(call);
+    const std::vector<std::uint8_t> report = Rest(call.body);
     call.store.Prepare("INSERT INTO versus_turn_ends (seat, body) VALUES (?1, ?2)")
-        .Bind(1, static_cast<std::int64_t>(SeatOf(call)))
-        .Bind(2, Hex(Rest(call.body)))
+        .Bind(1, static_cast<std::int64_t>(seat))
+        .Bind(2, Hex(report))
         .Run();
+    Tally(seat, report);
 }
 
 std::vector<VersusRoom::TurnEnd> VersusRoom::TurnEnds(Store& store) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -16,7 +17,8 @@ class Store;
 // that sends a versus notice takes the home seat and the second the away seat. The room reports
 // both users' states when either changes, moves the match to its next phase when both users
 // reported the same phase, combines the two prepare-to-throw halves into the throw, relays the
-// other notices to the other user as their events, keeps the pause flags and counts, answers the
+// other notices to the other user as their events (the ball count completed with the outs,
+// pitches and pitcher's line the room keeps), keeps the pause flags and counts, answers the
 // substitutions (0 the change, 1 the pause over, 2 still paused by the other user) and the two
 // in-game requests, and stores each turn-end report in its own table.
 class VersusRoom {
@@ -59,6 +61,9 @@ private:
     void OnInningChangeRequest(HandlerCall& call);
     void OnPlayerChangeRequest(HandlerCall& call);
     void OnTurnEnd(HandlerCall& call);
+    void OnBallCount(HandlerCall& call);
+    // What the turn-end reports tell the room of the count and the pitchers.
+    void Tally(int seat, const std::vector<std::uint8_t>& report);
     void SendPause(HandlerCall& call, int seat) const;
 
     mutable std::mutex mutex_;
@@ -69,6 +74,19 @@ private:
     bool changeAnswered_ = false;
     bool changeAway_ = false;
     int situationSequence_ = 0;
+
+    // The count as the room knows it: outs and the pitcher's pitches from the last turn-end
+    // report, plus the throws combined since. Each seat's reports name its own pitchers' lines
+    // (Outs, ER, PHit, PHomerun, Balls, BallD, OpponentBat), summed per card; the seat's current
+    // pitcher is the last one its reports named.
+    using PitcherLine = std::array<int, 7>;
+    struct Count {
+        int outs = 0;
+        int pitchCount = 0;
+    };
+    Count count_{};
+    std::array<int, 2> currentPitcher_{};
+    std::array<std::map<std::int32_t, PitcherLine>, 2> lines_{};
 };
 
 }  // namespace DevServer

@@ -1,5 +1,9 @@
 #include "DevServerFixture.h"
 #include "devserver/LocalServer.h"
+#include "club/card/PlayerBase.h"
+#include "club/records/PitcherRecord.h"
+#include "match/data/PlayerRecorder.h"
+#include "match/player/Player.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
 #include "net/MatchProtocol.h"
@@ -275,6 +279,58 @@ TEST_F(VersusRoomTest, TheInGameRequestsAreAnsweredAndTheTurnEndReportIsStored) 
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].seat, DevServer::VersusRoom::Home);
     EXPECT_EQ(stored[0].body, report[0]._buff);
+}
+
+// The defending user's count after an intentional walk reaches the other user as the event, with
+// the outs, the pitches and the pitcher's line the room took from the turn-end reports and the
+// throws since.
+TEST_F(VersusRoomTest, TheBallCountReachesTheOtherUserWithTheCountTheRoomKeeps) {
+    SeatBoth();
+    Match::GameManager* gm = protocol_->gameMgr();
+    // The fielding home team's pitcher, at first in the lineup.
+    auto card = std::make_shared<PlayerBase>(7001, static_cast<const PlayerData*>(nullptr));
+    card->SetLineupIndex(0);
+    card->SetLineupPosition(PlayerPosition::P);
+    auto placed = std::make_shared<Match::Player>(card);
+    placed->recorder = std::make_shared<Match::PlayerRecorder>();
+    placed->recorder->pitcherRecord = std::make_shared<PitcherRecord>(7001, 1, 1);
+    ASSERT_TRUE(gm->defenseTeam()->LocatePosition(placed));
+    Match::Player* pitcher = gm->defenseTeam()->pitcher();
+    ASSERT_EQ(pitcher, placed.get());
+    pitcher->useStaminaTotal = 7.25f;
+    protocol_->gameInfo()->SetStrikeCount(1);
+    protocol_->gameInfo()->SetBallCount(4);
+    protocol_->OnSend_N_MATCH_BALL_COUNT(0);
+    const auto notice = Flush();
+    ASSERT_EQ(notice.size(), 1u);
+    EXPECT_EQ(notice[0]._buff, (Bytes{0, 1, 4, 0xD5, 0x02}));  // 725 hundredths
+    EXPECT_EQ(AwayReceive(PROTOCOL_TYPE_AX::E_MATCH_BALL_COUNT), (Bytes{0, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    // The away user's report: 12 pitches, 2 outs, its pitcher 7001 with 3 outs, 1 earned run and
+    // 2 hits; a batter's record in the away batters' block is not a pitcher's line.
+    Bytes report = {0, 0, 0, 12, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 1, 1};
+    const Bytes block = {3, 0x59, 0x1B, 0, 0, 1, 3, 0x59, 0x1B, 0, 0, 9, 1, 0x59, 0x1B, 0, 0, 7, 2};
+    report.insert(report.end(), {0, 0});                   // home pitchers and batters
+    report.insert(report.end(), block.begin(), block.end());  // away pitchers
+    report.insert(report.end(), {1, 0x60, 0x1B, 0, 0, 1, 9});  // away batters
+    report.insert(report.end(), 1 + 24 + 12 + 1, 0);       // play-by-play, runners, decisions, stamina
+    AwaySend(PROTOCOL_TYPE_AX::N_MATCH_INGAME_TURNEND, report);
+    // One more pitch: the home pitcher half and the away batter half.
+    protocol_->OnSend_N_MATCH_PREPARE2THROW_PITCHER_COMPLETE();
+    Flush();
+    AwaySend(PROTOCOL_TYPE_AX::N_MATCH_PREPARE2THROW_BATTER_COMPLETE, Bytes(15, 0));
+    AwayReceive(PROTOCOL_TYPE_AX::E_MATCH_THROW);
+    Deliver(PROTOCOL_TYPE_AX::E_MATCH_THROW);
+    AwaySend(PROTOCOL_TYPE_AX::N_MATCH_BALL_COUNT, {0, 2, 4, 0xD5, 0x02});
+    const auto event = Deliver(PROTOCOL_TYPE_AX::E_MATCH_BALL_COUNT);
+    EXPECT_EQ(event.back().body, (Bytes{2, 2, 4, 13, 0, 3, 1, 2, 0, 0, 0, 0}));
+    // This match applies it to its defending pitcher.
+    EXPECT_EQ(protocol_->gameInfo()->outCount(), 2);
+    EXPECT_EQ(protocol_->gameInfo()->strikeCount(), 2);
+    EXPECT_EQ(pitcher->pitchCount, 13);
+    EXPECT_EQ(pitcher->recorder->GetRecord(PitcherRecord::Type::Outs), 3);
+    EXPECT_EQ(pitcher->recorder->GetRecord(PitcherRecord::Type::ER), 1);
+    EXPECT_EQ(pitcher->recorder->GetRecord(PitcherRecord::Type::PHit), 2);
 }
 
 }  // namespace
