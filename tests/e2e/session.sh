@@ -173,10 +173,11 @@ echo "e2e: killed mid-match: turn reports kept, no game end, stage open; the nex
 # --- 3. The server killed during the reward claim, and restarted.
 # The claim went out and no answer came back; the server died of the named fault.
 claim_unanswered() {
-    local name="$1" moment="$2" server_log="$work/$2-commit.err"
+    local name="$1" moment="$2"
+    local server_log="$work/$moment-commit.err"
     grep -q '^  > R_CAMPAIGN_STAGE_REWARD' "$work/$name.log" || fail "the $name run claimed no reward"
     grep -q '^  < A_CAMPAIGN_STAGE_REWARD' "$work/$name.log" && fail "the $name run had an answer from a server killed $moment"
-    wait "$server"
+    wait "$server" 2>/dev/null
     local code=$?
     server=""
     [ "$code" = 137 ] || fail "the server killed $moment ended with $code, not by SIGKILL"
@@ -185,6 +186,7 @@ claim_unanswered() {
     [ "$(query "$sdb" "PRAGMA integrity_check")" = "ok" ] || fail "the database is damaged after the kill $moment the commit"
 }
 reward_stored() { query "$sdb" "SELECT reward_taken, (SELECT COUNT(*) FROM items WHERE item_id = 401), (SELECT COALESCE(SUM(count), 0) FROM items WHERE item_id = 401) FROM campaign WHERE stage_id = 1001"; }
+# To the first chapter's stage page, its reward pressed, and back to the lobby.
 cat >"$work/reward.txt" <<'SCRIPT'
 timeout 60
 press LobbySceneUI(Clone)/btn_Campaign
