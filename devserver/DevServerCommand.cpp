@@ -29,6 +29,11 @@ const char* DevServerCommand::HelpText() {
            "  --sample-account ID  give the account of this identifier a ready club of every card (repeatable)\n"
            "  --min-version V   refuse logins of client versions below V\n"
            "  --maintenance     admit only whitelisted accounts\n"
+           "  --fault-kill-before-commit R_NAME  test fault: die by SIGKILL once this request's handler\n"
+           "                    has run, before its transaction commits\n"
+           "  --fault-kill-after-commit R_NAME   test fault: die by SIGKILL once this request has\n"
+           "                    committed, before its answer is sent\n"
+           "  --fault-cut-answer A_NAME  test fault: send this answer with only the first half of its body\n"
            "  --help            show this text\n"
            "The ports are printed once the servers listen; the server runs until interrupted.\n";
 }
@@ -69,6 +74,13 @@ std::string DevServerCommand::Parse(const std::vector<std::string>& args, LocalS
             options.rules.minimumVersion = value;
         } else if (arg == "--maintenance") {
             options.rules.maintenance = true;
+        } else if (arg == "--fault-kill-before-commit" || arg == "--fault-kill-after-commit") {
+            if (!next() || value.empty()) return arg + " needs a request name";
+            const auto when = arg == "--fault-kill-before-commit" ? FaultPlan::Kill::BeforeCommit : FaultPlan::Kill::AfterCommit;
+            if (std::string problem = options.faults.SetKill(when, value); !problem.empty()) return arg + ": " + problem;
+        } else if (arg == "--fault-cut-answer") {
+            if (!next() || value.empty()) return arg + " needs an answer name";
+            if (std::string problem = options.faults.SetCut(value); !problem.empty()) return arg + ": " + problem;
         } else if (arg == "--listen") {
             if (!next() || value.empty()) return "--listen needs an address";
             options.listen = value;

@@ -84,6 +84,8 @@ public:
     std::vector<OutMessage> outgoing;
     // Set by a handler that ends the session: the connection closes once the answers are out.
     bool closeConnection = false;
+    // Runs once the transaction has committed, before the answers leave (the server's faults).
+    std::function<void()> afterCommit;
 };
 
 // Runs inside the request's transaction; a throw (a short body, a store failure) rolls it back

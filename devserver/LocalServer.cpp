@@ -39,7 +39,7 @@ struct LocalServer::Running {
           tables(TableFolder(options), options.files / "catalogue.json"),
           campaign(TableFolder(options)),
           campaignSides(TableFolder(options)),
-          gameHandlers(WithForcedLogin(BuildHandlers(options))),
+          gameHandlers(options.faults.Apply(WithForcedLogin(BuildHandlers(options)))),
           matchHandlers(BuildMatchHandlers(options)),
           game(io, {Net::SERVER_TYPE::GSERVER, gameHandlers, store}, options.listen, options.gamePort),
           match(io, {Net::SERVER_TYPE::ASERVER, matchHandlers, store}, options.listen, options.matchPort),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/FaultPlan.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerRegistry.h"
 #include "devserver/SiteTable.h"
@@ -34,6 +35,7 @@ struct LocalServerOptions {
     GameRules rules;
     std::vector<std::string> developers;  // account identifiers marked developers at start
     std::vector<std::string> sampleAccounts;  // identifiers given the sample club at start
+    FaultPlan faults;  // none unless vesk-devserver's command line sets them
     // Handlers of the same number replace the game server's own (tests).
     HandlerRegistry gameHandlers;
     HandlerRegistry matchHandlers;

@@ -242,6 +242,7 @@ private:
         const std::int32_t signedIn = info_.userKey;
         HandlerCall call(packetType, body, server_->parts.store, info_);
         server_->parts.store.InTransaction([&] { (*handler)(call); });
+        if (call.afterCommit) call.afterCommit();
         // Committed: only now do the answers leave.
         for (const OutMessage& message : call.outgoing) {
             if (message.connection == 0 || message.connection == info_.id) {

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     }
     if (const std::string warning = DevServer::DevServerCommand::ListenWarning(options.listen); !warning.empty())
         Engine::Debug::LogWarning(warning);
+    if (options.faults.Any()) Engine::Debug::LogWarning("vesk-devserver: test fault set: " + options.faults.Describe());
 
     // Blocked before any thread starts, so only the wait below takes the signals.
     sigset_t signals;

@@ -8,14 +8,21 @@
 #  2. The kill: `vesk-devserver` as its own process, `vesk --server URL` killed with SIGKILL in the
 #     middle of its match; the database holds the turn reports up to the kill, no game end, the
 #     stage not cleared, and is sound; the next run logs in to the lobby and clears the stage.
-#  3. A bundle damaged on the server: the download ends in the login's error box, the client exits
+#  3. The server killed during the stage-reward claim (its SIGKILL test faults), then restarted:
+#     killed before the claim commits, nothing is stored and the next run claims it once; killed
+#     after the commit and before the answer, the claim is stored and the next run finds it
+#     claimed, the item held once.
+#  4. A bundle damaged on the server: the download ends in the login's error box, the client exits
 #     by its script, not by a crash; once the server has the bundle again the next run recovers.
+#  5. An answer cut short on the road (the campaign's): the exception box with the reader's text,
+#     no crash; the next run opens the campaign.
 # The database is read read-only, never through the client.
 set -uo pipefail
 vesk="$1"
 devserver="$2"
 bundles="$3"
 work="$4"
+session="$(dirname "$0")/../../data/automation/session.txt"
 seed=7
 rm -rf "$work"
 mkdir -p "$work"
@@ -149,15 +156,69 @@ turns="$(query "$sdb" "SELECT COUNT(*) FROM campaign_reports WHERE kind = 0")"
 [ "$(query "$sdb" "SELECT COUNT(*) FROM campaign WHERE cleared <> 0")" = "0" ] || fail "the killed match cleared its stage"
 [ "$(query "$sdb" "SELECT COUNT(*) FROM clubs")" = "1" ] || fail "the club made before the kill is gone"
 [ "$(query "$sdb" "PRAGMA integrity_check")" = "ok" ] || fail "the database is damaged after the kill"
-run again --server "$url" --persistent "$killed"
-[ "$(scenes "$work/again.log")" = "LoginScene LobbyScene CampaignScene GamePlayScene CampaignScene LobbyScene" ] ||
+# The run after the kill plays the stage again; its server dies when the reward is claimed (3.).
+stop_server
+start_server before-commit --data "$server_data" --content "$bundles" --fault-kill-before-commit R_CAMPAIGN_STAGE_REWARD
+sed '/^press StageIconTemplate(Clone)\/rewardObj\/rewardItem/q' "$session" >"$work/claim.txt"
+grep -q 'rewardItem' "$work/claim.txt" || fail "the default session presses no stage reward"
+printf 'wait-log ##Network disconnected\nquit\n' >>"$work/claim.txt"
+run again --server "$url" --persistent "$killed" --script "$work/claim.txt"
+[ "$(scenes "$work/again.log")" = "LoginScene LobbyScene CampaignScene GamePlayScene CampaignScene" ] ||
     fail "the run after the kill: $(scenes "$work/again.log")"
 [ "$(query "$sdb" "SELECT cleared FROM campaign WHERE stage_id = 1001")" = "1" ] || fail "playing again did not clear the stage"
 [ "$(query "$sdb" "SELECT COUNT(*) FROM campaign_reports WHERE kind = 1")" = "1" ] || fail "not one game end after playing again"
 [ "$(query "$sdb" "PRAGMA integrity_check")" = "ok" ] || fail "the database is damaged"
 echo "e2e: killed mid-match: turn reports kept, no game end, stage open; the next run logged in and cleared it"
 
-# --- 3. A bundle damaged on the server.
+# --- 3. The server killed during the reward claim, and restarted.
+# The claim went out and no answer came back; the server died of the named fault.
+claim_unanswered() {
+    local name="$1" moment="$2"
+    local server_log="$work/$moment-commit.err"
+    grep -q '^  > R_CAMPAIGN_STAGE_REWARD' "$work/$name.log" || fail "the $name run claimed no reward"
+    grep -q '^  < A_CAMPAIGN_STAGE_REWARD' "$work/$name.log" && fail "the $name run had an answer from a server killed $moment"
+    wait "$server" 2>/dev/null
+    local code=$?
+    server=""
+    [ "$code" = 137 ] || fail "the server killed $moment ended with $code, not by SIGKILL"
+    grep -q "fault: killed $moment the commit of R_CAMPAIGN_STAGE_REWARD" "$server_log" ||
+        fail "the server was not killed $moment the commit"
+    [ "$(query "$sdb" "PRAGMA integrity_check")" = "ok" ] || fail "the database is damaged after the kill $moment the commit"
+}
+reward_stored() { query "$sdb" "SELECT reward_taken, (SELECT COUNT(*) FROM items WHERE item_id = 401), (SELECT COALESCE(SUM(count), 0) FROM items WHERE item_id = 401) FROM campaign WHERE stage_id = 1001"; }
+# To the first chapter's stage page, its reward pressed, and back to the lobby.
+cat >"$work/reward.txt" <<'SCRIPT'
+timeout 60
+press LobbySceneUI(Clone)/btn_Campaign
+press ChapterItemTemplate(Clone)
+wait-path CampaignStageSceneUI(Clone)
+press StageIconTemplate(Clone)/rewardObj/rewardItem
+wait 1
+press-if ItemReceiveBoxUI(Clone)/Frame/btn_OK 1
+press CampaignStageSceneUI(Clone)/btn_Back
+press CampaignChapterSceneUI(Clone)/btn_Back
+wait-path LobbySceneUI(Clone)
+quit
+SCRIPT
+sed '/rewardItem/q' "$work/reward.txt" >"$work/reward-killed.txt"
+printf 'wait-log ##Network disconnected\nquit\n' >>"$work/reward-killed.txt"
+claim_unanswered again before
+[ "$(reward_stored)" = "0|0|0" ] || fail "a claim killed before its commit was stored: $(reward_stored)"
+# Restarted, it is claimed again: this time the server dies once the claim has committed.
+start_server after-commit --data "$server_data" --content "$bundles" --fault-kill-after-commit R_CAMPAIGN_STAGE_REWARD
+run reclaim --server "$url" --persistent "$killed" --script "$work/reward-killed.txt"
+claim_unanswered reclaim after
+[ "$(reward_stored)" = "1|1|1" ] || fail "a claim committed before the kill is not stored once: $(reward_stored)"
+# Restarted without faults: the stage's answer lists the reward taken, nothing is claimed again.
+start_server restarted --data "$server_data" --content "$bundles"
+run claimed --server "$url" --persistent "$killed" --script "$work/reward.txt"
+grep -q 'R_CAMPAIGN_STAGE_REWARD' "$work/claimed.log" && fail "the run after the committed claim claimed it again"
+grep -q '^  toast: ' "$work/claimed.log" || fail "the run after the committed claim was not told it is claimed"
+grep -q '^scene LobbyScene' "$work/claimed.log" || fail "the run after the committed claim did not go back to the lobby"
+[ "$(reward_stored)" = "1|1|1" ] || fail "the reward is not held once: $(reward_stored)"
+echo "e2e: killed during the reward claim: before the commit nothing stored and claimed again; after it stored and found claimed, held once"
+
+# --- 4. A bundle damaged on the server.
 stop_server
 content="$work/content"
 cp -r "$bundles" "$content"
@@ -193,3 +254,40 @@ run repaired --server "$url" --persistent "$fresh" --script "$work/lobby.txt"
 grep -q '^  patch: downloaded' "$work/repaired.log" || fail "the run after the repair downloaded nothing"
 grep -q '^scene LobbyScene' "$work/repaired.log" || fail "the run after the repair never reached the lobby"
 echo "e2e: a damaged bundle ended in the error box; once repaired the next run reached the lobby"
+
+# --- 5. An answer cut short on the road: the campaign's, on the device of 4.
+stop_server
+start_server cut-server --data "$work/server-damaged" --content "$content" --fault-cut-answer A_CAMPAIGN
+cat >"$work/cut.txt" <<'SCRIPT'
+timeout 30
+press LobbySceneUI(Clone)/btn_Campaign
+wait-log [UI] message box :
+press MessageBoxUI(Clone)/Frame/btnOK
+quit
+SCRIPT
+"$vesk" --server "$url" --persistent "$fresh" --script "$work/cut.txt" --log "$work/cut.log" >"$work/cut.out" 2>"$work/cut.err"
+code=$?
+[ "$code" -lt 128 ] || fail "the client died of signal $((code - 128)) on an answer cut short"
+[ "$code" = 0 ] || fail "the client did not follow its script past an answer cut short (exit $code)"
+grep -q '^  < A_CAMPAIGN$' "$work/cut.log" || fail "the cut answer never came"
+grep -q '^  message box: Exception Message : Unable to read beyond the end of the stream' "$work/cut.log" ||
+    fail "an answer cut short showed no exception box with the reader's text"
+grep -q '^  error: System.IO.EndOfStreamException' "$work/cut.log" || fail "an answer cut short logged no error"
+stop_server
+start_server uncut-server --data "$work/server-damaged" --content "$content"
+cat >"$work/campaign.txt" <<'SCRIPT'
+timeout 60
+press LobbySceneUI(Clone)/btn_Campaign
+press ChapterItemTemplate(Clone)
+wait-path CampaignStageSceneUI(Clone)
+press CampaignStageSceneUI(Clone)/btn_Back
+press CampaignChapterSceneUI(Clone)/btn_Back
+wait-path LobbySceneUI(Clone)
+quit
+SCRIPT
+run uncut --server "$url" --persistent "$fresh" --script "$work/campaign.txt"
+grep -q 'message box: Exception' "$work/uncut.log" && fail "the run after the cut answer showed the exception box again"
+grep -q '^  sub-scene CampaignScene Stage' "$work/uncut.log" || fail "the run after the cut answer did not open the chapter"
+[ "$(scenes "$work/uncut.log")" = "LoginScene LobbyScene CampaignScene LobbyScene" ] ||
+    fail "the run after the cut answer: $(scenes "$work/uncut.log")"
+echo "e2e: an answer cut short ended in the exception box with its text; the next run opened the campaign"
