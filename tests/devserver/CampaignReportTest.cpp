@@ -3,7 +3,7 @@
 #include "club/campaign/CampaignManager.h"
 #include "match/data/GameKeeper.h"
 #include "net/IngameReport.h"
-#include "tests/net/LoadFixture.h"
+#include "tests/devserver/NewClubFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +19,12 @@ using Net::Result;
 
 // A new club's watched campaign matches reported to the local server. In the sample campaign the
 // club plays stage 1001 away and stage 1002 at home.
-class CampaignReport : public NetTest::LoadFixture {
+class CampaignReport : public DevServerTest::NewClubFixture {
 protected:
+    CampaignReport() : NewClubFixture("campaign-report") {}
     void SetUp() override {
-        LoadFixture::SetUp();
-        CampaignManager::Inst().Initialize();
-        server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
-        session_ = std::make_unique<GameSession>(server_->gamePort());
-        GProtocol::LoginFields login;
-        login.userID = "id-campaign-report";
-        login.version = "1.0.0";
-        session_->CreateClub(login);
-    }
-    void TearDown() override {
-        session_.reset();
-        server_.reset();
-        NetworkManager::Inst().ResetSendQ();
-        CampaignManager::Inst().Destroy();
-        LoadFixture::TearDown();
+        NewClubFixture::SetUp();
+        StartClub("id-campaign-report");
     }
     // The game end of a match without changed records or play-by-play: the bare turn end, then
     // the runs of both sides.
@@ -62,10 +50,6 @@ protected:
         DevServer::Statement row = db.Prepare("SELECT COUNT(*) FROM campaign_reports");
         return row.Step() ? static_cast<int>(row.Int(0)) : -1;
     }
-
-    DevServerTest::TempFolder folder_{"campaign-report"};
-    std::unique_ptr<DevServer::LocalServer> server_;
-    std::unique_ptr<GameSession> session_;
 };
 
 TEST_F(CampaignReport, AWonStageIsClearedAndListedAndALostOneIsNot) {

@@ -5,7 +5,7 @@
 #include "club/items/ItemBase.h"
 #include "club/items/ItemManager.h"
 #include "devserver/CampaignService.h"
-#include "tests/net/LoadFixture.h"
+#include "tests/devserver/NewClubFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,28 +26,12 @@ constexpr std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uin
 // A new club against the local server, its campaign answers read by the client's codecs into
 // the sample campaign (3 chapters of 6 stages; chapter 2 opens when chapter 1 is complete,
 // chapter 3 at 10 stages cleared in all).
-class CampaignService : public NetTest::LoadFixture {
+class CampaignService : public DevServerTest::NewClubFixture {
 protected:
+    CampaignService() : NewClubFixture("campaign") {}
     void SetUp() override {
-        LoadFixture::SetUp();
-        CampaignManager::Inst().Initialize();
-        server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
-        session_ = std::make_unique<GameSession>(server_->gamePort());
-        GProtocol::LoginFields login;
-        login.userID = "id-campaign";
-        login.version = "1.0.0";
-        session_->CreateClub(login);
-        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-        DevServer::Statement club = db.Prepare("SELECT user_key FROM clubs");
-        ASSERT_TRUE(club.Step());
-        userKey_ = club.Int(0);
-    }
-    void TearDown() override {
-        session_.reset();
-        server_.reset();
-        NetworkManager::Inst().ResetSendQ();
-        CampaignManager::Inst().Destroy();
-        LoadFixture::TearDown();
+        NewClubFixture::SetUp();
+        StartClub("id-campaign");
     }
 
     // The answer of a request, read by its codec.
@@ -76,11 +60,6 @@ protected:
         row.Bind(1, userKey_).Bind(2, itemID);
         return row.Step() ? static_cast<int>(row.Int(0)) : 0;
     }
-
-    DevServerTest::TempFolder folder_{"campaign"};
-    std::unique_ptr<DevServer::LocalServer> server_;
-    std::unique_ptr<GameSession> session_;
-    std::int64_t userKey_ = 0;
 };
 
 TEST_F(CampaignService, ANewClubHasTheFirstChapterOpenAndClearedStagesComeFromTheTestApi) {

@@ -3,7 +3,7 @@
 #include "club/campaign/CampaignManager.h"
 #include "devserver/DevServerCommand.h"
 #include "devserver/FaultPlan.h"
-#include "tests/net/LoadFixture.h"
+#include "tests/devserver/NewClubFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,34 +52,18 @@ TEST(FaultPlan, TheCommandLineTakesOnlyRequestNamesToKillAtAndAnswerNamesToCut) 
 
 // A new club with stage 1001 cleared (its reward one of item 401), against a server with faults;
 // the process's death is a throw, which closes the connection as a dead server would.
-class FaultPlanServer : public NetTest::LoadFixture {
+class FaultPlanServer : public DevServerTest::NewClubFixture {
 protected:
+    FaultPlanServer() : NewClubFixture("faults") {}
     void Start(FaultPlan faults) {
         faults.die = [this](const std::string& why) {
             deaths_.push_back(why);
             throw std::runtime_error("died: " + why);
         };
-        CampaignManager::Inst().Initialize();
         DevServer::LocalServerOptions options = DevServerTest::ServerOptions(folder_.path());
         options.faults = std::move(faults);
-        server_ = std::make_unique<DevServer::LocalServer>(std::move(options));
-        session_ = std::make_unique<GameSession>(server_->gamePort());
-        GProtocol::LoginFields login;
-        login.userID = "id-faults";
-        login.version = "1.0.0";
-        session_->CreateClub(login);
-        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-        DevServer::Statement club = db.Prepare("SELECT user_key FROM clubs");
-        ASSERT_TRUE(club.Step());
-        userKey_ = club.Int(0);
+        StartClub(std::move(options), "id-faults");
         ASSERT_TRUE(server_->CompleteStage(userKey_, 1001));
-    }
-    void TearDown() override {
-        session_.reset();
-        server_.reset();
-        NetworkManager::Inst().ResetSendQ();
-        CampaignManager::Inst().Destroy();
-        LoadFixture::TearDown();
     }
     // Reward taken and item 401 held, as the store has them.
     std::pair<int, int> Stored() const {
@@ -92,10 +76,6 @@ protected:
         return {rewardTaken, held.Step() ? static_cast<int>(held.Int(0)) : 0};
     }
 
-    DevServerTest::TempFolder folder_{"faults"};
-    std::unique_ptr<DevServer::LocalServer> server_;
-    std::unique_ptr<GameSession> session_;
-    std::int64_t userKey_ = 0;
     std::vector<std::string> deaths_;
 };
 

@@ -190,7 +190,9 @@ TEST_F(GameServiceTest, UserNameReadsCashFirstAndAFailureChangesNothing) {
         const auto frames = session.Exchange([&] { return GProtocol::OnSend_R_USER_NAME(name); });
         Net::PacketRead reader = GameSession::Reader(frames.back());
         const Result result = GProtocol::OnRecv_A_USER_NAME(reader);
-        if (!result.isOK()) EXPECT_EQ(reader.Remaining(), 0u);
+        if (!result.isOK()) {
+            EXPECT_EQ(reader.Remaining(), 0u);
+        }
         return result.server();
     };
     EXPECT_EQ(rename("  Aces \t"), 0);
