@@ -309,6 +309,11 @@ void g_NetManager::HoldFrame() {
         return;
     }
     const double due = holdWall_ + (virtualNow - holdVirtual_);
+    // Messages already received wait only for the pump's next steps, not for the network.
+    if (!_networkmanager->ActionQ().empty()) {
+        holdWall_ -= due - wallNow;
+        return;
+    }
     const auto clients = _networkmanager->Clients();
     while (wallNow < due) {
         if (Engine::TcpSocket::WaitAny(clients, due - wallNow)) {
