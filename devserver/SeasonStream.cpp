@@ -9,7 +9,6 @@
 #include <asio.hpp>
 
 #include <chrono>
-#include <cmath>
 
 namespace DevServer {
 
@@ -23,6 +22,11 @@ constexpr int StatusPlay = 3;
 
 struct SeasonStream::Timer {
     explicit Timer(asio::io_context& io) : timer(io) {}
+    // When a play time of the game comes, in real time.
+    std::chrono::steady_clock::time_point Due(std::int64_t playMs, double realPerPlay) const {
+        const std::chrono::duration<double, std::milli> real(static_cast<double>(playMs) * realPerPlay);
+        return gameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(real);
+    }
     asio::steady_timer timer;
     std::chrono::steady_clock::time_point gameStart;
 };
@@ -70,8 +74,7 @@ void SeasonStream::BeginGame() {
 }
 
 void SeasonStream::WaitFor(std::int64_t playMs, void (SeasonStream::*due)()) {
-    const auto real = std::chrono::duration<double, std::milli>(static_cast<double>(playMs) * parts_.clock.realPerPlay);
-    timer_->timer.expires_at(timer_->gameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(real));
+    timer_->timer.expires_at(timer_->Due(playMs, parts_.clock.realPerPlay));
     timer_->timer.async_wait([self = shared_from_this(), due](const asio::error_code& error) {
         if (error || !self->running_) return;
         ((*self).*due)();
@@ -83,10 +86,7 @@ void SeasonStream::OnCue() {
     const auto now = std::chrono::steady_clock::now();
     while (running_ && next_ < game_->cues.size()) {
         const StreamedGame::Cue& cue = game_->cues[next_];
-        const auto due = timer_->gameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                 std::chrono::duration<double, std::milli>(static_cast<double>(cue.atMs) *
-                                                                                           parts_.clock.realPerPlay));
-        if (due > now) return WaitFor(cue.atMs, &SeasonStream::OnCue);
+        if (timer_->Due(cue.atMs, parts_.clock.realPerPlay) > now) return WaitFor(cue.atMs, &SeasonStream::OnCue);
         if (cue.turn && probing_) Probe();
         if (!Push(cue.message)) return;
         ++next_;
@@ -114,9 +114,11 @@ void SeasonStream::OnEnd() {
 void SeasonStream::Probe() {
     const std::int64_t now = NowMs();
     // An unanswered probe: the figure is how long the oldest has waited so far.
-    const std::uint32_t figure = waiting_.empty() ? latency_ : static_cast<std::uint32_t>(std::max<std::int64_t>(0, now - waiting_.begin()->second));
+    const std::uint32_t figure =
+        waiting_.empty() ? latency_ : static_cast<std::uint32_t>(std::max<std::int64_t>(0, now - waiting_.begin()->second));
     const std::uint32_t probe = ++probes_;
-    Net::PacketWriter writer(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_LATENCY), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+    Net::PacketWriter writer(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_LATENCY),
+                             Net::PACKET_ENCRYPT_TYPE::pET_NONE);
     writer.Serialize(probe);
     writer.Serialize(figure);
     if (Push({writer._pType(), writer._pEnc(), {writer.Body().begin(), writer.Body().end()}})) waiting_[probe] = now;

@@ -271,6 +271,22 @@ TEST_F(SeasonService, ADisconnectStopsTheStreamAndTheStoreKeepsOnlyTheEndedGames
     stored(2, 0, 2);
 }
 
+// A stream waiting for its next turn does not hold the server's shutdown: at real time a turn is
+// 20 seconds away.
+TEST_F(SeasonService, TheServerStopsWithoutWaitingForAStreamsNextTurn) {
+    StartServer(1.0);
+    ASSERT_NO_FATAL_FAILURE(BeginBatch(3));
+    const auto match = LogInToMatch();
+    const auto info = match->Receive();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->packetType, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::E_MATCH_INFO));
+    const auto stopping = std::chrono::steady_clock::now();
+    session_.reset();
+    server_.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(5));
+    EXPECT_TRUE(match->ClosedByServer());
+}
+
 // A client that plays the game itself (not the season's watcher) gets a latency probe before
 // every turn and answers it through its game-play scene; the next probe carries the round trip
 // in the server's milliseconds, which the client's watch compares as it comes.
