@@ -68,6 +68,8 @@ void MatchInfo::UpdateInfo(int i, InningType t, int o, int b, int s, int speed, 
     info = Info();
     info.Update(i, t, o, b, s, speed, time, date);
     if (lstTeam) lstTeam->clear();
+    if (lstScore) lstScore->clear();
+    if (lstRunner) lstRunner->clear();
 }
 
 void MatchInfo::UpdateTeam(const Team& t) {
