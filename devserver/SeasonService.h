@@ -26,9 +26,9 @@ struct SeasonMatchParts {
 // speed, standings) and names the match server when a batch of games starts; the match server
 // logs the club in with the game's uid and plays the batch itself, from a model seeded by the club
 // and the match number, streaming each game's state, every turn at the play speed, the game's
-// end and the round's end (SeasonStream). Each request runs in its own transaction with bound
-// parameters; a game's standings are stored in one transaction when it ends.
-// The roster-number request, which no client flow sends, is not served.
+// end and the round's end (SeasonStream), with latency probes for a client that reports it plays
+// the game itself. Each request runs in its own transaction with bound parameters; a game's
+// standings are stored in one transaction when it ends.
 class SeasonService {
 public:
     static constexpr int FirstTeamID = 202001;
