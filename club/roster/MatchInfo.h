@@ -93,9 +93,8 @@ public:
     GameMode gameMode() const { return gameMode_; }
     bool isValid() const { return lstTeam.has_value(); }
 
-    // The start of a full update: a new game state, and the team, score and runner lists
-    // emptied so what follows replaces the previous picture (a batch's next game included)
-    // instead of piling up behind it.
+    // The start of a full update: a new game state, and the team list emptied so the teams
+    // that follow replace the previous picture instead of piling up behind it.
     void UpdateInfo(int i, InningType t, int o, int b, int s, int speed, int time, double date);
     void RefreshInfo(int i, InningType t, int o, int b, int s, int time) { info.Refresh(i, t, o, b, s, time); }
 

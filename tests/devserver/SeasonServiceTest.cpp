@@ -316,8 +316,11 @@ TEST_F(SeasonService, WhileTheClientPlaysEveryTurnGoesWithAProbeTheWatchAnswers)
         const auto type = static_cast<PROTOCOL_TYPE_AX>(frame->packetType);
         if (type == PROTOCOL_TYPE_AX::E_MATCH_INFO) continue;
         if (type == PROTOCOL_TYPE_AX::E_MATCH_TURN) {
-            if (probed) ++turnsProbed;
-            else EXPECT_TRUE(probes.empty()) << "a turn without its probe";
+            if (probed) {
+                ++turnsProbed;
+            } else {
+                EXPECT_TRUE(probes.empty()) << "a turn without its probe";
+            }
             probed = false;
             continue;
         }
