@@ -75,7 +75,7 @@ struct LocalServer::Running {
 
     HandlerRegistry BuildMatchHandlers(const LocalServerOptions& options) {
         HandlerRegistry handlers;
-        SeasonService::RegisterMatch(handlers);
+        SeasonService::RegisterMatch(handlers, {[this]() -> TcpServer& { return match; }, options.seasonClock});
         VersusRoom::Register(handlers, versus);
         handlers.Override(options.matchHandlers);
         return handlers;

@@ -3,6 +3,7 @@
 #include "devserver/FaultPlan.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerRegistry.h"
+#include "devserver/SeasonStream.h"
 #include "devserver/SiteTable.h"
 #include "devserver/VersusRoom.h"
 
@@ -33,6 +34,7 @@ struct LocalServerOptions {
     SiteConfig site;                 // a run's changes to the published configuration
     std::filesystem::path tables;    // the design tables' CSV files; empty: bundles/tbl beside `files`
     GameRules rules;
+    SeasonClock seasonClock;         // the time season games stream by (tests make it fast)
     std::vector<std::string> developers;  // account identifiers marked developers at start
     std::vector<std::string> sampleAccounts;  // identifiers given the sample club at start
     FaultPlan faults;  // none unless vesk-devserver's command line sets them

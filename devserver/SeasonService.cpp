@@ -1,6 +1,7 @@
 #include "devserver/SeasonService.h"
 
 #include "devserver/ClubStore.h"
+#include "devserver/SeasonStream.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
 #include "net/PROTOCOL_TYPE.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -377,20 +379,30 @@ void WriteScoresAndRunners(Net::PacketWriter& w, const SeasonGame& game) {
     }
 }
 
-std::vector<std::uint8_t> Body(const Net::PacketWriter& w) { return {w.Body().begin(), w.Body().end()}; }
+OutMessage Plain(const Net::PacketWriter& w) {
+    return {w._pType(), Net::PACKET_ENCRYPT_TYPE::pET_NONE, {w.Body().begin(), w.Body().end()}};
+}
 
-// One game of the batch, streamed to the club's connection; its standings stored with it.
-void PlayGame(HandlerCall& call, std::int64_t userKey, std::int32_t matchUID) {
-    SeasonRow season = ReadSeason(call.store, userKey);
+// One game of the batch as the match server streams it: its state at the start and after every
+// turn at the play speed's times, then, when it ends, its standings stored and its end and the
+// round's end. The game is the season's current match, seeded by the club and the match number.
+std::optional<StreamedGame> NextGame(Store& store, std::int64_t userKey) {
+    SeasonRow season = ReadSeason(store, userKey);
+    if (season.playCount <= 0 || season.teamID == 0) return std::nullopt;
     // The club meets the other three in turn, away in even games.
     std::vector<int> others;
     for (int i = 0; i < SeasonService::TeamCount; ++i)
         if (SeasonService::FirstTeamID + i != season.teamID) others.push_back(SeasonService::FirstTeamID + i);
     const int opponent = others[static_cast<std::size_t>(season.matchNo) % others.size()];
     const bool userAway = season.matchNo % 2 == 0;
-    SeasonGame game(static_cast<std::uint64_t>(matchUID), userAway ? season.teamID : opponent,
-                    userAway ? opponent : season.teamID);
+    const std::uint64_t seed = static_cast<std::uint64_t>(((userKey & 0x7FFF) << 16) | ((season.matchNo + 1) & 0xFFFF));
+    SeasonGame game(seed, userAway ? season.teamID : opponent, userAway ? opponent : season.teamID);
+    // The play time runs with the clock; a higher speed plays a turn in less of it.
+    const int speed = std::max(1, season.playSpeed);
+    const std::int64_t turnMs = TurnMilliseconds / speed;
 
+    StreamedGame streamed;
+    streamed.turnMs = turnMs;
     Net::PacketWriter info(Number(PROTOCOL_TYPE_AX::E_MATCH_INFO), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
     WriteInningState(info, game);
     info.Serialize(static_cast<std::int32_t>(season.playSpeed));
@@ -407,53 +419,64 @@ void PlayGame(HandlerCall& call, std::int64_t userKey, std::int32_t matchUID) {
     info.Serialize(std::uint8_t{0});  // players
     info.Serialize(std::uint8_t{0});  // lineup
     WriteScoresAndRunners(info, game);
-    call.Send(info._pType(), Body(info), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+    streamed.cues.push_back({0, Plain(info), false});
 
     game.Play([&](const SeasonGame& g) {
+        const std::int64_t at = g.turns() * turnMs;
         Net::PacketWriter turn(Number(PROTOCOL_TYPE_AX::E_MATCH_TURN), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
         WriteInningState(turn, g);
-        turn.Serialize(static_cast<std::int32_t>(g.turns() * TurnMilliseconds));
+        turn.Serialize(static_cast<std::int32_t>(at));
         for (const auto& side : g.sides()) {
             turn.Serialize(static_cast<std::int32_t>(side.teamID));
             turn.Serialize(static_cast<std::uint8_t>(side.batter));
             turn.Serialize(static_cast<std::uint16_t>(side.pitches));
         }
         WriteScoresAndRunners(turn, g);
-        call.Send(turn._pType(), Body(turn), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+        streamed.cues.push_back({at, Plain(turn), true});
     });
+    streamed.endMs = game.turns() * turnMs;
 
-    const auto& sides = game.sides();
-    const int playSeconds = game.turns() * TurnMilliseconds / 1000;
-    std::array<int, 2> results{};
-    for (int s = 0; s < 2; ++s) {
-        const int mine = sides[s].runs;
-        const int theirs = sides[1 - s].runs;
-        results[s] = mine > theirs ? 0 : mine < theirs ? 1 : 2;
-        AddResult(call.store, userKey, sides[s].teamID, results[s]);
-    }
-    Net::PacketWriter end(Number(PROTOCOL_TYPE_AX::E_MATCH_END), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-    end.Serialize(static_cast<std::int32_t>(season.matchNo));
-    for (int s = 0; s < 2; ++s) {
-        end.Serialize(static_cast<std::int32_t>(sides[s].teamID));
-        end.Serialize(static_cast<std::int32_t>(sides[s].runs));
-        end.Serialize(static_cast<std::uint8_t>(results[s]));
-        end.Serialize(static_cast<std::int32_t>(PitcherOf(sides[s].teamID)));
-        end.Serialize(static_cast<std::int32_t>(playSeconds));
-    }
-    end.Serialize(std::uint8_t{0});  // no player records kept yet
-    call.Send(end._pType(), Body(end), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+    const auto sides = game.sides();
+    const int matchNo = season.matchNo;
+    const int playSeconds = static_cast<int>(streamed.endMs / 1000);
+    streamed.finish = [sides, matchNo, playSeconds, userKey](Store& store) -> std::optional<std::vector<OutMessage>> {
+        SeasonRow season = ReadSeason(store, userKey);
+        if (season.matchNo != matchNo || season.playCount <= 0) {
+            Engine::Debug::LogWarning("[DevServer] match server: season game " + std::to_string(matchNo) +
+                                      " is no longer due; not stored");
+            return std::nullopt;
+        }
+        std::array<int, 2> results{};
+        for (int s = 0; s < 2; ++s) {
+            const int mine = sides[s].runs;
+            const int theirs = sides[1 - s].runs;
+            results[s] = mine > theirs ? 0 : mine < theirs ? 1 : 2;
+            AddResult(store, userKey, sides[s].teamID, results[s]);
+        }
+        Net::PacketWriter end(Number(PROTOCOL_TYPE_AX::E_MATCH_END), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+        end.Serialize(static_cast<std::int32_t>(matchNo));
+        for (int s = 0; s < 2; ++s) {
+            end.Serialize(static_cast<std::int32_t>(sides[s].teamID));
+            end.Serialize(static_cast<std::int32_t>(sides[s].runs));
+            end.Serialize(static_cast<std::uint8_t>(results[s]));
+            end.Serialize(static_cast<std::int32_t>(PitcherOf(sides[s].teamID)));
+            end.Serialize(static_cast<std::int32_t>(playSeconds));
+        }
+        end.Serialize(std::uint8_t{0});  // no player records kept yet
 
-    ++season.matchNo;
-    if (season.matchNo % MatchesPerRound == 0) ++season.roundNo;
-    season.playCount -= 1;
-    WriteSeason(call.store, userKey, season);
-    Net::PacketWriter round(Number(PROTOCOL_TYPE_AX::E_ROUND_END), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-    round.Serialize(static_cast<std::int32_t>(season.roundNo));
-    round.Serialize(static_cast<std::uint8_t>(season.playCount));
-    call.Send(round._pType(), Body(round), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+        ++season.matchNo;
+        if (season.matchNo % MatchesPerRound == 0) ++season.roundNo;
+        season.playCount -= 1;
+        WriteSeason(store, userKey, season);
+        Net::PacketWriter round(Number(PROTOCOL_TYPE_AX::E_ROUND_END), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+        round.Serialize(static_cast<std::int32_t>(season.roundNo));
+        round.Serialize(static_cast<std::uint8_t>(season.playCount));
+        return std::vector<OutMessage>{Plain(end), Plain(round)};
+    };
+    return streamed;
 }
 
-void OnMatchLogin(HandlerCall& call) {
+void OnMatchLogin(HandlerCall& call, const SeasonMatchParts& parts, SeasonStreams& streams) {
     call.body.ReadStringA();  // the account identifier: the game uid says who plays
     call.body.ReadStringA();
     call.body.ReadStringA();
@@ -466,12 +489,25 @@ void OnMatchLogin(HandlerCall& call) {
     owner.Bind(1, matchUID);
     if (matchUID == 0 || !owner.Step()) return call.Fail(BadRequest);
     const std::int64_t userKey = owner.Int(0);
+    if (!parts.server) {
+        Engine::Debug::LogError("[DevServer] season: no match server to stream the games on");
+        return call.Fail(BadRequest);
+    }
     call.connection.userKey = static_cast<std::int32_t>(userKey);
     call.Answer();
+    // The games follow the answer, each message when its time comes.
+    streams.Start(parts.server(), call.store, call.connection.id, userKey,
+                  [userKey](Store& store) { return NextGame(store, userKey); });
+}
 
-    // Every game left in the batch, one after the other.
-    for (int game = 0; game < MaxPlayCount && ReadSeason(call.store, userKey).playCount > 0; ++game)
-        PlayGame(call, userKey, matchUID + game);
+void OnUserStatus(HandlerCall& call, const SeasonStreams& streams) {
+    const int status = call.body.ReadByte();
+    if (SeasonStream* stream = streams.Find(call.connection.id)) stream->SetUserStatus(status);
+}
+
+void OnLatencyAnswer(HandlerCall& call, const SeasonStreams& streams) {
+    const std::uint32_t probe = call.body.ReadUInt32();
+    if (SeasonStream* stream = streams.Find(call.connection.id)) stream->Answered(probe);
 }
 
 }  // namespace
@@ -485,8 +521,12 @@ void SeasonService::RegisterGame(HandlerRegistry& registry, const SeasonServiceP
     registry.Add(Number(PROTOCOL_TYPE::R_SEASON_MATCHSTART), [parts](HandlerCall& call) { OnMatchStart(call, parts); });
 }
 
-void SeasonService::RegisterMatch(HandlerRegistry& registry) {
-    registry.Add(Number(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN), OnMatchLogin);
+void SeasonService::RegisterMatch(HandlerRegistry& registry, const SeasonMatchParts& parts) {
+    auto streams = std::make_shared<SeasonStreams>(parts.clock);
+    registry.Add(Number(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN),
+                 [parts, streams](HandlerCall& call) { OnMatchLogin(call, parts, *streams); });
+    registry.Add(Number(PROTOCOL_TYPE_AX::N_USER_STATUS), [streams](HandlerCall& call) { OnUserStatus(call, *streams); });
+    registry.Add(Number(PROTOCOL_TYPE_AX::N_MATCH_LATENCY), [streams](HandlerCall& call) { OnLatencyAnswer(call, *streams); });
 }
 
 }  // namespace DevServer

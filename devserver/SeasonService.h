@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/HandlerRegistry.h"
+#include "devserver/SeasonStream.h"
 
 #include <functional>
 #include <string>
@@ -14,19 +15,27 @@ struct SeasonServiceParts {
     std::function<int()> matchPort;
 };
 
+// The match server the season's games stream on (read when a club logs in there) and the time
+// they stream by.
+struct SeasonMatchParts {
+    std::function<TcpServer&()> server;
+    SeasonClock clock;
+};
+
 // The season: the game server keeps the series (level, chosen club, round, match, play count and
 // speed, standings) and names the match server when a batch of games starts; the match server
-// logs the club in with the game's uid and plays the game itself, from a model seeded by that
-// uid, streaming its state, every turn, the game's end and the round's end. Each request runs in
-// its own transaction with bound parameters; standings are stored with the game that made them.
-// The roster-number request, which no client flow sends, is not served.
+// logs the club in with the game's uid and plays the batch itself, from a model seeded by the club
+// and the match number, streaming each game's state, every turn at the play speed, the game's
+// end and the round's end (SeasonStream), with latency probes for a client that reports it plays
+// the game itself. Each request runs in its own transaction with bound parameters; a game's
+// standings are stored in one transaction when it ends.
 class SeasonService {
 public:
     static constexpr int FirstTeamID = 202001;
     static constexpr int TeamCount = 4;
 
     static void RegisterGame(HandlerRegistry& registry, const SeasonServiceParts& parts);
-    static void RegisterMatch(HandlerRegistry& registry);
+    static void RegisterMatch(HandlerRegistry& registry, const SeasonMatchParts& parts);
 };
 
 }  // namespace DevServer

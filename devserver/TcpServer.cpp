@@ -22,6 +22,7 @@
 #include <deque>
 #include <map>
 #include <string_view>
+#include <vector>
 
 namespace DevServer {
 
@@ -86,12 +87,15 @@ public:
 
     void Accept();
     void Stop();
+    // The close watchers of a connection that has closed.
+    void Closed(int id);
 
     asio::io_context& io;
     TcpServerParts parts;
     SessionTable sessions;
     asio::ip::tcp::acceptor acceptor;
     std::map<int, std::weak_ptr<Connection>> live;
+    std::multimap<int, std::function<void()>> closeWatch;
     int nextId = 0;
     bool stopped = false;
 };
@@ -115,6 +119,19 @@ public:
         socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         socket_.close(ignored);
         server_->live.erase(info_.id);
+        server_->Closed(info_.id);
+    }
+
+    // A message the server sends by itself; refused once the connection is closing.
+    bool Push(const OutMessage& message) {
+        if (closed_ || closeAfterWrite_) return false;
+        try {
+            Queue(message.packetType, message.encryption, message.body);
+        } catch (const std::exception& e) {
+            Drop(e.what(), message.packetType);
+            return false;
+        }
+        return true;
     }
 
 private:
@@ -362,6 +379,14 @@ void TcpServer::Impl::Stop() {
     live.clear();
 }
 
+void TcpServer::Impl::Closed(int id) {
+    const auto [first, last] = closeWatch.equal_range(id);
+    std::vector<std::function<void()>> watchers;
+    for (auto it = first; it != last; ++it) watchers.push_back(std::move(it->second));
+    closeWatch.erase(first, last);
+    for (const auto& closed : watchers) closed();
+}
+
 TcpServer::TcpServer(asio::io_context& io, TcpServerParts parts, const std::string& listen, int port)
     : impl_(std::make_shared<Impl>(io, parts)) {
     asio::error_code error;
@@ -385,5 +410,19 @@ TcpServer::~TcpServer() = default;
 int TcpServer::port() const { return impl_->acceptor.is_open() ? impl_->acceptor.local_endpoint().port() : 0; }
 
 void TcpServer::Stop() { impl_->Stop(); }
+
+asio::io_context& TcpServer::io() const { return impl_->io; }
+
+bool TcpServer::Push(int connection, const OutMessage& message) {
+    const auto it = impl_->live.find(connection);
+    const auto target = it == impl_->live.end() ? nullptr : it->second.lock();
+    return target && target->Push(message);
+}
+
+void TcpServer::WhenClosed(int connection, std::function<void()> closed) {
+    const auto it = impl_->live.find(connection);
+    if (it == impl_->live.end() || it->second.expired()) return closed();
+    impl_->closeWatch.emplace(connection, std::move(closed));
+}
 
 }  // namespace DevServer

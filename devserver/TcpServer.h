@@ -3,6 +3,7 @@
 #include "devserver/HandlerRegistry.h"
 #include "base/net/SERVER_TYPE.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,14 @@ public:
     int port() const;
     // Closes the listener and every connection; call on the io thread or before it runs.
     void Stop();
+
+    // For what a server sends by itself, outside any request (a timer's stream), on the io
+    // thread: the loop the server runs on; a message queued for one of its connections, false
+    // when that connection has closed or is closing; `closed` run once when it has closed, at
+    // once when it is not open.
+    asio::io_context& io() const;
+    bool Push(int connection, const OutMessage& message);
+    void WhenClosed(int connection, std::function<void()> closed);
 
     class Impl;
 

@@ -18,7 +18,9 @@
 #include "mechanism/packet/PacketHandler.h"
 #include "net/GProtocol.h"
 #include "net/GServer.h"
+#include "net/GamePlaySceneProtocol.h"
 #include "net/IngameReport.h"
+#include "net/NetworkManager.h"
 #include "net/Packet.h"
 
 #include <algorithm>
@@ -175,6 +177,16 @@ const Answer Answers[] = {
     {PROTOCOL_TYPE_AX::E_MATCH_TURN, [](PacketRead& r) { GProtocol::OnRecv_E_MATCH_TURN(r); }},
     {PROTOCOL_TYPE_AX::E_MATCH_END, [](PacketRead& r) { GProtocol::OnRecv_E_MATCH_END(r); }},
     {PROTOCOL_TYPE_AX::E_ROUND_END, [](PacketRead& r) { GProtocol::OnRecv_E_ROUND_END(r); }},
+    // The match server's latency probe, through the game-play scene's watch; its answer dropped.
+    {PROTOCOL_TYPE_AX::E_MATCH_LATENCY, [](PacketRead& r) {
+         GamePlaySceneServices services;
+         services.showBox = [](const std::string&) {};
+         services.gameState = [] { return Match::GameStateType::Control; };
+         services.limits = {200.0f, 300.0f, 3.0f};
+         GamePlaySceneProtocol watch(std::move(services));
+         watch.OnRecvMessageAx(PROTOCOL_TYPE_AX::E_MATCH_LATENCY, r);
+         NetworkManager::Inst().ResetSendQ();
+     }},
     {PROTOCOL_TYPE_AX::E_MATCH_GAME_RESULT, [](PacketRead& r) { IngameReport::OnRecv_E_MATCH_GAME_RESULT(r, nullptr); }},
     {PROTOCOL_TYPE_AX::A_USER_JOIN, [](PacketRead& r) {
          std::vector<Match::xPlayerData> players;

@@ -68,6 +68,9 @@ void MatchInfo::UpdateInfo(int i, InningType t, int o, int b, int s, int speed, 
     info = Info();
     info.Update(i, t, o, b, s, speed, time, date);
     if (lstTeam) lstTeam->clear();
+    // The scores and runners too: a batch's next game must not show the runs of the one before.
+    if (lstScore) lstScore->clear();
+    if (lstRunner) lstRunner->clear();
 }
 
 void MatchInfo::UpdateTeam(const Team& t) {

@@ -57,6 +57,7 @@ protected:
         options.files = std::filesystem::path(VESK_SOURCE_DIR) / "data" / "server";
         options.content = VESK_BUNDLE_DIR;
         options.versionShort = "100";
+        options.seasonClock.realPerPlay = 1e-4;  // the games streamed at 2 ms a turn
         server_ = std::make_unique<DevServer::LocalServer>(std::move(options));
 
         NetworkManager& network = NetworkManager::Inst();

@@ -41,9 +41,9 @@ TEST_F(AnswerFuzz, TheSeedOfALoginReachesTheLoginAndAnEmptyInputReadsNothing) {
     EXPECT_TRUE(CardManager::Inst().cards().empty());
 }
 
-// The hand-written seeds of the match-server lists follow their readers' layouts to the byte.
+// The hand-written seeds of the match-server lists and probe follow their readers' layouts to the byte.
 TEST_F(AnswerFuzz, TheMatchListSeedsReadWhole) {
-    for (const char* name : {"user-join-lists.bin", "network-match-entry.bin"}) {
+    for (const char* name : {"user-join-lists.bin", "network-match-entry.bin", "match-latency-probe.bin"}) {
         SCOPED_TRACE(name);
         const Net::AnswerFuzzSummary summary = Net::FuzzAnswerBytes(Seed(name));
         EXPECT_EQ(summary.answers, 1);

@@ -192,6 +192,36 @@ TEST_F(GProtocolSeason, TheFullStateAndTheTurnFillTheLiveMatch) {
     EXPECT_EQ(match.PitchText(), "PITCH : 57");  // the away side fields in the bottom half
 }
 
+// The match server streams a batch's games one after the other: the next game's full state
+// starts its scoreboard afresh, without the runs or runners of the game before.
+TEST_F(GProtocolSeason, TheNextGamesFullStateReplacesThePreviousGamesScoresAndRunners) {
+    Season().Start(std::make_shared<SeasonInfo>());
+    const auto fullState = [](int away, int home, int scores) {
+        WireBody info;
+        InningState(info, 1, 0, 0, 0, 0).i32(1).i32(0).f64(45000.5);
+        for (int team : {away, home}) {
+            info.i32(team).i32(1).i32(2).u8(0).u8(0).u8(0);
+            for (int buff = 0; buff < 4; ++buff) info.i32(0);
+        }
+        info.u8(0).u8(0).u8(static_cast<std::uint8_t>(scores));
+        for (int inning = 1; inning <= scores; ++inning) info.u8(static_cast<std::uint8_t>(inning)).u8(0).u8(3);
+        for (int base = 1; base <= 3; ++base) info.i32(1001).i32(scores > 0 ? 10010 + base : 0);
+        PacketRead reader = Match(PROTOCOL_TYPE_AX::E_MATCH_INFO, info);
+        EXPECT_TRUE(GProtocol::OnRecv_E_MATCH_INFO(reader).isOK());
+        EXPECT_EQ(reader.Remaining(), 0u);
+    };
+    fullState(202003, 202001, 4);
+    const Match::MatchInfo& match = *Season().matchInfo;
+    EXPECT_EQ(match.FindScore(Match::InningType::Top), 12);
+    EXPECT_TRUE(match.HasRunner(2));
+
+    fullState(202002, 202003, 0);
+    EXPECT_EQ(match.FindScore(Match::InningType::Top), 0);
+    EXPECT_EQ(match.FindScore(1, Match::InningType::Top), nullptr);
+    for (int base = 1; base <= 3; ++base) EXPECT_FALSE(match.HasRunner(base)) << base;
+    EXPECT_EQ(match.FindTeam(Match::InningType::Top)->teamID, 202002);
+}
+
 TEST_F(GProtocolSeason, AGameEndAddsEachSideOnceAndStillAppliesItsRecords) {
     Season().Start(std::make_shared<SeasonInfo>());
     const int batterID = FirstPlayer(false);
