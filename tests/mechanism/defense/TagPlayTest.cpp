@@ -61,7 +61,7 @@ TEST_F(TagPlay, SideOfTheTagByAngleAndHand) {
 }
 
 TEST_F(TagPlay, RowsKeyedOnTheCatchReadTheDefencesThrowCatch) {
-    // The sample rows: a forehand tag after the catch motion 1 plays 1001, any other forehand 311.
+    // The sample rows: a forehand tag after the catch motion 1 plays 121, any other forehand 111.
     auto* catches = static_cast<DThrowCatchManager*>(dm->THROW_CATCH_MANAGER());
     DThrowCatchMotionInfo caught;
     caught.ParameterValue = 1;
@@ -79,7 +79,7 @@ TEST_F(TagPlay, RowsKeyedOnTheCatchReadTheDefencesThrowCatch) {
     choose();
     caught.ParameterValue = 2;
     choose();
-    EXPECT_EQ(chosen, (std::vector<int>{311, 1001, 311}));
+    EXPECT_EQ(chosen, (std::vector<int>{111, 121, 111}));
 }
 
 TEST_F(TagPlay, MotionIsTheFirstRowThatHolds) {
@@ -94,7 +94,7 @@ TEST_F(TagPlay, MotionIsTheFirstRowThatHolds) {
     };
     const Case cases[] = {{"home, low", TAG_TYPE::FrontTag, 80.0f, false, true, 3001},
                           {"home, high", TAG_TYPE::FrontTag, 150.0f, false, true, 3002},
-                          {"forehand", TAG_TYPE::ForeHandTag, 80.0f, false, false, 311},
+                          {"forehand", TAG_TYPE::ForeHandTag, 80.0f, false, false, 111},
                           {"pick-off at second", TAG_TYPE::BackHandTag, 80.0f, true, false, 302},
                           {"anything else", TAG_TYPE::BackHandTag, 80.0f, false, false, 301}};
     for (const Case& c : cases) {
