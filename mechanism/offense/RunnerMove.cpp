@@ -287,7 +287,9 @@ void RunnerMove::CreateMove() {
         currentPath_ = std::move(leg);
         if (item->isLookAt && item->moveType != RMoveType::Curve) Utility::SetLookAt(model(), currentPath_->GetEndPos());
     }
-    if (ru) ru->SetTargetBase(item->targetBase, false);
+    // A further leg of the trip under way keeps his target and the base he chose to take after it:
+    // re-setting the same target would drop that choice.
+    if (ru && ru->targetBase() != item->targetBase) ru->SetTargetBase(item->targetBase, false);
     ++list.currIdx;
     if (!stop && currentPath_) SetPosition(currentPath_->GetPathPos(now));
 }

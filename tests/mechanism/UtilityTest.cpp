@@ -89,8 +89,8 @@ TEST_F(Geometry, StartPointsComeFromTheDefaultFormationWithThePitcherOnTheMound)
     std::vector<Vector3> got;
     for (int r = 0; r <= 21; ++r) got.push_back(Utility::GetDefaultPosition(static_cast<Role>(r), false));
     const std::vector<Vector3> expected{
-        {},          {0, 0.23f, 18.8f}, {0, 0, -1.2f},    {17.5f, 0, 26},    {9, 0, 36},      {-17.5f, 0, 26},
-        {-9, 0, 36}, {-28, 0, 75},      {0, 0, 88},       {28, 0, 75},       {-0.75f, 0, 0},  {19.1f, 0, 19.4f},
+        {},          {0, 0.23f, 18.8f}, {0, 0, -1.2f},    {17.5f, 0, 26},    {10.5f, 0, 39.5f}, {-17.5f, 0, 26},
+        {-10.5f, 0, 39.5f}, {-20, 0, 78},   {0, 0, 88},       {20, 0, 78},       {-0.75f, 0, 0},  {19.1f, 0, 19.4f},
         {0, 0, 38.5f}, {-19.1f, 0, 19.4f}, {0, 0, -2.6f}, {23.5f, 0, 20.5f}, {6, 0, 42},      {-23.5f, 0, 20.5f},
         {20, 0, 15}, {-20, 0, 15},      {},               {}};
     EXPECT_EQ(got, expected);

@@ -164,7 +164,8 @@ TEST_F(MatchScreenDump, TheTreeIsWrittenAtTheEndOfEveryHalfInning) {
 TEST_F(MatchScreenDump, TheShowAddsLinesAndTheSameSeedPrintsTheSameBytes) {
     auto printed = [](bool show) {
         Match::MatchCommandOptions options;
-        options.match.seed = 5;
+        // A seed whose first three innings show the away batter's ready-to-hit screen.
+        options.match.seed = 2;
         options.match.innings = 3;
         options.show = show;
         options.dataDir = std::string(VESK_SOURCE_DIR) + "/data";

@@ -20,13 +20,15 @@ namespace {
 
 using Role = Vesk::Mechanism::E_PLAYER_POSITION;
 
-// A request of the flow for a cut-scene: when, in which state, and the seconds it was given.
+// A request of the flow for a cut-scene: when, in which state, the seconds it was given, and
+// whether it left a follower queued.
 struct Request {
     IngameDirectionType type;
     Match::GameStateType state;
     float at;
     float seconds;
     bool linked;
+    bool queues;
 };
 
 struct StateEntry {
@@ -70,7 +72,8 @@ public:
 
 private:
     void Note(IngameDirectionType type, float seconds, bool linked) {
-        log_.requests.push_back({type, match_.GetGameState(), Engine::Time::time(), seconds, linked});
+        log_.requests.push_back({type, match_.GetGameState(), Engine::Time::time(), seconds, linked,
+                                 real_.nextDirectionType != IngameDirectionType::None});
     }
 
     Match::GameManager& match_;
@@ -98,9 +101,13 @@ private:
     std::string lastResult_;
 };
 
-// States that keep a running cut-scene's queue: the play goes on under it.
-bool KeepsDirection(Match::GameStateType state) {
-    return state == Match::GameStateType::Control || state == Match::GameStateType::Score;
+// States whose entry leaves a running cut-scene on screen. The play goes on under it in Control
+// and Score; TurnEnd empties the direction's queue but shows no shot of its own, so a cut-scene
+// with no follower queued keeps the screen until the state after it (a walk while the runner
+// goes ends the play at once, and the steal's cut-scene outlasts Control).
+bool KeepsDirection(Match::GameStateType state, const Request& request) {
+    using S = Match::GameStateType;
+    return state == S::Control || state == S::Score || (state == S::TurnEnd && !request.queues);
 }
 
 // The staged moments, whose length the flow takes from the direction info table.
@@ -156,7 +163,7 @@ TEST_P(DirectionLength, EveryCutSceneThePlayAsksForRunsItsLength) {
         // the one shown, and the first never started.
         if (cut >= 0.0f && cut - r.at < frame / 2) continue;
         for (const StateEntry& entry : log.states) {
-            if (entry.at > r.at && !KeepsDirection(entry.state) && (cut < 0.0f || entry.at < cut)) {
+            if (entry.at > r.at && !KeepsDirection(entry.state, r) && (cut < 0.0f || entry.at < cut)) {
                 cut = entry.at;
                 by = "state " + EnumName(entry.state);
                 break;

@@ -61,7 +61,7 @@ TEST_F(TagPlay, SideOfTheTagByAngleAndHand) {
 }
 
 TEST_F(TagPlay, RowsKeyedOnTheCatchReadTheDefencesThrowCatch) {
-    // The sample rows: a forehand tag after the catch motion 1 plays 1001, any other forehand 311.
+    // The sample rows: a forehand tag after the catch motion 1 plays 121, any other forehand 111.
     auto* catches = static_cast<DThrowCatchManager*>(dm->THROW_CATCH_MANAGER());
     DThrowCatchMotionInfo caught;
     caught.ParameterValue = 1;
@@ -79,7 +79,33 @@ TEST_F(TagPlay, RowsKeyedOnTheCatchReadTheDefencesThrowCatch) {
     choose();
     caught.ParameterValue = 2;
     choose();
-    EXPECT_EQ(chosen, (std::vector<int>{311, 1001, 311}));
+    EXPECT_EQ(chosen, (std::vector<int>{111, 121, 111}));
+}
+
+TEST_F(TagPlay, SampleTagMotionsKeepTheirIdGroup) {
+    // The turn and the end motion are read from the id: forehand 1xx, front 2xx, backhand 3xx,
+    // pick-offs 1000 to 2999, home 3000 and up.
+    using C = TAG_CAST_CONDITION_TYPE;
+    for (const DTagCastMotionCondition& row : DTagCastMotionConditionTBL::GetData()) {
+        SCOPED_TRACE("row " + std::to_string(row.Index) + " motion " + std::to_string(row.Result));
+        EXPECT_NE(DTagCastMotionInfoTBL::GetData(row.Result), nullptr);
+        for (std::size_t i = 0; i < row.ConditionType.size() && i < row.ConditionParam.size(); ++i) {
+            if (row.ConditionParam[i] != 1) continue;
+            switch (row.ConditionType[i]) {
+                case C::ForeHand: EXPECT_EQ(row.Result / 100, 1); break;
+                case C::Front: EXPECT_EQ(row.Result / 100, 2); break;
+                case C::BackHand: EXPECT_EQ(row.Result / 100, 3); break;
+                case C::Hold1B:
+                case C::Hold2B:
+                case C::Hold3B:
+                    EXPECT_GE(row.Result, 1000);
+                    EXPECT_LT(row.Result, 3000);
+                    break;
+                case C::HomeBase: EXPECT_GE(row.Result, 3000); break;
+                default: break;
+            }
+        }
+    }
 }
 
 TEST_F(TagPlay, MotionIsTheFirstRowThatHolds) {
@@ -94,8 +120,8 @@ TEST_F(TagPlay, MotionIsTheFirstRowThatHolds) {
     };
     const Case cases[] = {{"home, low", TAG_TYPE::FrontTag, 80.0f, false, true, 3001},
                           {"home, high", TAG_TYPE::FrontTag, 150.0f, false, true, 3002},
-                          {"forehand", TAG_TYPE::ForeHandTag, 80.0f, false, false, 311},
-                          {"pick-off at second", TAG_TYPE::BackHandTag, 80.0f, true, false, 302},
+                          {"forehand", TAG_TYPE::ForeHandTag, 80.0f, false, false, 111},
+                          {"pick-off at second", TAG_TYPE::BackHandTag, 80.0f, true, false, 1002},
                           {"anything else", TAG_TYPE::BackHandTag, 80.0f, false, false, 301}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -112,6 +112,26 @@ TEST_F(RunnerMoveTest, LongStraightRunAcceleratesThenRunsOnAtFullSpeed) {
     EXPECT_EQ(Move(r).currIdx(), 2);
 }
 
+// A runner who chose to take third while still accelerating towards second keeps that choice
+// when the straight leg to second takes over: the leg heads for the same base.
+TEST_F(RunnerMoveTest, TheNextLegOfTheTripKeepsTheBaseChosenAfterIt) {
+    info().hitBallCatchType = HITBALL_CATCH_TYPE::OutfieldHit_Short;
+    const Vector3 foot = BasePos(MBaseType::Base1);
+    RunnerAI* r = At(E_PLAYER_POSITION::ePP_RUNNER_1B, foot, MBaseType::Base1, MBaseType::Base2);
+    Clock(1.0f);
+    RunnerMove& mv = Move(r);
+    const float total = mv.SetRunMove();
+    ASSERT_EQ(mv.runnerList().Count(), 2);
+    r->SetNextBase(MBaseType::Base3);
+    mv.Update(1.9f);
+    ASSERT_EQ(mv.currIdx(), 2);
+    EXPECT_EQ(mv.currentPath()->moveType, RMoveType::Linear);
+    EXPECT_EQ(r->targetBase(), MBaseType::Base2);
+    EXPECT_EQ(r->reserveBase(), MBaseType::Base3);
+    mv.Update(1.0f + total);
+    EXPECT_EQ(r->reserveBase(), MBaseType::Base3);
+}
+
 TEST_F(RunnerMoveTest, BatterAimsAtThePointBeforeFirstBase) {
     info().hitBallCatchType = HITBALL_CATCH_TYPE::OutfieldHit_Short;
     const Vector3 aim = AIFunc::GetBatterComparePos();
