@@ -6,6 +6,7 @@
 #include "base/Singleton.h"
 #include "base/TableLoad.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,13 +19,17 @@
 //   static constexpr std::string_view missFormat;   GetData's miss line, {0} the description, {1} the key
 //   Row ReadRow(const TableRow&);                    the row's cells by position (may keep load state)
 //   static Key KeyOf(const Row&);                    unless ReadRow gives a std::pair of key and row
-// and, where its rows differ from the usual faults, `static constexpr TablePolicy policy`.
-// A table that builds derived data after its rows defines `void AfterLoad()`.
+// and, where its rows differ from the usual faults, `static constexpr TablePolicy policy`;
+// where a miss is only a warning, `static constexpr bool missIsWarning = true`.
+// A table that builds derived data after its rows defines `void AfterLoad()`; one that indexes
+// each row as it is stored (so a load that fails midway keeps the rows and their index alike)
+// defines `void RowAdded(const Row&)`, called for every row stored under a new key.
 template <class Self, class Key, class Row>
 class KeyedTable : public Singleton<Self>, public ITable {
 public:
     using RowMap = OrderedMap<Key, Row>;
     static constexpr TablePolicy policy{};
+    static constexpr bool missIsWarning = false;
 
     std::string ToString() const override { return Text::Format(Self::description, rows_.size()); }
     bool Initialize() override { return LoadData("TBL", Self::fileName); }
@@ -33,7 +38,7 @@ public:
     // Null after the table's miss line.
     static const Row* GetData(const Key& key) {
         const Self& self = Self::Inst();
-        return FindRowOrLog(self.rows_, key, self, Self::missFormat);
+        return FindRowOrLog(self.rows_, key, self, Self::missFormat, Self::missIsWarning);
     }
     // Null without a line, for callers that only ask.
     static const Row* Find(const Key& key) {
@@ -48,12 +53,19 @@ public:
         const bool read = ReadTableRows(
             path, file, Self::policy,
             [&](const TableRow& row) {
+                auto store = [&](const Key& key, Row&& value) {
+                    const std::size_t before = rows_.size();
+                    AddKeyedRow(rows_, key, std::move(value), row, Self::policy, self);
+                    if constexpr (requires(const Row& added) { self.RowAdded(added); }) {
+                        if (rows_.size() > before) self.RowAdded(rows_.find(key)->second);
+                    }
+                };
                 auto read = self.ReadRow(row);
                 if constexpr (std::is_same_v<decltype(read), std::pair<Key, Row>>) {
-                    AddKeyedRow(rows_, read.first, std::move(read.second), row, Self::policy, self);
+                    store(read.first, std::move(read.second));
                 } else {
                     const Key key = Self::KeyOf(read);
-                    AddKeyedRow(rows_, key, std::move(read), row, Self::policy, self);
+                    store(key, std::move(read));
                 }
             },
             [&] { rows_.clear(); }, this);

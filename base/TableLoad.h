@@ -6,6 +6,7 @@
 #include "base/TableRow.h"
 #include "engine/log/Debug.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -112,12 +113,18 @@ void AddKeyedRow(Map& map, const Key& key, Value&& value, const TableRow& row, c
 }
 
 // The row under `key`, or null after the table's miss line: `missFormat` takes the table's
-// description as {0} and the key as {1} (an enumeration key by its member name).
+// description as {0} and the key as {1} (an enumeration key by its member name). The line is an
+// error, or a warning for the tables whose miss is one.
 template <class Map, class Key>
 const typename Map::mapped_type* FindRowOrLog(const Map& map, const Key& key, const ITable& table,
-                                              std::string_view missFormat) {
+                                              std::string_view missFormat, bool asWarning = false) {
     const auto it = map.find(key);
     if (it != map.end()) return &it->second;
-    Engine::Debug::LogError(Text::Format(missFormat, table.ToString(), key));
+    const std::string line = Text::Format(missFormat, table.ToString(), key);
+    if (asWarning) {
+        Engine::Debug::LogWarning(line);
+    } else {
+        Engine::Debug::LogError(line);
+    }
     return nullptr;
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,15 +45,14 @@ struct AutoFormationData {
 };
 
 // The rules of the automatic shift in file order.
-class AutoDefenseFormationTBL : public Singleton<AutoDefenseFormationTBL>, public ITable {
+class AutoDefenseFormationTBL : public ListTable<AutoDefenseFormationTBL, AutoFormationData> {
 public:
-    std::string ToString() const override;  // "AutoDefenseFormationTBL(4)"
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override { lstData.clear(); }
+    static constexpr std::string_view fileName = "AutoDefenseFormation";
+    static constexpr std::string_view description = "AutoDefenseFormationTBL({0})";
 
-    bool LoadData(std::string_view path, std::string_view file);
+    AutoFormationData ReadRow(const TableRow& row) const;
 
-    static const std::vector<AutoFormationData>& GetDataList() { return Inst().lstData; }
+    static const std::vector<AutoFormationData>& GetDataList() { return rows(); }
     // The first rule with the id.
     bool TryGetData(int TID, const AutoFormationData*& data) const;
     // The first rule with the id; null, and the miss logged.
@@ -65,9 +62,4 @@ public:
 
 protected:
     AutoDefenseFormationTBL() = default;
-
-private:
-    const AutoFormationData* Find(int TID) const;
-
-    std::vector<AutoFormationData> lstData;
 };

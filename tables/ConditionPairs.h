@@ -22,3 +22,15 @@ void ReadConditionPairs(const TableRow& row, std::size_t firstCell, int count, s
         params.push_back(row.Int(cell + 1));
     }
 }
+
+// A motion-condition row of the usual shape: Index, Result and Count in cells 0 to 2, then Count
+// pairs from cell 3.
+template <class Condition>
+Condition ReadIndexedConditionRow(const TableRow& row) {
+    Condition data;
+    data.Index = row.Int(0);
+    data.Result = row.Int(1);
+    data.Count = row.Int(2);
+    ReadConditionPairs(row, 3, data.Count, data.ConditionType, data.ConditionParam);
+    return data;
+}

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/Format.h"
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
-#include <cstddef>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace Vesk::Mechanism {
@@ -35,26 +30,17 @@ struct DHitCatchCondition {
     std::vector<int> ConditionParam;
 };
 
-// Appends the rows of a condition file: Index, Result and Count in cells 0 to 2, then Count pairs
-// from cell 3. False when the file is missing.
-bool LoadHitCatchConditions(std::string_view path, std::string_view file, std::vector<DHitCatchCondition>& rows);
+// One row of a condition file: Index, Result and Count in cells 0 to 2, then Count pairs from
+// cell 3.
+DHitCatchCondition ReadHitCatchCondition(const TableRow& row);
 
 // The shape the thirteen catch-case tables share: the rows in file order, described by the file
-// name and the row count. Self names its `file`.
+// name and the row count. Self names its `fileName` and `description` ("<fileName>({0})").
 template <class Self>
-class DHitCatchConditionTBL : public Singleton<Self>, public ITable {
+class DHitCatchConditionTBL : public ListTable<Self, DHitCatchCondition> {
 public:
-    std::string ToString() const override { return Text::Format("{0}({1})", Self::file, lstData.size()); }
-    bool Initialize() override { return LoadData("TBL", Self::file); }
-    void Destroy() override { lstData.clear(); }
-
-    bool LoadData(std::string_view path, std::string_view file) { return LoadHitCatchConditions(path, file, lstData); }
-
-    static const std::vector<DHitCatchCondition>& GetData() { return Self::Inst().lstData; }
+    DHitCatchCondition ReadRow(const TableRow& row) const { return ReadHitCatchCondition(row); }
 
 protected:
     DHitCatchConditionTBL() = default;
-
-private:
-    std::vector<DHitCatchCondition> lstData;
 };

@@ -7,7 +7,8 @@
 // The catch-motion conditions of the catch case DYNAMIC_GROUND_HIGH 11, before the tough ground rows.
 class DHitCatchMotion_Dynamic_GroundTBL : public DHitCatchConditionTBL<DHitCatchMotion_Dynamic_GroundTBL> {
 public:
-    static constexpr std::string_view file = "DHitCatchMotion_Dynamic_Ground";
+    static constexpr std::string_view fileName = "DHitCatchMotion_Dynamic_Ground";
+    static constexpr std::string_view description = "DHitCatchMotion_Dynamic_Ground({0})";
 
 protected:
     DHitCatchMotion_Dynamic_GroundTBL() = default;

@@ -7,7 +7,8 @@
 // The catch-motion conditions of the catch case EASY_WAIST_HIGH 3.
 class DHitCatchMotion_Easy_WaistTBL : public DHitCatchConditionTBL<DHitCatchMotion_Easy_WaistTBL> {
 public:
-    static constexpr std::string_view file = "DHitCatchMotion_Easy_Waist";
+    static constexpr std::string_view fileName = "DHitCatchMotion_Easy_Waist";
+    static constexpr std::string_view description = "DHitCatchMotion_Easy_Waist({0})";
 
 protected:
     DHitCatchMotion_Easy_WaistTBL() = default;

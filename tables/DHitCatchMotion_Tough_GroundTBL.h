@@ -8,7 +8,8 @@
 // when no dynamic row holds.
 class DHitCatchMotion_Tough_GroundTBL : public DHitCatchConditionTBL<DHitCatchMotion_Tough_GroundTBL> {
 public:
-    static constexpr std::string_view file = "DHitCatchMotion_Tough_Ground";
+    static constexpr std::string_view fileName = "DHitCatchMotion_Tough_Ground";
+    static constexpr std::string_view description = "DHitCatchMotion_Tough_Ground({0})";
 
 protected:
     DHitCatchMotion_Tough_GroundTBL() = default;

@@ -7,7 +7,8 @@
 // The catch-motion conditions of the catch case TOUGH_WAIST_HIGH 9.
 class DHitCatchMotion_Tough_WaistTBL : public DHitCatchConditionTBL<DHitCatchMotion_Tough_WaistTBL> {
 public:
-    static constexpr std::string_view file = "DHitCatchMotion_Tough_Waist";
+    static constexpr std::string_view fileName = "DHitCatchMotion_Tough_Waist";
+    static constexpr std::string_view description = "DHitCatchMotion_Tough_Waist({0})";
 
 protected:
     DHitCatchMotion_Tough_WaistTBL() = default;

@@ -3,10 +3,5 @@
 #include "tables/ConditionPairs.h"
 
 DTagCastMotionCondition DTagCastMotionConditionTBL::ReadRow(const TableRow& row) const {
-    DTagCastMotionCondition data;
-    data.Index = row.Int(0);
-    data.Result = row.Int(1);
-    data.Count = row.Int(2);
-    ReadConditionPairs(row, 3, data.Count, data.ConditionType, data.ConditionParam);
-    return data;
+    return ReadIndexedConditionRow<DTagCastMotionCondition>(row);
 }

@@ -1,30 +1,34 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
-#include <string>
 #include <string_view>
+#include <utility>
 
-// Which play-setting type each game mode uses.
-class PlaySettingDefineTBL : public Singleton<PlaySettingDefineTBL>, public ITable {
+VESK_ENUM(PlaySettingGameMode, int, (BasicMode, 0), (Event_Ranking_AI, 1), (Event_Ranking_User, 2), (Max, 3))
+
+// Which play-setting type each game mode uses: the "PlaySettingType" id by mode. A missing
+// file fails Initialize; a mode without a row is a warning.
+class PlaySettingDefineTBL : public KeyedTable<PlaySettingDefineTBL, PlaySettingGameMode, int> {
 public:
-    VESK_ENUM_NESTED(GameMode, int, (BasicMode, 0), (Event_Ranking_AI, 1), (Event_Ranking_User, 2), (Max, 3))
+    using GameMode = PlaySettingGameMode;
 
-    std::string ToString() const override;  // "PlaySettingDefineTBL(3)"
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override { dic.clear(); }
+    static constexpr std::string_view fileName = "PlaySettingDefine";
+    static constexpr std::string_view description = "PlaySettingDefineTBL({0})";
+    static constexpr std::string_view missFormat = "[Warning] Not contained Key. Mode : {1}";
+    static constexpr bool missIsWarning = true;
 
-    bool LoadData(std::string_view path, std::string_view file);
+    std::pair<GameMode, int> ReadRow(const TableRow& row) const {
+        return {static_cast<GameMode>(row.Int(0)), row.Int(1)};
+    }
 
-    // The "PlaySettingType" id of the mode; 0 with a warning when the mode has no row.
-    int GetPlaySettingType(GameMode mode) const;
+    // The type id of the mode; 0 after the warning when the mode has no row.
+    static int GetPlaySettingType(GameMode mode) {
+        const int* type = GetData(mode);
+        return type ? *type : 0;
+    }
 
 protected:
     PlaySettingDefineTBL() = default;
-
-private:
-    OrderedMap<GameMode, int> dic;
 };

@@ -1,7 +1,5 @@
 #include "tables/PlayerTBL.h"
 
-#include "tables/TableUtil.h"
-
 bool PlayerData::IsPitcher() const { return mainposition >= 10 && mainposition <= 12; }
 
 bool PlayerData::IsLeftHand() const {
@@ -9,18 +7,9 @@ bool PlayerData::IsLeftHand() const {
     return hithand != 0 && hithand != 2;
 }
 
-std::string PlayerTBL::ToString() const { return Text::Format("PlayerTBL({0})", dicData_.size()); }
-
-bool PlayerTBL::Initialize() { return LoadData("TBL", "Player"); }
-
 void PlayerTBL::Destroy() {
     dicUnique_.clear();
-    dicData_.clear();
-}
-
-const PlayerData* PlayerTBL::GetData(int playerTID) {
-    const PlayerTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, playerTID, self, "[TBL] {0} : player({1}) is not exists!");
+    KeyedTable::Destroy();
 }
 
 const PlayerTBL::UniqueList* PlayerTBL::FindUniqueTID(int playerNO) {
@@ -30,35 +19,26 @@ const PlayerTBL::UniqueList* PlayerTBL::FindUniqueTID(int playerNO) {
 
 bool PlayerTBL::IsHasUniqueTID(int playerNO) { return Inst().dicUnique_.contains(playerNO); }
 
-int PlayerTBL::GetCount() { return static_cast<int>(Inst().dicData_.size()); }
-
-const OrderedMap<int, PlayerData>& PlayerTBL::GetDicData() { return Inst().dicData_; }
-
 void PlayerTBL::AddUniqueList(int playerNO, const PlayerData* row) { dicUnique_[playerNO].push_back(row); }
 
-bool PlayerTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        PlayerData data;
-        data.playerTID = row.Int(0);
-        data.playerNO = row.Int(1);
-        data.cardKind = row.Int(2);
-        data.cardEmblem = row.Int(3);
-        data.year = row.Int(4);
-        data.teamGroupTID = row.Int(5);
-        data.teamTID = row.Int(6);
-        data.nameData = PlayerName(row.Int(7), StringPlayerType::ShortName);
-        data.backNO = row.Int(8);
-        data.mainposition = row.Int(9);
-        data.hithand = row.Int(10);
-        data.throwhand = row.Int(11);
-        data.skin = row.Int(12);
-        data.playerPhoto = row.Text(13);
-        data.cheersongPath = row.Text(14);
-        data.tendencyID = row.Int(15);
-        data.isLivePlay = row.FlagAbove0(16);
-        const int id = data.playerTID;
-        AddUniqueRow(dicData_, id, std::move(data), row);
-        const PlayerData& added = dicData_.find(id)->second;
-        AddUniqueList(added.playerNO, &added);
-    });
+PlayerData PlayerTBL::ReadRow(const TableRow& row) const {
+    PlayerData data;
+    data.playerTID = row.Int(0);
+    data.playerNO = row.Int(1);
+    data.cardKind = row.Int(2);
+    data.cardEmblem = row.Int(3);
+    data.year = row.Int(4);
+    data.teamGroupTID = row.Int(5);
+    data.teamTID = row.Int(6);
+    data.nameData = PlayerName(row.Int(7), StringPlayerType::ShortName);
+    data.backNO = row.Int(8);
+    data.mainposition = row.Int(9);
+    data.hithand = row.Int(10);
+    data.throwhand = row.Int(11);
+    data.skin = row.Int(12);
+    data.playerPhoto = row.Text(13);
+    data.cheersongPath = row.Text(14);
+    data.tendencyID = row.Int(15);
+    data.isLivePlay = row.FlagAbove0(16);
+    return data;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "tables/PlayerName.h"
 
 #include <string>
@@ -42,22 +41,27 @@ struct PlayerData {
 
 // The cards by card id, and their lists by player number, both in file order. Refilled at every
 // login; the rows it hands out do not outlive the next Destroy.
-class PlayerTBL : public Singleton<PlayerTBL>, public ITable {
+class PlayerTBL : public KeyedTable<PlayerTBL, int, PlayerData> {
 public:
     using UniqueList = std::vector<const PlayerData*>;
 
-    std::string ToString() const override;  // "PlayerTBL(80)"
-    bool Initialize() override;
+    static constexpr std::string_view fileName = "Player";
+    static constexpr std::string_view description = "PlayerTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : player({1}) is not exists!";
+
     void Destroy() override;
 
-    // Null, and the miss logged.
-    static const PlayerData* GetData(int playerTID);
+    PlayerData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PlayerData& row) { return row.playerTID; }
+    // Each card joins its player's list as it is stored.
+    void RowAdded(const PlayerData& row) { AddUniqueList(row.playerNO, &row); }
+
     // The cards of one player in file order; null, and the miss logged.
     static const UniqueList* FindUniqueTID(int playerNO);
     static bool IsHasUniqueTID(int playerNO);
-    static int GetCount();
-    static const OrderedMap<int, PlayerData>& GetDicData();
-    static const OrderedMap<int, PlayerData>& GetPlayerDataList() { return GetDicData(); }
+    static int GetCount() { return static_cast<int>(rows().size()); }
+    static const OrderedMap<int, PlayerData>& GetDicData() { return rows(); }
+    static const OrderedMap<int, PlayerData>& GetPlayerDataList() { return rows(); }
 
     // Appends a loaded row to its player's list, making the list on first use.
     void AddUniqueList(int playerNO, const PlayerData* row);
@@ -66,9 +70,6 @@ protected:
     PlayerTBL() = default;
 
 private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerData> dicData_;
-    // Points into dicData_, whose values stay put while rows are only added.
+    // Points into the rows, whose values stay put while rows are only added.
     OrderedMap<int, UniqueList> dicUnique_;
 };

@@ -1,12 +1,5 @@
 #include "tables/RunPathTBL.h"
 
-#include "base/Format.h"
-#include "base/TableLoad.h"
-
-std::string RunPathTBL::ToString() const { return Text::Format("RunPathTBL({0})", hashData.size()); }
-
-bool RunPathTBL::Initialize() { return LoadData("TBL", "RunPathTBL"); }
-
 namespace {
 
 Engine::Vector3 Point(const TableRow& row, size_t xCell) {
@@ -15,25 +8,21 @@ Engine::Vector3 Point(const TableRow& row, size_t xCell) {
 
 }  // namespace
 
-bool RunPathTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [&](const TableRow& row) {
-        RunPathData data;
-        data.type = static_cast<runPathType>(row.Int(0));
-        data.stdBase = row.Int(1);
-        data.sectionStartBase = row.Int(2);
-        data.startPos = Point(row, 3);
-        data.endPos = Point(row, 6);
-        // The file gives each straight lead-in's angle before its distance.
-        data.curveAngleMin = row.Float(9);
-        data.curveDistMin = row.Float(10);
-        data.linearAngleMin = row.Float(11);
-        data.linearDistMin = row.Float(12);
-        data.curveAngleMax = row.Float(13);
-        data.curveDistMax = row.Float(14);
-        data.linearAngleMax = row.Float(15);
-        data.linearDistMax = row.Float(16);
-        const runPathType type = data.type;
-        const int stdBase = data.stdBase;
-        hashData[type][stdBase].push_back(std::move(data));
-    });
+RunPathData RunPathTBL::ReadRow(const TableRow& row) const {
+    RunPathData data;
+    data.type = static_cast<runPathType>(row.Int(0));
+    data.stdBase = row.Int(1);
+    data.sectionStartBase = row.Int(2);
+    data.startPos = Point(row, 3);
+    data.endPos = Point(row, 6);
+    // The file gives each straight lead-in's angle before its distance.
+    data.curveAngleMin = row.Float(9);
+    data.curveDistMin = row.Float(10);
+    data.linearAngleMin = row.Float(11);
+    data.linearDistMin = row.Float(12);
+    data.curveAngleMax = row.Float(13);
+    data.curveDistMax = row.Float(14);
+    data.linearAngleMax = row.Float(15);
+    data.linearDistMax = row.Float(16);
+    return data;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
+#include "base/GroupedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "engine/math/Vector3.h"
 
-#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 VESK_ENUM(runPathType, int, (Infield, 0), (Infield2OutField, 1), (OutField, 2), (total, 3))
@@ -39,22 +38,20 @@ struct RunPathData {
 };
 
 // The run paths by kind, then by the base the run started from, each list in file order.
-class RunPathTBL : public Singleton<RunPathTBL>, public ITable {
+class RunPathTBL : public GroupedTable<RunPathTBL, runPathType, OrderedMap<int, std::vector<RunPathData>>> {
 public:
     using PathLists = OrderedMap<int, std::vector<RunPathData>>;
 
-    std::string ToString() const override;  // "RunPathTBL(3)": the kinds present
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override { hashData.clear(); }
+    static constexpr std::string_view fileName = "RunPathTBL";
+    static constexpr std::string_view description = "RunPathTBL({0})";  // the kinds present
 
-    bool LoadData(std::string_view path, std::string_view file);
+    RunPathData ReadRow(const TableRow& row) const;
+    static runPathType KeyOf(const RunPathData& row) { return row.type; }
+    static void Join(PathLists& lists, RunPathData&& row) { lists[row.stdBase].push_back(std::move(row)); }
 
     // The runners copy it; nobody changes it.
-    static const OrderedMap<runPathType, PathLists>& GetHashData() { return Inst().hashData; }
+    static const OrderedMap<runPathType, PathLists>& GetHashData() { return rows(); }
 
 protected:
     RunPathTBL() = default;
-
-private:
-    OrderedMap<runPathType, PathLists> hashData;
 };

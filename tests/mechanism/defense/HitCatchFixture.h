@@ -164,7 +164,7 @@ protected:
     }
     template <class Table>
     static void LoadConditions(const std::string& rows) {
-        const std::string file = std::string(Table::file) + "_Test";
+        const std::string file = std::string(Table::fileName) + "_Test";
         ProvideTable(file, rows);
         Table::Inst().Destroy();
         ASSERT_TRUE(Table::Inst().LoadData("TBL", file));
