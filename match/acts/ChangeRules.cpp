@@ -61,7 +61,9 @@ bool ReliefRowFits(const AIPlayerChangeData& row, const GameManager& gm, const P
     const GameInfo* info = gm.gameInfo();
     const int mode = gm.isNetworkGame() ? 2 : 1;
     if ((row.mode == 1 || row.mode == 2) && row.mode != mode) return false;
-    const int role = SlotRole(pitcher.pitcherIdx());
+    // By the slot his card was named to: whoever takes the mound takes over the starter's lineup
+    // slot, so the present slot would make every reliever a starter.
+    const int role = SlotRole(pitcher.playerBase() ? pitcher.playerBase()->pitcherIndex() : pitcher.pitcherIdx());
     if (row.position != -1 && role != -1 && row.position != role) return false;
     if (!AnyOr(row.inning, info->inning()) || !AnyOr(row.outCount, info->outCount()) ||
         !AnyOr(row.strikeCount, info->strikeCount()) || !AnyOr(row.ballCount, info->ballCount()))

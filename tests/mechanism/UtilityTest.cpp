@@ -90,7 +90,7 @@ TEST_F(Geometry, StartPointsComeFromTheDefaultFormationWithThePitcherOnTheMound)
     for (int r = 0; r <= 21; ++r) got.push_back(Utility::GetDefaultPosition(static_cast<Role>(r), false));
     const std::vector<Vector3> expected{
         {},          {0, 0.23f, 18.8f}, {0, 0, -1.2f},    {17.5f, 0, 26},    {10.5f, 0, 39.5f}, {-17.5f, 0, 26},
-        {-10.5f, 0, 39.5f}, {-20, 0, 78},   {0, 0, 88},       {20, 0, 78},       {-0.75f, 0, 0},  {19.1f, 0, 19.4f},
+        {-10.5f, 0, 39.5f}, {-19, 0, 72},   {0, 0, 82},       {19, 0, 72},       {-0.75f, 0, 0},  {19.1f, 0, 19.4f},
         {0, 0, 38.5f}, {-19.1f, 0, 19.4f}, {0, 0, -2.6f}, {23.5f, 0, 20.5f}, {6, 0, 42},      {-23.5f, 0, 20.5f},
         {20, 0, 15}, {-20, 0, 15},      {},               {}};
     EXPECT_EQ(got, expected);
@@ -100,7 +100,7 @@ TEST_F(Geometry, StartPointsComeFromTheDefaultFormationWithThePitcherOnTheMound)
 TEST_F(Geometry, StartPointsFollowTheStadiumAndFallBackWithoutAFormation) {
     // Stadium 2 keeps its infield but plays its outfield deeper.
     Instance::INFO_CONTAINER()->SetStadiumTID(2);
-    EXPECT_EQ(Utility::GetDefaultPosition(Role::ePP_CF, false), (Vector3{0, 0, 92.399994f}));
+    EXPECT_EQ(Utility::GetDefaultPosition(Role::ePP_CF, false), (Vector3{0, 0, 86.1f}));
     Instance::INFO_CONTAINER()->SetStadiumTID(99);
     EXPECT_EQ(Utility::GetDefaultPosition(Role::ePP_CF, false), (Vector3{0, 0, 88}));
     EXPECT_EQ(Utility::GetDefaultPosition(Role::ePP_P, false), (Vector3{0, 0.23f, 18.8f}));

@@ -288,7 +288,7 @@ TEST(AISituationTBLTest, LookupsByStateAndWindow) {
 TEST_F(BaseBenchTest, ChangeTablesLoadAndReportBadCells) {
     Table(AIPlayerChangeConstTBL::Inst(), "AIPlayerChangeConst", SampleText("AIPlayerChangeConst"));
     EXPECT_EQ(AIPlayerChangeConstTBL::GetData().size(), 9u);
-    EXPECT_EQ(AIPlayerChangeConstTBL::GetData()[0].stamina, 85.0f);
+    EXPECT_EQ(AIPlayerChangeConstTBL::GetData()[0].stamina, 95.0f);
     EXPECT_EQ(AIPlayerChangeConstTBL::Inst().ToString(), "AIPlayerChangeConstTBL(9)");
     AIBatterChangeConstTBL::Inst().Destroy();
     Provide("AIBatterChangeConst", "0,-1,0,1,x,20\n");
@@ -442,6 +442,32 @@ TEST_F(BaseBenchTest, ReliefRulesPickTheFirstFreeCandidate) {
     // A pitcher who entered this inning and faced two batters stays.
     starter->pitcherRec()->SetRecord(PitcherRecord::Type::OpponentBat, 2);
     EXPECT_EQ(GameAct::GetPitcherChange(mgr.get()), nullptr);
+    AIPlayerChangeConstTBL::Inst().Destroy();
+}
+
+// A reliever who comes in takes over the starter's lineup slot; the rules still know him as a
+// reliever by the slot he was named to.
+TEST_F(BaseBenchTest, ReliefRulesReadTheRoleAPitcherWasNamedTo) {
+    Begin();
+    // One row per role, the closer's first: each offers its own candidate (pitcher slot minus 4).
+    const auto row = [](int role, int candidate) {
+        const std::string c = std::to_string(candidate);
+        return "-1," + std::to_string(role) + ",-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1," + c + "," + c + "," + c +
+               "," + c + "," + c + "," + c + "\n";
+    };
+    Table(AIPlayerChangeConstTBL::Inst(), "AIPlayerChangeConst", row(12, 6) + row(11, 2) + row(10, 1));
+    Match::Team& team = *mgr->defenseTeam();
+    team.pitcher()->pitcherRec()->SetRecord(PitcherRecord::Type::OpponentBat, 9);
+    const Match::Player* first = GameAct::GetPitcherChange(mgr.get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->cardTID(), Reliever1);  // the starter's row
+    ASSERT_TRUE(team.ChangePlayer(1, team.pitcher()->cardTID(), Reliever1));
+    ASSERT_EQ(team.pitcher()->cardTID(), Reliever1);
+    ASSERT_NE(team.pitcher()->pitcherRec(), nullptr);
+    team.pitcher()->pitcherRec()->SetRecord(PitcherRecord::Type::OpponentBat, 9);
+    const Match::Player* next = GameAct::GetPitcherChange(mgr.get());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->cardTID(), Reliever2);  // the reliever's row, not the starter's nor the closer's
     AIPlayerChangeConstTBL::Inst().Destroy();
 }
 

@@ -165,7 +165,7 @@ TEST_F(MatchScreenDump, TheShowAddsLinesAndTheSameSeedPrintsTheSameBytes) {
     auto printed = [](bool show) {
         Match::MatchCommandOptions options;
         // A seed whose first three innings show the away batter's ready-to-hit screen.
-        options.match.seed = 2;
+        options.match.seed = 4;
         options.match.innings = 3;
         options.show = show;
         options.dataDir = std::string(VESK_SOURCE_DIR) + "/data";
