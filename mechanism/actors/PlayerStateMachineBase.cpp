@@ -2,7 +2,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/animation/AnimatorHash.h"
 #include "mechanism/actors/Actor.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+#include <unordered_set>
 
 namespace Vesk::Mechanism {
 
@@ -13,15 +19,43 @@ std::string PlayerStateMachineBase::GetHashPath(std::string_view szPath) const {
     return m_szHashPath + "." + std::string(szPath);
 }
 
+namespace {
+
+// The animator hash of "{path}.{name}" without building the text.
+int PathHash(std::string_view path, std::string_view name) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    auto feed = [&crc](char ch) {
+        crc = Engine::AnimatorHashTable::Crc[(crc ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (crc >> 8);
+    };
+    for (const char ch : path) feed(ch);
+    feed('.');
+    for (const char ch : name) feed(ch);
+    return static_cast<int>(static_cast<std::int32_t>(crc ^ 0xFFFFFFFFu));
+}
+
+// One copy of each remembered state name for the process; the set's nodes never move.
+const std::string* SharedName(std::string_view name) {
+    static std::mutex guard;
+    static std::unordered_set<std::string> names;
+    const std::lock_guard<std::mutex> lock(guard);
+    return &*names.emplace(name).first;
+}
+
+}  // namespace
+
 int PlayerStateMachineBase::AddHash(std::string_view name, bool bReg) {
-    const int hash = Engine::Animator::StringToHash(GetHashPath(name));
-    if (bReg) dicState.try_emplace(hash, std::string(name));
+    const int hash = PathHash(m_szHashPath, name);
+    if (bReg && !std::any_of(dicState.begin(), dicState.end(), [hash](const auto& e) { return e.first == hash; })) {
+        dicState.emplace_back(hash, SharedName(name));
+    }
     return hash;
 }
 
 std::string PlayerStateMachineBase::FindHash(int stateHash) const {
-    auto it = dicState.find(stateHash);
-    return it == dicState.end() ? std::string() : it->second;
+    for (const auto& [hash, name] : dicState) {
+        if (hash == stateHash) return *name;
+    }
+    return std::string();
 }
 
 void PlayerStateMachineBase::SetActive(bool active) {

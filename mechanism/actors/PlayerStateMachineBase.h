@@ -5,7 +5,8 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Vesk::Mechanism {
 
@@ -50,7 +51,9 @@ protected:
     CustomTimer m_Timer;
     std::string m_szHashPath;
     int m_nStateMachineHash = 0;
-    std::unordered_map<int, std::string> dicState;
+    // The names AddHash remembered, the first of a hash winning. Every figure's animator makes
+    // its behaviours anew on each bind, so the names are shared, not copied per behaviour.
+    std::vector<std::pair<int, const std::string*>> dicState;
 };
 
 }  // namespace Vesk::Mechanism
