@@ -175,8 +175,25 @@ bool PlayerAnimation::ReplaceDefaultAnimation() {
     return true;
 }
 
+// The cut-scenes' controller is only searched for clips, many times a match: compiled once for
+// the cached asset, again when the cache holds another. Never freed, like the caches it mirrors.
+std::shared_ptr<Engine::RuntimeAnimatorController> PlayerAnimation::DirectingController() {
+    struct Kept {
+        std::weak_ptr<Engine::Asset> asset;
+        std::shared_ptr<Engine::RuntimeAnimatorController> controller;
+    };
+    static auto* kept = new Kept();
+    const std::shared_ptr<Engine::Asset> asset = ResourceCaching::FindDirectingAnimation();
+    if (!asset) return nullptr;
+    if (!kept->controller || kept->asset.lock() != asset) {
+        kept->controller = Compiled(asset);
+        kept->asset = asset;
+    }
+    return kept->controller;
+}
+
 bool PlayerAnimation::ReplaceDirectingAnimation(std::string_view clipName) {
-    auto controller = Compiled(ResourceCaching::FindDirectingAnimation());
+    auto controller = DirectingController();
     if (!controller) {
         Engine::Debug::LogError("[Directing] Animator not found");
         return false;

@@ -58,6 +58,7 @@ public:
 
     // A controller of the animation cache by its key; null when it is not there.
     static std::shared_ptr<Engine::RuntimeAnimatorController> Compiled(const std::shared_ptr<Engine::Asset>& asset);
+    static std::shared_ptr<Engine::RuntimeAnimatorController> DirectingController();
 
 private:
     std::string MotionToApply() const;

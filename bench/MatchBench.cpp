@@ -1,3 +1,4 @@
+#include "bench/AllocationCounter.h"
 #include "engine/log/Debug.h"
 #include "match/run/MatchRunner.h"
 #include "match/run/MatchShow.h"
@@ -5,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,8 +14,8 @@
 namespace {
 
 // Plays the seeded nine-inning match once per iteration, with the parts given, and reports the
-// fixed steps per wall second and how much faster than real time the match plays (game seconds
-// per wall second).
+// fixed steps per wall second, how much faster than real time the match plays (game seconds
+// per wall second) and the heap allocations of a match, from the match data to GameExit.
 void PlayMatches(benchmark::State& state, const std::function<Match::MatchParts()>& parts,
                  const std::function<void(Match::MatchRunner&)>& prepare = {}) {
     Engine::Debug::SetConsoleEnabled(false);
@@ -27,10 +29,13 @@ void PlayMatches(benchmark::State& state, const std::function<Match::MatchParts(
     double game = 0.0;
     double wall = 0.0;
     long long steps = 0;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
         Match::MatchRunner runner(options, parts());
         if (prepare) prepare(runner);
+        const Bench::AllocationScope scope;
         const Match::MatchRecord record = runner.Play();
+        allocations += scope.Made();
         if (!record.ended) {
             state.SkipWithError(record.stalled ? ("the match " + record.stallReport).c_str() : "the match did not start");
             break;
@@ -43,6 +48,7 @@ void PlayMatches(benchmark::State& state, const std::function<Match::MatchParts(
         state.counters["game_to_wall"] = game / wall;
         state.counters["fixed_steps_per_s"] = static_cast<double>(steps) / wall;
         state.counters["wall_s_per_match"] = wall / static_cast<double>(state.iterations());
+        state.counters["allocs_per_match"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     }
 }
 
@@ -60,7 +66,7 @@ void BM_MechanismMatch(benchmark::State& state) {
 BENCHMARK(BM_MechanismMatch)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One full watched match of the sample clubs with a fixed seed, from the match data to GameExit,
-// as `vesk match` plays it: nobody watches the presentation (the target is 3000 or more game
+// as `vesk match` plays it: nobody watches the presentation (the target is 9000 or more game
 // seconds per wall second on one core).
 void BM_WatchedMatch(benchmark::State& state) {
     PlayMatches(state, [] { return Match::MatchParts{}; });

@@ -1,6 +1,7 @@
 #include "engine/object/Transform.h"
 
 #include "engine/log/Debug.h"
+#include "engine/math/SameBits.h"
 #include "engine/object/HierarchyVersion.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneData.h"
@@ -172,15 +173,20 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
+// A set to the very value held (an idle figure's root every step) leaves what the transform and
+// its children keep of the world as it is: it is still exact.
 void Transform::SetLocalPosition(Vector3 value) {
-    localPosition_ = value;
     hasChanged_ = true;
+    if (SameBits(localPosition_, value)) return;
+    localPosition_ = value;
     WorldChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion value) {
-    localRotation_ = value.normalized();
     hasChanged_ = true;
+    const Quaternion q = value.normalized();
+    if (SameBits(localRotation_, q)) return;
+    localRotation_ = q;
     WorldChanged();
 }
 
@@ -209,9 +215,11 @@ std::uint64_t Transform::worldVersion() const {
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
-    localPosition_ = position;
-    localRotation_ = rotation.normalized();
     hasChanged_ = true;
+    const Quaternion q = rotation.normalized();
+    if (SameBits(localPosition_, position) && SameBits(localRotation_, q)) return;
+    localPosition_ = position;
+    localRotation_ = q;
     WorldChanged();
 }
 

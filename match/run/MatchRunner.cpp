@@ -368,6 +368,9 @@ bool MatchRunner::Start(DataManager& data) {
     GamePlayScene::hooks.bootAppData = [] {};  // the content is prepared already
     auto* scene = Engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>();
     scene->matchParts = parts_;
+    // Nothing is drawn here: the players' late step only places their shadows and name marks
+    // under their feet, which nobody sees and nothing reads.
+    if (!scene->matchParts.teamLateUpdate) scene->matchParts.teamLateUpdate = [](Team&) {};
     // A stage start left its data for the scene, which takes it; other data is the caller's, and
     // the scene does not own it.
     if (CampaignManager::Inst().gameDataLink.handedData() != &data)

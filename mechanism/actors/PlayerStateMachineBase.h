@@ -5,7 +5,8 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Vesk::Mechanism {
 
@@ -30,14 +31,14 @@ public:
     // Empty when not remembered.
     std::string FindHash(int stateHash) const;
     // Compares the path text, whatever the name says.
-    bool IsEqualHash(std::string_view hash) const { return m_szHashPath == hash; }
+    bool IsEqualHash(std::string_view hash) const { return *m_szHashPath == hash; }
     void SetActive(bool active);
 
     Actor* actor() const { return _actor; }
-    const std::string& hashPath() const { return m_szHashPath; }
+    const std::string& hashPath() const { return *m_szHashPath; }
 
 protected:
-    PlayerStateMachineBase() = default;
+    PlayerStateMachineBase();
     explicit PlayerStateMachineBase(std::string path);
 
     ActorObject* model() const;
@@ -48,9 +49,12 @@ protected:
 
     Actor* _actor = nullptr;
     CustomTimer m_Timer;
-    std::string m_szHashPath;
+    // Shared by every behaviour of the same path (an animator makes hundreds on each bind).
+    const std::string* m_szHashPath;
     int m_nStateMachineHash = 0;
-    std::unordered_map<int, std::string> dicState;
+    // The names AddHash remembered, the first of a hash winning. Every figure's animator makes
+    // its behaviours anew on each bind, so the names are shared, not copied per behaviour.
+    std::vector<std::pair<int, const std::string*>> dicState;
 };
 
 }  // namespace Vesk::Mechanism

@@ -11,7 +11,11 @@
 namespace Vesk::Mechanism {
 
 AnimatorBatter::AnimatorBatter() : PlayerStateMachineBase("ATTACKER.BATTER") {
-    for (const std::string& name : MoveStateNames()) ListMovePos.push_back(AddHash(name, true));
+    // Built once: every bind of a batter's animator makes this behaviour again.
+    static const std::vector<std::string> names = MoveStateNames();
+    ListMovePos.reserve(names.size());
+    dicState.reserve(names.size());
+    for (const std::string& name : names) ListMovePos.push_back(AddHash(name, true));
 }
 
 std::vector<std::string> AnimatorBatter::MoveStateNames() {

@@ -37,10 +37,37 @@ void RunnerAIRunPath::Initialize(float curve, float line, float speed) {
     Restore();
 }
 
+// Whether the built paths have the table's kinds, bases and row counts, as they do once built.
+bool RunnerAIRunPath::ShapedLike(const Table& table) const {
+    if (pathHash.size() != table.size()) return false;
+    for (const auto& [type, byBase] : table) {
+        const auto mine = pathHash.find(type);
+        if (mine == pathHash.end() || mine->second.size() != byBase.size()) return false;
+        for (const auto& [stdBase, rows] : byBase) {
+            const auto list = mine->second.find(stdBase);
+            if (list == mine->second.end() || list->second.size() != rows.size()) return false;
+        }
+    }
+    return true;
+}
+
 void RunnerAIRunPath::Restore() {
     built_ = true;
+    const Table& table = RunPathTBL::GetHashData();
+    // Every runner is reset between plays: paths already built are built again in place, which
+    // keeps their section lists' storage.
+    if (ShapedLike(table)) {
+        for (const auto& [type, byBase] : table) {
+            auto& mine = pathHash.at(type);
+            for (const auto& [stdBase, rows] : byBase) {
+                PathList& list = mine.at(stdBase);
+                for (std::size_t i = 0; i < rows.size(); ++i) BuildFrom(list[i], rows[i], -1.0f);
+            }
+        }
+        return;
+    }
     pathHash.clear();
-    for (const auto& [type, byBase] : RunPathTBL::GetHashData()) {
+    for (const auto& [type, byBase] : table) {
         auto& mine = pathHash[type];
         for (const auto& [stdBase, rows] : byBase) {
             PathList& list = mine[stdBase];
@@ -52,6 +79,12 @@ void RunnerAIRunPath::Restore() {
 
 RunPathData RunnerAIRunPath::Build_Path(const RunPathData& pathData, float forceScale) const {
     RunPathData row;
+    BuildFrom(row, pathData, forceScale);
+    return row;
+}
+
+// Every field of the row is written: the table's from pathData, the rest by Build.
+void RunnerAIRunPath::BuildFrom(RunPathData& row, const RunPathData& pathData, float forceScale) const {
     row.type = pathData.type;
     row.stdBase = pathData.stdBase;
     row.sectionStartBase = pathData.sectionStartBase;
@@ -67,7 +100,6 @@ RunPathData RunnerAIRunPath::Build_Path(const RunPathData& pathData, float force
     row.linearAngleMax = pathData.linearAngleMax;
     const bool forced = forceScale != -1.0f;
     Build(row, forced ? forceScale : curveBlend, forced ? forceScale : linearBlend);
-    return row;
 }
 
 void RunnerAIRunPath::Build(RunPathData& row, float curve, float line) const {

@@ -35,7 +35,11 @@ public:
     OrderedMap<runPathType, OrderedMap<int, PathList>> pathHash;
 
 private:
+    using Table = OrderedMap<runPathType, RunPathTBL::PathLists>;
+
     static Engine::Vector3 ScaledPoint(const RunPathData& data, bool isCurve, float blend);
+    bool ShapedLike(const Table& table) const;
+    void BuildFrom(RunPathData& row, const RunPathData& pathData, float forceScale) const;
     // The computed fields of a row from its own table fields.
     void Build(RunPathData& row, float curve, float line) const;
     // The first row of stdBase whose section starts at startBase, in every path type.

@@ -38,10 +38,19 @@ void GameStateUI::OnEnter(Match::GameStateType state) {
 }
 
 void GameStateUI::OnUpdate(Match::GameStateType state) {
-    const std::vector<Entry> entries = gsUIs;
+    // Runs every frame: the walk reuses its copy unless a follower's update walks again.
+    std::vector<Entry> nested;
+    std::vector<Entry>& entries = updating_ ? nested : updateWalk_;
+    const bool outer = !updating_;
+    entries.assign(gsUIs.begin(), gsUIs.end());
+    updating_ = true;
     for (const Entry& e : entries) {
         if (e.watched && !e.object) continue;
         if (e.follower->isActive()) e.follower->OnUpdate(state);
+    }
+    if (outer) {
+        updating_ = false;
+        updateWalk_.clear();
     }
 }
 

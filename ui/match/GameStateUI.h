@@ -36,4 +36,8 @@ private:
     };
 
     std::vector<Entry> gsUIs;
+    // The copy OnUpdate walks, kept between frames so the walk allocates nothing; a walk started
+    // from inside another takes its own copy.
+    std::vector<Entry> updateWalk_;
+    bool updating_ = false;
 };

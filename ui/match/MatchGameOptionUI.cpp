@@ -32,7 +32,11 @@ VESK_COMPONENT(MatchGameOptionUI, "MatchGameOptionUI", UIBase) {
     f.Field("uiLogTest", &MatchGameOptionUI::uiLogTest);
 }
 
-void MatchGameOptionUI::LogTestUI::Init() { SetActive(false); }
+void MatchGameOptionUI::LogTestUI::Init() {
+    // A panel made again from its template has fresh labels, written again on the next update.
+    shownInfo_ = shownState_ = Shown{};
+    SetActive(false);
+}
 
 void MatchGameOptionUI::LogTestUI::SetActive(bool value) {
     if (Engine::GameObject* group = rootLogGroup.get()) group->SetActive(value);
@@ -53,11 +57,19 @@ void MatchGameOptionUI::LogTestUI::Adjust() {
 void MatchGameOptionUI::LogTestUI::SetGameState() {
     Match::GameManager* gm = Match::Instance::gameMgr();
     const Match::GameStateType state = gm ? gm->GetGameState() : Match::GameStateType::None;
+    const Shown shown{label_GameState.get(), {static_cast<int>(state)}};
+    if (shown.label && shown == shownState_) return;
+    shownState_ = shown;
     UIUtil::SetText(label_GameState.get(), EnumName(state));
 }
 
 void MatchGameOptionUI::LogTestUI::SetGameInfo() {
     using Info = Match::Instance::MatchInfo;
+    const Shown shown{label_GameInfo.get(),
+                      {Info::inning(), Info::inningType() == Match::InningType::Bottom ? 1 : 0, Info::awayScore(),
+                       Info::homeScore(), Info::strikeCount(), Info::ballCount(), Info::outCount()}};
+    if (shown.label && shown == shownInfo_) return;
+    shownInfo_ = shown;
     sb.clear();
     sb += Text::Format("{0}회 {1}", Info::inning(), Info::inningType() == Match::InningType::Bottom ? "말" : "초");
     sb += "\n";

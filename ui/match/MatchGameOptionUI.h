@@ -40,6 +40,17 @@ public:
         Engine::Ref<Engine::Text> label_GameState;
         Engine::Ref<Engine::Text> label_GameInfo;
         std::string sb;
+
+    private:
+        // What the labels were last written from: the readout runs every frame and is formatted
+        // again only when one of its figures changed.
+        struct Shown {
+            const Engine::Text* label = nullptr;
+            int values[7] = {};
+            bool operator==(const Shown&) const = default;
+        };
+        Shown shownInfo_;
+        Shown shownState_;
     };
 
     void Init() override;

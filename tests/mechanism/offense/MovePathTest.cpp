@@ -232,3 +232,27 @@ TEST_F(MovePathTest, CurvedLegDevelopersDisplaysShowTheCurrentRow) {
 }
 
 }  // namespace
+
+// A runner's reset builds his paths again where they are: a curved leg's row pointer stays
+// good, and a row a leg fitted to its duration is as the first build made it.
+TEST_F(MovePathTest, AResetBuildsThePathsAgainInPlace) {
+    ProvideSample("RunPathTBL");
+    ASSERT_TRUE(RunPathTBL::Inst().Initialize());
+    RunnerAIRunPath set;
+    set.Initialize(0.5f, 0.5f, 8.0f);
+    ASSERT_FALSE(set.pathHash.empty());
+    auto& [type, byBase] = *set.pathHash.begin();
+    auto& [stdBase, rows] = *byBase.begin();
+    ASSERT_FALSE(rows.empty());
+    RunPathData* row = &rows.front();
+    const RunPathData built = *row;
+    RCurveMovePath leg(nullptr, row, 0.0f, built.reachTime * 2.0f);
+    ASSERT_NE(row->reachTime, built.reachTime);
+    set.Restore();
+    EXPECT_EQ(set.GetPath(type, stdBase, built.sectionStartBase), row);
+    EXPECT_EQ(row->reachTime, built.reachTime);
+    EXPECT_EQ(row->linearMoveTime, built.linearMoveTime);
+    EXPECT_EQ(row->totalDist, built.totalDist);
+    EXPECT_EQ(row->curveSectionList, built.curveSectionList);
+    RunPathTBL::Inst().Destroy();
+}
