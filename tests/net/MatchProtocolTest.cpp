@@ -42,24 +42,7 @@ protected:
         });
     }
     Match::MatchProtocol& Start(bool awayIsMine) {
-        data = std::make_unique<Match::DataManager>(Match::GameMode::Campaign, Match::GameSubMode::Single,
-                                                    Match::PlayType::View);
-        data->Initialize();
-        auto away = std::make_shared<Match::TeamInfo>();
-        away->fieldType = Match::FieldType::Away;
-        away->myTeam = awayIsMine;
-        away->userCode = 1;  // teams are kept by user code
-        auto home = std::make_shared<Match::TeamInfo>();
-        home->fieldType = Match::FieldType::Home;
-        home->myTeam = !awayIsMine;
-        home->userCode = 2;
-        data->teamMgr().AddTeam(away);
-        data->teamMgr().AddTeam(home);
-        ApplyParts();
-        EXPECT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false, parts));
-        Match::Instance::Loading();
-        Match::Instance::ChangePlayModule(PlayModuleType::SinglePlay, true);
-        FlowTest::Take();
+        FlowFixture::Start(PlayModuleType::SinglePlay, Match::PlayType::View, awayIsMine);
         auto* protocol = dynamic_cast<Match::MatchProtocol*>(Match::Instance::matchProtocol());
         EXPECT_TRUE(protocol);
         return *protocol;
