@@ -16,6 +16,7 @@
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 #include "tests/mechanism/MechanismFixture.h"
 #include "tests/mechanism/HubParts.h"
+#include "tests/mechanism/defense/FielderCast.h"
 
 #include <gtest/gtest.h>
 
@@ -205,23 +206,15 @@ protected:
     }
 
     DPlayer& MakeFielder(Role role, Vector3 at) {
-        auto actor = std::make_unique<Actor>();
-        actor->SetPlayerPosition(role);
-        actor->SetPlayerDefault(nullptr, PlayerPitcherHand::R_Over, false, false, 1, 1, 0);
         using T = ActorAttributeType;
         const std::pair<T, float> stats[] = {{T::Base_Throw_Speed, 35.0f},        {T::Throw_Speed_Deviation, 0.0f},
                                              {T::Throw_Front_Speed_Rate, 100.0f}, {T::Throw_Back_Speed_Rate, 100.0f},
                                              {T::Throw_ForeHand_Speed_Rate, 100.0f},
                                              {T::Throw_BackHand_Speed_Rate, 100.0f}};
-        for (auto [type, value] : stats) actor->actorAttrib.SetPositionStat(type, value);
-        auto p = std::make_shared<DPlayer>();
-        p->SetPlayer(*actor);
-        actor->dPlayer = p;
-        p->SetPosition(at);
-        dm->SetPlayer(static_cast<int>(role) - 1, p.get());
-        actors.push_back(std::move(actor));
-        fielders.push_back(p);
-        return *p;
+        DPlayer& p = DefenseTest::AddFielder({actors, fielders}, role, nullptr, false, stats);
+        p.SetPosition(at);
+        dm->SetPlayer(static_cast<int>(role) - 1, &p);
+        return p;
     }
     DPlayer& F(Role role) { return *fielders[static_cast<size_t>(role) - 1]; }
     // Gives a fielder the throwing speed a case needs (m/s, every direction).
