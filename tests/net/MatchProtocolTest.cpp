@@ -3,6 +3,7 @@
 #include "net/MatchProtocol.h"
 #include "net/NetworkManager.h"
 #include "tests/match/flow/FlowFixture.h"
+#include "tests/net/NetworkProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,6 @@ using Match::GameStateType;
 using Match::PlayModuleType;
 using Net::PROTOCOL_TYPE_AX;
 
-// This build plays no match over the match server, so the protocol is told it is one.
-class NetworkProtocol : public Match::MatchProtocol {
-public:
-    NetworkProtocol(Match::GameManager* gameMgr, bool network) : MatchProtocol(gameMgr), network_(network) {}
-
-protected:
-    bool networkGame() const override { return network_; }
-
-private:
-    bool network_;
-};
-
 // A match with its versus protocol, the away team (at bat in the first half) being the user's
 // club or not, played by the module a case names.
 class MatchProtocolTest : public FlowTest::FlowFixture {
@@ -37,7 +26,7 @@ protected:
     void SetUp() override {
         FlowFixture::SetUp();
         Match::Instance::SetProtocolFactory([this](Match::GameManager* gameMgr) -> std::unique_ptr<Match::IMatchProtocol> {
-            if (network) return std::make_unique<NetworkProtocol>(gameMgr, true);
+            if (network) return std::make_unique<NetTest::NetworkProtocol>(gameMgr);
             return std::make_unique<Match::MatchProtocol>(gameMgr);
         });
     }

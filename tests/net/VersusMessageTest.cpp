@@ -14,6 +14,7 @@
 #include "net/MatchProtocol.h"
 #include "net/NetworkManager.h"
 #include "tests/match/flow/FlowFixture.h"
+#include "tests/net/NetworkProtocol.h"
 #include "tests/net/WireBody.h"
 
 #include <gtest/gtest.h>
@@ -36,16 +37,6 @@ using NetTest::WireBody;
 using Bytes = std::vector<std::uint8_t>;
 namespace Mech = Vesk::Mechanism;
 
-// The match modules of this build are all local ones, so the protocol is told its match is
-// played over the match server.
-class NetworkProtocol : public Match::MatchProtocol {
-public:
-    using MatchProtocol::MatchProtocol;
-
-protected:
-    bool networkGame() const override { return true; }
-};
-
 // A versus match; the away team (at bat in the first half) is
 // this user's club or the other user's.
 class VersusMessageTest : public FlowTest::FlowFixture {
@@ -53,7 +44,7 @@ protected:
     void SetUp() override {
         FlowFixture::SetUp();
         Match::Instance::SetProtocolFactory([](Match::GameManager* gameMgr) -> std::unique_ptr<Match::IMatchProtocol> {
-            return std::make_unique<NetworkProtocol>(gameMgr);
+            return std::make_unique<NetTest::NetworkProtocol>(gameMgr);
         });
     }
     Match::MatchProtocol& Start(bool awayIsMine) {

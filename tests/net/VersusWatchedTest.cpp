@@ -23,6 +23,7 @@
 #include "net/NetworkManager.h"
 #include "net/VersusBodies.h"
 #include "tests/match/run/SampleContent.h"
+#include "tests/net/NetworkProtocol.h"
 #include "tests/net/WireBody.h"
 
 #include <gtest/gtest.h>
@@ -39,16 +40,6 @@ using Net::PROTOCOL_TYPE_AX;
 using NetTest::WireBody;
 using Bytes = std::vector<std::uint8_t>;
 namespace Mech = Vesk::Mechanism;
-
-// The watched match's protocol is told that its match is played over the match server, so the
-// real flow and mechanism send their notices; nothing reads the queue but this test.
-class NetworkProtocol : public Match::MatchProtocol {
-public:
-    using MatchProtocol::MatchProtocol;
-
-protected:
-    bool networkGame() const override { return true; }
-};
 
 // What the watcher took from the watched match, each at the first moment the match offered it.
 struct Seen {
@@ -207,7 +198,7 @@ Seen Watch(int seed) {
     Engine::Application::Reset();
     Engine::Random::InitState(seed);
     Match::Instance::SetProtocolFactory([](Match::GameManager* gameMgr) -> std::unique_ptr<Match::IMatchProtocol> {
-        return std::make_unique<NetworkProtocol>(gameMgr);
+        return std::make_unique<NetTest::NetworkProtocol>(gameMgr);
     });
     Match::DataManager* data = Match::MatchRunner::BuildMatchData(options);
     EXPECT_NE(data, nullptr);
