@@ -33,6 +33,7 @@
 #include "tests/mechanism/MechanismFixture.h"
 #include "tests/mechanism/HubParts.h"
 #include "tests/mechanism/defense/FielderCast.h"
+#include "tests/mechanism/defense/PlacedRunners.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -106,16 +107,7 @@ public:
     }
 };
 
-class Runners : public IDRunnerFacts {
-public:
-    std::optional<DRunnerFact> BaseAheadRunner(MBaseType base) const override {
-        const auto it = ahead.find(base);
-        return it == ahead.end() ? std::nullopt : std::optional<DRunnerFact>(it->second);
-    }
-    std::optional<DRunnerFact> Batter() const override { return batter; }
-    std::map<MBaseType, DRunnerFact> ahead;
-    std::optional<DRunnerFact> batter;
-};
+using Runners = DefenseTest::PlacedRunners;
 
 // A hub with the real defence manager, throw and throw-catch managers and ball manager, fakes for
 // the formation, the error judge, the umpires and the runners, nine fielders on models at their

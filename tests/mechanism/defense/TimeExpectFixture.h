@@ -17,6 +17,7 @@
 #include "tests/mechanism/MechanismFixture.h"
 #include "tests/mechanism/HubParts.h"
 #include "tests/mechanism/defense/FielderCast.h"
+#include "tests/mechanism/defense/PlacedRunners.h"
 
 #include <gtest/gtest.h>
 
@@ -124,17 +125,7 @@ public:
     std::map<MBaseType, DPlayer*> owners;
 };
 
-// The runners heading for each base, as a test places them.
-class Runners : public IDRunnerFacts {
-public:
-    std::optional<DRunnerFact> BaseAheadRunner(MBaseType base) const override {
-        const auto it = ahead.find(base);
-        return it == ahead.end() ? std::nullopt : std::optional<DRunnerFact>(it->second);
-    }
-    std::optional<DRunnerFact> Batter() const override { return batter; }
-    std::map<MBaseType, DRunnerFact> ahead;
-    std::optional<DRunnerFact> batter;
-};
+using Runners = DefenseTest::PlacedRunners;
 
 class Offense : public MechanismTest::FakeOffense {
 public:
