@@ -35,7 +35,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/scroll/UnitScrollRectUI.h"
 
-#include "ScreenSceneFixture.h"
+#include "HeadlessFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -58,32 +58,11 @@ constexpr int MatchFrameLimit = 300000;
 
 // The client headless against the local server: a login done through the login codecs and
 // the four bulk loads, then the screens as a user goes through them.
-class CampaignHeadless : public ::testing::Test {
+class CampaignHeadless : public ScreenTest::HeadlessFixture {
 protected:
-    void SetUp() override {
-        Engine::Debug::SetConsoleEnabled(false);
-        ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
-        const auto names = SceneList::Read(VESK_SOURCE_DIR "/data/scenes.json");
-        ASSERT_TRUE(names);
-        SceneList::Register(*names);
-        AppScene::Inst().Destroy();
-        AppScene::Inst().Initialize();
-        // The managers as a login prepares them; the tables came with the content.
-        for (const AppData::Step& step : AppData::InitializeSteps())
-            if (std::string_view(step.name) != "AppTables") step.run();
+    CampaignHeadless() : HeadlessFixture("headless-campaign", "vesk-headless-") {}
 
-        folder_ = std::filesystem::temp_directory_path() / ("vesk-headless-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        DevServer::LocalServerOptions options;
-        options.data = folder_;
-        options.files = std::filesystem::path(VESK_SOURCE_DIR) / "data" / "server";
-        options.content = VESK_BUNDLE_DIR;
-        options.versionShort = "100";
-        server_ = std::make_unique<DevServer::LocalServer>(std::move(options));
-
-        NetworkManager& network = NetworkManager::Inst();
-        network.Initialize(&reactions_);
-        network.g_Network->bPacingHold = false;
+    void RegisterScenes() override {
         ScreenSceneServices services;
         services.globalRecv = [this](PROTOCOL_TYPE type, Net::PacketRead&) { passedOn_.push_back(type); };
         LobbyScene::RegisterScene(services);
@@ -91,62 +70,6 @@ protected:
         RegisterGamePlayScene();
         GamePlayScene::hooks = {};
         GamePlayScene::hooks.bootAppData = [] {};  // the content is loaded already
-        MainUI::SettingUI();
-    }
-    void TearDown() override {
-        NetworkManager::Inst().Release();
-        server_.reset();
-        GamePlayScene::hooks = {};
-        for (const AppData::Step& step : AppData::DestroySteps())
-            if (std::string_view(step.name) != "AppTables") step.run();
-        GameData::matchDataMgr(nullptr);
-        Match::MatchRunner::ReleaseContent();
-        AppScene::Inst().Destroy();
-        AppScene::Inst().Initialize();
-        Engine::Application::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-        Engine::Debug::SetConsoleEnabled(true);
-    }
-
-    // Frames until the condition holds, waiting briefly for the network between them.
-    static bool StepUntil(const std::function<bool()>& done, int seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Engine::Application::RunFrame();
-            const auto clients = NetworkManager::Inst().Clients();
-            Engine::TcpSocket::WaitAny(clients, 0.001);
-        }
-        return true;
-    }
-
-    // Connect, log in a new account, create its club and take the four loads.
-    void Login() {
-        NetworkManager& network = NetworkManager::Inst();
-        int loads = 0;
-        network.CallBackRecv([&](PROTOCOL_TYPE type, Net::PacketRead& reader) {
-            switch (type) {
-                case PROTOCOL_TYPE::A_ACCOUNT_LOGIN:
-                    if (GProtocol::OnRecv_A_ACCOUNT_LOGIN(reader).server() == 4) GProtocol::OnSend_R_ACCOUNT_CREATE(1);
-                    break;
-                case PROTOCOL_TYPE::A_ACCOUNT_CREATE: GProtocol::OnRecv_A_ACCOUNT_CREATE(reader); break;
-                case PROTOCOL_TYPE::E_LOAD_GAMEDATA: GProtocol::OnRecv_E_LOAD_GAMEDATA(reader), ++loads; break;
-                case PROTOCOL_TYPE::E_LOAD_ITEMDATA: GProtocol::OnRecv_E_LOAD_ITEMDATA(reader), ++loads; break;
-                case PROTOCOL_TYPE::E_LOAD_BUFFDATA: GProtocol::OnRecv_E_LOAD_BUFFDATA(reader), ++loads; break;
-                case PROTOCOL_TYPE::E_LOAD_CARDDATA: GProtocol::OnRecv_E_LOAD_CARDDATA(reader), ++loads; break;
-                default: break;
-            }
-        });
-        bool connected = false;
-        network.UpdateAddress(Net::SERVER_TYPE::GSERVER, "127.0.0.1", static_cast<std::uint16_t>(server_->gamePort()));
-        network.ConnectToServerEx([&](const NetworkResult& result) { connected = result.bResult; }, Net::SERVER_TYPE::GSERVER);
-        ASSERT_TRUE(StepUntil([&] { return connected; }));
-        GProtocol::LoginFields login;
-        login.userID = "headless-campaign";
-        login.version = "1.0.0";
-        GProtocol::OnSend_R_ACCOUNT_LOGIN(login);
-        ASSERT_TRUE(StepUntil([&] { return loads == 4; }));
     }
 
     static CampaignScene* Campaign() { return Engine::Object::FindObjectOfType<CampaignScene>(); }
@@ -167,9 +90,6 @@ protected:
         return club.Step() ? club.Int(0) : 0;
     }
 
-    ScreenTest::QuietNetworkAction reactions_;
-    std::filesystem::path folder_;
-    std::unique_ptr<DevServer::LocalServer> server_;
     std::vector<PROTOCOL_TYPE> passedOn_;
 };
 

@@ -17,7 +17,7 @@
 #include "ui/season/SeasonPages.h"
 #include "ui/toolkit/UILabel.h"
 
-#include "ScreenSceneFixture.h"
+#include "HeadlessFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,32 +37,14 @@ using Type = SeasonSubSceneType;
 
 // The client headless against the local server: logged in, then the season from the lobby as a
 // user goes through it, the match server connected and its games shown.
-class SeasonHeadless : public ::testing::Test {
+class SeasonHeadless : public ScreenTest::HeadlessFixture {
 protected:
-    void SetUp() override {
-        Engine::Debug::SetConsoleEnabled(false);
-        ASSERT_TRUE(Match::MatchRunner::PrepareContent(std::string(VESK_SOURCE_DIR) + "/data"));
-        const auto names = SceneList::Read(VESK_SOURCE_DIR "/data/scenes.json");
-        ASSERT_TRUE(names);
-        SceneList::Register(*names);
-        AppScene::Inst().Destroy();
-        AppScene::Inst().Initialize();
-        for (const AppData::Step& step : AppData::InitializeSteps())
-            if (std::string_view(step.name) != "AppTables") step.run();
+    SeasonHeadless() : HeadlessFixture("headless-season", "vesk-season-") {}
 
-        folder_ = std::filesystem::temp_directory_path() / ("vesk-season-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        DevServer::LocalServerOptions options;
-        options.data = folder_;
-        options.files = std::filesystem::path(VESK_SOURCE_DIR) / "data" / "server";
-        options.content = VESK_BUNDLE_DIR;
-        options.versionShort = "100";
+    void AdjustServer(DevServer::LocalServerOptions& options) override {
         options.seasonClock.realPerPlay = 1e-4;  // the games streamed at 2 ms a turn
-        server_ = std::make_unique<DevServer::LocalServer>(std::move(options));
-
-        NetworkManager& network = NetworkManager::Inst();
-        network.Initialize(&reactions_);
-        network.g_Network->bPacingHold = false;
+    }
+    void RegisterScenes() override {
         ScreenSceneServices lobby;
         lobby.globalRecv = [this](PROTOCOL_TYPE type, Net::PacketRead&) { passedOn_.push_back(static_cast<int>(type)); };
         LobbyScene::RegisterScene(lobby);
@@ -72,57 +54,6 @@ protected:
         season.accountId = [] { return std::string("headless-season"); };
         season.pushLog = [](const std::string&) {};
         SeasonScene::RegisterScene(season);
-        MainUI::SettingUI();
-    }
-    void TearDown() override {
-        NetworkManager::Inst().Release();
-        server_.reset();
-        for (const AppData::Step& step : AppData::DestroySteps())
-            if (std::string_view(step.name) != "AppTables") step.run();
-        Match::MatchRunner::ReleaseContent();
-        AppScene::Inst().Destroy();
-        AppScene::Inst().Initialize();
-        Engine::Application::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-        Engine::Debug::SetConsoleEnabled(true);
-    }
-
-    static bool StepUntil(const std::function<bool()>& done, int seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Engine::Application::RunFrame();
-            Engine::TcpSocket::WaitAny(NetworkManager::Inst().Clients(), 0.001);
-        }
-        return true;
-    }
-
-    void Login() {
-        NetworkManager& network = NetworkManager::Inst();
-        int loads = 0;
-        network.CallBackRecv([&](PROTOCOL_TYPE type, Net::PacketRead& reader) {
-            switch (type) {
-                case PROTOCOL_TYPE::A_ACCOUNT_LOGIN:
-                    if (GProtocol::OnRecv_A_ACCOUNT_LOGIN(reader).server() == 4) GProtocol::OnSend_R_ACCOUNT_CREATE(1);
-                    break;
-                case PROTOCOL_TYPE::A_ACCOUNT_CREATE: GProtocol::OnRecv_A_ACCOUNT_CREATE(reader); break;
-                case PROTOCOL_TYPE::E_LOAD_GAMEDATA: GProtocol::OnRecv_E_LOAD_GAMEDATA(reader), ++loads; break;
-                case PROTOCOL_TYPE::E_LOAD_ITEMDATA: GProtocol::OnRecv_E_LOAD_ITEMDATA(reader), ++loads; break;
-                case PROTOCOL_TYPE::E_LOAD_BUFFDATA: GProtocol::OnRecv_E_LOAD_BUFFDATA(reader), ++loads; break;
-                case PROTOCOL_TYPE::E_LOAD_CARDDATA: GProtocol::OnRecv_E_LOAD_CARDDATA(reader), ++loads; break;
-                default: break;
-            }
-        });
-        bool connected = false;
-        network.UpdateAddress(Net::SERVER_TYPE::GSERVER, "127.0.0.1", static_cast<std::uint16_t>(server_->gamePort()));
-        network.ConnectToServerEx([&](const NetworkResult& result) { connected = result.bResult; }, Net::SERVER_TYPE::GSERVER);
-        ASSERT_TRUE(StepUntil([&] { return connected; }));
-        GProtocol::LoginFields login;
-        login.userID = "headless-season";
-        login.version = "1.0.0";
-        GProtocol::OnSend_R_ACCOUNT_LOGIN(login);
-        ASSERT_TRUE(StepUntil([&] { return loads == 4; }));
     }
 
     static SeasonScene* Season() { return Engine::Object::FindObjectOfType<SeasonScene>(); }
@@ -133,9 +64,6 @@ protected:
         return page && page->isActive() ? dynamic_cast<T*>(page) : nullptr;
     }
 
-    ScreenTest::QuietNetworkAction reactions_;
-    std::filesystem::path folder_;
-    std::unique_ptr<DevServer::LocalServer> server_;
     std::vector<int> passedOn_;
 };
 

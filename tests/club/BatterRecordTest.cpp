@@ -1,8 +1,8 @@
 #include "club/records/BatterRecord.h"
+#include "tests/club/RecordOrder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -143,12 +143,8 @@ BatterRecord Hitter(int id, int hits, int ab) {
     return record;
 }
 
-std::vector<int> SortedIds(std::vector<BatterRecord> records, int (*compare)(const BatterRecord&, const BatterRecord&)) {
-    std::stable_sort(records.begin(), records.end(),
-                     [&](const BatterRecord& l, const BatterRecord& r) { return compare(l, r) < 0; });
-    std::vector<int> ids;
-    for (const BatterRecord& r : records) ids.push_back(r.uniqueID());
-    return ids;
+std::vector<int> SortedIds(const std::vector<BatterRecord>& records, int (*compare)(const BatterRecord&, const BatterRecord&)) {
+    return RecordTest::SortedIds(records, compare, [](const BatterRecord& r) { return r.uniqueID(); });
 }
 
 TEST(BatterRecord, ComparatorsRankLargerFirstAndBreakTiesByFewerAtBats) {

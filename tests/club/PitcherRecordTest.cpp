@@ -1,8 +1,8 @@
 #include "club/records/PitcherRecord.h"
+#include "tests/club/RecordOrder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -142,12 +142,8 @@ PitcherRecord Arm(int id, int er, int outs) {
     return record;
 }
 
-std::vector<int> SortedIds(std::vector<PitcherRecord> records, int (*compare)(const PitcherRecord&, const PitcherRecord&)) {
-    std::stable_sort(records.begin(), records.end(),
-                     [&](const PitcherRecord& l, const PitcherRecord& r) { return compare(l, r) < 0; });
-    std::vector<int> ids;
-    for (const PitcherRecord& r : records) ids.push_back(r.uID());
-    return ids;
+std::vector<int> SortedIds(const std::vector<PitcherRecord>& records, int (*compare)(const PitcherRecord&, const PitcherRecord&)) {
+    return RecordTest::SortedIds(records, compare, [](const PitcherRecord& r) { return r.uID(); });
 }
 
 TEST(PitcherRecord, RatesRankLowerFirstAndBreakTiesByMoreOuts) {

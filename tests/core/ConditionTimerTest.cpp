@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/platform/WallClock.h"
+#include "tests/core/TimerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +14,8 @@ namespace {
 using Engine::WallClock;
 using Type = ConditionTimer::Type;
 
-class ConditionTimerTest : public ::testing::Test {
+class ConditionTimerTest : public CoreTest::TimerFixture<ConditionTimer> {
 protected:
-    void SetUp() override {
-        Engine::Debug::SetConsoleEnabled(false);
-        WallClock::Reset();
-        WallClock::SetLocalOffset(Engine::TimeSpan::Zero());
-        WallClock::FollowVirtualClock(true);
-        WallClock::Set(Engine::DateTime(2024, 3, 1, 9, 0, 0, Engine::DateTimeKind::Utc));
-        timer().Destroy();
-        timer().Initialize();
-    }
-    void TearDown() override {
-        timer().Destroy();
-        WallClock::Reset();
-    }
-
-    static ConditionTimer& timer() { return ConditionTimer::Inst(); }
-
     void Add(std::string name, Type type = Type::MyClub_Player) {
         timer().AddAction({type, [this, name] { fired_.push_back(name); }});
     }

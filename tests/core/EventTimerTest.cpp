@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/platform/WallClock.h"
+#include "tests/core/TimerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +15,8 @@ using Engine::WallClock;
 using Type = EventTimer::Type;
 using Fired = std::vector<std::string>;
 
-class EventTimerTest : public ::testing::Test {
+class EventTimerTest : public CoreTest::TimerFixture<EventTimer> {
 protected:
-    void SetUp() override {
-        Engine::Debug::SetConsoleEnabled(false);
-        WallClock::Reset();
-        WallClock::SetLocalOffset(Engine::TimeSpan::Zero());
-        WallClock::FollowVirtualClock(true);
-        WallClock::Set(Engine::DateTime(2024, 3, 1, 9, 0, 0, Engine::DateTimeKind::Utc));
-        timer().Destroy();
-        timer().Initialize();
-    }
-    void TearDown() override {
-        timer().Destroy();
-        WallClock::Reset();
-    }
-
-    static EventTimer& timer() { return EventTimer::Inst(); }
-
     void Add(std::string name, int seconds, bool repeat, Type type = Type::User_Emblem) {
         timer().AddAction(type, seconds, [this, name] { fired_.push_back(name); }, repeat);
     }

@@ -1,9 +1,8 @@
-#include "GameSession.h"
+#include "StockedClubFixture.h"
 
 #include "club/card/PlayerBase.h"
 #include "club/items/ItemBase.h"
 #include "club/items/ItemManager.h"
-#include "tests/net/LoadFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,42 +36,17 @@ std::string GrowthState() {
 }
 
 // A new club with three experience items and two jokers, logged in over loopback.
-class CardGrowthService : public NetTest::LoadFixture {
+class CardGrowthService : public DevServerTest::StockedClubFixture {
 protected:
+    CardGrowthService() : StockedClubFixture("id-growth", "growth") {}
+
     void SetUp() override {
-        LoadFixture::SetUp();
-        server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
-        GameSession(server_->gamePort()).CreateClub(Login());
-        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-        db.Prepare("INSERT OR REPLACE INTO items (user_key, item_id, count) SELECT user_key, 201, 3 FROM clubs").Run();
-        db.Prepare("INSERT OR REPLACE INTO items (user_key, item_id, count) SELECT user_key, 50001, 2 FROM clubs").Run();
-        Relogin();
+        StockedClubFixture::SetUp();
+        StartClub([](DevServer::Store& db) {
+            db.Prepare("INSERT OR REPLACE INTO items (user_key, item_id, count) SELECT user_key, 201, 3 FROM clubs").Run();
+            db.Prepare("INSERT OR REPLACE INTO items (user_key, item_id, count) SELECT user_key, 50001, 2 FROM clubs").Run();
+        });
     }
-    void TearDown() override {
-        session_.reset();
-        server_.reset();
-        NetworkManager::Inst().ResetSendQ();
-        LoadFixture::TearDown();
-    }
-
-    static GProtocol::LoginFields Login() {
-        GProtocol::LoginFields login;
-        login.userID = "id-growth";
-        login.version = "1.0.0";
-        return login;
-    }
-
-    void Relogin() {
-        session_ = std::make_unique<GameSession>(server_->gamePort());
-        PacketRead answer = GameSession::Reader(session_->ExchangeLast([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
-        ASSERT_EQ(answer.ReadByte(), 0);
-        PrepareManagers();
-        session_->ReadBulkLoads();
-    }
-
-    DevServerTest::TempFolder folder_{"growth"};
-    std::unique_ptr<DevServer::LocalServer> server_;
-    std::unique_ptr<GameSession> session_;
 };
 
 // Each request against the server: an accepted one leaves the client as a new login reads the

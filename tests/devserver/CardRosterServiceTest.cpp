@@ -1,4 +1,4 @@
-#include "GameSession.h"
+#include "StockedClubFixture.h"
 
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
@@ -10,7 +10,6 @@
 #include "core/EffectPlayerEnchantInfo.h"
 #include "core/EffectSkillUpInfo.h"
 #include "tables/PlayerPosition.h"
-#include "tests/net/LoadFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,46 +52,19 @@ std::string ClubState() {
     return out.str();
 }
 
-class CardRosterService : public NetTest::LoadFixture {
+class CardRosterService : public DevServerTest::StockedClubFixture {
 protected:
+    CardRosterService() : StockedClubFixture("id-cards", "cards") {}
+
     void SetUp() override {
-        LoadFixture::SetUp();
-        server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
-        GameSession(server_->gamePort()).CreateClub(Login());
+        StockedClubFixture::SetUp();
         // Three copies of card 10001, one piece of equipment and a tendency reset item.
-        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-        db.Prepare("UPDATE club_cards SET count = 3 WHERE player_id = 10001").Run();
-        db.Prepare("INSERT INTO stuff (user_key, stuff_id, owner, stats) SELECT user_key, 3101, 0, x'0003' FROM clubs").Run();
-        db.Prepare("INSERT INTO items (user_key, item_id, count) SELECT user_key, 4, 2 FROM clubs").Run();
-        session_ = std::make_unique<GameSession>(server_->gamePort());
-        Relogin();
+        StartClub([](DevServer::Store& db) {
+            db.Prepare("UPDATE club_cards SET count = 3 WHERE player_id = 10001").Run();
+            db.Prepare("INSERT INTO stuff (user_key, stuff_id, owner, stats) SELECT user_key, 3101, 0, x'0003' FROM clubs").Run();
+            db.Prepare("INSERT INTO items (user_key, item_id, count) SELECT user_key, 4, 2 FROM clubs").Run();
+        });
     }
-    void TearDown() override {
-        session_.reset();
-        server_.reset();
-        NetworkManager::Inst().ResetSendQ();
-        LoadFixture::TearDown();
-    }
-
-    static GProtocol::LoginFields Login() {
-        GProtocol::LoginFields login;
-        login.userID = "id-cards";
-        login.version = "1.0.0";
-        return login;
-    }
-
-    // A new connection and login: the managers refilled from the server's store.
-    void Relogin() {
-        session_ = std::make_unique<GameSession>(server_->gamePort());
-        PacketRead answer = GameSession::Reader(session_->ExchangeLast([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
-        ASSERT_EQ(answer.ReadByte(), 0);
-        PrepareManagers();
-        session_->ReadBulkLoads();
-    }
-
-    DevServerTest::TempFolder folder_{"cards"};
-    std::unique_ptr<DevServer::LocalServer> server_;
-    std::unique_ptr<GameSession> session_;
 };
 
 using Recv = std::function<Result(PacketRead&)>;

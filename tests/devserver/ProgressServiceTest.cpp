@@ -1,4 +1,4 @@
-#include "GameSession.h"
+#include "StockedClubFixture.h"
 
 #include "club/card/PlayerBase.h"
 #include "club/goods/ProductManager.h"
@@ -14,7 +14,6 @@
 #include "club/uniform/TeamUniformBase.h"
 #include "core/AppBreak.h"
 #include "net/GlobalProtocol.h"
-#include "tests/net/LoadFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -61,48 +60,28 @@ std::string ClubState() {
     return out.str();
 }
 
-class ProgressService : public NetTest::LoadFixture {
+class ProgressService : public DevServerTest::StockedClubFixture {
 protected:
+    ProgressService() : StockedClubFixture("id-progress", "progress") {}
+
     void SetUp() override {
-        LoadFixture::SetUp();
+        StockedClubFixture::SetUp();
         MailManager::Inst().Initialize();
         ProductManager::Inst().Initialize();
-        server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
-        GameSession(server_->gamePort()).CreateClub(Login());
-        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-        db.Prepare("UPDATE clubs SET gold = 30000, cash = 700").Run();
-        db.Prepare("INSERT INTO items (user_key, item_id, count) SELECT user_key, 301, 2 FROM clubs").Run();
-        db.Prepare("INSERT INTO items (user_key, item_id, count) SELECT user_key, 50001, 2 FROM clubs").Run();
-        db.Prepare("INSERT INTO club_cards (user_key, player_id, count) SELECT user_key, 20001, 2 FROM clubs").Run();
-        Relogin();
+        StartClub([](DevServer::Store& db) {
+            db.Prepare("UPDATE clubs SET gold = 30000, cash = 700").Run();
+            db.Prepare("INSERT INTO items (user_key, item_id, count) SELECT user_key, 301, 2 FROM clubs").Run();
+            db.Prepare("INSERT INTO items (user_key, item_id, count) SELECT user_key, 50001, 2 FROM clubs").Run();
+            db.Prepare("INSERT INTO club_cards (user_key, player_id, count) SELECT user_key, 20001, 2 FROM clubs").Run();
+        });
     }
     void TearDown() override {
         session_.reset();
         server_.reset();
         MailManager::Inst().Destroy();
         ProductManager::Inst().Destroy();
-        NetworkManager::Inst().ResetSendQ();
-        LoadFixture::TearDown();
+        StockedClubFixture::TearDown();
     }
-
-    static GProtocol::LoginFields Login() {
-        GProtocol::LoginFields login;
-        login.userID = "id-progress";
-        login.version = "1.0.0";
-        return login;
-    }
-
-    void Relogin() {
-        session_ = std::make_unique<GameSession>(server_->gamePort());
-        PacketRead answer = GameSession::Reader(session_->ExchangeLast([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
-        ASSERT_EQ(answer.ReadByte(), 0);
-        PrepareManagers();
-        session_->ReadBulkLoads();
-    }
-
-    DevServerTest::TempFolder folder_{"progress"};
-    std::unique_ptr<DevServer::LocalServer> server_;
-    std::unique_ptr<GameSession> session_;
 };
 
 using Recv = std::function<Result(PacketRead&)>;
@@ -270,7 +249,7 @@ namespace {
 
 TEST_F(ProgressService, ASecondLoginBreaksTheFirstClientWithLoginOverlap) {
     GameSession second(server_->gamePort());
-    PacketRead answer = GameSession::Reader(second.ExchangeLast([] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
+    PacketRead answer = GameSession::Reader(second.ExchangeLast([this] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
     ASSERT_EQ(answer.ReadByte(), 0);
     std::optional<Net::Frame> logout;
     while (auto frame = session_->Receive()) {

@@ -39,6 +39,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -62,11 +63,35 @@ protected:
         EXPECT_NE(node, nullptr) << path;
         return node ? node->gameObject() : nullptr;
     }
+    // Opens the hub as the top bar does and presses one of its entries: the box the entry opens,
+    // active and a frame on, or null after a failure. The hub is kept for the case to read.
+    template <class Box>
+    Box* OpenFromHub(std::string_view entry, UI boxId) {
+        hub = TeamManagePackets::OpenTeamManagement();
+        if (!hub) {
+            ADD_FAILURE() << "no team-management hub";
+            return nullptr;
+        }
+        Engine::Application::RunFrame();
+        if (!Press(hub, entry)) {
+            ADD_FAILURE() << "hub entry " << entry << " not pressed";
+            return nullptr;
+        }
+        auto* box = MainUI::GetUI<Box>(boxId);
+        if (!box || !box->isActive()) {
+            ADD_FAILURE() << "hub entry " << entry << " opened no box";
+            return nullptr;
+        }
+        Engine::Application::RunFrame();
+        return box;
+    }
     static std::vector<int> RowStates(const RosterChangeBoxUI* box) {
         std::vector<int> states;
         for (const auto& row : box->lstRoster) states.push_back(row ? row->state : -1);
         return states;
     }
+
+    TeamManagementBoxUI* hub = nullptr;
 };
 
 TEST_F(TeamManageFlowTest, TheSampleAccountHoldsARunningUpgradeAndARunningAndAnExpiredUniform) {
@@ -86,13 +111,9 @@ TEST_F(TeamManageFlowTest, TheSampleAccountHoldsARunningUpgradeAndARunningAndAnE
 }
 
 TEST_F(TeamManageFlowTest, TheHubChangesTheClubName) {
-    TeamManagementBoxUI* hub = TeamManagePackets::OpenTeamManagement();
-    ASSERT_NE(hub, nullptr);
     const int changes = UserInfo::nameChangeCount();
-    Engine::Application::RunFrame();
-    ASSERT_TRUE(Press(hub, "Frame/Card/btn_NameChange"));
-    auto* box = MainUI::GetUI<TeamNameChangeBoxUI>(UI::TeamNameChangeBoxUI);
-    ASSERT_TRUE(box && box->isActive());
+    auto* box = OpenFromHub<TeamNameChangeBoxUI>("Frame/Card/btn_NameChange", UI::TeamNameChangeBoxUI);
+    ASSERT_NE(box, nullptr);
     ASSERT_TRUE(Engine::UIAutomation::Type(box->inputField->gameObject(), "  Seoul Owls "));
     PressAndAnswer(At(box, "Frame/btn_Change"), MessageTime);
     EXPECT_EQ(UserInfo::accountName(), "Seoul Owls");
@@ -110,13 +131,8 @@ TEST_F(TeamManageFlowTest, TheHubBuysAUniform) {
     constexpr int Uniform = 22;  // not owned; 7 days for 4,000 gold
     UserInfo::SetMoneyWithoutSave(MoneyType::Gold, 0);
     Sql("UPDATE clubs SET gold = 5000");
-    TeamManagementBoxUI* hub = TeamManagePackets::OpenTeamManagement();
-    ASSERT_NE(hub, nullptr);
-    Engine::Application::RunFrame();
-    ASSERT_TRUE(Press(hub, "Frame/Menu/btn_TeamUniform"));
-    auto* box = MainUI::GetUI<TeamUniformBoxUI>(UI::TeamUniformBoxUI);
-    ASSERT_TRUE(box && box->isActive());
-    Engine::Application::RunFrame();
+    auto* box = OpenFromHub<TeamUniformBoxUI>("Frame/Menu/btn_TeamUniform", UI::TeamUniformBoxUI);
+    ASSERT_NE(box, nullptr);
     TeamUniformIconItemUI* icon = nullptr;
     for (const auto& item : box->uiUniformList->lstUniformIcons)
         if (item && item->selUniInfo && item->selUniInfo->tID() == Uniform) icon = item.get();
@@ -141,13 +157,8 @@ TEST_F(TeamManageFlowTest, TheHubBuysAUniform) {
 TEST_F(TeamManageFlowTest, TheHubOpensTheUpgradeTreeAndTheRunningUpgradeIsFinishedWithCash) {
     Sql("UPDATE clubs SET cash = 1000");
     UserInfo::SetMoneyWithoutSave(MoneyType::Cash, 1000);
-    TeamManagementBoxUI* hub = TeamManagePackets::OpenTeamManagement();
-    ASSERT_NE(hub, nullptr);
-    Engine::Application::RunFrame();
-    ASSERT_TRUE(Press(hub, "Frame/Menu/btn_TeamUpgrade"));
-    auto* tree = MainUI::GetUI<TeamUpgradeBoxUI>(UI::TeamUpgradeBoxUI);
-    ASSERT_TRUE(tree && tree->isActive());
-    Engine::Application::RunFrame();
+    auto* tree = OpenFromHub<TeamUpgradeBoxUI>("Frame/Menu/btn_TeamUpgrade", UI::TeamUpgradeBoxUI);
+    ASSERT_NE(tree, nullptr);
     TeamUpgradeNodeUI* running = tree->groupUI->FindItem(102)->nodeUI.get();
     ASSERT_NE(running, nullptr);
     EXPECT_TRUE(Shown(running->go_Developing.get()));
@@ -172,13 +183,8 @@ TEST_F(TeamManageFlowTest, TakingTheNextRosterUpgradeOpensTheThirdRosterToACopy)
     EXPECT_EQ(RowStates(change), (std::vector<int>{RosterChangeUI::Active, RosterChangeUI::Active, RosterChangeUI::Locked}));
     change->Close();
 
-    TeamManagementBoxUI* hub = TeamManagePackets::OpenTeamManagement();
-    ASSERT_NE(hub, nullptr);
-    Engine::Application::RunFrame();
-    ASSERT_TRUE(Press(hub, "Frame/Menu/btn_TeamUpgrade"));
-    auto* tree = MainUI::GetUI<TeamUpgradeBoxUI>(UI::TeamUpgradeBoxUI);
-    ASSERT_TRUE(tree && tree->isActive());
-    Engine::Application::RunFrame();
+    auto* tree = OpenFromHub<TeamUpgradeBoxUI>("Frame/Menu/btn_TeamUpgrade", UI::TeamUpgradeBoxUI);
+    ASSERT_NE(tree, nullptr);
     TeamUpgradeItemUI* item = tree->groupUI->FindItem(DevServer::SampleClubExtras::NextRosterRune);
     ASSERT_TRUE(item && item->nodeUI);
     // Its time has run out: a tap takes it.

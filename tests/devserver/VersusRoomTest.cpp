@@ -10,6 +10,7 @@
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "tests/match/flow/FlowFixture.h"
+#include "tests/net/NetworkProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,6 @@ using Match::MatchStatus;
 using Net::PROTOCOL_TYPE_AX;
 using Bytes = std::vector<std::uint8_t>;
 
-// The match modules of this build are all local ones, so the protocol is told its match is
-// played over the match server.
-class NetworkProtocol : public Match::MatchProtocol {
-public:
-    using MatchProtocol::MatchProtocol;
-
-protected:
-    bool networkGame() const override { return true; }
-};
-
 std::uint16_t N(PROTOCOL_TYPE_AX type) { return static_cast<std::uint16_t>(type); }
 
 // A fixture match of the home user against the local server's versus room: what its protocol
@@ -44,7 +35,7 @@ protected:
     void SetUp() override {
         FlowFixture::SetUp();
         Match::Instance::SetProtocolFactory([](Match::GameManager* gameMgr) -> std::unique_ptr<Match::IMatchProtocol> {
-            return std::make_unique<NetworkProtocol>(gameMgr);
+            return std::make_unique<NetTest::NetworkProtocol>(gameMgr);
         });
         server_ = std::make_unique<DevServer::LocalServer>(DevServerTest::ServerOptions(folder_.path()));
         server_->OpenVersusRoom(3);

@@ -3,6 +3,7 @@
 #include "net/MatchProtocol.h"
 #include "net/NetworkManager.h"
 #include "tests/match/flow/FlowFixture.h"
+#include "tests/net/NetworkProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,6 @@ using Match::GameStateType;
 using Match::PlayModuleType;
 using Net::PROTOCOL_TYPE_AX;
 
-// This build plays no match over the match server, so the protocol is told it is one.
-class NetworkProtocol : public Match::MatchProtocol {
-public:
-    NetworkProtocol(Match::GameManager* gameMgr, bool network) : MatchProtocol(gameMgr), network_(network) {}
-
-protected:
-    bool networkGame() const override { return network_; }
-
-private:
-    bool network_;
-};
-
 // A match with its versus protocol, the away team (at bat in the first half) being the user's
 // club or not, played by the module a case names.
 class MatchProtocolTest : public FlowTest::FlowFixture {
@@ -37,29 +26,12 @@ protected:
     void SetUp() override {
         FlowFixture::SetUp();
         Match::Instance::SetProtocolFactory([this](Match::GameManager* gameMgr) -> std::unique_ptr<Match::IMatchProtocol> {
-            if (network) return std::make_unique<NetworkProtocol>(gameMgr, true);
+            if (network) return std::make_unique<NetTest::NetworkProtocol>(gameMgr);
             return std::make_unique<Match::MatchProtocol>(gameMgr);
         });
     }
     Match::MatchProtocol& Start(bool awayIsMine) {
-        data = std::make_unique<Match::DataManager>(Match::GameMode::Campaign, Match::GameSubMode::Single,
-                                                    Match::PlayType::View);
-        data->Initialize();
-        auto away = std::make_shared<Match::TeamInfo>();
-        away->fieldType = Match::FieldType::Away;
-        away->myTeam = awayIsMine;
-        away->userCode = 1;  // teams are kept by user code
-        auto home = std::make_shared<Match::TeamInfo>();
-        home->fieldType = Match::FieldType::Home;
-        home->myTeam = !awayIsMine;
-        home->userCode = 2;
-        data->teamMgr().AddTeam(away);
-        data->teamMgr().AddTeam(home);
-        ApplyParts();
-        EXPECT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false, parts));
-        Match::Instance::Loading();
-        Match::Instance::ChangePlayModule(PlayModuleType::SinglePlay, true);
-        FlowTest::Take();
+        FlowFixture::Start(PlayModuleType::SinglePlay, Match::PlayType::View, awayIsMine);
         auto* protocol = dynamic_cast<Match::MatchProtocol*>(Match::Instance::matchProtocol());
         EXPECT_TRUE(protocol);
         return *protocol;

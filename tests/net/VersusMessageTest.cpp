@@ -14,11 +14,12 @@
 #include "net/MatchProtocol.h"
 #include "net/NetworkManager.h"
 #include "tests/match/flow/FlowFixture.h"
+#include "tests/net/NetworkProtocol.h"
+#include "tests/net/WireBody.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -32,28 +33,9 @@ using Match::MatchPlayerStatus;
 using Match::MatchStatus;
 using Match::PlayModuleType;
 using Net::PROTOCOL_TYPE_AX;
+using NetTest::WireBody;
 using Bytes = std::vector<std::uint8_t>;
 namespace Mech = Vesk::Mechanism;
-
-// Little-endian body builder for expected and received bodies.
-struct B {
-    Bytes b;
-    B& u8(int v) { b.push_back(static_cast<std::uint8_t>(v)); return *this; }
-    B& i16(int v) { u8(v & 0xFF); return u8((v >> 8) & 0xFF); }
-    B& i32(std::int32_t v) { for (int i = 0; i < 4; ++i) u8((v >> (8 * i)) & 0xFF); return *this; }
-    B& f(float v) { std::int32_t i; std::memcpy(&i, &v, 4); return i32(i); }
-    B& zeros(int n) { for (int i = 0; i < n; ++i) u8(0); return *this; }
-};
-
-// The match modules of this build are all local ones, so the protocol is told its match is
-// played over the match server.
-class NetworkProtocol : public Match::MatchProtocol {
-public:
-    using MatchProtocol::MatchProtocol;
-
-protected:
-    bool networkGame() const override { return true; }
-};
 
 // A versus match; the away team (at bat in the first half) is
 // this user's club or the other user's.
@@ -62,28 +44,11 @@ protected:
     void SetUp() override {
         FlowFixture::SetUp();
         Match::Instance::SetProtocolFactory([](Match::GameManager* gameMgr) -> std::unique_ptr<Match::IMatchProtocol> {
-            return std::make_unique<NetworkProtocol>(gameMgr);
+            return std::make_unique<NetTest::NetworkProtocol>(gameMgr);
         });
     }
     Match::MatchProtocol& Start(bool awayIsMine) {
-        data = std::make_unique<Match::DataManager>(Match::GameMode::Campaign, Match::GameSubMode::Single,
-                                                    Match::PlayType::Play);
-        data->Initialize();
-        auto away = std::make_shared<Match::TeamInfo>();
-        away->fieldType = Match::FieldType::Away;
-        away->myTeam = awayIsMine;
-        away->userCode = 1;
-        auto home = std::make_shared<Match::TeamInfo>();
-        home->fieldType = Match::FieldType::Home;
-        home->myTeam = !awayIsMine;
-        home->userCode = 2;
-        data->teamMgr().AddTeam(away);
-        data->teamMgr().AddTeam(home);
-        ApplyParts();
-        EXPECT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false, parts));
-        Match::Instance::Loading();
-        Match::Instance::ChangePlayModule(PlayModuleType::SinglePlay, true);
-        FlowTest::Take();
+        FlowFixture::Start(PlayModuleType::SinglePlay, Match::PlayType::Play, awayIsMine);
         auto* protocol = dynamic_cast<Match::MatchProtocol*>(Match::Instance::matchProtocol());
         EXPECT_TRUE(protocol);
         protocol->gameInfo()->SetMainClient(false);  // only the users' states make a main client
@@ -120,15 +85,15 @@ TEST_F(VersusMessageTest, EveryNoticeWritesItsBodyByteForByte) {
     moveLook.isLookAt = true;
     const Case cases[] = {
         {"player status", [](auto& p) { p.OnSend_N_PLAYER_STATUS(MatchPlayerStatus::Loading); },
-         PROTOCOL_TYPE_AX::N_PLAYER_STATUS, B{}.u8(3).b},
+         PROTOCOL_TYPE_AX::N_PLAYER_STATUS, WireBody{}.u8(3).bytes},
         {"match status", [](auto& p) { p.OnSend_N_MATCH_STATUS(MatchStatus::Start); }, PROTOCOL_TYPE_AX::N_MATCH_STATUS,
-         B{}.u8(3).b},
+         WireBody{}.u8(3).bytes},
         {"pause counted", [](auto& p) { p.OnSend_N_MATCH_PAUSE(true, true, 1); }, PROTOCOL_TYPE_AX::N_MATCH_PAUSE,
-         B{}.u8(1).u8(1).u8(1).b},
+         WireBody{}.u8(1).u8(1).u8(1).bytes},
         {"resume", [](auto& p) { p.OnSend_N_MATCH_PAUSE(false, false, 0); }, PROTOCOL_TYPE_AX::N_MATCH_PAUSE,
-         B{}.u8(0).u8(0).u8(0).b},
+         WireBody{}.u8(0).u8(0).u8(0).bytes},
         {"empty change list", [](auto& p) { p.OnSend_N_MATCH_PLAYER_CHANGE(true, {}); },
-         PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE, B{}.u8(1).u8(0).b},
+         PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE, WireBody{}.u8(1).u8(0).bytes},
         {"one change",
          [](auto& p) {
              Match::ChangeData c;
@@ -136,14 +101,14 @@ TEST_F(VersusMessageTest, EveryNoticeWritesItsBodyByteForByte) {
              c.inCardTID = 9;
              p.OnSend_N_MATCH_PLAYER_CHANGE(false, {c});
          },
-         PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE, B{}.u8(0).u8(1).u8(1).i32(7).i32(9).b},
+         PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE, WireBody{}.u8(0).u8(1).u8(1).i32(7).i32(9).bytes},
         {"emoticon", [](auto& p) { p.OnSend_N_MATCH_EMOTICON(5, true); }, PROTOCOL_TYPE_AX::N_MATCH_EMOTICON,
-         B{}.i32(5).u8(1).b},
+         WireBody{}.i32(5).u8(1).bytes},
         {"move, no look-at", [moveFar](auto& p) { p.OnSend_N_MATCH_ATTACKER_MOVE(moveFar); },
          PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE,
-         B{}.u8(1).u8(50).f(1).f(2).f(3).u8(132).f(1.0f).f(1.5f).b},
+         WireBody{}.u8(1).u8(50).f32(1).f32(2).f32(3).u8(132).f32(1.0f).f32(1.5f).bytes},
         {"move, look-at", [moveLook](auto& p) { p.OnSend_N_MATCH_ATTACKER_MOVE(moveLook); },
-         PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE, B{}.u8(1).u8(50).f(1).f(2).f(3).u8(32).f(1.0f).f(1.5f).b},
+         PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE, WireBody{}.u8(1).u8(50).f32(1).f32(2).f32(3).u8(32).f32(1.0f).f32(1.5f).bytes},
         {"motion",
          [](auto& p) {
              Mech::ORunnerMotionInfo m;
@@ -154,8 +119,8 @@ TEST_F(VersusMessageTest, EveryNoticeWritesItsBodyByteForByte) {
              m.param2 = -1;
              p.OnSend_N_MATCH_ATTACKER_MOTION(m);
          },
-         PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE, B{}.u8(0).u8(75).f(0.25f).f(2).f(-1).u8(4).f(0).f(0).b},
-        {"hit", [](auto& p) { p.OnSend_N_MATCH_HIT(); }, PROTOCOL_TYPE_AX::N_MATCH_HIT, B{}.u8(0).b},
+         PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE, WireBody{}.u8(0).u8(75).f32(0.25f).f32(2).f32(-1).u8(4).f32(0).f32(0).bytes},
+        {"hit", [](auto& p) { p.OnSend_N_MATCH_HIT(); }, PROTOCOL_TYPE_AX::N_MATCH_HIT, WireBody{}.u8(0).bytes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,7 +144,7 @@ TEST_F(VersusMessageTest, DefendingSideNoticesAndTheirLengths) {
                                          true);
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]._buff, (B{}.u8(10).u8(0).u8(1).b));
+    EXPECT_EQ(sent[0]._buff, (WireBody{}.u8(10).u8(0).u8(1).bytes));
     // A rounding throw is as long as a throw; only the last bool differs.
     Mech::DThrowInfo thrown;
     Mech::DThrowCatchInfo caught;
@@ -191,7 +156,7 @@ TEST_F(VersusMessageTest, DefendingSideNoticesAndTheirLengths) {
     EXPECT_EQ(sent[0]._buff.size(), 52u);
     EXPECT_EQ(sent[1]._buff.size(), sent[0]._buff.size());
     EXPECT_EQ(sent[0]._buff.back(), 0);
-    EXPECT_EQ(sent[1]._buff, (B{}.u8(8).u8(6).u8(0).zeros(12).f(2.0f).zeros(20).zeros(4).i32(4).i32(0).u8(1).b));
+    EXPECT_EQ(sent[1]._buff, (WireBody{}.u8(8).u8(6).u8(0).zeros(12).f32(2.0f).zeros(20).zeros(4).i32(4).i32(0).u8(1).bytes));
     // Runner notices are not this side's: nothing goes out.
     p.OnSend_N_MATCH_HIT();
     EXPECT_TRUE(Sent().empty());
@@ -246,7 +211,7 @@ TEST_F(VersusMessageTest, UsersStatesSetControlAndTheMainClient) {
         SCOPED_TRACE(c.name);
         Match::MatchProtocol& p = Start(c.awayIsMine);
         Receive(p, PROTOCOL_TYPE_AX::E_PLAYER_STATUS,
-                B{}.i32(0).u8(static_cast<int>(c.away)).u8(3).i32(0).u8(static_cast<int>(c.home)).u8(4).b);
+                WireBody{}.i32(0).u8(static_cast<int>(c.away)).u8(3).i32(0).u8(static_cast<int>(c.home)).u8(4).bytes);
         Match::GameManager* gm = p.gameMgr();
         EXPECT_EQ(gm->awayTeam()->matchPlayerState, c.away);
         EXPECT_EQ(gm->homeTeam()->matchPlayerState, c.home);
@@ -312,7 +277,7 @@ TEST_F(VersusMessageTest, PauseCountsFallByAtLeastOneAndNeverRise) {
         p.gameMgr()->homeTeam()->pauseCount = 3;
         p.gameMgr()->awayTeam()->pauseCount = 3;
         const GameStateType was = p.gameMgr()->GetGameState();
-        Receive(p, PROTOCOL_TYPE_AX::E_MATCH_PAUSE, B{}.u8(0).u8(0).i32(c.received).i32(3).b);
+        Receive(p, PROTOCOL_TYPE_AX::E_MATCH_PAUSE, WireBody{}.u8(0).u8(0).i32(c.received).i32(3).bytes);
         EXPECT_EQ(p.gameMgr()->homeTeam()->pauseCount, c.stored);
         EXPECT_EQ(p.gameMgr()->GetGameState(), was);  // both flags 0: no pause
         Match::Instance::Destroy();
@@ -327,14 +292,14 @@ TEST_F(VersusMessageTest, ThrowEndAndThrowForceTheirStates) {
         GameStateType state;
     };
     const auto throwBody = [](int holdBase) {
-        return B{}.i32(1).f(0.5f).f(0.1f).f(0).f(0).f(0.2f).f(0.3f).f(0).f(0).f(0).u8(3).u8(0).u8(0).u8(0).u8(1)
-            .u8(holdBase).u8(0).b;
+        return WireBody{}.i32(1).f32(0.5f).f32(0.1f).f32(0).f32(0).f32(0.2f).f32(0.3f).f32(0).f32(0).f32(0).u8(3).u8(0).u8(0).u8(0).u8(1)
+            .u8(holdBase).u8(0).bytes;
     };
     const Case cases[] = {
-        {"not out", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, B{}.u8(14).u8(0).zeros(20).b, GameStateType::NotOut},
-        {"wild pitch", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, B{}.u8(2).u8(1).f(1).f(2).f(3).f(4).f(5).b,
+        {"not out", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, WireBody{}.u8(14).u8(0).zeros(20).bytes, GameStateType::NotOut},
+        {"wild pitch", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, WireBody{}.u8(2).u8(1).f32(1).f32(2).f32(3).f32(4).f32(5).bytes,
          GameStateType::ThrowWildPitch},
-        {"plain ball", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, B{}.u8(2).u8(0).zeros(20).b, GameStateType::ThrowEnd},
+        {"plain ball", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, WireBody{}.u8(2).u8(0).zeros(20).bytes, GameStateType::ThrowEnd},
         {"no pick-off", PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(5), GameStateType::ThrowStart},
         {"home", PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(4), GameStateType::ThrowStart},
         {"pick-off at second", PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(2), GameStateType::Hold},
@@ -401,19 +366,19 @@ TEST_F(VersusMessageTest, MalformedRelayedBodiesAreDroppedBeforeAnythingIsApplie
     };
     const Case cases[] = {
         {"phase outside MatchStatus", PROTOCOL_TYPE_AX::E_MATCH_STATUS, {29}},
-        {"user state outside MatchPlayerStatus", PROTOCOL_TYPE_AX::E_PLAYER_STATUS, B{}.i32(0).u8(8).u8(0).i32(0).u8(5).u8(0).b},
-        {"hit result outside HitResult", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, B{}.u8(15).u8(0).zeros(20).b},
-        {"non-finite wild pitch", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, B{}.u8(14).u8(1).f(inf).zeros(16).b},
-        {"bunt type", PROTOCOL_TYPE_AX::E_MATCH_BUNT, B{}.u8(1).u8(2).b},
-        {"swing type", PROTOCOL_TYPE_AX::E_MATCH_SWING, B{}.zeros(32).u8(7).u8(0).u8(0).zeros(8).u8(0).u8(0).u8(0).b},
-        {"swing NaN", PROTOCOL_TYPE_AX::E_MATCH_SWING, B{}.f(nan).zeros(28).u8(0).u8(0).u8(0).zeros(8).u8(0).u8(0).u8(0).b},
-        {"pick-off base", PROTOCOL_TYPE_AX::E_MATCH_THROW, B{}.i32(1).zeros(36).u8(0).u8(0).u8(0).u8(0).u8(1).u8(7).u8(0).b},
-        {"tag by a runner", PROTOCOL_TYPE_AX::E_MATCH_TAG, B{}.u8(12).u8(1).u8(1).u8(0).zeros(12).b},
-        {"run to base, infinite time", PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_RUN_TO_BASE, B{}.u8(3).u8(1).f(inf).zeros(24).b},
-        {"throw to base 9", PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_THROW, B{}.u8(6).u8(3).u8(9).zeros(49).b},
-        {"runner index 7", PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_CHANGE_TOBASE, B{}.u8(7).u8(50).zeros(12).u8(0).zeros(8).b},
-        {"play-by-play position", PROTOCOL_TYPE_AX::E_MATCH_SITUATION, B{}.u8(1).i32(1).i32(2).u8(1).u8(0).u8(0).u8(0).u8(20).zeros(3).b},
-        {"formation action", PROTOCOL_TYPE_AX::E_MATCH_FORMATION_BEHAV, B{}.u8(3).u8(200).zeros(16).b},
+        {"user state outside MatchPlayerStatus", PROTOCOL_TYPE_AX::E_PLAYER_STATUS, WireBody{}.i32(0).u8(8).u8(0).i32(0).u8(5).u8(0).bytes},
+        {"hit result outside HitResult", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, WireBody{}.u8(15).u8(0).zeros(20).bytes},
+        {"non-finite wild pitch", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, WireBody{}.u8(14).u8(1).f32(inf).zeros(16).bytes},
+        {"bunt type", PROTOCOL_TYPE_AX::E_MATCH_BUNT, WireBody{}.u8(1).u8(2).bytes},
+        {"swing type", PROTOCOL_TYPE_AX::E_MATCH_SWING, WireBody{}.zeros(32).u8(7).u8(0).u8(0).zeros(8).u8(0).u8(0).u8(0).bytes},
+        {"swing NaN", PROTOCOL_TYPE_AX::E_MATCH_SWING, WireBody{}.f32(nan).zeros(28).u8(0).u8(0).u8(0).zeros(8).u8(0).u8(0).u8(0).bytes},
+        {"pick-off base", PROTOCOL_TYPE_AX::E_MATCH_THROW, WireBody{}.i32(1).zeros(36).u8(0).u8(0).u8(0).u8(0).u8(1).u8(7).u8(0).bytes},
+        {"tag by a runner", PROTOCOL_TYPE_AX::E_MATCH_TAG, WireBody{}.u8(12).u8(1).u8(1).u8(0).zeros(12).bytes},
+        {"run to base, infinite time", PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_RUN_TO_BASE, WireBody{}.u8(3).u8(1).f32(inf).zeros(24).bytes},
+        {"throw to base 9", PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_THROW, WireBody{}.u8(6).u8(3).u8(9).zeros(49).bytes},
+        {"runner index 7", PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_CHANGE_TOBASE, WireBody{}.u8(7).u8(50).zeros(12).u8(0).zeros(8).bytes},
+        {"play-by-play position", PROTOCOL_TYPE_AX::E_MATCH_SITUATION, WireBody{}.u8(1).i32(1).i32(2).u8(1).u8(0).u8(0).u8(0).u8(20).zeros(3).bytes},
+        {"formation action", PROTOCOL_TYPE_AX::E_MATCH_FORMATION_BEHAV, WireBody{}.u8(3).u8(200).zeros(16).bytes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -444,7 +409,7 @@ TEST_F(VersusMessageTest, StealCodesAndTheOverLeadingHold) {
     p.OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE();
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]._buff, (B{}.f(0.5f).f(0).f(0).u8(3).u8(0).u8(0).b));
+    EXPECT_EQ(sent[0]._buff, (WireBody{}.f32(0.5f).f32(0).f32(0).u8(3).u8(0).u8(0).bytes));
 
     Mech::ORunnerStateInfo hold;
     hold.runnerRole = Mech::E_PLAYER_POSITION::ePP_RUNNER_2B;
@@ -470,27 +435,27 @@ TEST_F(VersusMessageTest, BatterAdmissionInningChangeScoreAndTeamAdjust) {
     Match::GameManager* gm = p.gameMgr();
     // A batting index of 9 or more becomes 0.
     gm->awayTeam()->SetBattingOrder(4);
-    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_BATTER_ADMISSION, B{}.u8(9).zeros(10).zeros(12).u8(1).u8(0).b);
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_BATTER_ADMISSION, WireBody{}.u8(9).zeros(10).zeros(12).u8(1).u8(0).bytes);
     EXPECT_EQ(gm->awayTeam()->curBattingOrder(), 0);
     EXPECT_EQ(gm->GetGameState(), GameStateType::BatterAdmission);
     // Runs equal to the current scores add nothing.
     const int away = p.gameInfo()->awayScore();
     const int home = p.gameInfo()->homeScore();
     Receive(p, PROTOCOL_TYPE_AX::E_MATCH_INNING_CHANGE,
-            B{}.u8(2).u8(0).u8(0).i16(5).i16(1).i16(2).i16(0).i16(0).i16(0).u8(away).u8(home).b);
+            WireBody{}.u8(2).u8(0).u8(0).i16(5).i16(1).i16(2).i16(0).i16(0).i16(0).u8(away).u8(home).bytes);
     EXPECT_EQ(p.gameInfo()->awayScore(), away);
     EXPECT_EQ(p.gameInfo()->homeScore(), home);
     EXPECT_EQ(gm->awayTeam()->curBattingOrder(), 2);
     EXPECT_EQ(gm->GetGameState(), GameStateType::ChangeInning);
     EXPECT_EQ(p.gameInfo()->gameScore()->awayRecord()->hits, 5);
     // Two runs for the batting away side.
-    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_GAME_SCORE, B{}.u8(away + 2).u8(home).b);
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_GAME_SCORE, WireBody{}.u8(away + 2).u8(home).bytes);
     EXPECT_EQ(p.gameInfo()->awayScore(), away + 2);
     EXPECT_EQ(gm->GetGameState(), GameStateType::Score);
     // A lineup for a team this client does not run, no change pending: nothing is sent; an unknown
     // position skips its entry.
     Engine::LogCapture log;
-    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_TEAM_ADJUST, B{}.u8(1).u8(1).i32(5).u8(40).u8(1).u8(0).u8(0).u8(0).b);
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_TEAM_ADJUST, WireBody{}.u8(1).u8(1).i32(5).u8(40).u8(1).u8(0).u8(0).u8(0).bytes);
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(log.Contains("skips card 5"));
 }
@@ -500,7 +465,7 @@ TEST_F(VersusMessageTest, AChangeOverWhileThisClubStillLoadsRebuildsThePlayers) 
     Match::GameManager* gm = p.gameMgr();
     gm->awayTeam()->matchPlayerState = MatchPlayerStatus::Loading;
     p.gameInfo()->pause = true;
-    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE, B{}.u8(1).u8(1).b);
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE, WireBody{}.u8(1).u8(1).bytes);
     EXPECT_FALSE(p.gameInfo()->pause);
     const auto journal = FlowTest::Take();
     EXPECT_NE(std::find(journal.begin(), journal.end(), "Players.CreatePitcher"), journal.end());
@@ -514,7 +479,7 @@ TEST_F(VersusMessageTest, AJudgementWithoutARunnerIsIgnored) {
     p.gameMgr()->SetGameState(GameStateType::Control, true);
     FlowTest::Take();
     Engine::LogCapture log;
-    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_REACH, B{}.u8(10).u8(0).u8(1).b);
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_REACH, WireBody{}.u8(10).u8(0).u8(1).bytes);
     EXPECT_EQ(p.gameMgr()->GetGameState(), GameStateType::Control);
     EXPECT_FALSE(log.Contains("failed"));
     EXPECT_TRUE(FlowTest::Take().empty());

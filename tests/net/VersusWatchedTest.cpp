@@ -23,10 +23,11 @@
 #include "net/NetworkManager.h"
 #include "net/VersusBodies.h"
 #include "tests/match/run/SampleContent.h"
+#include "tests/net/NetworkProtocol.h"
+#include "tests/net/WireBody.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,26 +37,9 @@ namespace {
 
 using Match::GameStateType;
 using Net::PROTOCOL_TYPE_AX;
+using NetTest::WireBody;
 using Bytes = std::vector<std::uint8_t>;
 namespace Mech = Vesk::Mechanism;
-
-struct B {
-    Bytes b;
-    B& u8(int v) { b.push_back(static_cast<std::uint8_t>(v)); return *this; }
-    B& i16(int v) { u8(v & 0xFF); return u8((v >> 8) & 0xFF); }
-    B& i32(std::int32_t v) { for (int i = 0; i < 4; ++i) u8((v >> (8 * i)) & 0xFF); return *this; }
-    B& f(float v) { std::int32_t i; std::memcpy(&i, &v, 4); return i32(i); }
-};
-
-// The watched match's protocol is told that its match is played over the match server, so the
-// real flow and mechanism send their notices; nothing reads the queue but this test.
-class NetworkProtocol : public Match::MatchProtocol {
-public:
-    using MatchProtocol::MatchProtocol;
-
-protected:
-    bool networkGame() const override { return true; }
-};
 
 // What the watcher took from the watched match, each at the first moment the match offered it.
 struct Seen {
@@ -158,7 +142,7 @@ private:
         if (seen->swingWithCatch || !c || !c->Player) return;
         protocol.OnSend_N_MATCH_SWING();
         seen->swingWithCatch = Take(PROTOCOL_TYPE_AX::N_MATCH_SWING);
-        seen->expectedCatch = B{}
+        seen->expectedCatch = WireBody{}
                                   .u8(1)
                                   .u8(static_cast<int>(Mech::Instance::INFO_CONTAINER()->hitBallCatchType))
                                   .u8(static_cast<int>(c->Player->DefenseRole()))
@@ -168,16 +152,16 @@ private:
                                   .u8(static_cast<int>(c->MoveType))
                                   .u8(c->IsFly)
                                   .u8(c->IsFencePlay)
-                                  .f(c->Position.x)
-                                  .f(c->Position.z)
-                                  .f(c->Height)
-                                  .f(c->Time)
-                                  .f(c->CatchAngle)
-                                  .f(c->BallSpeed)
-                                  .f(c->AverageSpeedOfPlayer)
-                                  .f(c->RemainTimeWithBestSpeed)
+                                  .f32(c->Position.x)
+                                  .f32(c->Position.z)
+                                  .f32(c->Height)
+                                  .f32(c->Time)
+                                  .f32(c->CatchAngle)
+                                  .f32(c->BallSpeed)
+                                  .f32(c->AverageSpeedOfPlayer)
+                                  .f32(c->RemainTimeWithBestSpeed)
                                   .i32(c->MotionInfo ? c->MotionInfo->ParameterValue : 0)
-                                  .b;
+                                  .bytes;
     }
 
     // Sent in ThrowEnd; received in Control and TurnEnd only. The match controls its defence, so
@@ -214,7 +198,7 @@ Seen Watch(int seed) {
     Engine::Application::Reset();
     Engine::Random::InitState(seed);
     Match::Instance::SetProtocolFactory([](Match::GameManager* gameMgr) -> std::unique_ptr<Match::IMatchProtocol> {
-        return std::make_unique<NetworkProtocol>(gameMgr);
+        return std::make_unique<NetTest::NetworkProtocol>(gameMgr);
     });
     Match::DataManager* data = Match::MatchRunner::BuildMatchData(options);
     EXPECT_NE(data, nullptr);
@@ -244,7 +228,7 @@ TEST(VersusWatched, TheMatchsOwnPlayersFillTheNoticesAndTheRelayGuardsHold) {
     for (std::size_t i = 0; i < seen.ballCounts.size(); ++i) {
         const Seen::Stamina& s = seen.ballCounts[i];
         SCOPED_TRACE(s.used);
-        EXPECT_EQ(s.body, (B{}.u8(0).u8(s.strikes).u8(s.balls).i16(hundredths[i]).b));
+        EXPECT_EQ(s.body, (WireBody{}.u8(0).u8(s.strikes).u8(s.balls).i16(hundredths[i]).bytes));
     }
 
     // The swing has one length; without a catch its block is zeros and the reader stops at the flag.
@@ -271,7 +255,7 @@ TEST(VersusWatched, TheMatchsOwnPlayersFillTheNoticesAndTheRelayGuardsHold) {
     // The run to base: sent in ThrowEnd, refused there on receipt, accepted in Control and TurnEnd.
     ASSERT_TRUE(seen.runToBaseInThrowEnd);
     EXPECT_EQ(*seen.runToBaseInThrowEnd,
-              (B{}.u8(3).u8(1).f(0.5f).f(1.75f).f(20.0f).f(22.5f).f(19.0f).f(19.5f).i32(1).b));
+              (WireBody{}.u8(3).u8(1).f32(0.5f).f32(1.75f).f32(20.0f).f32(22.5f).f32(19.0f).f32(19.5f).i32(1).bytes));
     EXPECT_TRUE(seen.refusedInThrowEnd);
     EXPECT_TRUE(seen.acceptedInControl);
     EXPECT_TRUE(seen.acceptedInTurnEnd);

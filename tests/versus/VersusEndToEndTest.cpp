@@ -26,6 +26,7 @@
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "tests/devserver/DevServerFixture.h"
 #include "tests/match/run/SampleContent.h"
+#include "tests/net/NetworkProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -70,14 +71,6 @@ constexpr PROTOCOL_TYPE_AX Relayed[] = {
 bool IsRelayed(std::uint16_t type) {
     return std::any_of(std::begin(Relayed), std::end(Relayed), [&](PROTOCOL_TYPE_AX t) { return N(t) == type; });
 }
-
-class NetworkProtocol : public Match::MatchProtocol {
-public:
-    using MatchProtocol::MatchProtocol;
-
-protected:
-    bool networkGame() const override { return true; }
-};
 
 struct Role {
     bool drives = false;
@@ -239,7 +232,7 @@ TEST(VersusPeer, PlaysItsSideOfThePlay) {
     Engine::Application::Reset();
     Engine::Random::InitState(Seed);
     Match::Instance::SetProtocolFactory([](Match::GameManager* gameMgr) -> std::unique_ptr<Match::IMatchProtocol> {
-        return std::make_unique<NetworkProtocol>(gameMgr);
+        return std::make_unique<NetTest::NetworkProtocol>(gameMgr);
     });
     Match::DataManager* data = Match::MatchRunner::BuildMatchData(options);
     ASSERT_NE(data, nullptr);

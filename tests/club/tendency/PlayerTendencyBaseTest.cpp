@@ -1,29 +1,15 @@
 #include "club/tendency/PlayerTendencyBase.h"
 
 #include "tests/club/card/CardTableFixture.h"
+#include "tests/club/tendency/TendencyReadout.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-namespace {
-
-// (node number, points) in list order.
-std::vector<std::pair<int, int>> Nodes(const PlayerTendencyBase& tree) {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& node : tree.lstNodes) out.emplace_back(node->nodeNo(), node->currPoint());
-    return out;
-}
-
-// (kind, total value) in map order.
-std::vector<std::pair<int, int>> Kinds(const PlayerTendencyBase& tree) {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& [kind, list] : tree.dicKindNodes) out.emplace_back(kind, list.totalValue());
-    return out;
-}
-
-}  // namespace
+using TendencyTest::Kinds;
+using TendencyTest::Nodes;
 
 class PlayerTendencyBaseTest : public CardTableFixture {
 protected:

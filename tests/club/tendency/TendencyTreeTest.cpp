@@ -11,6 +11,7 @@
 #include "tables/content/ItemTBL.h"
 #include "tables/progression/TendencyListTBL.h"
 #include "tests/club/card/CardTableFixture.h"
+#include "tests/club/tendency/TendencyReadout.h"
 
 #include <gtest/gtest.h>
 
@@ -41,17 +42,8 @@ std::string Trees() {
            Row(12, 3, 1, 1, 1, {{1, 0}});
 }
 
-std::vector<std::pair<int, int>> Nodes(const PlayerTendencyBase& tree) {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& node : tree.lstNodes) out.emplace_back(node->nodeNo(), node->currPoint());
-    return out;
-}
-
-std::vector<std::pair<int, int>> Kinds(const PlayerTendencyBase& tree) {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& [kind, list] : tree.dicKindNodes) out.emplace_back(kind, list.totalValue());
-    return out;
-}
+using TendencyTest::Kinds;
+using TendencyTest::Nodes;
 
 std::vector<int> Stats(const StatUnit* unit) { return {unit->stats.begin(), unit->stats.end()}; }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/object/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,11 @@ using namespace Engine;
 namespace {
 
 // Eight frames a second: every frame time is exact in binary, so loop edges land exactly.
-class TweenTest : public ::testing::Test {
+class TweenTest : public EngineTest::EngineFixture {
 protected:
     void SetUp() override {
-        Debug::SetConsoleEnabled(false);
-        Application::Reset();
+        EngineFixture::SetUp();
         Application::SetTargetFrameRate(8);
-    }
-    void TearDown() override {
-        Application::Reset();
-        Debug::SetConsoleEnabled(true);
     }
 
     static void Frame() { Application::RunFrame(); }

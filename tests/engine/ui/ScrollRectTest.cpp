@@ -25,17 +25,6 @@ protected:
         Frame();
     }
 
-    void Drag(Vector2 from, Vector2 delta, int steps) {
-        Input::BeginTouch(0, from);
-        Frame();
-        for (int i = 1; i <= steps; ++i) {
-            Input::MoveTouch(0, from + delta * (static_cast<float>(i) / static_cast<float>(steps)));
-            Frame();
-        }
-        Input::EndTouch(0);
-        Frame();
-    }
-
     float y() const { return content->anchoredPosition().y; }
 
     RectTransform* view = nullptr;

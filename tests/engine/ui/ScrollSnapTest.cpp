@@ -35,17 +35,6 @@ protected:
 
     float x() const { return content->anchoredPosition().x; }
 
-    void Drag(Vector2 from, Vector2 delta, int steps) {
-        Input::BeginTouch(0, from);
-        Frame();
-        for (int i = 1; i <= steps; ++i) {
-            Input::MoveTouch(0, from + delta * (static_cast<float>(i) / static_cast<float>(steps)));
-            Frame();
-        }
-        Input::EndTouch(0);
-        Frame();
-    }
-
     RectTransform* view = nullptr;
     RectTransform* content = nullptr;
     ScrollRect* scroll = nullptr;

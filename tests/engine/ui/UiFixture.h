@@ -123,6 +123,18 @@ protected:
     static void Frame() { Engine::Application::RunFrame(); }
     static void Frames(int n) { Engine::Application::RunFrames(n); }
 
+    // A drag of the first finger from `from` by `delta` in `steps` frames, then the release.
+    static void Drag(Engine::Vector2 from, Engine::Vector2 delta, int steps) {
+        Engine::Input::BeginTouch(0, from);
+        Frame();
+        for (int i = 1; i <= steps; ++i) {
+            Engine::Input::MoveTouch(0, from + delta * (static_cast<float>(i) / static_cast<float>(steps)));
+            Frame();
+        }
+        Engine::Input::EndTouch(0);
+        Frame();
+    }
+
     static void Tap(int finger, Engine::Vector2 at) {
         Engine::Input::BeginTouch(finger, at);
         Frame();

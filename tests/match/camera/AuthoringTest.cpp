@@ -11,6 +11,7 @@
 #include "engine/render/DepthOfField.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/ui/Camera.h"
+#include "tests/engine/object/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,9 @@ namespace {
 
 using Engine::Vector3;
 
-class AuthoringTest : public ::testing::Test {
+// An empty engine before and after each test, with a quiet console.
+class AuthoringTest : public EngineTest::EngineFixture {
 protected:
-    void SetUp() override {
-        Engine::Debug::SetConsoleEnabled(false);
-        Engine::Application::Reset();
-    }
-    void TearDown() override {
-        Engine::Application::Reset();
-        Engine::Debug::SetConsoleEnabled(true);
-    }
     // A curve along +z through n points 10 m apart.
     static Match::BSpline* Curve(int n) {
         Engine::GameObject* go = Engine::GameObject::Create("curve");

@@ -19,6 +19,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -206,15 +207,23 @@ protected:
         MatchFixture::TearDown();
     }
 
-    // Starts a match whose first module is `type`, through the facade; the loader is run.
-    Match::GameManager& Start(PlayModuleType type) {
-        data = std::make_unique<Match::DataManager>(Match::GameMode::Campaign, Match::GameSubMode::Single,
-                                                    Match::PlayType::View);
+    // Starts a match whose first module is `type`, through the facade; the loader is run. A match
+    // between two users says whether the away club (user 1) is this user's; the home club is user 2's.
+    Match::GameManager& Start(PlayModuleType type, Match::PlayType play = Match::PlayType::View,
+                              std::optional<bool> awayIsMine = std::nullopt) {
+        data = std::make_unique<Match::DataManager>(Match::GameMode::Campaign, Match::GameSubMode::Single, play);
         data->Initialize();
         auto away = std::make_shared<Match::TeamInfo>();
         away->fieldType = Match::FieldType::Away;
         auto home = std::make_shared<Match::TeamInfo>();
         home->fieldType = Match::FieldType::Home;
+        if (awayIsMine) {
+            // Teams are kept by user code.
+            away->myTeam = *awayIsMine;
+            away->userCode = 1;
+            home->myTeam = !*awayIsMine;
+            home->userCode = 2;
+        }
         data->teamMgr().AddTeam(away);
         data->teamMgr().AddTeam(home);
         ApplyParts();

@@ -9,6 +9,7 @@
 #include "match/presentation/ShadowFollow.h"
 #include "match/presentation/TileUVAnimator.h"
 #include "match/presentation/UVanimator.h"
+#include "tests/engine/object/EngineFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,16 +28,9 @@ MATCHER(OffsetNear, "") {
     return std::abs(a.first - b.first) < 1e-4f && std::abs(a.second - b.second) < 1e-4f;
 }
 
-class UVFixture : public ::testing::Test {
+// An empty engine before and after each test, with a quiet console.
+class UVFixture : public EngineTest::EngineFixture {
 protected:
-    void SetUp() override {
-        Engine::Debug::SetConsoleEnabled(false);
-        Engine::Application::Reset();
-    }
-    void TearDown() override {
-        Engine::Application::Reset();
-        Engine::Debug::SetConsoleEnabled(true);
-    }
 
     // An object whose renderer shares one material with a twin, to show each moves its own copy.
     Engine::GameObject* Sheet(Engine::Vector2 scale) {

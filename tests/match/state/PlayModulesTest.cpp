@@ -5,7 +5,7 @@
 #include "match/state/IPrePitchActs.h"
 #include "match/state/Team.h"
 #include "mechanism/hub/IPlayFunctions.h"
-#include "tests/match/flow/FlowFixture.h"
+#include "tests/match/flow/PlayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,42 +21,7 @@ using Match::PlayModuleType;
 using S = GameStateType;
 
 // Runner counts by kind; every other play function is neutral.
-class Runners : public Vesk::Mechanism::IPlayFunctions {
-public:
-    void OnEnterPitchAndSteal() override {}
-    void SetAILeadPosition(int) override {}
-    void OnPitcherThrowMotionStart(bool) override {}
-    void FakeStealAction() override {}
-    void OnBaseOnBalls() override {}
-    void OnHitByPitch() override {}
-    void OnThrowEnd() override {}
-    void OnHitHomerun() override {}
-    void SwitchBatterToRunnerParts() override {}
-    void OnHomerun() override {}
-    void OnGroundDouble() override {}
-    void OnTurnEnd() override {}
-    void ReactiveCapAndHelmet() override {}
-    void OnDugOutMove(bool) override {}
-    bool CheckInningChange() const override { return false; }
-    int GetRunnerCount(Vesk::Mechanism::RunnerCountType type) const override {
-        if (type == Vesk::Mechanism::RunnerCountType::score) return scored;
-        if (type == Vesk::Mechanism::RunnerCountType::dead) return dead;
-        return 0;
-    }
-    bool IsRunnerTurnEnd() const override { return true; }
-    void SetBatterHitStep(Vesk::Mechanism::batter_hitstep, bool) override {}
-    void SetBatterOnWildPitch() override {}
-    void SetBatterOnHomeSteal() override {}
-    void SetBatterNotOut() override {}
-    Vesk::Mechanism::HITBALL_CATCH_TYPE Hit_Catch_Type_First_Decision(Vesk::Mechanism::HITBALL_CATCH_TYPE t) const override {
-        return t;
-    }
-    int HomeScore() const override { return 0; }
-    int AwayScore() const override { return 0; }
-
-    int scored = 0;
-    int dead = 0;
-};
+using Runners = FlowTest::RunnerCounts;
 
 class PrePitch : public Match::IPrePitchActs {
 public:

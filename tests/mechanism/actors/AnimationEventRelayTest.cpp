@@ -6,6 +6,7 @@
 #include "engine/serialize/Prefab.h"
 #include "mechanism/actors/AnimationEventHandler.h"
 #include "mechanism/actors/AnimationEventHelper.h"
+#include "tests/engine/object/EngineFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,16 +17,9 @@
 
 namespace {
 
-class AnimationEventRelay : public ::testing::Test {
+// An empty engine before and after each test, with a quiet console.
+class AnimationEventRelay : public EngineTest::EngineFixture {
 protected:
-    void SetUp() override {
-        Engine::Debug::SetConsoleEnabled(false);
-        Engine::Application::Reset();
-    }
-    void TearDown() override {
-        Engine::Application::Reset();
-        Engine::Debug::SetConsoleEnabled(true);
-    }
 
     // An inactive object with a 2 s clip, so handlers get their fields before they wake.
     Engine::GameObject* Figure() {

@@ -4,6 +4,7 @@
 #include "mechanism/defense/DLoseBallCatchManager.h"
 #include "mechanism/defense/DefensePlays.h"
 #include "tests/mechanism/defense/DefenseFixture.h"
+#include "tests/mechanism/defense/FielderCast.h"
 #include "tests/mechanism/defense/HitCatchFixture.h"
 #include "tests/mechanism/HubParts.h"
 
@@ -35,13 +36,7 @@ public:
 class PlaysFixture : public HitCatchTest::HitCatchFixture {
 protected:
     void SetUp() override {
-        Engine::Debug::SetConsoleEnabled(false);
-        Engine::Application::Reset();
-        Engine::Random::InitState(56);
-        RegisterGameObjectLayers();
-        const float constants[] = {0.99998f, 0.35f, 0.75f, 0.9f, 0.95f, 1.2f, 2.0f};
-        for (int i = 0; i < 7; ++i) BallPhysicsConstantsTBL::Inst().AddData(i, constants[i]);
-        EmptyMotionTables();
+        PrepareEngine(56);
         LoadMotions("10110,Chase,0.5,0.25,0.45,1,101,0,1,7,0,0,0,0,0,0,0,0,0\n"
                     "20000,ChaseC,0.45,0.25,0.45,1,101,0,1,8,0,0,0,0,0,0,0,0,0\n"
                     "20010,Fumble,0.3,0.25,0.45,1,1,0,1,1,0,0,0,0,0,0,0,0,0\n"
@@ -85,37 +80,23 @@ protected:
     }
 
     static Engine::GameObject* Model() {
-        static const nlohmann::json controller = nlohmann::json::parse(R"({
-          "parameters": [
+        static const nlohmann::json parameters = nlohmann::json::parse(R"([
             { "name": "PRewind", "type": "Bool" }, { "name": "bHit", "type": "Bool" },
             { "name": "CatchEndType", "type": "Int" }, { "name": "CatcherCatchDetailType", "type": "Int" },
             { "name": "CatcherCatchEndMotionSpeed", "type": "Float" }, { "name": "PitchMotionSpeed", "type": "Float" },
-            { "name": "CatcherCatchTrigger", "type": "Trigger" }, { "name": "Idle", "type": "Trigger" } ],
-          "clips": [ { "name": "idle", "length": 1, "loop": true } ],
-          "layers": [ { "name": "Base", "stateMachine": { "states": [ { "name": "Idle", "clip": "idle" } ] } } ]
-        })");
-        Engine::GameObject* go = Engine::GameObject::Create("Fielder");
-        go->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-            Engine::AnimatorController::FromJson(controller, "Fielder"));
-        return go;
+            { "name": "CatcherCatchTrigger", "type": "Trigger" }, { "name": "Idle", "type": "Trigger" }
+        ])");
+        return DefenseTest::FielderModel(parameters);
     }
     DPlayer& ModelFielder(Role role, Vector3 foot, float stealDelay = 0.0f) {
-        auto actor = std::make_unique<Actor>();
-        actor->SetPlayerPosition(role);
-        actor->SetPlayerDefault(Model(), PlayerPitcherHand::R_Over, false, false, 1, 1, 0);
         using T = ActorAttributeType;
         const std::pair<T, float> stats[] = {{T::Safe_Zone_Start_Speed, 1.0f}, {T::Safe_Zone_Speed, 5.0f},
                                              {T::Tough_Zone_Start_Speed, 1.5f}, {T::Tough_Zone_Speed, 8.0f},
                                              {T::Full_Speed_Reach_Dist, 10.0f}, {T::Catcher_Steal_Throw_Delay, stealDelay}};
-        for (auto [type, value] : stats) actor->actorAttrib.SetPositionStat(type, value);
-        auto p = std::make_shared<DPlayer>();
-        p->SetPlayer(*actor);
-        actor->dPlayer = p;
-        p->SetPosition_Force(foot);
-        dm->SetPlayer(static_cast<int>(role) - 1, p.get());
-        actors.push_back(std::move(actor));
-        fielders.push_back(p);
-        return *p;
+        DPlayer& p = DefenseTest::AddFielder({actors, fielders}, role, Model(), false, stats);
+        p.SetPosition_Force(foot);
+        dm->SetPlayer(static_cast<int>(role) - 1, &p);
+        return p;
     }
     void Runners(int n) { play.counts[RunnerCountType::normal] = n; }
     static std::vector<std::string> Keys() {

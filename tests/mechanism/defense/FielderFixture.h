@@ -11,6 +11,7 @@
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "tests/mechanism/MechanismFixture.h"
+#include "tests/mechanism/defense/FielderCast.h"
 
 #include <nlohmann/json.hpp>
 
@@ -46,8 +47,7 @@ protected:
     }
 
     static Engine::GameObject* FielderModel() {
-        static const nlohmann::json controller = nlohmann::json::parse(R"({
-          "parameters": [
+        static const nlohmann::json parameters = nlohmann::json::parse(R"([
             { "name": "Run", "type": "Trigger" }, { "name": "RunStop", "type": "Trigger" },
             { "name": "HitCatch", "type": "Trigger" }, { "name": "BaseStep", "type": "Trigger" },
             { "name": "Turn", "type": "Trigger" }, { "name": "WalkSeq", "type": "Trigger" },
@@ -61,33 +61,19 @@ protected:
             { "name": "TurnAngle", "type": "Float" }, { "name": "InputMagnitude", "type": "Float" },
             { "name": "InputDirection", "type": "Float" }, { "name": "Blend", "type": "Float" },
             { "name": "CatcherMultiplier", "type": "Float" }, { "name": "PRewind", "type": "Bool" },
-            { "name": "bHit", "type": "Bool" }, { "name": "bCatcherCatchEnd", "type": "Bool" } ],
-          "clips": [ { "name": "idle", "length": 1, "loop": true } ],
-          "layers": [ { "name": "Base", "stateMachine": { "states": [ { "name": "Idle", "clip": "idle" } ] } } ]
-        })");
-        Engine::GameObject* go = Engine::GameObject::Create("Fielder");
-        auto* animator = go->AddComponent<Engine::Animator>();
-        animator->SetRuntimeAnimatorController(Engine::AnimatorController::FromJson(controller, "Fielder"));
-        return go;
+            { "name": "bHit", "type": "Bool" }, { "name": "bCatcherCatchEnd", "type": "Bool" }
+        ])");
+        return DefenseTest::FielderModel(parameters);
     }
 
     DPlayer& Fielder(E_PLAYER_POSITION role, bool withModel = true, bool left = false) {
-        auto actor = std::make_unique<Actor>();
-        actor->SetPlayerPosition(role);
-        actor->SetPlayerDefault(withModel ? FielderModel() : nullptr, PlayerPitcherHand::R_Over, false, left, 1, 1, 0);
         using T = ActorAttributeType;
         const std::pair<T, float> stats[] = {
             {T::Safe_Zone_Start_Speed, 1.0f}, {T::Safe_Zone_Speed, 5.0f},     {T::Tough_Zone_Start_Speed, 1.5f},
             {T::Tough_Zone_Speed, 8.0f},      {T::Dynamic_Zone_Start_Speed, 1.75f}, {T::Dynamic_Zone_Speed, 8.5f},
             {T::Full_Speed_Reach_Dist, 10.0f}, {T::Tough_Zone_Chance, 50.0f}, {T::Dynamic_Zone_Chance, 50.0f},
             {T::Linedrive_Chance, 50.0f},     {T::Fence_Play_Delay, 1.0f}};
-        for (auto [type, value] : stats) actor->actorAttrib.SetPositionStat(type, value);
-        auto p = std::make_shared<DPlayer>();
-        p->SetPlayer(*actor);
-        actor->dPlayer = p;
-        actors.push_back(std::move(actor));
-        fielders.push_back(p);
-        return *p;
+        return DefenseTest::AddFielder({actors, fielders}, role, withModel ? FielderModel() : nullptr, left, stats);
     }
 
     static bool Bool(DPlayer& p, const char* name) { return p.GetParameterBool(name); }

@@ -30,6 +30,7 @@
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 #include "tests/mechanism/MechanismFixture.h"
 #include "tests/mechanism/HubParts.h"
+#include "tests/mechanism/defense/FielderCast.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +51,18 @@ using Speed = HIT_CATCH_SPEED_TYPE;
 // whose flight and roll segments a test builds piece by piece without air resistance.
 class HitCatchFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    // A quiet engine seeded with `seed`, the object layers, the ball's constants and no motion rows.
+    static void PrepareEngine(int seed) {
         Engine::Debug::SetConsoleEnabled(false);
         Engine::Application::Reset();
-        Engine::Random::InitState(55);
+        Engine::Random::InitState(seed);
         RegisterGameObjectLayers();
         const float constants[] = {0.99998f, 0.35f, 0.75f, 0.9f, 0.95f, 1.2f, 2.0f};
         for (int i = 0; i < 7; ++i) BallPhysicsConstantsTBL::Inst().AddData(i, constants[i]);
         EmptyMotionTables();
+    }
+    void SetUp() override {
+        PrepareEngine(55);
         Instance::ManagerFactories factories;
         factories.defense = [] { return std::unique_ptr<IDefenseManager>(std::make_unique<DefenseManager>()); };
         factories.offense = [this]() -> std::unique_ptr<IOffenseManager> {
@@ -88,9 +93,6 @@ protected:
     // Chances are percent: 0 never, 101 always.
     DPlayer& Fielder(Role role, Vector3 foot, float toughChance = 0.0f, float dynamicChance = 0.0f,
                      bool left = false) {
-        auto actor = std::make_unique<Actor>();
-        actor->SetPlayerPosition(role);
-        actor->SetPlayerDefault(nullptr, PlayerPitcherHand::R_Over, false, left, 1, 1, 0);
         using T = ActorAttributeType;
         const std::pair<T, float> stats[] = {
             {T::Safe_Zone_Start_Speed, 1.0f},  {T::Safe_Zone_Speed, 5.0f},        {T::Tough_Zone_Start_Speed, 1.5f},
@@ -98,15 +100,10 @@ protected:
             {T::Full_Speed_Reach_Dist, 10.0f}, {T::Tough_Zone_Chance, toughChance}, {T::Dynamic_Zone_Chance, dynamicChance},
             {T::Linedrive_Chance, linedriveChance}, {T::Fence_Play_Delay, 1.0f},
             {T::EasyCatch_Fumble_Probability, fumbleChance}, {T::Outfielder_Diving_Fail_Prob, divingFailChance}};
-        for (auto [type, value] : stats) actor->actorAttrib.SetPositionStat(type, value);
-        auto p = std::make_shared<DPlayer>();
-        p->SetPlayer(*actor);
-        actor->dPlayer = p;
-        p->SetPosition_Force(foot);
-        dm->SetPlayer(static_cast<int>(role) - 1, p.get());
-        actors.push_back(std::move(actor));
-        fielders.push_back(p);
-        return *p;
+        DPlayer& p = DefenseTest::AddFielder({actors, fielders}, role, nullptr, left, stats);
+        p.SetPosition_Force(foot);
+        dm->SetPlayer(static_cast<int>(role) - 1, &p);
+        return p;
     }
 
     // Flight segment i from `start` at clock `startTime`; launch angle and speed in degrees and m/s.

@@ -19,6 +19,7 @@
 #include "mechanism/defense/DefenseRunTagPlays.h"
 #include "tables/DTagCastMotionConditionTBL.h"
 #include "tables/DTagCastMotionInfoTBL.h"
+#include "tests/mechanism/defense/FielderCast.h"
 #include "tests/mechanism/offense/OffenseFixture.h"
 #include "tests/mechanism/HubParts.h"
 
@@ -167,35 +168,22 @@ protected:
     };
 
     static Engine::GameObject* Model() {
-        static const nlohmann::json controller = nlohmann::json::parse(R"({
-          "parameters": [
+        static const nlohmann::json parameters = nlohmann::json::parse(R"([
             { "name": "Run", "type": "Trigger" }, { "name": "Idle", "type": "Trigger" },
             { "name": "BaseStep", "type": "Trigger" }, { "name": "RunStop", "type": "Trigger" },
             { "name": "TagReady", "type": "Trigger" }, { "name": "TagAction", "type": "Trigger" },
             { "name": "RunType", "type": "Int" }, { "name": "BaseStepType", "type": "Int" },
             { "name": "RunStopType", "type": "Int" }, { "name": "TagType", "type": "Int" },
             { "name": "TagEndAct", "type": "Int" }, { "name": "CatchEndType", "type": "Int" },
-            { "name": "LeftHand", "type": "Bool" }, { "name": "Infielder", "type": "Bool" } ],
-          "clips": [ { "name": "idle", "length": 1, "loop": true } ],
-          "layers": [ { "name": "Base", "stateMachine": { "states": [ { "name": "Idle", "clip": "idle" } ] } } ]
-        })");
-        Engine::GameObject* go = Engine::GameObject::Create("Fielder");
-        go->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-            Engine::AnimatorController::FromJson(controller, "Fielder"));
-        return go;
+            { "name": "LeftHand", "type": "Bool" }, { "name": "Infielder", "type": "Bool" }
+        ])");
+        return DefenseTest::FielderModel(parameters);
     }
     DPlayer& Fielder(Role role, Vector3 foot, bool left = false) {
-        auto actor = std::make_unique<Actor>();
-        actor->SetPlayerPosition(role);
-        actor->SetPlayerDefault(Model(), PlayerPitcherHand::R_Over, false, left, 1, 1, 0);
-        auto p = std::make_shared<DPlayer>();
-        p->SetPlayer(*actor);
-        actor->dPlayer = p;
-        p->SetPosition_Force(foot);
-        dm->SetPlayer(static_cast<int>(role) - 1, p.get());
-        actors.push_back(std::move(actor));
-        fielders.push_back(p);
-        return *p;
+        DPlayer& p = DefenseTest::AddFielder({actors, fielders}, role, Model(), left, {});
+        p.SetPosition_Force(foot);
+        dm->SetPlayer(static_cast<int>(role) - 1, &p);
+        return p;
     }
     // A runner of the role on `from` heading for `to` in `state`, at `at`, at 8 m/s; his model
     // has a pelvis so his foot follows where he is put.

@@ -32,6 +32,8 @@
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 #include "tests/mechanism/MechanismFixture.h"
 #include "tests/mechanism/HubParts.h"
+#include "tests/mechanism/defense/FielderCast.h"
+#include "tests/mechanism/defense/PlacedRunners.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -105,16 +107,7 @@ public:
     }
 };
 
-class Runners : public IDRunnerFacts {
-public:
-    std::optional<DRunnerFact> BaseAheadRunner(MBaseType base) const override {
-        const auto it = ahead.find(base);
-        return it == ahead.end() ? std::nullopt : std::optional<DRunnerFact>(it->second);
-    }
-    std::optional<DRunnerFact> Batter() const override { return batter; }
-    std::map<MBaseType, DRunnerFact> ahead;
-    std::optional<DRunnerFact> batter;
-};
+using Runners = DefenseTest::PlacedRunners;
 
 // A hub with the real defence manager, throw and throw-catch managers and ball manager, fakes for
 // the formation, the error judge, the umpires and the runners, nine fielders on models at their
@@ -228,40 +221,26 @@ protected:
     }
 
     static Engine::GameObject* Model() {
-        static const nlohmann::json controller = nlohmann::json::parse(R"({
-          "parameters": [
+        static const nlohmann::json parameters = nlohmann::json::parse(R"([
             { "name": "Throw", "type": "Trigger" }, { "name": "WaitForThrow", "type": "Trigger" },
             { "name": "ThrowCatch", "type": "Trigger" }, { "name": "RoundingReady", "type": "Trigger" },
             { "name": "ThrowType", "type": "Int" }, { "name": "ThrowCatchType", "type": "Int" },
             { "name": "CatchEndType", "type": "Int" }, { "name": "ThrowCatchToEndMotion", "type": "Bool" },
-            { "name": "LeftHand", "type": "Bool" }, { "name": "Infielder", "type": "Bool" } ],
-          "clips": [ { "name": "idle", "length": 1, "loop": true } ],
-          "layers": [ { "name": "Base", "stateMachine": { "states": [ { "name": "Idle", "clip": "idle" } ] } } ]
-        })");
-        Engine::GameObject* go = Engine::GameObject::Create("Fielder");
-        auto* animator = go->AddComponent<Engine::Animator>();
-        animator->SetRuntimeAnimatorController(Engine::AnimatorController::FromJson(controller, "Fielder"));
-        return go;
+            { "name": "LeftHand", "type": "Bool" }, { "name": "Infielder", "type": "Bool" }
+        ])");
+        return DefenseTest::FielderModel(parameters);
     }
 
     DPlayer& MakeFielder(Role role, Vector3 at, bool left = false) {
-        auto actor = std::make_unique<Actor>();
-        actor->SetPlayerPosition(role);
-        actor->SetPlayerDefault(Model(), PlayerPitcherHand::R_Over, false, left, 1, 1, 0);
         using T = ActorAttributeType;
         const std::pair<T, float> stats[] = {{T::Base_Throw_Speed, 30.0f},        {T::Throw_Speed_Deviation, 0.0f},
                                              {T::Throw_Front_Speed_Rate, 100.0f}, {T::Throw_Back_Speed_Rate, 100.0f},
                                              {T::Throw_ForeHand_Speed_Rate, 100.0f},
                                              {T::Throw_BackHand_Speed_Rate, 100.0f}};
-        for (auto [type, value] : stats) actor->actorAttrib.SetPositionStat(type, value);
-        auto p = std::make_shared<DPlayer>();
-        p->SetPlayer(*actor);
-        actor->dPlayer = p;
-        p->SetPosition(at);
-        dm->SetPlayer(static_cast<int>(role) - 1, p.get());
-        actors.push_back(std::move(actor));
-        fielders.push_back(p);
-        return *p;
+        DPlayer& p = DefenseTest::AddFielder({actors, fielders}, role, Model(), left, stats);
+        p.SetPosition(at);
+        dm->SetPlayer(static_cast<int>(role) - 1, &p);
+        return p;
     }
     DPlayer& F(Role role) { return *fielders[static_cast<size_t>(role) - 1]; }
     void SetStat(Role role, ActorAttributeType type, float value) {

@@ -16,6 +16,8 @@
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 #include "tests/mechanism/MechanismFixture.h"
 #include "tests/mechanism/HubParts.h"
+#include "tests/mechanism/defense/FielderCast.h"
+#include "tests/mechanism/defense/PlacedRunners.h"
 
 #include <gtest/gtest.h>
 
@@ -123,17 +125,7 @@ public:
     std::map<MBaseType, DPlayer*> owners;
 };
 
-// The runners heading for each base, as a test places them.
-class Runners : public IDRunnerFacts {
-public:
-    std::optional<DRunnerFact> BaseAheadRunner(MBaseType base) const override {
-        const auto it = ahead.find(base);
-        return it == ahead.end() ? std::nullopt : std::optional<DRunnerFact>(it->second);
-    }
-    std::optional<DRunnerFact> Batter() const override { return batter; }
-    std::map<MBaseType, DRunnerFact> ahead;
-    std::optional<DRunnerFact> batter;
-};
+using Runners = DefenseTest::PlacedRunners;
 
 class Offense : public MechanismTest::FakeOffense {
 public:
@@ -205,23 +197,15 @@ protected:
     }
 
     DPlayer& MakeFielder(Role role, Vector3 at) {
-        auto actor = std::make_unique<Actor>();
-        actor->SetPlayerPosition(role);
-        actor->SetPlayerDefault(nullptr, PlayerPitcherHand::R_Over, false, false, 1, 1, 0);
         using T = ActorAttributeType;
         const std::pair<T, float> stats[] = {{T::Base_Throw_Speed, 35.0f},        {T::Throw_Speed_Deviation, 0.0f},
                                              {T::Throw_Front_Speed_Rate, 100.0f}, {T::Throw_Back_Speed_Rate, 100.0f},
                                              {T::Throw_ForeHand_Speed_Rate, 100.0f},
                                              {T::Throw_BackHand_Speed_Rate, 100.0f}};
-        for (auto [type, value] : stats) actor->actorAttrib.SetPositionStat(type, value);
-        auto p = std::make_shared<DPlayer>();
-        p->SetPlayer(*actor);
-        actor->dPlayer = p;
-        p->SetPosition(at);
-        dm->SetPlayer(static_cast<int>(role) - 1, p.get());
-        actors.push_back(std::move(actor));
-        fielders.push_back(p);
-        return *p;
+        DPlayer& p = DefenseTest::AddFielder({actors, fielders}, role, nullptr, false, stats);
+        p.SetPosition(at);
+        dm->SetPlayer(static_cast<int>(role) - 1, &p);
+        return p;
     }
     DPlayer& F(Role role) { return *fielders[static_cast<size_t>(role) - 1]; }
     // Gives a fielder the throwing speed a case needs (m/s, every direction).

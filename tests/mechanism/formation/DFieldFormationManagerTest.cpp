@@ -12,17 +12,7 @@
 namespace FormationTest {
 namespace {
 
-class DFieldFormationManagerTest : public FormationFixture {
-protected:
-    Kind CurrentKind(const DPlayer& p) const {
-        const DFieldFormationBehaviour* b = formation->GetFormationBehaviour(&p);
-        return b ? b->actionType : Kind::None;
-    }
-    Kind ReservedKind(const DPlayer& p) const {
-        const DFieldFormationBehaviour* b = formation->GetReserveFormationBehaviour(&p);
-        return b ? b->actionType : Kind::None;
-    }
-};
+class DFieldFormationManagerTest : public FormationFixture {};
 
 class RecordingSender : public CallBackManager::Sender {
 public:

@@ -15,14 +15,6 @@ using Event = FIELD_FORMATION_EVENT;
 
 class FieldFormationEventsTest : public FormationFixture {
 protected:
-    Kind CurrentKind(const DPlayer& p) const {
-        const DFieldFormationBehaviour* b = formation->GetFormationBehaviour(&p);
-        return b ? b->actionType : Kind::None;
-    }
-    Kind ReservedKind(const DPlayer& p) const {
-        const DFieldFormationBehaviour* b = formation->GetReserveFormationBehaviour(&p);
-        return b ? b->actionType : Kind::None;
-    }
     void Raise(Event e) { formation->OnEvent(static_cast<int>(e)); }
 
     // The nine fielders at their usual spots.

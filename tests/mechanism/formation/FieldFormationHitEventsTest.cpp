@@ -22,10 +22,8 @@ using Type = HITBALL_CATCH_TYPE;
 
 class FieldFormationHitEventsTest : public FormationFixture {
 protected:
-    Kind CurrentKind(Role role) const {
-        const DFieldFormationBehaviour* b = formation->GetFormationBehaviour(&Get(role));
-        return b ? b->actionType : Kind::None;
-    }
+    using FormationFixture::CurrentKind;
+    Kind CurrentKind(Role role) const { return CurrentKind(Get(role)); }
     const DFieldFormationBehaviour* Reserved(Role role) const {
         return formation->GetReserveFormationBehaviour(&Get(role));
     }

@@ -15,6 +15,7 @@
 #include "mechanism/offense/RunnerAI.h"
 #include "tests/mechanism/defense/DefenseFixture.h"
 #include "tests/mechanism/HubParts.h"
+#include "tests/mechanism/defense/FielderCast.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -164,8 +165,7 @@ protected:
     }
 
     static Engine::GameObject* FielderModel() {
-        static const nlohmann::json controller = nlohmann::json::parse(R"({
-          "parameters": [
+        static const nlohmann::json parameters = nlohmann::json::parse(R"([
             { "name": "Run", "type": "Trigger" }, { "name": "RunStop", "type": "Trigger" },
             { "name": "HitCatch", "type": "Trigger" }, { "name": "Idle", "type": "Trigger" },
             { "name": "DefenseReady", "type": "Trigger" }, { "name": "CatchEnd", "type": "Trigger" },
@@ -179,14 +179,19 @@ protected:
             { "name": "TagNeed", "type": "Bool" }, { "name": "PRewind", "type": "Bool" },
             { "name": "LeftHand", "type": "Bool" }, { "name": "Infielder", "type": "Bool" },
             { "name": "PitchMotionSpeed", "type": "Float" }, { "name": "LineDriveMotionSpeed", "type": "Float" },
-            { "name": "TurnAngle", "type": "Float" } ],
-          "clips": [ { "name": "idle", "length": 1, "loop": true } ],
-          "layers": [ { "name": "Base", "stateMachine": { "states": [ { "name": "Idle", "clip": "idle" } ] } } ]
-        })");
-        Engine::GameObject* go = Engine::GameObject::Create("Fielder");
-        auto* animator = go->AddComponent<Engine::Animator>();
-        animator->SetRuntimeAnimatorController(Engine::AnimatorController::FromJson(controller, "Fielder"));
-        return go;
+            { "name": "TurnAngle", "type": "Float" }
+        ])");
+        return DefenseTest::FielderModel(parameters);
+    }
+
+    // The behaviour the fielder plays now and the one reserved after it; None without one.
+    Kind CurrentKind(const DPlayer& p) const {
+        const DFieldFormationBehaviour* b = formation->GetFormationBehaviour(&p);
+        return b ? b->actionType : Kind::None;
+    }
+    Kind ReservedKind(const DPlayer& p) const {
+        const DFieldFormationBehaviour* b = formation->GetReserveFormationBehaviour(&p);
+        return b ? b->actionType : Kind::None;
     }
 
     // This client watches: the peer decides the defence during a steal and sends its formation.
@@ -204,23 +209,15 @@ protected:
 
     // A fielder of `role` standing at `foot`, bound into the defence.
     DPlayer& Fielder(Role role, Vector3 foot, bool left = false) {
-        auto actor = std::make_unique<Actor>();
-        actor->SetPlayerPosition(role);
-        actor->SetPlayerDefault(FielderModel(), PlayerPitcherHand::R_Over, false, left, 1, 1, 0);
         using T = ActorAttributeType;
         const std::pair<T, float> stats[] = {
             {T::Safe_Zone_Start_Speed, 1.0f},  {T::Safe_Zone_Speed, 5.0f},     {T::Tough_Zone_Start_Speed, 1.5f},
             {T::Tough_Zone_Speed, 8.0f},       {T::Dynamic_Zone_Start_Speed, 1.75f}, {T::Dynamic_Zone_Speed, 8.5f},
             {T::Full_Speed_Reach_Dist, 10.0f}};
-        for (auto [type, value] : stats) actor->actorAttrib.SetPositionStat(type, value);
-        auto p = std::make_shared<DPlayer>();
-        p->SetPlayer(*actor);
-        actor->dPlayer = p;
-        p->SetPosition_Force(foot);
-        dm->SetPlayer(static_cast<int>(role) - 1, p.get());
-        actors.push_back(std::move(actor));
-        fielders.push_back(p);
-        return *p;
+        DPlayer& p = DefenseTest::AddFielder({actors, fielders}, role, FielderModel(), left, stats);
+        p.SetPosition_Force(foot);
+        dm->SetPlayer(static_cast<int>(role) - 1, &p);
+        return p;
     }
 
     // Steps the fielder's act queue to the clock value, twice (the first step only arms a move).

@@ -16,7 +16,16 @@ using S = RunnerState;
 
 Vector3 BasePos(MBaseType b) { return Utility::GetBasePos(b); }
 
-class RunnerMoveTest : public RunnerTimelineFixture {};
+class RunnerMoveTest : public RunnerTimelineFixture {
+protected:
+    // The runner on first, bound for second after a short outfield hit, with the clock at 1 s.
+    RunnerAI* RunnerOnFirstAfterAShortHit() {
+        info().hitBallCatchType = HITBALL_CATCH_TYPE::OutfieldHit_Short;
+        RunnerAI* r = At(E_PLAYER_POSITION::ePP_RUNNER_1B, BasePos(MBaseType::Base1), MBaseType::Base1, MBaseType::Base2);
+        Clock(1.0f);
+        return r;
+    }
+};
 
 TEST_F(RunnerMoveTest, SetMoveBuildsTheMoveOfEachState) {
     const Vector3 leadBase1 = Utility::GetLeadPathPos(MBaseType::Base1, 3.0f);
@@ -89,10 +98,8 @@ TEST_F(RunnerMoveTest, ShortRunIsOneAcceleratingLeg) {
 }
 
 TEST_F(RunnerMoveTest, LongStraightRunAcceleratesThenRunsOnAtFullSpeed) {
-    info().hitBallCatchType = HITBALL_CATCH_TYPE::OutfieldHit_Short;
     const Vector3 foot = BasePos(MBaseType::Base1);
-    RunnerAI* r = At(E_PLAYER_POSITION::ePP_RUNNER_1B, foot, MBaseType::Base1, MBaseType::Base2);
-    Clock(1.0f);
+    RunnerAI* r = RunnerOnFirstAfterAShortHit();
     const Vector3 A = Utility::GetAwayPosition(foot, BasePos(MBaseType::Base2), 4.0f);
     const float second = Vector3::Distance(A, BasePos(MBaseType::Base2)) / 7.0f;
     EXPECT_NEAR(Move(r).SetRunMove(), 0.8f + second, 1e-4f);
@@ -115,10 +122,7 @@ TEST_F(RunnerMoveTest, LongStraightRunAcceleratesThenRunsOnAtFullSpeed) {
 // A runner who chose to take third while still accelerating towards second keeps that choice
 // when the straight leg to second takes over: the leg heads for the same base.
 TEST_F(RunnerMoveTest, TheNextLegOfTheTripKeepsTheBaseChosenAfterIt) {
-    info().hitBallCatchType = HITBALL_CATCH_TYPE::OutfieldHit_Short;
-    const Vector3 foot = BasePos(MBaseType::Base1);
-    RunnerAI* r = At(E_PLAYER_POSITION::ePP_RUNNER_1B, foot, MBaseType::Base1, MBaseType::Base2);
-    Clock(1.0f);
+    RunnerAI* r = RunnerOnFirstAfterAShortHit();
     RunnerMove& mv = Move(r);
     const float total = mv.SetRunMove();
     ASSERT_EQ(mv.runnerList().Count(), 2);
@@ -262,10 +266,7 @@ TEST_F(RunnerMoveTest, StopMoveHaltsTheLegWhenDueAndTakesTheFootPosition) {
 }
 
 TEST_F(RunnerMoveTest, RewindFindsTheRecordDueAndReplaysIt) {
-    info().hitBallCatchType = HITBALL_CATCH_TYPE::OutfieldHit_Short;
-    const Vector3 foot = BasePos(MBaseType::Base1);
-    RunnerAI* r = At(E_PLAYER_POSITION::ePP_RUNNER_1B, foot, MBaseType::Base1, MBaseType::Base2);
-    Clock(1.0f);
+    RunnerAI* r = RunnerOnFirstAfterAShortHit();
     RunnerMove& mv = Move(r);
     const float total = mv.SetRunMove();
     mv.Update(1.0f + total + 1.0f);
@@ -308,9 +309,7 @@ TEST_F(RunnerMoveTest, ReceivedRemoveMotionMoveDropsOnlyALaterDueStop) {
 }
 
 TEST_F(RunnerMoveTest, ARecordAddedWhileOthersAreReservedReplacesThem) {
-    info().hitBallCatchType = HITBALL_CATCH_TYPE::OutfieldHit_Short;
-    RunnerAI* r = At(E_PLAYER_POSITION::ePP_RUNNER_1B, BasePos(MBaseType::Base1), MBaseType::Base1, MBaseType::Base2);
-    Clock(1.0f);
+    RunnerAI* r = RunnerOnFirstAfterAShortHit();
     RunnerMove& mv = Move(r);
     mv.SetRunMove();
     ASSERT_EQ(mv.runnerList().Count(), 2);

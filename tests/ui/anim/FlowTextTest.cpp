@@ -6,6 +6,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/object/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,11 @@ using Unit::FlowType;
 
 namespace {
 
-class FlowTextTest : public ::testing::Test {
+class FlowTextTest : public EngineTest::EngineFixture {
 protected:
     void SetUp() override {
-        Debug::SetConsoleEnabled(false);
-        Application::Reset();
+        EngineFixture::SetUp();
         Application::SetTargetFrameRate(8);
-    }
-    void TearDown() override {
-        Application::Reset();
-        Debug::SetConsoleEnabled(true);
     }
 
     // A mask of the given size holding a text of the given size at (10, 20); the text keeps

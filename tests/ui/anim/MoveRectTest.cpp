@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,10 @@ namespace {
 
 // A move rect filling an 800 x 600 overlay canvas, with an unrestricted content; drags are
 // handed to it directly, as the event system would.
-class MoveRectTest : public ::testing::Test {
+class MoveRectTest : public UiTest::UiFixture {
 protected:
     void SetUp() override {
-        Debug::SetConsoleEnabled(false);
-        Application::Reset();
-        Input::ClearAll();
-        Screen::SetSize(800, 600);
+        UiFixture::SetUp();
         auto* canvasRect = GameObject::Create("Canvas")->AddComponent<RectTransform>();
         canvasRect->gameObject()->AddComponent<Canvas>();
         GameObject* go = GameObject::Create("Move");
@@ -38,14 +36,6 @@ protected:
         move->SetInertia(false);
         Frame();
     }
-    void TearDown() override {
-        Input::ClearAll();
-        Application::Reset();
-        Screen::Reset();
-        Debug::SetConsoleEnabled(true);
-    }
-
-    static void Frame() { Application::RunFrame(); }
     void Begin() {
         PointerEventData e(nullptr);
         move->OnBeginDrag(e);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
+#include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,10 @@ namespace {
 
 // A 400 x 400 scroll view in the middle of an 800 x 600 overlay canvas, holding a 200 x 200
 // content at the view's centre.
-class ZoomTest : public ::testing::Test {
+class ZoomTest : public UiTest::UiFixture {
 protected:
     void SetUp() override {
-        Debug::SetConsoleEnabled(false);
-        Application::Reset();
-        Input::ClearAll();
-        Screen::SetSize(800, 600);
+        UiFixture::SetUp();
         auto* canvasRect = GameObject::Create("Canvas")->AddComponent<RectTransform>();
         canvasRect->gameObject()->AddComponent<Canvas>();
         canvasRect->gameObject()->AddComponent<GraphicRaycaster>();
@@ -55,14 +53,6 @@ protected:
         viewGo->SetActive(true);
         Frame();
     }
-    void TearDown() override {
-        Input::ClearAll();
-        Application::Reset();
-        Screen::Reset();
-        Debug::SetConsoleEnabled(true);
-    }
-
-    static void Frame() { Application::RunFrame(); }
     float Scale() const { return content->localScale().x; }
 
     // Two fingers down at centre -/+ half the distance along x; one frame.

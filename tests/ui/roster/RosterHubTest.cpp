@@ -148,7 +148,9 @@ TEST_F(RosterHubTest, PositionAndOrderSwapsSendTheirRequestsAndTheSourceAgainSen
         hub->OnClickCard(cardAt(source));
         EXPECT_TRUE(sends.empty());
         // The bench stands on the substitutes page.
-        if (c.destFrom >= 9 && c.destFrom <= 13) ASSERT_TRUE(PressAt(hub->gameObject(), "Roster/Lineup/Batters/SubTab"));
+        if (c.destFrom >= 9 && c.destFrom <= 13) {
+            ASSERT_TRUE(PressAt(hub->gameObject(), "Roster/Lineup/Batters/SubTab"));
+        }
         Engine::Application::RunFrame();
         int dest = -1;
         for (int slot = c.destFrom; slot <= c.destTo && dest < 0; ++slot) {
@@ -223,8 +225,11 @@ TEST_F(RosterHubTest, ReplacingACardListsOnlyAllowedCopiesAndSendsTheChoice) {
     for (const CardPtr& copy : candidates) {
         EXPECT_FALSE(copy->isPitcher());
         EXPECT_TRUE(Manage::RosterRuleUtility::IsEnablePosition(replaced->lineupPosition(), copy.get()));
-        for (const CardPtr& held : batters)
-            if (held != replaced) EXPECT_NE(copy->playerNO(), held->playerNO());
+        for (const CardPtr& held : batters) {
+            if (held != replaced) {
+                EXPECT_NE(copy->playerNO(), held->playerNO());
+            }
+        }
     }
     ASSERT_TRUE(box->onClickChange);
     box->onClickChange(candidates.front());

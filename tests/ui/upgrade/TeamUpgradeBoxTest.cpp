@@ -79,6 +79,13 @@ protected:
         auto* box = MainUI::GetUI<TeamUpgradeDevelopBoxUI>(UI::TeamUpgradeDevelopBoxUI);
         return box && box->isActive() ? box : nullptr;
     }
+    // Presses the node in the open tree: the develop box it opens, or null after a failure.
+    static TeamUpgradeDevelopBoxUI* OpenDevelop(TeamUpgradeBoxUI* box, int id) {
+        if (!box || !PressNode(*box, id)) return nullptr;
+        TeamUpgradeDevelopBoxUI* develop = DevelopBox();
+        EXPECT_NE(develop, nullptr) << "no develop box for node " << id;
+        return develop;
+    }
     // Answers as the dispatch does, with the node the codec stored.
     void AnswerRune(int answer, int id) {
         auto it = runeAnswers.find(answer);
@@ -146,9 +153,7 @@ TEST_F(TeamUpgradeBoxTest, ALockedNodeIgnoresClicksAndAFinishedOneIsTaken) {
 
 TEST_F(TeamUpgradeBoxTest, OneTimedDevelopmentAtATime) {
     TeamUpgradeBoxUI* box = OpenBox();
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(PressNode(*box, First));
-    TeamUpgradeDevelopBoxUI* develop = DevelopBox();
+    TeamUpgradeDevelopBoxUI* develop = OpenDevelop(box, First);
     ASSERT_NE(develop, nullptr);
     EXPECT_FALSE(box->uiZoom->isZoom());
     Engine::Application::RunFrame();
@@ -165,8 +170,7 @@ TEST_F(TeamUpgradeBoxTest, OneTimedDevelopmentAtATime) {
     Engine::Application::RunFor(3.0);
 
     // A second timed development is refused while the first runs.
-    ASSERT_TRUE(PressNode(*box, Other));
-    develop = DevelopBox();
+    develop = OpenDevelop(box, Other);
     ASSERT_NE(develop, nullptr);
     Engine::Application::RunFrame();
     ASSERT_TRUE(Press(develop, "Frame/DevelopGroup/btn_Develop"));
@@ -183,9 +187,7 @@ TEST_F(TeamUpgradeBoxTest, OneTimedDevelopmentAtATime) {
 TEST_F(TeamUpgradeBoxTest, TheImmediatePurchaseChecksTheMoneyAndLeadsToTheUpdate) {
     TeamUpgradeManager::Inst().SetNodeData(Other, 0, 600);  // another runs: the purchase is still offered
     TeamUpgradeBoxUI* box = OpenBox();
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(PressNode(*box, First));
-    TeamUpgradeDevelopBoxUI* develop = DevelopBox();
+    TeamUpgradeDevelopBoxUI* develop = OpenDevelop(box, First);
     ASSERT_NE(develop, nullptr);
     Engine::Application::RunFrame();
     EXPECT_EQ(Read(develop->developGroupUI->label_ImmediateValue.get()), "20");
@@ -218,9 +220,7 @@ TEST_F(TeamUpgradeBoxTest, FinishingARunningDevelopmentWithMoneyFollowsTheTimeLe
     TeamUpgradeManager::Inst().SetNodeData(First, 0, 302);
     UserInfo::SetMoneyWithoutSave(MoneyType::Cash, 55);
     TeamUpgradeBoxUI* box = OpenBox();
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(PressNode(*box, First));
-    TeamUpgradeDevelopBoxUI* develop = DevelopBox();
+    TeamUpgradeDevelopBoxUI* develop = OpenDevelop(box, First);
     ASSERT_NE(develop, nullptr);
     TeamUpgradeDevelopGroupUI* page = develop->developGroupUI.get();
     Engine::Application::RunFrame();
@@ -259,9 +259,7 @@ TEST_F(TeamUpgradeBoxTest, ADevelopmentThatEndsWhileItsBoxIsOpenClosesTheBox) {
 TEST_F(TeamUpgradeBoxTest, TheSpeedUpBoxOpensForARunningNodeAndItsItemsAreSent) {
     TeamUpgradeManager::Inst().SetNodeData(First, 0, 1800);
     TeamUpgradeBoxUI* box = OpenBox();
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(PressNode(*box, First));
-    TeamUpgradeDevelopBoxUI* develop = DevelopBox();
+    TeamUpgradeDevelopBoxUI* develop = OpenDevelop(box, First);
     ASSERT_NE(develop, nullptr);
     Engine::Application::RunFrame();
     ASSERT_TRUE(Press(develop, "Frame/DevelopGroup/btn_Develop"));
