@@ -33,7 +33,7 @@ template <class B>
 struct Peek : B {
     Probe Read(std::string type) const {
         Probe p{std::move(type), this->hashPath(), {}};
-        for (const auto& [hash, name] : this->dicState) p.states.push_back(name);
+        for (const auto& [hash, name] : this->dicState) p.states.push_back(*name);
         std::sort(p.states.begin(), p.states.end());
         return p;
     }
