@@ -183,7 +183,8 @@ TEST_F(TableReaderTest, SplitsLikeAPlainPassAtEveryOffset) {
 }
 
 // The number cells as a table holds them, read through the row's shortcuts (word and vector
-// reads, the row's own bytes around each cell), against std::from_chars on the same text.
+// reads, the row's own bytes around each cell) as int, int64, float and double, against
+// std::from_chars on the same text.
 TEST_F(TableReaderTest, NumberCellsReadAsFromCharsReadsThem) {
     std::mt19937_64 random(20261228);
     std::vector<std::string> cells = {"0", "00", "007", "-0", "+0", "+12", "-12", "2147483647", "2147483648",
@@ -191,7 +192,9 @@ TEST_F(TableReaderTest, NumberCellsReadAsFromCharsReadsThem) {
                                       "99999999999999999999", "12345678901234567890", "1e5", "1.5e3", "2E-3",
                                       "0.5", "-0.5", "+0.25", ".5", "5.", "0.1", "0.3", "3.4028235e38",
                                       "1e39", "1e-50", "0.000000000000000000001", "123456789.123456789",
-                                      "16777217", "16777216.5", "9007199254740993", "1.", "..", "-", "", " 7",
+                                      "16777217", "16777216.5", "9007199254740993", "9007199254740992.", "900719925474099.3",
+                                      "9223372036854775807", "-9223372036854775808", "9223372036854775808",
+                                      "123456789012345678", "1234567890123456789", "0.1234567890123456", "1.", "..", "-", "", " 7",
                                       "7 ", "0x10", "inf", "nan"};
     for (int i = 0; i < 3000; ++i) {
         const int length = 1 + static_cast<int>(random() % 20);
@@ -255,6 +258,18 @@ TEST_F(TableReaderTest, NumberCellsReadAsFromCharsReadsThem) {
             } catch (const TableLoadError&) {
             }
             EXPECT_EQ(gotInt, wantInt);
+            std::optional<std::int64_t> wantInt64;
+            if (signOk && intError == std::errc() && intEnd == digits.data() + digits.size()) {
+                wantInt64 = negative ? -wide : wide;
+            } else if (signOk && negative && digits == "9223372036854775808") {
+                wantInt64 = std::numeric_limits<std::int64_t>::min();
+            }
+            std::optional<std::int64_t> gotInt64;
+            try {
+                gotInt64 = row->Int64(c);
+            } catch (const TableLoadError&) {
+            }
+            EXPECT_EQ(gotInt64, wantInt64);
 
             float real = 0.0f;
             const auto [realEnd, realError] = std::from_chars(digits.data(), digits.data() + digits.size(), real);
@@ -273,6 +288,25 @@ TEST_F(TableReaderTest, NumberCellsReadAsFromCharsReadsThem) {
                 EXPECT_EQ(*gotFloat, 0.0f);
             } else {
                 EXPECT_EQ(gotFloat, wantFloat);
+            }
+
+            double realDouble = 0.0;
+            const auto [doubleEnd, doubleError] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), realDouble);
+            std::optional<double> wantDouble;
+            if (signOk && doubleError == std::errc() && doubleEnd == digits.data() + digits.size() &&
+                digits.find_first_of("xXnNiI") == std::string_view::npos) {
+                wantDouble = negative ? -realDouble : realDouble;
+            }
+            std::optional<double> gotDouble;
+            try {
+                gotDouble = row->Double(c);
+            } catch (const TableLoadError&) {
+            }
+            if (doubleError == std::errc::result_out_of_range && gotDouble) {
+                EXPECT_EQ(*gotDouble, 0.0);
+            } else {
+                EXPECT_EQ(gotDouble, wantDouble);
             }
         }
         ++r;
