@@ -88,9 +88,9 @@ inline std::uint64_t BytesEqual(std::uint64_t word, unsigned char c) {
 }
 
 #if defined(__SSE2__)
-// Cells of up to sixteen bytes are read as one vector ending at the cell's last byte, the digits
-// in the highest lanes, so no lane needs moving to give each digit its weight.
-inline constexpr bool VectorReads = true;
+// Cells of nine to sixteen bytes are read as one vector ending at the cell's last byte, the
+// digits in the highest lanes, so no lane needs moving to give each digit its weight. Out of
+// line: the usual short cells stay inline in the row's reads, which a larger body would stop.
 
 // Sixteen clear bytes, then sixteen set: the sixteen from `LaneMasks + n` set the top n lanes.
 alignas(32) inline constexpr unsigned char LaneMasks[32] = {
@@ -126,7 +126,7 @@ inline bool AllDigits(__m128i values, __m128i lanes) {
 
 // The value of the `n` (1 to 16) ASCII digits that end at `end`, from which sixteen bytes back
 // may be read; false when one is not a digit.
-inline bool VectorDigitsValue(const char* end, std::size_t n, std::uint64_t& value) {
+[[gnu::noinline]] inline bool VectorDigitsValue(const char* end, std::size_t n, std::uint64_t& value) {
     const __m128i lanes = TopLanes(n);
     const __m128i values = _mm_sub_epi8(LoadEndingAt(end), _mm_set1_epi8('0'));
     if (!AllDigits(values, lanes)) return false;
@@ -137,7 +137,8 @@ inline bool VectorDigitsValue(const char* end, std::size_t n, std::uint64_t& val
 // The digits of the `n` (1 to 16) bytes that end at `end` as one integer, with at most one
 // point among them: `fraction` is the count of digits after it. False for any other byte, two
 // points or no digit.
-inline bool VectorDecimalDigits(const char* end, std::size_t n, std::uint64_t& mantissa, int& fraction) {
+[[gnu::noinline]] inline bool VectorDecimalDigits(const char* end, std::size_t n, std::uint64_t& mantissa,
+                                                 int& fraction) {
     const __m128i bytes = LoadEndingAt(end);
     __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
     std::size_t digits = n;
@@ -158,8 +159,6 @@ inline bool VectorDecimalDigits(const char* end, std::size_t n, std::uint64_t& m
     mantissa = LanesValue(_mm_and_si128(values, lanes));
     return true;
 }
-#else
-inline constexpr bool VectorReads = false;
 #endif
 
 }  // namespace FastPath
@@ -171,9 +170,9 @@ struct CellReach {
 };
 
 // The common cell, plain digits with nothing around them, read without the general checks;
-// false for anything else (up to 18 digits, so the value cannot overflow). With `wide`, eight
-// bytes from the text's start may be read, past its end.
-inline bool ParsePlainDigits(std::string_view text, std::uint64_t& magnitude, CellReach reach) {
+// false for anything else (up to 18 digits, so the value cannot overflow). `reach` says what may
+// be read around the text: eight bytes from its start (past its end), sixteen ending at its end.
+[[gnu::always_inline]] inline bool ParsePlainDigits(std::string_view text, std::uint64_t& magnitude, CellReach reach) {
     const std::size_t n = text.size();
     if (n == 0 || n > 18) return false;
     const bool wide = reach.ahead8;
@@ -209,15 +208,17 @@ inline bool ParsePlainDigits(std::string_view text, std::uint64_t& magnitude, Ce
     return true;
 }
 
+// With `wide`, eight bytes from the text's start may be read.
 inline bool ParsePlainDigits(std::string_view text, std::uint64_t& magnitude, bool wide = false) {
     return ParsePlainDigits(text, magnitude, CellReach{.ahead8 = wide});
 }
 
 // Unsigned plain decimals ("0.25", "12") by Clinger's fast path: when the digits and the power
 // of ten are both exact in T, one division rounds correctly, so it gives what from_chars gives.
-// Nothing for any other text, which the full parsers below then read. `wide` as above.
+// Nothing for any other text, which the full parsers below then read. `reach` as above.
+// Kept inline in a row's reads whatever the caller's size, as are the integers.
 template <std::floating_point T>
-inline std::optional<T> ParseExactDecimal(std::string_view body, CellReach reach) {
+[[gnu::always_inline]] inline std::optional<T> ParseExactDecimal(std::string_view body, CellReach reach) {
     const bool wide = reach.ahead8;
     constexpr bool isFloat = std::is_same_v<T, float>;
     constexpr std::uint64_t maxMantissa = isFloat ? (std::uint64_t{1} << 24) : (std::uint64_t{1} << 53);
