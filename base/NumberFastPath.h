@@ -8,6 +8,10 @@
 #include <string_view>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The shortcuts of the number parsers for the cells design tables hold nearly everywhere, kept
 // inline so a table row reads them without a call. Each gives nothing where it does not apply,
 // and the caller then asks the full parser of base/NumberParse.h, which gives the same value
@@ -83,14 +87,99 @@ inline std::uint64_t BytesEqual(std::uint64_t word, unsigned char c) {
     return ~(((x & low7) + low7) | x | low7);
 }
 
+#if defined(__SSE2__)
+// Cells of nine to sixteen bytes are read as one vector ending at the cell's last byte, the
+// digits in the highest lanes, so no lane needs moving to give each digit its weight. Out of
+// line: the usual short cells stay inline in the row's reads, which a larger body would stop.
+
+// Sixteen clear bytes, then sixteen set: the sixteen from `LaneMasks + n` set the top n lanes.
+alignas(32) inline constexpr unsigned char LaneMasks[32] = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+inline __m128i TopLanes(std::size_t n) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(LaneMasks + n)); }
+
+// The sixteen bytes that end at `end`.
+inline __m128i LoadEndingAt(const char* end) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16)); }
+
+// The value of sixteen lanes of digit values (0 to 9, lane 15 the units): pairs, then fours,
+// then eights are weighted and added in 16- and 32-bit lanes.
+inline std::uint64_t LanesValue(__m128i digits) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tens = _mm_set_epi16(1, 10, 1, 10, 1, 10, 1, 10);
+    const __m128i hundreds = _mm_set_epi16(1, 100, 1, 100, 1, 100, 1, 100);
+    const __m128i tenThousands = _mm_set_epi16(1, 10000, 1, 10000, 1, 10000, 1, 10000);
+    const __m128i pairs = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(digits, zero), tens),
+                                          _mm_madd_epi16(_mm_unpackhi_epi8(digits, zero), tens));
+    const __m128i fours = _mm_madd_epi16(pairs, hundreds);
+    const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours), tenThousands);
+    const auto high = static_cast<std::uint32_t>(_mm_cvtsi128_si32(eights));
+    const auto low = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(eights, 4)));
+    return std::uint64_t{high} * 100000000u + low;
+}
+
+// Whether every lane of `values` that `lanes` sets is 0 to 9.
+inline bool AllDigits(__m128i values, __m128i lanes) {
+    const __m128i over = _mm_and_si128(_mm_subs_epu8(values, _mm_set1_epi8(9)), lanes);
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(over, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// The value of the `n` (1 to 16) ASCII digits that end at `end`, from which sixteen bytes back
+// may be read; false when one is not a digit.
+[[gnu::noinline]] inline bool VectorDigitsValue(const char* end, std::size_t n, std::uint64_t& value) {
+    const __m128i lanes = TopLanes(n);
+    const __m128i values = _mm_sub_epi8(LoadEndingAt(end), _mm_set1_epi8('0'));
+    if (!AllDigits(values, lanes)) return false;
+    value = LanesValue(_mm_and_si128(values, lanes));
+    return true;
+}
+
+// The digits of the `n` (1 to 16) bytes that end at `end` as one integer, with at most one
+// point among them: `fraction` is the count of digits after it. False for any other byte, two
+// points or no digit.
+[[gnu::noinline]] inline bool VectorDecimalDigits(const char* end, std::size_t n, std::uint64_t& mantissa,
+                                                 int& fraction) {
+    const __m128i bytes = LoadEndingAt(end);
+    __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    std::size_t digits = n;
+    fraction = 0;
+    const auto points = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
+                            _mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')), TopLanes(n))));
+    if (points != 0) {
+        if ((points & (points - 1)) != 0 || n == 1) return false;
+        const int at = std::countr_zero(points);
+        fraction = 15 - at;
+        // The digits before the point move one lane up, over it.
+        const __m128i after = TopLanes(static_cast<std::size_t>(fraction));
+        values = _mm_or_si128(_mm_and_si128(after, values), _mm_andnot_si128(after, _mm_slli_si128(values, 1)));
+        digits = n - 1;
+    }
+    const __m128i lanes = TopLanes(digits);
+    if (!AllDigits(values, lanes)) return false;
+    mantissa = LanesValue(_mm_and_si128(values, lanes));
+    return true;
+}
+#endif
+
 }  // namespace FastPath
 
+// What a cell's parse may read beyond its bytes, which the reader knows of the whole row.
+struct CellReach {
+    bool ahead8 = false;    // eight bytes from the cell's start
+    bool behind16 = false;  // sixteen bytes that end at the cell's end
+};
+
 // The common cell, plain digits with nothing around them, read without the general checks;
-// false for anything else (up to 18 digits, so the value cannot overflow). With `wide`, eight
-// bytes from the text's start may be read, past its end.
-inline bool ParsePlainDigits(std::string_view text, std::uint64_t& magnitude, bool wide = false) {
+// false for anything else (up to 18 digits, so the value cannot overflow). `reach` says what may
+// be read around the text: eight bytes from its start (past its end), sixteen ending at its end.
+[[gnu::always_inline]] inline bool ParsePlainDigits(std::string_view text, std::uint64_t& magnitude, CellReach reach) {
     const std::size_t n = text.size();
     if (n == 0 || n > 18) return false;
+    const bool wide = reach.ahead8;
+#if defined(__SSE2__)
+    // Up to eight digits one word is as quick; nine to sixteen take one vector, not two words.
+    if (n > 8 && n <= 16 && reach.behind16) return FastPath::VectorDigitsValue(text.data() + n, n, magnitude);
+#endif
     if constexpr (FastPath::WordReads) {
         if (n <= 4 && wide) {
             std::uint32_t value = 0;
@@ -119,17 +208,36 @@ inline bool ParsePlainDigits(std::string_view text, std::uint64_t& magnitude, bo
     return true;
 }
 
+// With `wide`, eight bytes from the text's start may be read.
+inline bool ParsePlainDigits(std::string_view text, std::uint64_t& magnitude, bool wide = false) {
+    return ParsePlainDigits(text, magnitude, CellReach{.ahead8 = wide});
+}
+
 // Unsigned plain decimals ("0.25", "12") by Clinger's fast path: when the digits and the power
 // of ten are both exact in T, one division rounds correctly, so it gives what from_chars gives.
-// Nothing for any other text, which the full parsers below then read. `wide` as above.
+// Nothing for any other text, which the full parsers below then read. `reach` as above.
+// Kept inline in a row's reads whatever the caller's size, as are the integers.
 template <std::floating_point T>
-inline std::optional<T> ParseExactDecimal(std::string_view body, bool wide = false) {
+[[gnu::always_inline]] inline std::optional<T> ParseExactDecimal(std::string_view body, CellReach reach) {
+    const bool wide = reach.ahead8;
     constexpr bool isFloat = std::is_same_v<T, float>;
     constexpr std::uint64_t maxMantissa = isFloat ? (std::uint64_t{1} << 24) : (std::uint64_t{1} << 53);
     constexpr int maxPower = isFloat ? 10 : 22;
     // Static, so a call does not build the table on its stack.
     static constexpr T powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+#if defined(__SSE2__)
+    // As for the integers: the word reads below for up to eight bytes, the vector above them.
+    if (reach.behind16 && body.size() > 8 && body.size() <= 16) {
+        std::uint64_t mantissa = 0;
+        int fraction = 0;
+        if (!FastPath::VectorDecimalDigits(body.data() + body.size(), body.size(), mantissa, fraction) ||
+            mantissa > maxMantissa || fraction > maxPower) {
+            return std::nullopt;
+        }
+        return static_cast<T>(static_cast<std::int64_t>(mantissa)) / powers[fraction];
+    }
+#endif
     if constexpr (FastPath::WordReads) {
         const std::size_t n = body.size();
         if (n >= 1 && n <= 8) {
@@ -171,6 +279,11 @@ inline std::optional<T> ParseExactDecimal(std::string_view body, bool wide = fal
     }
     if (digits == 0 || fraction > maxPower) return std::nullopt;
     return static_cast<T>(mantissa) / powers[fraction];
+}
+
+template <std::floating_point T>
+inline std::optional<T> ParseExactDecimal(std::string_view body, bool wide = false) {
+    return ParseExactDecimal<T>(body, CellReach{.ahead8 = wide});
 }
 
 }  // namespace Text

@@ -152,10 +152,14 @@ std::optional<std::string_view> TextReader::ReadCells(TextCells& cells) {
     const size_t length = static_cast<size_t>(p - begin);
     *slot++ = length + 1;
     cells.count_ = static_cast<size_t>(slot - cells.starts_.data()) - 1;
-    cells.line_ = std::string_view(begin, length);
+    // The view is made again from locals: read back from `cells`, the two words just stored
+    // would stall as one wide load.
+    const std::string_view line(begin, length);
+    cells.line_ = line;
+    cells.textBegin_ = data;
     cells.textEnd_ = stop;
     SkipLineBreak(static_cast<size_t>(p - data));
-    return cells.line_;
+    return line;
 }
 
 bool TableReader::Open(std::string_view path, std::string_view file) {

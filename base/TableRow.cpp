@@ -15,7 +15,11 @@ int TableRow::ParseInt(size_t col) const {
 }
 
 std::int64_t TableRow::Int64(size_t col) const {
-    if (auto value = Text::ParseInt64(View(col))) return *value;
+    const std::string_view cell = View(col);
+    std::uint64_t magnitude = 0;
+    // Up to eighteen plain digits, always below the type's top.
+    if (Text::ParsePlainDigits(cell, magnitude, reach_)) return static_cast<std::int64_t>(magnitude);
+    if (auto value = Text::ParseInt64(cell)) return *value;
     Fail(col, "is not an integer");
 }
 
@@ -31,7 +35,9 @@ float TableRow::ParseFloat(size_t col) const {
 }
 
 double TableRow::Double(size_t col) const {
-    if (auto value = Text::ParseDouble(View(col))) return *value;
+    const std::string_view cell = View(col);
+    if (auto value = Text::ParseExactDecimal<double>(cell, reach_)) return *value;
+    if (auto value = Text::ParseDouble(cell)) return *value;
     Fail(col, "is not a number");
 }
 

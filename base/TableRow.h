@@ -31,7 +31,8 @@ private:
 
     std::vector<size_t> starts_;  // count_ + 1 used: the last is the line's length plus one
     std::string_view line_;
-    const char* textEnd_ = nullptr;  // the end of the whole text: reading up to it is safe
+    const char* textBegin_ = nullptr;  // the whole text: reading within it is safe
+    const char* textEnd_ = nullptr;
     size_t count_ = 0;
 };
 
@@ -45,7 +46,9 @@ public:
         : text_(cells.line_.data()),
           starts_(cells.starts_.data()),
           count_(cells.count_),
-          textEnd_(cells.textEnd_),
+          // Every cell lies in the line, so what holds at its ends holds for every cell.
+          reach_{.ahead8 = cells.textEnd_ - (cells.line_.data() + cells.line_.size()) >= 8,
+                 .behind16 = cells.line_.data() - cells.textBegin_ >= 16},
           file_(file),
           line_(line) {}
 
@@ -63,7 +66,7 @@ public:
     int Int(size_t col) const {
         const std::string_view cell = View(col);
         std::uint64_t magnitude = 0;
-        if (Text::ParsePlainDigits(cell, magnitude, Wide(cell)) && magnitude <= 0x7FFFFFFFu) {
+        if (Text::ParsePlainDigits(cell, magnitude, reach_) && magnitude <= 0x7FFFFFFFu) {
             return static_cast<int>(magnitude);
         }
         return ParseInt(col);
@@ -74,7 +77,7 @@ public:
     // '.' as the decimal point, an exponent allowed.
     float Float(size_t col) const {
         const std::string_view cell = View(col);
-        if (auto value = Text::ParseExactDecimal<float>(cell, Wide(cell))) return *value;
+        if (auto value = Text::ParseExactDecimal<float>(cell, reach_)) return *value;
         return ParseFloat(col);
     }
     double Double(size_t col) const;
@@ -106,13 +109,10 @@ private:
     int ParseInt(size_t col) const;
     float ParseFloat(size_t col) const;
 
-    // Whether eight bytes from the cell's start lie in the text, for the parsers' word reads.
-    bool Wide(std::string_view cell) const { return textEnd_ - cell.data() >= 8; }
-
     const char* text_;
     const size_t* starts_;
     size_t count_;
-    const char* textEnd_;
+    Text::CellReach reach_;  // what the number parsers may read around any cell of the row
     std::string_view file_;  // the reader's, which outlives its rows
     int line_ = 0;
 };

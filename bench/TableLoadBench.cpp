@@ -91,6 +91,50 @@ void BM_TableReaderThroughput(benchmark::State& state) {
 }
 BENCHMARK(BM_TableReaderThroughput)->Arg(997)->Arg(9973);
 
+// Cells of nine to sixteen bytes, which the number parsers read as one vector where they may:
+// ten-digit ids, twelve-digit counts, reals with many decimals and a small real with leading zeros.
+std::string MakeLongCellTable(int rows) {
+    std::mt19937_64 random(20261228);
+    std::string text = "\xEF\xBB\xBF";
+    for (int row = 0; row < rows; ++row) {
+        text += std::to_string(1000000000 + row);
+        for (int i = 0; i < 3; ++i) text += "," + std::to_string(100000000000ull + random() % 900000000000ull);
+        for (int i = 0; i < 2; ++i) {
+            const std::string digits = std::to_string(1000000000ull + random() % 9000000000ull);
+            text += "," + digits.substr(0, 3) + "." + digits.substr(3);
+        }
+        text += ",0.000" + std::to_string(100000 + random() % 900000);  // six digits, a float's
+        text += "\r\n";
+    }
+    return text;
+}
+
+long long ReadLongCells() {
+    TableReader reader;
+    reader.Open("TBL", "BenchLong");
+    long long sum = 0;
+    while (auto row = reader.NextRow()) {
+        sum += row->Int64(0);
+        for (size_t col = 1; col < 4; ++col) sum += row->Int64(col);
+        sum += static_cast<long long>(row->Double(4) + row->Double(5) + row->Float(6) * 1e6f);
+    }
+    reader.Close();
+    return sum;
+}
+
+void BM_TableReaderLongCells(benchmark::State& state) {
+    Engine::Debug::SetConsoleEnabled(false);
+    Engine::Application::Reset();
+    AssetLoader::Destroy();
+    const std::string text = MakeLongCellTable(static_cast<int>(state.range(0)));
+    AssetLoader::resc().AddResc("TBL/BenchLong", std::make_shared<Engine::TextAsset>("BenchLong", text));
+    for (auto _ : state) benchmark::DoNotOptimize(ReadLongCells());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["rows"] = static_cast<double>(state.range(0));
+    AssetLoader::Destroy();
+}
+BENCHMARK(BM_TableReaderLongCells)->Arg(997);
+
 // A row of the generated set, in the player tables' shape.
 struct BenchRowData {
     int id = 0;

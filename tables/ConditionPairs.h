@@ -23,14 +23,16 @@ void ReadConditionPairs(const TableRow& row, std::size_t firstCell, int count, s
     }
 }
 
-// A motion-condition row of the usual shape: Index, Result and Count in cells 0 to 2, then Count
-// pairs from cell 3.
-template <class Condition>
+// A motion-condition row of the usual shape: Index and Result in cells 0 and 1, then one integer
+// cell for each of `Extra` (members of Condition, in order), then Count, then Count pairs.
+template <class Condition, auto... Extra>
 Condition ReadIndexedConditionRow(const TableRow& row) {
     Condition data;
     data.Index = row.Int(0);
     data.Result = row.Int(1);
-    data.Count = row.Int(2);
-    ReadConditionPairs(row, 3, data.Count, data.ConditionType, data.ConditionParam);
+    std::size_t cell = 2;
+    ((data.*Extra = row.Int(cell++)), ...);
+    data.Count = row.Int(cell);
+    ReadConditionPairs(row, cell + 1, data.Count, data.ConditionType, data.ConditionParam);
     return data;
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "tables/FixedConstTBL.h"
 
-#include <array>
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 // The members in line order; the closing member counts them and has no line.
@@ -16,26 +14,15 @@ VESK_ENUM(RunnerMotionConstType, int,
           (HomeInPointingTime), (RunnerTagUpDist), (Max))
 
 // Timing and distance constants of the runners' motions, slot n from the third cell of line n.
-// The values outlive Destroy; the next load overwrites them.
-class RunnerMotionConstTBL : public Singleton<RunnerMotionConstTBL>, public ITable {
+// Named with its slots ("RunnerMotionConstTBL(14)"); surplus lines are logged and skipped, the
+// load still counting as read; a miss by type is logged.
+class RunnerMotionConstTBL : public FixedConstTBL<RunnerMotionConstTBL, RunnerMotionConstType> {
 public:
-    static constexpr int Count = static_cast<int>(RunnerMotionConstType::Max);
-
-    std::string ToString() const override;  // "RunnerMotionConstTBL(14)": the slots
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override {}
-
-    // True whenever the file opened; surplus lines are logged and skipped.
-    bool LoadData(std::string_view path, std::string_view file);
-    // False for an index outside the slots.
-    bool AddData(int index, float value);
-
-    // 0, with the miss logged, outside the slots.
-    static float GetData(RunnerMotionConstType type);
+    static constexpr std::string_view file = "RunnerMotionConstTBL";
+    static constexpr std::string_view className = "RunnerMotionConstTBL";
+    static constexpr std::size_t Count = static_cast<std::size_t>(RunnerMotionConstType::Max);
+    static constexpr FixedConstPolicy policy{.countInName = true, .surplusLogged = true, .missLogged = true};
 
 protected:
     RunnerMotionConstTBL() = default;
-
-private:
-    std::array<float, Count> data{};
 };

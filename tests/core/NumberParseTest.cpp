@@ -139,51 +139,66 @@ TEST(NumberParse, PlainDecimalShortcutRoundsAsTheFullParse) {
     }
 }
 
-// The table cells' word reads: every length the shortcuts take, a bad byte at every place, and
-// the bytes after the cell (which a wide read sees) never changing the answer.
+// What a cell's parse may read around it, every combination.
+const Text::CellReach reaches[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+
+std::string ReachName(Text::CellReach reach) {
+    return std::string(reach.ahead8 ? " ahead" : "") + (reach.behind16 ? " behind" : "");
+}
+
+// The table cells' word and vector reads: every length the shortcuts take, a bad byte at every
+// place, and the bytes around the cell (which a wide or vector read sees) never changing the answer.
 TEST(NumberParse, WordReadsOfCellsMatchTheByteByByteRead) {
     const char badBytes[] = {'/', ':', '.', ' ', '-', 'a', '\0', '\x80', '\xB5', '\xBA', '\xFA', '\xFF'};
     const std::string afters[] = {"12345678", ",.,.,.,.", std::string(8, '\xFF')};
+    const std::string befores[] = {std::string(16, '9'), std::string(16, '.'), std::string(16, '\xFF')};
     for (size_t length = 1; length <= 18; ++length) {
         std::string digits;
         for (size_t i = 0; i < length; ++i) digits += static_cast<char>('1' + (i * 7) % 9);
-        for (const std::string& after : afters) {
-            const std::string padded = digits + after;
-            const std::string_view cell(padded.data(), length);
-            for (const bool wide : {false, true}) {
-                SCOPED_TRACE(digits + (wide ? " wide" : " narrow"));
+        for (size_t around = 0; around < 3; ++around) {
+            const std::string padded = befores[around] + digits + afters[around];
+            const size_t at0 = befores[around].size();
+            const std::string_view cell(padded.data() + at0, length);
+            for (const Text::CellReach reach : reaches) {
+                SCOPED_TRACE(digits + ReachName(reach));
                 std::uint64_t value = 0;
-                ASSERT_TRUE(Text::ParsePlainDigits(cell, value, wide));
+                ASSERT_TRUE(Text::ParsePlainDigits(cell, value, reach));
                 EXPECT_EQ(value, std::stoull(digits));
                 for (size_t at = 0; at < length; ++at) {
                     for (const char bad : badBytes) {
                         std::string broken = padded;
-                        broken[at] = bad;
-                        EXPECT_FALSE(Text::ParsePlainDigits(std::string_view(broken.data(), length), value, wide))
+                        broken[at0 + at] = bad;
+                        EXPECT_FALSE(Text::ParsePlainDigits(std::string_view(broken.data() + at0, length), value, reach))
                             << "bad byte " << static_cast<int>(static_cast<unsigned char>(bad)) << " at " << at;
                     }
                 }
             }
         }
     }
-    // Decimals of up to eight bytes with the point at every place, and two points.
-    const std::string decimals[] = {"1", ".5", "5.", "0.123456", "1234567.", ".1234567", "12.34", "16777216",
-                                    "16777217", "1.6777217", "1..2", ".", "..", "1.2.3"};
+    // Decimals of up to sixteen bytes with the point at every place, and two points.
+    const std::string decimals[] = {"1",         ".5",         "5.",          "0.123456",         "1234567.",
+                                    ".1234567",  "12.34",      "16777216",    "16777217",         "1.6777217",
+                                    "1..2",      ".",          "..",          "1.2.3",            "0.1234567",
+                                    "123456.78", ".123456789", "1677721.6",   "0.0000000001",     "0.00000000001",
+                                    "16777216.", "1.6777216",  "9999999.99",  "12345678.9012345", "000000000000001.",
+                                    "1.2.345678", "123456789.a", "1234.5678.9"};
     for (const std::string& text : decimals) {
-        for (const std::string& after : afters) {
-            SCOPED_TRACE(text + " then " + after);
-            const std::string padded = text + after;
-            const std::string_view cell(padded.data(), text.size());
+        for (size_t around = 0; around < 3; ++around) {
+            SCOPED_TRACE(text + " between " + befores[around] + " and " + afters[around]);
+            const std::string padded = befores[around] + text + afters[around];
+            const std::string_view cell(padded.data() + befores[around].size(), text.size());
             float fromChars = 0.0f;
             const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), fromChars);
             const bool whole = ec == std::errc() && end == text.data() + text.size();
-            for (const bool wide : {false, true}) {
-                const auto shortcut = Text::ParseExactDecimal<float>(cell, wide);
+            const auto portable = Text::ParseExactDecimal<float>(cell, Text::CellReach{});
+            for (const Text::CellReach reach : reaches) {
+                SCOPED_TRACE(ReachName(reach));
+                const auto shortcut = Text::ParseExactDecimal<float>(cell, reach);
                 if (shortcut) {
                     EXPECT_TRUE(whole);
                     EXPECT_EQ(*shortcut, fromChars);
                 }
-                EXPECT_EQ(shortcut, Text::ParseExactDecimal<float>(cell, !wide));
+                EXPECT_EQ(shortcut, portable);
             }
             EXPECT_EQ(Text::ParseFloat(cell), whole ? std::optional<float>(fromChars) : std::nullopt);
         }

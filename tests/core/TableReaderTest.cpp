@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -177,6 +180,138 @@ TEST_F(TableReaderTest, SplitsLikeAPlainPassAtEveryOffset) {
         while (reader.ReadLine(cells)) rows.push_back(cells);
         EXPECT_EQ(rows, SplitPlainly(text));
     }
+}
+
+// The number cells as a table holds them, read through the row's shortcuts (word and vector
+// reads, the row's own bytes around each cell) as int, int64, float and double, against
+// std::from_chars on the same text.
+TEST_F(TableReaderTest, NumberCellsReadAsFromCharsReadsThem) {
+    std::mt19937_64 random(20261228);
+    std::vector<std::string> cells = {"0", "00", "007", "-0", "+0", "+12", "-12", "2147483647", "2147483648",
+                                      "-2147483648", "-2147483649", "0002147483647", "4294967296",
+                                      "99999999999999999999", "12345678901234567890", "1e5", "1.5e3", "2E-3",
+                                      "0.5", "-0.5", "+0.25", ".5", "5.", "0.1", "0.3", "3.4028235e38",
+                                      "1e39", "1e-50", "0.000000000000000000001", "123456789.123456789",
+                                      "16777217", "16777216.5", "9007199254740993", "9007199254740992.", "900719925474099.3",
+                                      "9223372036854775807", "-9223372036854775808", "9223372036854775808",
+                                      "123456789012345678", "1234567890123456789", "0.1234567890123456", "1.", "..", "-", "", " 7",
+                                      "7 ", "0x10", "inf", "nan"};
+    for (int i = 0; i < 3000; ++i) {
+        const int length = 1 + static_cast<int>(random() % 20);
+        std::string digits;
+        for (int d = 0; d < length; ++d) digits += static_cast<char>('0' + random() % 10);
+        std::string cell = random() % 4 == 0 ? (random() % 2 ? "-" : "+") + digits : digits;
+        if (random() % 2) {
+            const size_t point = random() % (cell.size() + 1);
+            if (point == 0 || (cell[point - 1] != '-' && cell[point - 1] != '+')) cell.insert(point, ".");
+        }
+        if (random() % 8 == 0) cell += "e" + std::to_string(static_cast<int>(random() % 20) - 10);
+        cells.push_back(std::move(cell));
+    }
+    // Rows of a few cells, so each length falls near the text's start, end and window edges.
+    std::vector<std::vector<std::string>> rows;
+    for (size_t at = 0; at < cells.size();) {
+        std::vector<std::string> row;
+        for (size_t n = 1 + at % 7; n > 0 && at < cells.size(); --n) row.push_back(cells[at++]);
+        if (row.size() == 1 && row[0].empty()) row.push_back("1");  // an empty line would end the rows
+        rows.push_back(std::move(row));
+    }
+    std::string text;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t c = 0; c < rows[r].size(); ++c) text += (c ? "," : "") + rows[r][c];
+        text += r % 3 ? "\n" : "\r\n";
+    }
+
+    // The reader allows one sign and blanks around the number, which from_chars does not.
+    const auto body = [](std::string_view cell, bool& negative) {
+        while (!cell.empty() && cell.front() == ' ') cell.remove_prefix(1);
+        while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
+        negative = !cell.empty() && cell.front() == '-';
+        if (!cell.empty() && (cell.front() == '-' || cell.front() == '+')) cell.remove_prefix(1);
+        return cell;
+    };
+    TableReader reader;
+    ASSERT_TRUE(reader.Open(TextReader(text), ""));
+    size_t r = 0;
+    while (auto row = reader.NextRow()) {
+        ASSERT_LT(r, rows.size());
+        ASSERT_EQ(row->size(), rows[r].size());
+        for (size_t c = 0; c < row->size(); ++c) {
+            const std::string& cell = rows[r][c];
+            SCOPED_TRACE(cell);
+            bool negative = false;
+            const std::string_view digits = body(cell, negative);
+            const bool signOk = digits.empty() || (digits.front() != '-' && digits.front() != '+');
+
+            std::int64_t wide = 0;
+            const auto [intEnd, intError] = std::from_chars(digits.data(), digits.data() + digits.size(), wide);
+            std::optional<int> wantInt;
+            if (signOk && intError == std::errc() && intEnd == digits.data() + digits.size()) {
+                const std::int64_t value = negative ? -wide : wide;
+                if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+                    wantInt = static_cast<int>(value);
+                }
+            }
+            std::optional<int> gotInt;
+            try {
+                gotInt = row->Int(c);
+            } catch (const TableLoadError&) {
+            }
+            EXPECT_EQ(gotInt, wantInt);
+            std::optional<std::int64_t> wantInt64;
+            if (signOk && intError == std::errc() && intEnd == digits.data() + digits.size()) {
+                wantInt64 = negative ? -wide : wide;
+            } else if (signOk && negative && digits == "9223372036854775808") {
+                wantInt64 = std::numeric_limits<std::int64_t>::min();
+            }
+            std::optional<std::int64_t> gotInt64;
+            try {
+                gotInt64 = row->Int64(c);
+            } catch (const TableLoadError&) {
+            }
+            EXPECT_EQ(gotInt64, wantInt64);
+
+            float real = 0.0f;
+            const auto [realEnd, realError] = std::from_chars(digits.data(), digits.data() + digits.size(), real);
+            std::optional<float> wantFloat;
+            if (signOk && realError == std::errc() && realEnd == digits.data() + digits.size() &&
+                digits.find_first_of("xXnNiI") == std::string_view::npos) {
+                wantFloat = negative ? -real : real;
+            }
+            std::optional<float> gotFloat;
+            try {
+                gotFloat = row->Float(c);
+            } catch (const TableLoadError&) {
+            }
+            // Out of range: from_chars refuses; the reader refuses too large and gives zero for too small.
+            if (realError == std::errc::result_out_of_range && gotFloat) {
+                EXPECT_EQ(*gotFloat, 0.0f);
+            } else {
+                EXPECT_EQ(gotFloat, wantFloat);
+            }
+
+            double realDouble = 0.0;
+            const auto [doubleEnd, doubleError] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), realDouble);
+            std::optional<double> wantDouble;
+            if (signOk && doubleError == std::errc() && doubleEnd == digits.data() + digits.size() &&
+                digits.find_first_of("xXnNiI") == std::string_view::npos) {
+                wantDouble = negative ? -realDouble : realDouble;
+            }
+            std::optional<double> gotDouble;
+            try {
+                gotDouble = row->Double(c);
+            } catch (const TableLoadError&) {
+            }
+            if (doubleError == std::errc::result_out_of_range && gotDouble) {
+                EXPECT_EQ(*gotDouble, 0.0);
+            } else {
+                EXPECT_EQ(gotDouble, wantDouble);
+            }
+        }
+        ++r;
+    }
+    EXPECT_EQ(r, rows.size());
 }
 
 TEST_F(TableReaderTest, MissingFileLogsTheOpenError) {

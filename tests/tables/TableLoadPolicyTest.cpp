@@ -4,12 +4,16 @@
 #include "tables/AddBatterTBL.h"
 #include "tables/SoundGroupTBL.h"
 #include "tables/ConditionCommonDefineTBL.h"
+#include "tables/OffenseConstTBL.h"
+#include "tables/RunnerMotionConstTBL.h"
 #include "tables/content/CommonMoneyTypeTBL.h"
 #include "tables/content/GameCommonTBL.h"
 #include "tables/progression/SkillConditionTBL.h"
 #include "tests/tables/MatchTableFixture.h"
 
+#include <cstddef>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -29,6 +33,8 @@ Kind Defense() { return {"AIDefenseConst", AIDefenseConstTBL::Inst()}; }    // a
 Kind Grouped() { return {"SkillCondition", SkillConditionTBL::Inst()}; }    // rows gathered under their key
 Kind Slots() { return {"GameCommon", GameCommonTBL::Inst()}; }              // one line of slots
 Kind UnreadSlots() { return {"ConditionCommonDefine", ConditionCommonDefineTBL::Inst()}; }  // surplus cells unread
+Kind Consts() { return {"OffenseConstTBL", OffenseConstTBL::Inst()}; }      // fixed constants, line by line
+Kind LoggedConsts() { return {"RunnerMotionConstTBL", RunnerMotionConstTBL::Inst()}; }  // surplus lines logged
 
 std::string RuleLines(int n) {
     std::string text;
@@ -41,6 +47,13 @@ std::string Numbers(int n) {
     std::string line;
     for (int i = 0; i < n; ++i) line += (i ? "," : "") + std::to_string(i);
     return line;
+}
+
+// n lines of constants, the value in the third cell.
+std::string ConstLines(int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += std::to_string(i) + ",label," + std::to_string(i) + ".5\n";
+    return text;
 }
 
 struct Outcome {
@@ -66,7 +79,8 @@ protected:
     }
 
     void TearDown() override {
-        for (const Kind& kind : {Money(), Sound(), Runner(), Rule(), Defense(), Grouped(), Slots(), UnreadSlots()}) {
+        for (const Kind& kind : {Money(), Sound(), Runner(), Rule(), Defense(), Grouped(), Slots(), UnreadSlots(),
+                                 Consts(), LoggedConsts()}) {
             kind.table.Destroy();
         }
         // A slot table keeps its values through Destroy: load zeros so later tests find it unset.
@@ -75,6 +89,15 @@ protected:
             std::string zeros = "0";
             for (int i = 1; i < 64; ++i) zeros += ",0";
             Provide(kind.file, zeros + "\n");
+            kind.table.Initialize();
+        }
+        // So do the fixed constants.
+        for (const auto& [kind, count] : {std::pair{Consts(), OffenseConstTBL::Count},
+                                          std::pair{LoggedConsts(), RunnerMotionConstTBL::Count}}) {
+            Engine::LogCapture quiet;
+            std::string zeros;
+            for (std::size_t i = 0; i < count; ++i) zeros += "0,zero,0\n";
+            Provide(kind.file, zeros);
             kind.table.Initialize();
         }
         MatchTableFixture::TearDown();
@@ -106,6 +129,8 @@ TEST_F(TableLoadPolicy, EachShapeMeetsEachFaultAsItsTableSays) {
          {std::nullopt, "SkillConditionTBL(1)", {"[TBL] SkillCondition line 2 column 0: 'x' is not an integer"}}},
         {"bad cell, slots", Slots(), "1,x,3",
          {std::nullopt, "GameCommonTBL(10)", {"[TBL] GameCommon line 1 column 1: 'x' is not an integer"}}},
+        {"bad cell, fixed constants", Consts(), "0,a,0.5\n1,b,x\n",
+         {std::nullopt, "OffenseConstTBL", {"[TBL] OffenseConstTBL line 2 column 2: 'x' is not a number"}}},
         // The file is not there: the open line, false, the table untouched.
         {"missing file, keyed", Money(), std::nullopt,
          {false, "CommonMoneyTypeTBL(0)", {"Table open falied! >> file : TBL/CommonMoneyType"}}},
@@ -117,6 +142,8 @@ TEST_F(TableLoadPolicy, EachShapeMeetsEachFaultAsItsTableSays) {
          {false, "SkillConditionTBL(0)", {"Table open falied! >> file : TBL/SkillCondition"}}},
         {"missing file, slots", Slots(), std::nullopt,
          {false, "GameCommonTBL(10)", {"Table open falied! >> file : TBL/GameCommon"}}},
+        {"missing file, fixed constants", LoggedConsts(), std::nullopt,
+         {false, "RunnerMotionConstTBL(14)", {"Table open falied! >> file : TBL/RunnerMotionConstTBL"}}},
         // A second row under a key the table holds.
         {"duplicate key ends the load", Money(), "1,10,a,b\n1,11,c,d\n",
          {std::nullopt, "CommonMoneyTypeTBL(1)",
@@ -143,6 +170,17 @@ TEST_F(TableLoadPolicy, EachShapeMeetsEachFaultAsItsTableSays) {
          {true, "ConditionCommonDefineTBL(1)", {"[TBL] ConditionCommonDefineTBL(1) : data(Max) add failed!"}}},
         {"the lines after the slots' first are not read", Slots(), Numbers(10) + "\nx,y\n",
          {true, "GameCommonTBL(10)", {}}},
+        {"a surplus line fails fixed constants", Consts(), ConstLines(static_cast<int>(OffenseConstTBL::Count) + 1),
+         {false, "OffenseConstTBL", {}}},
+        {"surplus lines of fixed constants logged where their policy says", LoggedConsts(),
+         ConstLines(static_cast<int>(RunnerMotionConstTBL::Count) + 2),
+         {true, "RunnerMotionConstTBL(14)",
+          {"[TBL] RunnerMotionConstTBL(14) : data(Max) add failed!",
+           "[TBL] RunnerMotionConstTBL(14) : data(15) add failed!"}}},
+        {"a bad surplus line of logged constants still ends the load", LoggedConsts(),
+         ConstLines(static_cast<int>(RunnerMotionConstTBL::Count)) + "14,label,x\n",
+         {std::nullopt, "RunnerMotionConstTBL(14)",
+          {"[TBL] RunnerMotionConstTBL line 15 column 2: 'x' is not a number"}}},
         // Fewer cells than the columns read.
         {"short row, keyed", Money(), "0,10,a,b\n1,11\n",
          {std::nullopt, "CommonMoneyTypeTBL(1)",
@@ -154,6 +192,8 @@ TEST_F(TableLoadPolicy, EachShapeMeetsEachFaultAsItsTableSays) {
          {std::nullopt, "SoundGroupTBL(0)", {"[TBL] SoundGroup line 1: column 1 is missing: the row has 1 cells"}}},
         {"short row, grouped", Grouped(), "1,0\n",
          {std::nullopt, "SkillConditionTBL(0)", {"[TBL] SkillCondition line 1: column 2 is missing: the row has 2 cells"}}},
+        {"short row, fixed constants", Consts(), "0,a\n",
+         {std::nullopt, "OffenseConstTBL", {"[TBL] OffenseConstTBL line 1: column 2 is missing: the row has 2 cells"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
