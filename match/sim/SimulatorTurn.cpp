@@ -141,8 +141,13 @@ void Simulator::ResetTurn() {
                 InitBatter();
             }
         }
-        if (Mechanism::Actor* actor = Mechanism::Instance::GetActor(E_PLAYER_POSITION::ePP_BATTER))
+        if (Mechanism::Actor* actor = Mechanism::Instance::GetActor(E_PLAYER_POSITION::ePP_BATTER)) {
             Mechanism::Instance::SetupAI(actor);
+            // A player keeps his actor all match: its runner would still hold the base of his last
+            // time on base, and an out batter would go back there at the turn end.
+            if (Mechanism::RunnerAI* runner = actor->aiRunner ? actor->aiRunner->AsRunnerAI() : nullptr)
+                runner->ClearBaseInfo(MBaseType::None);
+        }
         GameRecorder::OnEnterAtBat(batter(), pitcher());
     }
     simulationResult = R::_NONE;
@@ -166,6 +171,14 @@ void Simulator::SetRunnerOut() {
 SimulationTurnResult Simulator::CalcAITurnEnd(bool isBattingTurn) {
     SetRunnerOut();
     RaiseOffense(Mechanism::OFFENSE_EVENT_TYPE::TurnEnd);
+    // Nothing runs the field here, so the runners stand at once on the bases they were sent to:
+    // an order of a later turn (an out's trip home) then starts from there, as on the field.
+    for (E_PLAYER_POSITION role : {E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_RUNNER_2B,
+                                   E_PLAYER_POSITION::ePP_RUNNER_3B}) {
+        Mechanism::Actor* actor = Mechanism::Instance::GetActor(role);
+        if (Mechanism::RunnerAI* runner = actor && actor->aiRunner ? actor->aiRunner->AsRunnerAI() : nullptr)
+            runner->ClearBaseInfo(runner->targetBase());
+    }
     const int runs = GetScore();
     Match::GameInfo* info = gameInfo();
     if (isBattingTurn && runs >= 1) {
