@@ -77,7 +77,14 @@ void Simulator::CreateActor(Match::Player& player, E_PLAYER_POSITION role, bool 
                                          static_cast<Mechanism::PlayerPitcherHand>(card->pitcherHand()),
                                          nullptr, player.uniformTID, card->playerNO(), card->playerTID());
     if (!actor) return;
-    player.Initialize(actor, left);
+    // A player keeps one actor all match. Binding it again would only work out his attributes
+    // anew from the same card: none changes during a match, and nothing in a simulation reads
+    // them but his pitches, which stay as the first binding set them.
+    if (player.GetActor() == actor) {
+        player.isLeftHand = left;
+    } else {
+        player.Initialize(actor, left);
+    }
     Mechanism::Instance::SetupAI(actor);
 }
 
@@ -112,9 +119,9 @@ SimulationTurnResult Simulator::CalcOffence() {
     } else if (CalcPlayerChange()) {
         result = SimulationTurnResult::_CHANGE_PLAYER;
     } else {
+        // The batter's and the pitcher's attributes were worked out when their actors were bound
+        // and follow from their cards alone: a refresh here would give the same values again.
         ResetTurn();
-        if (Match::Player* b = batter(); b && b->playerAttribute()) b->playerAttribute()->RefreshAttributes();
-        if (Match::Player* p = pitcher(); p && p->playerAttribute()) p->playerAttribute()->RefreshAttributes();
         const Match::IPlayerManager* players = gameManager_->playerMgr();
         runner1B = players ? players->GetPlayer(E_PLAYER_POSITION::ePP_RUNNER_1B) : nullptr;
         runner2B = players ? players->GetPlayer(E_PLAYER_POSITION::ePP_RUNNER_2B) : nullptr;
