@@ -81,6 +81,7 @@ inline SimulatedGame PlaySimulatedGame(const SampleSides& sides, int maxTurns = 
     using Vesk::Zorb3::SimulationResult;
     using TR = Vesk::Zorb3::SimulationTurnResult;
     SimulatedGame game;
+    game.outsPerHalf.reserve(24);
     Match::SetInfo set;
     set.Reset();
     Match::GameManager mgr;
