@@ -33,6 +33,9 @@ struct SimulatedGame {
     bool ended = false;
     int turns = 0;
     int turnsWithRunners = 0;  // plate appearances and steals begun with a runner on base
+    // Turns begun with other than the runners the half inning's plays left: batters who reached,
+    // less the runs and the runners' outs so far.
+    int miscountedBases = 0;
     SideLine away;
     SideLine home;
     std::vector<int> outsPerHalf;  // the outs of every half inning played, in order
@@ -89,9 +92,11 @@ inline SimulatedGame PlaySimulatedGame(const SampleSides& sides, int maxTurns = 
     const Match::GameInfo& info = *mgr.gameInfo();
     Vesk::Zorb3::Simulator sim(&mgr);
     sim.GameStart();
+    int leftByPlays = 0;  // runners the plays of this half inning left on base
     for (int turn = 0; turn < maxTurns; ++turn) {
         const bool bottom = info.inningType() == Match::InningType::Bottom;
         const int outsBefore = info.outCount();
+        const int runsBefore = bottom ? info.homeScore() : info.awayScore();
         const TR result = sim.GameUpdate();
         ++game.turns;
         if (result == TR::_GAME_END) {
@@ -101,13 +106,20 @@ inline SimulatedGame PlaySimulatedGame(const SampleSides& sides, int maxTurns = 
         }
         if (result == TR::_INNING_CHANGE) {
             game.outsPerHalf.push_back(3);
+            leftByPlays = 0;
             continue;
         }
         if (result == TR::_CHANGE_PLAYER) continue;
         SideLine& side = bottom ? game.home : game.away;
         const int runners = (sim.runner1B ? 1 : 0) + (sim.runner2B ? 1 : 0) + (sim.runner3B ? 1 : 0);
         if (runners > 0) ++game.turnsWithRunners;
+        if (runners != leftByPlays) ++game.miscountedBases;
         const int n = static_cast<int>(sim.simulationResult);
+        const bool batterOut = n == 5 || (n >= 17 && n <= 30);
+        const bool batterSafe = (n >= 1 && n <= 4) || (n >= 6 && n <= 16) || (n >= 37 && n <= 40);
+        const int runs = (bottom ? info.homeScore() : info.awayScore()) - runsBefore;
+        const int runnerOuts = info.outCount() - outsBefore - (batterOut ? 1 : 0);
+        leftByPlays += (batterSafe ? 1 : 0) - runs - runnerOuts;
         if ((n >= 6 && n <= 16) || (n >= 37 && n <= 40)) ++side.hits;
         if (sim.simulationResult == SimulationResult::_BALLS_1POINT ||
             sim.simulationResult == SimulationResult::_BALLS_HBP_1POINT)
