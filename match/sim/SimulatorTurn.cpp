@@ -85,6 +85,8 @@ void Simulator::CreateActor(Match::Player& player, E_PLAYER_POSITION role, bool 
     } else {
         player.Initialize(actor, left);
     }
+    // A fielder's defensive play is never run here: only batters and runners get their AI.
+    if (Mechanism::IsFielder(role)) return;
     Mechanism::Instance::SetupAI(actor);
 }
 
