@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -11,7 +12,15 @@ namespace {
 // player manager, so the runners are the mechanism's and stand where the plays sent them.
 class SimulatedMatchTest : public MatchTest::SampleContentTest {
 protected:
-    SimTest::SampleSides sides;
+    void SetUp() override {
+        SampleContentTest::SetUp();
+        sides.emplace();  // the cards read the sample tables
+    }
+    void TearDown() override {
+        sides.reset();
+        SampleContentTest::TearDown();
+    }
+    std::optional<SimTest::SampleSides> sides;
 };
 
 }  // namespace
@@ -27,7 +36,7 @@ TEST_F(SimulatedMatchTest, RunnersReachScoreAndLeaveTheBasesAsThePlaysSay) {
     for (int seed = 1; seed <= games; ++seed) {
         SCOPED_TRACE(seed);
         Engine::Random::InitState(seed);
-        const SimTest::SimulatedGame game = SimTest::PlaySimulatedGame(sides);
+        const SimTest::SimulatedGame game = SimTest::PlaySimulatedGame(*sides);
         ASSERT_TRUE(game.ended);
         // An out batter never goes back to a base of his last time on, a runner put out leaves.
         EXPECT_EQ(game.miscountedBases, 0);
@@ -56,7 +65,7 @@ TEST_F(SimulatedMatchTest, RunnersReachScoreAndLeaveTheBasesAsThePlaysSay) {
 }
 
 TEST_F(SimulatedMatchTest, TheSameSeedsPlayTheSameMatches) {
-    const std::string first = SimTest::SeedTable(sides, 1, 5);
-    EXPECT_EQ(SimTest::SeedTable(sides, 1, 5), first);
+    const std::string first = SimTest::SeedTable(*sides, 1, 5);
+    EXPECT_EQ(SimTest::SeedTable(*sides, 1, 5), first);
     EXPECT_NE(first.find("1: "), std::string::npos);
 }
