@@ -110,11 +110,21 @@ Simulator::SimulatorStat_P Simulator::PitcherStats() const {
 Simulator::SimulatorStat_D Simulator::FielderStats() const {
     const Match::Team* d = defenseTeam();
     using P = PlayerPosition;
+    // The same eight fielders give the same averages: worked out again only when one changed.
+    std::array<const Match::Player*, 8> fielders{};
+    if (d) {
+        constexpr P positions[] = {P::C, P::FB, P::SB, P::TB, P::SS, P::LF, P::CF, P::RF};
+        for (std::size_t i = 0; i < fielders.size(); ++i) fielders[i] = d->GetDefender(positions[i]);
+    }
+    if (fielderStatsValid_ && fielders == fieldersOfStats_) return fielderStats_;
     SimulatorStat_D stats;
     stats.values = {Average(d, {P::LF, P::CF, P::RF}, PlayerStat::B_Defense),
                     Average(d, {P::SS, P::SB, P::TB}, PlayerStat::B_Throw),
                     Average(d, {P::LF, P::CF, P::RF}, PlayerStat::B_Throw),
                     Average(d, {P::C, P::FB, P::SB, P::SS, P::TB}, PlayerStat::B_Defense)};
+    fieldersOfStats_ = fielders;
+    fielderStats_ = stats;
+    fielderStatsValid_ = true;
     return stats;
 }
 

@@ -181,6 +181,12 @@ protected:
     bool ChangePlayers(bool pitcherStep, bool batterStep);
 
     Match::GameManager* gameManager_ = nullptr;
+
+private:
+    // The last fielders' averages and the fielders they were taken from.
+    mutable std::array<const Match::Player*, 8> fieldersOfStats_{};
+    mutable SimulatorStat_D fielderStats_;
+    mutable bool fielderStatsValid_ = false;
 };
 
 }  // namespace Vesk::Zorb3

@@ -77,7 +77,16 @@ void Simulator::CreateActor(Match::Player& player, E_PLAYER_POSITION role, bool 
                                          static_cast<Mechanism::PlayerPitcherHand>(card->pitcherHand()),
                                          nullptr, player.uniformTID, card->playerNO(), card->playerTID());
     if (!actor) return;
-    player.Initialize(actor, left);
+    // A player keeps one actor all match. Binding it again would only work out his attributes
+    // anew from the same card: none changes during a match, and nothing in a simulation reads
+    // them but his pitches, which stay as the first binding set them.
+    if (player.GetActor() == actor) {
+        player.isLeftHand = left;
+    } else {
+        player.Initialize(actor, left);
+    }
+    // A fielder's defensive play is never run here: only batters and runners get their AI.
+    if (Mechanism::IsFielder(role)) return;
     Mechanism::Instance::SetupAI(actor);
 }
 
@@ -112,9 +121,9 @@ SimulationTurnResult Simulator::CalcOffence() {
     } else if (CalcPlayerChange()) {
         result = SimulationTurnResult::_CHANGE_PLAYER;
     } else {
+        // The batter's and the pitcher's attributes were worked out when their actors were bound
+        // and follow from their cards alone: a refresh here would give the same values again.
         ResetTurn();
-        if (Match::Player* b = batter(); b && b->playerAttribute()) b->playerAttribute()->RefreshAttributes();
-        if (Match::Player* p = pitcher(); p && p->playerAttribute()) p->playerAttribute()->RefreshAttributes();
         const Match::IPlayerManager* players = gameManager_->playerMgr();
         runner1B = players ? players->GetPlayer(E_PLAYER_POSITION::ePP_RUNNER_1B) : nullptr;
         runner2B = players ? players->GetPlayer(E_PLAYER_POSITION::ePP_RUNNER_2B) : nullptr;
@@ -141,8 +150,13 @@ void Simulator::ResetTurn() {
                 InitBatter();
             }
         }
-        if (Mechanism::Actor* actor = Mechanism::Instance::GetActor(E_PLAYER_POSITION::ePP_BATTER))
+        if (Mechanism::Actor* actor = Mechanism::Instance::GetActor(E_PLAYER_POSITION::ePP_BATTER)) {
             Mechanism::Instance::SetupAI(actor);
+            // A player keeps his actor all match: its runner would still hold the base of his last
+            // time on base, and an out batter would go back there at the turn end.
+            if (Mechanism::RunnerAI* runner = actor->aiRunner ? actor->aiRunner->AsRunnerAI() : nullptr)
+                runner->ClearBaseInfo(MBaseType::None);
+        }
         GameRecorder::OnEnterAtBat(batter(), pitcher());
     }
     simulationResult = R::_NONE;
@@ -166,6 +180,14 @@ void Simulator::SetRunnerOut() {
 SimulationTurnResult Simulator::CalcAITurnEnd(bool isBattingTurn) {
     SetRunnerOut();
     RaiseOffense(Mechanism::OFFENSE_EVENT_TYPE::TurnEnd);
+    // Nothing runs the field here, so the runners stand at once on the bases they were sent to:
+    // an order of a later turn (an out's trip home) then starts from there, as on the field.
+    for (E_PLAYER_POSITION role : {E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_RUNNER_2B,
+                                   E_PLAYER_POSITION::ePP_RUNNER_3B}) {
+        Mechanism::Actor* actor = Mechanism::Instance::GetActor(role);
+        if (Mechanism::RunnerAI* runner = actor && actor->aiRunner ? actor->aiRunner->AsRunnerAI() : nullptr)
+            runner->ClearBaseInfo(runner->targetBase());
+    }
     const int runs = GetScore();
     Match::GameInfo* info = gameInfo();
     if (isBattingTurn && runs >= 1) {

@@ -33,8 +33,6 @@ void RunnerAIRunPath::Initialize(float curve, float line, float speed) {
     runSpeed = speed;
     curveBlend = curve;
     linearBlend = line;
-    if (built_) return;
-    Restore();
 }
 
 // Whether the built paths have the table's kinds, bases and row counts, as they do once built.
@@ -158,6 +156,7 @@ RunPathData* RunnerAIRunPath::GetPath(runPathType type, int stdBase, int section
 }
 
 RunnerAIRunPath::PathList* RunnerAIRunPath::GetPathList(runPathType type, int stdBase) {
+    if (!built_) Restore();
     auto byType = pathHash.find(type);
     if (byType == pathHash.end()) return nullptr;
     auto list = byType->second.find(stdBase);
@@ -170,6 +169,11 @@ void RunnerAIRunPath::SetRunSpeed(float speed, int /*stdBase*/) {
 }
 
 void RunnerAIRunPath::Refresh() {
+    // A first build already uses the current speed and blends.
+    if (!built_) {
+        Restore();
+        return;
+    }
     for (auto& [type, byBase] : pathHash) {
         for (auto& [stdBase, rows] : byBase) {
             // Rebuilt in place: the rows keep their addresses and their section lists' storage.
@@ -180,6 +184,7 @@ void RunnerAIRunPath::Refresh() {
 
 template <class F>
 bool RunnerAIRunPath::ForFirstSections(int stdBase, int startBase, F&& change) {
+    if (!built_) Restore();
     bool any = false;
     for (auto& [type, byBase] : pathHash) {
         auto list = byBase.find(stdBase);

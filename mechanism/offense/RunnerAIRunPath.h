@@ -14,7 +14,8 @@ class RunnerAIRunPath {
 public:
     using PathList = std::vector<RunPathData>;
 
-    // The table is copied the first time only.
+    // The table is copied when a path is first asked for, at the speed and blends of that time:
+    // a runner who never runs (a simulated match's) builds none.
     void Initialize(float curve, float line, float speed);
     // The table copied again at the current speed and blends.
     void Restore();
@@ -32,6 +33,7 @@ public:
     float runSpeed = 0.0f;
     float curveBlend = 0.0f;
     float linearBlend = 0.0f;
+    // Empty until the first path is asked for.
     OrderedMap<runPathType, OrderedMap<int, PathList>> pathHash;
 
 private:
