@@ -1,5 +1,7 @@
 #include "boot/AssetBundlePatchList.h"
 
+#include "boot/JsonInteger.h"
+
 #include <algorithm>
 
 namespace {
@@ -55,13 +57,13 @@ void from_json(const nlohmann::json& j, AssetBundlePatchData& data) {
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a patch entry is not an object", &j);
     Read(j, "url", data.url);
     Read(j, "name", data.name);
-    Read(j, "bytes", data.bytes);
-    Read(j, "crc", data.crc);
+    ReadJsonInteger(j, "bytes", data.bytes);
+    ReadJsonInteger(j, "crc", data.crc);
     Read(j, "fileHash", data.fileHash);
     Read(j, "revision", data.revision);
     Read(j, "obsolete", data.obsolete);
     Read(j, "desc", data.desc);
-    Read(j, "phase", data.phase);
+    ReadJsonInteger(j, "phase", data.phase);
     Read(j, "dependencies", data.dependencies);
     Read(j, "isStatic", data.isStatic);
 }

@@ -1,10 +1,10 @@
 #include "boot/PatchJson.h"
 
 #include "base/Format.h"
+#include "boot/JsonInteger.h"
 #include "engine/log/Debug.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -12,23 +12,6 @@ void ReadText(const nlohmann::json& j, const char* key, std::string& out) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return;
     out = it->get<std::string>();
-}
-
-// nlohmann narrows silently; a size that does not fit 32 bits is a malformed list.
-void ReadInt32(const nlohmann::json& j, const char* key, std::int32_t& out) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    if (!it->is_number_integer()) {
-        throw nlohmann::json::type_error::create(302, std::string("\"") + key + "\" is not an integer", &*it);
-    }
-    const auto value = it->get<std::int64_t>();
-    if (it->is_number_unsigned() && it->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int32_t>::max())) {
-        throw nlohmann::json::out_of_range::create(406, std::string("\"") + key + "\" is out of range", &*it);
-    }
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-        throw nlohmann::json::out_of_range::create(406, std::string("\"") + key + "\" is out of range", &*it);
-    }
-    out = static_cast<std::int32_t>(value);
 }
 
 }  // namespace
@@ -39,7 +22,7 @@ void from_json(const nlohmann::json& j, PatchData& data) {
     ReadText(j, "bundleName", data.bundleName);
     ReadText(j, "hash1", data.hash1);
     ReadText(j, "hash2", data.hash2);
-    ReadInt32(j, "bytes", data.bytes);
+    ReadJsonInteger(j, "bytes", data.bytes);
 }
 
 void from_json(const nlohmann::json& j, PatchJson& list) {

@@ -22,6 +22,8 @@
 #include "ui/match/GamePlaySceneUI.h"
 #include "ui/message/LoadingPageBase.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int TestStadium = 220001;
@@ -87,6 +89,10 @@ void GameLoadScene::Exit() {
     Match::RescLoader::LOG("<<< game load scene exit..................................................");
     if (onLoadComplete) onLoadComplete();
     GameLoadingPageUI::Close();
+}
+
+std::shared_ptr<Match::DataManager> GameLoadScene::TakeMatchData() {
+    return std::move(matchData_ ? matchData_ : testData_);
 }
 
 void GameLoadScene::Break() {

@@ -47,6 +47,8 @@ public:
     GamePlaySceneUI* sceneUI() const;
     Match::DataManager* dataMgr() const;
     const std::shared_ptr<Match::RescLoader>& loader() const;
+    // Hands the match's data over to whoever plays the match on once this scene is gone.
+    std::shared_ptr<Match::DataManager> TakeMatchData();
 
 private:
     void Doing();

@@ -147,6 +147,8 @@ void GamePlayScene::FixedUpdate() {
 void GamePlayScene::OnLoadFinish() {
     if (!loadScene_) return;
     loadScene_->Exit();
+    // The match plays on with the data the load scene held: the match's instance points at it.
+    playedData_ = loadScene_->TakeMatchData();
     loadScene_.reset();
 }
 

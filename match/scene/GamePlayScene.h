@@ -89,6 +89,8 @@ private:
     Engine::Ref<GamePlaySceneUI> mSceneUI_;
     std::unique_ptr<IGamePlaySceneProtocol> sceneProtocol_;
     std::unique_ptr<GameLoadScene> loadScene_;
+    // The data of the match being played, taken from the load scene when it finishes.
+    std::shared_ptr<Match::DataManager> playedData_;
     std::vector<Engine::EventToken> handlers_;
     int systemSleep_ = 0;
     float loadTime_ = 0.0f;

@@ -42,20 +42,26 @@ protected:
 
 TEST_F(PartsViewToolTest, StepButtonsWalkTheTableAndShowMissesInTheLabel) {
     Engine::LogCapture quiet;  // loads from an inactive screen are refused and logged
+    // Plain functions, not member-function pointers: gcc 12 under -fsanitize=vptr miscompiles a
+    // call through one whose object is a fixture member (`this` is read from a register only the
+    // virtual arm of the call sets).
+    using Press = void (*)(PartsViewTool&);
+    const Press prev = [](PartsViewTool& t) { t.OnClickPrev(); };
+    const Press next = [](PartsViewTool& t) { t.OnClickNext(); };
     struct Step {
-        void (PartsViewTool::*press)();
+        Press press;
         int idx;
         std::string label;
     };
     const Step steps[] = {
-        {&PartsViewTool::OnClickPrev, -1, "ID:0 not exists!!"},
-        {&PartsViewTool::OnClickNext, 0, "ID:11 NAME:D_Cap_Default"},
-        {&PartsViewTool::OnClickNext, 1, "ID:12 NAME:B_Bat_Default_L"},
-        {&PartsViewTool::OnClickNext, 2, "ID:0 not exists!!"},
-        {&PartsViewTool::OnClickPrev, 1, "ID:12 NAME:B_Bat_Default_L"},
+        {prev, -1, "ID:0 not exists!!"},
+        {next, 0, "ID:11 NAME:D_Cap_Default"},
+        {next, 1, "ID:12 NAME:B_Bat_Default_L"},
+        {next, 2, "ID:0 not exists!!"},
+        {prev, 1, "ID:12 NAME:B_Bat_Default_L"},
     };
     for (const Step& s : steps) {
-        (tool->*s.press)();
+        s.press(*tool);
         SCOPED_TRACE(s.idx);
         EXPECT_EQ(tool->idx, s.idx);
         EXPECT_EQ(Label(), s.label);

@@ -1,7 +1,9 @@
 #include "boot/AssetBundlePatchList.h"
+#include "boot/AssetDownloader.h"
 #include "boot/CachingUtility.h"
 #include "boot/PatchAnalisysManager.h"
 #include "engine/asset/Caching.h"
+#include "engine/log/Debug.h"
 
 #include "PersistentFolder.h"
 
@@ -67,6 +69,28 @@ TEST(PatchEntryTest, LookupsByNameChecksumAndHash) {
     for (const char* bad : {"", "-7", "0x7", " 7"}) EXPECT_EQ(list.Get2CRC(bad), nullptr) << bad;
     EXPECT_EQ(list.Get2Hash("FEDCBA9876543210FEDCBA9876543210"), &list.patchList[1]);
     EXPECT_EQ(list.Get2Hash("fedcba"), nullptr);
+}
+
+// A number the entry's field cannot hold refuses the list: a float converted to an integer out of
+// its range was undefined behaviour, and an integer out of range wrapped to another checksum.
+TEST(PatchEntryTest, ANumberItsFieldCannotHoldRefusesTheList) {
+    const auto read = [](const std::string& fields) {
+        return AssetDownloader::ReadPatchList(R"([{"name":"ui",)" + fields + "}]");
+    };
+    const auto list = read(R"("crc":4294967295,"bytes":2147483647,"phase":-1)");
+    ASSERT_TRUE(list);
+    EXPECT_EQ((*list)[0].crc, 4294967295u);
+    EXPECT_EQ((*list)[0].bytes, 2147483647);
+    EXPECT_EQ((*list)[0].phase, -1);
+
+    Engine::LogCapture log;
+    for (const char* bad : {R"("crc":-314159.653)", R"("crc":7.5)", R"("crc":-1)", R"("crc":4294967296)",
+                            R"("bytes":2147483648)", R"("bytes":1e12)", R"("phase":1.0)", R"("phase":"1")"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(read(bad));
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 8u);
+    EXPECT_TRUE(log.Contains("[AssetDownloader] patch list not read : "));
 }
 
 TEST(PatchEntryTest, SizeTexts) {
