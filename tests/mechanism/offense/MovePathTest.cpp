@@ -240,6 +240,8 @@ TEST_F(MovePathTest, AResetBuildsThePathsAgainInPlace) {
     ASSERT_TRUE(RunPathTBL::Inst().Initialize());
     RunnerAIRunPath set;
     set.Initialize(0.5f, 0.5f, 8.0f);
+    EXPECT_TRUE(set.pathHash.empty());  // built when a path is first asked for
+    set.Restore();
     ASSERT_FALSE(set.pathHash.empty());
     auto& [type, byBase] = *set.pathHash.begin();
     auto& [stdBase, rows] = *byBase.begin();
