@@ -23,7 +23,7 @@ devserver="$2"
 bundles="$3"
 work="$4"
 session="$(dirname "$0")/../../data/automation/session.txt"
-seed=7
+seed=1
 rm -rf "$work"
 mkdir -p "$work"
 
