@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/RefreshUI.h"
@@ -79,6 +80,8 @@ protected:
     }
     void TearDown() override {
         Reset();
+        // A test that sized the screen leaves the next one the default size.
+        Engine::Screen::Reset();
         ReleaseTempResources();
         Engine::Debug::SetConsoleEnabled(true);
     }
