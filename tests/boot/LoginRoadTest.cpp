@@ -108,7 +108,7 @@ protected:
     DevServer::HandlerRegistry WrappedHandlers() {
         DevServer::HandlerRegistry real;
         DevServer::GameService::Register(real, {*tables_, rules_, [] { return std::string("127.0.0.1"); },
-                                                [this] { return server->gamePort(); }});
+                                                [this] { return server->gamePort(); }, {}});
         const auto login = static_cast<std::uint16_t>(PROTOCOL_TYPE::R_ACCOUNT_LOGIN);
         const auto create = static_cast<std::uint16_t>(PROTOCOL_TYPE::R_ACCOUNT_CREATE);
         DevServer::Handler realLogin = *real.Find(login);

@@ -78,9 +78,6 @@ void EnableButton(const Engine::Ref<Vesk::UI::UIButton>& button, bool value) {
     if (button) UIUtil::SetButtonEnabled(button.get(), value);
 }
 
-// A limited mail whose expiry moment has passed.
-bool Expired(const MailBase& mail) { return !mail.isUnlimited && mail.expireTimer.isExpire(); }
-
 const std::vector<std::shared_ptr<MailBase>>& Mails() {
     static const std::vector<std::shared_ptr<MailBase>> none;
     const auto& list = MailManager::Inst().lstBase;

@@ -36,7 +36,9 @@ MatchRecord Record(const BattingLine& line, int runs) {
 TEST(MatchJson, LineHoldsTheMatchInOneOrder) {
     MatchRecord r = Record({}, 0);
     r.away = {"Harbor Gulls", {}, 3, 7, 1, 4, 1, 0, {}, {}};
-    r.away.pitching = {PitchingLine{.outs = 17}, PitchingLine{.outs = 10}};
+    r.away.pitching.resize(2);
+    r.away.pitching[0].outs = 17;
+    r.away.pitching[1].outs = 10;
     r.home = {"Pine City Owls", {}, 2, 5, 0, 0, 0, 3, {}, {}};
     r.plays = {Appearance(PlateOutcome::StrikeOut), Appearance(PlateOutcome::Single),
                Appearance(PlateOutcome::StrikeOut), PlayLine{}};

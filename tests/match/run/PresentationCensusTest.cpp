@@ -231,7 +231,9 @@ TEST(PresentationCensus, EveryPartTheMatchRunsRanAndNothingFailed) {
     }
     // A watched campaign match runs the campaign view's module alone.
     for (const auto& [part, count] : counts) {
-        if (part.rfind("module UI ", 0) == 0) EXPECT_EQ(part, "module UI CampaignSingleView");
+        if (part.rfind("module UI ", 0) == 0) {
+            EXPECT_EQ(part, "module UI CampaignSingleView");
+        }
     }
     EXPECT_EQ(errors, std::vector<std::string>{});
 }

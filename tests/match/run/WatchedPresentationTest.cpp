@@ -169,7 +169,9 @@ TEST_P(DirectionLength, EveryCutSceneThePlayAsksForRunsItsLength) {
                 break;
             }
         }
-        if (cut >= 0.0f) EXPECT_GE(cut - r.at + frame, r.seconds) << "cut after " << (cut - r.at) << " s by " << by;
+        if (cut >= 0.0f) {
+            EXPECT_GE(cut - r.at + frame, r.seconds) << "cut after " << (cut - r.at) << " s by " << by;
+        }
     }
 
     for (std::size_t s = 0; s + 1 < log.states.size(); ++s) {

@@ -139,7 +139,9 @@ TEST_F(MailScreensTest, TheFirstPageShowsEachMailsTitleStateAndTime) {
         EXPECT_EQ(Enabled(row->button_SetState), !c.read);
         EXPECT_EQ(Shown(row->spriteAtlas_OpenPost.get()), !c.read);
         EXPECT_EQ(Shown(row->spriteAtlas_OpenPostGray.get()), c.read);
-        if (*c.time) EXPECT_EQ(Read(row->label_RemainTime.get()), c.time);
+        if (*c.time) {
+            EXPECT_EQ(Read(row->label_RemainTime.get()), c.time);
+        }
         EXPECT_FALSE(Read(row->label_RemainTime.get()).empty());
         EXPECT_EQ(row->label_RemainTime->color(), ContentsColorTBL::GetColor(c.color));
     }

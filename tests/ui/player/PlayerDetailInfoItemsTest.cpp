@@ -93,7 +93,9 @@ TEST_F(PlayerDetailInfoItemsTest, APitcherShowsEachPitchHeldWithItsGradeAndItsVe
         if (pitch.pitchTID <= 0) continue;
         const auto* grade = PlayerDefinePitchGradeTBL::GetDataByValue(pitch.average());
         EXPECT_EQ(Shown(item->label_Title), Manage::Utility::GetPitchTypeString(pitch.pitchTID));
-        if (grade) EXPECT_EQ(Shown(item->label_Value), grade->gradeStringID);
+        if (grade) {
+            EXPECT_EQ(Shown(item->label_Value), grade->gradeStringID);
+        }
         if (tapped < 0) tapped = static_cast<int>(i);
     }
     ASSERT_GE(tapped, 0);
