@@ -62,9 +62,8 @@ public:
     // The same cell as a string of its own, for a row record to keep.
     std::string Text(size_t col) const { return std::string(View(col)); }
     // Decimal digits with an optional sign; blanks allowed only around the number. Plain digits,
-    // the usual cell, are read here; anything else by the full parser. Int and Float are always
-    // inlined: in a table's row loop a call per cell cost as much as the cell's read.
-    [[gnu::always_inline]] int Int(size_t col) const {
+    // the usual cell, are read here; anything else by the full parser.
+    int Int(size_t col) const {
         const std::string_view cell = View(col);
         std::uint64_t magnitude = 0;
         if (Text::ParsePlainDigits(cell, magnitude, reach_) && magnitude <= 0x7FFFFFFFu) {
@@ -76,7 +75,7 @@ public:
     // An integer from 0 to 255 (colour channels).
     std::uint8_t Byte(size_t col) const;
     // '.' as the decimal point, an exponent allowed.
-    [[gnu::always_inline]] float Float(size_t col) const {
+    float Float(size_t col) const {
         const std::string_view cell = View(col);
         if (auto value = Text::ParseExactDecimal<float>(cell, reach_)) return *value;
         return ParseFloat(col);
