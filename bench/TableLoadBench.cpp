@@ -15,12 +15,12 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <random>
 #include <span>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -56,6 +56,13 @@ long long ReadEveryCell() {
     return sum;
 }
 
+// The processor time this thread has used.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The reference: one plain pass over the same bytes, counting cells and lines.
 long long ScanBytes(const std::string& text) {
     long long cells = 0;
@@ -70,17 +77,17 @@ void BM_TableReaderThroughput(benchmark::State& state) {
     const std::string text = MakeTable(static_cast<int>(state.range(0)));
     AssetLoader::resc().AddResc("TBL/Bench", std::make_shared<Engine::TextAsset>("Bench", text));
 
-    using Clock = std::chrono::steady_clock;
-    const auto scanStart = Clock::now();
+    // Both sides on this thread's processor clock: on a loaded machine the wall clock also counts
+    // the time the thread waited, which falls on the long read far more than on the short scan.
     constexpr int scanPasses = 20;
+    const double scanStart = ThreadSeconds();
     for (int i = 0; i < scanPasses; ++i) benchmark::DoNotOptimize(ScanBytes(text));
-    const double scanSeconds = std::chrono::duration<double>(Clock::now() - scanStart).count() / scanPasses;
+    const double scanSeconds = (ThreadSeconds() - scanStart) / scanPasses;
 
     const Bench::AllocationScope allocations;
-    const auto readStart = Clock::now();
+    const double readStart = ThreadSeconds();
     for (auto _ : state) benchmark::DoNotOptimize(ReadEveryCell());
-    const double readSeconds =
-        std::chrono::duration<double>(Clock::now() - readStart).count() / static_cast<double>(state.iterations());
+    const double readSeconds = (ThreadSeconds() - readStart) / static_cast<double>(state.iterations());
 
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
     state.counters["rows"] = static_cast<double>(state.range(0));

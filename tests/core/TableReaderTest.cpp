@@ -182,8 +182,8 @@ TEST_F(TableReaderTest, SplitsLikeAPlainPassAtEveryOffset) {
     }
 }
 
-// The number cells as a table holds them, read through the row's shortcuts (word and vector
-// reads, the row's own bytes around each cell) as int, int64, float and double, against
+// The number cells as a table holds them, read through the row's shortcuts (the numbers packed
+// while the line was split, near the text's start too) as int, byte, int64, float and double, against
 // std::from_chars on the same text.
 TEST_F(TableReaderTest, NumberCellsReadAsFromCharsReadsThem) {
     std::mt19937_64 random(20261228);
@@ -258,6 +258,12 @@ TEST_F(TableReaderTest, NumberCellsReadAsFromCharsReadsThem) {
             } catch (const TableLoadError&) {
             }
             EXPECT_EQ(gotInt, wantInt);
+            std::optional<int> gotByte;
+            try {
+                gotByte = row->Byte(c);
+            } catch (const TableLoadError&) {
+            }
+            EXPECT_EQ(gotByte, wantInt && *wantInt >= 0 && *wantInt <= 255 ? wantInt : std::nullopt);
             std::optional<std::int64_t> wantInt64;
             if (signOk && intError == std::errc() && intEnd == digits.data() + digits.size()) {
                 wantInt64 = negative ? -wide : wide;
