@@ -312,7 +312,13 @@ void DPlayer::SetRotation(Quaternion q) {
 
 void DPlayer::Verify_MoundCheck() {
     if (MoundCheckException_ || ActivateMoundCheck_) return;
+    ActorObject* m = model();
+    const Engine::Transform* pelvis = m ? m->footStep_byPelvis() : nullptr;
+    const std::uint64_t footVersion = pelvis ? pelvis->worldVersion() : 0;
+    if (footVersion != 0 && footVersion == offMoundFootVersion_) return;
+    offMoundFootVersion_ = footVersion;
     if (Vector3::Distance(GetFootStepPos(), Ground(Utility::MoundPos)) < DDefine::Mound_Radius) {
+        offMoundFootVersion_ = 0;
         ActiveMoundCheck();
         if (ActorObject* m = model()) {
             m->SetPosition(DPlayerFunc::GetMoundCheckPosition(m->GetPosition(), MoundCheckYModify_));

@@ -11,6 +11,7 @@
 #include "mechanism/defense/IDefensePlayer.h"
 #include "mechanism/hub/PlayEnums.h"
 
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -275,6 +276,9 @@ private:
     bool ActivateMoundCheck_ = false;
     bool MoundCheckException_ = false;
     float MoundCheckTimerTick_ = 0.0f;
+    // The world version of the foot's bone when it last stood off the mound: a fielder who has
+    // not moved since needs no new look at his foot.
+    std::uint64_t offMoundFootVersion_ = 0;
     float MoundCheckYModify_ = 0.0f;
     int playKey_ = 0;
     int ErrorCount_ = 0;

@@ -57,5 +57,46 @@ TEST_F(PitcherOnMound, StepStandsOnTheMoundOnceLiftedAndOverAHoleLiftsTwice) {
     }
 }
 
+// A fielder whose model has the foot-step bone under its root: the foot is what the mound
+// check reads, and what it watches for a move.
+class FielderWithFoot : public PitcherOnMound {
+protected:
+    DPlayer& FielderOnFoot() {
+        Engine::GameObject* model = FielderModel();
+        Engine::GameObject* root = Engine::GameObject::Create("Root_Dummy");
+        root->transform()->SetParent(model->transform(), false);
+        Engine::GameObject* pelvis = Engine::GameObject::Create("Bip001 Pelvis");
+        pelvis->transform()->SetParent(root->transform(), false);
+        return DefenseTest::AddFielder({actors, fielders}, E_PLAYER_POSITION::ePP_SS, model, false, {});
+    }
+};
+
+// Checked off the mound, the fielder is switched on at the first step his foot stands on it,
+// whichever transform above or at the foot moved it there; standing still off it, never.
+TEST_F(FielderWithFoot, FootComingOntoTheMoundSwitchesTheCheckOn) {
+    struct Case {
+        const char* name;
+        const char* moved;  // the object moved onto the mound, below the fielder's own
+    };
+    const Case cases[] = {{"the fielder", ""}, {"the model's root", "Root_Dummy"},
+                          {"the foot's bone", "Root_Dummy/Bip001 Pelvis"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DPlayer& p = FielderOnFoot();
+        p.SetPosition_Force({0.0f, 0.0f, 30.0f});
+        for (int step = 0; step < 3; ++step) {
+            p.Update(0.02f * static_cast<float>(step), nullptr);
+            ASSERT_FALSE(p.ActivateMoundCheck()) << step;
+        }
+        Engine::Transform* moved = p.transform();
+        if (*c.moved) moved = moved->Find(c.moved);
+        ASSERT_NE(moved, nullptr);
+        const Vector3 at = moved->position();
+        moved->SetPosition({at.x, at.y, at.z - 30.0f + 18.8f});
+        p.Update(0.06f, nullptr);
+        EXPECT_TRUE(p.ActivateMoundCheck());
+    }
+}
+
 }  // namespace
 }  // namespace FielderTest
