@@ -94,7 +94,7 @@ PrefabBuilder::Built PrefabBuilder::Node(const Json& node, Transform* parent, co
     ReadKey(node, "name", name);
     std::string path = Join(parentPath, name);
     ctx_.SetObject(path);
-    GameObject* object = GameObject::Create(name);
+    GameObject* object = GameObject::Create(std::move(name));
     // Nothing may wake before the whole tree and its references exist.
     object->SetActive(false);
     if (parent) object->transform()->SetParent(parent, false);

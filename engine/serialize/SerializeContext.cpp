@@ -40,7 +40,10 @@ void FieldLocation::PopField() {
 }
 
 std::string FieldLocation::Describe() const {
-    std::string text = source_;
+    // Sized first: every deferred reference of a prefab keeps its place, so this runs for each.
+    std::string text;
+    text.reserve(source_.size() + object_.size() + component_.size() + field_.size() + 40);
+    text = source_;
     auto add = [&](std::string_view label, const std::string& value) {
         if (value.empty()) return;
         if (!text.empty()) text += ", ";
