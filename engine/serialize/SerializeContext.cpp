@@ -72,6 +72,8 @@ void FieldLocation::Warning(std::string_view problem) const {
 ReadContext::ReadContext(std::string source) : FieldLocation(std::move(source)) {}
 
 void ReadContext::DeferReference(std::string_view text, ReferenceSetter setter) {
+    // A skinned part defers one per bone: room for them at once.
+    if (pending_.capacity() == 0) pending_.reserve(32);
     pending_.push_back({std::string(text), Describe(), referenceRoot_, std::move(setter)});
 }
 
