@@ -11,8 +11,11 @@ namespace Engine {
 
 namespace {
 
+// The graph lives as long as its asset: figures drop and take up a controller many times a
+// match (a special motion's controller is only read for its clips), and compiling one is costly.
 struct Compiled {
     std::weak_ptr<ControllerAsset> asset;
+    std::shared_ptr<const ControllerGraph> graph;
     std::weak_ptr<AnimatorController> controller;
 };
 
@@ -40,14 +43,19 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
 std::shared_ptr<AnimatorController> AnimatorController::FromAsset(const std::shared_ptr<ControllerAsset>& asset) {
     if (!asset) return nullptr;
     auto& cache = Cache();
-    std::erase_if(cache, [](const Compiled& c) { return c.asset.expired() || c.controller.expired(); });
-    for (const Compiled& c : cache) {
-        if (c.asset.lock() == asset) return c.controller.lock();
+    std::erase_if(cache, [](const Compiled& c) { return c.asset.expired(); });
+    for (Compiled& c : cache) {
+        if (c.asset.lock() != asset) continue;
+        if (auto held = c.controller.lock()) return held;
+        auto controller = std::make_shared<AnimatorController>(c.graph);
+        controller->asset_ = asset;
+        c.controller = controller;
+        return controller;
     }
     auto controller = FromJson(asset->document(), asset->name);
     if (!controller) return nullptr;
     controller->asset_ = asset;
-    cache.push_back({asset, controller});
+    cache.push_back({asset, controller->graph_, controller});
     return controller;
 }
 

@@ -20,7 +20,8 @@ public:
 
     // Problems are logged and their part skipped; null when the document is not an object.
     static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& document, std::string name);
-    // Compiled once per asset while someone holds the result; null for a null asset.
+    // Compiled once per asset while the asset lives; the same controller while someone holds
+    // it, else a new one over the same graph. Null for a null asset.
     static std::shared_ptr<AnimatorController> FromAsset(const std::shared_ptr<ControllerAsset>& asset);
 
     // The document it was compiled from, when it came from an asset.

@@ -4,6 +4,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/ReplacesHook.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Engine {
@@ -33,6 +34,11 @@ public:
 
     StateMachineBehaviour() = default;
     ~StateMachineBehaviour() override = default;
+
+    // Every bind of an animator makes its controller's behaviours anew (hundreds for a
+    // fielder's) and frees the ones before: their memory is kept for the next.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     template <class C>
     static std::uint32_t ReplacedHooks() {

@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
+#include "engine/object/BlockPool.h"
 #include "engine/object/Component.h"
 #include "engine/object/DestroyQueue.h"
 #include "engine/object/GameObject.h"
@@ -46,7 +47,10 @@ Object* CloneMap::CopyOf(const Object* original) const {
     return nullptr;
 }
 
-Object::Object() : instanceId_(NextInstanceId()), control_(std::make_shared<ObjectControl>()) {
+// Objects are made and freed by the thousand a match (figures' parts, behaviours): their
+// control blocks come from the pool.
+Object::Object()
+    : instanceId_(NextInstanceId()), control_(std::allocate_shared<ObjectControl>(PoolAllocator<ObjectControl>())) {
     control_->object = this;
 }
 

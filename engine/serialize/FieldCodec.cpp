@@ -117,7 +117,7 @@ bool ReadString(const Json& in, std::string& out, ReadContext& ctx) {
         Expected(ctx, "a text", in);
         return false;
     }
-    out = in.get<std::string>();
+    out = in.get_ref<const std::string&>();  // into the text's own room, without a copy between
     return true;
 }
 

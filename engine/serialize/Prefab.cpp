@@ -90,11 +90,12 @@ PrefabBuilder::Built PrefabBuilder::Node(const Json& node, Transform* parent, co
     }
     if (node.contains("prefab")) return Nested(node, parent, parentPath, documentRoot);
     std::string name = "GameObject";
-    ctx_.SetObject(parentPath);
+    // The parent's place only shows in a message about the name.
+    if (auto named = node.find("name"); named != node.end() && !named->is_string()) ctx_.SetObject(parentPath);
     ReadKey(node, "name", name);
     std::string path = Join(parentPath, name);
     ctx_.SetObject(path);
-    GameObject* object = GameObject::Create(name);
+    GameObject* object = GameObject::Create(std::move(name));
     // Nothing may wake before the whole tree and its references exist.
     object->SetActive(false);
     if (parent) object->transform()->SetParent(parent, false);
@@ -211,11 +212,15 @@ void PrefabBuilder::Components(GameObject& object, const Json& list) {
             continue;
         }
         CheckKeys(entry, {"type", "fields"});
-        std::string typeName;
-        if (!ReadKey(entry, "type", typeName)) {
-            if (!entry.contains("type")) ctx_.Error("the component has no \"type\"");
+        // The type is read where it stands in the document, without a copy.
+        const auto typed = entry.find("type");
+        if (typed == entry.end() || !typed->is_string()) {
+            std::string shown;
+            if (typed == entry.end()) ctx_.Error("the component has no \"type\"");
+            else ReadKey(entry, "type", shown);
             continue;
         }
+        const std::string& typeName = typed->get_ref<const std::string&>();
         const TypeInfo* type = registry.Find(typeName);
         if (!type || !type->isComponent) {
             ctx_.Error("unknown component type '" + typeName + "'; left out");

@@ -40,7 +40,10 @@ void FieldLocation::PopField() {
 }
 
 std::string FieldLocation::Describe() const {
-    std::string text = source_;
+    // Sized first: every deferred reference of a prefab keeps its place, so this runs for each.
+    std::string text;
+    text.reserve(source_.size() + object_.size() + component_.size() + field_.size() + 40);
+    text = source_;
     auto add = [&](std::string_view label, const std::string& value) {
         if (value.empty()) return;
         if (!text.empty()) text += ", ";
@@ -69,6 +72,8 @@ void FieldLocation::Warning(std::string_view problem) const {
 ReadContext::ReadContext(std::string source) : FieldLocation(std::move(source)) {}
 
 void ReadContext::DeferReference(std::string_view text, ReferenceSetter setter) {
+    // A skinned part defers one per bone: room for them at once.
+    if (pending_.capacity() == 0) pending_.reserve(32);
     pending_.push_back({std::string(text), Describe(), referenceRoot_, std::move(setter)});
 }
 

@@ -50,7 +50,7 @@ const std::string* SharedName(std::string_view name) {
 
 PlayerStateMachineBase::PlayerStateMachineBase() : m_szHashPath(SharedName({})) {}
 
-PlayerStateMachineBase::PlayerStateMachineBase(std::string path)
+PlayerStateMachineBase::PlayerStateMachineBase(std::string_view path)
     : m_szHashPath(SharedName(path)), m_nStateMachineHash(Engine::Animator::StringToHash(path)) {}
 
 int PlayerStateMachineBase::AddHash(std::string_view name, bool bReg) {

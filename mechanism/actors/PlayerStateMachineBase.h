@@ -39,7 +39,8 @@ public:
 
 protected:
     PlayerStateMachineBase();
-    explicit PlayerStateMachineBase(std::string path);
+    // The path is only read: the text is shared (a bind makes hundreds of behaviours).
+    explicit PlayerStateMachineBase(std::string_view path);
 
     ActorObject* model() const;
     ActorAnimation* actorAnim() const;

@@ -1,7 +1,12 @@
 #include "tests/engine/animation/AnimationTestSupport.h"
 
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/asset/ControllerAsset.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
+
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
@@ -70,6 +75,19 @@ public:
 };
 
 VESK_TYPE(Swapper, "AnimationTest.Swapper", Engine::StateMachineBehaviour) {}
+
+// Keeps what its states did, as the fielders' behaviours keep their timers and targets.
+class Counter : public Engine::StateMachineBehaviour {
+public:
+    int entered = 0;
+    std::vector<int> seen;
+    void OnStateEnter(Animator&, const Engine::AnimatorStateInfo&, int) override {
+        ++entered;
+        seen.push_back(entered);
+    }
+};
+
+VESK_TYPE(Counter, "AnimationTest.Counter", Engine::StateMachineBehaviour) {}
 
 }  // namespace AnimationTest
 
@@ -167,6 +185,68 @@ TEST_F(Behaviours, AControllerSwappedFromInsideAStepEndsThatStepSafely) {
     a->Update(0.1f);
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("DEFENDER.Turn"));
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Enter", "Move", "Tick()", "IK(0)"}));
+}
+
+// A figure goes back and forth between controllers; each time it takes one up again, its
+// behaviours are as new ones would be, whether they were kept or made again.
+TEST_F(Behaviours, AControllerTakenUpAgainGivesBehavioursAsNewOnes) {
+    const char* doc = R"({ "clips": [ { "name": "one", "length": 1 } ],
+      "layers": [ { "name": "DEFENDER", "stateMachine": {
+        "behaviours": [ { "type": "AnimationTest.Counter" } ],
+        "states": [ { "name": "Turn", "clip": "one", "behaviours": [
+          { "type": "AnimationTest.Tuned", "fields": { "Angle": 12.5, "Tag": "turn" } },
+          { "type": "AnimationTest.Tuned", "fields": { "Type": 4, "Target": "path:Glove" } },
+          { "type": "AnimationTest.OrderProbe" } ] } ] } } ] })";
+    auto defence = Controller(doc);
+    auto offence = Controller(Calibrated);
+    Animator* a = Actor(std::make_shared<Engine::AnimatorOverrideController>(defence));
+    Engine::GameObject* glove = Engine::GameObject::Create("Glove");
+    glove->transform()->SetParent(a->transform());
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        a->Update(0.1f);
+        std::vector<Tuned*> tuned = a->GetBehaviours<Tuned>();
+        ASSERT_EQ(tuned.size(), 2u);
+        EXPECT_FLOAT_EQ(tuned[0]->Angle, 12.5f);
+        EXPECT_EQ(tuned[0]->Tag, "turn");
+        EXPECT_EQ(tuned[0]->Type, -1);
+        EXPECT_EQ(tuned[1]->Type, 4);
+        EXPECT_EQ(tuned[1]->Target.get(), glove);
+        Counter* counter = a->GetBehaviour<Counter>();
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->entered, 1);
+        EXPECT_EQ(counter->seen, std::vector<int>{1});
+        // What a round leaves behind must not reach the next one.
+        tuned[0]->Angle = 99.0f;
+        tuned[0]->Tag = "changed";
+        tuned[1]->Type = 7;
+        counter->seen.assign(40, 9);
+        a->SetRuntimeAnimatorController(offence);
+        a->Update(0.1f);
+        ASSERT_EQ(a->GetBehaviours<Tuned>().size(), 2u);
+        EXPECT_EQ(a->GetBehaviours<Tuned>()[0]->Tag, "machine");
+        a->SetRuntimeAnimatorController(std::make_shared<Engine::AnimatorOverrideController>(defence));
+    }
+    TakeJournal();
+}
+
+TEST(ControllerCache, AnAssetsControllerIsCompiledOnceEvenAfterEveryUserLetItGo) {
+    auto asset = std::make_shared<Engine::ControllerAsset>("Fielder", nlohmann::json::parse(Calibrated));
+    auto first = Engine::AnimatorController::FromAsset(asset);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Engine::AnimatorController::FromAsset(asset), first);
+    std::weak_ptr<const Engine::ControllerGraph> graph = first->graph();
+    first.reset();
+    auto again = Engine::AnimatorController::FromAsset(asset);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->graph(), graph.lock());
+    EXPECT_EQ(again->asset(), asset);
+    EXPECT_EQ(again->name(), "Fielder");
+
+    // Another asset of the same document is compiled for itself.
+    auto other = std::make_shared<Engine::ControllerAsset>("Fielder", nlohmann::json::parse(Calibrated));
+    EXPECT_NE(Engine::AnimatorController::FromAsset(other)->graph(), again->graph());
 }
 
 }  // namespace
