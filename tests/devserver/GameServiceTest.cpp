@@ -111,7 +111,9 @@ TEST_F(GameServiceTest, ANewIdentifierCreatesItsClubAndTheNextLoginLoadsIt) {
     EXPECT_EQ(UserTeamManager::Inst().teamGroupTID, 1);
     // The first chapter opens with the club, before the client asks for the campaign.
     {
-        DevServer::Statement opened = Database().Prepare("SELECT chapter_id FROM campaign_chapters WHERE opened = 1");
+        // The statement goes back to its store's cache when it ends, so the store outlives it.
+        DevServer::Store db = Database();
+        DevServer::Statement opened = db.Prepare("SELECT chapter_id FROM campaign_chapters WHERE opened = 1");
         std::vector<int> chapters;
         while (opened.Step()) chapters.push_back(static_cast<int>(opened.Int(0)));
         EXPECT_EQ(chapters, std::vector<int>{1});
