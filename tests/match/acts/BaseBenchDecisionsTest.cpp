@@ -288,7 +288,7 @@ TEST(AISituationTBLTest, LookupsByStateAndWindow) {
 TEST_F(BaseBenchTest, ChangeTablesLoadAndReportBadCells) {
     Table(AIPlayerChangeConstTBL::Inst(), "AIPlayerChangeConst", SampleText("AIPlayerChangeConst"));
     EXPECT_EQ(AIPlayerChangeConstTBL::GetData().size(), 9u);
-    EXPECT_EQ(AIPlayerChangeConstTBL::GetData()[0].stamina, 95.0f);
+    EXPECT_EQ(AIPlayerChangeConstTBL::GetData()[0].stamina, 92.0f);
     EXPECT_EQ(AIPlayerChangeConstTBL::Inst().ToString(), "AIPlayerChangeConstTBL(9)");
     AIBatterChangeConstTBL::Inst().Destroy();
     Provide("AIBatterChangeConst", "0,-1,0,1,x,20\n");
