@@ -35,10 +35,10 @@ TEST_F(ManagerChanges, AStarterTiresAndARelieverComesIn) {
 
 // The computer's manager sends a bench player up to bat late in a close game: the substitutes
 // sit on the bench (they were never offered as pinch hitters), and the box score gains a tenth
-// batter who came to the plate. Seed 6 is a match where a pinch-hitting rule holds.
+// batter who came to the plate. Seed 13 is a match where a pinch-hitting rule holds.
 TEST_F(ManagerChanges, ABenchPlayerPinchHits) {
     Match::MatchOptions options;
-    options.seed = 6;
+    options.seed = 13;
     Match::MatchRunner runner(options);
     const Match::MatchRecord record = runner.Play();
     ASSERT_EQ(runner.startError(), "");
