@@ -187,6 +187,9 @@ bool TableReader::Open(std::string_view path) {
 bool TableReader::Open(std::optional<TextReader> reader, std::string_view key) {
     Close();
     sr = reader;
+    // Text of the caller's: no file of ours, and its lines count from its start.
+    file_.clear();
+    lineNumber_ = 0;
     if (key.empty()) return sr.has_value();
     auto line = NextLine();
     return line && line->find(key) != std::string_view::npos;

@@ -358,4 +358,23 @@ TEST_F(TableReaderTest, AdoptedReaderLooksForTheKeyInItsFirstLine) {
     EXPECT_TRUE(emptyKey.Open(TextReader(text), ""));
 }
 
+TEST_F(TableReaderTest, AReaderGivenNewTextAfterAFileNamesNeitherTheFileNorItsLines) {
+    ProvideTable("First", "1,a\n2,b\n3,c");
+    TableReader reader;
+    ASSERT_TRUE(reader.Open("TBL", "First"));
+    while (reader.NextRow()) {
+    }
+    const std::string text = "x";
+    ASSERT_TRUE(reader.Open(TextReader(text), ""));
+    std::string error;
+    try {
+        if (auto row = reader.NextRow()) row->Int(0);
+    } catch (const TableLoadError& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(reader.lineNumber(), 1);
+    EXPECT_EQ(error.find("First"), std::string::npos) << error;
+    EXPECT_NE(error.find("line 1 "), std::string::npos) << error;
+}
+
 }  // namespace
