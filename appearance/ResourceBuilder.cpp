@@ -49,43 +49,70 @@ std::string KeyOrEmpty(const std::optional<std::string>& key) { return key.value
 }  // namespace
 
 Engine::GameObject* ResourceBuilder::BuildPartsItem(Engine::GameObject* target, int partTID, const PartsSource& src) {
-    Engine::GameObject* copy = NewPartsItem(partTID, src);
-    if (!copy) return nullptr;
-    Engine::GameObject* result = AttachPlayerBone(target, copy);
-    Engine::Object::DestroyImmediate(copy);
-    return result;
+    const PartsPrefeb* row = PartsRow(partTID);
+    if (!row) return nullptr;
+    // The template is read, not copied: a copy would only be read here and destroyed.
+    const PartTemplate* part = PartTemplate::Of(Resource::ModelTable().Find<Engine::PrefabAsset>(TemplateName(*row)));
+    if (!part || !part->renderer) return nullptr;
+    std::vector<std::shared_ptr<Engine::Material>> materials = DressMaterials(*row, partTID, part->materials, src);
+    if (!part->skin) {
+        Engine::Debug::Log("!");
+        return nullptr;
+    }
+    return BindSkin(target, part->name, *part->skin, part->skinIsRenderer ? materials : part->skin->materials);
 }
 
 Engine::GameObject* ResourceBuilder::NewPartsItem(int partTID, const PartsSource& src) {
-    const PartsPrefeb* row = PartsPrefebTBL::GetData(partTID);
-    if (!row) {
-        Engine::Debug::LogError(Text::Format("NewPartsItem partsPrefabID {0}", partTID));
-        return nullptr;
-    }
-    auto prefab = Resource::ModelTable().Find<Engine::PrefabAsset>(row->prefabName.value_or(std::string()));
-    Engine::GameObject* copy = Instantiate(prefab);
+    const PartsPrefeb* row = PartsRow(partTID);
+    if (!row) return nullptr;
+    Engine::GameObject* copy = Instantiate(Resource::ModelTable().Find<Engine::PrefabAsset>(TemplateName(*row)));
     if (!copy) return nullptr;
     auto* renderer = copy->GetComponentInChildren<Engine::Renderer>(true);
     if (!renderer) {
         Engine::Object::DestroyImmediate(copy);
         return nullptr;
     }
-    std::vector<std::shared_ptr<Engine::Material>> materials = renderer->materials();
-    const int count = std::min<int>(row->mCount, static_cast<int>(row->mIDs.size()));
+    renderer->SetSharedMaterials(DressMaterials(*row, partTID, renderer->sharedMaterials(), src));
+    return copy;
+}
+
+const PartsPrefeb* ResourceBuilder::PartsRow(int partTID) {
+    const PartsPrefeb* row = PartsPrefebTBL::GetData(partTID);
+    if (!row) Engine::Debug::LogError(Text::Format("NewPartsItem partsPrefabID {0}", partTID));
+    return row;
+}
+
+const std::string& ResourceBuilder::TemplateName(const PartsPrefeb& row) {
+    static const std::string none;
+    return row.prefabName ? *row.prefabName : none;
+}
+
+std::vector<std::shared_ptr<Engine::Material>> ResourceBuilder::DressMaterials(
+    const PartsPrefeb& row, int partTID, const std::vector<std::shared_ptr<Engine::Material>>& authored,
+    const PartsSource& src) {
+    std::vector<std::shared_ptr<Engine::Material>> materials(authored.size());
+    std::vector<bool> built(authored.size(), false);
+    const int count = std::min<int>(row.mCount, static_cast<int>(row.mIDs.size()));
     for (int i = 0; i < count; ++i) {
         // The ids go to the slots by position; a row naming more than the renderer holds is a
         // content fault, and the extra ids are left out.
         if (i >= static_cast<int>(materials.size())) {
             Engine::Debug::LogError(Text::Format("NewPartsItem partsPrefabID {0} : material({1}) has no slot, {2} slots",
-                                                 partTID, row->mIDs[static_cast<size_t>(i)], materials.size()));
+                                                 partTID, row.mIDs[static_cast<size_t>(i)], materials.size()));
             break;
         }
-        const PartsSettingData* setting = PartsSettingTBL::GetData(row->mIDs[static_cast<size_t>(i)]);
+        const PartsSettingData* setting = PartsSettingTBL::GetData(row.mIDs[static_cast<size_t>(i)]);
         if (!setting) continue;
         materials[static_cast<size_t>(i)] = BuildMateiral(*setting, src);
+        built[static_cast<size_t>(i)] = true;
     }
-    renderer->SetSharedMaterials(std::move(materials));
-    return copy;
+    // The other slots hold the renderer's own instances of its materials, as its material list gives.
+    for (size_t i = 0; i < authored.size(); ++i) {
+        if (built[i] || !authored[i]) continue;
+        materials[i] = Engine::Instantiate(authored[i]);
+        materials[i]->name = authored[i]->name + " (Instance)";
+    }
+    return materials;
 }
 
 std::shared_ptr<Engine::Material> ResourceBuilder::BuildMateiral(const PartsSettingData& setting,
@@ -120,20 +147,25 @@ Engine::GameObject* ResourceBuilder::AttachPlayerBone(Engine::GameObject* target
         Engine::Debug::Log("!");
         return nullptr;
     }
-    Engine::GameObject* result = Engine::GameObject::Create(clone->name());
+    return BindSkin(target, clone->name(), PartTemplate::SkinOf(*source), source->sharedMaterials());
+}
+
+Engine::GameObject* ResourceBuilder::BindSkin(Engine::GameObject* target, const std::string& name,
+                                              const PartTemplate::Skin& source,
+                                              const std::vector<std::shared_ptr<Engine::Material>>& materials) {
+    Engine::GameObject* result = Engine::GameObject::Create(name);
     auto* skin = result->AddComponent<Engine::SkinnedMeshRenderer>();
     std::vector<Engine::Ref<Engine::Transform>> bones;
-    bones.reserve(source->bones().size());
-    for (const auto& bone : source->bones()) {
-        Engine::Transform* found =
-            bone && target ? FindChildByName(bone->gameObject()->name(), target->transform()) : nullptr;
+    bones.reserve(source.bones.size());
+    for (const std::optional<std::string>& bone : source.bones) {
+        Engine::Transform* found = bone && target ? FindChildByName(*bone, target->transform()) : nullptr;
         bones.emplace_back(found);
     }
     skin->SetBones(std::move(bones));
-    skin->SetSharedMesh(source->sharedMesh());
-    skin->SetSharedMaterials(source->sharedMaterials());
+    skin->SetSharedMesh(source.mesh);
+    skin->SetSharedMaterials(materials);
     skin->updateWhenOffscreen = true;
-    skin->quality = source->quality;
+    skin->quality = source.quality;
     return result;
 }
 

@@ -1,0 +1,69 @@
+#include "appearance/PartTemplate.h"
+
+#include "engine/asset/PrefabAsset.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/serialize/Prefab.h"
+
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+struct Cached {
+    std::weak_ptr<Engine::PrefabAsset> prefab;  // a freed template's address may be reused
+    PartTemplate part;
+};
+
+std::unordered_map<const Engine::PrefabAsset*, Cached>& Cache() {
+    static std::unordered_map<const Engine::PrefabAsset*, Cached> cache;
+    return cache;
+}
+
+std::optional<PartTemplate> Read(const Engine::PrefabAsset& prefab) {
+    Engine::GameObject* copy = Engine::Prefab::Instantiate(prefab);
+    if (!copy) return std::nullopt;
+    PartTemplate part;
+    part.name = copy->name();
+    auto* renderer = copy->GetComponentInChildren<Engine::Renderer>(true);
+    auto* skin = copy->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true);
+    if (renderer) {
+        part.renderer = true;
+        part.materials = renderer->sharedMaterials();
+    }
+    if (skin) part.skin = PartTemplate::SkinOf(*skin);
+    part.skinIsRenderer = skin && static_cast<Engine::Renderer*>(skin) == renderer;
+    Engine::Object::DestroyImmediate(copy);
+    return part;
+}
+
+}  // namespace
+
+const PartTemplate* PartTemplate::Of(const std::shared_ptr<Engine::PrefabAsset>& prefab) {
+    if (!prefab) return nullptr;
+    auto& cache = Cache();
+    if (auto it = cache.find(prefab.get()); it != cache.end()) {
+        if (it->second.prefab.lock() == prefab) return &it->second.part;
+        cache.erase(it);
+    }
+    std::optional<PartTemplate> part = Read(*prefab);
+    if (!part) return nullptr;
+    return &cache.emplace(prefab.get(), Cached{prefab, std::move(*part)}).first->second.part;
+}
+
+PartTemplate::Skin PartTemplate::SkinOf(const Engine::SkinnedMeshRenderer& renderer) {
+    Skin skin;
+    skin.bones.reserve(renderer.bones().size());
+    for (const auto& bone : renderer.bones()) {
+        if (bone) {
+            skin.bones.emplace_back(bone->gameObject()->name());
+        } else {
+            skin.bones.emplace_back(std::nullopt);
+        }
+    }
+    skin.mesh = renderer.sharedMesh();
+    skin.materials = renderer.sharedMaterials();
+    skin.quality = renderer.quality;
+    return skin;
+}
