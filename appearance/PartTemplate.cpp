@@ -6,18 +6,22 @@
 #include "engine/render/Renderer.h"
 #include "engine/serialize/Prefab.h"
 
+#include <nlohmann/json.hpp>
+
 #include <unordered_map>
 #include <utility>
 
 namespace {
 
+// Keyed by the template's document, which the copies of a cached asset share: the caches hand
+// out a new copy of the asset at each match.
 struct Cached {
-    std::weak_ptr<Engine::PrefabAsset> prefab;  // a freed template's address may be reused
+    std::weak_ptr<const nlohmann::json> document;  // a freed document's address may be reused
     PartTemplate part;
 };
 
-std::unordered_map<const Engine::PrefabAsset*, Cached>& Cache() {
-    static std::unordered_map<const Engine::PrefabAsset*, Cached> cache;
+std::unordered_map<const nlohmann::json*, Cached>& Cache() {
+    static std::unordered_map<const nlohmann::json*, Cached> cache;
     return cache;
 }
 
@@ -42,14 +46,15 @@ std::optional<PartTemplate> Read(const Engine::PrefabAsset& prefab) {
 
 const PartTemplate* PartTemplate::Of(const std::shared_ptr<Engine::PrefabAsset>& prefab) {
     if (!prefab) return nullptr;
+    const std::shared_ptr<const nlohmann::json>& document = prefab->sharedDocument();
     auto& cache = Cache();
-    if (auto it = cache.find(prefab.get()); it != cache.end()) {
-        if (it->second.prefab.lock() == prefab) return &it->second.part;
+    if (auto it = cache.find(document.get()); it != cache.end()) {
+        if (it->second.document.lock() == document) return &it->second.part;
         cache.erase(it);
     }
     std::optional<PartTemplate> part = Read(*prefab);
     if (!part) return nullptr;
-    return &cache.emplace(prefab.get(), Cached{prefab, std::move(*part)}).first->second.part;
+    return &cache.emplace(document.get(), Cached{document, std::move(*part)}).first->second.part;
 }
 
 PartTemplate::Skin PartTemplate::SkinOf(const Engine::SkinnedMeshRenderer& renderer) {

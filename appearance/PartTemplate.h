@@ -14,8 +14,9 @@ class PrefabAsset;
 
 // What every build of a part reads from the part's template: the copy's name, the first
 // renderer's materials and the first skinned renderer's bones, mesh and quality. It is read once
-// from one copy of the template, so the builds themselves copy nothing. Kept per template asset
-// for the run; a template that the model table replaces is read again.
+// from one copy of the template, so the builds themselves copy nothing. Kept per template
+// document for the run, so every copy of a template asset shares it; a template with another
+// document is read again.
 class PartTemplate {
 public:
     struct Skin {

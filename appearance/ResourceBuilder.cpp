@@ -12,7 +12,6 @@
 #include "appearance/ShaderPropertyTBL.h"
 #include "appearance/TeamPartsTBL.h"
 #include "base/Format.h"
-#include "base/StringUtil.h"
 #include "core/Resource.h"
 #include "engine/asset/Material.h"
 #include "engine/asset/PrefabAsset.h"
@@ -45,6 +44,13 @@ Engine::GameObject* Instantiate(const std::shared_ptr<Engine::PrefabAsset>& pref
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 std::string KeyOrEmpty(const std::optional<std::string>& key) { return key.value_or(std::string()); }
+
+// The last of the '/'-separated parts; none for an empty reference or one of a single part.
+std::optional<std::string_view> NameIn(std::string_view reference) {
+    const size_t slash = reference.rfind('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    return reference.substr(slash + 1);
+}
 
 }  // namespace
 
@@ -125,7 +131,7 @@ std::shared_ptr<Engine::Material> ResourceBuilder::BuildMateiral(const PartsSett
     bool filled = false;
     for (size_t i = 0; i < values.textures.size(); ++i) {
         if (!property->textures[i] || setting.textures[i].empty()) continue;
-        values.textures[i] = KeyOrEmpty(RescName(setting.textures[i]));
+        values.textures[i] = NameIn(setting.textures[i]).value_or(std::string_view());
         filled = filled || !values.textures[i].empty();
     }
     if (filled && setting.randerTextureID > 0) {
@@ -229,10 +235,8 @@ void ResourceBuilder::BuildStadium_Team(Engine::GameObject* target, const std::s
 }
 
 std::optional<std::string> ResourceBuilder::RescName(std::string_view reference) {
-    if (reference.empty()) return std::nullopt;
-    const auto parts = Text::Split(reference, '/');
-    if (parts.size() < 2) return std::nullopt;
-    return std::string(parts.back());
+    const std::optional<std::string_view> name = NameIn(reference);
+    return name ? std::optional<std::string>(*name) : std::nullopt;
 }
 
 std::optional<std::string> ResourceBuilder::RescPath(std::string_view reference) {
