@@ -38,6 +38,16 @@ std::optional<PartTemplate> Read(const Engine::PrefabAsset& prefab) {
     }
     if (skin) part.skin = PartTemplate::SkinOf(*skin);
     part.skinIsRenderer = skin && static_cast<Engine::Renderer*>(skin) == renderer;
+    Engine::Transform* root = copy->transform();
+    part.children.reserve(static_cast<size_t>(root->childCount()));
+    for (int i = 0, n = root->childCount(); i < n; ++i) {
+        Engine::GameObject* child = root->GetChild(i)->gameObject();
+        PartTemplate::Child& read = part.children.emplace_back();
+        read.name = child->name();
+        if (auto* mesh = child->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true)) {
+            read.skin = PartTemplate::SkinOf(*mesh);
+        }
+    }
     Engine::Object::DestroyImmediate(copy);
     return part;
 }

@@ -13,7 +13,8 @@ class PrefabAsset;
 }  // namespace Engine
 
 // What every build of a part reads from the part's template: the copy's name, the first
-// renderer's materials and the first skinned renderer's bones, mesh and quality. It is read once
+// renderer's materials, the first skinned renderer's bones, mesh and quality, and the same of
+// each direct child (a shadow template holds one mesh a child). It is read once
 // from one copy of the template, so the builds themselves copy nothing. Kept per template
 // document for the run, so every copy of a template asset shares it; a template with another
 // document is read again.
@@ -26,6 +27,12 @@ public:
         Engine::SkinQuality quality = Engine::SkinQuality::Auto;
     };
 
+    // A direct child of the copy, with the first skinned renderer of its subtree.
+    struct Child {
+        std::string name;
+        std::optional<Skin> skin;
+    };
+
     // Null for no template or one that gives no copy.
     static const PartTemplate* Of(const std::shared_ptr<Engine::PrefabAsset>& prefab);
     static Skin SkinOf(const Engine::SkinnedMeshRenderer& renderer);
@@ -35,4 +42,5 @@ public:
     std::vector<std::shared_ptr<Engine::Material>> materials;  // the first renderer's, as authored
     std::optional<Skin> skin;
     bool skinIsRenderer = false;  // the first skinned renderer is the first renderer
+    std::vector<Child> children;
 };

@@ -186,16 +186,18 @@ Engine::Transform* ResourceBuilder::FindChildByName(std::string_view name, Engin
 
 std::optional<std::vector<Engine::GameObject*>> ResourceBuilder::BuildShadow(Engine::GameObject* model) {
     if (!model) return std::nullopt;
-    auto prefab = Resource::ModelTable().Find<Engine::PrefabAsset>(
-        std::string(EnumName(ResourceCaching::res_model::shadow)));
-    Engine::GameObject* copy = Instantiate(prefab);
-    if (!copy) return std::nullopt;
+    // The template is read, not copied, as for the parts.
+    const PartTemplate* shadow = PartTemplate::Of(Resource::ModelTable().Find<Engine::PrefabAsset>(
+        std::string(EnumName(ResourceCaching::res_model::shadow))));
+    if (!shadow) return std::nullopt;
     std::vector<Engine::GameObject*> shadows;
-    for (int i = 0, n = copy->transform()->childCount(); i < n; ++i) {
-        Engine::Transform* child = copy->transform()->GetChild(i);
-        if (!child || Contains(child->gameObject()->name(), "Root_Dummy")) continue;
-        Engine::GameObject* result = AttachPlayerBone(model, child->gameObject());
-        if (!result) continue;
+    for (const PartTemplate::Child& child : shadow->children) {
+        if (Contains(child.name, "Root_Dummy")) continue;
+        if (!child.skin) {
+            Engine::Debug::Log("!");
+            continue;
+        }
+        Engine::GameObject* result = BindSkin(model, child.name, *child.skin, child.skin->materials);
         if (auto* skin = result->GetComponent<Engine::SkinnedMeshRenderer>()) {
             std::string log;
             skin->SetSharedMaterial(BuildMateiral("GMSP_ShadowMesh", std::string(), {}, {}, {}, log, std::string(),
@@ -206,12 +208,11 @@ std::optional<std::vector<Engine::GameObject*>> ResourceBuilder::BuildShadow(Eng
             skin->lightProbeUsage = Engine::LightProbeUsage::Off;
             skin->reflectionProbeUsage = Engine::ReflectionProbeUsage::Off;
         }
-        result->SetName(Text::Format("{0}_{1}", "shadow", child->gameObject()->name()));
+        result->SetName(Text::Format("{0}_{1}", "shadow", child.name));
         result->transform()->SetParent(model->transform());
         result->SetActive(true);
         shadows.push_back(result);
     }
-    Engine::Object::DestroyImmediate(copy);
     return shadows;
 }
 

@@ -301,6 +301,16 @@ TEST_F(ResourceBuilderTest, ShadowsAreNamedParentedAndSwitchedOff) {
     EXPECT_EQ(names, (std::vector<std::string>{"shadow_Body", "shadow_Foot"}));
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "!"));  // "Empty" has no skinned mesh
     EXPECT_EQ(Engine::GameObject::Find("PlayerShadow(Clone)"), nullptr);
+    // Every build, the first as the later ones, binds the meshes to the player's own bones.
+    for (int build = 0; build < 2; ++build) {
+        SCOPED_TRACE(build);
+        const auto built = build == 0 ? shadows : ResourceBuilder::BuildShadow(player);
+        ASSERT_TRUE(built);
+        std::vector<std::vector<std::string>> bones;
+        for (Engine::GameObject* s : *built) bones.push_back(BonePaths(*s->GetComponent<Engine::SkinnedMeshRenderer>()));
+        EXPECT_EQ(bones, (std::vector<std::vector<std::string>>{{"/Player/Root_Dummy/Pelvis"},
+                                                                {"/Player/Root_Dummy/Pelvis/Spine"}}));
+    }
 
     EXPECT_FALSE(ResourceBuilder::BuildShadow(nullptr));
     Resource::ModelTable().Remove("shadow");
