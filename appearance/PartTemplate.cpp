@@ -58,10 +58,12 @@ const PartTemplate* PartTemplate::Of(const std::shared_ptr<Engine::PrefabAsset>&
     if (!prefab) return nullptr;
     const std::shared_ptr<const nlohmann::json>& document = prefab->sharedDocument();
     auto& cache = Cache();
-    if (auto it = cache.find(document.get()); it != cache.end()) {
-        if (it->second.document.lock() == document) return &it->second.part;
-        cache.erase(it);
+    if (auto it = cache.find(document.get()); it != cache.end() && it->second.document.lock() == document) {
+        return &it->second.part;
     }
+    // Misses are rare (a template's first build): a good time to let go of the materials and
+    // meshes that templates no longer in use keep.
+    std::erase_if(cache, [](const auto& entry) { return entry.second.document.expired(); });
     std::optional<PartTemplate> part = Read(*prefab);
     if (!part) return nullptr;
     return &cache.emplace(document.get(), Cached{document, std::move(*part)}).first->second.part;
