@@ -12,7 +12,6 @@
 #include "appearance/ShaderPropertyTBL.h"
 #include "appearance/TeamPartsTBL.h"
 #include "base/Format.h"
-#include "base/StringUtil.h"
 #include "core/Resource.h"
 #include "engine/asset/Material.h"
 #include "engine/asset/PrefabAsset.h"
@@ -46,46 +45,80 @@ bool Contains(std::string_view text, std::string_view part) { return text.find(p
 
 std::string KeyOrEmpty(const std::optional<std::string>& key) { return key.value_or(std::string()); }
 
+// The last of the '/'-separated parts; none for an empty reference or one of a single part.
+std::optional<std::string_view> NameIn(std::string_view reference) {
+    const size_t slash = reference.rfind('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    return reference.substr(slash + 1);
+}
+
 }  // namespace
 
 Engine::GameObject* ResourceBuilder::BuildPartsItem(Engine::GameObject* target, int partTID, const PartsSource& src) {
-    Engine::GameObject* copy = NewPartsItem(partTID, src);
-    if (!copy) return nullptr;
-    Engine::GameObject* result = AttachPlayerBone(target, copy);
-    Engine::Object::DestroyImmediate(copy);
-    return result;
+    const PartsPrefeb* row = PartsRow(partTID);
+    if (!row) return nullptr;
+    // The template is read, not copied: a copy would only be read here and destroyed.
+    const PartTemplate* part = PartTemplate::Of(Resource::ModelTable().Find<Engine::PrefabAsset>(TemplateName(*row)));
+    if (!part || !part->renderer) return nullptr;
+    std::vector<std::shared_ptr<Engine::Material>> materials = DressMaterials(*row, partTID, part->materials, src);
+    if (!part->skin) {
+        Engine::Debug::Log("!");
+        return nullptr;
+    }
+    return BindSkin(target, part->name, *part->skin, part->skinIsRenderer ? materials : part->skin->materials);
 }
 
 Engine::GameObject* ResourceBuilder::NewPartsItem(int partTID, const PartsSource& src) {
-    const PartsPrefeb* row = PartsPrefebTBL::GetData(partTID);
-    if (!row) {
-        Engine::Debug::LogError(Text::Format("NewPartsItem partsPrefabID {0}", partTID));
-        return nullptr;
-    }
-    auto prefab = Resource::ModelTable().Find<Engine::PrefabAsset>(row->prefabName.value_or(std::string()));
-    Engine::GameObject* copy = Instantiate(prefab);
+    const PartsPrefeb* row = PartsRow(partTID);
+    if (!row) return nullptr;
+    Engine::GameObject* copy = Instantiate(Resource::ModelTable().Find<Engine::PrefabAsset>(TemplateName(*row)));
     if (!copy) return nullptr;
     auto* renderer = copy->GetComponentInChildren<Engine::Renderer>(true);
     if (!renderer) {
         Engine::Object::DestroyImmediate(copy);
         return nullptr;
     }
-    std::vector<std::shared_ptr<Engine::Material>> materials = renderer->materials();
-    const int count = std::min<int>(row->mCount, static_cast<int>(row->mIDs.size()));
+    renderer->SetSharedMaterials(DressMaterials(*row, partTID, renderer->sharedMaterials(), src));
+    return copy;
+}
+
+const PartsPrefeb* ResourceBuilder::PartsRow(int partTID) {
+    const PartsPrefeb* row = PartsPrefebTBL::GetData(partTID);
+    if (!row) Engine::Debug::LogError(Text::Format("NewPartsItem partsPrefabID {0}", partTID));
+    return row;
+}
+
+const std::string& ResourceBuilder::TemplateName(const PartsPrefeb& row) {
+    static const std::string none;
+    return row.prefabName ? *row.prefabName : none;
+}
+
+std::vector<std::shared_ptr<Engine::Material>> ResourceBuilder::DressMaterials(
+    const PartsPrefeb& row, int partTID, const std::vector<std::shared_ptr<Engine::Material>>& authored,
+    const PartsSource& src) {
+    std::vector<std::shared_ptr<Engine::Material>> materials(authored.size());
+    std::vector<bool> built(authored.size(), false);
+    const int count = std::min<int>(row.mCount, static_cast<int>(row.mIDs.size()));
     for (int i = 0; i < count; ++i) {
         // The ids go to the slots by position; a row naming more than the renderer holds is a
         // content fault, and the extra ids are left out.
         if (i >= static_cast<int>(materials.size())) {
             Engine::Debug::LogError(Text::Format("NewPartsItem partsPrefabID {0} : material({1}) has no slot, {2} slots",
-                                                 partTID, row->mIDs[static_cast<size_t>(i)], materials.size()));
+                                                 partTID, row.mIDs[static_cast<size_t>(i)], materials.size()));
             break;
         }
-        const PartsSettingData* setting = PartsSettingTBL::GetData(row->mIDs[static_cast<size_t>(i)]);
+        const PartsSettingData* setting = PartsSettingTBL::GetData(row.mIDs[static_cast<size_t>(i)]);
         if (!setting) continue;
         materials[static_cast<size_t>(i)] = BuildMateiral(*setting, src);
+        built[static_cast<size_t>(i)] = true;
     }
-    renderer->SetSharedMaterials(std::move(materials));
-    return copy;
+    // The other slots hold the renderer's own instances of its materials, as its material list gives.
+    for (size_t i = 0; i < authored.size(); ++i) {
+        if (built[i] || !authored[i]) continue;
+        materials[i] = Engine::Instantiate(authored[i]);
+        materials[i]->name = authored[i]->name + " (Instance)";
+    }
+    return materials;
 }
 
 std::shared_ptr<Engine::Material> ResourceBuilder::BuildMateiral(const PartsSettingData& setting,
@@ -98,7 +131,7 @@ std::shared_ptr<Engine::Material> ResourceBuilder::BuildMateiral(const PartsSett
     bool filled = false;
     for (size_t i = 0; i < values.textures.size(); ++i) {
         if (!property->textures[i] || setting.textures[i].empty()) continue;
-        values.textures[i] = KeyOrEmpty(RescName(setting.textures[i]));
+        values.textures[i] = NameIn(setting.textures[i]).value_or(std::string_view());
         filled = filled || !values.textures[i].empty();
     }
     if (filled && setting.randerTextureID > 0) {
@@ -120,20 +153,25 @@ Engine::GameObject* ResourceBuilder::AttachPlayerBone(Engine::GameObject* target
         Engine::Debug::Log("!");
         return nullptr;
     }
-    Engine::GameObject* result = Engine::GameObject::Create(clone->name());
+    return BindSkin(target, clone->name(), PartTemplate::SkinOf(*source), source->sharedMaterials());
+}
+
+Engine::GameObject* ResourceBuilder::BindSkin(Engine::GameObject* target, const std::string& name,
+                                              const PartTemplate::Skin& source,
+                                              const std::vector<std::shared_ptr<Engine::Material>>& materials) {
+    Engine::GameObject* result = Engine::GameObject::Create(name);
     auto* skin = result->AddComponent<Engine::SkinnedMeshRenderer>();
     std::vector<Engine::Ref<Engine::Transform>> bones;
-    bones.reserve(source->bones().size());
-    for (const auto& bone : source->bones()) {
-        Engine::Transform* found =
-            bone && target ? FindChildByName(bone->gameObject()->name(), target->transform()) : nullptr;
+    bones.reserve(source.bones.size());
+    for (const std::optional<std::string>& bone : source.bones) {
+        Engine::Transform* found = bone && target ? FindChildByName(*bone, target->transform()) : nullptr;
         bones.emplace_back(found);
     }
     skin->SetBones(std::move(bones));
-    skin->SetSharedMesh(source->sharedMesh());
-    skin->SetSharedMaterials(source->sharedMaterials());
+    skin->SetSharedMesh(source.mesh);
+    skin->SetSharedMaterials(materials);
     skin->updateWhenOffscreen = true;
-    skin->quality = source->quality;
+    skin->quality = source.quality;
     return result;
 }
 
@@ -148,16 +186,18 @@ Engine::Transform* ResourceBuilder::FindChildByName(std::string_view name, Engin
 
 std::optional<std::vector<Engine::GameObject*>> ResourceBuilder::BuildShadow(Engine::GameObject* model) {
     if (!model) return std::nullopt;
-    auto prefab = Resource::ModelTable().Find<Engine::PrefabAsset>(
-        std::string(EnumName(ResourceCaching::res_model::shadow)));
-    Engine::GameObject* copy = Instantiate(prefab);
-    if (!copy) return std::nullopt;
+    // The template is read, not copied, as for the parts.
+    const PartTemplate* shadow = PartTemplate::Of(Resource::ModelTable().Find<Engine::PrefabAsset>(
+        std::string(EnumName(ResourceCaching::res_model::shadow))));
+    if (!shadow) return std::nullopt;
     std::vector<Engine::GameObject*> shadows;
-    for (int i = 0, n = copy->transform()->childCount(); i < n; ++i) {
-        Engine::Transform* child = copy->transform()->GetChild(i);
-        if (!child || Contains(child->gameObject()->name(), "Root_Dummy")) continue;
-        Engine::GameObject* result = AttachPlayerBone(model, child->gameObject());
-        if (!result) continue;
+    for (const PartTemplate::Child& child : shadow->children) {
+        if (Contains(child.name, "Root_Dummy")) continue;
+        if (!child.skin) {
+            Engine::Debug::Log("!");
+            continue;
+        }
+        Engine::GameObject* result = BindSkin(model, child.name, *child.skin, child.skin->materials);
         if (auto* skin = result->GetComponent<Engine::SkinnedMeshRenderer>()) {
             std::string log;
             skin->SetSharedMaterial(BuildMateiral("GMSP_ShadowMesh", std::string(), {}, {}, {}, log, std::string(),
@@ -168,12 +208,11 @@ std::optional<std::vector<Engine::GameObject*>> ResourceBuilder::BuildShadow(Eng
             skin->lightProbeUsage = Engine::LightProbeUsage::Off;
             skin->reflectionProbeUsage = Engine::ReflectionProbeUsage::Off;
         }
-        result->SetName(Text::Format("{0}_{1}", "shadow", child->gameObject()->name()));
+        result->SetName(Text::Format("{0}_{1}", "shadow", child.name));
         result->transform()->SetParent(model->transform());
         result->SetActive(true);
         shadows.push_back(result);
     }
-    Engine::Object::DestroyImmediate(copy);
     return shadows;
 }
 
@@ -197,10 +236,8 @@ void ResourceBuilder::BuildStadium_Team(Engine::GameObject* target, const std::s
 }
 
 std::optional<std::string> ResourceBuilder::RescName(std::string_view reference) {
-    if (reference.empty()) return std::nullopt;
-    const auto parts = Text::Split(reference, '/');
-    if (parts.size() < 2) return std::nullopt;
-    return std::string(parts.back());
+    const std::optional<std::string_view> name = NameIn(reference);
+    return name ? std::optional<std::string>(*name) : std::nullopt;
 }
 
 std::optional<std::string> ResourceBuilder::RescPath(std::string_view reference) {

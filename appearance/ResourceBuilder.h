@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/PartTemplate.h"
 #include "appearance/PlayerParts.h"
 #include "engine/object/Ref.h"
 #include "match/presentation/ShaderConvert.h"
@@ -18,6 +19,7 @@ class Material;
 class Transform;
 }  // namespace Engine
 
+struct PartsPrefeb;
 struct PartsSettingData;
 struct TeamPartsData;
 
@@ -62,4 +64,16 @@ public:
     static std::string CheckRaceSkinParts(int partItemTID, int materialIndex, int skin);
     static bool IsNameTexture(int slot, std::string_view materialName);
     static bool IsNumberTexture(int slot, std::string_view materialName, bool back);
+
+private:
+    // The row, or null with the miss logged.
+    static const PartsPrefeb* PartsRow(int partTID);
+    static const std::string& TemplateName(const PartsPrefeb& row);
+    // A renderer's material list once the row's materials are built into their slots.
+    static std::vector<std::shared_ptr<Engine::Material>> DressMaterials(
+        const PartsPrefeb& row, int partTID, const std::vector<std::shared_ptr<Engine::Material>>& authored,
+        const PlayerParts::PartsSource& src);
+    static Engine::GameObject* BindSkin(Engine::GameObject* target, const std::string& name,
+                                        const PartTemplate::Skin& source,
+                                        const std::vector<std::shared_ptr<Engine::Material>>& materials);
 };

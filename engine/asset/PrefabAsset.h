@@ -17,6 +17,9 @@ public:
     PrefabAsset(std::string assetName, nlohmann::json document);
 
     const nlohmann::json& document() const { return *document_; }
+    // Shared by the copies of this asset, so what is derived from the document can be kept
+    // once for all of them.
+    const std::shared_ptr<const nlohmann::json>& sharedDocument() const { return document_; }
 
     std::shared_ptr<Asset> Clone() const override { return CloneAs<PrefabAsset>(); }
 

@@ -208,6 +208,66 @@ TEST_F(ResourceBuilderTest, AZeroMaterialTemplateKeepsItsOwnMaterials) {
     EXPECT_EQ(materials[0]->GetFloat("_Cutoff"), 0.25f);
 }
 
+TEST_F(ResourceBuilderTest, EveryBuildOfAPartMatchesABuildFromItsOwnCopy) {
+    Write("Player/Material/Base.mat.json", R"({"shader": "S", "floats": {"_Cutoff": 0.25}})");
+    Resource::ModelTable().Add("bare", Prefab("bare", PartDoc("bare", R"(["asset:Material/Player/Material/Base"])")), true);
+    struct Seen {
+        std::string name;
+        std::vector<std::string> bones;
+        std::string mesh;
+        std::vector<std::string> materials;
+        Engine::SkinQuality quality;
+        bool operator==(const Seen&) const = default;
+    };
+    auto see = [](Engine::GameObject* part) {
+        auto* skin = part->GetComponent<Engine::SkinnedMeshRenderer>();
+        Seen seen{part->name(), BonePaths(*skin), skin->sharedMesh() ? skin->sharedMesh()->name : "none", {}, skin->quality};
+        for (const auto& m : skin->sharedMaterials()) seen.materials.push_back(m ? m->name : "null");
+        return seen;
+    };
+    struct Case {
+        int tid;
+        std::vector<std::string> materials;
+    };
+    const Case cases[] = {{11, {"Mat_Jersey(Clone)", "null"}}, {12, {"Mat_Jersey(Clone)"}}, {14, {"Base (Instance)"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tid);
+        Engine::GameObject* copy = ResourceBuilder::NewPartsItem(c.tid, Named("KIM"));
+        ASSERT_NE(copy, nullptr);
+        Engine::GameObject* fromCopy = ResourceBuilder::AttachPlayerBone(player, copy);
+        Engine::GameObject* first = ResourceBuilder::BuildPartsItem(player, c.tid, Named("KIM"));
+        Engine::GameObject* second = ResourceBuilder::BuildPartsItem(player, c.tid, Named("KIM"));
+        ASSERT_NE(fromCopy, nullptr);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(see(fromCopy).materials, c.materials);
+        EXPECT_EQ(see(first), see(fromCopy));
+        EXPECT_EQ(see(second), see(fromCopy));
+        // Each part draws with materials of its own, so tinting one player leaves the others alone.
+        const auto& a = first->GetComponent<Engine::SkinnedMeshRenderer>()->sharedMaterials();
+        const auto& b = second->GetComponent<Engine::SkinnedMeshRenderer>()->sharedMaterials();
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i]) EXPECT_NE(a[i], b[i]);
+        }
+    }
+}
+
+TEST_F(ResourceBuilderTest, ATemplateReplacedInTheModelTableIsReadAgain) {
+    ASSERT_NE(ResourceBuilder::BuildPartsItem(player, 12, Named("KIM")), nullptr);
+    Resource::ModelTable().Remove("plain");
+    Resource::ModelTable().Add("plain", Prefab("plain", PartDoc("replaced", "[null]")), true);
+    Engine::GameObject* part = ResourceBuilder::BuildPartsItem(player, 12, Named("KIM"));
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->name(), "replaced(Clone)");
+    EXPECT_EQ(part->GetComponent<Engine::SkinnedMeshRenderer>()->sharedMesh()->name, "replaced_mesh");
+    // A template without a skinned mesh gives no part, as a copy of it would.
+    Resource::ModelTable().Remove("plain");
+    Resource::ModelTable().Add("plain", Prefab("plain", R"({"name": "plain", "components": [{"type": "Engine.MeshRenderer"}]})"), true);
+    Engine::LogCapture log;
+    EXPECT_EQ(ResourceBuilder::BuildPartsItem(player, 12, Named("KIM")), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Info, "!"));
+}
+
 TEST_F(ResourceBuilderTest, ShadowsAreNamedParentedAndSwitchedOff) {
     Resource::ModelTable().Add("shadow", Prefab("shadow", R"({"name": "PlayerShadow", "children": [
         {"name": "Root_Dummy", "children": [{"name": "Pelvis", "children": [{"name": "Spine"}]}]},
@@ -241,6 +301,16 @@ TEST_F(ResourceBuilderTest, ShadowsAreNamedParentedAndSwitchedOff) {
     EXPECT_EQ(names, (std::vector<std::string>{"shadow_Body", "shadow_Foot"}));
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "!"));  // "Empty" has no skinned mesh
     EXPECT_EQ(Engine::GameObject::Find("PlayerShadow(Clone)"), nullptr);
+    // Every build, the first as the later ones, binds the meshes to the player's own bones.
+    for (int build = 0; build < 2; ++build) {
+        SCOPED_TRACE(build);
+        const auto built = build == 0 ? shadows : ResourceBuilder::BuildShadow(player);
+        ASSERT_TRUE(built);
+        std::vector<std::vector<std::string>> bones;
+        for (Engine::GameObject* s : *built) bones.push_back(BonePaths(*s->GetComponent<Engine::SkinnedMeshRenderer>()));
+        EXPECT_EQ(bones, (std::vector<std::vector<std::string>>{{"/Player/Root_Dummy/Pelvis"},
+                                                                {"/Player/Root_Dummy/Pelvis/Spine"}}));
+    }
 
     EXPECT_FALSE(ResourceBuilder::BuildShadow(nullptr));
     Resource::ModelTable().Remove("shadow");
