@@ -15,7 +15,6 @@ const CastMath::OrientedBox& BoxCollider::WorldBox() const {
         boxVersion_ = version;
         boxCenter_ = center;
         boxSize_ = size;
-        lastRay_.Forget();
     }
     return worldBox_;
 }
@@ -35,11 +34,10 @@ CastMath::OrientedBox BoxCollider::MakeWorldBox() const {
 Vector3 BoxCollider::ClosestPoint(Vector3 position) const { return CastMath::ClosestOnBox(position, WorldBox()); }
 
 std::optional<Collider::SurfaceHit> BoxCollider::RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const {
-    const CastMath::OrientedBox& box = WorldBox();
-    if (const auto* known = lastRay_.Find(origin, dir, maxDistance)) return *known;
-    const auto hit = CastMath::RayBox(origin, dir, maxDistance, box);
-    return lastRay_.Keep(origin, dir, maxDistance, hit ? std::optional<SurfaceHit>({hit->distance, hit->normal})
-                                                       : std::nullopt);
+    // Cheaper worked out again than looked up: no memo here.
+    const auto hit = CastMath::RayBox(origin, dir, maxDistance, WorldBox());
+    if (!hit) return std::nullopt;
+    return SurfaceHit{hit->distance, hit->normal};
 }
 
 std::optional<float> BoxCollider::SweepDistance(Vector3 origin, Vector3 dir, float radius, float maxDistance) const {

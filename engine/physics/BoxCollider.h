@@ -29,8 +29,6 @@ private:
     mutable Vector3 boxCenter_;
     mutable Vector3 boxSize_;
     mutable CastMath::OrientedBox worldBox_;
-    // Forgotten whenever the box is worked out again.
-    mutable RayMemo lastRay_;
 };
 
 }  // namespace Engine

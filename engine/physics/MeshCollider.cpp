@@ -68,6 +68,9 @@ Vector3 MeshCollider::ClosestPoint(Vector3 position) const {
 
 std::optional<Collider::SurfaceHit> MeshCollider::RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const {
     const TriangleTree& world = WorldTriangles();
+    // Most rays of a sweep pass far from most meshes: the walk would stop at the same box test,
+    // and the memo is kept for the rays that come near.
+    if (!world.MayHit(origin, dir, maxDistance, TriangleTree::RayMargin)) return std::nullopt;
     if (const auto* known = lastRay_.Find(origin, dir, maxDistance)) return *known;
     std::optional<SurfaceHit> surface;
     if (const auto hit = world.Raycast(origin, dir, maxDistance)) {

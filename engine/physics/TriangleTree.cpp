@@ -12,9 +12,6 @@ namespace Engine {
 namespace {
 
 constexpr int LeafSize = 4;
-// Boxes are grown by this much so that a hit on a triangle's very edge, rounded a little
-// outside it, is not lost to the box test.
-constexpr float BoxMargin = 1e-3f;
 
 // Min and max that skip NaN, so one broken vertex cannot hide its neighbours.
 void Grow(Vector3& lo, Vector3& hi, Vector3 v) {
@@ -118,7 +115,7 @@ std::optional<TriangleTree::Hit> TriangleTree::Raycast(Vector3 origin, Vector3 d
     while (size > 0) {
         const int index = pending[--size];
         const Node& node = nodes_[static_cast<size_t>(index)];
-        const auto enter = EnterBox(origin, dir, maxDistance, node.min, node.max, BoxMargin);
+        const auto enter = EnterBox(origin, dir, maxDistance, node.min, node.max, RayMargin);
         // A box entered beyond the best hit holds nothing nearer; one entered at the same distance
         // may still hold a tie listed earlier.
         if (!enter || (best && *enter > best->distance)) continue;

@@ -20,6 +20,10 @@ public:
         int index;  // into triangles()
     };
 
+    // How much every box is grown for a ray, so that a hit on a triangle's very edge, rounded a
+    // little outside it, is not lost to the box test.
+    static constexpr float RayMargin = 1e-3f;
+
     TriangleTree() = default;
     explicit TriangleTree(std::vector<Triangle> triangles);
 

@@ -199,20 +199,31 @@ bool BallBounceItem::AddForce(float force, bool converted, bool thrown, int inde
 }
 
 BallBounceItem::SweepHit BallBounceItem::CollisionCheck(int layerMask, float fineStep, float endTime, bool sphere) const {
+    if (!(endTime > 0.0f) || !IsFinite(endTime)) return SweepHit{};
+    return CollisionCheck(layerMask, fineStep, endTime, sphere, SweepChordEnds(endTime));
+}
+
+BallBounceItem::ChordEnds BallBounceItem::SweepChordEnds(float endTime) const {
+    static_assert(std::tuple_size_v<ChordEnds> == Chords + 1);
+    const float chord = endTime / static_cast<float>(Chords);
+    ChordEnds ends;
+    ends[0] = CalcPosition(0.0f);
+    for (int i = 1; i <= Chords; ++i) ends[static_cast<size_t>(i)] = CalcPosition(static_cast<float>(i) * chord);
+    return ends;
+}
+
+BallBounceItem::SweepHit BallBounceItem::CollisionCheck(int layerMask, float fineStep, float endTime, bool sphere,
+                                                        const ChordEnds& ends) const {
     SweepHit result;
     if (!(endTime > 0.0f) || !IsFinite(endTime)) return result;
     const float chord = endTime / static_cast<float>(Chords);
     Vector3 point, normal;
     Engine::GameObject* object = nullptr;
     Attribute* attribute = nullptr;
-    // Each chord starts where the one before ended, at the same time, so that point is worked out once.
-    Vector3 chordStart = CalcPosition(0.0f);
     for (int i = 1; i <= Chords; ++i) {
         const float t0 = static_cast<float>(i - 1) * chord;
-        const float t1 = static_cast<float>(i) * chord;
-        const Vector3 chordEnd = CalcPosition(t1);
-        const Vector3 start = chordStart;
-        chordStart = chordEnd;
+        const Vector3 start = ends[static_cast<size_t>(i - 1)];
+        const Vector3 chordEnd = ends[static_cast<size_t>(i)];
         if (!Vesk::BallUtility::IsBallCollideToObject(layerMask, start, chordEnd, point, object, attribute, normal,
                                                       sphere)) {
             continue;
@@ -246,11 +257,16 @@ BallBounceItem::SweepHit BallBounceItem::CollisionCheck(int layerMask, float fin
 BallBounceItem::Contact BallBounceItem::BallCollisionCheck(bool thrown) const {
     Contact contact;
     SweepHit hit;
+    if (!(ImpactTime > 0.0f) || !IsFinite(ImpactTime)) return contact;
+    // Both sweeps cut the same arc at the same times.
+    const ChordEnds ends = SweepChordEnds(ImpactTime);
     if (!thrown) {
-        hit = CollisionCheck(BallPhysicsUtil::MakeLayer(GameObjectLayer::Floor), 0.1f, ImpactTime, false);
+        hit = CollisionCheck(BallPhysicsUtil::MakeLayer(GameObjectLayer::Floor), 0.1f, ImpactTime, false, ends);
         if (hit.hit && hit.mesh != MeshAttribute::MD_Mound) hit = SweepHit{};
     }
-    if (!hit.hit) hit = CollisionCheck(BallPhysicsUtil::MakeLayer(GameObjectLayer::VisCollision), 0.01f, ImpactTime, false);
+    if (!hit.hit) {
+        hit = CollisionCheck(BallPhysicsUtil::MakeLayer(GameObjectLayer::VisCollision), 0.01f, ImpactTime, false, ends);
+    }
     if (!hit.hit) return contact;
     contact.hit = true;
     contact.time = hit.time;
@@ -267,12 +283,15 @@ BallBounceItem::Contact BallBounceItem::BallCollisionCheck(bool thrown) const {
 void BallBounceItem::HomeRunWallCheck() {
     float until = Calc_Distance_Time(HorizontalDistance(ImpactPos));
     if (!IsFinite(until) || until < 0.0f) until = ImpactTime;
+    if (!(until > 0.0f) || !IsFinite(until)) return;
+    const ChordEnds ends = SweepChordEnds(until);
     const SweepHit checker =
-        CollisionCheck(BallPhysicsUtil::MakeLayer(GameObjectLayer::InvCollision), 0.1f, until, false);
+        CollisionCheck(BallPhysicsUtil::MakeLayer(GameObjectLayer::InvCollision), 0.1f, until, false, ends);
     if (!checker.hit || checker.mesh != MeshAttribute::HR_HomerunChecker) return;
     // Both layers together: a wall in front of the checker takes the ball first.
-    const SweepHit first = CollisionCheck(
-        BallPhysicsUtil::MakeLayer(GameObjectLayer::VisCollision, GameObjectLayer::InvCollision), 0.1f, until, false);
+    const SweepHit first =
+        CollisionCheck(BallPhysicsUtil::MakeLayer(GameObjectLayer::VisCollision, GameObjectLayer::InvCollision), 0.1f,
+                       until, false, ends);
     if (!first.hit || first.mesh != MeshAttribute::HR_HomerunChecker) return;
     Is_Over_HomeRunChecker = true;
     HomeRun_Pos = first.point;

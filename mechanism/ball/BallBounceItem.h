@@ -2,6 +2,7 @@
 
 #include "mechanism/ball/BallItemBase.h"
 
+#include <array>
 #include <vector>
 
 namespace Engine {
@@ -68,6 +69,11 @@ public:
     // hits is refined in sub-chords of at most `fineStep` seconds. A first hit on an object
     // without an Attribute counts as nothing.
     SweepHit CollisionCheck(int layerMask, float fineStep, float endTime, bool sphere) const;
+    // The chord ends of a sweep up to `endTime` (point i at own time i·endTime/20), worked out once
+    // for the sweeps of one arc over other layers, and such a sweep.
+    using ChordEnds = std::array<Engine::Vector3, 21>;
+    ChordEnds SweepChordEnds(float endTime) const;
+    SweepHit CollisionCheck(int layerMask, float fineStep, float endTime, bool sphere, const ChordEnds& ends) const;
     // The mound on the floor (not for a throw), then the visible walls, fences, nets and stands.
     Contact BallCollisionCheck(bool thrown) const;
     // Marks the crossing of the home-run checker when no visible collider stands before it.

@@ -320,9 +320,7 @@ void DPlayer::Verify_MoundCheck() {
     if (Vector3::Distance(GetFootStepPos(), Ground(Utility::MoundPos)) < DDefine::Mound_Radius) {
         offMoundFootVersion_ = 0;
         ActiveMoundCheck();
-        if (ActorObject* m = model()) {
-            m->SetPosition(DPlayerFunc::GetMoundCheckPosition(m->GetPosition(), MoundCheckYModify_));
-        }
+        if (m) m->SetPosition(DPlayerFunc::GetMoundCheckPosition(m->GetPosition(), MoundCheckYModify_));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/SameBits.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "mechanism/actors/Actor.h"
@@ -145,7 +146,16 @@ void Judge::TurnToward(Vector3 direction, float factor) {
     Engine::GameObject* model = playerObject_.get();
     if (!model || direction.sqrMagnitude() == 0.0f) return;
     Engine::Transform* t = model->transform();
+    const Engine::Quaternion parent = t->parent() ? t->parent()->rotation() : Engine::Quaternion::identity;
+    const Engine::Quaternion local = t->localRotation();
+    using Engine::SameBits;
+    if (settled_.valid && SameBits(settled_.parent, parent) && SameBits(settled_.local, local) &&
+        SameBits(settled_.direction, direction) && SameBits(settled_.factor, factor)) {
+        t->SetHasChanged(true);  // as the turn itself would
+        return;
+    }
     t->SetRotation(Engine::Quaternion::Slerp(t->rotation(), Engine::Quaternion::LookRotation(direction), factor));
+    settled_ = {SameBits(t->localRotation(), local), parent, local, direction, factor};
 }
 
 void Judge::Reset(bool /*turnEnd*/) {

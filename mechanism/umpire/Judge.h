@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "mechanism/umpire/E_PARAMETER_JUDGE.h"
@@ -105,6 +106,16 @@ private:
     std::unordered_map<std::string, Engine::Ref<Engine::GameObject>> hashBone_;
     Engine::Vector3 rotateTarget_;
     float curTime_ = 0.0f;
+
+    // A turn that left the facing as it was, by the exact bits of all it was worked out from:
+    // a settled umpire asked the same turn again every step is left alone.
+    struct SettledTurn {
+        bool valid = false;
+        Engine::Quaternion parent, local;
+        Engine::Vector3 direction;
+        float factor = 0.0f;
+    };
+    SettledTurn settled_;
 };
 
 }  // namespace Vesk::Mechanism

@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CastMath.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -512,6 +514,85 @@ TEST_F(PhysicsTest, AMeshComesFromAPrefabAndItsCopiesKeepIt) {
     ASSERT_EQ(distances.size(), 2u);
     EXPECT_NEAR(distances[0], 40.0f, 1e-4f);
     EXPECT_NEAR(distances[1], 45.0f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, RaysAtTheVeryEdgeOfAMeshAreAnsweredAsByItsTriangles) {
+    // A mesh turns away rays that miss its whole box before any triangle is tried: aimed at the
+    // corners and edges that make that box, no ray may be turned away that a triangle takes.
+    const std::vector<Vector3> local{{-3.7f, 0.3f, 1.1f}, {4.9f, -0.6f, 2.3f}, {0.7f, 5.3f, -1.9f}, {2.1f, 1.7f, 6.1f}};
+    const std::vector<int> triangles{0, 1, 2, 1, 3, 2};
+    auto* mesh = Make<Engine::MeshCollider>("Mound", {0.3f, -0.2f, 18.8f}, {7, 31, -4});
+    mesh->SetVertices(local);
+    mesh->SetTriangles(triangles);
+    std::vector<Vector3> world;
+    // As the mesh works out its world triangles, so that the answers agree to the bit.
+    for (Vector3 v : local) world.push_back(mesh->transform()->localToWorldMatrix().MultiplyPoint3x4(v));
+    std::vector<Vector3> targets = world;
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+        for (int e = 0; e < 3; ++e) {
+            const Vector3 a = world[static_cast<size_t>(triangles[i + e])];
+            const Vector3 b = world[static_cast<size_t>(triangles[i + (e + 1) % 3])];
+            targets.push_back((a + b) * 0.5f);
+            targets.push_back(a + (b - a) * 0.999f);
+        }
+    }
+    const Vector3 origins[] = {{0.3f, 20, 18.8f}, {-9, 1, 5}, {11, 7, 30}, {0.3f, -20, 18.8f}, {40, 0.1f, 18}};
+    int hits = 0;
+    for (Vector3 origin : origins) {
+        for (Vector3 target : targets) {
+            const Vector3 aim = target - origin;
+            const Vector3 dir = aim.normalized();  // as the cast makes it of `aim`
+            const float maxDistance = aim.magnitude() + 1.0f;
+            std::optional<float> expected;
+            for (size_t i = 0; i < triangles.size(); i += 3) {
+                const auto d = Engine::CastMath::RayTriangle(origin, dir, maxDistance, world[triangles[i]],
+                                                             world[triangles[i + 1]], world[triangles[i + 2]]);
+                if (d && (!expected || *d < *expected)) expected = d;
+            }
+            RaycastHit hit;
+            const bool found = Physics::Raycast(origin, aim, hit, maxDistance);
+            SCOPED_TRACE(testing::Message() << "from " << origin.x << "," << origin.y << "," << origin.z << " to "
+                                            << target.x << "," << target.y << "," << target.z);
+            ASSERT_EQ(found, expected.has_value());
+            if (found) {
+                ++hits;
+                EXPECT_EQ(hit.distance, *expected);
+            }
+        }
+    }
+    EXPECT_GT(hits, 0);
+}
+
+TEST_F(PhysicsTest, ARayThatDiffersInAnyOneFigureIsAnsweredAfresh) {
+    // A mesh keeps the answer to the last ray it was asked; every figure of the ray is part of it.
+    Wall("Wall", 10);
+    const Vector3 from{0, 1, 0};
+    const Vector3 ahead = Vector3::forward;
+    const Vector3 aside = Vector3(0.2f, 0, 1).normalized();
+    struct Case {
+        const char* what;
+        Vector3 origin, dir;
+        float maxDistance;
+        float distance;  // -1 for a miss
+    };
+    const Case cases[] = {
+        {"first", from, ahead, 50, 10},
+        {"origin x", {30, 1, 0}, ahead, 50, -1},
+        {"origin y", {0, 11, 0}, ahead, 50, -1},
+        {"origin z", {0, 1, 4}, ahead, 50, 6},
+        {"direction", from, aside, 50, 10 / aside.z},
+        {"direction y", from, Vector3(0, -1, 0), 50, -1},
+        {"direction z", from, -ahead, 50, -1},
+        {"reach", from, ahead, 9, -1},
+        {"again", from, ahead, 50, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RaycastHit hit;
+        const bool found = Physics::Raycast(c.origin, c.dir, hit, c.maxDistance);
+        EXPECT_EQ(found, c.distance >= 0);
+        if (found) EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    }
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include "engine/math/Mathf.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Random.h"
+#include "engine/math/SameBits.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "tests/mechanism/umpire/UmpireFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -166,6 +170,50 @@ TEST_F(JudgeActs, LerpRotationKeepsTurningAfterResetUntilAnInstantTurn) {
     umpire.Update(0.0f);
     EXPECT_FLOAT_EQ(Yaw(), stopped);
     EXPECT_NEAR(stopped, 180.0f, 1e-3f);
+}
+
+TEST_F(JudgeActs, ASettledTurnTurnsAgainWhenAnythingItIsWorkedOutFromChanges) {
+    // A settled umpire is left alone while he is asked the same turn; each change below must
+    // turn him on the next step.
+    Engine::GameObject* stand = Engine::GameObject::Create("Stand");
+    const Vector3 at = umpire.GetPos();
+    const auto settle = [&] {
+        for (int i = 0; i < 2000; ++i) {
+            const Engine::Quaternion before = model->transform()->rotation();
+            umpire.Update(0.0f);
+            if (Engine::SameBits(before, model->transform()->rotation())) return true;
+        }
+        return false;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the target moved",
+         [&] { umpire.SetActList(Act::Rotate, true, 0, 0.0f, 0.0f, at, at + Vector3{-10.0f, 0.0f, 3.0f}, 0.0f); }},
+        {"turned by hand", [&] { model->transform()->SetRotation(Engine::Quaternion::Euler(0.0f, 30.0f, 0.0f)); }},
+        {"his parent turned",
+         [&] {
+             model->transform()->SetParent(stand->transform());
+             stand->transform()->SetEulerAngles({0.0f, 40.0f, 0.0f});
+         }},
+        {"his parent turned back", [&] { stand->transform()->SetEulerAngles({0.0f, 0.0f, 0.0f}); }},
+    };
+    model->transform()->SetRotation(Engine::Quaternion::identity);
+    umpire.SetActList(Act::Rotate, true, 0, 0.0f, 0.0f, at, at + Vector3{10.0f, 0.0f, 0.0f}, 0.0f);
+    ASSERT_TRUE(settle());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const Engine::Quaternion changed = model->transform()->rotation();
+        umpire.Update(0.0f);
+        EXPECT_FALSE(Engine::SameBits(changed, model->transform()->rotation()));
+        ASSERT_TRUE(settle());
+        const Vector3 facing = model->transform()->forward();
+        const Vector3 wanted = (umpire.Rotate_target() - umpire.GetPos()).normalized();
+        EXPECT_NEAR(Vector3::Dot(facing, wanted), 1.0f, 1e-4f);
+    }
 }
 
 TEST_F(JudgeActs, WhileAFlyIsInTheAirTheUmpireTurnsTowardTheCatch) {
