@@ -3,6 +3,7 @@
 #include "mechanism/field/CalculateUtility.h"
 #include "tables/OffenseConstTBL.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -34,8 +35,9 @@ bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std:
 
 bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
 
-// Every field, floats by their bits, so that -0 and 0 or two NaNs are told apart as a build would.
-bool SameBits(const RunPathData& a, const RunPathData& b) {
+// Every field but the section list, floats by their bits, so that -0 and 0 or two NaNs are told
+// apart as a build would.
+bool SameFieldBits(const RunPathData& a, const RunPathData& b) {
     if (a.type != b.type || a.stdBase != b.stdBase || a.sectionStartBase != b.sectionStartBase) return false;
     if (!SameBits(a.startPos, b.startPos) || !SameBits(a.endPos, b.endPos) ||
         !SameBits(a.bazierCurvePos, b.bazierCurvePos) || !SameBits(a.startCurvePos, b.startCurvePos)) {
@@ -49,10 +51,6 @@ bool SameBits(const RunPathData& a, const RunPathData& b) {
                         b.reachTime};
     for (std::size_t i = 0; i < std::size(fa); ++i) {
         if (!SameBits(fa[i], fb[i])) return false;
-    }
-    if (a.curveSectionList.size() != b.curveSectionList.size()) return false;
-    for (std::size_t i = 0; i < a.curveSectionList.size(); ++i) {
-        if (!SameBits(a.curveSectionList[i], b.curveSectionList[i])) return false;
     }
     return true;
 }
@@ -101,14 +99,20 @@ void RunnerAIRunPath::Restore() {
     }
     pathHash.clear();
     kept_.clear();
+    keptSections_.clear();
+    std::size_t rowCount = 0;
     for (const auto& [type, byBase] : table) {
         auto& mine = pathHash[type];
         for (const auto& [stdBase, rows] : byBase) {
             PathList& list = mine[stdBase];
             list.reserve(rows.size());
             for (const RunPathData& row : rows) list.push_back(Build_Path(row, -1.0f));
+            rowCount += rows.size();
         }
     }
+    // Room for keeping every row at once, so the first refreshes do not grow it row by row.
+    kept_.reserve(rowCount);
+    keptSections_.reserve(rowCount * static_cast<std::size_t>(std::max(CurrentKey().sections, 0)));
 }
 
 RunnerAIRunPath::BuildKey RunnerAIRunPath::CurrentKey() const {
@@ -121,11 +125,37 @@ void RunnerAIRunPath::Rebuild(RunPathData& row, std::size_t index, const BuildKe
     Kept& kept = kept_[index];
     const bool sameKey = kept.valid && SameBits(kept.key.speed, key.speed) && SameBits(kept.key.curve, key.curve) &&
                          SameBits(kept.key.line, key.line) && kept.key.sections == key.sections;
-    if (sameKey && SameBits(row, kept.row)) return;
+    if (sameKey && SameAsKept(row, kept)) return;
     Build(row, key.curve, key.line);
+    Keep(row, key, kept);
+}
+
+bool RunnerAIRunPath::SameAsKept(const RunPathData& row, const Kept& kept) const {
+    if (!SameFieldBits(row, kept.row) || row.curveSectionList.size() != kept.sectionCount) return false;
+    for (std::size_t i = 0; i < kept.sectionCount; ++i) {
+        if (!SameBits(row.curveSectionList[i], keptSections_[kept.sectionsAt + i])) return false;
+    }
+    return true;
+}
+
+// The fields are copied one by one and the lengths into the shared list, so keeping a row
+// allocates nothing once its room is there.
+void RunnerAIRunPath::Keep(const RunPathData& row, const BuildKey& key, Kept& kept) {
     kept.valid = true;
     kept.key = key;
-    kept.row = row;
+    CopyTableFields(kept.row, row);
+    kept.row.bazierCurvePos = row.bazierCurvePos;
+    kept.row.startCurvePos = row.startCurvePos;
+    kept.row.totalDist = row.totalDist;
+    kept.row.linearMoveTime = row.linearMoveTime;
+    kept.row.reachTime = row.reachTime;
+    const std::size_t count = row.curveSectionList.size();
+    if (count > kept.sectionCount) {
+        kept.sectionsAt = keptSections_.size();
+        keptSections_.resize(keptSections_.size() + count);
+    }
+    kept.sectionCount = count;
+    std::copy(row.curveSectionList.begin(), row.curveSectionList.end(), keptSections_.begin() + kept.sectionsAt);
 }
 
 RunPathData RunnerAIRunPath::Build_Path(const RunPathData& pathData, float forceScale) const {

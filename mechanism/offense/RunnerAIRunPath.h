@@ -54,13 +54,18 @@ private:
         float line = 0.0f;
         int sections = 0;
     };
+    // A row's fields but its section list, whose lengths are kept in keptSections_.
     struct Kept {
         bool valid = false;
         BuildKey key;
         RunPathData row;
+        std::size_t sectionsAt = 0;
+        std::size_t sectionCount = 0;
     };
     BuildKey CurrentKey() const;
     static void CopyTableFields(RunPathData& row, const RunPathData& pathData);
+    bool SameAsKept(const RunPathData& row, const Kept& kept) const;
+    void Keep(const RunPathData& row, const BuildKey& key, Kept& kept);
     // Builds the row unless it is, to the bit, what the last build of that row made under the
     // same key: a row whose inputs did not change and that no leg refitted comes out the same.
     void Rebuild(RunPathData& row, std::size_t index, const BuildKey& key);
@@ -68,6 +73,7 @@ private:
     bool built_ = false;
     // Each row as last built, in the order of pathHash.
     std::vector<Kept> kept_;
+    std::vector<float> keptSections_;
 };
 
 }  // namespace Vesk::Mechanism
