@@ -343,8 +343,10 @@ void GameCamera::UpdateFOV() {
 }
 
 void GameCamera::UpdateSkake() {
+    // Nearly every step has no shake: the camera is looked up only when there is one.
+    if (shakeTime_ <= 0.0f) return;
     Engine::Camera* cam = camera();
-    if (shakeTime_ <= 0.0f || !cam) return;
+    if (!cam) return;
     shakeTime_ -= Engine::Time::fixedDeltaTime();
     const float r = std::fmod(shakeTime_, shaKeCycletime);
     const float h = shaKeCycletime / 2.0f;

@@ -3,6 +3,10 @@
 #include "mechanism/field/CalculateUtility.h"
 #include "tables/OffenseConstTBL.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
 namespace Vesk::Mechanism {
 
 using Engine::Vector3;
@@ -25,6 +29,30 @@ float TowardZero(float value, float step, bool stopAtZero) {
         return stopAtZero && v > 0.0f ? 0.0f : v;
     }
     return value;
+}
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+
+// Every field but the section list, floats by their bits, so that -0 and 0 or two NaNs are told
+// apart as a build would.
+bool SameFieldBits(const RunPathData& a, const RunPathData& b) {
+    if (a.type != b.type || a.stdBase != b.stdBase || a.sectionStartBase != b.sectionStartBase) return false;
+    if (!SameBits(a.startPos, b.startPos) || !SameBits(a.endPos, b.endPos) ||
+        !SameBits(a.bazierCurvePos, b.bazierCurvePos) || !SameBits(a.startCurvePos, b.startCurvePos)) {
+        return false;
+    }
+    const float fa[] = {a.curveAngleMin, a.curveDistMin, a.linearDistMin, a.linearAngleMin, a.curveAngleMax,
+                        a.curveDistMax,  a.linearDistMax, a.linearAngleMax, a.totalDist,     a.linearMoveTime,
+                        a.reachTime};
+    const float fb[] = {b.curveAngleMin, b.curveDistMin, b.linearDistMin, b.linearAngleMin, b.curveAngleMax,
+                        b.curveDistMax,  b.linearDistMax, b.linearAngleMax, b.totalDist,     b.linearMoveTime,
+                        b.reachTime};
+    for (std::size_t i = 0; i < std::size(fa); ++i) {
+        if (!SameBits(fa[i], fb[i])) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -55,34 +83,90 @@ void RunnerAIRunPath::Restore() {
     // Every runner is reset between plays: paths already built are built again in place, which
     // keeps their section lists' storage.
     if (ShapedLike(table)) {
+        const BuildKey key = CurrentKey();
+        std::size_t index = 0;
         for (const auto& [type, byBase] : table) {
             auto& mine = pathHash.at(type);
             for (const auto& [stdBase, rows] : byBase) {
                 PathList& list = mine.at(stdBase);
-                for (std::size_t i = 0; i < rows.size(); ++i) BuildFrom(list[i], rows[i], -1.0f);
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    CopyTableFields(list[i], rows[i]);
+                    Rebuild(list[i], index++, key);
+                }
             }
         }
         return;
     }
     pathHash.clear();
+    kept_.clear();
+    keptSections_.clear();
+    std::size_t rowCount = 0;
     for (const auto& [type, byBase] : table) {
         auto& mine = pathHash[type];
         for (const auto& [stdBase, rows] : byBase) {
             PathList& list = mine[stdBase];
             list.reserve(rows.size());
             for (const RunPathData& row : rows) list.push_back(Build_Path(row, -1.0f));
+            rowCount += rows.size();
         }
     }
+    // Room for keeping every row at once, so the first refreshes do not grow it row by row.
+    kept_.reserve(rowCount);
+    keptSections_.reserve(rowCount * static_cast<std::size_t>(std::max(CurrentKey().sections, 0)));
+}
+
+RunnerAIRunPath::BuildKey RunnerAIRunPath::CurrentKey() const {
+    return {runSpeed, curveBlend, linearBlend,
+            static_cast<int>(OffenseConstTBL::GetData(OffenseConst::DefaultBazierSectionCount))};
+}
+
+void RunnerAIRunPath::Rebuild(RunPathData& row, std::size_t index, const BuildKey& key) {
+    if (index >= kept_.size()) kept_.resize(index + 1);
+    Kept& kept = kept_[index];
+    const bool sameKey = kept.valid && SameBits(kept.key.speed, key.speed) && SameBits(kept.key.curve, key.curve) &&
+                         SameBits(kept.key.line, key.line) && kept.key.sections == key.sections;
+    if (sameKey && SameAsKept(row, kept)) return;
+    Build(row, key.curve, key.line);
+    Keep(row, key, kept);
+}
+
+bool RunnerAIRunPath::SameAsKept(const RunPathData& row, const Kept& kept) const {
+    if (!SameFieldBits(row, kept.row) || row.curveSectionList.size() != kept.sectionCount) return false;
+    for (std::size_t i = 0; i < kept.sectionCount; ++i) {
+        if (!SameBits(row.curveSectionList[i], keptSections_[kept.sectionsAt + i])) return false;
+    }
+    return true;
+}
+
+// The fields are copied one by one and the lengths into the shared list, so keeping a row
+// allocates nothing once its room is there.
+void RunnerAIRunPath::Keep(const RunPathData& row, const BuildKey& key, Kept& kept) {
+    kept.valid = true;
+    kept.key = key;
+    CopyTableFields(kept.row, row);
+    kept.row.bazierCurvePos = row.bazierCurvePos;
+    kept.row.startCurvePos = row.startCurvePos;
+    kept.row.totalDist = row.totalDist;
+    kept.row.linearMoveTime = row.linearMoveTime;
+    kept.row.reachTime = row.reachTime;
+    const std::size_t count = row.curveSectionList.size();
+    if (count > kept.sectionCount) {
+        kept.sectionsAt = keptSections_.size();
+        keptSections_.resize(keptSections_.size() + count);
+    }
+    kept.sectionCount = count;
+    std::copy(row.curveSectionList.begin(), row.curveSectionList.end(), keptSections_.begin() + kept.sectionsAt);
 }
 
 RunPathData RunnerAIRunPath::Build_Path(const RunPathData& pathData, float forceScale) const {
     RunPathData row;
-    BuildFrom(row, pathData, forceScale);
+    CopyTableFields(row, pathData);
+    const bool forced = forceScale != -1.0f;
+    Build(row, forced ? forceScale : curveBlend, forced ? forceScale : linearBlend);
     return row;
 }
 
-// Every field of the row is written: the table's from pathData, the rest by Build.
-void RunnerAIRunPath::BuildFrom(RunPathData& row, const RunPathData& pathData, float forceScale) const {
+void RunnerAIRunPath::CopyTableFields(RunPathData& row, const RunPathData& pathData) {
     row.type = pathData.type;
     row.stdBase = pathData.stdBase;
     row.sectionStartBase = pathData.sectionStartBase;
@@ -96,8 +180,6 @@ void RunnerAIRunPath::BuildFrom(RunPathData& row, const RunPathData& pathData, f
     row.curveDistMax = pathData.curveDistMax;
     row.linearDistMax = pathData.linearDistMax;
     row.linearAngleMax = pathData.linearAngleMax;
-    const bool forced = forceScale != -1.0f;
-    Build(row, forced ? forceScale : curveBlend, forced ? forceScale : linearBlend);
 }
 
 void RunnerAIRunPath::Build(RunPathData& row, float curve, float line) const {
@@ -174,10 +256,12 @@ void RunnerAIRunPath::Refresh() {
         Restore();
         return;
     }
+    const BuildKey key = CurrentKey();
+    std::size_t index = 0;
     for (auto& [type, byBase] : pathHash) {
         for (auto& [stdBase, rows] : byBase) {
             // Rebuilt in place: the rows keep their addresses and their section lists' storage.
-            for (RunPathData& row : rows) Build(row, curveBlend, linearBlend);
+            for (RunPathData& row : rows) Rebuild(row, index++, key);
         }
     }
 }

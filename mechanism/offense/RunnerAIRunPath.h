@@ -41,14 +41,39 @@ private:
 
     static Engine::Vector3 ScaledPoint(const RunPathData& data, bool isCurve, float blend);
     bool ShapedLike(const Table& table) const;
-    void BuildFrom(RunPathData& row, const RunPathData& pathData, float forceScale) const;
     // The computed fields of a row from its own table fields.
     void Build(RunPathData& row, float curve, float line) const;
     // The first row of stdBase whose section starts at startBase, in every path type.
     template <class F>
     bool ForFirstSections(int stdBase, int startBase, F&& change);
 
+    // What a row was built from besides its own fields.
+    struct BuildKey {
+        float speed = 0.0f;
+        float curve = 0.0f;
+        float line = 0.0f;
+        int sections = 0;
+    };
+    // A row's fields but its section list, whose lengths are kept in keptSections_.
+    struct Kept {
+        bool valid = false;
+        BuildKey key;
+        RunPathData row;
+        std::size_t sectionsAt = 0;
+        std::size_t sectionCount = 0;
+    };
+    BuildKey CurrentKey() const;
+    static void CopyTableFields(RunPathData& row, const RunPathData& pathData);
+    bool SameAsKept(const RunPathData& row, const Kept& kept) const;
+    void Keep(const RunPathData& row, const BuildKey& key, Kept& kept);
+    // Builds the row unless it is, to the bit, what the last build of that row made under the
+    // same key: a row whose inputs did not change and that no leg refitted comes out the same.
+    void Rebuild(RunPathData& row, std::size_t index, const BuildKey& key);
+
     bool built_ = false;
+    // Each row as last built, in the order of pathHash.
+    std::vector<Kept> kept_;
+    std::vector<float> keptSections_;
 };
 
 }  // namespace Vesk::Mechanism

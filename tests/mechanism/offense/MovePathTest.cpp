@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -256,5 +258,65 @@ TEST_F(MovePathTest, AResetBuildsThePathsAgainInPlace) {
     EXPECT_EQ(row->linearMoveTime, built.linearMoveTime);
     EXPECT_EQ(row->totalDist, built.totalDist);
     EXPECT_EQ(row->curveSectionList, built.curveSectionList);
+    RunPathTBL::Inst().Destroy();
+}
+
+// A refresh answers unchanged rows from their last build, so after any change each row must
+// still be exactly what a fresh build of its fields makes.
+TEST_F(MovePathTest, ARefreshLeavesEveryRowAsAFreshBuildOfItsFields) {
+    ProvideSample("RunPathTBL");
+    ASSERT_TRUE(RunPathTBL::Inst().Initialize());
+    struct Case {
+        std::string name;
+        std::function<void(RunnerAIRunPath&, RunPathData&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](RunnerAIRunPath&, RunPathData&) {}},
+        {"a leg refitted the row's times",
+         [](RunnerAIRunPath&, RunPathData& row) { RCurveMovePath leg(nullptr, &row, 0.0f, row.reachTime * 2.0f); }},
+        {"a section length was overwritten", [](RunnerAIRunPath&, RunPathData& row) { row.curveSectionList[0] += 1.0f; }},
+        {"the start moved", [](RunnerAIRunPath&, RunPathData& row) { row.startPos.x += 0.25f; }},
+        {"a curve distance changed", [](RunnerAIRunPath&, RunPathData& row) { row.curveDistMax += 1.0f; }},
+        {"a lead-in was added", [](RunnerAIRunPath&, RunPathData& row) { row.linearDistMax = 2.0f; }},
+        {"the runner got faster", [](RunnerAIRunPath& set, RunPathData&) { set.runSpeed = 9.0f; }},
+        {"the curve blend changed", [](RunnerAIRunPath& set, RunPathData&) { set.curveBlend = 0.9f; }},
+        {"the lead-in blend changed", [](RunnerAIRunPath& set, RunPathData&) { set.linearBlend = 0.1f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunnerAIRunPath set;
+        set.Initialize(0.5f, 0.5f, 8.0f);
+        set.Restore();
+        set.Refresh();  // every row kept as built
+        auto& [type, byBase] = *set.pathHash.begin();
+        auto& [stdBase, rows] = *byBase.begin();
+        ASSERT_FALSE(rows.empty());
+        c.change(set, rows.front());
+        set.Refresh();
+        for (const auto& [t, lists] : set.pathHash) {
+            for (const auto& [base, list] : lists) {
+                for (const RunPathData& row : list) {
+                    const RunPathData fresh = set.Build_Path(row, -1.0f);
+                    EXPECT_EQ(row.reachTime, fresh.reachTime);
+                    EXPECT_EQ(row.linearMoveTime, fresh.linearMoveTime);
+                    EXPECT_EQ(row.totalDist, fresh.totalDist);
+                    EXPECT_EQ(row.curveSectionList, fresh.curveSectionList);
+                    for (auto [a, b] : {std::pair{row.bazierCurvePos, fresh.bazierCurvePos},
+                                        std::pair{row.startCurvePos, fresh.startCurvePos}}) {
+                        EXPECT_EQ(a.x, b.x);
+                        EXPECT_EQ(a.z, b.z);
+                    }
+                }
+            }
+        }
+        // A reset takes the table's fields again and builds from them, changed or not.
+        rows.front().curveDistMin += 3.0f;
+        set.Restore();
+        const RunPathData& table = RunPathTBL::GetHashData().find(type)->second.find(stdBase)->second.front();
+        const RunPathData fresh = set.Build_Path(table, -1.0f);
+        EXPECT_EQ(rows.front().curveDistMin, table.curveDistMin);
+        EXPECT_EQ(rows.front().reachTime, fresh.reachTime);
+        EXPECT_EQ(rows.front().curveSectionList, fresh.curveSectionList);
+    }
     RunPathTBL::Inst().Destroy();
 }
