@@ -151,6 +151,9 @@ struct MatchParts {
     // A team's per-frame work (the real team has none) and late-frame work (its players' by default).
     std::function<void(Team&)> teamUpdate;
     std::function<void(Team&)> teamLateUpdate;
+    // The stadium's shadow fades of every frame, bound into its shadow setters when the match
+    // loads (the setters' own by default).
+    std::function<void(float deltaTime)> shadowChanging;
     // Tests' replacements of the managers the mechanism's hub builds.
     Vesk::Mechanism::Instance::ManagerFactories mechanism;
 };

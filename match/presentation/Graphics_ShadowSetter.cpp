@@ -34,9 +34,18 @@ void Graphics_ShadowSetter::Setting(int key, float lerp, float changeTime) {
 }
 
 void Graphics_ShadowSetter::Changing(float deltaTime) {
-    // By index: switching an object off may make its owner remove its entry.
-    for (std::size_t i = 0; i < List().size(); ++i) {
-        const auto shadow = List()[i];
+    if (changing) {
+        changing(deltaTime);
+    } else {
+        RefreshAll(deltaTime);
+    }
+}
+
+void Graphics_ShadowSetter::RefreshAll(float deltaTime) {
+    // By index, and each entry held: switching an object off may make its owner remove it.
+    auto& list = List();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::shared_ptr<ShadowObject> shadow = list[i];
         shadow->Refresh(deltaTime);
     }
 }

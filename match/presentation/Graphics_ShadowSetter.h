@@ -3,6 +3,7 @@
 #include "match/presentation/EnvSetter.h"
 #include "match/presentation/ShadowTable.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,11 @@ public:
 
     bool changeImmediately = false;
     Vesk::Models::Graphics::ShadowTable table;
+    // Replaces the frame's fades when bound (the match that loads the stadium binds it); unbound,
+    // every registered shadow is refreshed.
+    std::function<void(float deltaTime)> changing;
 
 private:
     static std::vector<std::shared_ptr<ShadowObject>>& List();
+    static void RefreshAll(float deltaTime);
 };

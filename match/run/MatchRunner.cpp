@@ -362,15 +362,21 @@ void MatchRunner::PrepareScene() {
     }
 }
 
+MatchParts MatchRunner::HeadlessParts(MatchParts parts) {
+    // Nothing is drawn here: the players' late step only places their shadows and name marks
+    // under their feet, and the shadows' fades only colour and switch them; nobody sees either
+    // and nothing reads them.
+    if (!parts.teamLateUpdate) parts.teamLateUpdate = [](Team&) {};
+    if (!parts.shadowChanging) parts.shadowChanging = [](float) {};
+    return parts;
+}
+
 bool MatchRunner::Start(DataManager& data) {
     PrepareScene();
     GamePlayScene::hooks = {};
     GamePlayScene::hooks.bootAppData = [] {};  // the content is prepared already
     auto* scene = Engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>();
-    scene->matchParts = parts_;
-    // Nothing is drawn here: the players' late step only places their shadows and name marks
-    // under their feet, which nobody sees and nothing reads.
-    if (!scene->matchParts.teamLateUpdate) scene->matchParts.teamLateUpdate = [](Team&) {};
+    scene->matchParts = HeadlessParts(parts_);
     // A stage start left its data for the scene, which takes it; other data is the caller's, and
     // the scene does not own it.
     if (CampaignManager::Inst().gameDataLink.handedData() != &data)

@@ -54,6 +54,9 @@ public:
     // What the game-play scene expects to find: the stadium scenes by name and the parents of
     // the players, coaches, umpires and the ball. An engine reset forgets both.
     static void PrepareScene();
+    // The parts of a match nobody watches: a test's own parts, with the drawing-only work of
+    // the players' late step and the shadows' fades left out where the test left them unset.
+    static MatchParts HeadlessParts(MatchParts parts);
 
     // The parts go to the match the game-play scene builds: a test's fakes; none for a real match.
     explicit MatchRunner(MatchOptions options, MatchParts parts = {})

@@ -12,6 +12,7 @@
 #include "match/direction/MatchDirection.h"
 #include "match/flow/Instance.h"
 #include "match/presentation/Graphics.h"
+#include "match/presentation/Graphics_ShadowSetter.h"
 #include "match/scene/GameData.h"
 #include "match/scene/GamePlayScene.h"
 #include "match/setup/DataManager.h"
@@ -138,8 +139,15 @@ bool GameLoadScene::LoadMatch01() {
     G::SetQuality(G::EnvQualityFor(GameSetting::quality));
     G::SetWeather(0);
     G::Search();
+    BindShadowFades();
     G::Change(0, 0.0f, true);
     return true;
+}
+
+void GameLoadScene::BindShadowFades() {
+    if (!scene_ || !scene_->matchParts.shadowChanging) return;
+    for (Graphics_ShadowSetter* setter : Engine::Object::FindObjectsOfType<Graphics_ShadowSetter>(true))
+        setter->changing = scene_->matchParts.shadowChanging;
 }
 
 bool GameLoadScene::LoadMatch02() {

@@ -52,6 +52,8 @@ public:
 
 private:
     void Doing();
+    // The match's replacement of the stadium's shadow fades, when its parts have one.
+    void BindShadowFades();
 
     GamePlayScene* scene_ = nullptr;
     // The match handed over, or the editor's own match when nothing was; kept for the match's life.

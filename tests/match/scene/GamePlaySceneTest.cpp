@@ -5,13 +5,16 @@
 #include "base/MsgID.h"
 #include "club/campaign/CampaignManager.h"
 #include "core/AppScene.h"
+#include "engine/asset/Material.h"
 #include "engine/asset/Shader.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/ColorGrading.h"
 #include "engine/render/DepthOfField.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ShaderRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "match/data/ChangeData.h"
@@ -19,6 +22,10 @@
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
 #include "match/presentation/Graphics.h"
+#include "match/presentation/Graphics_EnvSetting.h"
+#include "match/presentation/Graphics_ShadowSetter.h"
+#include "match/presentation/ShadowObject.h"
+#include "match/run/MatchRunner.h"
 #include "match/scene/GameData.h"
 #include "match/scene/GameLoadScene.h"
 #include "match/setup/DataManager.h"
@@ -261,6 +268,48 @@ TEST_F(GamePlaySceneTest, DestroyWhileLoadingBreaksTheLoaderFirst) {
     EXPECT_EQ(loader->rescCount(), 0);
     EXPECT_FALSE(loader->isDone());
     EXPECT_EQ(Match::Instance::gameMgr(), nullptr);
+}
+
+// The match binds its parts' shadow fades into the stadium as it loads: the client's own match
+// keeps the shadow setter's fades, the headless runner's leaves them out. A shadow asked off
+// with a change time goes off only through those fades.
+TEST_F(GamePlaySceneTest, ShadowFadesRunInAWatchedMatchAndNotInAHeadlessOne) {
+    namespace G = Vesk::Models::Graphics;
+    struct Case {
+        const char* name;
+        Match::MatchParts parts;
+        bool fades;
+    };
+    const Case cases[] = {{"watched", {}, true}, {"headless", Match::MatchRunner::HeadlessParts({}), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::GameObject* stadium = Engine::GameObject::Create("Environment");
+        stadium->AddComponent<Graphics_EnvSetting>()->setting.timeSteps = {{0.0f, 1.0f, 0}};
+        stadium->AddComponent<Graphics_ShadowSetter>();
+        Engine::GameObject* mesh = Engine::GameObject::Create("Blob");
+        mesh->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(
+            std::make_shared<Engine::Material>("Blob_Mat", "Vesk Shader/Shadow"));
+        auto shadow = std::make_shared<G::ShadowObject>(mesh, false);
+        Graphics_ShadowSetter::Register(shadow);
+
+        GamePlayScene* scene = Open();
+        scene->matchParts = c.parts;
+        ASSERT_GT(RunUntilLoaded(scene), 0);
+        ASSERT_TRUE(mesh->activeSelf());
+        shadow->SetActive(false, 0.5f);
+        const double until = Engine::Time::timeAsDouble() + 2.0;
+        for (int frame = 0; frame < 2000 && Engine::Time::timeAsDouble() < until; ++frame) {
+            Engine::Application::RunFrame();
+        }
+        EXPECT_GE(Engine::Time::timeAsDouble(), until);
+        EXPECT_EQ(mesh->activeSelf(), !c.fades);
+
+        Engine::Object::DestroyImmediate(sceneObject);
+        sceneObject = nullptr;
+        Match::Instance::Destroy();
+        Engine::Object::DestroyImmediate(stadium);
+        Engine::Object::DestroyImmediate(mesh);
+    }
 }
 
 }  // namespace
