@@ -69,7 +69,8 @@ void AnimatorLayerPlayer::Step(AnimatorStepContext& ctx, double seconds) {
         // Nothing can leave a quiet state before a parameter changes, at an exit time or not.
         const bool quiet = current_.state == quietState_ && ctx.params.version() == quietVersion_;
         const bool mayStart = transitionsThisStep_ < MaxTransitionsPerStep && !quiet;
-        const bool waiting = mayStart && Waiting(ctx);
+        const std::shared_ptr<AnimationClip>& clip = ClipOf(ctx, current_);
+        const bool waiting = mayStart && Waiting(ctx, clip.get());
         if (mayStart && !waiting) {
             if (auto due = DueTransition(ctx)) {
                 StartTransition(ctx, *due);
@@ -78,7 +79,7 @@ void AnimatorLayerPlayer::Step(AnimatorStepContext& ctx, double seconds) {
             NoteWait(ctx);
         }
         if (remaining <= 0.0) return;
-        if (mayStart && !(waiting && WaitsPast(ctx, remaining))) {
+        if (mayStart && !(waiting && WaitsPast(ctx, clip.get(), remaining))) {
             if (auto crossing = NextExitCrossing(ctx, remaining)) {
                 AddRootMotion(ctx, AdvancePlayTo(ctx, current_, crossing->seconds, crossing->point));
                 remaining -= crossing->seconds;
@@ -87,7 +88,7 @@ void AnimatorLayerPlayer::Step(AnimatorStepContext& ctx, double seconds) {
                 continue;
             }
         }
-        AddRootMotion(ctx, AdvancePlay(ctx, current_, remaining));
+        AddRootMotion(ctx, AdvancePlay(ctx, current_, clip, remaining));
         ctx.clock += remaining;
         return;
     }
@@ -180,7 +181,11 @@ bool AnimatorLayerPlayer::AdvanceTransition(AnimatorStepContext& ctx, double& re
 }
 
 std::optional<RootPose> AnimatorLayerPlayer::AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds) {
-    const std::shared_ptr<AnimationClip>& clip = ClipOf(ctx, play);
+    return AdvancePlay(ctx, play, ClipOf(ctx, play), seconds);
+}
+
+std::optional<RootPose> AnimatorLayerPlayer::AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play,
+                                                         const std::shared_ptr<AnimationClip>& clip, double seconds) {
     return Advance(ctx, play, clip, seconds, play.time + seconds * RateOf(ctx, play, clip.get()));
 }
 
@@ -350,9 +355,9 @@ void AnimatorLayerPlayer::NoteWait(const AnimatorView& view) {
 
 // The noted ways out are the only ones that can become ready, each as ExitTimeReached tells;
 // one that loops with an exit time below 1 meets it only on a fresh play.
-bool AnimatorLayerPlayer::Waiting(const AnimatorView& view) const {
+bool AnimatorLayerPlayer::Waiting(const AnimatorView& view, const AnimationClip* clip) const {
     if (wait_.state != current_.state || wait_.version != view.params.version() || current_.fresh) return false;
-    const bool loops = Loops(view, current_);
+    const bool loops = clip && clip->isLooping();
     for (int i = 0; i < wait_.count; ++i) {
         const double e = wait_.exitTimes[i];
         if ((!loops || e >= 1.0) && current_.time >= e - TimeEpsilon) return false;
@@ -361,10 +366,10 @@ bool AnimatorLayerPlayer::Waiting(const AnimatorView& view) const {
 }
 
 // True when no noted exit time is met within `remaining` seconds, by NextExitCrossing's sums.
-bool AnimatorLayerPlayer::WaitsPast(const AnimatorView& view, double remaining) const {
-    const double rate = Rate(view, current_);
+bool AnimatorLayerPlayer::WaitsPast(const AnimatorView& view, const AnimationClip* clip, double remaining) const {
+    const double rate = RateOf(view, current_, clip);
     if (rate <= 0.0) return true;
-    const bool loops = Loops(view, current_);
+    const bool loops = clip && clip->isLooping();
     for (int i = 0; i < wait_.count; ++i) {
         const double e = wait_.exitTimes[i];
         const std::optional<double> point = NextExitPoint(e, loops);

@@ -116,6 +116,8 @@ private:
     // The root motion of the advance; none when the clip has none to give. AdvancePlayTo ends
     // at a point met on the way (an exit time).
     std::optional<RootPose> AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds);
+    std::optional<RootPose> AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play,
+                                        const std::shared_ptr<AnimationClip>& clip, double seconds);
     std::optional<RootPose> AdvancePlayTo(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds, double end);
     std::optional<RootPose> Advance(AnimatorStepContext& ctx, AnimatorStatePlay& play,
                                     const std::shared_ptr<AnimationClip>& clip, double seconds, double t1);
@@ -133,9 +135,10 @@ private:
     // Notes the exit times that may still fire once DueTransition found nothing ready.
     void NoteWait(const AnimatorView& view);
     // With a wait noted for this state and these parameters: whether DueTransition and
-    // NextExitCrossing would find nothing, worked out from the noted exit times alone.
-    bool Waiting(const AnimatorView& view) const;
-    bool WaitsPast(const AnimatorView& view, double remaining) const;
+    // NextExitCrossing would find nothing, worked out from the noted exit times alone. The
+    // clip is the current state's.
+    bool Waiting(const AnimatorView& view, const AnimationClip* clip) const;
+    bool WaitsPast(const AnimatorView& view, const AnimationClip* clip, double remaining) const;
     Readiness Ready(const AnimatorView& view, int transition, bool anyState) const;
     std::optional<double> NextExitPoint(const AnimatorView& view, const AnimatorTransitionDef& t) const;
     std::optional<double> NextExitPoint(double exitTime, bool loops) const;
