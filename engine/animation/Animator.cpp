@@ -496,6 +496,7 @@ const Animator::RootState& Animator::Root() const {
         root_.deltaRotation = Quaternion::Normalize(root_.rotation * Quaternion::Inverse(from.rotation));
         rootPending_ = false;
         rootKept_ = true;
+        rootApplied_ = false;
     }
     return root_;
 }
@@ -503,19 +504,24 @@ const Animator::RootState& Animator::Root() const {
 void Animator::SetRootPosition(Vector3 value) {
     Root();
     rootKept_ = false;
+    rootApplied_ = false;
     root_.position = value;
 }
 
 void Animator::SetRootRotation(Quaternion value) {
     Root();
     rootKept_ = false;
+    rootApplied_ = false;
     root_.rotation = value;
 }
 
 void Animator::ApplyBuiltinRootMotion() {
     if (!gameObject()) return;
     const RootState& root = Root();
-    transform()->SetPositionAndRotation(root.position, root.rotation);
+    Transform* t = transform();
+    t->SetPositionAndRotation(root.position, root.rotation);
+    appliedVersion_ = t->worldVersion();
+    rootApplied_ = true;
 }
 
 void Animator::Update() {
@@ -692,7 +698,15 @@ bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<Objec
         handled = true;
     }
     if (!Live(alive, generation)) return false;
-    if (applyRootMotion_ && !handled) ApplyBuiltinRootMotion();
+    if (!applyRootMotion_ || handled) return true;
+    // A figure that stands: the same root pose again, and nothing has moved the transform since
+    // it was put there, so the set would find the values it holds.
+    Transform* placed = transform();
+    if (rootApplied_ && !rootPending_ && placed->worldVersion() == appliedVersion_) {
+        placed->SetHasChanged(true);
+        return true;
+    }
+    ApplyBuiltinRootMotion();
     return true;
 }
 

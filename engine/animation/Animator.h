@@ -238,6 +238,10 @@ private:
     // root_ is what rootSource_ gives, untouched since: a step that starts from the same
     // source (a figure standing still) keeps it.
     mutable bool rootKept_ = false;
+    // The transform was last placed at root_ and had world version appliedVersion_ then: while
+    // both hold, placing it there again would change nothing.
+    mutable bool rootApplied_ = false;
+    std::uint64_t appliedVersion_ = 0;
     Vector3 bodyPosition_;
     Quaternion bodyRotation_ = Quaternion::identity;
     Vector3 lookAtPosition_;

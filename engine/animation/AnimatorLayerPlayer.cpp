@@ -44,6 +44,7 @@ RootPose Blend(const RootPose& a, const RootPose& b, float w) {
 void AnimatorLayerPlayer::Reset() {
     started_ = false;
     quietState_ = -1;
+    wait_ = {};
     current_ = {};
     next_ = {};
     inTransition_ = false;
@@ -68,23 +69,26 @@ void AnimatorLayerPlayer::Step(AnimatorStepContext& ctx, double seconds) {
         // Nothing can leave a quiet state before a parameter changes, at an exit time or not.
         const bool quiet = current_.state == quietState_ && ctx.params.version() == quietVersion_;
         const bool mayStart = transitionsThisStep_ < MaxTransitionsPerStep && !quiet;
-        if (mayStart) {
+        const std::shared_ptr<AnimationClip>& clip = ClipOf(ctx, current_);
+        const bool waiting = mayStart && Waiting(ctx, clip.get());
+        if (mayStart && !waiting) {
             if (auto due = DueTransition(ctx)) {
                 StartTransition(ctx, *due);
                 continue;
             }
+            NoteWait(ctx);
         }
         if (remaining <= 0.0) return;
-        if (mayStart) {
+        if (mayStart && !(waiting && WaitsPast(ctx, clip.get(), remaining))) {
             if (auto crossing = NextExitCrossing(ctx, remaining)) {
-                AddRootMotion(ctx, AdvancePlay(ctx, current_, crossing->seconds, crossing->point));
+                AddRootMotion(ctx, AdvancePlayTo(ctx, current_, crossing->seconds, crossing->point));
                 remaining -= crossing->seconds;
                 ctx.clock += crossing->seconds;
                 StartTransition(ctx, *crossing);
                 continue;
             }
         }
-        AddRootMotion(ctx, AdvancePlay(ctx, current_, remaining, std::nullopt));
+        AddRootMotion(ctx, AdvancePlay(ctx, current_, clip, remaining));
         ctx.clock += remaining;
         return;
     }
@@ -162,8 +166,8 @@ bool AnimatorLayerPlayer::AdvanceTransition(AnimatorStepContext& ctx, double& re
         seconds = need / perSecond;
         completes = true;
     }
-    const std::optional<RootPose> from = AdvancePlay(ctx, current_, seconds, std::nullopt);
-    const std::optional<RootPose> to = AdvancePlay(ctx, next_, seconds, std::nullopt);
+    const std::optional<RootPose> from = AdvancePlay(ctx, current_, seconds);
+    const std::optional<RootPose> to = AdvancePlay(ctx, next_, seconds);
     elapsed_ = completes ? duration_ : elapsed_ + seconds * perSecond;
     AddRootMotion(ctx, Blend(from.value_or(RootPose{}), to.value_or(RootPose{}), TransitionWeight()));
     remaining = completes ? std::max(0.0, remaining - seconds) : 0.0;
@@ -176,11 +180,23 @@ bool AnimatorLayerPlayer::AdvanceTransition(AnimatorStepContext& ctx, double& re
     return true;
 }
 
-std::optional<RootPose> AnimatorLayerPlayer::AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds,
-                                                         std::optional<double> end) {
-    const std::shared_ptr<AnimationClip>& clip = ClipOf(ctx, play);
+std::optional<RootPose> AnimatorLayerPlayer::AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds) {
+    return AdvancePlay(ctx, play, ClipOf(ctx, play), seconds);
+}
+
+std::optional<RootPose> AnimatorLayerPlayer::AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play,
+                                                         const std::shared_ptr<AnimationClip>& clip, double seconds) {
+    return Advance(ctx, play, clip, seconds, play.time + seconds * RateOf(ctx, play, clip.get()));
+}
+
+std::optional<RootPose> AnimatorLayerPlayer::AdvancePlayTo(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds,
+                                                           double end) {
+    return Advance(ctx, play, ClipOf(ctx, play), seconds, end);
+}
+
+std::optional<RootPose> AnimatorLayerPlayer::Advance(AnimatorStepContext& ctx, AnimatorStatePlay& play,
+                                                     const std::shared_ptr<AnimationClip>& clip, double seconds, double t1) {
     const double t0 = play.time;
-    const double t1 = end ? *end : t0 + seconds * RateOf(ctx, play, clip.get());
     std::optional<RootPose> motion;
     if (clip) {
         if (ctx.fireEvents && clip->eventCount() > 0 && (t1 != t0 || play.fresh)) {
@@ -309,6 +325,59 @@ std::optional<AnimatorLayerPlayer::Crossing> AnimatorLayerPlayer::NextExitCrossi
     return best;
 }
 
+void AnimatorLayerPlayer::NoteWait(const AnimatorView& view) {
+    wait_.state = -1;
+    if (current_.state == quietState_ && view.params.version() == quietVersion_) return;
+    const AnimatorLayerDef& layer = view.graph.layers[static_cast<size_t>(layer_)];
+    const AnimatorStateDef& state = view.graph.states[static_cast<size_t>(current_.state)];
+    int count = 0;
+    // The exit-time ways out that Ready would take once their time is met; what keeps the
+    // others (their conditions, their target) changes only with the parameters.
+    auto note = [&](int t, bool anyState) {
+        const AnimatorTransitionDef& def = view.graph.transitions[static_cast<size_t>(t)];
+        if (!def.hasExitTime || !ConditionsHold(view, def)) return true;
+        const int target = Resolve(view, def.target, nullptr, 0);
+        if (target < 0 || (anyState && !def.canTransitionToSelf && target == current_.state)) return true;
+        if (count == ExitWait::Capacity) return false;
+        wait_.exitTimes[count++] = def.exitTime;
+        return true;
+    };
+    for (const int t : layer.anyStateTimed) {
+        if (!note(t, true)) return;
+    }
+    for (int i = 0; i < state.transitions.count; ++i) {
+        if (!note(state.transitions.first + i, false)) return;
+    }
+    wait_.state = current_.state;
+    wait_.version = view.params.version();
+    wait_.count = count;
+}
+
+// The noted ways out are the only ones that can become ready, each as ExitTimeReached tells;
+// one that loops with an exit time below 1 meets it only on a fresh play.
+bool AnimatorLayerPlayer::Waiting(const AnimatorView& view, const AnimationClip* clip) const {
+    if (wait_.state != current_.state || wait_.version != view.params.version() || current_.fresh) return false;
+    const bool loops = clip && clip->isLooping();
+    for (int i = 0; i < wait_.count; ++i) {
+        const double e = wait_.exitTimes[i];
+        if ((!loops || e >= 1.0) && current_.time >= e - TimeEpsilon) return false;
+    }
+    return true;
+}
+
+// True when no noted exit time is met within `remaining` seconds, by NextExitCrossing's sums.
+bool AnimatorLayerPlayer::WaitsPast(const AnimatorView& view, const AnimationClip* clip, double remaining) const {
+    const double rate = RateOf(view, current_, clip);
+    if (rate <= 0.0) return true;
+    const bool loops = clip && clip->isLooping();
+    for (int i = 0; i < wait_.count; ++i) {
+        const double e = wait_.exitTimes[i];
+        const std::optional<double> point = NextExitPoint(e, loops);
+        if (point && !((*point - current_.time) / rate > remaining + TimeEpsilon)) return false;
+    }
+    return true;
+}
+
 AnimatorLayerPlayer::Readiness AnimatorLayerPlayer::Ready(const AnimatorView& view, int transition, bool anyState) const {
     const AnimatorTransitionDef& t = view.graph.transitions[static_cast<size_t>(transition)];
     if (!ConditionsHold(view, t)) return Readiness::ConditionsFail;
@@ -321,8 +390,11 @@ AnimatorLayerPlayer::Readiness AnimatorLayerPlayer::Ready(const AnimatorView& vi
 // A clip that loops meets an exit time below 1 once in every play; otherwise an exit time
 // is one moment, and once it has passed the transition waits only for its conditions.
 std::optional<double> AnimatorLayerPlayer::NextExitPoint(const AnimatorView& view, const AnimatorTransitionDef& t) const {
-    const double e = t.exitTime;
-    if (!Loops(view, current_) || e >= 1.0) {
+    return NextExitPoint(t.exitTime, Loops(view, current_));
+}
+
+std::optional<double> AnimatorLayerPlayer::NextExitPoint(double e, bool loops) const {
+    if (!loops || e >= 1.0) {
         if (e > current_.time) return e;
         return std::nullopt;
     }

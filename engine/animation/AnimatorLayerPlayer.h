@@ -113,9 +113,14 @@ private:
     void Start(AnimatorStepContext& ctx);
     void ApplyRequest(AnimatorStepContext& ctx);
     bool AdvanceTransition(AnimatorStepContext& ctx, double& remaining);
-    // The root motion of the advance; none when the clip has none to give.
-    std::optional<RootPose> AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds,
-                                        std::optional<double> end);
+    // The root motion of the advance; none when the clip has none to give. AdvancePlayTo ends
+    // at a point met on the way (an exit time).
+    std::optional<RootPose> AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds);
+    std::optional<RootPose> AdvancePlay(AnimatorStepContext& ctx, AnimatorStatePlay& play,
+                                        const std::shared_ptr<AnimationClip>& clip, double seconds);
+    std::optional<RootPose> AdvancePlayTo(AnimatorStepContext& ctx, AnimatorStatePlay& play, double seconds, double end);
+    std::optional<RootPose> Advance(AnimatorStepContext& ctx, AnimatorStatePlay& play,
+                                    const std::shared_ptr<AnimationClip>& clip, double seconds, double t1);
     void CollectEvents(AnimatorStepContext& ctx, const AnimatorStatePlay& play,
                        const std::shared_ptr<AnimationClip>& clip, double t0, double t1, double seconds) const;
     void AddRootMotion(AnimatorStepContext& ctx, const std::optional<RootPose>& motion) const;
@@ -127,8 +132,16 @@ private:
     std::optional<Crossing> DueTransition(AnimatorStepContext& ctx);
     // The earliest exit time met within `remaining` seconds whose conditions hold.
     std::optional<Crossing> NextExitCrossing(AnimatorStepContext& ctx, double remaining) const;
+    // Notes the exit times that may still fire once DueTransition found nothing ready.
+    void NoteWait(const AnimatorView& view);
+    // With a wait noted for this state and these parameters: whether DueTransition and
+    // NextExitCrossing would find nothing, worked out from the noted exit times alone. The
+    // clip is the current state's.
+    bool Waiting(const AnimatorView& view, const AnimationClip* clip) const;
+    bool WaitsPast(const AnimatorView& view, const AnimationClip* clip, double remaining) const;
     Readiness Ready(const AnimatorView& view, int transition, bool anyState) const;
     std::optional<double> NextExitPoint(const AnimatorView& view, const AnimatorTransitionDef& t) const;
+    std::optional<double> NextExitPoint(double exitTime, bool loops) const;
     bool ExitTimeReached(const AnimatorView& view, const AnimatorTransitionDef& t) const;
     void StartTransition(AnimatorStepContext& ctx, const Crossing& crossing);
     void BeginBlend(AnimatorStepContext& ctx, int state, bool fixed, float duration, double offset, bool anyState);
@@ -166,6 +179,17 @@ private:
     // the parameters' version then: while both stay, no transition needs looking at.
     int quietState_ = -1;
     unsigned quietVersion_ = 0;
+    // A state with ways out whose conditions hold but that wait for their exit times (a clip
+    // that ends into the next state), and the parameters' version then: while both stay, the
+    // other ways out cannot be taken, and these only at the noted exit times.
+    struct ExitWait {
+        static constexpr int Capacity = 4;
+        int state = -1;
+        unsigned version = 0;
+        int count = 0;
+        double exitTimes[Capacity] = {};
+    };
+    ExitWait wait_;
 };
 
 }  // namespace Engine

@@ -191,8 +191,9 @@ void Transform::SetLocalRotation(Quaternion value) {
 }
 
 void Transform::SetLocalScale(Vector3 value) {
-    localScale_ = value;
     hasChanged_ = true;
+    if (SameBits(localScale_, value)) return;
+    localScale_ = value;
     WorldChanged();
 }
 

@@ -60,3 +60,63 @@ TEST_F(QuietStates, AParameterChangedAfterStepsThatFoundNothingIsSeenByTheNextSt
 }
 
 }  // namespace
+
+namespace {
+
+// Walk ends into Done at 0.9 and may turn into Alt at 0.5; Circle loops and leaves at 0.5 of a
+// play once Alt is set. Steps between the exit times find only ways that wait for their time.
+const char* Ending = R"({
+  "parameters": [ { "name": "Alt", "type": "Bool" }, { "name": "Pace", "type": "Float", "default": 1 } ],
+  "clips": [ { "name": "once", "length": 1 }, { "name": "loop", "length": 1, "loop": true } ],
+  "layers": [ { "name": "BASE", "stateMachine": {
+    "states": [
+      { "name": "Walk", "clip": "once", "speedParameter": "Pace", "transitions": [
+          { "to": "Done", "exitTime": 0.9 },
+          { "to": "Alt", "exitTime": 0.5, "conditions": [ ["Alt"] ] } ] },
+      { "name": "Circle", "clip": "loop", "transitions": [
+          { "to": "Done", "exitTime": 0.5, "conditions": [ ["Alt"] ] } ] },
+      { "name": "Done", "clip": "loop" }, { "name": "Alt", "clip": "loop" } ] } } ]
+})";
+
+TEST_F(QuietStates, AStateWaitingForAnExitTimeSeesEveryChangeThatMovesIt) {
+    const struct {
+        const char* what;
+        const char* start;
+        std::function<void(Animator&)> change;
+        int steps;
+        const char* state;
+    } cases[] = {
+        {"nothing, before the end", "Walk", [](Animator&) {}, 5, "Walk"},
+        {"nothing, at the end", "Walk", [](Animator&) {}, 6, "Done"},
+        // The way out at 0.5 opens: it is taken at 0.5, not the noted end at 0.9.
+        {"parameter set, before its time", "Walk", [](Animator& a) { a.SetBool("Alt", true); }, 1, "Walk"},
+        {"parameter set", "Walk", [](Animator& a) { a.SetBool("Alt", true); }, 2, "Alt"},
+        {"speed parameter, before the end", "Walk", [](Animator& a) { a.SetFloat("Pace", 2.0f); }, 2, "Walk"},
+        {"speed parameter", "Walk", [](Animator& a) { a.SetFloat("Pace", 2.0f); }, 3, "Done"},
+        {"animator speed, before the end", "Walk", [](Animator& a) { a.SetSpeed(4.0f); }, 1, "Walk"},
+        {"animator speed", "Walk", [](Animator& a) { a.SetSpeed(4.0f); }, 2, "Done"},
+        {"played again, before the end", "Walk", [](Animator& a) { a.Play("Walk", 0, 0.1f); }, 7, "Walk"},
+        {"played again", "Walk", [](Animator& a) { a.Play("Walk", 0, 0.1f); }, 8, "Done"},
+        {"another state, before its end", "Circle", [](Animator& a) { a.Play("Walk", 0, 0.0f); }, 8, "Walk"},
+        {"another state", "Circle", [](Animator& a) { a.Play("Walk", 0, 0.0f); }, 9, "Done"},
+        // Past 0.5 of the first play: the next play's 0.5 is the one met.
+        {"looping, opened past its time", "Circle", [](Animator& a) { a.SetBool("Alt", true); }, 6, "Circle"},
+        {"looping, opened", "Circle", [](Animator& a) { a.SetBool("Alt", true); }, 7, "Done"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Animator* a = Actor(Controller(Ending));
+        a->Play(c.start, 0, 0.0f);
+        for (int i = 0; i < 3; ++i) a->Update(0.1f);
+        if (std::string(c.start) == "Circle") {
+            for (int i = 0; i < 5; ++i) a->Update(0.1f);
+        }
+        ASSERT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName(c.start));
+        c.change(*a);
+        for (int i = 0; i < c.steps; ++i) a->Update(0.1f);
+        EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName(c.state));
+        Engine::Object::DestroyImmediate(a->gameObject());
+    }
+}
+
+}  // namespace

@@ -23,6 +23,18 @@ public:
 
 VESK_TYPE(MoveTaker, "AnimationTest.MoveTaker", Engine::StateMachineBehaviour) {}
 
+// Sets the root position during the move call, when told to, and leaves the motion to the animator.
+class RootNudger : public Engine::StateMachineBehaviour {
+public:
+    static inline const Vector3* to = nullptr;
+    void OnStateMove(Animator& animator, const Engine::AnimatorStateInfo& info, int layer) override {
+        if (to) animator.SetRootPosition(*to);
+        StateMachineBehaviour::OnStateMove(animator, info, layer);
+    }
+};
+
+VESK_TYPE(RootNudger, "AnimationTest.RootNudger", Engine::StateMachineBehaviour) {}
+
 // A component that takes the motion over and hears the IK passes.
 class MotionReceiver : public Engine::MonoBehaviour {
 public:
@@ -221,6 +233,51 @@ TEST_F(RootMotion, EachStepWorksItsRootPoseOutAfreshEvenFromTheSamePose) {
         EXPECT_TRUE(Near(a->rootPosition(), c.position));
         EXPECT_NEAR(Quaternion::Angle(a->rootRotation(), Quaternion::Euler(0, c.yaw, 0)), 0.0f, 1e-3f);
         EXPECT_TRUE(Near(a->deltaPosition(), {0, 0, 0}));
+        Engine::Application::Reset();
+    }
+}
+
+// A figure that stands places itself at the same root pose every step; what moves the pose or
+// the object in between must still be placed.
+TEST_F(RootMotion, AStandingFigureIsPlacedAgainOnceSomethingMovesItsRootOrItself) {
+    const char* doc = R"({
+      "clips": [ { "name": "still", "length": 1, "loop": true } ],
+      "layers": [ { "name": "BASE", "stateMachine": { "states": [
+        { "name": "Still", "clip": "still", "behaviours": [ { "type": "AnimationTest.RootNudger" } ] } ] } } ]
+    })";
+    static const Vector3 nudged{7, 7, 7};
+    struct Case {
+        const char* between;
+        void (*change)(Animator&);
+        Vector3 position;
+    };
+    const Case cases[] = {
+        {"nothing", [](Animator&) {}, {3, 0, 0}},
+        {"root set in the move call", [](Animator&) { RootNudger::to = &nudged; }, {7, 7, 7}},
+        {"object moved", [](Animator& a) { a.transform()->SetPosition({5, 0, 0}); }, {5, 0, 0}},
+        {"object moved and back", [](Animator& a) {
+             a.transform()->SetPosition({5, 0, 0});
+             a.transform()->SetPosition({3, 0, 0});
+         }, {3, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.between);
+        RootNudger::to = nullptr;
+        Animator* a = Actor(Controller(doc));
+        a->SetApplyRootMotion(true);
+        a->transform()->SetPosition({3, 0, 0});
+        for (int round = 0; round < 3; ++round) {
+            a->transform()->SetHasChanged(false);
+            a->Update(0.25f);
+            EXPECT_TRUE(a->transform()->hasChanged());
+            EXPECT_TRUE(Near(a->transform()->position(), {3, 0, 0}));
+        }
+        c.change(*a);
+        a->transform()->SetHasChanged(false);
+        a->Update(0.25f);
+        EXPECT_TRUE(a->transform()->hasChanged());
+        EXPECT_TRUE(Near(a->transform()->position(), c.position));
+        RootNudger::to = nullptr;
         Engine::Application::Reset();
     }
 }

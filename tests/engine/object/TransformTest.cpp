@@ -238,6 +238,37 @@ TEST_F(Transforms, WorldVersionStaysWhenOnlyOthersMoveOrItIsOnlyRead) {
     EXPECT_EQ(a->worldVersion(), version);
 }
 
+// An idle figure's pose is set to what it holds every step; that must not make its children
+// (and what is kept of their world) start over. A set still counts as a change for hasChanged.
+TEST_F(Transforms, ASetToTheValueHeldKeepsTheWorld) {
+    struct Case {
+        const char* set;
+        void (*apply)(Transform* t);
+        bool moves;
+    };
+    const Case cases[] = {
+        {"local position", [](Transform* t) { t->SetLocalPosition(t->localPosition()); }, false},
+        {"local rotation", [](Transform* t) { t->SetLocalRotation(t->localRotation()); }, false},
+        {"local scale", [](Transform* t) { t->SetLocalScale(t->localScale()); }, false},
+        {"local position and rotation",
+         [](Transform* t) { t->SetLocalPositionAndRotation(t->localPosition(), t->localRotation()); }, false},
+        {"another scale", [](Transform* t) { t->SetLocalScale({1, 2, 1}); }, true},
+        {"another position", [](Transform* t) { t->SetLocalPosition(t->localPosition() + Vector3(0, 1, 0)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        const auto [root, mid, leaf, other] = MakeChain();
+        mid->SetLocalScale({2, 2, 2});
+        const std::uint64_t before = leaf->worldVersion();
+        const Vector3 seen = leaf->position();
+        mid->SetHasChanged(false);
+        c.apply(mid);
+        EXPECT_TRUE(mid->hasChanged());
+        EXPECT_EQ(leaf->worldVersion() != before, c.moves);
+        if (!c.moves) EXPECT_TRUE(Engine::SameBits(leaf->position(), seen));
+    }
+}
+
 // The one-change setters must land on exactly the pose the two single setters give.
 TEST_F(Transforms, CombinedSettersGiveTheSamePoseAsOneChangeAfterTheOther) {
     const Vector3 position{3.25f, -1.5f, 7.125f};
