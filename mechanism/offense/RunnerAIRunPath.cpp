@@ -1,11 +1,10 @@
 #include "mechanism/offense/RunnerAIRunPath.h"
 
+#include "engine/math/SameBits.h"
 #include "mechanism/field/CalculateUtility.h"
 #include "tables/OffenseConstTBL.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 namespace Vesk::Mechanism {
 
@@ -31,9 +30,7 @@ float TowardZero(float value, float step, bool stopAtZero) {
     return value;
 }
 
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-
-bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+using Engine::SameBits;
 
 // Every field but the section list, floats by their bits, so that -0 and 0 or two NaNs are told
 // apart as a build would.
