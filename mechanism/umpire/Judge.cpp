@@ -91,6 +91,7 @@ void Judge::Update(float time) {
 
 void Judge::SetActList(JUDGEMENT_ACTION_TYPE kind, bool lerp, int random, float startTime, float endTime,
                        Vector3 startPos, Vector3 endPos, float angle) {
+    const std::size_t before = ActList.size();
     switch (kind) {
         case JUDGEMENT_ACTION_TYPE::SetPos: ActList.push_back(std::make_unique<JudgeSetPosAct>(endPos)); break;
         case JUDGEMENT_ACTION_TYPE::Move: {
@@ -113,33 +114,49 @@ void Judge::SetActList(JUDGEMENT_ACTION_TYPE kind, bool lerp, int random, float 
             break;
         default: break;
     }
+    if (ActList.size() > before) liveActs_.push_back(before);
 }
 
 void Judge::UpdateAct() {
-    for (const std::unique_ptr<JudgeAct>& act : ActList) {
-        switch (act->type) {
-            case JUDGEMENT_ACTION_TYPE::SetPos:
-                if (act->End) break;
-                SetPos(static_cast<JudgeSetPosAct&>(*act).s_OriginalPos);
-                act->End = true;
-                break;
-            case JUDGEMENT_ACTION_TYPE::Move:
-                if (!act->End) SetPos(static_cast<JudgeMoveAct&>(*act).UpdateMove(curTime_));
-                break;
-            case JUDGEMENT_ACTION_TYPE::Rotate: {
-                if (act->End) break;
-                auto& rotate = static_cast<JudgeRotateAct&>(*act);
-                rotate.UpdateRotate(curTime_);
-                needLerpRotate = rotate.isLerpRotate;
-                break;
-            }
-            case JUDGEMENT_ACTION_TYPE::Animation: act->Update(curTime_); break;
-            default: break;
-        }
+    // Acts only place, turn and set parameters: none adds to or empties the list while it plays.
+    std::size_t kept = 0;
+    for (const std::size_t i : liveActs_) {
+        if (PlayAct(*ActList[i])) liveActs_[kept++] = i;
     }
+    liveActs_.resize(kept);
     const IDHitCatchManager* hc = JudgeDefenseView::HitCatch();
     if (hc && hc->IsFly() && !hc->PlayDone) TurnToward(hc->CatchPosition() - Rewind_StartPos, Engine::Time::deltaTime());
     if (needLerpRotate) TurnToward(rotateTarget_ - GetPos(), 0.1f);
+}
+
+bool Judge::PlayAct(JudgeAct& act) {
+    switch (act.type) {
+        case JUDGEMENT_ACTION_TYPE::SetPos:
+            if (act.End) return false;
+            SetPos(static_cast<JudgeSetPosAct&>(act).s_OriginalPos);
+            act.End = true;
+            return false;
+        case JUDGEMENT_ACTION_TYPE::Move:
+            if (!act.End) SetPos(static_cast<JudgeMoveAct&>(act).UpdateMove(curTime_));
+            return act.Start || !act.End;
+        case JUDGEMENT_ACTION_TYPE::Rotate: {
+            if (act.End) return false;
+            auto& rotate = static_cast<JudgeRotateAct&>(act);
+            rotate.UpdateRotate(curTime_);
+            needLerpRotate = rotate.isLerpRotate;
+            return act.Start || !act.End;
+        }
+        case JUDGEMENT_ACTION_TYPE::Animation:
+            act.Update(curTime_);
+            // A call armed as ended (the out and safe calls) still plays once when due.
+            return act.Start || !act.End;
+        default: return false;
+    }
+}
+
+void Judge::ClearActList() {
+    ActList.clear();
+    liveActs_.clear();
 }
 
 void Judge::TurnToward(Vector3 direction, float factor) {
@@ -172,7 +189,7 @@ void Judge::Reset(bool /*turnEnd*/) {
     } else {
         ForcePlayAnimation("JUDGEMENT.Process.JD_basic");
     }
-    ActList.clear();
+    ClearActList();
 }
 
 void Judge::SetPos(Vector3 pos) {

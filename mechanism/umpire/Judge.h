@@ -7,6 +7,7 @@
 #include "mechanism/umpire/JudgeAct.h"
 #include "tables/E_PLAYER_POSITION.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,7 +43,7 @@ public:
     void SetActList(JUDGEMENT_ACTION_TYPE kind, bool lerp, int random, float startTime, float endTime,
                     Engine::Vector3 startPos, Engine::Vector3 endPos, float angle);
     const std::vector<std::unique_ptr<JudgeAct>>& GetActList() const { return ActList; }
-    void ClearActList() { ActList.clear(); }
+    void ClearActList();
     void SetAnimParamType(E_PARAMETER_JUDGE parameter) { aniParamType = parameter; }
     void Set_Rewind_Motion_Time(float time) { rewind_Motion_MoveTime = time; }
     void SetMoveTargetPos(Engine::Vector3 pos) { MoveTargetPos = pos; }
@@ -83,7 +84,6 @@ public:
     bool isFlyOut = false;
     bool needLerpRotate = false;
     E_PARAMETER_JUDGE aniParamType = E_PARAMETER_JUDGE::none;
-    std::vector<std::unique_ptr<JudgeAct>> ActList;
     Engine::Vector3 Rewind_StartPos;
     Engine::Vector3 Rewind_RotatePos;
     Engine::Vector3 MoveTargetPos;
@@ -92,10 +92,19 @@ public:
 
 private:
     void UpdateAct();
+    // Plays one act of the list; true while it may still do something.
+    bool PlayAct(JudgeAct& act);
     void TurnToward(Engine::Vector3 direction, float factor);
     static void IterateChildren(Engine::GameObject* root, const ChildHandler& handler);
     static void DoIterate(Engine::GameObject* node, const ChildHandler& handler);
     void CHCallBack(Engine::GameObject* child);
+
+    // Written only here: the acts still to play are tracked beside it.
+    std::vector<std::unique_ptr<JudgeAct>> ActList;
+    // Places in ActList of the acts not yet done, in list order. An act is armed when it is added
+    // and nothing arms it again, and a done act does nothing, so a step visits only these (an
+    // umpire's list holds mostly done acts until the next reset).
+    std::vector<std::size_t> liveActs_;
 
     Engine::Ref<Engine::GameObject> playerObject_;
     Engine::Ref<Engine::GameObject> playerRootDummy_;

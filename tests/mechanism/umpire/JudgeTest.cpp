@@ -145,6 +145,44 @@ TEST_F(JudgeActs, CallsSetTheirParameterOnceWhenDue) {
     EXPECT_TRUE(animator->GetBool("bThrow"));
 }
 
+TEST_F(JudgeActs, ActsAddedLaterOrStillWaitingPlayBesideEndedOnes) {
+    const Vector3 a{1.0f, 0.0f, 1.0f};
+    const Vector3 b{5.0f, 0.0f, 5.0f};
+    const Vector3 c{9.0f, 0.0f, 9.0f};
+    {
+        SCOPED_TRACE("a move added behind an ended placing");
+        umpire.SetActList(Act::SetPos, false, 0, 0.0f, 0.0f, {}, a, 0.0f);
+        umpire.Update(0.0f);
+        EXPECT_EQ(umpire.GetPos(), a);
+        umpire.SetActList(Act::Move, false, 0, 1.0f, 2.0f, a, b, 0.0f);
+        umpire.Update(1.5f);
+        EXPECT_EQ(umpire.GetPos(), (Vector3{3.0f, 0.0f, 3.0f}));
+    }
+    {
+        SCOPED_TRACE("an out call, armed as ended, behind an ended move");
+        umpire.SetAnimParamType(P::tOut_Normal);
+        umpire.SetActList(Act::Animation, false, 0, 3.0f, 3.0f, {}, {}, 0.0f);
+        umpire.Update(2.5f);
+        EXPECT_EQ(umpire.GetPos(), b);
+        EXPECT_EQ(SetTriggers(), std::vector<std::string>{});
+        umpire.Update(3.0f);
+        EXPECT_EQ(SetTriggers(), std::vector<std::string>{"tOut_Normal"});
+    }
+    {
+        SCOPED_TRACE("a waiting move before a placing, after the list was emptied");
+        umpire.ClearActList();
+        umpire.SetActList(Act::Move, false, 0, 10.0f, 11.0f, c, a, 0.0f);
+        umpire.SetActList(Act::SetPos, false, 0, 0.0f, 0.0f, {}, b, 0.0f);
+        std::vector<Vector3> seen;
+        for (float t : {4.0f, 5.0f, 11.0f, 12.0f}) {
+            umpire.Update(t);
+            seen.push_back(umpire.GetPos());
+            umpire.SetPos(Vector3::zero);
+        }
+        EXPECT_EQ(seen, (std::vector<Vector3>{b, c, a, Vector3::zero}));
+    }
+}
+
 TEST_F(JudgeActs, LerpRotationKeepsTurningAfterResetUntilAnInstantTurn) {
     model->transform()->SetRotation(Engine::Quaternion::identity);
     umpire.SetActList(Act::Rotate, true, 0, 0.0f, 0.0f, umpire.GetPos(), umpire.GetPos() + Vector3{10.0f, 0.0f, 0.0f},
