@@ -29,7 +29,8 @@ class Judge {
 public:
     using ChildHandler = std::function<void(Engine::GameObject*)>;
 
-    Judge() = default;
+    // Room for the acts of a few plays, so a match does not grow the live list step by step.
+    Judge() { liveActs_.reserve(16); }
     Judge(const Judge&) = delete;
     Judge& operator=(const Judge&) = delete;
 
