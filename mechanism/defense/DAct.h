@@ -151,6 +151,8 @@ public:
     // True when a turn was triggered.
     bool Update(float fTime, Engine::Vector3 target, bool bLeftHand);
     bool CalcStandTurn(float fTime, Engine::Vector3 target, bool bLeftHand);
+    // Whether an Update at this time looks at its target: once started, only when a recheck is due.
+    bool ReadsTarget(float fTime) const { return !End && fTime > StartTime && !(fTime < RecheckTime); }
 
     Engine::Ref<Engine::Transform> targetTransform;
     AnimationTriggerDelegate SetTrigger;
@@ -205,7 +207,8 @@ class DActCatchWalk : public DAct {
 public:
     DActCatchWalk() { type = D_ACT_TYPE::CatchWalk; }
     void Setup(float fTime, float endTime, Engine::Transform* transform, Engine::Vector3 target);
-    // True when the walk changed: it stopped at the target or asks for a turn.
+    // True when the walk changed: it stopped at the target or asks for a turn. It faces home
+    // plate, so it reads neither the look position nor the hand.
     bool Update(float fTime, Engine::Vector3 lookPos, bool bLeftHand);
     bool CalcWalkAround(float fTime);
 

@@ -677,8 +677,10 @@ void DPlayer::StepActs(float fTime, BallPhysics* ball) {
                 if (ball) static_cast<DActRotationToBall*>(act)->Update(fTime, ball->GetPosition());
                 break;
             case D_ACT_TYPE::StandTurn: {
-                const Vector3 point = BallOrCatcherPoint();
-                if (static_cast<DActStandTurn*>(act)->Update(fTime, point, isLeftHand())) {
+                // The ball's point is worked out only on the steps the turn looks at it.
+                auto* turn = static_cast<DActStandTurn*>(act);
+                const Vector3 point = turn->ReadsTarget(fTime) ? BallOrCatcherPoint() : Vector3::zero;
+                if (turn->Update(fTime, point, isLeftHand())) {
                     AddActRotation(fTime + DDefine::Stand_Turn_Rotate_StartTime, DDefine::Stand_Turn_Rotate_Duration,
                                    GetFootStepPos(), point);
                 }
@@ -689,7 +691,7 @@ void DPlayer::StepActs(float fTime, BallPhysics* ball) {
                 break;
             case D_ACT_TYPE::CatchWalk: {
                 auto* walk = static_cast<DActCatchWalk*>(act);
-                if (walk->Update(fTime, BallOrCatcherPoint(), isLeftHand()) && walk->shouldRotate) {
+                if (walk->Update(fTime, Vector3::zero, isLeftHand()) && walk->shouldRotate) {
                     const Vector3 target = walk->RotateTargetPos;
                     walk->shouldRotate = false;
                     AddActRotation(fTime, 0.1f, GetFootStepPos(), target);

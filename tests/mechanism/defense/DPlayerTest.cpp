@@ -1,4 +1,5 @@
 #include "engine/loop/Time.h"
+#include "engine/math/Quaternion.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/defense/DActFunc.h"
 #include "mechanism/defense/DDefine.h"
@@ -255,6 +256,37 @@ TEST_F(DPlayerTest, RebaseShiftsOnlyTimedKinds) {
     EXPECT_EQ(static_cast<DActRotation*>(l[2].get())->StartTime, 1.0f);
     EXPECT_EQ(static_cast<DActParameter*>(l[3].get())->StartTime, 1.0f);
     EXPECT_EQ(static_cast<DActRotationToBall*>(l[4].get())->fStartTime, 3.0f);
+}
+
+TEST_F(DPlayerTest, StandAndTurnFacesWhereTheBallIsWhenItLooksAgain) {
+    DPlayer& p = Fielder(P::ePP_SS);
+    const Vector3 foot = p.GetFootStepPos();
+    const Vector3 ahead = p.forwadVector() * 10.0f;
+    const Vector3 side = Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f) * ahead;
+    Vector3 ball = foot + ahead;
+    p.SetBallOrBallCatcherPosDelegate([&] { return ball; });
+    p.AddActStandAndTurn(true, 0.0f);
+    // Each step the ball stands elsewhere; only the steps a recheck is due may turn him.
+    struct Step {
+        float time;
+        Vector3 ball;
+        size_t acts;
+    };
+    const Step steps[] = {
+        {0.02f, foot + ahead, 1},  // looked: ahead, no turn
+        {0.06f, foot + side, 1},   // not due
+        {0.14f, foot - side, 2},   // due: turns toward where the ball is now
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.time);
+        ball = s.ball;
+        p.Update(s.time, nullptr);
+        EXPECT_EQ(p.ActList().size(), s.acts);
+    }
+    ASSERT_EQ(p.ActList().size(), 2u);
+    ASSERT_EQ(p.ActList()[1]->type, D_ACT_TYPE::Rotation);
+    const Vector3 turnedTo = foot - side;
+    EXPECT_EQ(static_cast<const DActRotation&>(*p.ActList()[1]).vEnd, (Vector3{turnedTo.x, 0.0f, turnedTo.z}));
 }
 
 TEST_F(DPlayerTest, StandAndTurnIsKeptSingleAndReArmed) {
