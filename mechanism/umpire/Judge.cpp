@@ -138,13 +138,13 @@ bool Judge::PlayAct(JudgeAct& act) {
             return false;
         case JUDGEMENT_ACTION_TYPE::Move:
             if (!act.End) SetPos(static_cast<JudgeMoveAct&>(act).UpdateMove(curTime_));
-            return act.Start || !act.End;
+            return !act.End;
         case JUDGEMENT_ACTION_TYPE::Rotate: {
             if (act.End) return false;
             auto& rotate = static_cast<JudgeRotateAct&>(act);
             rotate.UpdateRotate(curTime_);
             needLerpRotate = rotate.isLerpRotate;
-            return act.Start || !act.End;
+            return !act.End;
         }
         case JUDGEMENT_ACTION_TYPE::Animation:
             act.Update(curTime_);

@@ -181,6 +181,15 @@ TEST_F(JudgeActs, ActsAddedLaterOrStillWaitingPlayBesideEndedOnes) {
         }
         EXPECT_EQ(seen, (std::vector<Vector3>{b, c, a, Vector3::zero}));
     }
+    {
+        SCOPED_TRACE("a turn waiting for its start behind ended acts");
+        model->transform()->SetRotation(Engine::Quaternion::identity);
+        umpire.SetActList(Act::Rotate, false, 0, 20.0f, 20.0f, Vector3::zero, {10.0f, 0.0f, 0.0f}, 0.0f);
+        umpire.Update(19.0f);
+        EXPECT_FLOAT_EQ(Yaw(), 0.0f);
+        umpire.Update(20.0f);
+        EXPECT_TRUE(Engine::Mathf::Approximately(Yaw(), 90.0f)) << Yaw();
+    }
 }
 
 TEST_F(JudgeActs, LerpRotationKeepsTurningAfterResetUntilAnInstantTurn) {
