@@ -524,6 +524,17 @@ void Animator::ApplyBuiltinRootMotion() {
     rootApplied_ = true;
 }
 
+void Animator::SetUpdateMode(AnimatorUpdateMode mode) {
+    if (updateMode_ == mode) return;
+    updateMode_ = mode;
+    RetakeHooks();
+}
+
+std::uint32_t Animator::TakenHooks() const {
+    return updateMode_ == AnimatorUpdateMode::AnimatePhysics ? ~std::uint32_t{UpdateHook}
+                                                             : ~std::uint32_t{FixedUpdateHook};
+}
+
 void Animator::Update() {
     if (updateMode_ == AnimatorUpdateMode::Normal) Step(Time::deltaTime());
     if (updateMode_ == AnimatorUpdateMode::UnscaledTime) Step(Time::unscaledDeltaTime());

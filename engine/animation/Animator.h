@@ -56,7 +56,7 @@ public:
     bool applyRootMotion() const { return applyRootMotion_; }
     void SetApplyRootMotion(bool value) { applyRootMotion_ = value; }
     AnimatorUpdateMode updateMode() const { return updateMode_; }
-    void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+    void SetUpdateMode(AnimatorUpdateMode mode);
     AnimatorCullingMode cullingMode() const { return cullingMode_; }
     void SetCullingMode(AnimatorCullingMode mode) { cullingMode_ = mode; }
     bool fireEvents() const { return fireEvents_; }
@@ -132,6 +132,12 @@ public:
         }
         return out;
     }
+    // Changes whenever the animator binds anew or drops its controller, and so whenever its
+    // behaviours are made again: a list taken from GetBehaviours holds while it stays. Binds first.
+    int bindGeneration() const {
+        Bound();
+        return generation_;
+    }
     // Those a state is called with: its own, then its state machines' from the innermost out.
     std::vector<StateMachineBehaviour*> GetBehaviours(int fullPathHash, int layerIndex) const;
 
@@ -165,6 +171,10 @@ public:
 
     void Update() override;
     void FixedUpdate() override;
+
+protected:
+    // Only the step of its update mode.
+    std::uint32_t TakenHooks() const override;
 
 private:
     struct RootState {

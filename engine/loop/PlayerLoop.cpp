@@ -19,6 +19,10 @@ struct Lists {
     // whose class replaces each per-frame hook.
     std::vector<Behaviour*> updating;
     std::vector<Behaviour*> hooked[Behaviour::HookCount];
+    // The running pass over each hooked list: the slot being called and the end of the pass,
+    // both moved when a behaviour joins the list during the pass.
+    size_t passAt[Behaviour::HookCount] = {};
+    size_t passEnd[Behaviour::HookCount] = {};
     bool holes = false;
 };
 
@@ -27,9 +31,7 @@ Lists& L() {
     return *lists;
 }
 
-std::vector<Behaviour*>& Hooked(Behaviour::Hook hook) {
-    return L().hooked[std::countr_zero(static_cast<std::uint32_t>(hook))];
-}
+int HookSlot(Behaviour::Hook hook) { return std::countr_zero(static_cast<std::uint32_t>(hook)); }
 
 void CompactList(std::vector<Behaviour*>& list, auto&& setIndex) {
     size_t out = 0;
@@ -50,8 +52,9 @@ void PlayerLoop::Add(Behaviour* b) {
     b->loopIndex_ = static_cast<int>(list.size());
     list.push_back(b);
     if (!b->started_) return;
+    const std::uint32_t taken = b->replacedHooks_ & b->TakenHooks();
     for (int h = 0; h < Behaviour::HookCount; ++h) {
-        if (!(b->replacedHooks_ & (1u << h))) continue;
+        if (!(taken & (1u << h))) continue;
         b->hookIndex_[h] = static_cast<int>(L().hooked[h].size());
         L().hooked[h].push_back(b);
     }
@@ -68,6 +71,43 @@ void PlayerLoop::Remove(Behaviour* b) {
         b->hookIndex_[h] = -1;
     }
     L().holes = true;
+}
+
+void PlayerLoop::Retake(Behaviour* b) {
+    if (b->loopIndex_ < 0 || b->inStartList_) return;
+    const std::uint32_t taken = b->replacedHooks_ & b->TakenHooks();
+    for (int h = 0; h < Behaviour::HookCount; ++h) {
+        const bool takes = (taken & (1u << h)) != 0;
+        if (takes == (b->hookIndex_[h] >= 0)) continue;
+        std::vector<Behaviour*>& list = L().hooked[h];
+        if (!takes) {
+            list[static_cast<size_t>(b->hookIndex_[h])] = nullptr;
+            b->hookIndex_[h] = -1;
+            L().holes = true;
+            continue;
+        }
+        // Every hooked list keeps the updating list's order: b goes before the first that
+        // became live after it.
+        size_t at = list.size();
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i] && list[i]->loopIndex_ > b->loopIndex_) {
+                at = i;
+                break;
+            }
+        }
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), b);
+        for (size_t i = at; i < list.size(); ++i) {
+            if (list[i]) list[i]->hookIndex_[h] = static_cast<int>(i);
+        }
+        // A running pass keeps its place: a join behind it waits for the next pass, one ahead
+        // is called in this one.
+        size_t& passAt = L().passAt[h];
+        size_t& passEnd = L().passEnd[h];
+        if (at < passEnd) {
+            if (at <= passAt) ++passAt;
+            ++passEnd;
+        }
+    }
 }
 
 void PlayerLoop::RunStarts() {
@@ -96,38 +136,51 @@ void PlayerLoop::ForEachIn(std::vector<Behaviour*>& list, F&& call) {
 }
 
 template <class F>
+void PlayerLoop::ForEachHooked(int h, F&& call) {
+    size_t& at = L().passAt[h];
+    size_t& end = L().passEnd[h];
+    const size_t outerAt = at;
+    const size_t outerEnd = end;
+    // Behaviours that join at the end during the pass wait for the next one.
+    std::vector<Behaviour*>& list = L().hooked[h];
+    for (at = 0, end = list.size(); at < end; ++at) {
+        if (Behaviour* b = list[at]) call(b);
+    }
+    at = outerAt;
+    end = outerEnd;
+}
+
+template <class F>
 void PlayerLoop::ForEachLive(F&& call) {
     ForEachIn(L().updating, call);
     ForEachIn(L().starting, call);
 }
 
 void PlayerLoop::RunFixedUpdate() {
-    ForEachIn(Hooked(Behaviour::FixedUpdateHook),
-              [](Behaviour* b) { GuardedCall(*b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+    ForEachHooked(HookSlot(Behaviour::FixedUpdateHook), [](Behaviour* b) { GuardedCall(*b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
 }
 
 void PlayerLoop::RunUpdate() {
-    ForEachIn(Hooked(Behaviour::UpdateHook), [](Behaviour* b) { GuardedCall(*b, "Update", [b] { b->Update(); }); });
+    ForEachHooked(HookSlot(Behaviour::UpdateHook), [](Behaviour* b) { GuardedCall(*b, "Update", [b] { b->Update(); }); });
 }
 
 void PlayerLoop::RunLateUpdate() {
-    ForEachIn(Hooked(Behaviour::LateUpdateHook),
-              [](Behaviour* b) { GuardedCall(*b, "LateUpdate", [b] { b->LateUpdate(); }); });
+    ForEachHooked(HookSlot(Behaviour::LateUpdateHook), [](Behaviour* b) { GuardedCall(*b, "LateUpdate", [b] { b->LateUpdate(); }); });
 }
 
 void PlayerLoop::RunGUI() {
-    auto& drawing = Hooked(Behaviour::GUIHook);
-    if (drawing.empty() && GUI::lastPass().empty()) return;
-    GUI::RunPass([&drawing] {
-        ForEachIn(drawing, [](Behaviour* b) { GuardedCall(*b, "OnGUI", [b] { b->OnGUI(); }); });
+    const int h = HookSlot(Behaviour::GUIHook);
+    if (L().hooked[h].empty() && GUI::lastPass().empty()) return;
+    GUI::RunPass([h] {
+        ForEachHooked(h, [](Behaviour* b) { GuardedCall(*b, "OnGUI", [b] { b->OnGUI(); }); });
     });
 }
 
 void PlayerLoop::RunDrawGizmos() {
-    auto& drawing = Hooked(Behaviour::DrawGizmosHook);
-    if (drawing.empty() && Gizmos::lastPass().empty()) return;
-    Gizmos::RunPass([&drawing] {
-        ForEachIn(drawing, [](Behaviour* b) { GuardedCall(*b, "OnDrawGizmos", [b] { b->OnDrawGizmos(); }); });
+    const int h = HookSlot(Behaviour::DrawGizmosHook);
+    if (L().hooked[h].empty() && Gizmos::lastPass().empty()) return;
+    Gizmos::RunPass([h] {
+        ForEachHooked(h, [](Behaviour* b) { GuardedCall(*b, "OnDrawGizmos", [b] { b->OnDrawGizmos(); }); });
     });
 }
 

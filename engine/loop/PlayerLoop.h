@@ -9,13 +9,17 @@ class Behaviour;
 
 // The behaviours that are enabled and active, in the order they became so: those waiting
 // for Start and those that get the updates (each update only to the behaviours whose class
-// replaces it, in the same order). Slots of behaviours that leave during a pass
+// replaces it and that take it, in the same order). Slots of behaviours that leave during a pass
 // are emptied, not erased, so a pass never skips or repeats one; the lists are compacted
 // between frames. Steady frames allocate nothing.
 class PlayerLoop {
 public:
     static void Add(Behaviour* behaviour);
     static void Remove(Behaviour* behaviour);
+    // The behaviour's taken hooks changed: it leaves the steps it no longer takes and joins
+    // those it now takes at its place in enable order. Joining a step that is running calls it
+    // in that pass when its place is still ahead.
+    static void Retake(Behaviour* behaviour);
 
     // Start for every behaviour waiting for it (those started meanwhile too).
     static void RunStarts();
@@ -35,6 +39,8 @@ public:
     static std::size_t liveCount();
 
 private:
+    template <class F>
+    static void ForEachHooked(int hook, F&& call);
     template <class F>
     static void ForEachIn(std::vector<Behaviour*>& list, F&& call);
     template <class F>

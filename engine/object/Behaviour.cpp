@@ -35,6 +35,10 @@ void Behaviour::SetEnabled(bool value) {
     }
 }
 
+void Behaviour::RetakeHooks() {
+    if (loopIndex_ >= 0) PlayerLoop::Retake(this);
+}
+
 void Behaviour::Activate() {
     std::shared_ptr<ObjectControl> alive = control();
     if (!awoken_) {

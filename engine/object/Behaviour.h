@@ -17,7 +17,8 @@ class PlayerLoop;
 class Behaviour : public Component {
 public:
     // The per-frame hooks, one bit each. The loop calls a hook only on the behaviours whose
-    // class replaces it; a behaviour whose class is not known gets every call.
+    // class replaces it and that take it now (TakenHooks); a behaviour whose class is not
+    // known gets every call.
     enum Hook : std::uint32_t {
         UpdateHook = 1u << 0,
         LateUpdateHook = 1u << 1,
@@ -64,6 +65,14 @@ public:
     virtual void OnApplicationQuit() {}
 
 protected:
+    // The hooks this behaviour works in, of those its class replaces. The loop asks at enable
+    // and again at RetakeHooks, so a behaviour that works in one step by a setting of its own
+    // is not called in the others.
+    virtual std::uint32_t TakenHooks() const { return AllHooks; }
+    // The answer of TakenHooks changed: the loop asks again, and the behaviour keeps its place
+    // among the others in each step it takes.
+    void RetakeHooks();
+
     // The game object went inactive (not called for a mere disable).
     virtual void OnHostDeactivated() {}
     void OnComponentDestroy() override;

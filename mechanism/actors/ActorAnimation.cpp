@@ -77,7 +77,11 @@ void ActorAnimation::ResetStateMachine() {
     AniParamFunc::ClearTriggers(actor_);
     Engine::Animator* a = animator_.get();
     if (!a) return;
-    for (PlayerStateMachineBase* behaviour : a->GetBehaviours<PlayerStateMachineBase>()) behaviour->Initialize(actor_);
+    if (const int bind = a->bindGeneration(); bind != stateMachinesBind_) {
+        stateMachines_ = a->GetBehaviours<PlayerStateMachineBase>();
+        stateMachinesBind_ = bind;
+    }
+    for (PlayerStateMachineBase* behaviour : stateMachines_) behaviour->Initialize(actor_);
 }
 
 void ActorAnimation::Reset() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 class Animator;
@@ -17,6 +18,7 @@ class RuntimeAnimatorController;
 namespace Vesk::Mechanism {
 
 class Actor;
+class PlayerStateMachineBase;
 
 // The animator driver of one actor: builds an override controller over the setter's source
 // controller, lets the setter replace clips, resets the parameters by role and pauses. Made
@@ -79,6 +81,9 @@ private:
     ISetter* setter_ = nullptr;
     Engine::Ref<Engine::Animator> animator_;
     std::shared_ptr<Engine::AnimatorOverrideController> animOverrideCtrl_;
+    // The animator's player behaviours, taken at its bind of that generation.
+    std::vector<PlayerStateMachineBase*> stateMachines_;
+    int stateMachinesBind_ = -1;
 };
 
 }  // namespace Vesk::Mechanism

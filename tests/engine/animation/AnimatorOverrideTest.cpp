@@ -3,6 +3,9 @@
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/loop/Time.h"
 
+#include <functional>
+#include <string>
+
 using namespace AnimationTest;
 using Engine::AnimationClip;
 using Engine::Animator;
@@ -114,22 +117,36 @@ TEST_F(Overrides, ACopyOfAnAnimatedObjectPlaysTheSameControllerFromTheStart) {
 }
 
 TEST_F(Overrides, UpdateModesStepOnTheClockTheyName) {
-    struct Case {
-        Engine::AnimatorUpdateMode mode;
-        std::function<float()> clock;
-    };
-    const Case cases[] = {{Engine::AnimatorUpdateMode::Normal, [] { return Engine::Time::time(); }},
-                          {Engine::AnimatorUpdateMode::AnimatePhysics, [] { return Engine::Time::fixedTime(); }},
-                          {Engine::AnimatorUpdateMode::UnscaledTime, [] { return Engine::Time::unscaledTime(); }}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.mode));
+    using Mode = Engine::AnimatorUpdateMode;
+    const std::function<float()> clocks[] = {[] { return Engine::Time::time(); },
+                                             [] { return Engine::Time::fixedTime(); },
+                                             [] { return Engine::Time::unscaledTime(); }};
+    // Seven frames in the first mode, then seven in the second: a started animator whose mode
+    // changes steps in the other step from then on.
+    const struct {
+        Mode first;
+        Mode then;
+    } cases[] = {{Mode::Normal, Mode::Normal},
+                 {Mode::AnimatePhysics, Mode::AnimatePhysics},
+                 {Mode::UnscaledTime, Mode::UnscaledTime},
+                 {Mode::Normal, Mode::AnimatePhysics},
+                 {Mode::AnimatePhysics, Mode::UnscaledTime},
+                 {Mode::AnimatePhysics, Mode::Normal}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.first)) + " then " + std::to_string(static_cast<int>(c.then)));
+        const auto& firstClock = clocks[static_cast<int>(c.first)];
+        const auto& thenClock = clocks[static_cast<int>(c.then)];
         Engine::Application::SetTargetFrameRate(30);
         Engine::Time::SetTimeScale(0.5f);
         Animator* a = Actor(Controller(Batter));
-        a->SetUpdateMode(c.mode);
+        a->SetUpdateMode(c.first);
         a->Play("Wait", 0, 0.0f);
         Engine::Application::RunFrames(7);
-        EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, c.clock(), 1e-4);
+        const float before = firstClock();
+        a->SetUpdateMode(c.then);
+        const float switched = thenClock();
+        Engine::Application::RunFrames(7);
+        EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, before + thenClock() - switched, 1e-4);
         Engine::Application::Reset();
     }
 }

@@ -39,6 +39,30 @@ class Fixes : public Engine::MonoBehaviour {
 public:
     void FixedUpdate() override { Note(gameObject()->name() + ".FixedUpdate"); }
 };
+class FixesAndCalls : public Engine::MonoBehaviour {
+public:
+    std::function<void()> onFixed;
+    void FixedUpdate() override {
+        Note(gameObject()->name() + ".FixedUpdate");
+        if (onFixed) std::exchange(onFixed, nullptr)();
+    }
+};
+// Replaces both steps but works in one, by a setting of its own.
+class Switches : public Engine::MonoBehaviour {
+public:
+    void Update() override { Note(gameObject()->name() + ".Update"); }
+    void FixedUpdate() override { Note(gameObject()->name() + ".FixedUpdate"); }
+    void SetFixed(bool value) {
+        fixed_ = value;
+        RetakeHooks();
+    }
+
+protected:
+    std::uint32_t TakenHooks() const override { return fixed_ ? ~std::uint32_t{UpdateHook} : ~std::uint32_t{FixedUpdateHook}; }
+
+private:
+    bool fixed_ = false;
+};
 class PausesOnly : public Engine::MonoBehaviour {
 public:
     void OnApplicationPause(bool) override { Note(gameObject()->name() + ".Pause"); }
@@ -133,6 +157,66 @@ TEST_F(UpdateHooks, ChangesDuringAPassKeepTheOrderOfTheRest) {
         Frame();
         EXPECT_EQ(TakeJournal(), c.expected);
         u[1]->onUpdate = nullptr;
+    }
+}
+
+TEST_F(UpdateHooks, ABehaviourThatRetakesItsHooksMovesStepsAtItsPlace) {
+    struct Case {
+        const char* name;
+        std::function<void(FixesAndCalls& before, Switches& s, FixesAndCalls& after)> change;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"switched between frames: in the fixed step from the next frame",
+         [](auto&, auto& s, auto&) { s.SetFixed(true); },
+         {"|", "F0.FixedUpdate", "S.FixedUpdate", "F1.FixedUpdate", "U.Update", "|", "F0.FixedUpdate",
+          "S.FixedUpdate", "F1.FixedUpdate", "U.Update"}},
+        {"switched by one before it during the fixed pass: called in that pass",
+         [](auto& before, auto& s, auto&) { before.onFixed = [&s] { s.SetFixed(true); }; },
+         {"|", "F0.FixedUpdate", "S.FixedUpdate", "F1.FixedUpdate", "U.Update", "|", "F0.FixedUpdate",
+          "S.FixedUpdate", "F1.FixedUpdate", "U.Update"}},
+        {"switched by one after it during the fixed pass: from the next pass, no update meanwhile",
+         [](auto&, auto& s, auto& after) { after.onFixed = [&s] { s.SetFixed(true); }; },
+         {"|", "F0.FixedUpdate", "F1.FixedUpdate", "U.Update", "|", "F0.FixedUpdate", "S.FixedUpdate",
+          "F1.FixedUpdate", "U.Update"}},
+        {"switched there and back between frames: the update at its place again",
+         [](auto&, auto& s, auto&) {
+             s.SetFixed(true);
+             s.SetFixed(false);
+         },
+         {"|", "F0.FixedUpdate", "F1.FixedUpdate", "S.Update", "U.Update", "|", "F0.FixedUpdate",
+          "F1.FixedUpdate", "S.Update", "U.Update"}},
+        {"switched back and forth during the fixed pass: ahead of the pass, then behind it",
+         [](auto& before, auto& s, auto& after) {
+             s.SetFixed(true);
+             before.onFixed = [&s] { s.SetFixed(false); };
+             after.onFixed = [&s] { s.SetFixed(true); };
+         },
+         {"|", "F0.FixedUpdate", "F1.FixedUpdate", "U.Update", "|", "F0.FixedUpdate", "S.FixedUpdate",
+          "F1.FixedUpdate", "U.Update"}},
+        {"switched while disabled: enabled again, at the back",
+         [](auto&, auto& s, auto&) {
+             s.SetEnabled(false);
+             s.SetFixed(true);
+             s.SetEnabled(true);
+         },
+         {"|", "F0.FixedUpdate", "F1.FixedUpdate", "S.FixedUpdate", "U.Update", "|", "F0.FixedUpdate",
+          "F1.FixedUpdate", "S.FixedUpdate", "U.Update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application::Reset();
+        Application::SetTargetFrameRate(50);
+        auto* before = Add<FixesAndCalls>("F0");
+        auto* s = Add<Switches>("S");
+        auto* after = Add<FixesAndCalls>("F1");
+        Add<Updates>("U");
+        Frame();
+        EXPECT_EQ(TakeJournal(), (Lines{"|", "F0.FixedUpdate", "F1.FixedUpdate", "S.Update", "U.Update"}));
+        c.change(*before, *s, *after);
+        Frame();
+        Frame();
+        EXPECT_EQ(TakeJournal(), c.expected);
     }
 }
 

@@ -100,11 +100,18 @@ TEST_F(ActorAnimationTest, MissingSourceOrFailedReplacementFailsTheRefresh) {
 
 TEST_F(ActorAnimationTest, ResetStateMachineHandsTheActorToEveryPlayerBehaviour) {
     Bound(Role::ePP_BATTER);
-    setter.source = SampleController("PlayerAttacker");
+    // First a controller without player behaviours, then each new one brings its own, which
+    // must be handed the actor too.
     actor.actorAnim->Setting(&setter);
-    const auto behaviours = actor.animator()->GetBehaviours<Vesk::Mechanism::PlayerStateMachineBase>();
-    ASSERT_FALSE(behaviours.empty());
-    for (const auto* b : behaviours) EXPECT_EQ(b->actor(), &actor);
+    EXPECT_TRUE(actor.animator()->GetBehaviours<Vesk::Mechanism::PlayerStateMachineBase>().empty());
+    setter.source = SampleController("PlayerAttacker");
+    for (bool force : {false, true}) {
+        SCOPED_TRACE(force);
+        ASSERT_TRUE(actor.actorAnim->Refresh(force));
+        const auto behaviours = actor.animator()->GetBehaviours<Vesk::Mechanism::PlayerStateMachineBase>();
+        ASSERT_FALSE(behaviours.empty());
+        for (const auto* b : behaviours) EXPECT_EQ(b->actor(), &actor);
+    }
 
     actor.actorAnim->Remove();
     EXPECT_EQ(TakeJournal().back(), "setter.SetActor(null)");
