@@ -51,8 +51,41 @@ constexpr std::array<SuffixRule, 24> SuffixRules = {{
     {".tbl", AssetKind::Text},
 }};
 
+char LowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Equal once both are lower-cased as ToLower does.
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerLetter(x) == LowerLetter(y); });
+}
+
 bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() > suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+// The suffixes are lower case; a file's may be in any case.
+bool EndsWithLetters(std::string_view text, std::string_view suffix) {
+    return text.size() > suffix.size() && SameLetters(text.substr(text.size() - suffix.size()), suffix);
+}
+
+// A file's rule, its name being the first nameLength letters of the file name.
+struct FileKind {
+    AssetCatalog::FileRule::Role role = AssetCatalog::FileRule::Role::Skip;
+    AssetKind kind = AssetKind::Other;
+    size_t nameLength = 0;
+};
+
+FileKind KindOfFile(std::string_view fileName) {
+    using Role = AssetCatalog::FileRule::Role;
+    if (fileName.empty() || fileName.front() == '.') return {};
+    if (EndsWithLetters(fileName, SpriteSheetSuffix)) {
+        return {Role::SpriteSheet, AssetKind::Other, fileName.size() - SpriteSheetSuffix.size()};
+    }
+    for (const auto& r : SuffixRules) {
+        if (EndsWithLetters(fileName, r.suffix)) return {Role::Asset, r.kind, fileName.size() - r.suffix.size()};
+    }
+    const size_t dot = fileName.rfind('.');
+    return {Role::Asset, AssetKind::Other, dot == std::string_view::npos || dot == 0 ? fileName.size() : dot};
 }
 
 std::string FileNameOf(std::string_view entry) {
@@ -98,26 +131,8 @@ std::string AssetCatalog::FolderOf(std::string_view entry) {
 }
 
 AssetCatalog::FileRule AssetCatalog::Classify(std::string_view fileName) {
-    FileRule rule;
-    if (fileName.empty() || fileName.front() == '.') return rule;
-    const std::string lower = ToLower(fileName);
-    if (EndsWith(lower, SpriteSheetSuffix)) {
-        rule.role = FileRule::Role::SpriteSheet;
-        rule.name = std::string(fileName.substr(0, fileName.size() - SpriteSheetSuffix.size()));
-        return rule;
-    }
-    rule.role = FileRule::Role::Asset;
-    for (const auto& r : SuffixRules) {
-        if (EndsWith(lower, r.suffix)) {
-            rule.kind = r.kind;
-            rule.name = std::string(fileName.substr(0, fileName.size() - r.suffix.size()));
-            return rule;
-        }
-    }
-    const size_t dot = fileName.rfind('.');
-    rule.kind = AssetKind::Other;
-    rule.name = std::string(dot == std::string_view::npos || dot == 0 ? fileName : fileName.substr(0, dot));
-    return rule;
+    const FileKind found = KindOfFile(fileName);
+    return {found.role, found.kind, std::string(fileName.substr(0, found.nameLength))};
 }
 
 bool AssetCatalog::IsSafeEntryPath(std::string_view path) {
@@ -279,23 +294,29 @@ std::vector<size_t> AssetCatalog::FindInFolder(std::string_view folder, std::str
     return Sorted(byPath_.equal_range(ToLower(folder) + "/" + ToLower(name)));
 }
 
+// Both walks below compare every record in place: a folder's load runs them over the whole
+// catalog, so a lower-case copy per record would cost a thousand allocations a call.
 std::vector<size_t> AssetCatalog::Under(std::string_view folder) const {
-    const std::string prefix = folder.empty() ? std::string() : ToLower(folder) + "/";
     std::vector<size_t> out;
     for (size_t i = 0; i < records_.size(); ++i) {
-        if (ToLower(records_[i].entry).starts_with(prefix)) out.push_back(i);
+        const std::string_view entry = records_[i].entry;
+        if (folder.empty() || (entry.size() > folder.size() && entry[folder.size()] == '/' &&
+                               SameLetters(entry.substr(0, folder.size()), folder))) {
+            out.push_back(i);
+        }
     }
     return out;
 }
 
 std::vector<size_t> AssetCatalog::OfFile(std::string_view path) const {
-    const std::string wanted = ToLower(path);
     std::vector<size_t> out;
     for (size_t i = 0; i < records_.size(); ++i) {
-        const std::string& entry = records_[i].entry;
-        const std::string folder = FolderOf(entry);
-        const std::string stem = (folder.empty() ? "" : folder + "/") + Classify(FileNameOf(entry)).name;
-        if (ToLower(stem) == wanted) out.push_back(i);
+        const std::string_view entry = records_[i].entry;
+        const size_t slash = entry.rfind('/');
+        const std::string_view fileName = slash == std::string_view::npos ? entry : entry.substr(slash + 1);
+        // The stem is the entry with its file name cut to the name Classify gives, a prefix of it.
+        const size_t stem = entry.size() - fileName.size() + KindOfFile(fileName).nameLength;
+        if (SameLetters(entry.substr(0, stem), path)) out.push_back(i);
     }
     return out;
 }
