@@ -93,10 +93,22 @@ std::string FileNameOf(std::string_view entry) {
     return std::string(slash == std::string_view::npos ? entry : entry.substr(slash + 1));
 }
 
+// As the lower-case copies of both would compare, letter by letter as unsigned characters.
+int CompareLetters(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(LowerLetter(a[i]));
+        const auto y = static_cast<unsigned char>(LowerLetter(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 // Catalog order: by name regardless of case, then kind (a texture before its sprite), then file.
+// Compared in place: the sort of a folder's thousand files would otherwise copy texts at every step.
 bool RecordLess(const AssetRecord& a, const AssetRecord& b) {
-    return std::make_tuple(AssetCatalog::ToLower(a.name), static_cast<int>(a.kind), a.entry, a.sprite) <
-           std::make_tuple(AssetCatalog::ToLower(b.name), static_cast<int>(b.kind), b.entry, b.sprite);
+    if (const int byName = CompareLetters(a.name, b.name); byName != 0) return byName < 0;
+    return std::tie(a.kind, a.entry, a.sprite) < std::tie(b.kind, b.entry, b.sprite);
 }
 
 std::optional<SpriteSheet> ReadSheet(const AssetCatalog::Reader& read, const std::string& entry,
@@ -291,7 +303,13 @@ std::vector<size_t> AssetCatalog::Find(std::string_view name) const {
 }
 
 std::vector<size_t> AssetCatalog::FindInFolder(std::string_view folder, std::string_view name) const {
-    return Sorted(byPath_.equal_range(ToLower(folder) + "/" + ToLower(name)));
+    // Every load by path asks here: the key is built in room kept per thread.
+    thread_local std::string key;
+    key.clear();
+    for (char c : folder) key += LowerLetter(c);
+    key += '/';
+    for (char c : name) key += LowerLetter(c);
+    return Sorted(byPath_.equal_range(key));
 }
 
 // Both walks below compare every record in place: a folder's load runs them over the whole
