@@ -59,10 +59,6 @@ bool SameLetters(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerLetter(x) == LowerLetter(y); });
 }
 
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    return text.size() > suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 // The suffixes are lower case; a file's may be in any case.
 bool EndsWithLetters(std::string_view text, std::string_view suffix) {
     return text.size() > suffix.size() && SameLetters(text.substr(text.size() - suffix.size()), suffix);
@@ -88,9 +84,9 @@ FileKind KindOfFile(std::string_view fileName) {
     return {Role::Asset, AssetKind::Other, dot == std::string_view::npos || dot == 0 ? fileName.size() : dot};
 }
 
-std::string FileNameOf(std::string_view entry) {
+std::string_view FileNameIn(std::string_view entry) {
     const size_t slash = entry.rfind('/');
-    return std::string(slash == std::string_view::npos ? entry : entry.substr(slash + 1));
+    return slash == std::string_view::npos ? entry : entry.substr(slash + 1);
 }
 
 // As the lower-case copies of both would compare, letter by letter as unsigned characters.
@@ -168,8 +164,8 @@ std::optional<AssetCatalog> AssetCatalog::Build(std::vector<std::string> files, 
     // Sprite sheets by the lower-case path of the texture they describe.
     std::map<std::string, std::string> sheets;
     for (const auto& f : files) {
-        const FileRule rule = Classify(FileNameOf(f));
-        if (rule.role != FileRule::Role::SpriteSheet) continue;
+        if (KindOfFile(FileNameIn(f)).role != FileRule::Role::SpriteSheet) continue;
+        const FileRule rule = Classify(FileNameIn(f));
         const std::string folder = FolderOf(f);
         sheets[ToLower((folder.empty() ? "" : folder + "/") + rule.name + ".png")] = f;
     }
@@ -177,10 +173,10 @@ std::optional<AssetCatalog> AssetCatalog::Build(std::vector<std::string> files, 
     AssetCatalog catalog;
     bool failed = false;
     for (const auto& f : files) {
-        const FileRule rule = Classify(FileNameOf(f));
+        const FileRule rule = Classify(FileNameIn(f));
         if (rule.role != FileRule::Role::Asset) continue;
         catalog.records_.push_back({rule.name, rule.kind, f, "", ""});
-        if (rule.kind != AssetKind::Texture || !EndsWith(ToLower(f), ".png")) continue;
+        if (rule.kind != AssetKind::Texture || !EndsWithLetters(f, ".png")) continue;
         const auto sheetAt = sheets.find(ToLower(f));
         if (sheetAt == sheets.end()) {
             catalog.records_.push_back({rule.name, AssetKind::Sprite, f, "", ""});
@@ -195,10 +191,9 @@ std::optional<AssetCatalog> AssetCatalog::Build(std::vector<std::string> files, 
             catalog.records_.push_back({s.name, AssetKind::Sprite, f, sheetAt->second, s.name});
         }
     }
-    std::set<std::string> lowerFiles;
-    for (const auto& f : files) lowerFiles.insert(ToLower(f));
     for (const auto& [texture, sheet] : sheets) {
-        if (!lowerFiles.contains(texture)) {
+        const auto named = [&texture](const std::string& f) { return SameLetters(f, texture); };
+        if (std::none_of(files.begin(), files.end(), named)) {
             Debug::LogWarning(std::string(where) + ": " + sheet + " describes no texture beside it");
         }
     }
@@ -330,8 +325,7 @@ std::vector<size_t> AssetCatalog::OfFile(std::string_view path) const {
     std::vector<size_t> out;
     for (size_t i = 0; i < records_.size(); ++i) {
         const std::string_view entry = records_[i].entry;
-        const size_t slash = entry.rfind('/');
-        const std::string_view fileName = slash == std::string_view::npos ? entry : entry.substr(slash + 1);
+        const std::string_view fileName = FileNameIn(entry);
         // The stem is the entry with its file name cut to the name Classify gives, a prefix of it.
         const size_t stem = entry.size() - fileName.size() + KindOfFile(fileName).nameLength;
         if (SameLetters(entry.substr(0, stem), path)) out.push_back(i);
