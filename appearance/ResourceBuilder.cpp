@@ -65,7 +65,8 @@ Engine::GameObject* ResourceBuilder::BuildPartsItem(Engine::GameObject* target, 
         Engine::Debug::Log("!");
         return nullptr;
     }
-    return BindSkin(target, part->name, *part->skin, part->skinIsRenderer ? materials : part->skin->materials);
+    return BindSkin(target, part->name, *part->skin,
+                    part->skinIsRenderer ? std::move(materials) : part->skin->materials);
 }
 
 Engine::GameObject* ResourceBuilder::NewPartsItem(int partTID, const PartsSource& src) {
@@ -97,24 +98,24 @@ std::vector<std::shared_ptr<Engine::Material>> ResourceBuilder::DressMaterials(
     const PartsPrefeb& row, int partTID, const std::vector<std::shared_ptr<Engine::Material>>& authored,
     const PartsSource& src) {
     std::vector<std::shared_ptr<Engine::Material>> materials(authored.size());
-    std::vector<bool> built(authored.size(), false);
     const int count = std::min<int>(row.mCount, static_cast<int>(row.mIDs.size()));
+    // The ids go to the slots by position: a slot is built when its id names a setting.
     for (int i = 0; i < count; ++i) {
-        // The ids go to the slots by position; a row naming more than the renderer holds is a
-        // content fault, and the extra ids are left out.
+        // A row naming more than the renderer holds is a content fault, and the extra ids are left out.
         if (i >= static_cast<int>(materials.size())) {
             Engine::Debug::LogError(Text::Format("NewPartsItem partsPrefabID {0} : material({1}) has no slot, {2} slots",
                                                  partTID, row.mIDs[static_cast<size_t>(i)], materials.size()));
             break;
         }
-        const PartsSettingData* setting = PartsSettingTBL::GetData(row.mIDs[static_cast<size_t>(i)]);
-        if (!setting) continue;
-        materials[static_cast<size_t>(i)] = BuildMateiral(*setting, src);
-        built[static_cast<size_t>(i)] = true;
+        if (const PartsSettingData* setting = PartsSettingTBL::GetData(row.mIDs[static_cast<size_t>(i)])) {
+            materials[static_cast<size_t>(i)] = BuildMateiral(*setting, src);
+        }
     }
     // The other slots hold the renderer's own instances of its materials, as its material list gives.
     for (size_t i = 0; i < authored.size(); ++i) {
-        if (built[i] || !authored[i]) continue;
+        // Asked again without the miss's line, which the build above wrote once.
+        const bool built = static_cast<int>(i) < count && PartsSettingTBL::GetDicData().contains(row.mIDs[i]);
+        if (built || !authored[i]) continue;
         materials[i] = Engine::Instantiate(authored[i]);
         materials[i]->name = authored[i]->name + " (Instance)";
     }
@@ -158,7 +159,7 @@ Engine::GameObject* ResourceBuilder::AttachPlayerBone(Engine::GameObject* target
 
 Engine::GameObject* ResourceBuilder::BindSkin(Engine::GameObject* target, const std::string& name,
                                               const PartTemplate::Skin& source,
-                                              const std::vector<std::shared_ptr<Engine::Material>>& materials) {
+                                              std::vector<std::shared_ptr<Engine::Material>> materials) {
     Engine::GameObject* result = Engine::GameObject::Create(name);
     auto* skin = result->AddComponent<Engine::SkinnedMeshRenderer>();
     std::vector<Engine::Ref<Engine::Transform>> bones;
@@ -169,7 +170,7 @@ Engine::GameObject* ResourceBuilder::BindSkin(Engine::GameObject* target, const 
     }
     skin->SetBones(std::move(bones));
     skin->SetSharedMesh(source.mesh);
-    skin->SetSharedMaterials(materials);
+    skin->SetSharedMaterials(std::move(materials));
     skin->updateWhenOffscreen = true;
     skin->quality = source.quality;
     return result;

@@ -75,5 +75,5 @@ private:
         const PlayerParts::PartsSource& src);
     static Engine::GameObject* BindSkin(Engine::GameObject* target, const std::string& name,
                                         const PartTemplate::Skin& source,
-                                        const std::vector<std::shared_ptr<Engine::Material>>& materials);
+                                        std::vector<std::shared_ptr<Engine::Material>> materials);
 };

@@ -40,7 +40,12 @@ void ResourceCaching::PartsItemTIDs::Add(int tid) {
 bool ResourceCaching::IsSafeAssetKey(std::string_view path, std::string_view file) {
     if (file.empty()) return false;
     if (path.empty()) return Engine::AssetCatalog::IsSafeEntryPath(file);
-    return Engine::AssetCatalog::IsSafeEntryPath(Text::Format("{0}/{1}", path, file));
+    // Asked at every cached load: the joined path is built in room kept per thread.
+    thread_local std::string joined;
+    joined.assign(path);
+    joined += '/';
+    joined += file;
+    return Engine::AssetCatalog::IsSafeEntryPath(joined);
 }
 
 std::shared_ptr<Engine::PrefabAsset> ResourceCaching::FindDefaultModel(res_model type) {

@@ -37,7 +37,7 @@ void ShaderPropertyTBL::Destroy() { dicData_.clear(); }
 
 const ShaderProperty* ShaderPropertyTBL::GetData(std::string_view shaderName) {
     const ShaderPropertyTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, std::string(shaderName), self, "[TBL] {0} : Shader({1}) is not exists!");
+    return FindRowOrLog(self.dicData_, shaderName, self, "[TBL] {0} : Shader({1}) is not exists!");
 }
 
 int ShaderPropertyTBL::GetTextureCount(std::string_view shaderName) {

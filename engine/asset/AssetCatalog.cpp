@@ -51,19 +51,60 @@ constexpr std::array<SuffixRule, 24> SuffixRules = {{
     {".tbl", AssetKind::Text},
 }};
 
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    return text.size() > suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+char LowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Equal once both are lower-cased as ToLower does.
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerLetter(x) == LowerLetter(y); });
 }
 
-std::string FileNameOf(std::string_view entry) {
+// The suffixes are lower case; a file's may be in any case.
+bool EndsWithLetters(std::string_view text, std::string_view suffix) {
+    return text.size() > suffix.size() && SameLetters(text.substr(text.size() - suffix.size()), suffix);
+}
+
+// A file's rule, its name being the first nameLength letters of the file name.
+struct FileKind {
+    AssetCatalog::FileRule::Role role = AssetCatalog::FileRule::Role::Skip;
+    AssetKind kind = AssetKind::Other;
+    size_t nameLength = 0;
+};
+
+FileKind KindOfFile(std::string_view fileName) {
+    using Role = AssetCatalog::FileRule::Role;
+    if (fileName.empty() || fileName.front() == '.') return {};
+    if (EndsWithLetters(fileName, SpriteSheetSuffix)) {
+        return {Role::SpriteSheet, AssetKind::Other, fileName.size() - SpriteSheetSuffix.size()};
+    }
+    for (const auto& r : SuffixRules) {
+        if (EndsWithLetters(fileName, r.suffix)) return {Role::Asset, r.kind, fileName.size() - r.suffix.size()};
+    }
+    const size_t dot = fileName.rfind('.');
+    return {Role::Asset, AssetKind::Other, dot == std::string_view::npos || dot == 0 ? fileName.size() : dot};
+}
+
+std::string_view FileNameIn(std::string_view entry) {
     const size_t slash = entry.rfind('/');
-    return std::string(slash == std::string_view::npos ? entry : entry.substr(slash + 1));
+    return slash == std::string_view::npos ? entry : entry.substr(slash + 1);
+}
+
+// As the lower-case copies of both would compare, letter by letter as unsigned characters.
+int CompareLetters(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(LowerLetter(a[i]));
+        const auto y = static_cast<unsigned char>(LowerLetter(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 // Catalog order: by name regardless of case, then kind (a texture before its sprite), then file.
+// Compared in place: the sort of a folder's thousand files would otherwise copy texts at every step.
 bool RecordLess(const AssetRecord& a, const AssetRecord& b) {
-    return std::make_tuple(AssetCatalog::ToLower(a.name), static_cast<int>(a.kind), a.entry, a.sprite) <
-           std::make_tuple(AssetCatalog::ToLower(b.name), static_cast<int>(b.kind), b.entry, b.sprite);
+    if (const int byName = CompareLetters(a.name, b.name); byName != 0) return byName < 0;
+    return std::tie(a.kind, a.entry, a.sprite) < std::tie(b.kind, b.entry, b.sprite);
 }
 
 std::optional<SpriteSheet> ReadSheet(const AssetCatalog::Reader& read, const std::string& entry,
@@ -98,26 +139,8 @@ std::string AssetCatalog::FolderOf(std::string_view entry) {
 }
 
 AssetCatalog::FileRule AssetCatalog::Classify(std::string_view fileName) {
-    FileRule rule;
-    if (fileName.empty() || fileName.front() == '.') return rule;
-    const std::string lower = ToLower(fileName);
-    if (EndsWith(lower, SpriteSheetSuffix)) {
-        rule.role = FileRule::Role::SpriteSheet;
-        rule.name = std::string(fileName.substr(0, fileName.size() - SpriteSheetSuffix.size()));
-        return rule;
-    }
-    rule.role = FileRule::Role::Asset;
-    for (const auto& r : SuffixRules) {
-        if (EndsWith(lower, r.suffix)) {
-            rule.kind = r.kind;
-            rule.name = std::string(fileName.substr(0, fileName.size() - r.suffix.size()));
-            return rule;
-        }
-    }
-    const size_t dot = fileName.rfind('.');
-    rule.kind = AssetKind::Other;
-    rule.name = std::string(dot == std::string_view::npos || dot == 0 ? fileName : fileName.substr(0, dot));
-    return rule;
+    const FileKind found = KindOfFile(fileName);
+    return {found.role, found.kind, std::string(fileName.substr(0, found.nameLength))};
 }
 
 bool AssetCatalog::IsSafeEntryPath(std::string_view path) {
@@ -141,8 +164,8 @@ std::optional<AssetCatalog> AssetCatalog::Build(std::vector<std::string> files, 
     // Sprite sheets by the lower-case path of the texture they describe.
     std::map<std::string, std::string> sheets;
     for (const auto& f : files) {
-        const FileRule rule = Classify(FileNameOf(f));
-        if (rule.role != FileRule::Role::SpriteSheet) continue;
+        if (KindOfFile(FileNameIn(f)).role != FileRule::Role::SpriteSheet) continue;
+        const FileRule rule = Classify(FileNameIn(f));
         const std::string folder = FolderOf(f);
         sheets[ToLower((folder.empty() ? "" : folder + "/") + rule.name + ".png")] = f;
     }
@@ -150,10 +173,10 @@ std::optional<AssetCatalog> AssetCatalog::Build(std::vector<std::string> files, 
     AssetCatalog catalog;
     bool failed = false;
     for (const auto& f : files) {
-        const FileRule rule = Classify(FileNameOf(f));
+        const FileRule rule = Classify(FileNameIn(f));
         if (rule.role != FileRule::Role::Asset) continue;
         catalog.records_.push_back({rule.name, rule.kind, f, "", ""});
-        if (rule.kind != AssetKind::Texture || !EndsWith(ToLower(f), ".png")) continue;
+        if (rule.kind != AssetKind::Texture || !EndsWithLetters(f, ".png")) continue;
         const auto sheetAt = sheets.find(ToLower(f));
         if (sheetAt == sheets.end()) {
             catalog.records_.push_back({rule.name, AssetKind::Sprite, f, "", ""});
@@ -168,10 +191,9 @@ std::optional<AssetCatalog> AssetCatalog::Build(std::vector<std::string> files, 
             catalog.records_.push_back({s.name, AssetKind::Sprite, f, sheetAt->second, s.name});
         }
     }
-    std::set<std::string> lowerFiles;
-    for (const auto& f : files) lowerFiles.insert(ToLower(f));
     for (const auto& [texture, sheet] : sheets) {
-        if (!lowerFiles.contains(texture)) {
+        const auto named = [&texture](const std::string& f) { return SameLetters(f, texture); };
+        if (std::none_of(files.begin(), files.end(), named)) {
             Debug::LogWarning(std::string(where) + ": " + sheet + " describes no texture beside it");
         }
     }
@@ -276,26 +298,37 @@ std::vector<size_t> AssetCatalog::Find(std::string_view name) const {
 }
 
 std::vector<size_t> AssetCatalog::FindInFolder(std::string_view folder, std::string_view name) const {
-    return Sorted(byPath_.equal_range(ToLower(folder) + "/" + ToLower(name)));
+    // Every load by path asks here: the key is built in room kept per thread.
+    thread_local std::string key;
+    key.clear();
+    for (char c : folder) key += LowerLetter(c);
+    key += '/';
+    for (char c : name) key += LowerLetter(c);
+    return Sorted(byPath_.equal_range(key));
 }
 
+// Both walks below compare every record in place: a folder's load runs them over the whole
+// catalog, so a lower-case copy per record would cost a thousand allocations a call.
 std::vector<size_t> AssetCatalog::Under(std::string_view folder) const {
-    const std::string prefix = folder.empty() ? std::string() : ToLower(folder) + "/";
     std::vector<size_t> out;
     for (size_t i = 0; i < records_.size(); ++i) {
-        if (ToLower(records_[i].entry).starts_with(prefix)) out.push_back(i);
+        const std::string_view entry = records_[i].entry;
+        if (folder.empty() || (entry.size() > folder.size() && entry[folder.size()] == '/' &&
+                               SameLetters(entry.substr(0, folder.size()), folder))) {
+            out.push_back(i);
+        }
     }
     return out;
 }
 
 std::vector<size_t> AssetCatalog::OfFile(std::string_view path) const {
-    const std::string wanted = ToLower(path);
     std::vector<size_t> out;
     for (size_t i = 0; i < records_.size(); ++i) {
-        const std::string& entry = records_[i].entry;
-        const std::string folder = FolderOf(entry);
-        const std::string stem = (folder.empty() ? "" : folder + "/") + Classify(FileNameOf(entry)).name;
-        if (ToLower(stem) == wanted) out.push_back(i);
+        const std::string_view entry = records_[i].entry;
+        const std::string_view fileName = FileNameIn(entry);
+        // The stem is the entry with its file name cut to the name Classify gives, a prefix of it.
+        const size_t stem = entry.size() - fileName.size() + KindOfFile(fileName).nameLength;
+        if (SameLetters(entry.substr(0, stem), path)) out.push_back(i);
     }
     return out;
 }

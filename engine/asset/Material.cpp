@@ -19,6 +19,11 @@ std::vector<float> Floats(const nlohmann::json& v, size_t minCount, size_t maxCo
 
 }  // namespace
 
+// Kind first, then name, as std::less<> orders texts.
+bool Material::Before(const Property& p, std::pair<PropertyKind, std::string_view> key) {
+    return p.kind != key.first ? p.kind < key.first : std::string_view(p.name) < key.second;
+}
+
 Material::Material(std::shared_ptr<Shader> shader, std::string assetName)
     : Asset(Kind, std::move(assetName)),
       shaderName_(shader ? shader->name : std::string()),
@@ -32,79 +37,112 @@ void Material::SetShader(std::shared_ptr<Shader> shader) {
     shader_ = std::move(shader);
 }
 
+const Material::Property* Material::Find(PropertyKind kind, std::string_view property) const {
+    if (!properties_) return nullptr;
+    const std::vector<Property>& values = properties_->values;
+    const auto it = std::lower_bound(values.begin(), values.end(), std::pair(kind, property), Before);
+    return it != values.end() && it->kind == kind && it->name == property ? &*it : nullptr;
+}
+
+Material::Properties& Material::Writable() {
+    if (!properties_) {
+        properties_ = std::make_shared<Properties>();
+    } else if (properties_.use_count() > 1) {
+        // A written copy usually goes on to set more properties than it copied: room for them now.
+        auto own = std::make_shared<Properties>();
+        own->values.reserve(properties_->values.size() + 16);
+        own->values.assign(properties_->values.begin(), properties_->values.end());
+        own->keywords = properties_->keywords;
+        properties_ = std::move(own);
+    }
+    return *properties_;
+}
+
+Material::Property& Material::Write(PropertyKind kind, std::string_view property) {
+    std::vector<Property>& values = Writable().values;
+    const auto it = std::lower_bound(values.begin(), values.end(), std::pair(kind, property), Before);
+    if (it != values.end() && it->kind == kind && it->name == property) return *it;
+    Property added;
+    added.kind = kind;
+    added.name = property;
+    return *values.insert(it, std::move(added));
+}
+
 bool Material::HasProperty(std::string_view property) const {
-    if (floats_.contains(property) || colors_.contains(property) || vectors_.contains(property) ||
-        textures_.contains(property)) {
-        return true;
+    for (PropertyKind kind : {PropertyKind::Float, PropertyKind::Color, PropertyKind::Vector, PropertyKind::Texture}) {
+        if (Find(kind, property)) return true;
     }
     return shader_ && shader_->FindPropertyIndex(property) >= 0;
 }
 
 float Material::GetFloat(std::string_view property) const {
-    const auto it = floats_.find(property);
-    return it == floats_.end() ? 0.0f : it->second;
+    const Property* found = Find(PropertyKind::Float, property);
+    return found ? found->number : 0.0f;
 }
 
-void Material::SetFloat(std::string_view property, float value) {
-    floats_.insert_or_assign(std::string(property), value);
-}
+void Material::SetFloat(std::string_view property, float value) { Write(PropertyKind::Float, property).number = value; }
 
 Color Material::GetColor(std::string_view property) const {
-    const auto it = colors_.find(property);
-    return it == colors_.end() ? Color(0.0f, 0.0f, 0.0f, 0.0f) : it->second;
+    const Property* found = Find(PropertyKind::Color, property);
+    return found ? found->color : Color(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-void Material::SetColor(std::string_view property, Color value) {
-    colors_.insert_or_assign(std::string(property), value);
-}
+void Material::SetColor(std::string_view property, Color value) { Write(PropertyKind::Color, property).color = value; }
 
 Vector4 Material::GetVector(std::string_view property) const {
-    const auto it = vectors_.find(property);
-    if (it != vectors_.end()) return it->second;
+    if (const Property* found = Find(PropertyKind::Vector, property)) return found->vector;
     // A colour read as a vector, as shader properties of both kinds share storage.
-    const auto c = colors_.find(property);
-    return c == colors_.end() ? Vector4() : Vector4(c->second.r, c->second.g, c->second.b, c->second.a);
+    const Property* c = Find(PropertyKind::Color, property);
+    return c ? Vector4(c->color.r, c->color.g, c->color.b, c->color.a) : Vector4();
 }
 
 void Material::SetVector(std::string_view property, Vector4 value) {
-    vectors_.insert_or_assign(std::string(property), value);
+    Write(PropertyKind::Vector, property).vector = value;
 }
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
-    const auto it = textures_.find(property);
-    return it == textures_.end() ? nullptr : it->second.texture;
+    const Property* found = Find(PropertyKind::Texture, property);
+    return found ? found->texture.texture : nullptr;
 }
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
-    textures_[std::string(property)].texture = std::move(texture);
+    Write(PropertyKind::Texture, property).texture.texture = std::move(texture);
 }
 
 Vector2 Material::GetTextureOffset(std::string_view property) const {
-    const auto it = textures_.find(property);
-    return it == textures_.end() ? Vector2(0.0f, 0.0f) : it->second.offset;
+    const Property* found = Find(PropertyKind::Texture, property);
+    return found ? found->texture.offset : Vector2(0.0f, 0.0f);
 }
 
 void Material::SetTextureOffset(std::string_view property, Vector2 offset) {
-    textures_[std::string(property)].offset = offset;
+    Write(PropertyKind::Texture, property).texture.offset = offset;
 }
 
 Vector2 Material::GetTextureScale(std::string_view property) const {
-    const auto it = textures_.find(property);
-    return it == textures_.end() ? Vector2(1.0f, 1.0f) : it->second.scale;
+    const Property* found = Find(PropertyKind::Texture, property);
+    return found ? found->texture.scale : Vector2(1.0f, 1.0f);
 }
 
 void Material::SetTextureScale(std::string_view property, Vector2 scale) {
-    textures_[std::string(property)].scale = scale;
+    Write(PropertyKind::Texture, property).texture.scale = scale;
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
-    if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
+    if (!IsKeywordEnabled(keyword)) Writable().keywords.emplace_back(keyword);
 }
 
-void Material::DisableKeyword(std::string_view keyword) { std::erase(keywords_, std::string(keyword)); }
+void Material::DisableKeyword(std::string_view keyword) {
+    if (IsKeywordEnabled(keyword)) std::erase(Writable().keywords, keyword);
+}
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
-    return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
+    const std::vector<std::string>& keywords = shaderKeywords();
+    return std::find(keywords.begin(), keywords.end(), keyword) != keywords.end();
+}
+
+const std::vector<std::string>& Material::shaderKeywords() const {
+    static const std::vector<std::string> none;
+    return properties_ ? properties_->keywords : none;
 }
 
 int Material::renderQueue() const {
@@ -114,17 +152,14 @@ int Material::renderQueue() const {
 
 std::vector<std::string> Material::GetTexturePropertyNames() const {
     std::vector<std::string> out;
-    for (const auto& [k, v] : textures_) out.push_back(k);
+    if (!properties_) return out;
+    for (const Property& p : properties_->values) {
+        if (p.kind == PropertyKind::Texture) out.push_back(p.name);
+    }
     return out;
 }
 
-void Material::CopyPropertiesFromMaterial(const Material& other) {
-    floats_ = other.floats_;
-    colors_ = other.colors_;
-    vectors_ = other.vectors_;
-    textures_ = other.textures_;
-    keywords_ = other.keywords_;
-}
+void Material::CopyPropertiesFromMaterial(const Material& other) { properties_ = other.properties_; }
 
 std::shared_ptr<Material> Material::FromDescriptor(std::string assetName, const nlohmann::json& doc,
                                                    const TextureResolver& textures, const ShaderResolver& shaders,
@@ -157,7 +192,7 @@ std::shared_ptr<Material> Material::FromDescriptor(std::string assetName, const 
         for (const auto& [k, v] : texturesDoc.items()) {
             // Either the texture's reference, or { "texture", "offset", "scale" }.
             const std::string reference = v.is_string() ? v.get<std::string>() : v.value("texture", std::string());
-            TextureSlot& slot = material->textures_[k];
+            TextureSlot& slot = material->Write(PropertyKind::Texture, k).texture;
             if (v.is_object()) {
                 if (v.contains("offset")) {
                     const auto o = Floats(v["offset"], 2, 2);

@@ -10,10 +10,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -67,7 +67,7 @@ public:
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;
     // In the order they were enabled.
-    const std::vector<std::string>& shaderKeywords() const { return keywords_; }
+    const std::vector<std::string>& shaderKeywords() const;
 
     // -1 means the shader's queue.
     int renderQueue() const;
@@ -85,13 +85,34 @@ private:
         Vector2 scale{1.0f, 1.0f};
     };
 
+    enum class PropertyKind { Float, Color, Vector, Texture };
+
+    // One value of one kind; the kinds are apart, so a name may hold a float and a colour.
+    struct Property {
+        PropertyKind kind = PropertyKind::Float;
+        std::string name;
+        float number = 0.0f;
+        Color color;
+        Vector4 vector;
+        TextureSlot texture;
+    };
+
+    // Sorted by kind, then name. Copies of a material share one set until one of them writes:
+    // most copies of a part's material are only read, or written once after the copy.
+    struct Properties {
+        std::vector<Property> values;
+        std::vector<std::string> keywords;
+    };
+
+    static bool Before(const Property& p, std::pair<PropertyKind, std::string_view> key);
+    const Property* Find(PropertyKind kind, std::string_view property) const;
+    // The property, added with its defaults when missing, in a set no other copy shares.
+    Property& Write(PropertyKind kind, std::string_view property);
+    Properties& Writable();
+
     std::string shaderName_;
     std::shared_ptr<Shader> shader_;
-    std::map<std::string, float, std::less<>> floats_;
-    std::map<std::string, Color, std::less<>> colors_;
-    std::map<std::string, Vector4, std::less<>> vectors_;
-    std::map<std::string, TextureSlot, std::less<>> textures_;
-    std::vector<std::string> keywords_;
+    std::shared_ptr<Properties> properties_;
     int renderQueue_ = -1;
 };
 

@@ -38,9 +38,19 @@ AssetImporter& Importer() {
     std::vector<std::string> files;
     std::error_code ec;
     if (fs::is_directory(s.root, ec)) {
+        // A listed path is the root's text, a separator and the file's relative path; the
+        // relative path is cut from it, with lexically_relative (a path object per part) only
+        // where the texts do not line up so.
+        const std::string root = s.root.generic_string();
         for (auto it = fs::recursive_directory_iterator(s.root, ec); !ec && it != fs::recursive_directory_iterator();
              it.increment(ec)) {
-            if (it->is_regular_file(ec)) files.push_back(it->path().lexically_relative(s.root).generic_string());
+            if (!it->is_regular_file(ec)) continue;
+            std::string path = it->path().generic_string();
+            if (path.size() > root.size() + 1 && path.starts_with(root) && path[root.size()] == '/') {
+                files.push_back(path.substr(root.size() + 1));
+            } else {
+                files.push_back(it->path().lexically_relative(s.root).generic_string());
+            }
         }
     }
     if (ec) Debug::LogError("Resources: cannot list " + s.root.string() + ": " + ec.message());

@@ -44,10 +44,12 @@ std::vector<ListenerEntry>& Listeners() {
 
 thread_local bool inListener = false;
 
-// Walks a snapshot, so a listener may add or remove listeners (itself included).
+// Walks a snapshot, so a listener may add or remove listeners (itself included). The snapshot's
+// room is kept per thread, as nothing notifies again while listeners run: a line logged costs
+// no allocation.
 void NotifyListeners(LogType type, std::string_view message) {
     if (inListener) return;
-    std::vector<std::shared_ptr<const LogListener>> snapshot;
+    thread_local std::vector<std::shared_ptr<const LogListener>> snapshot;
     {
         std::lock_guard lock(ListenersMutex());
         if (Listeners().empty()) return;
@@ -62,6 +64,8 @@ void NotifyListeners(LogType type, std::string_view message) {
         }
     }
     inListener = false;
+    // A removed listener is let go of now, not at the next line.
+    snapshot.clear();
 }
 
 const char* Prefix(LogType type) {

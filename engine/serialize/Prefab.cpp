@@ -27,10 +27,6 @@ constexpr size_t MaxNesting = 16;
 constexpr int MaxDepth = 256;
 constexpr const char* RectTypeName = "RectTransform";
 
-std::string Join(const std::string& parentPath, const std::string& name) {
-    return parentPath.empty() ? name : parentPath + "/" + name;
-}
-
 // Builds the objects of one document (and of the documents it nests) under an inactive root.
 class PrefabBuilder {
 public:
@@ -41,22 +37,40 @@ public:
 
     explicit PrefabBuilder(ReadContext& ctx) : ctx_(ctx) {}
 
-    Built Node(const Json& node, Transform* parent, const std::string& parentPath, bool documentRoot);
+    Built Node(const Json& node, Transform* parent, bool documentRoot);
 
 private:
-    Built Nested(const Json& node, Transform* parent, const std::string& parentPath, bool documentRoot);
-    void Apply(const Json& node, Built& built, const std::string& path, bool nested);
+    // The object path of the messages is one text that each object's build extends with its
+    // name and cuts back after: no path is copied per object.
+    class PathScope {
+    public:
+        PathScope(std::string& path, std::string_view name) : path_(path), mark_(path.size()) {
+            if (!path_.empty()) path_ += '/';
+            path_ += name;
+        }
+        ~PathScope() { path_.resize(mark_); }
+        PathScope(const PathScope&) = delete;
+        PathScope& operator=(const PathScope&) = delete;
+
+    private:
+        std::string& path_;
+        size_t mark_;
+    };
+
+    Built Nested(const Json& node, Transform* parent, bool documentRoot);
+    void Apply(const Json& node, Built& built, bool nested);
     bool CheckKeys(const Json& node, std::initializer_list<std::string_view> known);
     void Pose(Transform& transform, const Json& in);
     void Rect(GameObject& object, const Json& in);
     void Components(GameObject& object, const Json& list);
-    void Children(GameObject& object, const Json& list, const std::string& path);
-    void Overrides(Built& nestedRoot, const Json& list, const std::string& path);
+    void Children(GameObject& object, const Json& list);
+    void Overrides(Built& nestedRoot, const Json& list);
     template <class T>
     bool ReadKey(const Json& node, const char* key, T& out);
 
     ReadContext& ctx_;
     std::vector<std::string> nesting_;
+    std::string path_;  // of the object being built
     int depth_ = 0;
 };
 
@@ -81,33 +95,31 @@ bool PrefabBuilder::CheckKeys(const Json& node, std::initializer_list<std::strin
     return clean;
 }
 
-PrefabBuilder::Built PrefabBuilder::Node(const Json& node, Transform* parent, const std::string& parentPath,
-                                         bool documentRoot) {
+PrefabBuilder::Built PrefabBuilder::Node(const Json& node, Transform* parent, bool documentRoot) {
     if (!node.is_object()) {
-        ctx_.SetObject(parentPath);
+        ctx_.SetObject(path_);
         ctx_.Error("expected an object, got " + Codec::Shown(node));
         return {};
     }
-    if (node.contains("prefab")) return Nested(node, parent, parentPath, documentRoot);
+    if (node.contains("prefab")) return Nested(node, parent, documentRoot);
     std::string name = "GameObject";
     // The parent's place only shows in a message about the name.
-    if (auto named = node.find("name"); named != node.end() && !named->is_string()) ctx_.SetObject(parentPath);
+    if (auto named = node.find("name"); named != node.end() && !named->is_string()) ctx_.SetObject(path_);
     ReadKey(node, "name", name);
-    std::string path = Join(parentPath, name);
-    ctx_.SetObject(path);
+    const PathScope scope(path_, name);
+    ctx_.SetObject(path_);
     GameObject* object = GameObject::Create(std::move(name));
     // Nothing may wake before the whole tree and its references exist.
     object->SetActive(false);
     if (parent) object->transform()->SetParent(parent, false);
     if (documentRoot) ctx_.SetReferenceRoot(object);
     Built built{object, true};
-    Apply(node, built, path, false);
+    Apply(node, built, false);
     return built;
 }
 
-PrefabBuilder::Built PrefabBuilder::Nested(const Json& node, Transform* parent, const std::string& parentPath,
-                                           bool documentRoot) {
-    ctx_.SetObject(parentPath);
+PrefabBuilder::Built PrefabBuilder::Nested(const Json& node, Transform* parent, bool documentRoot) {
+    ctx_.SetObject(path_);
     std::string name;
     if (!ReadKey(node, "prefab", name)) return {};
     if (std::find(nesting_.begin(), nesting_.end(), name) != nesting_.end() || nesting_.size() >= MaxNesting) {
@@ -125,21 +137,24 @@ PrefabBuilder::Built PrefabBuilder::Nested(const Json& node, Transform* parent, 
     GameObject* outerRoot = ctx_.referenceRoot();
     ctx_.SetSource("prefab '" + name + "'");
     nesting_.push_back(name);
-    Built inner = Node(prefab->document(), parent, "", true);
+    // The nested document's paths start at its own root.
+    std::string outerPath = std::exchange(path_, std::string());
+    Built inner = Node(prefab->document(), parent, true);
+    path_ = std::move(outerPath);
     nesting_.pop_back();
     ctx_.SetSource(outerSource);
     ctx_.SetReferenceRoot(documentRoot ? inner.object : outerRoot);
     if (!inner.object) return {};
-    ctx_.SetObject(parentPath);
+    ctx_.SetObject(path_);
     std::string rename;
     if (ReadKey(node, "name", rename)) inner.object->SetName(rename);
-    std::string path = Join(parentPath, inner.object->name());
-    ctx_.SetObject(path);
-    Apply(node, inner, path, true);
+    const PathScope scope(path_, inner.object->name());
+    ctx_.SetObject(path_);
+    Apply(node, inner, true);
     return inner;
 }
 
-void PrefabBuilder::Apply(const Json& node, Built& built, const std::string& path, bool nested) {
+void PrefabBuilder::Apply(const Json& node, Built& built, bool nested) {
     GameObject& object = *built.object;
     if (nested) {
         CheckKeys(node, {"prefab", "name", "active", "tag", "layer", "transform", "rect", "components", "children",
@@ -163,9 +178,9 @@ void PrefabBuilder::Apply(const Json& node, Built& built, const std::string& pat
     if (auto it = node.find("rect"); it != node.end()) Rect(object, *it);
     if (auto it = node.find("transform"); it != node.end()) Pose(*object.transform(), *it);
     if (auto it = node.find("components"); it != node.end()) Components(object, *it);
-    if (auto it = node.find("children"); it != node.end()) Children(object, *it, path);
+    if (auto it = node.find("children"); it != node.end()) Children(object, *it);
     if (nested) {
-        if (auto it = node.find("overrides"); it != node.end()) Overrides(built, *it, path);
+        if (auto it = node.find("overrides"); it != node.end()) Overrides(built, *it);
     }
 }
 
@@ -234,7 +249,7 @@ void PrefabBuilder::Components(GameObject& object, const Json& list) {
     ctx_.SetComponent("");
 }
 
-void PrefabBuilder::Children(GameObject& object, const Json& list, const std::string& path) {
+void PrefabBuilder::Children(GameObject& object, const Json& list) {
     if (!list.is_array()) {
         FieldScope scope(ctx_, "children");
         ctx_.Error("expected a list of objects, got " + Codec::Shown(list));
@@ -246,15 +261,15 @@ void PrefabBuilder::Children(GameObject& object, const Json& list, const std::st
     }
     ++depth_;
     for (const Json& child : list) {
-        Built built = Node(child, object.transform(), path, false);
+        Built built = Node(child, object.transform(), false);
         if (built.object) built.object->SetActive(built.active);
     }
     --depth_;
-    ctx_.SetObject(path);
+    ctx_.SetObject(path_);
     ctx_.SetComponent("");
 }
 
-void PrefabBuilder::Overrides(Built& nestedRoot, const Json& list, const std::string& path) {
+void PrefabBuilder::Overrides(Built& nestedRoot, const Json& list) {
     FieldScope scope(ctx_, "overrides");
     if (!list.is_array()) {
         ctx_.Error("expected a list of overrides, got " + Codec::Shown(list));
@@ -293,10 +308,13 @@ void PrefabBuilder::Overrides(Built& nestedRoot, const Json& list, const std::st
             ctx_.Error("'" + target + "' names no registered component to override");
             continue;
         }
-        ctx_.SetObject(Join(path, ref->path));
+        {
+            const PathScope scope(path_, ref->path);
+            ctx_.SetObject(path_);
+        }
         ctx_.SetComponent(type->name);
         registry.ReadComponent(*component, *fields, ctx_);
-        ctx_.SetObject(path);
+        ctx_.SetObject(path_);
         ctx_.SetComponent("");
     }
 }
@@ -384,7 +402,7 @@ GameObject* Prefab::Instantiate(const Json& document, Transform* parent, const O
         return nullptr;
     }
     PrefabBuilder builder(ctx);
-    PrefabBuilder::Built root = builder.Node(document, parent, "", true);
+    PrefabBuilder::Built root = builder.Node(document, parent, true);
     if (!root.object) return nullptr;
     ctx.ResolveReferences();
     if (options.cloneName) root.object->SetName(root.object->name() + "(Clone)");

@@ -30,7 +30,8 @@ public:
     explicit FieldLocation(std::string source = {}) : source_(std::move(source)) {}
 
     void SetSource(std::string source) { source_ = std::move(source); }
-    void SetObject(std::string path) { object_ = std::move(path); }
+    // Assigned in place: a prefab's build sets it for every object it makes.
+    void SetObject(std::string_view path) { object_.assign(path.data(), path.size()); }
     void SetComponent(std::string type) {
         component_ = std::move(type);
         field_.clear();

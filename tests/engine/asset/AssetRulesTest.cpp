@@ -54,6 +54,27 @@ TEST(AssetCatalog, KindAndNameComeFromTheFileName) {
     }
 }
 
+TEST(AssetCatalog, OrderAndFolderLookupsIgnoreLetterCase) {
+    const auto catalog = AssetCatalog::Build({"Ui/Zeta.txt", "ui/alpha.png", "UI/Beta.txt", "ui/sub/gamma.txt",
+                                              "other/Alpha.txt", "ui/\xc3\xa9.txt"},
+                                             {}, "test", AssetCatalog::Mode::Folder);
+    ASSERT_TRUE(catalog);
+    std::vector<std::string> order;
+    for (const AssetRecord& r : catalog->records()) order.push_back(r.entry + " " + AssetKindName(r.kind));
+    // By name whatever its case (a byte past 'z' last), then kind, then file.
+    EXPECT_EQ(order, (std::vector<std::string>{"other/Alpha.txt Text", "ui/alpha.png Texture", "ui/alpha.png Sprite",
+                                               "UI/Beta.txt Text", "ui/sub/gamma.txt Text", "Ui/Zeta.txt Text",
+                                               "ui/\xc3\xa9.txt Text"}));
+    EXPECT_EQ(catalog->Under("uI"), (std::vector<size_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(catalog->Under("U"), std::vector<size_t>{}) << "a folder is matched whole";
+    EXPECT_EQ(catalog->Under("UI/SUB"), std::vector<size_t>{4});
+    EXPECT_EQ(catalog->OfFile("UI/ALPHA"), (std::vector<size_t>{1, 2}));
+    EXPECT_EQ(catalog->OfFile("ui/alpha.png"), std::vector<size_t>{});
+    EXPECT_EQ(catalog->FindInFolder("UI", "ZETA"), std::vector<size_t>{5});
+    EXPECT_EQ(catalog->FindInFolder("ui/sub", "Gamma"), std::vector<size_t>{4});
+    EXPECT_EQ(catalog->FindInFolder("ui", "Gamma"), std::vector<size_t>{});
+}
+
 TEST(AssetCatalog, OnlyPlainRelativePathsAreSafe) {
     for (const char* safe : {"a.txt", "ui/Card.prefab.json", "a..b/c", "...x"}) {
         EXPECT_TRUE(AssetCatalog::IsSafeEntryPath(safe)) << safe;

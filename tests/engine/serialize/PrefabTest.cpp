@@ -357,6 +357,30 @@ TEST_F(PrefabTest, NestedPrefabsTakeOverridesAndMayNotNestThemselves) {
     EXPECT_EQ(stand->transform()->childCount(), 3);
 }
 
+TEST_F(PrefabTest, MessagesNameTheObjectPathInsideNestedPrefabsOverridesAndAfterThem) {
+    assets["Prefab/Seat"] = std::make_shared<Engine::PrefabAsset>("Seat", Json::parse(R"({
+        "name": "Seat",
+        "children": [{"name": "Cushion", "layer": 40, "components": [{"type": "SerializeTest.Linker"}]}]
+    })"));
+    Json doc = Json::parse(R"({
+        "name": "Stand",
+        "children": [{"name": "Row", "children": [
+            {"prefab": "Seat", "name": "Seat2",
+             "overrides": [{"target": "Cushion#SerializeTest.Linker", "fields": {"number": "many"}}]},
+            {"name": "After", "layer": 41}
+        ]}, {"name": "Last", "layer": 42}]})");
+    Engine::LogCapture log;
+    ASSERT_NE(Prefab::Instantiate(doc, nullptr, Options()), nullptr);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              (std::vector<std::string>{
+                  "prefab 'Seat', object 'Seat/Cushion', field 'layer': a layer is 0 to 31, got 40",
+                  "prefab 'Stand', object 'Stand/Row/Seat2/Cushion', component 'SerializeTest.Linker', field 'number': "
+                  "expected an integer, got \"many\"",
+                  "prefab 'Stand', object 'Stand/Row/After', field 'layer': a layer is 0 to 31, got 41",
+                  "prefab 'Stand', object 'Stand/Last', field 'layer': a layer is 0 to 31, got 42",
+              }));
+}
+
 TEST_F(PrefabTest, TheDefaultLookupFindsAssetsAndNestedPrefabsInTheResources) {
     const std::filesystem::path previous = Engine::Resources::root();
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "prefab-resources-test";
