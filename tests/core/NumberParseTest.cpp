@@ -152,6 +152,15 @@ TEST(NumberParse, WordReadsOfCellsMatchTheByteByByteRead) {
     const char badBytes[] = {'/', ':', '.', ' ', '-', 'a', '\0', '\x80', '\xB5', '\xBA', '\xFA', '\xFF'};
     const std::string afters[] = {"12345678", ",.,.,.,.", std::string(8, '\xFF')};
     const std::string befores[] = {std::string(16, '9'), std::string(16, '.'), std::string(16, '\xFF')};
+    // An empty cell between digits is no number, whatever may be read around it.
+    const std::string aroundEmpty = std::string(16, '7') + std::string(8, '7');
+    for (const Text::CellReach reach : reaches) {
+        SCOPED_TRACE("empty" + ReachName(reach));
+        const std::string_view empty(aroundEmpty.data() + 16, 0);
+        std::uint64_t value = 0;
+        EXPECT_FALSE(Text::ParsePlainDigits(empty, value, reach));
+        EXPECT_EQ(Text::ParseExactDecimal<float>(empty, reach), std::nullopt);
+    }
     for (size_t length = 1; length <= 18; ++length) {
         std::string digits;
         for (size_t i = 0; i < length; ++i) digits += static_cast<char>('1' + (i * 7) % 9);
