@@ -261,7 +261,15 @@ template <std::floating_point T>
             std::uint64_t mantissa = 0;
             if (!FastPath::DigitsValue(word, digits, mantissa) || mantissa > maxMantissa) return std::nullopt;
             // Signed, which converts in one step; the mantissa is far below the sign bit.
-            return static_cast<T>(static_cast<std::int64_t>(mantissa)) / powers[fraction];
+            const auto exact = static_cast<std::int64_t>(mantissa);
+            if constexpr (isFloat) {
+                // Up to seven decimals, a float's mantissa times the double nearest the power's
+                // inverse rounds to the float the division gives (checked for every mantissa and
+                // power): the product is quicker than the division.
+                static constexpr double inverses[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7};
+                return static_cast<float>(static_cast<double>(exact) * inverses[fraction]);
+            }
+            return static_cast<T>(exact) / powers[fraction];
         }
     }
     std::uint64_t mantissa = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -136,6 +137,34 @@ TEST(NumberParse, PlainDecimalShortcutRoundsAsTheFullParse) {
         EXPECT_EQ(Text::ParseFloat(text), fromChars);
         EXPECT_EQ(Text::ParseDouble(text), fromCharsDouble);
         EXPECT_EQ(Text::ParseFloat("-" + text), -fromChars);
+    }
+}
+
+// Floats of up to eight bytes are read by a product with an inverse power, not a division: every
+// place count and mantissas across a float's whole range must give from_chars' float, bit for bit.
+TEST(NumberParse, ShortFloatCellsMatchFromCharsBitForBit) {
+    std::vector<std::uint64_t> mantissas = {0, 1, 5, 9, 10, 99, 12345, 999999, 9999999, 8388607, 8388608, 8388609};
+    for (std::uint64_t m = 3; m < 10000000; m += 2459) mantissas.push_back(m);
+    const std::string padding(16, '7');
+    for (int places = 0; places <= 7; ++places) {
+        for (const std::uint64_t mantissa : mantissas) {
+            std::string text = std::to_string(mantissa);
+            if (places > 0) {
+                if (static_cast<int>(text.size()) <= places) text.insert(0, static_cast<size_t>(places) - text.size() + 1, '0');
+                text.insert(text.size() - static_cast<size_t>(places), ".");
+            }
+            if (text.size() > 8) continue;
+            SCOPED_TRACE(text);
+            float fromChars = 0.0f;
+            std::from_chars(text.data(), text.data() + text.size(), fromChars);
+            const std::string padded = padding + text + padding;
+            const std::string_view cell(padded.data() + padding.size(), text.size());
+            for (const bool wide : {false, true}) {
+                const auto shortcut = Text::ParseExactDecimal<float>(cell, Text::CellReach{.ahead8 = wide, .behind16 = true});
+                ASSERT_TRUE(shortcut.has_value());
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(*shortcut), std::bit_cast<std::uint32_t>(fromChars));
+            }
+        }
     }
 }
 
