@@ -174,19 +174,22 @@ struct CellReach {
 // be read around the text: eight bytes from its start (past its end), sixteen ending at its end.
 [[gnu::always_inline]] inline bool ParsePlainDigits(std::string_view text, std::uint64_t& magnitude, CellReach reach) {
     const std::size_t n = text.size();
-    if (n == 0 || n > 18) return false;
     const bool wide = reach.ahead8;
-#if defined(__SSE2__)
-    // Up to eight digits one word is as quick; nine to sixteen take one vector, not two words.
-    if (n > 8 && n <= 16 && reach.behind16) return FastPath::VectorDigitsValue(text.data() + n, n, magnitude);
-#endif
     if constexpr (FastPath::WordReads) {
-        if (n <= 4 && wide) {
+        // One to four digits, most cells, tested first and in one comparison (an empty text wraps).
+        if (n - 1 < 4 && wide) {
             std::uint32_t value = 0;
             if (!FastPath::ShortDigitsValue(text.data(), n, value)) return false;
             magnitude = value;
             return true;
         }
+    }
+    if (n == 0 || n > 18) return false;
+#if defined(__SSE2__)
+    // Up to eight digits one word is as quick; nine to sixteen take one vector, not two words.
+    if (n > 8 && n <= 16 && reach.behind16) return FastPath::VectorDigitsValue(text.data() + n, n, magnitude);
+#endif
+    if constexpr (FastPath::WordReads) {
         if (n <= 8) return FastPath::DigitsValue(FastPath::LoadAligned(text.data(), n, wide), n, magnitude);
         if (n <= 16) {
             std::uint64_t high = 0, low = 0;
@@ -258,7 +261,15 @@ template <std::floating_point T>
             std::uint64_t mantissa = 0;
             if (!FastPath::DigitsValue(word, digits, mantissa) || mantissa > maxMantissa) return std::nullopt;
             // Signed, which converts in one step; the mantissa is far below the sign bit.
-            return static_cast<T>(static_cast<std::int64_t>(mantissa)) / powers[fraction];
+            const auto exact = static_cast<std::int64_t>(mantissa);
+            if constexpr (isFloat) {
+                // Up to seven decimals, a float's mantissa times the double nearest the power's
+                // inverse rounds to the float the division gives (checked for every mantissa and
+                // power): the product is quicker than the division.
+                static constexpr double inverses[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7};
+                return static_cast<float>(static_cast<double>(exact) * inverses[fraction]);
+            }
+            return static_cast<T>(exact) / powers[fraction];
         }
     }
     std::uint64_t mantissa = 0;

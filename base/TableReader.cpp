@@ -227,15 +227,6 @@ bool TableReader::ReadLine(std::string& outText) {
     return true;
 }
 
-std::optional<TableRow> TableReader::NextRow() {
-    if (!sr) return std::nullopt;
-    auto line = sr->ReadCells(cells_);
-    if (!line) return std::nullopt;
-    ++lineNumber_;
-    if (line->empty()) return std::nullopt;
-    return TableRow(cells_, file_, lineNumber_);
-}
-
 bool TableReader::ReadVersion(int& version) {
     version = 0;
     auto line = NextLine();

@@ -59,7 +59,14 @@ public:
     // The same, with the whole line.
     bool ReadLine(std::string& outText);
     // The next row as checked cells, or nothing where ReadLine gives false.
-    std::optional<TableRow> NextRow();
+    std::optional<TableRow> NextRow() {
+        if (!sr) return std::nullopt;
+        auto line = sr->ReadCells(cells_);
+        if (!line) return std::nullopt;
+        ++lineNumber_;
+        if (line->empty()) return std::nullopt;
+        return TableRow(cells_, file_, lineNumber_);
+    }
 
     // True, with the integer, when the first line is "Ver." and a number; otherwise the reader
     // starts again so that line is read as the first row, and the version is 0.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -139,6 +140,34 @@ TEST(NumberParse, PlainDecimalShortcutRoundsAsTheFullParse) {
     }
 }
 
+// Floats of up to eight bytes are read by a product with an inverse power, not a division: every
+// place count and mantissas across a float's whole range must give from_chars' float, bit for bit.
+TEST(NumberParse, ShortFloatCellsMatchFromCharsBitForBit) {
+    std::vector<std::uint64_t> mantissas = {0, 1, 5, 9, 10, 99, 12345, 999999, 9999999, 8388607, 8388608, 8388609};
+    for (std::uint64_t m = 3; m < 10000000; m += 2459) mantissas.push_back(m);
+    const std::string padding(16, '7');
+    for (int places = 0; places <= 7; ++places) {
+        for (const std::uint64_t mantissa : mantissas) {
+            std::string text = std::to_string(mantissa);
+            if (places > 0) {
+                if (static_cast<int>(text.size()) <= places) text.insert(0, static_cast<size_t>(places) - text.size() + 1, '0');
+                text.insert(text.size() - static_cast<size_t>(places), ".");
+            }
+            if (text.size() > 8) continue;
+            SCOPED_TRACE(text);
+            float fromChars = 0.0f;
+            std::from_chars(text.data(), text.data() + text.size(), fromChars);
+            const std::string padded = padding + text + padding;
+            const std::string_view cell(padded.data() + padding.size(), text.size());
+            for (const bool wide : {false, true}) {
+                const auto shortcut = Text::ParseExactDecimal<float>(cell, Text::CellReach{.ahead8 = wide, .behind16 = true});
+                ASSERT_TRUE(shortcut.has_value());
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(*shortcut), std::bit_cast<std::uint32_t>(fromChars));
+            }
+        }
+    }
+}
+
 // What a cell's parse may read around it, every combination.
 const Text::CellReach reaches[] = {{false, false}, {true, false}, {false, true}, {true, true}};
 
@@ -152,6 +181,15 @@ TEST(NumberParse, WordReadsOfCellsMatchTheByteByByteRead) {
     const char badBytes[] = {'/', ':', '.', ' ', '-', 'a', '\0', '\x80', '\xB5', '\xBA', '\xFA', '\xFF'};
     const std::string afters[] = {"12345678", ",.,.,.,.", std::string(8, '\xFF')};
     const std::string befores[] = {std::string(16, '9'), std::string(16, '.'), std::string(16, '\xFF')};
+    // An empty cell between digits is no number, whatever may be read around it.
+    const std::string aroundEmpty = std::string(16, '7') + std::string(8, '7');
+    for (const Text::CellReach reach : reaches) {
+        SCOPED_TRACE("empty" + ReachName(reach));
+        const std::string_view empty(aroundEmpty.data() + 16, 0);
+        std::uint64_t value = 0;
+        EXPECT_FALSE(Text::ParsePlainDigits(empty, value, reach));
+        EXPECT_EQ(Text::ParseExactDecimal<float>(empty, reach), std::nullopt);
+    }
     for (size_t length = 1; length <= 18; ++length) {
         std::string digits;
         for (size_t i = 0; i < length; ++i) digits += static_cast<char>('1' + (i * 7) % 9);
