@@ -175,12 +175,6 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     return dot > 1.0f - kEpsilon ? 0.0f : std::acos(dot) * 2.0f * Mathf::Rad2Deg;
 }
 
-Quaternion Quaternion::Normalize(Quaternion q) {
-    const float mag = std::sqrt(Dot(q, q));
-    if (mag < Mathf::Epsilon) return identity;
-    return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
-}
-
 std::ostream& operator<<(std::ostream& out, Quaternion q) { return out << q.ToString("F5"); }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 
 #include <iosfwd>
@@ -61,6 +62,12 @@ struct Quaternion {
     static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static Quaternion Normalize(Quaternion q);
 };
+
+inline Quaternion Quaternion::Normalize(Quaternion q) {
+    const float mag = std::sqrt(Dot(q, q));
+    if (mag < Mathf::Epsilon) return identity;
+    return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
+}
 
 // Rotation b, then rotation a.
 constexpr Quaternion operator*(Quaternion a, Quaternion b) {

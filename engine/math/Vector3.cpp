@@ -42,19 +42,12 @@ float& Vector3::operator[](int index) {
     }
 }
 
-Vector3 Vector3::normalized() const {
-    const float mag = magnitude();
-    return mag > kEpsilon ? *this / mag : zero;
-}
-
 std::string Vector3::ToString() const { return ToString(""); }
 
 std::string Vector3::ToString(std::string_view format) const {
     return "(" + FormatFloat(x, format, 1) + ", " + FormatFloat(y, format, 1) + ", " + FormatFloat(z, format, 1) +
            ")";
 }
-
-float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
 
 float Vector3::Angle(Vector3 from, Vector3 to) {
     const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());

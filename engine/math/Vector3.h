@@ -114,6 +114,15 @@ inline constexpr Vector3 Vector3::negativeInfinity{-std::numeric_limits<float>::
                                                    -std::numeric_limits<float>::infinity(),
                                                    -std::numeric_limits<float>::infinity()};
 
+// Defined below the operators: inside the class body only Vector2's operators are seen, and the
+// implicit conversion would quietly take them, dropping z.
+inline Vector3 Vector3::normalized() const {
+    const float mag = magnitude();
+    return mag > kEpsilon ? *this / mag : zero;
+}
+
+inline float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+
 constexpr Vector3 Vector3::Cross(Vector3 a, Vector3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }

@@ -1,22 +1,15 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/math/SameBits.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace Engine {
 
 namespace {
-
-// Equal bit patterns, one float at a time: a different ray mostly shows in the first, and this
-// stays inline where a call to memcmp did not.
-bool SameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-
-bool SameFloats(Vector3 a, Vector3 b) { return SameFloat(a.x, b.x) && SameFloat(a.y, b.y) && SameFloat(a.z, b.z); }
 
 std::vector<Collider*>& Registry() {
     static std::vector<Collider*> colliders;
@@ -86,9 +79,7 @@ RaycastHit Collider::SphereHitAt(Vector3 origin, Vector3 dir, float distance) co
 
 const std::optional<Collider::SurfaceHit>* Collider::RayMemo::Find(Vector3 origin, Vector3 dir,
                                                                    float maxDistance) const {
-    const bool same = valid_ && SameFloats(key_.origin, origin) && SameFloats(key_.dir, dir) &&
-                      SameFloat(key_.maxDistance, maxDistance);
-    return same ? &hit_ : nullptr;
+    return valid_ && SameBits(key_, Key{origin, dir, maxDistance}) ? &hit_ : nullptr;
 }
 
 const std::optional<Collider::SurfaceHit>& Collider::RayMemo::Keep(Vector3 origin, Vector3 dir, float maxDistance,

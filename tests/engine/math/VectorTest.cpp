@@ -61,6 +61,22 @@ TEST(Vector3, NormalizeTurnsTooShortVectorsIntoZero) {
     EXPECT_EQ(Vector4(0, 0, 0, 5e-6f).normalized(), Vector4::zero);
 }
 
+// Vector3 converts to Vector2 implicitly, so a body that sees only Vector2's operators compiles
+// and drops z without a warning: each case moves along z.
+TEST(Vector3, DistanceAndNormalizedCountZ) {
+    struct Case { Vector3 a; Vector3 b; float distance; Vector3 direction; };
+    const Case cases[] = {
+        {Vector3::zero, Vector3(0, 0, 2), 2.0f, Vector3::forward},
+        {Vector3(1, 2, 3), Vector3(1, 2, -1), 4.0f, Vector3::back},
+        {Vector3(1, 2, 3), Vector3(3, 5, 9), 7.0f, Vector3(2.0f / 7, 3.0f / 7, 6.0f / 7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " to " << c.b);
+        EXPECT_EQ(Vector3::Distance(c.a, c.b), c.distance);
+        EXPECT_TRUE(MathExpect::Near((c.b - c.a).normalized(), c.direction, 1e-6f));
+    }
+}
+
 TEST(Vector3, ProjectionsAndReflection) {
     struct Case { const char* what; Vector3 actual; Vector3 expected; };
     const Case cases[] = {
