@@ -2,6 +2,7 @@
 
 #include "tests/ui/roster/RosterUIFixture.h"
 
+#include "club/account/UserInfo.h"
 #include "club/campaign/CampaignManager.h"
 #include "club/campaign/ChapterBase.h"
 #include "club/campaign/StageBase.h"
@@ -21,6 +22,9 @@ class CampaignUIFixture : public RosterTest::RosterUIFixture {
 protected:
     void SetUp() override {
         RosterUIFixture::SetUp();
+        // A chapter's entry terms read the account's level: start it from no experience, not from
+        // whatever an earlier test in this process left.
+        UserInfo::SetExp(0);
         CampaignManager::Inst().Initialize();
         UserTeamManager::Inst().SetTeamListTID(1);
         UserTeamManager::Inst().BuildRoster(0);
