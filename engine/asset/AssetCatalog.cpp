@@ -53,7 +53,7 @@ constexpr std::array<SuffixRule, 24> SuffixRules = {{
 
 char LowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Equal once both are lower-cased as ToLower does.
+// Equal once both are lower-cased as ToLower does (through LowerLetter).
 bool SameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerLetter(x) == LowerLetter(y); });
@@ -127,9 +127,7 @@ std::optional<SpriteSheet> ReadSheet(const AssetCatalog::Reader& read, const std
 
 std::string AssetCatalog::ToLower(std::string_view text) {
     std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : out) c = LowerLetter(c);
     return out;
 }
 
