@@ -66,17 +66,18 @@ inline bool DigitsValue(std::uint64_t word, std::size_t n, std::uint64_t& value)
     return true;
 }
 
-// The same for 1 to 4 digits at `p`, from which four bytes may be read: in 32 bits, with fewer
-// steps, for the small numbers most cells hold.
-inline bool ShortDigitsValue(const char* p, std::size_t n, std::uint32_t& value) {
+// The value of 1 to 4 digits at `p`, from which four bytes may be read, or -1 when one is not a
+// digit: in 32 bits, with fewer steps, for the small numbers most cells hold. The digits are
+// moved to the top after '0' is taken away: a byte below a digit borrows only from the bytes
+// after it, and the bytes past the text are shifted out.
+inline int ShortDigits(const char* p, std::size_t n) {
     std::uint32_t word;
     std::memcpy(&word, p, 4);
-    const std::uint32_t digits = (word << (8 * (4 - n))) | static_cast<std::uint32_t>(ZeroPads[n + 4]);
-    const std::uint32_t v0 = digits - 0x30303030u;
-    if (((digits + 0x46464646u) | v0) & 0x80808080u) return false;
-    const std::uint32_t v1 = v0 * 10 + (v0 >> 8);          // two-digit values in bytes 0 and 2
-    value = ((v1 & 0x00FF00FFu) * (1 + (100u << 16))) >> 16;  // the first pair times 100, plus the second
-    return true;
+    const std::uint32_t v0 = (word - 0x30303030u) << (8 * (4 - n));
+    // Above 9 sets a byte's high bit when 0x76 is added; a byte that wrapped below '0' has it set.
+    if (((v0 + 0x76767676u) | v0) & 0x80808080u) return -1;
+    const std::uint32_t v1 = v0 * 10 + (v0 >> 8);                              // two-digit values in bytes 0 and 2
+    return static_cast<int>(((v1 & 0x00FF00FFu) * (1 + (100u << 16))) >> 16);  // the first pair times 100, plus the second
 }
 
 // The high bit of every byte of `word` that is `c`, exactly (no borrow between bytes).
@@ -178,9 +179,9 @@ struct CellReach {
     if constexpr (FastPath::WordReads) {
         // One to four digits, most cells, tested first and in one comparison (an empty text wraps).
         if (n - 1 < 4 && wide) {
-            std::uint32_t value = 0;
-            if (!FastPath::ShortDigitsValue(text.data(), n, value)) return false;
-            magnitude = value;
+            const int value = FastPath::ShortDigits(text.data(), n);
+            if (value < 0) return false;
+            magnitude = static_cast<std::uint64_t>(value);
             return true;
         }
     }
@@ -216,6 +217,50 @@ inline bool ParsePlainDigits(std::string_view text, std::uint64_t& magnitude, bo
     return ParsePlainDigits(text, magnitude, CellReach{.ahead8 = wide});
 }
 
+namespace FastPath {
+
+// What T holds exactly: the digits of a decimal up to the mantissa, and the powers of ten.
+template <std::floating_point T>
+inline constexpr std::uint64_t ExactMantissa = std::is_same_v<T, float> ? (std::uint64_t{1} << 24) : (std::uint64_t{1} << 53);
+template <std::floating_point T>
+inline constexpr int ExactPower = std::is_same_v<T, float> ? 10 : 22;
+template <std::floating_point T>
+inline constexpr T ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The `n` (1 to 8) bytes in the high bytes of `word` (zeros below) as digits with at most one
+// point, when the digits are exact in T; nothing otherwise.
+template <std::floating_point T>
+[[gnu::always_inline]] inline std::optional<T> DecimalWord(std::uint64_t word, std::size_t n) {
+    std::size_t digits = n;
+    int fraction = 0;
+    // The zeros below the text are never a point.
+    if (const std::uint64_t points = BytesEqual(word, '.')) {
+        // The first point taken out: the bytes below it move up over it.
+        const int at = std::countr_zero(points) & ~7;
+        const std::uint64_t below = (std::uint64_t{1} << at) - 1;
+        word = (word & ~((below << 8) | 0xFF)) | ((word & below) << 8);
+        digits = n - 1;
+        fraction = 7 - (at >> 3);
+        if (digits == 0) return std::nullopt;
+    }
+    // A second point is no digit.
+    std::uint64_t mantissa = 0;
+    if (!DigitsValue(word, digits, mantissa) || mantissa > ExactMantissa<T>) return std::nullopt;
+    // Signed, which converts in one step; the mantissa is far below the sign bit.
+    const auto exact = static_cast<std::int64_t>(mantissa);
+    if constexpr (std::is_same_v<T, float>) {
+        // Up to seven decimals, a float's mantissa times the double nearest the power's inverse
+        // rounds to the float the division gives (checked for every mantissa and power): the
+        // product is quicker than the division.
+        static constexpr double inverses[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7};
+        return static_cast<float>(static_cast<double>(exact) * inverses[fraction]);
+    }
+    return static_cast<T>(exact) / ExactPowers<T>[fraction];
+}
+
+}  // namespace FastPath
+
 // Unsigned plain decimals ("0.25", "12") by Clinger's fast path: when the digits and the power
 // of ten are both exact in T, one division rounds correctly, so it gives what from_chars gives.
 // Nothing for any other text, which the full parsers below then read. `reach` as above.
@@ -223,12 +268,9 @@ inline bool ParsePlainDigits(std::string_view text, std::uint64_t& magnitude, bo
 template <std::floating_point T>
 [[gnu::always_inline]] inline std::optional<T> ParseExactDecimal(std::string_view body, CellReach reach) {
     const bool wide = reach.ahead8;
-    constexpr bool isFloat = std::is_same_v<T, float>;
-    constexpr std::uint64_t maxMantissa = isFloat ? (std::uint64_t{1} << 24) : (std::uint64_t{1} << 53);
-    constexpr int maxPower = isFloat ? 10 : 22;
-    // Static, so a call does not build the table on its stack.
-    static constexpr T powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t maxMantissa = FastPath::ExactMantissa<T>;
+    constexpr int maxPower = FastPath::ExactPower<T>;
+    const auto& powers = FastPath::ExactPowers<T>;
 #if defined(__SSE2__)
     // As for the integers: the word reads below for up to eight bytes, the vector above them.
     if (reach.behind16 && body.size() > 8 && body.size() <= 16) {
@@ -243,34 +285,7 @@ template <std::floating_point T>
 #endif
     if constexpr (FastPath::WordReads) {
         const std::size_t n = body.size();
-        if (n >= 1 && n <= 8) {
-            std::uint64_t word = FastPath::LoadAligned(body.data(), n, wide);
-            std::size_t digits = n;
-            int fraction = 0;
-            // The zeros below the text are never a point.
-            if (const std::uint64_t points = FastPath::BytesEqual(word, '.')) {
-                const int at = std::countr_zero(points) / 8;
-                const std::uint64_t before = (std::uint64_t{1} << (8 * at)) - 1;
-                const std::uint64_t after = (~std::uint64_t{0} << (8 * at)) << 8;
-                word = (word & after) | ((word & before) << 8);  // the point taken out
-                digits = n - 1;
-                fraction = 7 - at;
-                if (digits == 0) return std::nullopt;
-            }
-            // A second point is no digit.
-            std::uint64_t mantissa = 0;
-            if (!FastPath::DigitsValue(word, digits, mantissa) || mantissa > maxMantissa) return std::nullopt;
-            // Signed, which converts in one step; the mantissa is far below the sign bit.
-            const auto exact = static_cast<std::int64_t>(mantissa);
-            if constexpr (isFloat) {
-                // Up to seven decimals, a float's mantissa times the double nearest the power's
-                // inverse rounds to the float the division gives (checked for every mantissa and
-                // power): the product is quicker than the division.
-                static constexpr double inverses[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7};
-                return static_cast<float>(static_cast<double>(exact) * inverses[fraction]);
-            }
-            return static_cast<T>(exact) / powers[fraction];
-        }
+        if (n >= 1 && n <= 8) return FastPath::DecimalWord<T>(FastPath::LoadAligned(body.data(), n, wide), n);
     }
     std::uint64_t mantissa = 0;
     int digits = 0, fraction = 0;

@@ -126,15 +126,12 @@ std::optional<std::string_view> TextReader::ReadCells(TextCells& cells) {
     const char* const stop = data + text_.size();
     const char* const begin = data + pos_;
     const char* p = begin;
-    // Starts are written through a local pointer, checked for room once a window: a window
-    // starts at most Window cells, and the line's end takes one slot more.
+    // Starts are written through a local pointer, with room for a window's before it is read: a
+    // window starts at most Window cells, and the line's end takes one slot more.
     size_t* slot = cells.starts_.data();
     if (cells.starts_.size() < Window + 2) slot = cells.Grow(slot, Window + 2);
     *slot++ = 0;
     for (;;) {
-        if (static_cast<size_t>(cells.starts_.data() + cells.starts_.size() - slot) < Window + 1) {
-            slot = cells.Grow(slot, Window + 1);
-        }
         const WindowMarks marks = stop - p >= Window ? Marks(p) : TailMarks(p, stop);
         std::uint64_t commas = marks.commas;
         if (marks.breaks != 0) commas &= (marks.breaks & (~marks.breaks + 1)) - 1;  // the commas before the break
@@ -148,6 +145,9 @@ std::optional<std::string_view> TextReader::ReadCells(TextCells& cells) {
             break;
         }
         p += Window;
+        if (static_cast<size_t>(cells.starts_.data() + cells.starts_.size() - slot) < Window + 1) {
+            slot = cells.Grow(slot, Window + 1);
+        }
     }
     const size_t length = static_cast<size_t>(p - begin);
     *slot++ = length + 1;
@@ -156,8 +156,11 @@ std::optional<std::string_view> TextReader::ReadCells(TextCells& cells) {
     // would stall as one wide load.
     const std::string_view line(begin, length);
     cells.line_ = line;
-    cells.textBegin_ = data;
-    cells.textEnd_ = stop;
+    // Every cell lies in the line, so what holds at its ends holds for every cell.
+    const bool ahead8 = stop - p >= 8;
+    cells.reach_ = {.ahead8 = ahead8, .behind16 = begin - data >= 16};
+    cells.shortCells_ = Text::FastPath::WordReads && ahead8 ? 4 : 0;
+    cells.wordCells_ = Text::FastPath::WordReads && ahead8 ? 8 : 0;
     SkipLineBreak(static_cast<size_t>(p - data));
     return line;
 }

@@ -5,13 +5,21 @@
 #include "base/StringUtil.h"
 
 
-void TableRow::FailMissing(size_t col) const {
-    FailRow(Text::Format("column {0} is missing: the row has {1} cells", col, count_));
+void TableRow::FailMissing(CellPlace place, size_t count) {
+    throw TableLoadError(Text::Format("[TBL] {0} line {1}: column {2} is missing: the row has {3} cells", place.file,
+                                      place.line, place.col, count));
 }
 
-int TableRow::ParseInt(size_t col) const {
-    if (auto value = Text::ParseInt(View(col))) return *value;
-    Fail(col, "is not an integer");
+void TableRow::FailCell(CellPlace place, std::string_view cell, std::string_view what) {
+    throw TableLoadError(
+        Text::Format("[TBL] {0} line {1} column {2}: '{3}' {4}", place.file, place.line, place.col, cell, what));
+}
+
+int TableRow::ParseInt(std::string_view cell, Text::CellReach reach, CellPlace place) {
+    std::uint64_t magnitude = 0;
+    if (Text::ParsePlainDigits(cell, magnitude, reach) && magnitude <= 0x7FFFFFFFu) return static_cast<int>(magnitude);
+    if (auto value = Text::ParseInt(cell)) return *value;
+    FailCell(place, cell, "is not an integer");
 }
 
 std::int64_t TableRow::Int64(size_t col) const {
@@ -29,9 +37,10 @@ std::uint8_t TableRow::Byte(size_t col) const {
     Fail(col, "is not an integer from 0 to 255");
 }
 
-float TableRow::ParseFloat(size_t col) const {
-    if (auto value = Text::ParseFloat(View(col))) return *value;
-    Fail(col, "is not a number");
+float TableRow::ParseFloat(std::string_view cell, Text::CellReach reach, CellPlace place) {
+    if (auto value = Text::ParseExactDecimal<float>(cell, reach)) return *value;
+    if (auto value = Text::ParseFloat(cell)) return *value;
+    FailCell(place, cell, "is not a number");
 }
 
 double TableRow::Double(size_t col) const {
@@ -48,9 +57,7 @@ bool TableRow::Bool(size_t col) const {
     Fail(col, "is neither True nor False");
 }
 
-void TableRow::Fail(size_t col, std::string_view what) const {
-    throw TableLoadError(Text::Format("[TBL] {0} line {1} column {2}: '{3}' {4}", file_, line_, col, View(col), what));
-}
+void TableRow::Fail(size_t col, std::string_view what) const { FailCell(Place(col), View(col), what); }
 
 void TableRow::FailRow(std::string_view what) const {
     throw TableLoadError(Text::Format("[TBL] {0} line {1}: {2}", file_, line_, what));

@@ -31,9 +31,12 @@ private:
 
     std::vector<size_t> starts_;  // count_ + 1 used: the last is the line's length plus one
     std::string_view line_;
-    const char* textBegin_ = nullptr;  // the whole text: reading within it is safe
-    const char* textEnd_ = nullptr;
     size_t count_ = 0;
+    // What the text around the line lets a row's reads take, found while the line is split (see
+    // TableRow).
+    Text::CellReach reach_;
+    size_t shortCells_ = 0;
+    size_t wordCells_ = 0;
 };
 
 // One row of a design table with checked access by column. A missing cell or a cell that does
@@ -46,9 +49,9 @@ public:
         : text_(cells.line_.data()),
           starts_(cells.starts_.data()),
           count_(cells.count_),
-          // Every cell lies in the line, so what holds at its ends holds for every cell.
-          reach_{.ahead8 = cells.textEnd_ - (cells.line_.data() + cells.line_.size()) >= 8,
-                 .behind16 = cells.line_.data() - cells.textBegin_ >= 16},
+          reach_(cells.reach_),
+          shortCells_(cells.shortCells_),
+          wordCells_(cells.wordCells_),
           file_(file),
           line_(line) {}
 
@@ -56,20 +59,26 @@ public:
 
     // The cell unchanged, blanks included, as a view into the text.
     std::string_view View(size_t col) const {
-        if (col >= count_) FailMissing(col);
+        if (col >= count_) FailMissing(Place(col), count_);
         return std::string_view(text_ + starts_[col], starts_[col + 1] - 1 - starts_[col]);
     }
     // The same cell as a string of its own, for a row record to keep.
     std::string Text(size_t col) const { return std::string(View(col)); }
-    // Decimal digits with an optional sign; blanks allowed only around the number. Plain digits,
-    // the usual cell, are read here; anything else by the full parser.
+    // Decimal digits with an optional sign; blanks allowed only around the number. Up to eight
+    // plain digits, the usual cell, are read here; anything else by the full parser.
     int Int(size_t col) const {
         const std::string_view cell = View(col);
-        std::uint64_t magnitude = 0;
-        if (Text::ParsePlainDigits(cell, magnitude, reach_) && magnitude <= 0x7FFFFFFFu) {
-            return static_cast<int>(magnitude);
+        const size_t n = cell.size();
+        // One to four digits, most cells, tested first and in one comparison (an empty cell wraps).
+        if (n - 1 < shortCells_) {
+            if (const int value = Text::FastPath::ShortDigits(cell.data(), n); value >= 0) return value;
+        } else if (n - 1 < wordCells_) {
+            std::uint64_t magnitude = 0;
+            if (Text::FastPath::DigitsValue(Text::FastPath::LoadAligned(cell.data(), n, true), n, magnitude)) {
+                return static_cast<int>(magnitude);  // eight digits at most, below the type's top
+            }
         }
-        return ParseInt(col);
+        return ParseInt(cell, reach_, Place(col));
     }
     std::int64_t Int64(size_t col) const;
     // An integer from 0 to 255 (colour channels).
@@ -77,8 +86,11 @@ public:
     // '.' as the decimal point, an exponent allowed.
     float Float(size_t col) const {
         const std::string_view cell = View(col);
-        if (auto value = Text::ParseExactDecimal<float>(cell, reach_)) return *value;
-        return ParseFloat(col);
+        if (cell.size() - 1 < wordCells_) {
+            const auto word = Text::FastPath::LoadAligned(cell.data(), cell.size(), true);
+            if (auto value = Text::FastPath::DecimalWord<float>(word, cell.size())) return *value;
+        }
+        return ParseFloat(cell, reach_, Place(col));
     }
     double Double(size_t col) const;
     // An integer cell that is true when it equals 1.
@@ -105,14 +117,28 @@ public:
     int line() const { return line_; }
 
 private:
-    [[noreturn]] void FailMissing(size_t col) const;
-    int ParseInt(size_t col) const;
-    float ParseFloat(size_t col) const;
+    // Where a cell is, for its load error.
+    struct CellPlace {
+        std::string_view file;
+        int line;
+        size_t col;
+    };
+    CellPlace Place(size_t col) const { return {file_, line_, col}; }
+
+    // The cells the inline reads leave, given by value: a row that no call sees stays in registers.
+    [[noreturn]] static void FailMissing(CellPlace place, size_t count);
+    [[noreturn]] static void FailCell(CellPlace place, std::string_view cell, std::string_view what);
+    static int ParseInt(std::string_view cell, Text::CellReach reach, CellPlace place);
+    static float ParseFloat(std::string_view cell, Text::CellReach reach, CellPlace place);
 
     const char* text_;
     const size_t* starts_;
     size_t count_;
     Text::CellReach reach_;  // what the number parsers may read around any cell of the row
+    // The longest cells the inline reads take as one word (four and eight bytes), where eight
+    // bytes may be read past any cell's start; none otherwise.
+    size_t shortCells_;
+    size_t wordCells_;
     std::string_view file_;  // the reader's, which outlives its rows
     int line_ = 0;
 };

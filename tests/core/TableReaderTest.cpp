@@ -9,9 +9,11 @@
 
 #include <charconv>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -318,6 +320,69 @@ TEST_F(TableReaderTest, NumberCellsReadAsFromCharsReadsThem) {
         ++r;
     }
     EXPECT_EQ(r, rows.size());
+}
+
+// Every bit of a float, in text.
+std::string RealText(float value) {
+    std::ostringstream out;
+    out << std::setprecision(9) << value;
+    return out.str();
+}
+
+// A row's integer and real reads, and their load errors in full, for cells the row reads as one
+// word (a line follows) and cells at the very end of the text, where it may not read past them.
+TEST_F(TableReaderTest, RowReadsGiveTheSameValuesAndErrorsWhereverTheCellLies) {
+    struct Case {
+        std::string row;
+        size_t col;
+        bool real;         // read as a float, otherwise as an int
+        std::string want;  // the value as text, or the whole load error
+    };
+    const Case cases[] = {
+        {"1,2,3", 2, false, "3"},
+        {"1,2,9999", 2, false, "9999"},
+        {"1,2,12345678", 2, false, "12345678"},
+        {"1,2,2147483647", 2, false, "2147483647"},
+        {"1,2, 7 ", 2, false, "7"},
+        {"1,2,-12", 2, false, "-12"},
+        {"1,2,x1", 2, false, "[TBL] Cells line 1 column 2: 'x1' is not an integer"},
+        {"1,2,1x", 2, false, "[TBL] Cells line 1 column 2: '1x' is not an integer"},
+        {"1,2,1234567x", 2, false, "[TBL] Cells line 1 column 2: '1234567x' is not an integer"},
+        {"1,2,2147483648", 2, false, "[TBL] Cells line 1 column 2: '2147483648' is not an integer"},
+        {"1,2,", 2, false, "[TBL] Cells line 1 column 2: '' is not an integer"},
+        {"1,2,3", 3, false, "[TBL] Cells line 1: column 3 is missing: the row has 3 cells"},
+        {"1,0.5", 1, true, "0.5"},
+        {"1,0.123456", 1, true, "0.123456"},
+        {"1,1234567.", 1, true, "1234567"},
+        {"1,.25", 1, true, "0.25"},
+        {"1,16777217", 1, true, "16777216"},
+        {"1,0.000123456", 1, true, "0.000123456"},
+        {"1,-2.5e1", 1, true, "-25"},
+        {"1,0.5.5", 1, true, "[TBL] Cells line 1 column 1: '0.5.5' is not a number"},
+        {"1,.", 1, true, "[TBL] Cells line 1 column 1: '.' is not a number"},
+        {"1,", 1, true, "[TBL] Cells line 1 column 1: '' is not a number"},
+        {"1", 1, true, "[TBL] Cells line 1: column 1 is missing: the row has 1 cells"},
+    };
+    const auto read = [](const std::string& text, const Case& c) {
+        ProvideTable("Cells", text);
+        TableReader reader;
+        EXPECT_TRUE(reader.Open("TBL", "Cells"));
+        auto row = reader.NextRow();
+        EXPECT_TRUE(row.has_value());
+        try {
+            return c.real ? RealText(row->Float(c.col)) : std::to_string(row->Int(c.col));
+        } catch (const TableLoadError& e) {
+            return std::string(e.what());
+        }
+    };
+    for (const Case& c : cases) {
+        const std::string want = c.real && !c.want.starts_with("[TBL]") ? RealText(std::stof(c.want)) : c.want;
+        for (const bool last : {false, true}) {
+            SCOPED_TRACE(c.row + (last ? " at the end of the text" : " with a line after it"));
+            AssetLoader::UnLoadResc();
+            EXPECT_EQ(read(last ? c.row : c.row + "\r\n2,2,2,2,2,2,2,2,2,2", c), want);
+        }
+    }
 }
 
 TEST_F(TableReaderTest, MissingFileLogsTheOpenError) {
