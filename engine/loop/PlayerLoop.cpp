@@ -23,6 +23,9 @@ struct Lists {
     // both moved when a behaviour joins the list during the pass.
     size_t passAt[Behaviour::HookCount] = {};
     size_t passEnd[Behaviour::HookCount] = {};
+    // How many were in the updating list when the pass began (0 with no pass): a behaviour among
+    // them that joins the pass's list last is still ahead of the pass.
+    size_t passLive[Behaviour::HookCount] = {};
     bool holes = false;
 };
 
@@ -103,7 +106,8 @@ void PlayerLoop::Retake(Behaviour* b) {
         // is called in this one.
         size_t& passAt = L().passAt[h];
         size_t& passEnd = L().passEnd[h];
-        if (at < passEnd) {
+        const bool lastOfPass = at == passEnd && static_cast<size_t>(b->loopIndex_) < L().passLive[h];
+        if (at < passEnd || lastOfPass) {
             if (at <= passAt) ++passAt;
             ++passEnd;
         }
@@ -139,15 +143,19 @@ template <class F>
 void PlayerLoop::ForEachHooked(int h, F&& call) {
     size_t& at = L().passAt[h];
     size_t& end = L().passEnd[h];
+    size_t& live = L().passLive[h];
     const size_t outerAt = at;
     const size_t outerEnd = end;
+    const size_t outerLive = live;
     // Behaviours that join at the end during the pass wait for the next one.
     std::vector<Behaviour*>& list = L().hooked[h];
+    live = L().updating.size();
     for (at = 0, end = list.size(); at < end; ++at) {
         if (Behaviour* b = list[at]) call(b);
     }
     at = outerAt;
     end = outerEnd;
+    live = outerLive;
 }
 
 template <class F>

@@ -220,6 +220,21 @@ TEST_F(UpdateHooks, ABehaviourThatRetakesItsHooksMovesStepsAtItsPlace) {
     }
 }
 
+// With none after it in the step, its place is the end of the pass's list: still ahead of the pass.
+TEST_F(UpdateHooks, ABehaviourSwitchedIntoAPassAtItsEndIsCalledInThatPass) {
+    Application::SetTargetFrameRate(50);
+    auto* before = Add<FixesAndCalls>("F0");
+    auto* s = Add<Switches>("S");
+    Add<Updates>("U");
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Lines{"|", "F0.FixedUpdate", "S.Update", "U.Update"}));
+    before->onFixed = [s] { s->SetFixed(true); };
+    Frame();
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Lines{"|", "F0.FixedUpdate", "S.FixedUpdate", "U.Update", "|", "F0.FixedUpdate",
+                                    "S.FixedUpdate", "U.Update"}));
+}
+
 // Extra calls to an empty base hook cannot be seen in a journal; a behaviour that lost its
 // class's hooks on the way in would be called for everything again.
 TEST_F(UpdateHooks, EveryWayOfMakingABehaviourKnowsItsClassHooks) {
