@@ -5,9 +5,17 @@
 #include "base/StringUtil.h"
 
 
+namespace {
+
+// A load error about a whole line of the table.
+[[noreturn]] void FailLine(std::string_view file, int line, std::string_view what) {
+    throw TableLoadError(Text::Format("[TBL] {0} line {1}: {2}", file, line, what));
+}
+
+}  // namespace
+
 void TableRow::FailMissing(CellPlace place, size_t count) {
-    throw TableLoadError(Text::Format("[TBL] {0} line {1}: column {2} is missing: the row has {3} cells", place.file,
-                                      place.line, place.col, count));
+    FailLine(place.file, place.line, Text::Format("column {0} is missing: the row has {1} cells", place.col, count));
 }
 
 void TableRow::FailCell(CellPlace place, std::string_view cell, std::string_view what) {
@@ -59,6 +67,4 @@ bool TableRow::Bool(size_t col) const {
 
 void TableRow::Fail(size_t col, std::string_view what) const { FailCell(Place(col), View(col), what); }
 
-void TableRow::FailRow(std::string_view what) const {
-    throw TableLoadError(Text::Format("[TBL] {0} line {1}: {2}", file_, line_, what));
-}
+void TableRow::FailRow(std::string_view what) const { FailLine(file_, line_, what); }

@@ -368,7 +368,7 @@ TEST_F(TableReaderTest, RowReadsGiveTheSameValuesAndErrorsWhereverTheCellLies) {
         TableReader reader;
         EXPECT_TRUE(reader.Open("TBL", "Cells"));
         auto row = reader.NextRow();
-        EXPECT_TRUE(row.has_value());
+        if (!row) return std::string("no row");
         try {
             return c.real ? RealText(row->Float(c.col)) : std::to_string(row->Int(c.col));
         } catch (const TableLoadError& e) {
