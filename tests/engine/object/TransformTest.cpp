@@ -265,7 +265,9 @@ TEST_F(Transforms, ASetToTheValueHeldKeepsTheWorld) {
         c.apply(mid);
         EXPECT_TRUE(mid->hasChanged());
         EXPECT_EQ(leaf->worldVersion() != before, c.moves);
-        if (!c.moves) EXPECT_TRUE(Engine::SameBits(leaf->position(), seen));
+        if (!c.moves) {
+            EXPECT_TRUE(Engine::SameBits(leaf->position(), seen));
+        }
     }
 }
 

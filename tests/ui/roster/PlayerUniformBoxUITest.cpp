@@ -83,7 +83,9 @@ TEST_F(PlayerUniformBoxUITest, TheListMarksTheRostersAndTheCurrentUniform) {
         PlayerUniformItemUI* item = Item(box, c.id);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(Marks(item), c.marks);
-        if (!c.state.empty()) EXPECT_EQ(Read(item->label_State.get()), c.state);
+        if (!c.state.empty()) {
+            EXPECT_EQ(Read(item->label_State.get()), c.state);
+        }
     }
     EXPECT_TRUE(Item(box, Limited)->isUpdate);
     EXPECT_FALSE(Item(box, Expired)->isUpdate);
