@@ -536,8 +536,12 @@ std::uint32_t Animator::TakenHooks() const {
 }
 
 void Animator::Update() {
-    if (updateMode_ == AnimatorUpdateMode::Normal) Step(Time::deltaTime());
-    if (updateMode_ == AnimatorUpdateMode::UnscaledTime) Step(Time::unscaledDeltaTime());
+    // One step a frame: a mode the step itself changes counts from the next frame.
+    switch (updateMode_) {
+        case AnimatorUpdateMode::Normal: Step(Time::deltaTime()); break;
+        case AnimatorUpdateMode::UnscaledTime: Step(Time::unscaledDeltaTime()); break;
+        case AnimatorUpdateMode::AnimatePhysics: break;
+    }
 }
 
 void Animator::FixedUpdate() {

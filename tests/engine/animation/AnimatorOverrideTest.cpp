@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/loop/Time.h"
+#include "engine/serialize/ComponentRegistry.h"
 
 #include <functional>
 #include <string>
@@ -10,6 +11,20 @@ using namespace AnimationTest;
 using Engine::AnimationClip;
 using Engine::Animator;
 using Engine::AnimatorOverrideController;
+
+namespace AnimationTest {
+
+// Moves its animator to the unscaled clock as its state begins: from inside the animator's step.
+class ToUnscaledTime : public Engine::StateMachineBehaviour {
+public:
+    void OnStateEnter(Animator& animator, const Engine::AnimatorStateInfo&, int) override {
+        animator.SetUpdateMode(Engine::AnimatorUpdateMode::UnscaledTime);
+    }
+};
+
+VESK_TYPE(ToUnscaledTime, "AnimationTest.ToUnscaledTime", Engine::StateMachineBehaviour) {}
+
+}  // namespace AnimationTest
 
 namespace {
 
@@ -149,6 +164,27 @@ TEST_F(Overrides, UpdateModesStepOnTheClockTheyName) {
         EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, before + thenClock() - switched, 1e-4);
         Engine::Application::Reset();
     }
+}
+
+TEST_F(Overrides, AModeChangedByTheAnimatorsOwnStepTakesEffectNextFrame) {
+    Name({"Wait", "Unscaled"});
+    Animator* a = Actor(Controller(R"({
+      "clips": [ { "name": "wait", "length": 1, "loop": true } ],
+      "layers": [ { "name": "BASE", "stateMachine": { "states": [
+        { "name": "Wait", "clip": "wait" },
+        { "name": "Unscaled", "clip": "wait", "behaviours": [
+            { "type": "AnimationTest.ToUnscaledTime" },
+            { "type": "AnimationTest.JournalBehaviour", "fields": { "label": "j" } } ] } ] } } ]
+    })"));
+    Engine::Application::RunFrames(2);
+    TakeJournal();
+    a->Play("Unscaled", 0, 0.0f);
+    // The frame's step enters the state, whose behaviour moves the animator to the unscaled
+    // clock: that frame has had its step, so the next one is the first on the new clock.
+    Engine::Application::RunFrames(1);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"j.Enter(Unscaled)"}));
+    Engine::Application::RunFrames(1);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"j.Update(Unscaled)"}));
 }
 
 }  // namespace
