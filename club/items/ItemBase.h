@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/Saturated.h"
 #include "tables/ExpireTimer.h"
 #include "tables/content/ItemTBL.h"
 #include "tables/progression/ItemUnit.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -28,16 +28,11 @@ public:
     // Without bounds, but a sum past the int range stays at its end: the counts come from the
     // server, and a wrapped count would turn a large stock into none.
     void SetCount(int count) { itemCount = count; }
-    void AddCount(int count) { itemCount = Saturated(std::int64_t{itemCount} + count); }
-    void UseCount(int count) { itemCount = Saturated(std::int64_t{itemCount} - count); }
+    void AddCount(int count) { itemCount = Math::SaturatedInt(std::int64_t{itemCount} + count); }
+    void UseCount(int count) { itemCount = Math::SaturatedInt(std::int64_t{itemCount} - count); }
 
     int itemCount = 0;
     const ItemData* itemData = nullptr;
     int expireSec = 0;
     ExpireTimer expireTimer;
-
-private:
-    static int Saturated(std::int64_t count) {
-        return static_cast<int>(std::clamp<std::int64_t>(count, INT32_MIN, INT32_MAX));
-    }
 };

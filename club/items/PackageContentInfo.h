@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "base/Saturated.h"
 
+#include <cstdint>
 #include <vector>
 
 VESK_ENUM(PackageContentType, int, (Item, 0), (PlayerCard, 1), (Max, 2))
@@ -14,7 +16,8 @@ public:
         : type(type), contentID(contentID), contentCount(contentCount) {}
 
     bool isCard() const { return type == PackageContentType::PlayerCard; }
-    void AddCount(int count) { contentCount += count; }
+    // Two lines of one content from the server may sum past the int range: the count stays at its end.
+    void AddCount(int count) { contentCount = Math::SaturatedInt(std::int64_t{contentCount} + count); }
 
     PackageContentType type = PackageContentType::Max;
     int contentID = 0;

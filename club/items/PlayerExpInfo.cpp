@@ -1,19 +1,14 @@
 #include "club/items/PlayerExpInfo.h"
 
+#include "base/Saturated.h"
 #include "club/card/PlayerBase.h"
 #include "tables/progression/PlayerLevelupExpTBL.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
 // Sums of counts and values are taken in 64 bits and saturated back to int.
-int Clamp(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-}  // namespace
+using Math::SaturatedInt;
 
 std::vector<std::shared_ptr<ItemBase>> PlayerExpInfo::GetItemList() const {
     std::vector<std::shared_ptr<ItemBase>> list;
@@ -60,12 +55,12 @@ int PlayerExpInfo::prevMaxExp() const {
     return row ? row->prevExp : 0;
 }
 
-int PlayerExpInfo::addUseItemExp() const { return Clamp(static_cast<std::int64_t>(useItem) * itemValue()); }
+int PlayerExpInfo::addUseItemExp() const { return SaturatedInt(static_cast<std::int64_t>(useItem) * itemValue()); }
 
 int PlayerExpInfo::addTotalExp() const {
     const std::int64_t gain = addUseItemExp();
     const std::int64_t room = static_cast<std::int64_t>(prevMaxExp()) - exp();
-    return Clamp(exp() + gain < prevMaxExp() ? gain : room);
+    return SaturatedInt(exp() + gain < prevMaxExp() ? gain : room);
 }
 
 bool PlayerExpInfo::isMaxLevel() const {
@@ -74,12 +69,12 @@ bool PlayerExpInfo::isMaxLevel() const {
 
 int PlayerExpInfo::nextLevel() const {
     if (isMaxLevel()) return maxLevel();
-    const PlayerLevelupExpData* row = RowForExp(Clamp(static_cast<std::int64_t>(exp()) + addTotalExp()));
+    const PlayerLevelupExpData* row = RowForExp(SaturatedInt(static_cast<std::int64_t>(exp()) + addTotalExp()));
     return row ? row->level : 0;
 }
 
 int PlayerExpInfo::addNextExp() const {
-    const int within = PlayerLevelupExpTBL::GetExp(cardKind(), Clamp(static_cast<std::int64_t>(exp()) + addTotalExp()));
+    const int within = PlayerLevelupExpTBL::GetExp(cardKind(), SaturatedInt(static_cast<std::int64_t>(exp()) + addTotalExp()));
     return std::min(within, prevMaxExp());
 }
 
@@ -98,10 +93,10 @@ int PlayerExpInfo::needItem() const {
     if (value <= 0) return 0;
     const std::int64_t room = static_cast<std::int64_t>(prevMaxExp()) - exp();
     if (room <= 0) return 0;
-    return Clamp(room / value + (room % value > 0 ? 1 : 0));
+    return SaturatedInt(room / value + (room % value > 0 ? 1 : 0));
 }
 
 int PlayerExpInfo::GetNextExp() const {
     const PlayerLevelupExpData* row = playerBase ? playerBase->expData() : nullptr;
-    return Clamp(static_cast<std::int64_t>(exp()) + addUseItemExp() - (row ? row->nextExp : 0));
+    return SaturatedInt(static_cast<std::int64_t>(exp()) + addUseItemExp() - (row ? row->nextExp : 0));
 }

@@ -1,15 +1,16 @@
 #include "tables/card/PlayerPitchStat.h"
 
+#include "base/Saturated.h"
+
 #include <algorithm>
-#include <limits>
+#include <cstdint>
 
 int PlayerPitchStat::average() const {
     if (pitchTID < 1) return 0;
     // Summed wide: three large values would overflow an int.
     const std::int64_t sum = std::int64_t{control()} + stuff() + movement();
     const std::int64_t value = sum > 0 ? sum / 3 : sum;
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return Math::SaturatedInt(value);
 }
 
 bool PlayerPitchStat::isHaveStat() const {

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace NetTest {
@@ -193,6 +194,21 @@ TEST_F(ProgressCodec, MailContentsMergeOnlyWhenKindAndIdMatch) {
     EXPECT_FALSE((*list)[0].isCard());
     EXPECT_TRUE((*list)[1].isCard());
     EXPECT_EQ(ItemManager::Inst().GetItemBase(101)->itemCount, 8);
+}
+
+// Two lines of one item whose counts sum past the int range: the shown line and the held item
+// stay at the top of the range, neither wraps to a negative count.
+TEST_F(ProgressCodec, MailContentsThatSumPastTheIntRangeStayAtItsTop) {
+    std::shared_ptr<std::vector<PackageContentInfo>> list;
+    WireBody body;
+    body.u8(0).u8(0).u8(2);
+    body.u8(5).i32(101).i32(2'000'000'000).u8(5).i32(101).i32(500'000'000);
+    PacketRead reader = Answer(PROTOCOL_TYPE::A_MAIL_RECV, body);
+    ASSERT_TRUE(GProtocol::OnRecv_A_MAIL_RECV(reader, list).isOK());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ((*list)[0].contentCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(ItemManager::Inst().GetItemBase(101)->itemCount, std::numeric_limits<int>::max());
 }
 
 TEST_F(ProgressCodec, AMailListOnlyReadsAndNeverFails) {

@@ -1,5 +1,6 @@
 #include "ui/accel/AccelProgressBoxUI.h"
 
+#include "base/Saturated.h"
 #include "club/account/AccountUtility.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 VESK_COMPONENT(AccelProgressBoxUI, "AccelProgressBoxUI", UIBase) {
     f.Field("label_RemainTime", &AccelProgressBoxUI::label_RemainTime);
@@ -52,10 +52,6 @@ constexpr int ShortColor = 6;
     Engine::Methods<AccelProgressBoxUI>::Register("OnClickClose", &AccelProgressBoxUI::OnClickClose);
     return true;
 }();
-
-int ClampInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 }  // namespace
 
@@ -104,7 +100,7 @@ void AccelProgressBoxUI::Apply(Engine::DateTime endTime) {
     info.AddAccelItems();
     // A kind that saves no time would make the slider's range divide by 0: it is not offered.
     std::erase_if(info.lstItemInfo, [](const AccelProgressItemInfo& kind) { return kind.accelSeconds <= 0; });
-    info.SetRemainSeconds(ClampInt(RemainSeconds()));
+    info.SetRemainSeconds(Math::SaturatedInt(RemainSeconds()));
     shownSeconds_ = -1;
     ShowRemainTime();
     const Engine::Ref<AccelProgressBoxUI> self(this);
@@ -140,7 +136,7 @@ void AccelProgressBoxUI::Apply(Engine::DateTime endTime) {
     UIUtil::SetButtonEnabled(btn_Accel.get(), count > 0);
     UIUtil::SetColor(label_AccelProgress.get(), count < 1 ? OffColor : OnColor);
     UIUtil::SetText(label_Count.get(), Manage::Utility::GetNumberString(value));
-    UIUtil::SetText(label_Accel.get(), AccelString, Manage::Utility::ToTimeString(kind ? ClampInt(kind->accelTotalSeconds()) : 0));
+    UIUtil::SetText(label_Accel.get(), AccelString, Manage::Utility::ToTimeString(kind ? Math::SaturatedInt(kind->accelTotalSeconds()) : 0));
 }
 
 void AccelProgressBoxUI::ShowRemainTime() {
@@ -181,7 +177,7 @@ void AccelProgressBoxUI::SetTextValue() {
     UIUtil::SetText(label_Count.get(), Manage::Utility::GetNumberString(owned < value ? owned : value));
     if (kind) kind->itemUnit.SetUseCount(value);
     const std::int64_t saved = kind ? kind->accelTotalSeconds() : 0;
-    UIUtil::SetText(label_Accel.get(), AccelString, Manage::Utility::ToTimeString(ClampInt(saved)));
+    UIUtil::SetText(label_Accel.get(), AccelString, Manage::Utility::ToTimeString(Math::SaturatedInt(saved)));
     UIUtil::SetButtonEnabled(btn_Accel.get(), saved > 0);
 }
 
@@ -199,7 +195,7 @@ void AccelProgressBoxUI::SetCashPrice() {
     if (kind && kind->itemTotalCount() < value) {
         // Part minutes of the missing items are free.
         const std::int64_t minutes = static_cast<std::int64_t>(kind->accelSeconds) * (value - kind->itemTotalCount()) / minute;
-        result = ClampInt(GameCommonTBL::GetData(GameCommonType::BasicAccelProgressValue) * minutes);
+        result = Math::SaturatedInt(GameCommonTBL::GetData(GameCommonType::BasicAccelProgressValue) * minutes);
     }
     if (kind) kind->SetUseCash(result);
     UIUtil::SetText(label_Dia.get(), std::to_string(result));
