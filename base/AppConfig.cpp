@@ -6,6 +6,7 @@
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Exception.h"
+#include "engine/serialize/JsonInt.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,7 @@ void Take(const nlohmann::json& in, const char* key, T& out) {
 template <class E>
 void TakeEnum(const nlohmann::json& in, const char* key, E& out, int count) {
     if (!in.contains(key)) return;
-    const int value = in.at(key).get<int>();
+    const int value = Engine::JsonInt<int>(in.at(key), key);
     if (value < 0 || value >= count) throw nlohmann::json::other_error::create(501, std::string(key) + " out of range", &in);
     out = static_cast<E>(value);
 }

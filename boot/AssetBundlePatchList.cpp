@@ -61,7 +61,7 @@ void from_json(const nlohmann::json& j, AssetBundlePatchData& data) {
     ReadJsonInteger(j, "crc", data.crc);
     Read(j, "fileHash", data.fileHash);
     Read(j, "revision", data.revision);
-    Read(j, "obsolete", data.obsolete);
+    ReadJsonInteger(j, "obsolete", data.obsolete);
     Read(j, "desc", data.desc);
     ReadJsonInteger(j, "phase", data.phase);
     Read(j, "dependencies", data.dependencies);

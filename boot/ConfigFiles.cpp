@@ -7,6 +7,7 @@
 #include "boot/ServiceKit.h"
 #include "core/ABUtil.h"
 #include "engine/log/Debug.h"
+#include "engine/serialize/JsonInt.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,7 +52,7 @@ std::optional<CFG::CommonData> ConfigFiles::ParseCommon(std::string_view json) {
         data.marketJsonName = doc.value("marketJsonName", std::string());
         data.maintanceJsonName = doc.value("maintanceJsonName", std::string());
         data.maintance = doc.value("maintance", false);
-        data.service = static_cast<CFG::CommonData::Service>(doc.value("service", 0));
+        data.service = static_cast<CFG::CommonData::Service>(Engine::JsonInt(doc, "service", 0));
         data.platform = doc.value("platform", std::string());
         data.patchMode = doc.value("patchMode", false);
         return data;

@@ -1,6 +1,7 @@
 #include "boot/MarketData.h"
 
 #include "engine/log/Debug.h"
+#include "engine/serialize/JsonInt.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +15,7 @@ std::optional<MarketData> MarketData::Parse(std::string_view json) {
         if (const auto list = doc.find("marketList"); list != doc.end()) {
             for (const nlohmann::json& entry : list->get_ref<const nlohmann::json::array_t&>()) {
                 Market market;
-                market.market = static_cast<service::Market>(entry.value("market", 0));
+                market.market = static_cast<service::Market>(Engine::JsonInt(entry, "market", 0));
                 market.uri = entry.value("uri", std::string());
                 data.marketList.push_back(std::move(market));
             }

@@ -1,6 +1,7 @@
 #include "engine/asset/AudioClip.h"
 
 #include "engine/log/Debug.h"
+#include "engine/serialize/JsonInt.h"
 
 #include <nlohmann/json.hpp>
 
@@ -89,8 +90,8 @@ std::shared_ptr<AudioClip> AudioClip::FromDescriptor(std::string assetName, cons
             Debug::LogError(std::string(where) + ": an audio descriptor needs a non-negative number \"length\"");
             return nullptr;
         }
-        const int channels = doc.value("channels", 1);
-        const int frequency = doc.value("frequency", 44100);
+        const int channels = JsonInt(doc, "channels", 1);
+        const int frequency = JsonInt(doc, "frequency", 44100);
         if (channels < 1 || frequency < 1) {
             Debug::LogError(std::string(where) + ": \"channels\" and \"frequency\" must be positive");
             return nullptr;

@@ -1,6 +1,7 @@
 #include "engine/asset/Font.h"
 
 #include "engine/log/Debug.h"
+#include "engine/serialize/JsonInt.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,7 @@ std::shared_ptr<Font> Font::FromDescriptor(std::string assetName, const nlohmann
             Debug::LogError(std::string(where) + ": a font descriptor must be a JSON object");
             return nullptr;
         }
-        const int size = doc.value("size", 14);
+        const int size = JsonInt(doc, "size", 14);
         if (size <= 0) {
             Debug::LogError(std::string(where) + ": font \"size\" must be positive");
             return nullptr;

@@ -1,6 +1,7 @@
 #include "engine/asset/Material.h"
 
 #include "engine/log/Debug.h"
+#include "engine/serialize/JsonInt.h"
 
 #include <nlohmann/json.hpp>
 
@@ -172,7 +173,7 @@ std::shared_ptr<Material> Material::FromDescriptor(std::string assetName, const 
         }
         auto material = std::make_shared<Material>(std::move(assetName), doc.value("shader", std::string("Standard")));
         if (shaders) material->shader_ = shaders(material->shaderName_);
-        material->renderQueue_ = doc.value("renderQueue", -1);
+        material->renderQueue_ = JsonInt(doc, "renderQueue", -1);
         // Each section is bound to a local: items() of a temporary would dangle.
         const nlohmann::json none = nlohmann::json::object();
         const nlohmann::json& floats = doc.contains("floats") ? doc["floats"] : none;

@@ -1,6 +1,7 @@
 #include "engine/asset/Shader.h"
 
 #include "engine/log/Debug.h"
+#include "engine/serialize/JsonInt.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +30,7 @@ std::shared_ptr<Shader> Shader::FromDescriptor(std::string assetName, const nloh
                 properties.push_back({p.at("name").get<std::string>(), p.value("type", std::string("Float"))});
             }
         }
-        return std::make_shared<Shader>(doc.value("name", assetName), doc.value("renderQueue", 2000),
+        return std::make_shared<Shader>(doc.value("name", assetName), JsonInt(doc, "renderQueue", 2000),
                                         std::move(properties));
     } catch (const nlohmann::json::exception& e) {
         Debug::LogError(std::string(where) + ": " + e.what());

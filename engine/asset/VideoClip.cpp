@@ -1,6 +1,7 @@
 #include "engine/asset/VideoClip.h"
 
 #include "engine/log/Debug.h"
+#include "engine/serialize/JsonInt.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,8 +23,8 @@ std::shared_ptr<VideoClip> VideoClip::FromDescriptor(std::string assetName, cons
             return nullptr;
         }
         const double length = doc.at("length").get<double>();
-        const int width = doc.at("width").get<int>();
-        const int height = doc.at("height").get<int>();
+        const int width = JsonInt<int>(doc.at("width"), "width");
+        const int height = JsonInt<int>(doc.at("height"), "height");
         const double frameRate = doc.value("frameRate", 30.0);
         if (!std::isfinite(length) || length < 0 || width < 0 || height < 0 || !std::isfinite(frameRate) ||
             frameRate <= 0) {

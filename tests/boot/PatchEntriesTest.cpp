@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -77,19 +78,23 @@ TEST(PatchEntryTest, ANumberItsFieldCannotHoldRefusesTheList) {
     const auto read = [](const std::string& fields) {
         return AssetDownloader::ReadPatchList(R"([{"name":"ui",)" + fields + "}]");
     };
-    const auto list = read(R"("crc":4294967295,"bytes":2147483647,"phase":-1)");
+    const auto list = read(R"("crc":4294967295,"bytes":2147483647,"phase":-1,"obsolete":1)");
     ASSERT_TRUE(list);
     EXPECT_EQ((*list)[0].crc, 4294967295u);
     EXPECT_EQ((*list)[0].bytes, 2147483647);
     EXPECT_EQ((*list)[0].phase, -1);
+    EXPECT_TRUE((*list)[0].isObsolete());
 
     Engine::LogCapture log;
-    for (const char* bad : {R"("crc":-314159.653)", R"("crc":7.5)", R"("crc":-1)", R"("crc":4294967296)",
-                            R"("bytes":2147483648)", R"("bytes":1e12)", R"("phase":1.0)", R"("phase":"1")"}) {
+    const char* const bads[] = {R"("crc":-314159.653)", R"("crc":7.5)",      R"("crc":-1)",
+                                R"("crc":4294967296)",  R"("bytes":2147483648)", R"("bytes":1e12)",
+                                R"("phase":1.0)",       R"("phase":"1")",       R"("obsolete":999999999999999999990)",
+                                R"("obsolete":2147483648)"};
+    for (const char* bad : bads) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(read(bad));
     }
-    EXPECT_EQ(log.Count(Engine::LogType::Error), 8u);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), std::size(bads));
     EXPECT_TRUE(log.Contains("[AssetDownloader] patch list not read : "));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/platform/DateTime.h"
+#include "engine/serialize/JsonInt.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +16,7 @@ std::optional<MaintanceData> MaintanceData::Parse(std::string_view json) {
         data.utc_time = doc.value("utc_time", std::string());
         if (const auto list = doc.find("maintanceList"); list != doc.end()) {
             for (const nlohmann::json& entry : list->get_ref<const nlohmann::json::array_t&>()) {
-                data.Add(static_cast<GameSetting::LANGUAGE>(entry.value("language", 0)), entry.value("text", std::string()));
+                data.Add(static_cast<GameSetting::LANGUAGE>(Engine::JsonInt(entry, "language", 0)), entry.value("text", std::string()));
             }
         }
         return data;

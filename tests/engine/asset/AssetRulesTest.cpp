@@ -140,7 +140,8 @@ TEST(AudioClip, DescriptorGivesTheLength) {
     EXPECT_EQ(clip->samples(), 2500);
     EXPECT_FLOAT_EQ(clip->length(), 2.5f);
     for (const char* bad :
-         {R"({})", R"({"length":-1})", R"({"length":"long"})", R"({"length":1,"channels":"two"})", "[]"}) {
+         {R"({})", R"({"length":-1})", R"({"length":"long"})", R"({"length":1,"channels":"two"})", "[]",
+          R"({"length":1,"frequency":1e21})"}) {
         SCOPED_TRACE(bad);
         LogCapture log;
         EXPECT_FALSE(AudioClip::FromDescriptor("c", nlohmann::json::parse(bad), "t"));
