@@ -452,7 +452,9 @@ private:
                 return false;
             }
             const std::string name = c[0].get<std::string>();
-            const auto mode = ConditionMode(c.size() > 1 ? c[1].get<std::string>() : "If");
+            // A condition of the parameter alone is an "If"; the messages name the mode as read.
+            const std::string modeName = c.size() > 1 ? c[1].get<std::string>() : "If";
+            const auto mode = ConditionMode(modeName);
             const int param = ParameterIndex(name);
             if (!mode) {
                 Debug::LogError(cat + ": unknown mode " + c[1].dump() + "; the transition is skipped");
@@ -464,13 +466,13 @@ private:
             }
             const AnimatorControllerParameterType type = g_.parameters[static_cast<size_t>(param)].type;
             if (!ModeFits(*mode, type)) {
-                Debug::LogError(cat + ": " + c[1].get<std::string>() + " does not apply to the " +
+                Debug::LogError(cat + ": " + modeName + " does not apply to the " +
                                 AnimatorParameterTypeName(type) + " parameter " + Quoted(name) + "; the transition is skipped");
                 return false;
             }
             const bool compares = *mode != AnimatorConditionMode::If && *mode != AnimatorConditionMode::IfNot;
             if (compares && c.size() < 3) {
-                Debug::LogError(cat + ": " + c[1].get<std::string>() + " needs a threshold; the transition is skipped");
+                Debug::LogError(cat + ": " + modeName + " needs a threshold; the transition is skipped");
                 return false;
             }
             out.push_back({*mode, param, compares ? c[2].get<float>() : 0.0f, type});

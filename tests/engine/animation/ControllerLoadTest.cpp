@@ -34,6 +34,12 @@ TEST_F(ControllerLoad, EachProblemIsLoggedWhereItIsAndOnlyItsPartIsSkipped) {
          "controller 'Test', state 'BASE.Idle', transitions[1], condition 0: unknown parameter 'Ghost'; the transition is skipped"},
         {[&](json& d) { idle(d)["transitions"].push_back({{"to", "Next"}, {"conditions", {{"Run", "Greater", 1}}}}); },
          "condition 0: Greater does not apply to the Bool parameter 'Run'; the transition is skipped"},
+        // The parameter alone is an If, which a number cannot be; the message names the mode unread.
+        {[&](json& d) {
+             d["parameters"].push_back({{"name", "Speed"}, {"type", "Float"}});
+             idle(d)["transitions"].push_back({{"to", "Next"}, {"conditions", {json::array({"Speed"})}}});
+         },
+         "condition 0: If does not apply to the Float parameter 'Speed'; the transition is skipped"},
         {[&](json& d) { idle(d)["transitions"].push_back({{"to", "Next"}, {"exitTme", 1}, {"exitTime", 1}}); },
          "controller 'Test', state 'BASE.Idle', transitions[1]: unknown key 'exitTme' ignored"},
         {[&](json& d) { idle(d)["transitions"].push_back({{"to", "Next"}}); },
