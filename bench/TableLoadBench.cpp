@@ -35,9 +35,18 @@ std::string MakeTable(int rows, int firstId = 0) {
     const char* names[] = {"Kang Minho", "김도윤", "Park Jisung", "이서준", "Choi Hyun"};
     std::string text = "\xEF\xBB\xBF";
     for (int row = 0; row < rows; ++row) {
-        text += std::to_string(100000 + firstId + row) + "," + names[row % 5];
-        for (int i = 0; i < 6; ++i) text += "," + std::to_string(stat(random));
-        text += "," + std::to_string(rate(random)) + "," + std::to_string(rate(random));
+        // Appended a piece at a time: GCC 12 warns falsely (-Wrestrict) on chains of string sums.
+        text += std::to_string(100000 + firstId + row);
+        text += ',';
+        text += names[row % 5];
+        for (int i = 0; i < 6; ++i) {
+            text += ',';
+            text += std::to_string(stat(random));
+        }
+        for (int i = 0; i < 2; ++i) {
+            text += ',';
+            text += std::to_string(rate(random));
+        }
         text += row % 3 == 0 ? ",1\r\n" : ",0\r\n";
     }
     return text;
@@ -105,12 +114,19 @@ std::string MakeLongCellTable(int rows) {
     std::string text = "\xEF\xBB\xBF";
     for (int row = 0; row < rows; ++row) {
         text += std::to_string(1000000000 + row);
-        for (int i = 0; i < 3; ++i) text += "," + std::to_string(100000000000ull + random() % 900000000000ull);
+        for (int i = 0; i < 3; ++i) {
+            text += ',';
+            text += std::to_string(100000000000ull + random() % 900000000000ull);
+        }
         for (int i = 0; i < 2; ++i) {
             const std::string digits = std::to_string(1000000000ull + random() % 9000000000ull);
-            text += "," + digits.substr(0, 3) + "." + digits.substr(3);
+            text += ',';
+            text.append(digits, 0, 3);
+            text += '.';
+            text.append(digits, 3);
         }
-        text += ",0.000" + std::to_string(100000 + random() % 900000);  // six digits, a float's
+        text += ",0.000";
+        text += std::to_string(100000 + random() % 900000);  // six digits, a float's
         text += "\r\n";
     }
     return text;

@@ -247,7 +247,9 @@ TEST_F(ResourceBuilderTest, EveryBuildOfAPartMatchesABuildFromItsOwnCopy) {
         const auto& a = first->GetComponent<Engine::SkinnedMeshRenderer>()->sharedMaterials();
         const auto& b = second->GetComponent<Engine::SkinnedMeshRenderer>()->sharedMaterials();
         for (size_t i = 0; i < a.size(); ++i) {
-            if (a[i]) EXPECT_NE(a[i], b[i]);
+            if (a[i]) {
+                EXPECT_NE(a[i], b[i]);
+            }
         }
     }
 }

@@ -591,7 +591,9 @@ TEST_F(PhysicsTest, ARayThatDiffersInAnyOneFigureIsAnsweredAfresh) {
         RaycastHit hit;
         const bool found = Physics::Raycast(c.origin, c.dir, hit, c.maxDistance);
         EXPECT_EQ(found, c.distance >= 0);
-        if (found) EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        if (found) {
+            EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        }
     }
 }
 

@@ -145,7 +145,9 @@ TEST_F(RosterRowsTest, OpenAndLockedSlotsLookAndAnswerTheirOwnWay) {
     ASSERT_TRUE(PressAt(hub, "Roster/Lineup/Batters/SubTab"));
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.slot));
-        if (c.slot == PlayerLineupIndexType::C) ASSERT_TRUE(PressAt(hub, "Roster/Lineup/Batters/StartingTab"));
+        if (c.slot == PlayerLineupIndexType::C) {
+            ASSERT_TRUE(PressAt(hub, "Roster/Lineup/Batters/StartingTab"));
+        }
         PlayerRosterCardUI* w = WidgetOf(c.slot);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(Shown(w->uiCard.get()), c.card);
