@@ -5,6 +5,8 @@
 #include "base/TableRow.h"
 #include "engine/log/Debug.h"
 
+#include <string>
+
 bool SoundList::Load(std::string_view path, bool res) {
     (void)res;
     TableReader reader;
@@ -30,15 +32,21 @@ bool SoundList::LoadData(TableReader& tr) {
             data.filepath = row.Text(3);
             data.adjustVolume = row.Int(4);
             data.loop = row.Flag(5);
-            const int key = data.soundKey();
-            AddUniqueRow(dicData, key, std::move(data), row);
+            const auto key = data.soundKey();
+            if (!key) {
+                row.FailRow("the sound key of group " + std::to_string(static_cast<int>(data.groupType)) +
+                            " and play type " + std::to_string(data.playType) + " is past the int range");
+            }
+            AddUniqueRow(dicData, *key, std::move(data), row);
         },
         [] {});
 }
 
 const SoundData* SoundList::GetSound(SoundGroupType groupType, int playType) const {
-    const auto it = dicData.find(SoundData::SoundKey(groupType, playType));
-    if (it != dicData.end()) return &it->second;
+    if (const auto key = SoundData::SoundKey(groupType, playType)) {
+        const auto it = dicData.find(*key);
+        if (it != dicData.end()) return &it->second;
+    }
     if (logView) {
         Engine::Debug::LogError(
             Text::Format("[TBL] {0} : data({1}.{2}) is not exists!", ToString(), groupType, playType));

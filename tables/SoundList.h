@@ -3,6 +3,9 @@
 #include "base/EnumNames.h"
 #include "base/OrderedMap.h"
 
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +22,14 @@ struct SoundData {
     int adjustVolume = 0;  // percent
     bool loop = false;
 
-    int soundKey() const { return SoundKey(groupType, playType); }
-    static int SoundKey(SoundGroupType gType, int pType) { return pType + static_cast<int>(gType) * 10000; }
+    std::optional<int> soundKey() const { return SoundKey(groupType, playType); }
+    // playType + groupType × 10000, or nothing where that leaves the int range: a table's group
+    // and play type are any numbers, and a wrapped sum would be another pair's key.
+    static std::optional<int> SoundKey(SoundGroupType gType, int pType) {
+        const std::int64_t key = std::int64_t{pType} + std::int64_t{static_cast<int>(gType)} * 10000;
+        if (key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(key);
+    }
 };
 
 // A named list of sounds keyed by group and play type, in file order. Rows are handed out as

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,17 +34,26 @@ TEST_F(SoundListTest, SoundKeysCombineGroupAndPlayType) {
     struct Case {
         SoundGroupType group;
         int playType;
-        int key;
+        std::optional<int> key;
     };
+    const auto group = [](int value) { return static_cast<SoundGroupType>(value); };
     const Case cases[] = {
         {SoundGroupType::BGM, 1, 10001},
         {SoundGroupType::Effect, 103, 20103},
         {SoundGroupType::Effect, 1014, 21014},
         {SoundGroupType::Cheer, 1, 30001},
         {SoundGroupType::Commentary, 0, 40000},
+        // A table's numbers at the ends of the int range: the key or nothing, never a wrapped sum.
+        {group(214748), 3647, 2147483647},
+        {group(214748), 3648, std::nullopt},
+        {group(214749), -10000, 2147480000},
+        {group(-214748), -3648, -2147483647 - 1},
+        {group(-214748), -3649, std::nullopt},
+        {SoundGroupType::BGM, 2147483647, std::nullopt},
+        {group(2147483647), 0, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.group) << " " << c.playType);
         EXPECT_EQ(SoundData::SoundKey(c.group, c.playType), c.key);
         SoundData row;
         row.groupType = c.group;
@@ -91,6 +101,7 @@ TEST_F(SoundListTest, AMalformedRowOrRepeatedKeyEndsTheLoad) {
         "1,2,103,UI/Ok,80,0\n2,2,103,UI/Again,80,0\n",
         "1,2,103,UI/Ok,loud,0\n",
         "1,2,103,UI/Ok,80\n",
+        "1,214749,0,UI/Past,80,0\n",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
