@@ -4,10 +4,10 @@
 #include "base/OrderedMap.h"
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class TableReader;
 
@@ -27,7 +27,7 @@ struct SoundData {
     // and play type are any numbers, and a wrapped sum would be another pair's key.
     static std::optional<int> SoundKey(SoundGroupType gType, int pType) {
         const std::int64_t key = std::int64_t{pType} + std::int64_t{static_cast<int>(gType)} * 10000;
-        if (key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max()) return std::nullopt;
+        if (!std::in_range<int>(key)) return std::nullopt;
         return static_cast<int>(key);
     }
 };
