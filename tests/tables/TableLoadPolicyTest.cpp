@@ -45,7 +45,10 @@ std::string RuleLines(int n) {
 // One line of n numbers.
 std::string Numbers(int n) {
     std::string line;
-    for (int i = 0; i < n; ++i) line += (i ? "," : "") + std::to_string(i);
+    for (int i = 0; i < n; ++i) {
+        if (i) line += ',';
+        line += std::to_string(i);
+    }
     return line;
 }
 
