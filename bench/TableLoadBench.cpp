@@ -35,7 +35,6 @@ std::string MakeTable(int rows, int firstId = 0) {
     const char* names[] = {"Kang Minho", "김도윤", "Park Jisung", "이서준", "Choi Hyun"};
     std::string text = "\xEF\xBB\xBF";
     for (int row = 0; row < rows; ++row) {
-        // Appended a piece at a time: GCC 12 warns falsely (-Wrestrict) on chains of string sums.
         text += std::to_string(100000 + firstId + row);
         text += ',';
         text += names[row % 5];

@@ -5,8 +5,6 @@
 #include "base/TableRow.h"
 #include "engine/log/Debug.h"
 
-#include <string>
-
 bool SoundList::Load(std::string_view path, bool res) {
     (void)res;
     TableReader reader;
@@ -34,8 +32,8 @@ bool SoundList::LoadData(TableReader& tr) {
             data.loop = row.Flag(5);
             const auto key = data.soundKey();
             if (!key) {
-                row.FailRow("the sound key of group " + std::to_string(static_cast<int>(data.groupType)) +
-                            " and play type " + std::to_string(data.playType) + " is past the int range");
+                row.FailRow(Text::Format("the sound key of group {0} and play type {1} is past the int range",
+                                         static_cast<int>(data.groupType), data.playType));
             }
             AddUniqueRow(dicData, *key, std::move(data), row);
         },
