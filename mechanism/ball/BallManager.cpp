@@ -12,6 +12,7 @@
 #include "mechanism/ball/BallPhysicsUtil.h"
 #include "mechanism/ball/BallProjector.h"
 #include "mechanism/ball/BallTrail.h"
+#include "mechanism/ball/BallUtility.h"
 #include "mechanism/ball/Spline.h"
 #include "mechanism/hub/Instance.h"
 #include "tables/DefaultCommonTBL.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using Engine::GameObject;
 using Engine::Quaternion;
@@ -31,6 +33,30 @@ namespace {
 constexpr float BallMass = 0.145f;
 constexpr float MaxLaunchDegree = 90.0f;
 constexpr float BallHeightOnFit = 0.8f;
+// How far past a wall's face a thrower's hand may reach: an arm's length.
+constexpr float WallReach = 0.6f;
+constexpr float OffWallFace = 0.01f;
+
+float FromHome(Vector3 p) { return Vector3{p.x, 0.0f, p.z}.magnitude(); }
+
+// A fielder who picks the ball up at the wall can hold it past the wall's face, in the stands'
+// collider: every arc from there starts by hitting the wall it is in, and the throw would never
+// leave his hand. Such a throw starts at the face, where its line crosses back towards home plate;
+// a wall ahead of a hand that is inside the field is left to the flight.
+Vector3 ThrowStart(Vector3 hand, Vector3 direction, float lhDegree) {
+    const Vector3 along = Vector3{direction.x, 0.0f, direction.z}.normalized();
+    const float lh = lhDegree * BallPhysicsUtil::cfRadian;
+    const Vector3 line = along * std::cos(lh) + Vector3::up * std::sin(lh);
+    Vector3 point, normal;
+    GameObject* object = nullptr;
+    Attribute* attribute = nullptr;
+    const int walls = BallPhysicsUtil::MakeLayer(GameObjectLayer::VisCollision);
+    if (!BallUtility::IsBallCollideToObject(walls, hand, hand + line * WallReach, point, object, attribute, normal)) {
+        return hand;
+    }
+    if (!attribute || !(FromHome(point) < FromHome(hand))) return hand;
+    return point + line * OffWallFace;
+}
 
 // On 1, off 0, left as it is -1; for the animation on means play and off means stop.
 struct TypeLook {
@@ -180,6 +206,7 @@ void BallManager::Throw(BallType type, Vector3 startPos, Vector3 direction, floa
     ClearTrail();
     DestroyTime = -1.0f;
     SetBallType(type, ballParent_.get());
+    startPos = ThrowStart(startPos, direction, lhDegree);
     if (ballObject_) ballObject_->transform()->SetPosition(startPos);
     if (!ballPhysics_) return;
     restEndPending_ = false;

@@ -1,6 +1,7 @@
 #include "core/AssetLoader.h"
 #include "engine/animation/Animation.h"
 #include "engine/asset/TextAsset.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/platform/Paths.h"
 #include "engine/serialize/Prefab.h"
 #include "mechanism/ball/BallManager.h"
@@ -421,6 +422,42 @@ TEST_F(BallManagerFixture, ThrowsFlyAlongTheirDirection) {
     const Vector3 p = manager->GetBallPos();
     EXPECT_GT(p.x, 0.5f);
     EXPECT_NEAR(p.z, 30.0f, 1e-3f);
+}
+
+// The stands behind a wall at z = 30, as the stadium builds them: a two-sided mesh, which a ray
+// from inside the stands hits on its way back into the field.
+TEST_F(BallManagerFixture, AThrowFromAHandPastTheWallStartsAtTheWallsFace) {
+    Ground();
+    Bind();
+    GameObject* stand = GameObject::Create("Stand");
+    stand->SetLayer(static_cast<int>(GameObjectLayer::VisCollision));
+    stand->transform()->SetPosition({0, 0, 30});
+    auto* wall = stand->AddComponent<Engine::MeshCollider>();
+    wall->SetVertices({{-20, -1, 0}, {20, -1, 0}, {20, 10, 0}, {-20, 10, 0}});
+    wall->SetTriangles({0, 1, 2, 0, 2, 3});
+    stand->AddComponent<Attribute>()->m_MeshAttrib = MeshAttribute::HD_Stand;
+    struct Case {
+        const char* what;
+        Vector3 hand;
+        Vector3 direction;
+        bool firstArcFlies;
+        float startZ;
+    };
+    const Case cases[] = {
+        {"a hand in the stands, thrown home", {0, 1.5f, 30.2f}, {0, 0, -1}, true, 29.99f},
+        {"a hand in the field, thrown home", {0, 1.5f, 29.0f}, {0, 0, -1}, true, 29.0f},
+        // Not moved through the wall it faces: the launch raises that throw until it clears it.
+        {"a hand in the field, thrown at the wall", {0, 1.5f, 29.9f}, {0, 0, 1}, false, 29.9f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::LogCapture log;
+        manager->MakeThrowBall(c.hand, c.direction, 10, 30 * 0.145f, true);
+        EXPECT_TRUE(ball->IsActive);
+        EXPECT_EQ(log.Contains("AddForce Error"), !c.firstArcFlies);
+        EXPECT_NEAR(ball->StartPos.z, c.startZ, 2e-3f);
+        EXPECT_NEAR(manager->GetBallPos().z, c.startZ, 2e-3f);
+    }
 }
 
 TEST_F(BallManagerFixture, UnsolvableLaunchGivesUpRestsAndEndsThePlay) {
