@@ -37,8 +37,6 @@ constexpr float BallHeightOnFit = 0.8f;
 constexpr float WallReach = 0.6f;
 constexpr float OffWallFace = 0.01f;
 
-float FromHome(Vector3 p) { return Vector3{p.x, 0.0f, p.z}.magnitude(); }
-
 // A fielder who picks the ball up at the wall can hold it past the wall's face, in the stands'
 // collider: every arc from there starts by hitting the wall it is in, and the throw would never
 // leave his hand. Such a throw starts at the face, where its line crosses back towards home plate;
@@ -54,7 +52,9 @@ Vector3 ThrowStart(Vector3 hand, Vector3 direction, float lhDegree) {
     if (!BallUtility::IsBallCollideToObject(walls, hand, hand + line * WallReach, point, object, attribute, normal)) {
         return hand;
     }
-    if (!attribute || !(FromHome(point) < FromHome(hand))) return hand;
+    // Home plate is the field's origin.
+    const auto fromHome = [](Vector3 p) { return BallPhysicsUtil::TriangleXDist(Vector3::zero, p); };
+    if (!attribute || !(fromHome(point) < fromHome(hand))) return hand;
     return point + line * OffWallFace;
 }
 
