@@ -31,6 +31,16 @@ CastMath::OrientedBox BoxCollider::MakeWorldBox() const {
     return box;
 }
 
+std::optional<Bounds> BoxCollider::WorldBounds() const {
+    const CastMath::OrientedBox& box = WorldBox();
+    // How far the box reaches along each world axis: every turned axis's share.
+    Vector3 extents;
+    for (int world = 0; world < 3; ++world) {
+        for (int i = 0; i < 3; ++i) extents[world] += std::fabs(box.axis[i][world]) * box.halfExtents[i];
+    }
+    return Bounds(box.center, extents * 2.0f);
+}
+
 Vector3 BoxCollider::ClosestPoint(Vector3 position) const { return CastMath::ClosestOnBox(position, WorldBox()); }
 
 std::optional<Collider::SurfaceHit> BoxCollider::RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
@@ -56,6 +57,11 @@ public:
         return SweepDistance(origin, dir, radius, maxDistance);
     }
     RaycastHit SphereHitAt(Vector3 origin, Vector3 dir, float distance) const;
+
+    // A world box that holds every point a cast can hit on the shape: what a query narrowed to
+    // a region (Physics' CastRegion) leaves out when it lies outside. Nothing for a shape with no
+    // such box, which such a query then always asks.
+    virtual std::optional<Bounds> WorldBounds() const { return std::nullopt; }
 
     static const std::vector<Collider*>& All();
 

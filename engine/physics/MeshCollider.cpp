@@ -66,6 +66,13 @@ Vector3 MeshCollider::ClosestPoint(Vector3 position) const {
     return best;
 }
 
+std::optional<Bounds> MeshCollider::WorldBounds() const {
+    Vector3 min, max;
+    Bounds box;
+    if (WorldTriangles().Box(min, max)) box.SetMinMax(min, max);
+    return box;
+}
+
 std::optional<Collider::SurfaceHit> MeshCollider::RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const {
     const TriangleTree& world = WorldTriangles();
     // Most rays of a sweep pass far from most meshes: the walk would stop at the same box test,

@@ -20,6 +20,8 @@ public:
     void SetTriangles(std::vector<int> value);
 
     Vector3 ClosestPoint(Vector3 position) const override;
+    // An empty mesh, which no cast hits, gives an empty box at the origin.
+    std::optional<Bounds> WorldBounds() const override;
 
 protected:
     std::optional<SurfaceHit> RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const override;

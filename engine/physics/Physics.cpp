@@ -3,7 +3,9 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <span>
 
 namespace Engine {
 
@@ -31,14 +33,14 @@ std::vector<RaycastHit> CollectHits(Vector3 direction, float maxDistance, int la
 // The nearest hit alone, without a list: `measure` gives a collider's distance, and the hit is
 // made for the winner only. A later collider must be strictly nearer, which keeps ties with the
 // collider made first as the sorted list does.
-template <class Measure, class MakeHit>
-bool Nearest(Vector3 direction, float maxDistance, int layerMask, RaycastHit* hitInfo, Measure&& measure,
-             MakeHit&& makeHit) {
+template <class Colliders, class Measure, class MakeHit>
+bool Nearest(const Colliders& colliders, Vector3 direction, float maxDistance, int layerMask, RaycastHit* hitInfo,
+             Measure&& measure, MakeHit&& makeHit) {
     if (direction.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return false;
     const Vector3 dir = direction.normalized();
     const Collider* best = nullptr;
     Collider::SurfaceHit bestSurface{};
-    for (const Collider* c : Collider::All()) {
+    for (const Collider* c : colliders) {
         if (!c->IsQueryable() || !InMask(*c, layerMask)) continue;
         const auto surface = measure(*c, dir);
         if (surface && (!best || surface->distance < bestSurface.distance)) {
@@ -51,18 +53,24 @@ bool Nearest(Vector3 direction, float maxDistance, int layerMask, RaycastHit* hi
     return true;
 }
 
-bool NearestRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit* hitInfo) {
+template <class Colliders>
+bool NearestRayAmong(const Colliders& colliders, Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                     RaycastHit* hitInfo) {
     return Nearest(
-        direction, maxDistance, layerMask, hitInfo,
+        colliders, direction, maxDistance, layerMask, hitInfo,
         [&](const Collider& c, Vector3 dir) { return c.MeasureRay(origin, dir, maxDistance); },
         [&](const Collider& c, Vector3 dir, const Collider::SurfaceHit& s) { return c.RayHitAt(origin, dir, s); });
+}
+
+bool NearestRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit* hitInfo) {
+    return NearestRayAmong(Collider::All(), origin, direction, maxDistance, layerMask, hitInfo);
 }
 
 bool NearestSphere(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
                    RaycastHit* hitInfo) {
     if (!(radius >= 0.0f)) return false;
     return Nearest(
-        direction, maxDistance, layerMask, hitInfo,
+        Collider::All(), direction, maxDistance, layerMask, hitInfo,
         [&](const Collider& c, Vector3 dir) -> std::optional<Collider::SurfaceHit> {
             const auto t = c.MeasureSphere(origin, dir, radius, maxDistance);
             if (!t) return std::nullopt;
@@ -132,6 +140,40 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, in
         if (c->IsQueryable() && InMask(*c, layerMask) && c->Overlaps(position, radius)) out.push_back(c);
     }
     return out;
+}
+
+namespace {
+
+// How near a collider's box must come to a region to be kept: far more than the rounding of a
+// ray's points at a stadium's size.
+constexpr float RegionMargin = 0.01f;
+
+bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+}  // namespace
+
+CastRegion::CastRegion(const Bounds& region, int layerMask) : layerMask_(layerMask) {
+    Bounds near = region;
+    near.Expand(2.0f * RegionMargin);
+    // A region that is not a box of numbers keeps nothing out.
+    everyCollider_ = !IsFinite(near.center) || !IsFinite(near.extents);
+    if (everyCollider_) return;
+    for (const Collider* c : Collider::All()) {
+        if (!c->IsQueryable() || !InMask(*c, layerMask)) continue;
+        const std::optional<Bounds> box = c->WorldBounds();
+        if (box && IsFinite(box->center) && IsFinite(box->extents) && !box->Intersects(near)) continue;
+        if (count_ == Capacity) {
+            everyCollider_ = true;
+            return;
+        }
+        colliders_[count_++] = c;
+    }
+}
+
+bool CastRegion::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo, float maxDistance) const {
+    if (everyCollider_) return NearestRay(origin, direction, maxDistance, layerMask_, &hitInfo);
+    return NearestRayAmong(std::span<const Collider* const>(colliders_, static_cast<size_t>(count_)), origin,
+                           direction, maxDistance, layerMask_, &hitInfo);
 }
 
 }  // namespace Engine

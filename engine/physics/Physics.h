@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
@@ -47,6 +48,28 @@ public:
     static bool CheckSphere(Vector3 position, float radius, int layerMask = DefaultRaycastLayers);
     // In collider creation order; plain pointers for the caller's statement only.
     static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers);
+};
+
+// The colliders of a mask that may reach into a region, gathered once for many rays that stay
+// inside it (a ball's arc cut into chords). A ray through it finds what Physics::Raycast finds
+// for such a ray: only the colliders whose world box cannot come near the region are left out.
+// Valid while no collider, layer or pose changes.
+class CastRegion {
+public:
+    CastRegion(const Bounds& region, int layerMask);
+
+    // No collider of the mask can be hit inside the region.
+    bool empty() const { return !everyCollider_ && count_ == 0; }
+    // The ray from `origin` along its first maxDistance must lie in the region.
+    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo, float maxDistance) const;
+
+private:
+    // Held in place, so a region costs no allocation; past this many it asks every collider.
+    static constexpr int Capacity = 16;
+    const Collider* colliders_[Capacity] = {};
+    int count_ = 0;
+    bool everyCollider_ = false;
+    int layerMask_ = 0;
 };
 
 }  // namespace Engine

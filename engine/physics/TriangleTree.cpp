@@ -104,6 +104,13 @@ bool TriangleTree::MayHit(Vector3 origin, Vector3 dir, float maxDistance, float 
     return !nodes_.empty() && EnterBox(origin, dir, maxDistance, nodes_[0].min, nodes_[0].max, margin);
 }
 
+bool TriangleTree::Box(Vector3& min, Vector3& max) const {
+    if (nodes_.empty()) return false;
+    min = nodes_[0].min;
+    max = nodes_[0].max;
+    return true;
+}
+
 std::optional<TriangleTree::Hit> TriangleTree::Raycast(Vector3 origin, Vector3 dir, float maxDistance) const {
     std::optional<Hit> best;
     if (nodes_.empty()) return best;

@@ -33,6 +33,8 @@ public:
     // Whether the ray's first maxDistance can come within `margin` of the box around every
     // triangle. A unit direction is not needed.
     bool MayHit(Vector3 origin, Vector3 dir, float maxDistance, float margin) const;
+    // The box around every triangle (NaN corners left out), as min and max; nothing when empty.
+    bool Box(Vector3& min, Vector3& max) const;
     // The nearest triangle the ray hits within maxDistance (both faces); of equal distances the
     // one listed first. `dir` is unit length.
     std::optional<Hit> Raycast(Vector3 origin, Vector3 dir, float maxDistance) const;

@@ -1,11 +1,14 @@
 #include "mechanism/ball/BallBounceItem.h"
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
 #include "mechanism/ball/BallPhysicsUtil.h"
 #include "mechanism/ball/BallUtility.h"
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using Engine::Mathf;
 using Engine::Quaternion;
@@ -217,6 +220,21 @@ BallBounceItem::SweepHit BallBounceItem::CollisionCheck(int layerMask, float fin
     SweepHit result;
     if (!(endTime > 0.0f) || !IsFinite(endTime)) return result;
     const float chord = endTime / static_cast<float>(Chords);
+    // Every chord lies in the box of the chord ends: the colliders that cannot reach it are left
+    // out of the chords' rays once, and an arc that none can reach is done. The fine pass below
+    // leaves the chords' line, so it asks every collider, as a swept sphere does.
+    std::optional<Engine::CastRegion> region;
+    if (!sphere) {
+        Vector3 low = ends[0], high = ends[0];
+        for (const Vector3& end : ends) {
+            low = Vector3::Min(low, end);
+            high = Vector3::Max(high, end);
+        }
+        Engine::Bounds arc;
+        arc.SetMinMax(low, high);
+        region.emplace(arc, layerMask);
+        if (region->empty()) return result;
+    }
     Vector3 point, normal;
     Engine::GameObject* object = nullptr;
     Attribute* attribute = nullptr;
@@ -224,10 +242,11 @@ BallBounceItem::SweepHit BallBounceItem::CollisionCheck(int layerMask, float fin
         const float t0 = static_cast<float>(i - 1) * chord;
         const Vector3 start = ends[static_cast<size_t>(i - 1)];
         const Vector3 chordEnd = ends[static_cast<size_t>(i)];
-        if (!Vesk::BallUtility::IsBallCollideToObject(layerMask, start, chordEnd, point, object, attribute, normal,
-                                                      sphere)) {
-            continue;
-        }
+        const bool chordHits =
+            region ? Vesk::BallUtility::IsBallCollideToObject(*region, start, chordEnd, point, object, attribute, normal)
+                   : Vesk::BallUtility::IsBallCollideToObject(layerMask, start, chordEnd, point, object, attribute,
+                                                              normal, true);
+        if (!chordHits) continue;
         const float step = Mathf::Min(fineStep, chord / 10.0f);
         if (!(step > 0.0f)) continue;
         for (int k = 0;; ++k) {

@@ -53,20 +53,15 @@ Engine::Rect BallUtility::strikeZoneSize() {
     return Vesk::Mechanism::InfoContainer().strikeZoneSize;
 }
 
-bool BallUtility::IsBallCollideToObject(int layerMask, Vector3 start, Vector3 end, Vector3& contactPoint,
-                                        Engine::GameObject*& hitObject, Attribute*& attribute, Vector3& normal,
-                                        bool sphere) {
+namespace {
+
+// A cast's answer as the ball's tests give it: the point, the normal, the object and its mark.
+bool TakeHit(bool found, const Engine::RaycastHit& hit, Vector3& contactPoint, Engine::GameObject*& hitObject,
+             Attribute*& attribute, Vector3& normal) {
     contactPoint = Vector3::zero;
     normal = Vector3::zero;
     hitObject = nullptr;
     attribute = nullptr;
-    const Vector3 direction = end - start;
-    const float length = direction.magnitude();
-    Engine::RaycastHit hit;
-    const bool found =
-        sphere ? Engine::Physics::SphereCast(start, BallPhysicsUtil::cfBallDiameter * 0.5f, direction, hit, length,
-                                             layerMask)
-               : Engine::Physics::Raycast(start, direction, hit, length, layerMask);
     if (!found) return false;
     Engine::Collider* collider = hit.collider.get();
     if (!collider) return false;
@@ -75,6 +70,30 @@ bool BallUtility::IsBallCollideToObject(int layerMask, Vector3 start, Vector3 en
     hitObject = collider->gameObject();
     attribute = hitObject ? hitObject->GetComponent<Attribute>() : nullptr;
     return true;
+}
+
+}  // namespace
+
+bool BallUtility::IsBallCollideToObject(int layerMask, Vector3 start, Vector3 end, Vector3& contactPoint,
+                                        Engine::GameObject*& hitObject, Attribute*& attribute, Vector3& normal,
+                                        bool sphere) {
+    const Vector3 direction = end - start;
+    const float length = direction.magnitude();
+    Engine::RaycastHit hit;
+    const bool found =
+        sphere ? Engine::Physics::SphereCast(start, BallPhysicsUtil::cfBallDiameter * 0.5f, direction, hit, length,
+                                             layerMask)
+               : Engine::Physics::Raycast(start, direction, hit, length, layerMask);
+    return TakeHit(found, hit, contactPoint, hitObject, attribute, normal);
+}
+
+bool BallUtility::IsBallCollideToObject(const Engine::CastRegion& region, Vector3 start, Vector3 end,
+                                        Vector3& contactPoint, Engine::GameObject*& hitObject, Attribute*& attribute,
+                                        Vector3& normal) {
+    const Vector3 direction = end - start;
+    Engine::RaycastHit hit;
+    const bool found = region.Raycast(start, direction, hit, direction.magnitude());
+    return TakeHit(found, hit, contactPoint, hitObject, attribute, normal);
 }
 
 }  // namespace Vesk

@@ -7,6 +7,7 @@ class Attribute;
 class BallPhysics;
 
 namespace Engine {
+class CastRegion;
 class GameObject;
 }
 
@@ -28,6 +29,10 @@ public:
     static bool IsBallCollideToObject(int layerMask, Engine::Vector3 start, Engine::Vector3 end,
                                       Engine::Vector3& contactPoint, Engine::GameObject*& hitObject,
                                       Attribute*& attribute, Engine::Vector3& normal, bool sphere = false);
+    // The same ray test among the colliders of a region the segment lies in (a sweep's arc).
+    static bool IsBallCollideToObject(const Engine::CastRegion& region, Engine::Vector3 start, Engine::Vector3 end,
+                                      Engine::Vector3& contactPoint, Engine::GameObject*& hitObject,
+                                      Attribute*& attribute, Engine::Vector3& normal);
 
     // The strike zone's centre on the situation board; the board's default without a mechanism.
     static Engine::Vector3 strikeZoneCenter();

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -594,6 +595,79 @@ TEST_F(PhysicsTest, ARayThatDiffersInAnyOneFigureIsAnsweredAfresh) {
         if (found) {
             EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
         }
+    }
+}
+
+// A region's rays against the plain casts: the same collider at the same distance for every
+// segment inside the region, whatever the region keeps out.
+TEST_F(PhysicsTest, ARegionsRaysFindWhatThePlainRaysFind) {
+    constexpr int floor = 1 << 10;
+    // A box turned 45 degrees reaches past its unturned size; a mesh wall; a box on another
+    // layer; in one case a plane, which has no bounds.
+    auto* turned = Make<BoxCollider>("turned", {0, 0, 10}, {0, 45, 0}, Vector3::one, 10);
+    turned->size = {4, 2, 4};
+    Wall("wall", 20)->gameObject()->SetLayer(10);
+    Box("other layer", {0, 0, 5}, Vector3::one * 3.0f, 11);
+    struct Case {
+        const char* what;
+        Vector3 low, high;
+        bool plane;
+        bool empty;
+    };
+    const Case cases[] = {
+        {"around everything", {-12, -2, -2}, {12, 12, 24}, false, false},
+        {"only the turned box's corner", {2.5f, -1, 9}, {3.0f, 1, 11}, false, false},
+        {"beside the unturned box, past the turned one", {3.2f, -1, 9}, {5, 1, 11}, false, true},
+        {"between the shapes", {2, -1, 14}, {8, 1, 18}, false, true},
+        {"between the shapes, with a plane", {2, -1, 14}, {8, 1, 18}, true, false},
+        {"a thin region across the wall", {-3, 2, 19.5f}, {3, 4, 20.5f}, false, false},
+    };
+    std::mt19937 random(20261229);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* plane = nullptr;
+        if (c.plane) {
+            plane = Make<Engine::PlaneCollider>("plane", {0, 0.25f, 0}, {}, Vector3::one, 10)->gameObject();
+        }
+        Engine::Bounds bounds;
+        bounds.SetMinMax(c.low, c.high);
+        const Engine::CastRegion region(bounds, floor);
+        EXPECT_EQ(region.empty(), c.empty);
+        std::uniform_real_distribution<float> x(c.low.x, c.high.x), y(c.low.y, c.high.y), z(c.low.z, c.high.z);
+        int hits = 0;
+        for (int i = 0; i < 400; ++i) {
+            const Vector3 from{x(random), y(random), z(random)};
+            const Vector3 to{x(random), y(random), z(random)};
+            RaycastHit plain, narrowed;
+            const bool found = Physics::Raycast(from, to - from, plain, (to - from).magnitude(), floor);
+            ASSERT_EQ(region.Raycast(from, to - from, narrowed, (to - from).magnitude()), found) << i;
+            if (!found) continue;
+            ++hits;
+            EXPECT_EQ(narrowed.collider, plain.collider);
+            EXPECT_EQ(narrowed.distance, plain.distance);
+        }
+        if (!c.empty) {
+            EXPECT_GT(hits, 0);
+        }
+        if (plane) Engine::Object::DestroyImmediate(plane);
+    }
+}
+
+// Past what a region holds in place it asks every collider, as the plain casts do.
+TEST_F(PhysicsTest, ARegionOfManyCollidersAnswersAsThePlainRays) {
+    for (int i = 0; i < 40; ++i) {
+        Box("box " + std::to_string(i), {static_cast<float>(i % 8), 0, static_cast<float>(i / 8)}, Vector3::one * 0.5f);
+    }
+    Engine::Bounds bounds;
+    bounds.SetMinMax({-1, -1, -1}, {8, 1, 5});
+    const Engine::CastRegion region(bounds, Physics::AllLayers);
+    ASSERT_FALSE(region.empty());
+    for (float z = -0.5f; z < 5.0f; z += 1.0f) {
+        RaycastHit plain, narrowed;
+        const Vector3 from{-0.9f, 0.1f, z}, along{8.8f, 0, 0.3f};
+        ASSERT_EQ(region.Raycast(from, along, narrowed, along.magnitude()),
+                  Physics::Raycast(from, along, plain, along.magnitude(), Physics::AllLayers));
+        EXPECT_EQ(narrowed.collider, plain.collider);
     }
 }
 
