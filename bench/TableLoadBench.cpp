@@ -87,24 +87,33 @@ void BM_TableReaderThroughput(benchmark::State& state) {
 
     // Both sides on this thread's processor clock: on a loaded machine the wall clock also counts
     // the time the thread waited, which falls on the long read far more than on the short scan.
-    constexpr int scanPasses = 20;
-    const double scanStart = ThreadSeconds();
-    for (int i = 0; i < scanPasses; ++i) benchmark::DoNotOptimize(ScanBytes(text));
-    const double scanSeconds = (ThreadSeconds() - scanStart) / scanPasses;
-
+    // Every read is followed by plain passes over the same bytes, about as long as the read, so
+    // the two are measured through the same moments of a machine whose speed drifts; one scan
+    // timed ahead of all the reads would take a passing slowdown for the whole run's.
+    constexpr int scanPasses = 5;
+    double readSeconds = 0.0;
+    double scanSeconds = 0.0;
     const Bench::AllocationScope allocations;
-    const double readStart = ThreadSeconds();
-    for (auto _ : state) benchmark::DoNotOptimize(ReadEveryCell());
-    const double readSeconds = (ThreadSeconds() - readStart) / static_cast<double>(state.iterations());
+    for (auto _ : state) {
+        const double readStart = ThreadSeconds();
+        benchmark::DoNotOptimize(ReadEveryCell());
+        const double readEnd = ThreadSeconds();
+        for (int i = 0; i < scanPasses; ++i) benchmark::DoNotOptimize(ScanBytes(text));
+        const double scanEnd = ThreadSeconds();
+        readSeconds += readEnd - readStart;
+        scanSeconds += (scanEnd - readEnd) / scanPasses;
+        state.SetIterationTime(readEnd - readStart);
+    }
+    const std::uint64_t made = allocations.Made();
 
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
     state.counters["rows"] = static_cast<double>(state.range(0));
     state.counters["x_plain_scan"] = scanSeconds > 0 ? readSeconds / scanSeconds : 0.0;
-    state.counters["allocs_per_iter"] =
-        static_cast<double>(allocations.Made()) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_iter"] = static_cast<double>(made) / static_cast<double>(state.iterations());
     AssetLoader::Destroy();
 }
-BENCHMARK(BM_TableReaderThroughput)->Arg(997)->Arg(9973);
+// The iteration's time is the read's alone, the scans left out.
+BENCHMARK(BM_TableReaderThroughput)->Arg(997)->Arg(9973)->UseManualTime();
 
 // Cells of nine to sixteen bytes, which the number parsers read as one vector where they may:
 // ten-digit ids, twelve-digit counts, reals with many decimals and a small real with leading zeros.
