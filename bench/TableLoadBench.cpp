@@ -179,7 +179,7 @@ class BenchRowTBL : public KeyedTable<BenchRowTBL, int, BenchRowData> {
 public:
     static constexpr std::string_view fileName = "BenchSet0";
     static constexpr std::string_view description = "BenchRowTBL({0})";
-    static constexpr std::string_view missFormat = "[TBL] {0} : id({1}) is not exists!";
+    [[maybe_unused]] static constexpr std::string_view missFormat = "[TBL] {0} : id({1}) is not exists!";
 
     BenchRowData ReadRow(const TableRow& row) const {
         BenchRowData data;

@@ -79,9 +79,9 @@ void AudioSource::SetPitch(float value) {
     pitch_ = std::clamp(std::isnan(value) ? 1.0f : value, 0.0f, 3.0f);
 }
 
-void AudioSource::Play() { Start(0.0f); }
+void AudioSource::Play() { StartPlaying(0.0f); }
 
-void AudioSource::PlayDelayed(float delay) { Start(delay > 0.0f ? delay : 0.0f); }
+void AudioSource::PlayDelayed(float delay) { StartPlaying(delay > 0.0f ? delay : 0.0f); }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     if (!clip) {
@@ -193,7 +193,7 @@ bool AudioSource::CanPlay() const {
     return false;
 }
 
-void AudioSource::Start(float delay) {
+void AudioSource::StartPlaying(float delay) {
     if (!clip_ || !CanPlay()) return;
     FoldAll();
     AudioClipData::LoadAudioData(clip_);

@@ -93,7 +93,7 @@ private:
     void FoldAll();
     bool MainFinished() const;
     bool CanPlay() const;
-    void Start(float delay);
+    void StartPlaying(float delay);
     void DropFinishedShots();
 
     std::shared_ptr<AudioClip> clip_;

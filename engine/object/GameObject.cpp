@@ -121,7 +121,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
         return nullptr;
     }
     if (auto* t = dynamic_cast<Transform*>(component.get())) {
-        if (typeid(*t) == typeid(Transform) || typeid(*transform()) != typeid(Transform)) {
+        const Transform* held = transform();
+        if (typeid(*t) == typeid(Transform) || typeid(*held) != typeid(Transform)) {
             Debug::LogError("Can't add component '" + t->TypeName() + "' to " + name() +
                             " because it already has a transform");
             return nullptr;

@@ -44,6 +44,7 @@ public:
     float playbackTime = 0.0f;
 
 protected:
+    using Engine::MonoBehaviour::Start;
     void Start(T from, T to, float fDelay, float fDuration) {
         orig = from;
         target = to;

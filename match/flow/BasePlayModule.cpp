@@ -115,7 +115,7 @@ void BasePlayModule::OnExit(GameStateType state) {
 
 float BasePlayModule::GetPlayTime(GameStateType state) const {
     using DI = IngameDirectionInfo;
-    auto PlayTime = [this](DI row) { return gameMgr ? gameMgr->directionTimes().GetPlayTime(row) : 0.0f; };
+    auto PlayTime = [](DI row) { return gameMgr ? gameMgr->directionTimes().GetPlayTime(row) : 0.0f; };
     switch (state) {
         case S::Wait: return 10.0f;
         case S::StadiumIntro: return PlayTime(DI::Direction_StadiumInfo_Time);

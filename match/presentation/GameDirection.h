@@ -29,13 +29,13 @@ public:
     explicit GameDirection(IDirectionStage* stage, RandomRange random = {}, IPresentationWatcher* watcher = nullptr);
 
     void Initialize() override { Clear(); }
-    void Clear();
+    void Clear() override;
     // Every frame: the queued direction starts once the one playing has run its time.
     void Update() override;
 
     // Seconds the direction lasts; 0 when nothing plays. Mirror has no effect.
     float PlayDirection(IngameDirectionType type, bool mirror, Vesk::Mechanism::E_PLAYER_POSITION position,
-                        bool Link);
+                        bool Link) override;
     float PlayDirection(const std::vector<const Row*>& rows, Vesk::Mechanism::E_PLAYER_POSITION position);
     bool isDirectionCondition(int condition, int value) const;
     Player* GetDirectionTargetPlayer(int targetType, Vesk::Mechanism::E_PLAYER_POSITION position, bool& isPitcher);

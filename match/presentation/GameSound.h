@@ -72,13 +72,13 @@ public:
     void UnPause();
 
     void PlaySound(EffectSoundType sndType);
-    void StopSound(EffectSoundType sndType, float fadeTime);
-    void PlayCheer(CheerSoundType sndType);
+    void StopSound(EffectSoundType sndType, float fadeTime) override;
+    void PlayCheer(CheerSoundType sndType) override;
     void PlayCheer(const std::string& cheer);
-    void StopCheer(float fadeTime);
-    void PlayCommentary(CommentarySituation type);
+    void StopCheer(float fadeTime) override;
+    void PlayCommentary(CommentarySituation type) override;
     void StopCommentary();
-    bool isPlayingCheer() const;
+    bool isPlayingCheer() const override;
     bool isPlayingCommentary() const;
 
     void SetEffectVolume();

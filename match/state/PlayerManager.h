@@ -59,10 +59,10 @@ public:
     void AddPlayerHash(bool bHomeTeam, int nCardTID, bool bAtk, Engine::GameObject* go);
 
     bool CreatePlayer(Match::Player* player, E_PLAYER_POSITION ePosition, bool bLeftThrow, bool bAtk);
-    void CreateBatter();
-    void CreatePitcher();
-    void CreateDefender();
-    void CreateRunner(E_PLAYER_POSITION eRole, int nCardTID);
+    void CreateBatter() override;
+    void CreatePitcher() override;
+    void CreateDefender() override;
+    void CreateRunner(E_PLAYER_POSITION eRole, int nCardTID) override;
     void SetRunner(E_PLAYER_POSITION eType, int nOrder);
     Vesk::Mechanism::Actor* CreateDirectingPlayer(Match::Player* player, bool isPitcher) override;
 

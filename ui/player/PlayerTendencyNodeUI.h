@@ -27,6 +27,7 @@ using OnClickTendencyNode = std::function<void(const IPlayerTendencyNode*)>;
 // The line from a node towards its prerequisite in one clock direction.
 class PlayerTendencyNodeLineUI : public UIBase {
 public:
+    using UIBase::Init;
     void Init(PlayerTendency::NodeLineDirectType direction);
     void Apply(PlayerTendency::SetInfo* info, const IPlayerTendencyNode* root, const PlayerTendency::PrevNodeDataList& links);
     void Adjust();

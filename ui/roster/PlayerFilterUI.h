@@ -16,6 +16,7 @@ class UISpriteAtlas;
 class PlayerFilterItemUI : public UIBase {
 public:
     void Apply(int value, int nameId);
+    using UIBase::SetName;  // the object's own name stays settable beside the shown one
     void SetName(int nameId);
     void OnClickItem();
 
@@ -32,6 +33,7 @@ public:
     void Init() override;
     // The title shows the name; the list closes.
     void Apply(int nameId);
+    using UIBase::SetName;
     void SetName(int nameId);
     void SetArrow(bool isOpen);
     void SetItem(bool isOpen);

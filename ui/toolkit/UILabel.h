@@ -25,6 +25,7 @@ public:
     void SetColorOption(int customState);
     // Units of other states switch their effect off, so a later unit on the same effect decides.
     void SetEffectOption(EffectUnit::State state);
+    using Engine::Text::SetColor;  // a plain colour as well as the colour table's
     void SetColor(int colorId, int state);
     void CheckColor(int state);
     void CheckEffect(EffectUnit::State state, int effectId, EffectUnit::TextEffect effect);
