@@ -228,12 +228,38 @@ template <std::floating_point T>
 inline constexpr T ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// An exact mantissa over ten to the `fraction`, rounded once. Up to seven decimals, a float's
+// mantissa times the double nearest the power's inverse rounds to the float the division gives
+// (checked for every mantissa and power): the product is quicker than the division.
+template <std::floating_point T>
+[[gnu::always_inline]] inline T ExactQuotient(std::int64_t exact, std::size_t fraction) {
+    if constexpr (std::is_same_v<T, float>) {
+        static constexpr double inverses[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7};
+        return static_cast<float>(static_cast<double>(exact) * inverses[fraction]);
+    }
+    return static_cast<T>(exact) / ExactPowers<T>[fraction];
+}
+
 // The `n` (1 to 8) bytes in the high bytes of `word` (zeros below) as digits with at most one
 // point, when the digits are exact in T; nothing otherwise.
 template <std::floating_point T>
 [[gnu::always_inline]] inline std::optional<T> DecimalWord(std::uint64_t word, std::size_t n) {
+    // One digit and the point, then the decimals ("0.25"), the usual real of a table: nothing to
+    // move, and at most seven digits are exact in any T.
+    if (n >= 3) {
+        const unsigned low = static_cast<unsigned>(8 * (8 - n));  // where the first byte stands
+        const std::uint64_t first = ((word >> low) & 0xFF) - '0';
+        if (((word >> (low + 8)) & 0xFF) == '.' && first <= 9) {
+            const std::size_t decimals = n - 2;
+            std::uint64_t after = 0;
+            if (!DigitsValue(word & (~std::uint64_t{0} << (low + 16)), decimals, after)) return std::nullopt;
+            static constexpr std::int64_t scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+            return ExactQuotient<T>(static_cast<std::int64_t>(first) * scales[decimals] + static_cast<std::int64_t>(after),
+                                    decimals);
+        }
+    }
     std::size_t digits = n;
-    int fraction = 0;
+    std::size_t fraction = 0;
     // The zeros below the text are never a point.
     if (const std::uint64_t points = BytesEqual(word, '.')) {
         // The first point taken out: the bytes below it move up over it.
@@ -241,22 +267,14 @@ template <std::floating_point T>
         const std::uint64_t below = (std::uint64_t{1} << at) - 1;
         word = (word & ~((below << 8) | 0xFF)) | ((word & below) << 8);
         digits = n - 1;
-        fraction = 7 - (at >> 3);
+        fraction = static_cast<std::size_t>(7 - (at >> 3));
         if (digits == 0) return std::nullopt;
     }
     // A second point is no digit.
     std::uint64_t mantissa = 0;
     if (!DigitsValue(word, digits, mantissa) || mantissa > ExactMantissa<T>) return std::nullopt;
     // Signed, which converts in one step; the mantissa is far below the sign bit.
-    const auto exact = static_cast<std::int64_t>(mantissa);
-    if constexpr (std::is_same_v<T, float>) {
-        // Up to seven decimals, a float's mantissa times the double nearest the power's inverse
-        // rounds to the float the division gives (checked for every mantissa and power): the
-        // product is quicker than the division.
-        static constexpr double inverses[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7};
-        return static_cast<float>(static_cast<double>(exact) * inverses[fraction]);
-    }
-    return static_cast<T>(exact) / ExactPowers<T>[fraction];
+    return ExactQuotient<T>(static_cast<std::int64_t>(mantissa), fraction);
 }
 
 }  // namespace FastPath

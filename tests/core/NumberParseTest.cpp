@@ -219,7 +219,8 @@ TEST(NumberParse, WordReadsOfCellsMatchTheByteByByteRead) {
                                     "1..2",      ".",          "..",          "1.2.3",            "0.1234567",
                                     "123456.78", ".123456789", "1677721.6",   "0.0000000001",     "0.00000000001",
                                     "16777216.", "1.6777216",  "9999999.99",  "12345678.9012345", "000000000000001.",
-                                    "1.2.345678", "123456789.a", "1234.5678.9"};
+                                    "1.2.345678", "123456789.a", "1234.5678.9", "9.999999",   "1.2a",
+                                    "0.2.",      "1.-5",       "a.25",        "0.0"};
     for (const std::string& text : decimals) {
         for (size_t around = 0; around < 3; ++around) {
             SCOPED_TRACE(text + " between " + befores[around] + " and " + afters[around]);
