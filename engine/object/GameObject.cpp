@@ -91,6 +91,7 @@ GameObject::~GameObject() {
     // Children first, while their parent transform still exists.
     if (!components_.empty()) {
         auto* t = static_cast<Transform*>(components_[0].get());
+        t->keptChildren_.clear();
         t->children_.clear();
     }
     while (components_.size() > 1) components_.pop_back();

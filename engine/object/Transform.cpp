@@ -29,7 +29,9 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    if (listed_ && parent_) std::erase(parent_->keptChildren_, this);
+}
 
 Transform* Transform::root() const {
     const Transform* t = this;
@@ -92,8 +94,13 @@ std::unique_ptr<GameObject> Transform::ReleaseChild(GameObject* child) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
     HierarchyChanged();
-    owned->transform()->parent_ = nullptr;
-    owned->transform()->WorldChanged();
+    Transform* t = owned->transform();
+    if (t->listed_) {
+        std::erase(keptChildren_, t);
+        t->listed_ = false;
+    }
+    t->parent_ = nullptr;
+    t->WorldChanged();
     return owned;
 }
 
@@ -206,12 +213,16 @@ void Transform::WorldChanged() {
     if (kept_ == 0) return;
     kept_ = 0;
     worldVersion_ = NewWorldVersion();
-    for (auto& child : children_) child->transform()->WorldChanged();
+    for (Transform* child : keptChildren_) {
+        child->listed_ = false;
+        child->WorldChanged();
+    }
+    keptChildren_.clear();
 }
 
 std::uint64_t Transform::worldVersion() const {
     // Above the first transform that keeps something, every one does already.
-    for (const Transform* t = this; t && t->kept_ == 0; t = t->parent_) t->kept_ |= KeptWatched;
+    for (const Transform* t = this; t && t->kept_ == 0; t = t->parent_) t->Keep(KeptWatched);
     return worldVersion_;
 }
 
@@ -226,7 +237,7 @@ void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotatio
 
 Vector3 Transform::WorkOutPosition() const {
     worldPosition_ = parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_);
-    kept_ |= KeptPosition;
+    Keep(KeptPosition);
     return worldPosition_;
 }
 
@@ -238,7 +249,7 @@ void Transform::SetPosition(Vector3 value) { SetLocalPosition(LocalPositionFor(v
 
 Quaternion Transform::WorkOutRotation() const {
     worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-    kept_ |= KeptRotation;
+    Keep(KeptRotation);
     return worldRotation_;
 }
 
@@ -309,14 +320,14 @@ const Matrix4x4& Transform::WorkOutMatrix() const {
     } else {
         local.WriteTo(world_);
     }
-    kept_ |= KeptMatrix;
+    Keep(KeptMatrix);
     return world_;
 }
 
 const Matrix4x4& Transform::worldToLocalMatrix() const {
     if (!(kept_ & KeptInverse)) {
         worldInverse_ = localToWorldMatrix().inverse();
-        kept_ |= KeptInverse;
+        Keep(KeptInverse);
     }
     return worldInverse_;
 }
@@ -368,6 +379,14 @@ void Transform::TakeOver(Transform& other) {
     localScale_ = other.localScale_;
     children_ = std::move(other.children_);
     other.children_.clear();
+    // The children listed there are listed here now, and this one where that one was.
+    keptChildren_ = std::move(other.keptChildren_);
+    other.keptChildren_.clear();
+    if (other.listed_ && parent_) {
+        std::replace(parent_->keptChildren_.begin(), parent_->keptChildren_.end(), &other, this);
+        listed_ = true;
+        other.listed_ = false;
+    }
     HierarchyChanged();
     for (auto& child : children_) {
         child->transform()->parent_ = this;

@@ -139,6 +139,18 @@ private:
     // move is seen here, for readers of worldVersion.
     enum Kept : unsigned char { KeptMatrix = 1, KeptRotation = 2, KeptInverse = 4, KeptPosition = 8, KeptWatched = 16 };
     mutable unsigned char kept_ = 0;
+    // The children that have started to keep something since this transform's world last
+    // changed, each once (`listed_`): WorldChanged goes to these alone, not to every child, for a
+    // figure has many children and the world values of most are never read.
+    mutable std::vector<Transform*> keptChildren_;
+    mutable bool listed_ = false;  // in the parent's keptChildren_
+    void Keep(unsigned char kept) const {
+        if (kept_ == 0 && parent_ && !listed_) {
+            parent_->keptChildren_.push_back(const_cast<Transform*>(this));
+            listed_ = true;
+        }
+        kept_ |= kept;
+    }
     mutable Matrix4x4 world_;
     mutable Matrix4x4 worldInverse_;
     mutable Quaternion worldRotation_;

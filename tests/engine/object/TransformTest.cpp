@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/object/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,44 @@ TEST_F(Transforms, WorldVersionStaysWhenOnlyOthersMoveOrItIsOnlyRead) {
     (void)a->worldToLocalMatrix();
     a->SetSiblingIndex(1);
     EXPECT_EQ(a->worldVersion(), version);
+}
+
+// A move is carried down only to the children whose world was read since the last move, so
+// every way a child joins those, leaves a parent or is replaced must keep its world right.
+TEST_F(Transforms, ReadChildrenFollowTheirParentHoweverTheyCameAndWent) {
+    Transform* root = Node("R", {});
+    Transform* other = Node("O", {0, 7, 0});
+    Transform* kept = Node("Kept", {1, 0, 0});
+    Transform* moved = Node("Moved", {2, 0, 0});
+    Transform* grand = Node("Grand", {1, 1, 0});
+    kept->SetParent(root);
+    moved->SetParent(root);
+    grand->SetParent(kept);
+    // Moved and read again and again while the root stays, then the root moves.
+    for (int i = 0; i < 5; ++i) {
+        kept->SetLocalPosition({1, 0, static_cast<float>(i)});
+        EXPECT_EQ(grand->position(), Vector3(1, 1, static_cast<float>(i)));
+    }
+    root->SetPosition({10, 0, 0});
+    EXPECT_EQ(grand->position(), Vector3(11, 1, 4));
+    // Read, then taken to another parent and read there: that parent's moves reach it.
+    EXPECT_EQ(moved->position(), Vector3(12, 0, 0));
+    moved->SetParent(other);
+    EXPECT_EQ(moved->position(), Vector3(12, 0, 0));
+    other->SetPosition({0, 8, 0});
+    EXPECT_EQ(moved->position(), Vector3(12, 1, 0));
+    Engine::Object::DestroyImmediate(moved->gameObject());
+    root->SetPosition({20, 0, 0});
+    EXPECT_EQ(kept->position(), Vector3(21, 0, 4));
+    // Read, then its transform taken over by a rect transform: the new one is reached.
+    GameObject* keptObject = kept->gameObject();
+    ASSERT_NE(keptObject->AddComponent<Engine::RectTransform>(), nullptr);
+    Transform* rect = keptObject->transform();
+    EXPECT_EQ(rect->position(), Vector3(21, 0, 4));
+    EXPECT_EQ(grand->position(), Vector3(21, 1, 4));
+    root->SetPosition({30, 0, 0});
+    EXPECT_EQ(rect->position(), Vector3(31, 0, 4));
+    EXPECT_EQ(grand->position(), Vector3(31, 1, 4));
 }
 
 // An idle figure's pose is set to what it holds every step; that must not make its children
