@@ -294,6 +294,14 @@ void Animator::ResetTrigger(int id) {
     if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Trigger, false); i >= 0) params_.SetInt(static_cast<size_t>(i), 0);
 }
 
+void Animator::ResetTriggers() {
+    const ControllerGraph* graph = Bound();
+    if (!graph) return;
+    for (size_t i = 0; i < graph->parameters.size(); ++i) {
+        if (graph->parameters[i].type == AnimatorControllerParameterType::Trigger) params_.SetInt(i, 0);
+    }
+}
+
 const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
     static const std::vector<AnimatorControllerParameter> none;
     const ControllerGraph* graph = Bound();

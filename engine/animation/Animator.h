@@ -81,6 +81,8 @@ public:
     void SetTrigger(int id);
     void ResetTrigger(std::string_view name);
     void ResetTrigger(int id);
+    // Every trigger off, in the controller's order, as ResetTrigger on each would leave them.
+    void ResetTriggers();
     const std::vector<AnimatorControllerParameter>& parameters() const;
     int parameterCount() const { return static_cast<int>(parameters().size()); }
     const AnimatorControllerParameter* GetParameter(int index) const;

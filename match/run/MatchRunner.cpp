@@ -548,10 +548,10 @@ void MatchRunner::ObserveFigures() {
     for (int i = 0; i < Hub::ActorCount(); ++i) {
         Vesk::Mechanism::Actor* actor = Hub::ActorAt(i);
         if (!actor || !actor->model) continue;
-        // Named once per role and side: this runs every frame for every figure.
-        auto [name, added] = figureNames_.try_emplace({static_cast<int>(actor->playerRole), actor->isHomeTeam});
-        if (added) name->second = EnumName(actor->playerRole) + (actor->isHomeTeam ? "/home" : "/away");
-        watch_.ObserveFigure(name->second, actor->model->GetPosition());
+        // Named once per role and side: this runs every few frames for every figure.
+        auto [slot, added] = figureSlots_.try_emplace({static_cast<int>(actor->playerRole), actor->isHomeTeam});
+        if (added) slot->second = watch_.FigureSlot(EnumName(actor->playerRole) + (actor->isHomeTeam ? "/home" : "/away"));
+        watch_.ObserveFigure(slot->second, actor->model->GetPosition());
     }
 }
 

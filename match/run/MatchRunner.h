@@ -103,7 +103,7 @@ private:
     std::string stateName_;
     static constexpr double FigureLookInterval = 0.25;  // seconds of game time
     double nextFigureLook_ = 0.0;
-    std::map<std::pair<int, bool>, std::string> figureNames_;  // by role and home side
+    std::map<std::pair<int, bool>, std::size_t> figureSlots_;  // the watch's, by role and home side
     int runsBefore_ = 0;
     int maxOuts_ = 0;
     int halfInning_ = 0;  // inning * 2 + bottom

@@ -1,5 +1,6 @@
 #include "match/run/StallWatch.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Match {
@@ -17,15 +18,19 @@ bool StallWatch::Observe(double gameSeconds, std::string_view state) {
     return stalled_;
 }
 
-void StallWatch::ObserveFigure(std::string_view name, Engine::Vector3 position) {
-    // Fed every frame: look up without building a key; a figure is added once.
-    auto it = figures_.find(name);
-    if (it == figures_.end()) {
-        figures_.emplace(std::string(name), Figure{position, -1.0});
-        return;
-    }
-    if ((position - it->second.position).sqrMagnitude() > 1e-6f) it->second.movedAt = now_;
-    it->second.position = position;
+std::size_t StallWatch::FigureSlot(std::string_view name) {
+    if (auto it = slots_.find(name); it != slots_.end()) return it->second;
+    figures_.emplace_back();
+    return slots_.emplace(std::string(name), figures_.size() - 1).first->second;
+}
+
+void StallWatch::ObserveFigure(std::size_t slot, Engine::Vector3 position) {
+    if (slot >= figures_.size()) return;
+    Figure& figure = figures_[slot];
+    // The first look only says where the figure stands.
+    if (figure.seen && (position - figure.position).sqrMagnitude() > 1e-6f) figure.movedAt = now_;
+    figure.position = position;
+    figure.seen = true;
 }
 
 void StallWatch::Event(std::string text) {
@@ -35,7 +40,8 @@ void StallWatch::Event(std::string text) {
 
 std::vector<std::string> StallWatch::movingFigures() const {
     std::vector<std::string> names;
-    for (const auto& [name, figure] : figures_) {
+    for (const auto& [name, slot] : slots_) {
+        const Figure& figure = figures_[slot];
         if (figure.movedAt >= 0.0 && now_ - figure.movedAt <= MovingWindow) names.push_back(name);
     }
     return names;
@@ -48,7 +54,9 @@ std::string StallWatch::Report() const {
     const std::vector<std::string> moving = movingFigures();
     if (moving.empty()) text += "none";
     for (std::size_t i = 0; i < moving.size(); ++i) text += (i ? ", " : "") + moving[i];
-    text += " of " + std::to_string(figures_.size()) + " figures";
+    // Only the figures seen so far count, not the slots named ahead of their first look.
+    const auto seen = std::count_if(figures_.begin(), figures_.end(), [](const Figure& f) { return f.seen; });
+    text += " of " + std::to_string(seen) + " figures";
     text += "; last events: ";
     if (events_.empty()) text += "none";
     for (std::size_t i = 0; i < events_.size(); ++i) text += (i ? " | " : "") + events_[i];

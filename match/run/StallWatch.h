@@ -21,7 +21,10 @@ public:
     // True once the state has stood still for the whole limit.
     bool Observe(double gameSeconds, std::string_view state);
     // Where each figure stands now; one that moved in the last few seconds counts as moving.
-    void ObserveFigure(std::string_view name, Engine::Vector3 position);
+    void ObserveFigure(std::string_view name, Engine::Vector3 position) { ObserveFigure(FigureSlot(name), position); }
+    // The same for a figure named once: a feed every few frames looks nothing up by name.
+    std::size_t FigureSlot(std::string_view name);
+    void ObserveFigure(std::size_t slot, Engine::Vector3 position);
     void Event(std::string text);
 
     bool stalled() const { return stalled_; }
@@ -36,6 +39,7 @@ private:
     struct Figure {
         Engine::Vector3 position;
         double movedAt = -1.0;
+        bool seen = false;
     };
     static constexpr double MovingWindow = 5.0;
 
@@ -46,7 +50,8 @@ private:
     double now_ = 0.0;
     bool started_ = false;
     bool stalled_ = false;
-    std::map<std::string, Figure, std::less<>> figures_;  // by name, so the report lists them in one order
+    std::vector<Figure> figures_;  // by slot
+    std::map<std::string, std::size_t, std::less<>> slots_;  // by name, so the report lists them in one order
     std::deque<std::string> events_;
 };
 

@@ -3,6 +3,7 @@
 #include "base/EnumNames.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Vesk::Mechanism {
 
@@ -38,8 +39,14 @@ public:
     // 0 for a slot outside 0..49.
     float GetAttrib(ActorAttributeType type) const;
 
-    void SetIsDefenseRefresh(bool bRefresh) { IsDefenseRefresh_ = bRefresh; }
+    void SetIsDefenseRefresh(bool bRefresh) {
+        IsDefenseRefresh_ = bRefresh;
+        if (bRefresh) ++refreshesMarked_;
+    }
     bool IsDefenseRefresh() const { return IsDefenseRefresh_; }
+    // How many times any table was marked refreshed: a fielder that saw the same count last
+    // frame has nothing to read, without touching its actor.
+    static std::uint64_t RefreshesMarked() { return refreshesMarked_; }
 
     // The catcher's steal-throw delay: the zero-proficiency row when ratio is 0 or less, else 0.
     static float CalcCatcherDelay(float ratio);
@@ -52,6 +59,7 @@ private:
 
     std::array<float, Count> attributeValue_{};
     bool IsDefenseRefresh_ = false;
+    static inline std::uint64_t refreshesMarked_ = 0;
 };
 
 }  // namespace Vesk::Mechanism

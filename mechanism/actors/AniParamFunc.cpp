@@ -35,11 +35,7 @@ void AniParamFunc::ResetTrigger(Actor* actor, std::string_view szParameter) {
 }
 
 void AniParamFunc::ClearTriggers(Actor* actor) {
-    Engine::Animator* a = Writable(actor);
-    if (!a) return;
-    for (const auto& p : a->parameters()) {
-        if (p.type == Engine::AnimatorControllerParameterType::Trigger) a->ResetTrigger(p.nameHash);
-    }
+    if (Engine::Animator* a = Writable(actor)) a->ResetTriggers();
 }
 
 void AniParamFunc::CrossFadeInFixedTime(Actor* actor, std::string_view stateName, float fixedTransitionDuration,

@@ -1,12 +1,17 @@
 #include "mechanism/defense/DPlayerStatRefresh.h"
 
 #include "engine/object/GameObject.h"
+#include "mechanism/actors/ActorAttribute.h"
 #include "mechanism/defense/DPlayer.h"
 
 namespace Vesk::Mechanism {
 
 void DPlayerStatRefresh::Update() {
-    if (fielder) fielder->CheckStatRefresh();
+    if (!fielder) return;
+    const std::uint64_t marked = ActorAttribute::RefreshesMarked();
+    if (marked == seen_) return;
+    seen_ = marked;
+    fielder->CheckStatRefresh();
 }
 
 void DPlayerStatRefreshLink::Attach(DPlayer& fielder) {
@@ -17,6 +22,7 @@ void DPlayerStatRefreshLink::Attach(DPlayer& fielder) {
         behaviour_ = host->AddComponent<DPlayerStatRefresh>();
     }
     behaviour_->fielder = &fielder;
+    behaviour_->LookAgain();
 }
 
 DPlayerStatRefreshLink::~DPlayerStatRefreshLink() {

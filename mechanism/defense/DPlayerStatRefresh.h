@@ -3,6 +3,8 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
+#include <cstdint>
+
 namespace Vesk::Mechanism {
 
 class DPlayer;
@@ -18,8 +20,16 @@ public:
     DPlayerStatRefresh& operator=(const DPlayerStatRefresh&) = delete;
 
     void Update() override;
+    // The next frame looks at the fielder's table whatever was marked before (a new fielder or
+    // a new actor under it may hold a mark made earlier).
+    void LookAgain() { seen_ = Unseen; }
 
     DPlayer* fielder = nullptr;  // cleared by the fielder's link when the fielder goes first
+
+private:
+    static constexpr std::uint64_t Unseen = ~std::uint64_t{0};
+    // The tables' mark count at the last look: until it moves, no table was marked since.
+    std::uint64_t seen_ = Unseen;
 };
 
 // The fielder's hold on its refresh behaviour, which lives on an object of its own: the

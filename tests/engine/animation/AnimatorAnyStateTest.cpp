@@ -57,6 +57,15 @@ TEST_F(AnyState, TheFirstListedTransitionThatHoldsIsTakenWhateverOrderItsParamet
         {"Hold then T1", [](Animator& a) { a.SetBool("Hold", true); a.SetTrigger("T1"); }, "B"},
         {"T1 set and reset", [](Animator& a) { a.SetTrigger("T1"); a.ResetTrigger("T1"); }, "-"},
         {"T1 as a bool", [](Animator& a) { a.SetBool("T1", true); }, "B"},
+        {"every trigger reset, the bool kept",
+         [](Animator& a) {
+             a.SetTrigger("T1");
+             a.SetTrigger("T2");
+             a.SetInteger("N", 1);
+             a.SetBool("Hold", true);
+             a.ResetTriggers();
+         },
+         "H"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -32,6 +32,25 @@ TEST_F(DPlayerStatRefreshTest, AFlaggedTableReachesTheFielderInTheNextFrame) {
     }
 }
 
+// A table marked before the fielder was bound to it (a substitute's actor, marked while the
+// fielder still looked at another) is read again in the next frame, as any marked table is.
+TEST_F(DPlayerStatRefreshTest, ATableMarkedBeforeTheFielderWasBoundToItIsStillRead) {
+    DPlayer& p = Fielder(P::ePP_SS, false);
+    Actor substitute;
+    substitute.SetPlayerPosition(P::ePP_SS);
+    substitute.SetPlayerDefault(nullptr, PlayerPitcherHand::R_Over, false, false, 1, 1, 0);
+    substitute.actorAttrib.SetPositionStat(T::Safe_Zone_Speed, 7.0f);
+    substitute.actorAttrib.SetIsDefenseRefresh(true);
+    Engine::Application::RunFrame();  // the fielder looks at its own table, which is not marked
+    p.SetPlayer(substitute);
+    EXPECT_EQ(p.Safe_Zone_Speed, 7.0f);
+    substitute.actorAttrib.SetPositionStat(T::Safe_Zone_Speed, 8.0f);
+    Engine::Application::RunFrame();
+    EXPECT_EQ(p.Safe_Zone_Speed, 8.0f);
+    EXPECT_FALSE(substitute.actorAttrib.IsDefenseRefresh());
+    p.SetPlayer(*actors.back());
+}
+
 // A hidden figure does not stop the refresh, and a fielder that is gone leaves nothing behind.
 TEST_F(DPlayerStatRefreshTest, RunsWhileTheFigureIsHiddenAndGoesWithTheFielder) {
     DPlayer& p = Fielder(P::ePP_CF);
