@@ -20,6 +20,8 @@ void AssetLoadQueue::Enqueue(std::shared_ptr<AssetLoadOperation> operation) {
 }
 
 void AssetLoadQueue::Pump() {
+    // Most frames load nothing: the snapshot and the sweep are not even reached.
+    if (Pending().empty()) return;
     // A step may finish an operation whose completion enqueues another; that one waits a frame.
     const auto snapshot = Pending();
     for (const auto& op : snapshot) {

@@ -174,6 +174,9 @@ void Input::ClearAll() {
 
 void Input::NewFrame() {
     InputState& state = State();
+    state.scroll = Vector2();
+    // A frame with no input left nothing else to clear; most headless frames have none.
+    if (state.touches.empty() && state.down.none() && state.up.none() && state.releaseNextFrame.none()) return;
     state.down.reset();
     state.up.reset();
     // Tapped keys go up now, so the next frame sees their up event.
@@ -181,7 +184,6 @@ void Input::NewFrame() {
     state.held &= ~tapped;
     state.up |= tapped;
     state.releaseNextFrame.reset();
-    state.scroll = Vector2();
 
     auto& all = state.touches;
     all.erase(std::remove_if(all.begin(), all.end(),

@@ -162,6 +162,8 @@ bool CanvasUpdateRegistry::SyncTrees(bool shapeHolds) {
 
 void CanvasUpdateRegistry::RunLayoutQueue() {
     RegistryState& s = R();
+    // Nothing queued, nothing to sort or call: most frames.
+    if (s.layout.empty()) return;
     for (Entry& e : s.layout) {
         Object* o = e.alive.get();
         e.depth = o ? ParentCount(e.root ? static_cast<Transform*>(e.root) : e.element->elementTransform()) : 0;
@@ -199,6 +201,7 @@ void CanvasUpdateRegistry::RunLayoutQueue() {
 
 void CanvasUpdateRegistry::RunGraphicQueue() {
     RegistryState& s = R();
+    if (s.graphics.empty()) return;
     s.performingGraphics = true;
     for (int phase = static_cast<int>(CanvasUpdate::PreRender); phase <= static_cast<int>(CanvasUpdate::LatePreRender);
          ++phase) {
