@@ -162,6 +162,11 @@ void Animation::Step(float deltaTime) {
     for (auto& s : states_) {
         if (s->enabled) AdvanceState(*s, deltaTime);
     }
+    // No event crossed, the usual step: nothing to order or send.
+    if (crossings_.empty()) {
+        stepping_ = false;
+        return;
+    }
     std::stable_sort(crossings_.begin(), crossings_.end(), [](const Crossing& a, const Crossing& b) { return a.at < b.at; });
     const std::shared_ptr<ObjectControl> alive = control();
     for (const Crossing& c : crossings_) {
