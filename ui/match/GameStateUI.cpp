@@ -1,6 +1,7 @@
 #include "ui/match/GameStateUI.h"
 
 #include <algorithm>
+#include <cstddef>
 
 void GameStateUI::Add(IGameStateUI* follower) {
     if (!follower) return;
@@ -10,12 +11,21 @@ void GameStateUI::Add(IGameStateUI* follower) {
         entry.object = object;
         entry.watched = true;
     }
+    BeforeChange();
     gsUIs.push_back(entry);
 }
 
 void GameStateUI::Del(IGameStateUI* follower) {
     auto it = std::find_if(gsUIs.begin(), gsUIs.end(), [&](const Entry& e) { return e.follower == follower; });
-    if (it != gsUIs.end()) gsUIs.erase(it);
+    if (it == gsUIs.end()) return;
+    BeforeChange();
+    gsUIs.erase(it);
+}
+
+void GameStateUI::BeforeChange() {
+    if (!updating_ || walkCopied_) return;
+    updateWalk_ = gsUIs;
+    walkCopied_ = true;
 }
 
 std::vector<IGameStateUI*> GameStateUI::followers() const {
@@ -38,20 +48,28 @@ void GameStateUI::OnEnter(Match::GameStateType state) {
 }
 
 void GameStateUI::OnUpdate(Match::GameStateType state) {
-    // Runs every frame: the walk reuses its copy unless a follower's update walks again.
-    std::vector<Entry> nested;
-    std::vector<Entry>& entries = updating_ ? nested : updateWalk_;
-    const bool outer = !updating_;
-    entries.assign(gsUIs.begin(), gsUIs.end());
+    if (updating_) {
+        const std::vector<Entry> nested = gsUIs;
+        for (const Entry& e : nested) {
+            if (e.watched && !e.object) continue;
+            if (e.follower->isActive()) e.follower->OnUpdate(state);
+        }
+        return;
+    }
+    // Runs every frame: the list itself is walked until a follower changes it.
     updating_ = true;
-    for (const Entry& e : entries) {
+    walkCopied_ = false;
+    for (std::size_t i = 0;; ++i) {
+        const std::vector<Entry>& walk = walkCopied_ ? updateWalk_ : gsUIs;
+        if (i >= walk.size()) break;
+        const Entry& e = walk[i];
         if (e.watched && !e.object) continue;
-        if (e.follower->isActive()) e.follower->OnUpdate(state);
+        IGameStateUI* follower = e.follower;  // the entry may go while the follower runs
+        if (follower->isActive()) follower->OnUpdate(state);
     }
-    if (outer) {
-        updating_ = false;
-        updateWalk_.clear();
-    }
+    updating_ = false;
+    if (walkCopied_) updateWalk_.clear();
+    walkCopied_ = false;
 }
 
 void GameStateUI::OnExit(Match::GameStateType state) {

@@ -15,7 +15,10 @@ public:
     void Add(IGameStateUI* follower);
     // Removes the first registration of the follower.
     void Del(IGameStateUI* follower);
-    void Clear() { gsUIs.clear(); }
+    void Clear() {
+        BeforeChange();
+        gsUIs.clear();
+    }
     int count() const { return static_cast<int>(gsUIs.size()); }
     // The registered followers in order, destroyed ones left out.
     std::vector<IGameStateUI*> followers() const;
@@ -35,9 +38,14 @@ private:
         bool watched = false;
     };
 
+    // A change while OnUpdate walks the list first keeps the list as the walk began with it.
+    void BeforeChange();
+
     std::vector<Entry> gsUIs;
-    // The copy OnUpdate walks, kept between frames so the walk allocates nothing; a walk started
-    // from inside another takes its own copy.
+    // The list as OnUpdate's walk began with it, copied only when a follower changes the list
+    // during the walk (most frames walk the list itself); a walk started from inside another
+    // takes its own copy.
     std::vector<Entry> updateWalk_;
+    bool walkCopied_ = false;
     bool updating_ = false;
 };

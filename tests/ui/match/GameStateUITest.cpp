@@ -75,6 +75,43 @@ TEST_F(GameStateUITest, EntryReachesEveryFollowerAndTheRestOnlyActiveOnesInOrder
     EXPECT_TRUE(Take().empty());
 }
 
+// A follower that changes the list while it is walked: the walk goes on over the list as it
+// began, so the follower taken out is still called and the one put in waits for the next walk.
+class Reshuffler : public IGameStateUI {
+public:
+    Reshuffler(GameStateUI& list, IGameStateUI& out, IGameStateUI& in) : list_(list), out_(out), in_(in) {}
+    bool isActive() const override { return true; }
+    void OnEnter(GameStateType) override {}
+    void OnUpdate(GameStateType) override {
+        Note("R.Update");
+        list_.Del(&out_);
+        list_.Del(&in_);
+        list_.Add(&in_);
+    }
+    void OnExit(GameStateType) override {}
+
+private:
+    GameStateUI& list_;
+    IGameStateUI& out_;
+    IGameStateUI& in_;
+};
+
+TEST_F(GameStateUITest, AnUpdateWalkGoesOverTheListAsItBeganWhateverTheFollowersChange) {
+    RecFollower b("B"), c("C");
+    GameStateUI list;
+    Reshuffler r(list, b, c);
+    list.Add(&r);
+    list.Add(&b);
+    list.OnUpdate(GameStateType::Hit);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"R.Update", "B.Update:Hit"}));
+    list.OnUpdate(GameStateType::Hit);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"R.Update", "C.Update:Hit"}));
+    list.Add(&b);
+    list.OnUpdate(GameStateType::Hit);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"R.Update", "C.Update:Hit", "B.Update:Hit"}));
+    EXPECT_EQ(list.followers(), (std::vector<IGameStateUI*>{&r, &c}));
+}
+
 TEST_F(GameStateUITest, DestroyedScreenIsSkippedNotCalled) {
     auto* kept = Engine::GameObject::Create("Kept")->AddComponent<RecScreen>();
     auto* gone = Engine::GameObject::Create("Gone")->AddComponent<RecScreen>();
