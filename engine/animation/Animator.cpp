@@ -609,8 +609,11 @@ void Animator::Step(double seconds) {
         if (current >= 0) playingHooks_ |= graph_->states[static_cast<size_t>(current)].hooks;
         if (next >= 0) playingHooks_ |= graph_->states[static_cast<size_t>(next)].hooks;
     }
-    const bool completed = RunStateCallbacks(alive, generation) && RunRootMotion(motion, alive, generation) &&
-                           FireEvents(alive, generation) && RunIKPass(alive, generation);
+    // Most steps enter and leave no state and cross no event: those passes are not even called.
+    const bool quietStates = callbacks_.empty() && !(playingHooks_ & StateMachineBehaviour::StateUpdateHook);
+    const bool completed = (quietStates || RunStateCallbacks(alive, generation)) &&
+                           RunRootMotion(motion, alive, generation) && (events_.empty() || FireEvents(alive, generation)) &&
+                           RunIKPass(alive, generation);
     if (!alive->object) return;  // destroyed by a callback: nothing of it may be touched
     stepping_ = false;
     retired_.clear();
