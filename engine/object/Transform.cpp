@@ -29,9 +29,7 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-Transform::~Transform() {
-    if (listed_ && parent_) std::erase(parent_->keptChildren_, this);
-}
+Transform::~Transform() { Unlist(); }
 
 Transform* Transform::root() const {
     const Transform* t = this;
@@ -95,10 +93,7 @@ std::unique_ptr<GameObject> Transform::ReleaseChild(GameObject* child) {
     children_.erase(it);
     HierarchyChanged();
     Transform* t = owned->transform();
-    if (t->listed_) {
-        std::erase(keptChildren_, t);
-        t->listed_ = false;
-    }
+    t->Unlist();
     t->parent_ = nullptr;
     t->WorldChanged();
     return owned;

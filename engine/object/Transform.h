@@ -151,6 +151,12 @@ private:
         }
         kept_ |= kept;
     }
+    // Off the parent's list, before the parent lets this transform go or it is destroyed.
+    void Unlist() {
+        if (!listed_ || !parent_) return;
+        std::erase(parent_->keptChildren_, this);
+        listed_ = false;
+    }
     mutable Matrix4x4 world_;
     mutable Matrix4x4 worldInverse_;
     mutable Quaternion worldRotation_;
