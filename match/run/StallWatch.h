@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector3.h"
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <string>
@@ -20,10 +21,9 @@ public:
 
     // True once the state has stood still for the whole limit.
     bool Observe(double gameSeconds, std::string_view state);
-    // Where each figure stands now; one that moved in the last few seconds counts as moving.
-    void ObserveFigure(std::string_view name, Engine::Vector3 position) { ObserveFigure(FigureSlot(name), position); }
-    // The same for a figure named once: a feed every few frames looks nothing up by name.
+    // A figure's slot, named once: the feed every few frames looks nothing up by name.
     std::size_t FigureSlot(std::string_view name);
+    // Where the figure stands now; one that moved in the last few seconds counts as moving.
     void ObserveFigure(std::size_t slot, Engine::Vector3 position);
     void Event(std::string text);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,16 +25,18 @@ TEST(StallWatch, OnlyAStateStandingStillForTheWholeLimitStalls) {
 TEST(StallWatch, ReportNamesTheStateTheFiguresStillMovingAndTheLastEvents) {
     StallWatch watch(10.0, 2);
     watch.Observe(0.0, "Control");
-    watch.ObserveFigure("ePP_LF/home", {0, 0, 50});
-    watch.ObserveFigure("ePP_RUNNER_1B/away", {20, 0, 20});
+    const std::size_t fielder = watch.FigureSlot("ePP_LF/home");
+    const std::size_t runner = watch.FigureSlot("ePP_RUNNER_1B/away");
+    watch.ObserveFigure(fielder, {0, 0, 50});
+    watch.ObserveFigure(runner, {20, 0, 20});
     watch.Event("state Hit");
     watch.Event("state Control");
     watch.Event("HIT A. Kest");
     for (int second = 1; second <= 10; ++second) {
         watch.Observe(second, "Control");
         // The fielder stops after two seconds; the runner keeps going round the bases.
-        if (second <= 2) watch.ObserveFigure("ePP_LF/home", {0, 0, 50.0f + second});
-        watch.ObserveFigure("ePP_RUNNER_1B/away", {20.0f + second, 0, 20});
+        if (second <= 2) watch.ObserveFigure(fielder, {0, 0, 50.0f + second});
+        watch.ObserveFigure(runner, {20.0f + second, 0, 20});
     }
     ASSERT_TRUE(watch.stalled());
     EXPECT_EQ(watch.movingFigures(), std::vector<std::string>{"ePP_RUNNER_1B/away"});
