@@ -48,25 +48,25 @@ void GameStateUI::OnEnter(Match::GameStateType state) {
 }
 
 void GameStateUI::OnUpdate(Match::GameStateType state) {
-    if (updating_) {
-        const std::vector<Entry> nested = gsUIs;
-        for (const Entry& e : nested) {
-            if (e.watched && !e.object) continue;
-            if (e.follower->isActive()) e.follower->OnUpdate(state);
-        }
-        return;
+    // Runs every frame: the outermost walk goes over the list itself until a follower changes it;
+    // a walk started from inside another takes its own copy.
+    const bool outer = !updating_;
+    std::vector<Entry> nested;
+    if (outer) {
+        updating_ = true;
+        walkCopied_ = false;
+    } else {
+        nested = gsUIs;
     }
-    // Runs every frame: the list itself is walked until a follower changes it.
-    updating_ = true;
-    walkCopied_ = false;
     for (std::size_t i = 0;; ++i) {
-        const std::vector<Entry>& walk = walkCopied_ ? updateWalk_ : gsUIs;
+        const std::vector<Entry>& walk = !outer ? nested : walkCopied_ ? updateWalk_ : gsUIs;
         if (i >= walk.size()) break;
         const Entry& e = walk[i];
         if (e.watched && !e.object) continue;
         IGameStateUI* follower = e.follower;  // the entry may go while the follower runs
         if (follower->isActive()) follower->OnUpdate(state);
     }
+    if (!outer) return;
     updating_ = false;
     if (walkCopied_) updateWalk_.clear();
     walkCopied_ = false;
