@@ -41,12 +41,16 @@ public:
 
     void SetIsDefenseRefresh(bool bRefresh) {
         IsDefenseRefresh_ = bRefresh;
-        if (bRefresh) ++refreshesMarked_;
+        if (!bRefresh) return;
+        ++refreshesMarked_;
+        if (refreshListener_) refreshListener_();
     }
     bool IsDefenseRefresh() const { return IsDefenseRefresh_; }
     // How many times any table was marked refreshed: a fielder that saw the same count last
     // frame has nothing to read, without touching its actor.
     static std::uint64_t RefreshesMarked() { return refreshesMarked_; }
+    // Called at every mark as it is made, so whoever reads the marks need not look each frame.
+    static void SetRefreshListener(void (*listener)()) { refreshListener_ = listener; }
 
     // The catcher's steal-throw delay: the zero-proficiency row when ratio is 0 or less, else 0.
     static float CalcCatcherDelay(float ratio);
@@ -60,6 +64,7 @@ private:
     std::array<float, Count> attributeValue_{};
     bool IsDefenseRefresh_ = false;
     static inline std::uint64_t refreshesMarked_ = 0;
+    static inline void (*refreshListener_)() = nullptr;
 };
 
 }  // namespace Vesk::Mechanism

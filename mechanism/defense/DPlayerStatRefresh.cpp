@@ -6,12 +6,32 @@
 
 namespace Vesk::Mechanism {
 
+DPlayerStatRefresh::DPlayerStatRefresh() {
+    all_.push_back(this);
+    ActorAttribute::SetRefreshListener(&DPlayerStatRefresh::OnMarked);
+}
+
+DPlayerStatRefresh::~DPlayerStatRefresh() { std::erase(all_, this); }
+
+void DPlayerStatRefresh::OnMarked() {
+    for (DPlayerStatRefresh* refresh : all_) refresh->RetakeHooks();
+}
+
+bool DPlayerStatRefresh::Pending() const { return fielder && seen_ != ActorAttribute::RefreshesMarked(); }
+
+std::uint32_t DPlayerStatRefresh::TakenHooks() const { return Pending() ? AllHooks : AllHooks & ~UpdateHook; }
+
+void DPlayerStatRefresh::LookAgain() {
+    seen_ = Unseen;
+    RetakeHooks();
+}
+
 void DPlayerStatRefresh::Update() {
-    if (!fielder) return;
-    const std::uint64_t marked = ActorAttribute::RefreshesMarked();
-    if (marked == seen_) return;
-    seen_ = marked;
-    fielder->CheckStatRefresh();
+    if (Pending()) {
+        seen_ = ActorAttribute::RefreshesMarked();
+        fielder->CheckStatRefresh();
+    }
+    RetakeHooks();
 }
 
 void DPlayerStatRefreshLink::Attach(DPlayer& fielder) {

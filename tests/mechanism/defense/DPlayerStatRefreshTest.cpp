@@ -1,8 +1,11 @@
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/MonoBehaviour.h"
 #include "tests/mechanism/defense/FielderFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace FielderTest {
 namespace {
@@ -11,6 +14,16 @@ using P = E_PLAYER_POSITION;
 using T = ActorAttributeType;
 
 class DPlayerStatRefreshTest : public FielderFixture {};
+
+// Marks the tables it is given from inside a frame's update, once.
+class UpdateMarker : public Engine::MonoBehaviour {
+public:
+    void Update() override {
+        for (Actor* actor : marks) actor->actorAttrib.SetIsDefenseRefresh(true);
+        marks.clear();
+    }
+    std::vector<Actor*> marks;
+};
 
 // The match refreshes the actor's table (a substitute bound to the actor, skills); the fielder
 // picks it up in the engine's next frame, with or without a model, and only when flagged.
@@ -49,6 +62,29 @@ TEST_F(DPlayerStatRefreshTest, ATableMarkedBeforeTheFielderWasBoundToItIsStillRe
     EXPECT_EQ(p.Safe_Zone_Speed, 8.0f);
     EXPECT_FALSE(substitute.actorAttrib.IsDefenseRefresh());
     p.SetPlayer(*actors.back());
+}
+
+// A mark made during the frame's update reaches the fielders whose refresh comes after the
+// one that marked in that same frame, and those before it in the next: each keeps its place
+// in the update whether or not it took the frames between.
+TEST_F(DPlayerStatRefreshTest, AMarkMadeDuringTheUpdateIsReadWhereEachFielderStandsInIt) {
+    DPlayer& before = Fielder(P::ePP_SS, false);
+    Actor& beforeActor = *actors.back();
+    auto* marker = Engine::GameObject::Create("Marker")->AddComponent<UpdateMarker>();
+    DPlayer& after = Fielder(P::ePP_CF, false);
+    Actor& afterActor = *actors.back();
+    for (int frame = 0; frame < 3; ++frame) Engine::Application::RunFrame();  // nothing marked since
+
+    beforeActor.actorAttrib.SetPositionStat(T::Safe_Zone_Speed, 6.0f);
+    afterActor.actorAttrib.SetPositionStat(T::Safe_Zone_Speed, 7.0f);
+    marker->marks = {&beforeActor, &afterActor};
+    Engine::Application::RunFrame();
+    EXPECT_EQ(before.Safe_Zone_Speed, 5.0f);
+    EXPECT_EQ(after.Safe_Zone_Speed, 7.0f);
+    Engine::Application::RunFrame();
+    EXPECT_EQ(before.Safe_Zone_Speed, 6.0f);
+    EXPECT_FALSE(beforeActor.actorAttrib.IsDefenseRefresh());
+    EXPECT_FALSE(afterActor.actorAttrib.IsDefenseRefresh());
 }
 
 // A hidden figure does not stop the refresh, and a fielder that is gone leaves nothing behind.
