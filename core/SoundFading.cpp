@@ -46,8 +46,16 @@ bool SoundFading::Remove(const Engine::AudioSource* audio) {
                                  [audio](const FadeInfo& info) { return info.audio.get() == audio; });
     if (it == fadeInfos.end()) return false;
     fadeInfos.erase(it);
+    RetakeHooks();
     return true;
 }
+
+void SoundFading::Clear() {
+    fadeInfos.clear();
+    RetakeHooks();
+}
+
+std::uint32_t SoundFading::TakenHooks() const { return fadeInfos.empty() ? AllHooks & ~UpdateHook : AllHooks; }
 
 bool SoundFading::IsExists(const Engine::AudioSource* audio) const {
     return std::any_of(fadeInfos.begin(), fadeInfos.end(),
@@ -74,11 +82,13 @@ void SoundFading::Update() {
         fadeInfos.erase(fadeInfos.begin() + static_cast<std::ptrdiff_t>(*it));
     }
     clearInfos.clear();
+    RetakeHooks();
 }
 
 void SoundFading::Append(Engine::AudioSource* audio, float volume, float slope) {
     Remove(audio);
     fadeInfos.emplace_back(audio, volume, slope);
+    RetakeHooks();
 }
 
 VESK_COMPONENT(SoundFading, "SoundFading", Engine::Behaviour) {}

@@ -5,6 +5,7 @@
 #include "engine/object/Ref.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // Moves sources' volumes toward a target a little every frame, on game time (a time scale of 0
@@ -33,11 +34,16 @@ public:
     // The test every starter makes: false for no source, one that is not playing or one already
     // at volume; a speed of 0 or less sets the volume at once and is false too.
     bool IsValid(Engine::AudioSource* audio, float volume, float speed) const;
-    void Clear() { fadeInfos.clear(); }
+    void Clear();
 
     const std::vector<FadeInfo>& pending() const { return fadeInfos; }
 
     void Update() override;
+
+protected:
+    // The frame's update only while some fade is pending; a fade started during the update is
+    // stepped in that frame when this comes after its starter, as if it were always called.
+    std::uint32_t TakenHooks() const override;
 
 private:
     void Append(Engine::AudioSource* audio, float volume, float slope);

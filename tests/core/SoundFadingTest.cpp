@@ -5,6 +5,7 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/MonoBehaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,45 @@ protected:
 
     SoundFading* fader = nullptr;
 };
+
+// Starts one fade from inside a frame's update.
+class FadeStarter : public Engine::MonoBehaviour {
+public:
+    void Update() override {
+        if (fader && source) fader->FadeIn(source, 1.0f, 1.0f);
+        source = nullptr;
+    }
+    SoundFading* fader = nullptr;
+    AudioSource* source = nullptr;
+};
+
+// A fader with nothing to fade is not called, yet a fade started during the update is
+// stepped in that same frame by a fader that comes after its starter, and in the next by one
+// before it.
+TEST_F(SoundFadingTest, AFadeStartedDuringTheUpdateIsSteppedWhereTheFaderStands) {
+    auto* starter = Engine::GameObject::Create("Starter")->AddComponent<FadeStarter>();
+    auto* later = Engine::GameObject::Create("Later(s)")->AddComponent<SoundFading>();
+    AudioSource* early = Playing(0.0f);
+    AudioSource* late = Playing(0.0f);
+    Engine::Application::RunFrames(2);
+    struct Case {
+        const char* name;
+        SoundFading* fader;
+        AudioSource* source;
+        float afterOneFrame;
+    };
+    const Case cases[] = {{"fader before the starter", fader, early, 0.0f},
+                          {"fader after the starter", later, late, 1.0f / 64.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        starter->fader = c.fader;
+        starter->source = c.source;
+        Engine::Application::RunFrame();
+        EXPECT_FLOAT_EQ(c.source->volume(), c.afterOneFrame);
+        Engine::Application::RunFrame();
+        EXPECT_FLOAT_EQ(c.source->volume(), c.afterOneFrame + 1.0f / 64.0f);
+    }
+}
 
 TEST_F(SoundFadingTest, StartersRefuseWhatCannotOrNeedNotFade) {
     auto* idle = Engine::GameObject::Create("Idle")->AddComponent<AudioSource>();
