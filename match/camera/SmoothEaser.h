@@ -29,7 +29,8 @@ public:
     bool isRunning() const { return duration > 0.0f; }
 
     void FixedUpdate() override {
-        if (CameraPaused() || !HasSubject() || duration <= 0.0f) return;
+        // Idle first: an idle glide, nearly every step, asks nothing of the camera.
+        if (duration <= 0.0f || CameraPaused() || !HasSubject()) return;
         playbackTime += Engine::Time::fixedDeltaTime();
         if (delay > playbackTime) return;
         Apply(Engine::Mathf::Clamp01(CameraEase((playbackTime - delay) / duration)));
