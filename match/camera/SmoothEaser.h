@@ -6,6 +6,7 @@
 #include "match/camera/CameraLinks.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace Match {
 
@@ -25,6 +26,7 @@ public:
         playbackTime = 0.0f;
         delay = 0.0f;
         duration = 0.0f;
+        RetakeHooks();
     }
     bool isRunning() const { return duration > 0.0f; }
 
@@ -40,11 +42,16 @@ public:
     T target{};
     T orig{};
     bool smooth = true;  // kept for the scene files; the glide always eases
+    // Written through Start and Stop only, which tell the loop whether the glide is set.
     float delay = 0.0f;
     float duration = 0.0f;
     float playbackTime = 0.0f;
 
 protected:
+    // The fixed step only while a glide is set, which Start and Stop tell the loop: an idle
+    // glide is not called, and one started during the fixed step keeps its place in it.
+    std::uint32_t TakenHooks() const override { return duration > 0.0f ? AllHooks : AllHooks & ~FixedUpdateHook; }
+
     using Engine::MonoBehaviour::Start;
     void Start(T from, T to, float fDelay, float fDuration) {
         orig = from;
@@ -52,6 +59,7 @@ protected:
         delay = fDelay;
         duration = fDuration;
         playbackTime = 0.0f;
+        RetakeHooks();
     }
     virtual bool HasSubject() const = 0;
     // k is already clamped to 0..1.

@@ -107,6 +107,21 @@ TEST_F(SmoothersTest, ZeroDurationStopAndPauseKeepTheValue) {
     EXPECT_FLOAT_EQ(camera->fieldOfView(), stopped);
 }
 
+// In the engine's fixed steps: an ended glide is left out of them, and a glide set again later
+// is stepped again.
+TEST_F(SmoothersTest, AGlideSetAgainAfterTheLastOneEndedRunsInTheFixedSteps) {
+    camera->SetFieldOfView(20.0f);
+    auto* fov = go->AddComponent<Match::SmoothFov>();
+    fov->Set(-1.0f, 13.0f, 0.0f, 0.5f);
+    Engine::Application::RunFrames(60);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 13.0f);
+    EXPECT_FALSE(fov->isRunning());
+    Engine::Application::RunFrames(30);
+    fov->Set(-1.0f, 25.0f, 0.0f, 0.5f);
+    Engine::Application::RunFrames(60);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 25.0f);
+}
+
 TEST_F(SmoothersTest, MoveRestartsFromWhereTheFirstGlideGot) {
     auto* move = go->AddComponent<Match::SmoothMove>();
     move->Set({10, 0, 0}, 0.0f, 1.0f);
