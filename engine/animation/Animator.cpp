@@ -68,12 +68,12 @@ const MethodName OnAnimatorIKName("OnAnimatorIK");
 
 Animator::Animator(const Animator& other)
     : Behaviour(other),
-      controller_(other.controller_),
-      speed_(other.speed_),
       applyRootMotion_(other.applyRootMotion_),
+      fireEvents_(other.fireEvents_),
       updateMode_(other.updateMode_),
-      cullingMode_(other.cullingMode_),
-      fireEvents_(other.fireEvents_) {}
+      speed_(other.speed_),
+      controller_(other.controller_),
+      cullingMode_(other.cullingMode_) {}
 
 Animator::~Animator() = default;
 

@@ -219,32 +219,13 @@ private:
     bool FireEvents(const std::shared_ptr<ObjectControl>& alive, int generation);
     bool RunIKPass(const std::shared_ptr<ObjectControl>& alive, int generation);
 
-    std::shared_ptr<RuntimeAnimatorController> controller_;
-    float speed_ = 1.0f;
-    bool applyRootMotion_ = false;
-    AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
-    AnimatorCullingMode cullingMode_ = AnimatorCullingMode::AlwaysAnimate;
-    bool fireEvents_ = true;
-
-    // Filled by Bind from the controller; kept while it stays the same graph.
-    std::shared_ptr<const ControllerGraph> graph_;
-    bool bound_ = false;
-    int generation_ = 0;
-    int step_ = 0;
+    // What a step reads comes first, together, so that a step reaches as few of the object's
+    // lines as it can; what it seldom reads follows.
     bool stepping_ = false;
-    AnimatorParameters params_;
-    std::vector<AnimatorLayerPlayer> layers_;
-    std::vector<float> layerWeights_;
-    std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
-    // Behaviours replaced during a step live until it ends: one of them may be running.
-    std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;
-    std::vector<AnimatorCallback> callbacks_;
-    // The hooks some behaviour of a state playing after this step's layer steps replaces.
-    std::uint32_t playingHooks_ = 0;
-    std::vector<AnimatorPendingEvent> events_;
-
-    mutable RootState root_;
-    RootSource rootSource_;
+    // Filled by Bind from the controller; kept while it stays the same graph.
+    bool bound_ = false;
+    bool applyRootMotion_ = false;
+    bool fireEvents_ = true;
     // root_ is still to be worked out from rootSource_.
     mutable bool rootPending_ = false;
     // root_ is what rootSource_ gives, untouched since: a step that starts from the same
@@ -253,12 +234,31 @@ private:
     // The transform was last placed at root_ and had world version appliedVersion_ then: while
     // both hold, placing it there again would change nothing.
     mutable bool rootApplied_ = false;
+    AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+    float speed_ = 1.0f;
+    int generation_ = 0;
+    int step_ = 0;
+    // The hooks some behaviour of a state playing after this step's layer steps replaces.
+    std::uint32_t playingHooks_ = 0;
+    std::shared_ptr<RuntimeAnimatorController> controller_;
+    std::shared_ptr<const ControllerGraph> graph_;
+    std::vector<AnimatorLayerPlayer> layers_;
+    std::vector<AnimatorCallback> callbacks_;
+    std::vector<AnimatorPendingEvent> events_;
+    // Behaviours replaced during a step live until it ends: one of them may be running.
+    std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;
+    RootSource rootSource_;
     std::uint64_t appliedVersion_ = 0;
     Vector3 bodyPosition_;
     Quaternion bodyRotation_ = Quaternion::identity;
-    Vector3 lookAtPosition_;
     float lookAtWeight_ = 0.0f;
     float lookAtHeadWeight_ = 0.0f;
+    AnimatorParameters params_;
+    std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
+    std::vector<float> layerWeights_;
+    AnimatorCullingMode cullingMode_ = AnimatorCullingMode::AlwaysAnimate;
+    mutable RootState root_;
+    Vector3 lookAtPosition_;
 };
 
 }  // namespace Engine

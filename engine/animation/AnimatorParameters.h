@@ -37,10 +37,11 @@ public:
     unsigned version() const { return version_; }
 
 private:
+    // What every step reads first.
+    unsigned version_ = 0;
     std::vector<AnimatorParamValue> values_;
     std::vector<bool> gates_;
     std::vector<int> gatesOn_;
-    unsigned version_ = 0;
 };
 
 }  // namespace Engine
