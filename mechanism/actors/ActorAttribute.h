@@ -3,7 +3,6 @@
 #include "base/EnumNames.h"
 
 #include <array>
-#include <cstdint>
 
 namespace Vesk::Mechanism {
 
@@ -41,14 +40,9 @@ public:
 
     void SetIsDefenseRefresh(bool bRefresh) {
         IsDefenseRefresh_ = bRefresh;
-        if (!bRefresh) return;
-        ++refreshesMarked_;
-        if (refreshListener_) refreshListener_();
+        if (bRefresh && refreshListener_) refreshListener_();
     }
     bool IsDefenseRefresh() const { return IsDefenseRefresh_; }
-    // How many times any table was marked refreshed: a fielder that saw the same count last
-    // frame has nothing to read, without touching its actor.
-    static std::uint64_t RefreshesMarked() { return refreshesMarked_; }
     // Called at every mark as it is made, so whoever reads the marks need not look each frame.
     static void SetRefreshListener(void (*listener)()) { refreshListener_ = listener; }
 
@@ -63,7 +57,6 @@ private:
 
     std::array<float, Count> attributeValue_{};
     bool IsDefenseRefresh_ = false;
-    static inline std::uint64_t refreshesMarked_ = 0;
     static inline void (*refreshListener_)() = nullptr;
 };
 

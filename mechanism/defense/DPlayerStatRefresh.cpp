@@ -14,21 +14,21 @@ DPlayerStatRefresh::DPlayerStatRefresh() {
 DPlayerStatRefresh::~DPlayerStatRefresh() { std::erase(all_, this); }
 
 void DPlayerStatRefresh::OnMarked() {
-    for (DPlayerStatRefresh* refresh : all_) refresh->RetakeHooks();
+    for (DPlayerStatRefresh* refresh : all_) refresh->LookAgain();
 }
 
-bool DPlayerStatRefresh::Pending() const { return fielder && seen_ != ActorAttribute::RefreshesMarked(); }
+bool DPlayerStatRefresh::Pending() const { return fielder && unread_; }
 
 std::uint32_t DPlayerStatRefresh::TakenHooks() const { return Pending() ? AllHooks : AllHooks & ~UpdateHook; }
 
 void DPlayerStatRefresh::LookAgain() {
-    seen_ = Unseen;
+    unread_ = true;
     RetakeHooks();
 }
 
 void DPlayerStatRefresh::Update() {
     if (Pending()) {
-        seen_ = ActorAttribute::RefreshesMarked();
+        unread_ = false;
         fielder->CheckStatRefresh();
     }
     RetakeHooks();

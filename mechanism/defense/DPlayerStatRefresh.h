@@ -12,11 +12,10 @@ class DPlayer;
 
 // The fielder's per-frame work: re-reading its statistics once the actor's attribute table was
 // refreshed (a substitute bound to a reused actor, skills that change statistics), so the next
-// play runs on the current player's values.
-// It takes the frame's update only while a mark is still to be read: every mark puts each of
-// them back in the update, where it keeps its place among the others, so a mark made during
-// the update is read in that frame by those that come after the one that made it, and by the
-// others in the next, as if each looked every frame.
+// play runs on the current player's values. It takes the frame's update only while a mark is
+// still to be read: every mark puts each of them back in the update, where it keeps its place
+// among the others, so a mark made during the update is read in that frame by those that come
+// after the one that made it, and by the others in the next, as if each looked every frame.
 class DPlayerStatRefresh : public Engine::Behaviour {
 public:
     DPlayerStatRefresh();
@@ -39,9 +38,8 @@ private:
     static void OnMarked();
     bool Pending() const;
 
-    static constexpr std::uint64_t Unseen = ~std::uint64_t{0};
-    // The tables' mark count at the last look: until it moves, no table was marked since.
-    std::uint64_t seen_ = Unseen;
+    // Some table was marked since the last look, or the fielder or its actor is new.
+    bool unread_ = true;
     static inline std::vector<DPlayerStatRefresh*> all_;
 };
 
