@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
+#include "match/state/GameInfo.h"
 #include "ui/framework/GameObjectPool.h"
 #include "ui/framework/UIResc.h"
 #include "ui/framework/UIUtil.h"
@@ -64,23 +65,30 @@ void MatchGameOptionUI::LogTestUI::SetGameState() {
 }
 
 void MatchGameOptionUI::LogTestUI::SetGameInfo() {
-    using Info = Match::Instance::MatchInfo;
-    const Shown shown{label_GameInfo.get(),
-                      {Info::inning(), Info::inningType() == Match::InningType::Bottom ? 1 : 0, Info::awayScore(),
-                       Info::homeScore(), Info::strikeCount(), Info::ballCount(), Info::outCount()}};
+    // The readout runs every frame: the match's figures are read through one look-up, not one
+    // each, and formatted only when one of them changed.
+    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const int inning = info ? info->inning() : 0;
+    const bool bottom = info && info->inningType() == Match::InningType::Bottom;
+    const int away = info ? info->awayScore() : 0;
+    const int home = info ? info->homeScore() : 0;
+    const int strikes = info ? info->strikeCount() : 0;
+    const int balls = info ? info->ballCount() : 0;
+    const int outs = info ? info->outCount() : 0;
+    const Shown shown{label_GameInfo.get(), {inning, bottom ? 1 : 0, away, home, strikes, balls, outs}};
     if (shown.label && shown == shownInfo_) return;
     shownInfo_ = shown;
     sb.clear();
-    sb += Text::Format("{0}회 {1}", Info::inning(), Info::inningType() == Match::InningType::Bottom ? "말" : "초");
+    sb += Text::Format("{0}회 {1}", inning, bottom ? "말" : "초");
     sb += "\n";
-    sb += Text::Format("[AWAY] : {0}, [HOME] : {1}", Info::awayScore(), Info::homeScore());
+    sb += Text::Format("[AWAY] : {0}, [HOME] : {1}", away, home);
     sb += "\n";
     sb += "\n";
-    sb += Text::Format("STRIKE : {0}", Info::strikeCount());
+    sb += Text::Format("STRIKE : {0}", strikes);
     sb += "\n";
-    sb += Text::Format("BALL : {0}", Info::ballCount());
+    sb += Text::Format("BALL : {0}", balls);
     sb += "\n";
-    sb += Text::Format("OUT : {0}", Info::outCount());
+    sb += Text::Format("OUT : {0}", outs);
     UIUtil::SetText(label_GameInfo.get(), sb);
 }
 
