@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/SameBits.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/platform/Screen.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/CanvasDrawOrder.h"
@@ -124,7 +125,15 @@ float Canvas::referencePixelsPerUnit() const {
 
 void Canvas::SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    const std::uint64_t hierarchy = HierarchyVersion();
+    const unsigned canvases = E().version;
+    RootSeen& seen = rootSeen_;
+    if (!(seen.valid && seen.hierarchy == hierarchy && seen.canvases == canvases)) {
+        seen = RootSeen{hierarchy, canvases, ParentCanvas(*this) == nullptr, true};
+    }
+    return seen.root;
+}
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* at = this;

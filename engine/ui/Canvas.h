@@ -117,6 +117,16 @@ private:
         bool valid = false;
     };
     CameraPlacement placement_;
+
+    // The last answer of isRootCanvas and what it was read at: it can change only with some
+    // child list or with the enabled canvases.
+    struct RootSeen {
+        std::uint64_t hierarchy = 0;
+        unsigned canvases = 0;
+        bool root = false;
+        bool valid = false;
+    };
+    mutable RootSeen rootSeen_;
 };
 
 }  // namespace Engine
