@@ -30,14 +30,19 @@
 #include "engine/serialize/Prefab.h"
 #include "engine/ui/Text.h"
 #include "match/data/GameScoreboard.h"
+#include "match/camera/DepthOfFieldSetter.h"
 #include "match/data/GameSituation.h"
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
+#include "match/presentation/ScrollUVAnimator.h"
+#include "match/presentation/TileUVAnimator.h"
+#include "match/presentation/UVanimator.h"
 #include "match/scene/GamePlayScene.h"
 #include "match/setup/DataManager.h"
 #include "match/state/Team.h"
 #include "mechanism/actors/Actor.h"
+#include "mechanism/ball/BallTrail.h"
 #include "mechanism/hub/Instance.h"
 
 #include <algorithm>
@@ -362,6 +367,21 @@ void MatchRunner::PrepareScene() {
     }
 }
 
+namespace {
+
+// Behaviours whose every frame only changes what would be drawn: the stadium's texture
+// scrolls, the ball's trail and the camera's focus follow. Nothing in the match reads them.
+template <class... Drawing>
+void SwitchOffDrawing() {
+    (
+        [] {
+            for (Drawing* behaviour : Engine::Object::FindObjectsOfType<Drawing>(true)) behaviour->SetEnabled(false);
+        }(),
+        ...);
+}
+
+}  // namespace
+
 MatchParts MatchRunner::HeadlessParts(MatchParts parts) {
     // Nothing is drawn here: the players' late step only places their shadows and name marks
     // under their feet, and the shadows' fades only colour and switch them; nobody sees either
@@ -393,6 +413,8 @@ bool MatchRunner::Start(DataManager& data) {
         startError_ = "no play module could be started";
         return false;
     }
+    // A watched match keeps them, for whoever looks at the scene.
+    if (!parts_.watcher) SwitchOffDrawing<UVanimator, TileUVAnimator, ScrollUVAnimator, BallTrail, DepthOfFieldSetter>();
     return true;
 }
 

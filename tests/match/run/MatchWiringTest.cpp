@@ -1,9 +1,17 @@
+#include "engine/object/Object.h"
+#include "match/camera/DepthOfFieldSetter.h"
+#include "match/presentation/IPresentationWatcher.h"
+#include "match/presentation/ScrollUVAnimator.h"
+#include "match/presentation/TileUVAnimator.h"
+#include "match/presentation/UVanimator.h"
 #include "match/run/MatchJson.h"
 #include "match/run/MatchRunner.h"
+#include "mechanism/ball/BallTrail.h"
 #include "tests/match/run/SampleContent.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -44,6 +52,66 @@ TEST_F(MatchWiring, ComputerStealsAndPickOffsHappenInSeededMatches) {
     }
     EXPECT_GT(league.stolenBases() + league.caughtStealing(), 0);
     EXPECT_GT(league.pickoffAttempts(), 0);
+}
+
+// Watches and hears nothing: a match with a watcher is one that someone looks at.
+class SilentWatcher : public Match::IPresentationWatcher {
+public:
+    void OnDirection(IngameDirectionType, const std::vector<const IngameDirectionConditionData*>&, float) override {}
+    void OnCameraShot(CameraType, std::string_view) override {}
+    void OnCommentary(CommentarySituation, std::string_view) override {}
+    void OnSound(std::string_view) override {}
+    void OnScreen(Match::GameStateType, const Match::MatchScreenTexts&) override {}
+};
+
+// How many of each kind, and how many of them enabled, as "enabled/found".
+template <class T>
+std::string EnabledOf() {
+    int found = 0;
+    int enabled = 0;
+    for (const T* behaviour : Engine::Object::FindObjectsOfType<T>(true)) {
+        ++found;
+        enabled += behaviour->enabled() ? 1 : 0;
+    }
+    return std::to_string(enabled) + "/" + std::to_string(found);
+}
+
+// The stadium's texture scrolls, the ball's trail and the camera's focus follow only change what
+// would be drawn: a match nobody watches switches them off once it has loaded, a watched one
+// keeps them running.
+TEST_F(MatchWiring, DrawingOnlyBehavioursRunOnlyWhenSomeoneWatches) {
+    struct Case {
+        const char* name;
+        bool watched;
+        std::map<std::string, std::string> states;
+    };
+    const Case cases[] = {
+        {"nobody watches", false,
+         {{"uv", "0/1"}, {"tile uv", "0/1"}, {"scroll uv", "0/1"}, {"trail", "0/1"}, {"focus", "0/1"}}},
+        {"watched", true, {{"uv", "1/1"}, {"tile uv", "1/1"}, {"scroll uv", "1/1"}, {"trail", "1/1"}, {"focus", "1/1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SilentWatcher watcher;
+        Match::MatchParts parts;
+        if (c.watched) parts.watcher = &watcher;
+        Match::MatchOptions options;
+        options.seed = 1;
+        options.innings = 1;
+        Match::MatchRunner runner(options, std::move(parts));
+        std::map<std::string, std::string> states;
+        runner.halfInningEnded = [&states](int, bool) {
+            if (!states.empty()) return;
+            states = {{"uv", EnabledOf<UVanimator>()},
+                      {"tile uv", EnabledOf<TileUVAnimator>()},
+                      {"scroll uv", EnabledOf<ScrollUVAnimator>()},
+                      {"trail", EnabledOf<BallTrail>()},
+                      {"focus", EnabledOf<Match::DepthOfFieldSetter>()}};
+        };
+        const Match::MatchRecord record = runner.Play();
+        EXPECT_TRUE(record.ended) << record.stallReport;
+        EXPECT_EQ(states, c.states);
+    }
 }
 
 }  // namespace
