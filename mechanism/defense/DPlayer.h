@@ -219,18 +219,33 @@ public:
     void ActiveCheckOutSide();
     void DeactiveCheckOutSide();
 
-    int ForceCatchAnimParameter = 0;
-    BallOrBallCatcherPosDelegate ballOrCatcherPos;
+    // The fields that every fixed step reads come first, together: nine fielders a step then
+    // reach one or two lines of each.
+    Actor* actor = nullptr;
     DEFENSE_STATE_TYPE State = DEFENSE_STATE_TYPE::None;
-    bool IsHitCatchState = false;
-    bool IsThrowCatchState = false;
-    int StateParameter = 0;
     float CatchDelayEndTime = 0.0f;
     float ThrowCatchToThrowMotionEndTime = 0.0f;
+    bool IsHitCatchState = false;
+    bool IsThrowCatchState = false;
+    bool LogTrigger = false;
+
+private:
+    bool CheckOutSide_ = false;
+    bool ActivateMoundCheck_ = false;
+    bool MoundCheckException_ = false;
+    float CurTime_ = 0.0f;
+    float MoundCheckTimerTick_ = 0.0f;
+    // The world version of the foot's bone when it last stood off the mound: a fielder who has
+    // not moved since needs no new look at his foot.
+    std::uint64_t offMoundFootVersion_ = 0;
+    std::vector<std::unique_ptr<DAct>> ActList_;
+
+public:
+    int ForceCatchAnimParameter = 0;
+    BallOrBallCatcherPosDelegate ballOrCatcherPos;
+    int StateParameter = 0;
     float EndMotionTime = 0.0f;
     float PitcherRecoredNormalizedTime = 0.0f;
-    Actor* actor = nullptr;
-    bool LogTrigger = false;
 
     // Overridable only so tests and set-up can seed values the attribute table does not hold.
     float Safe_Zone_Start_Speed = 1.0f;
@@ -257,7 +272,6 @@ private:
     template <class T>
     T& Queue(std::unique_ptr<T> act);
 
-    std::vector<std::unique_ptr<DAct>> ActList_;
     std::map<DEFENSE_REWIND_TIMING, Engine::Vector3> RecordedPosition;
     std::map<DEFENSE_REWIND_TIMING, Engine::Quaternion> RecordedRotation;
     // The fielder's own object when the actor has no model; owned here.
@@ -273,18 +287,11 @@ private:
     bool NoHustleFlag_ = false;
     float BestHustleTime_ = std::numeric_limits<float>::max();
     float BestBackupTime_ = std::numeric_limits<float>::max();
-    bool ActivateMoundCheck_ = false;
-    bool MoundCheckException_ = false;
-    float MoundCheckTimerTick_ = 0.0f;
-    // The world version of the foot's bone when it last stood off the mound: a fielder who has
-    // not moved since needs no new look at his foot.
-    std::uint64_t offMoundFootVersion_ = 0;
     float MoundCheckYModify_ = 0.0f;
     int playKey_ = 0;
     int ErrorCount_ = 0;
     bool Fumbled_ = false;
     bool Juggled_ = false;
-    float CurTime_ = 0.0f;
     float BallHaveTime_ = 0.0f;
     bool ToughCatch_ = false;
     bool DynamicCatch_ = false;
@@ -309,7 +316,6 @@ private:
     float Throw_Wide_Probability_ = 13.0f;
     float Catcher_Block_Probability_ = 0.0f;
     float Catcher_Steal_Throw_Delay_ = 0.0f;
-    bool CheckOutSide_ = false;
     Engine::Vector3 CheckOutSideBeforePos_;
 };
 
