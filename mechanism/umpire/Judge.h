@@ -100,6 +100,8 @@ private:
     static void DoIterate(Engine::GameObject* node, const ChildHandler& handler);
     void CHCallBack(Engine::GameObject* child);
 
+    // Read at every step with the flags above and the lists below, so it stands between them.
+    float curTime_ = 0.0f;
     // Written only here: the acts still to play are tracked beside it.
     std::vector<std::unique_ptr<JudgeAct>> ActList;
     // Places in ActList of the acts not yet done, in list order. An act is armed when it is added
@@ -115,7 +117,6 @@ private:
     E_PLAYER_POSITION playerRole_ = E_PLAYER_POSITION::ePP_NONE;
     std::unordered_map<std::string, Engine::Ref<Engine::GameObject>> hashBone_;
     Engine::Vector3 rotateTarget_;
-    float curTime_ = 0.0f;
 
     // A turn that left the facing as it was, by the exact bits of all it was worked out from:
     // a settled umpire asked the same turn again every step is left alone.
