@@ -31,8 +31,9 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    // Inline (in GameObject.h): figures read it many times a step.
-    Transform* transform() const;
+    // Kept beside the game object, so a component reaches its transform without a read of the
+    // game object's line: figures read it many times a step.
+    Transform* transform() const { return transform_; }
 
     // A component's name and tag are those of its game object.
     const std::string& name() const override;
@@ -78,6 +79,7 @@ private:
     friend class Behaviour;
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the game object's, kept in line by the game object
     ComponentCloner cloner_ = nullptr;
     bool isBehaviour_ = false;  // set by Behaviour's constructors
 };

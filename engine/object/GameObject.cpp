@@ -84,6 +84,7 @@ GameObject::GameObject(Passkey key, std::string name) : GameObject(key, std::mov
 GameObject::GameObject(Passkey, std::string name, std::unique_ptr<Transform> transform) : Object(std::move(name)) {
     transform->gameObject_ = this;
     transform_ = transform.get();
+    transform->transform_ = transform_;
     components_.push_back(std::move(transform));
 }
 
@@ -134,11 +135,15 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
         std::unique_ptr<Component> old = std::move(components_[0]);
         components_[0] = std::move(component);
         transform_ = t;
+        // Every component reads its transform through its own copy.
+        for (const std::unique_ptr<Component>& c : components_) c->transform_ = t;
+        old->transform_ = t;
         old->MarkDestroyed();
         return t;
     }
     Component* added = component.get();
     added->gameObject_ = this;
+    added->transform_ = transform_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         if (Behaviour* b = added->AsBehaviour()) b->Activate();

@@ -189,8 +189,6 @@ private:
     bool tearingDown_ = false;
 };
 
-inline Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;

@@ -5,6 +5,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/object/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +241,24 @@ TEST_F(Objects, TransformCannotBeDestroyedAlone) {
     Object::DestroyImmediate(go->transform());
     EXPECT_NE(go->transform(), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Can't destroy Transform component of 'A'"));
+}
+
+// Every component reaches its game object's transform, also after a rect transform took the
+// plain one's place, whether it was added before or after; a detached copy reaches none.
+TEST_F(Objects, ComponentsReachTheTransformThatHoldsTheirObject) {
+    GameObject* go = GameObject::Create("A");
+    auto* before = go->AddComponent<Gauge>();
+    EXPECT_EQ(before->transform(), go->transform());
+    auto* rect = go->AddComponent<Engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    auto* after = go->AddComponent<Gauge>();
+    for (const Engine::Component* c : {static_cast<const Engine::Component*>(before),
+                                       static_cast<const Engine::Component*>(after),
+                                       static_cast<const Engine::Component*>(rect)}) {
+        EXPECT_EQ(c->transform(), rect);
+    }
+    const Gauge copy(*before);
+    EXPECT_EQ(copy.transform(), nullptr);
 }
 
 }  // namespace
