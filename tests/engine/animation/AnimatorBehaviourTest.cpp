@@ -3,6 +3,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/asset/ControllerAsset.h"
+#include "engine/object/Methods.h"
+#include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 
@@ -89,6 +91,41 @@ public:
 
 VESK_TYPE(Counter, "AnimationTest.Counter", Engine::StateMachineBehaviour) {}
 
+// Destroys its animator's object in the hook that At names, as a behaviour that ends a figure's
+// part in a play might.
+class Wrecker : public Engine::StateMachineBehaviour {
+public:
+    std::string At;
+    void OnStateEnter(Animator& animator, const Engine::AnimatorStateInfo&, int) override { Wreck(animator, "Enter"); }
+    void OnStateMove(Animator& animator, const Engine::AnimatorStateInfo&, int) override { Wreck(animator, "Move"); }
+    void OnStateIK(Animator& animator, const Engine::AnimatorStateInfo&, int) override { Wreck(animator, "IK"); }
+
+private:
+    void Wreck(Animator& animator, const char* hook) const {
+        if (At != hook) return;
+        Note("wreck");
+        Engine::Object::DestroyImmediate(animator.gameObject());
+    }
+};
+
+VESK_TYPE(Wrecker, "AnimationTest.Wrecker", Engine::StateMachineBehaviour) { f.Field("At", &Wrecker::At); }
+
+// Receives the clip's "Wreck" event and, when armed, destroys its object.
+class EventWrecker : public Engine::MonoBehaviour {
+public:
+    bool armed = false;
+    void Wreck() {
+        if (!armed) return;
+        Note("wreck");
+        Engine::Object::DestroyImmediate(gameObject());
+    }
+};
+
+[[maybe_unused]] const bool wreckerMethods = [] {
+    Engine::Methods<EventWrecker>::Register("Wreck", &EventWrecker::Wreck);
+    return true;
+}();
+
 }  // namespace AnimationTest
 
 namespace {
@@ -151,6 +188,33 @@ TEST_F(Behaviours, WithoutAnIKPassNoIKCallIsMade) {
     Steps(*a, 1, 0.1f);
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"|", "Enter", "Move", "Tick()"}));
     EXPECT_FLOAT_EQ(a->lookAtWeight(), 0.0f);
+}
+
+// Object code that destroys the animator's object ends the step there: nothing after it in the
+// step is called, and nothing of the animator is touched.
+TEST_F(Behaviours, AStepEndsWhereTheObjectCodeItCalledDestroyedTheAnimator) {
+    const struct {
+        const char* at;
+        std::vector<std::string> journal;
+    } cases[] = {
+        {"Enter", {"|", "wreck"}},
+        {"Move", {"|", "Enter", "wreck"}},
+        {"event", {"|", "Enter", "Move", "Tick()", "wreck"}},
+        {"IK", {"|", "Enter", "Move", "Tick()", "wreck"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        Animator* a = Actor(Controller(std::string(R"({
+          "clips": [ { "name": "one", "length": 1, "events": [ { "time": 0, "function": "Tick" }, { "time": 0, "function": "Wreck" } ] } ],
+          "layers": [ { "name": "BASE", "ikPass": true, "stateMachine": { "states": [
+            { "name": "S", "clip": "one", "behaviours": [ { "type": "AnimationTest.Wrecker", "fields": { "At": ")") +
+                                      c.at + R"(" } }, { "type": "AnimationTest.OrderProbe" } ] } ] } } ] })"));
+        a->gameObject()->AddComponent<EventWrecker>()->armed = std::string(c.at) == "event";
+        const Engine::Ref<Engine::GameObject> figure(a->gameObject());
+        Steps(*a, 1, 0.1f);
+        EXPECT_EQ(TakeJournal(), c.journal);
+        EXPECT_EQ(figure.get(), nullptr);
+    }
 }
 
 TEST_F(Behaviours, BadBehavioursAndFieldsAreLoggedAndTheRestPlays) {
