@@ -126,24 +126,29 @@ private:
     Vector3 LocalPositionFor(Vector3 worldPosition) const;
     Quaternion LocalRotationFor(Quaternion worldRotation) const;
 
+    // What a read of the pose reads stands first, together: the parent, which world values are
+    // kept, the kept position and rotation and the local pose. The matrices and the child lists
+    // come after.
     Transform* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
-    Vector3 localPosition_;
-    Quaternion localRotation_ = Quaternion::identity;
-    Vector3 localScale_ = Vector3::one;
-    bool hasChanged_ = true;
-
     // Which world values are kept. A transform that keeps anything has a parent that keeps
     // something too, so a transform that keeps none has children that keep none, and
     // WorldChanged may stop there. KeptWatched keeps nothing but the promise that the next
     // move is seen here, for readers of worldVersion.
     enum Kept : unsigned char { KeptMatrix = 1, KeptRotation = 2, KeptInverse = 4, KeptPosition = 8, KeptWatched = 16 };
     mutable unsigned char kept_ = 0;
+    bool hasChanged_ = true;
+    mutable bool listed_ = false;  // in the parent's keptChildren_
+    std::uint64_t worldVersion_ = NewWorldVersion();
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    Vector3 localPosition_;
+    Quaternion localRotation_ = Quaternion::identity;
+    Vector3 localScale_ = Vector3::one;
+    std::vector<std::unique_ptr<GameObject>> children_;
     // The children that have started to keep something since this transform's world last
     // changed, each once (`listed_`): WorldChanged goes to these alone, not to every child, for a
     // figure has many children and the world values of most are never read.
     mutable std::vector<Transform*> keptChildren_;
-    mutable bool listed_ = false;  // in the parent's keptChildren_
     void Keep(unsigned char kept) const {
         if (kept_ == 0 && parent_ && !listed_) {
             parent_->keptChildren_.push_back(const_cast<Transform*>(this));
@@ -159,9 +164,6 @@ private:
     }
     mutable Matrix4x4 world_;
     mutable Matrix4x4 worldInverse_;
-    mutable Quaternion worldRotation_;
-    mutable Vector3 worldPosition_;
-    std::uint64_t worldVersion_ = NewWorldVersion();
 
     static std::uint64_t NewWorldVersion();
 };
