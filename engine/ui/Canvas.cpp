@@ -128,9 +128,11 @@ void Canvas::SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = 
 bool Canvas::isRootCanvas() const {
     const std::uint64_t hierarchy = HierarchyVersion();
     const unsigned canvases = E().version;
+    const Transform* t = transform();
+    const Transform* parent = t ? t->parent() : nullptr;
     RootSeen& seen = rootSeen_;
-    if (!(seen.valid && seen.hierarchy == hierarchy && seen.canvases == canvases)) {
-        seen = RootSeen{hierarchy, canvases, ParentCanvas(*this) == nullptr, true};
+    if (!(seen.valid && seen.hierarchy == hierarchy && seen.canvases == canvases && seen.parent == parent)) {
+        seen = RootSeen{hierarchy, canvases, parent, ParentCanvas(*this) == nullptr, true};
     }
     return seen.root;
 }

@@ -119,10 +119,11 @@ private:
     CameraPlacement placement_;
 
     // The last answer of isRootCanvas and what it was read at: it can change only with some
-    // child list or with the enabled canvases.
+    // child list or with the enabled canvases. The parent tells a copy from its original.
     struct RootSeen {
         std::uint64_t hierarchy = 0;
         unsigned canvases = 0;
+        const Transform* parent = nullptr;
         bool root = false;
         bool valid = false;
     };
