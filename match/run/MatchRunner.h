@@ -33,7 +33,8 @@ struct MatchOptions {
 // as a campaign stage start does, opens the game-play scene, which builds the whole match, steps
 // frames until the match exits or stalls, and reads the play-by-play, the line score and the
 // box score from the match's own recorders. One match at a time; the match objects live only
-// inside Play.
+// inside Play. A match without a watcher switches off, once loaded, the stadium's behaviours
+// that only change what would be drawn.
 class MatchRunner {
 public:
     static constexpr int DefaultAwayTeam = 9002;

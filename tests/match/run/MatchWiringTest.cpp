@@ -1,11 +1,11 @@
 #include "engine/object/Object.h"
 #include "match/camera/DepthOfFieldSetter.h"
-#include "match/presentation/IPresentationWatcher.h"
 #include "match/presentation/ScrollUVAnimator.h"
 #include "match/presentation/TileUVAnimator.h"
 #include "match/presentation/UVanimator.h"
 #include "match/run/MatchJson.h"
 #include "match/run/MatchRunner.h"
+#include "match/run/MatchShow.h"
 #include "mechanism/ball/BallTrail.h"
 #include "tests/match/run/SampleContent.h"
 
@@ -54,16 +54,6 @@ TEST_F(MatchWiring, ComputerStealsAndPickOffsHappenInSeededMatches) {
     EXPECT_GT(league.pickoffAttempts(), 0);
 }
 
-// Watches and hears nothing: a match with a watcher is one that someone looks at.
-class SilentWatcher : public Match::IPresentationWatcher {
-public:
-    void OnDirection(IngameDirectionType, const std::vector<const IngameDirectionConditionData*>&, float) override {}
-    void OnCameraShot(CameraType, std::string_view) override {}
-    void OnCommentary(CommentarySituation, std::string_view) override {}
-    void OnSound(std::string_view) override {}
-    void OnScreen(Match::GameStateType, const Match::MatchScreenTexts&) override {}
-};
-
 // How many of each kind, and how many of them enabled, as "enabled/found".
 template <class T>
 std::string EnabledOf() {
@@ -92,9 +82,10 @@ TEST_F(MatchWiring, DrawingOnlyBehavioursRunOnlyWhenSomeoneWatches) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SilentWatcher watcher;
+        // Watched as `vesk match --show` watches, its lines dropped.
+        Match::MatchShow show([](const std::string&) {});
         Match::MatchParts parts;
-        if (c.watched) parts.watcher = &watcher;
+        if (c.watched) parts.watcher = &show;
         Match::MatchOptions options;
         options.seed = 1;
         options.innings = 1;
