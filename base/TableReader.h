@@ -1,7 +1,10 @@
 #pragma once
 
 #include "base/TableRow.h"
+#include "base/TextSplit.h"
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,12 +30,66 @@ public:
 
 private:
     // Steps past the line break at `end` (CR, LF or CR LF), or to the end of the text.
-    void SkipLineBreak(size_t end);
+    void SkipLineBreak(size_t end) {
+        if (end >= text_.size()) {
+            pos_ = text_.size();
+            return;
+        }
+        pos_ = end + 1;
+        if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    }
 
     std::string_view text_;
     size_t start_ = 0;
     size_t pos_ = 0;
 };
+
+// Kept inline: the row loop of every table runs it once a line.
+inline std::optional<std::string_view> TextReader::ReadCells(TextCells& cells) {
+    cells.count_ = 0;
+    if (pos_ >= text_.size()) return std::nullopt;
+    const char* const data = text_.data();
+    const char* const stop = data + text_.size();
+    const char* const begin = data + pos_;
+    const char* p = begin;
+    // Starts are written through a local pointer, with room for a window's before it is read: a
+    // window starts at most Window cells, and the line's end takes one slot more.
+    size_t* slot = cells.starts_.data();
+    if (cells.starts_.size() < TextSplit::Window + 2) slot = cells.Grow(slot, TextSplit::Window + 2);
+    *slot++ = 0;
+    for (;;) {
+        const TextSplit::WindowMarks marks = stop - p >= TextSplit::Window ? TextSplit::Marks(p) : TextSplit::TailMarks(p, stop);
+        std::uint64_t commas = marks.commas;
+        if (marks.breaks != 0) commas &= (marks.breaks & (~marks.breaks + 1)) - 1;  // the commas before the break
+        // A comma at offset i of the window starts the next cell at i + 1 of it.
+        const size_t next = static_cast<size_t>(p - begin) + 1;
+        for (; commas != 0; commas &= commas - 1) {
+            *slot++ = next + static_cast<unsigned>(std::countr_zero(commas));
+        }
+        if (marks.breaks != 0) {
+            p += std::countr_zero(marks.breaks);
+            break;
+        }
+        p += TextSplit::Window;
+        if (static_cast<size_t>(cells.starts_.data() + cells.starts_.size() - slot) < TextSplit::Window + 1) {
+            slot = cells.Grow(slot, TextSplit::Window + 1);
+        }
+    }
+    const size_t length = static_cast<size_t>(p - begin);
+    *slot++ = length + 1;
+    cells.count_ = static_cast<size_t>(slot - cells.starts_.data()) - 1;
+    // The view is made again from locals: read back from `cells`, the two words just stored
+    // would stall as one wide load.
+    const std::string_view line(begin, length);
+    cells.line_ = line;
+    // Every cell lies in the line, so what holds at its ends holds for every cell.
+    const bool ahead8 = stop - p >= 8;
+    cells.reach_ = {.ahead8 = ahead8, .behind16 = begin - data >= 16};
+    cells.shortCells_ = Text::FastPath::WordReads && ahead8 ? 4 : 0;
+    cells.wordCells_ = Text::FastPath::WordReads && ahead8 ? 8 : 0;
+    SkipLineBreak(static_cast<size_t>(p - data));
+    return line;
+}
 
 // The CSV reader of the design tables. A reader serves one file once: a table makes a new one
 // for every load. No quoting: a line is split at every comma, empty cells kept, nothing trimmed;
