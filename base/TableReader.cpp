@@ -1,7 +1,6 @@
 #include "base/TableReader.h"
 
 #include "base/Format.h"
-#include "base/NumberFastPath.h"
 #include "base/NumberParse.h"
 #include "core/AssetLoader.h"
 #include "engine/asset/Resources.h"
