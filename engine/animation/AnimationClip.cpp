@@ -191,7 +191,9 @@ void AnimationClip::ClearRootMotion() {
 }
 
 RootPose AnimationClip::SampleRoot(double fraction) const {
-    fraction = std::clamp(fraction, 0.0, 1.0);
+    // NaN (a speed parameter set to NaN) fails every bound test below, and the key search would
+    // run off the end: it reads as the clip's start.
+    fraction = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
     switch (rootKind_) {
         case RootKind::None: return {};
         case RootKind::Linear: {
@@ -215,7 +217,7 @@ RootPose AnimationClip::SampleRoot(double fraction) const {
 RootPose AnimationClip::Between(double from, double to) const { return SampleRoot(from).Inverse().Then(SampleRoot(to)); }
 
 RootPose AnimationClip::RootMotionBetween(double from, double to) const {
-    if (rootKind_ == RootKind::None || from == to) return {};
+    if (rootKind_ == RootKind::None || from == to || std::isnan(from) || std::isnan(to)) return {};
     if (to < from) return RootMotionBetween(to, from).Inverse();
     if (!loop_) return Between(std::clamp(from, 0.0, 1.0), std::clamp(to, 0.0, 1.0));
     to = std::min(to, from + MaximumPlaysPerStep);

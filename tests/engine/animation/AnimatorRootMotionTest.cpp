@@ -4,6 +4,7 @@
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 
+#include <limits>
 #include <sstream>
 
 using namespace AnimationTest;
@@ -235,6 +236,34 @@ TEST_F(RootMotion, EachStepWorksItsRootPoseOutAfreshEvenFromTheSamePose) {
         EXPECT_TRUE(Near(a->deltaPosition(), {0, 0, 0}));
         Engine::Application::Reset();
     }
+}
+
+// A speed parameter set to NaN makes the state's time NaN: the keyed motion must not read past
+// its last key, and the figure must not move to a NaN position.
+TEST_F(RootMotion, ANaNTimeMovesTheFigureNowhere) {
+    const char* doc = R"({
+      "parameters": [ { "name": "fSpeed", "type": "Float", "default": 1.0 } ],
+      "clips": [ { "name": "hop", "length": 1, "loop": true, "rootMotion": { "keys": [
+        { "time": 0, "position": [0, 0, 0] }, { "time": 0.5, "position": [0, 1, 1] },
+        { "time": 1, "position": [0, 0, 2] } ] } } ],
+      "layers": [ { "name": "BASE", "stateMachine": { "states": [
+        { "name": "Hop", "clip": "hop", "speedParameter": "fSpeed" } ] } } ]
+    })";
+    Animator* a = Actor(Controller(doc));
+    a->SetApplyRootMotion(true);
+    a->transform()->SetPosition({3, 0, 0});
+    a->Update(0.25f);
+    const Vector3 before = a->transform()->position();
+    a->SetFloat("fSpeed", std::numeric_limits<float>::quiet_NaN());
+    for (int step = 0; step < 3; ++step) {
+        a->Update(0.25f);
+        EXPECT_TRUE(Near(a->deltaPosition(), {0, 0, 0}));
+        EXPECT_TRUE(Near(a->transform()->position(), before));
+    }
+
+    Engine::AnimationClip clip("keys", 1.0f, false);
+    clip.SetRootMotionKeys({{0.0f, {0, 0, 0}}, {1.0f, {0, 0, 2}}});
+    EXPECT_TRUE(Near(clip.SampleRoot(std::numeric_limits<double>::quiet_NaN()).position, {0, 0, 0}));
 }
 
 // A figure that stands places itself at the same root pose every step; what moves the pose or
