@@ -710,8 +710,11 @@ bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<Objec
     const bool live = !anyMoves || ForPlayingStates(true, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
         const AnimatorStateDef& state = graph_->states[static_cast<size_t>(play.state)];
         if (!(state.hooks & StateMachineBehaviour::StateMoveHook)) return true;
+        // A behaviour that only holds the figure still has taken the motion, uncalled.
+        if (state.holdsRootStill) handled = true;
+        if (!(state.hooks & StateMachineBehaviour::StateMoveCallHook)) return true;
         const AnimatorStateInfo info = layers_[static_cast<size_t>(layer)].Info(View(), play);
-        return ForSlots(state.behaviours, StateMachineBehaviour::StateMoveHook, alive, generation, "OnStateMove",
+        return ForSlots(state.behaviours, StateMachineBehaviour::StateMoveCallHook, alive, generation, "OnStateMove",
                         [&](StateMachineBehaviour& b) {
                             b.baseMoveCalled_ = false;
                             b.OnStateMove(*this, info, layer);

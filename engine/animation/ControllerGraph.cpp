@@ -594,6 +594,17 @@ private:
         return hooks;
     }
 
+    bool HoldsStill(AnimatorRange slots) const {
+        constexpr std::uint32_t move = StateMachineBehaviour::StateMoveHook;
+        constexpr std::uint32_t call = StateMachineBehaviour::StateMoveCallHook;
+        for (int k = 0; k < slots.count; ++k) {
+            const std::uint32_t hooks =
+                g_.behaviours[static_cast<size_t>(g_.behaviourSlots[static_cast<size_t>(slots.first + k)])].hooks;
+            if ((hooks & (move | call)) == move) return true;
+        }
+        return false;
+    }
+
     void MakeBehaviourSlots() {
         for (size_t s = 0; s < g_.states.size(); ++s) {
             const int first = static_cast<int>(g_.behaviourSlots.size());
@@ -601,6 +612,7 @@ private:
             AppendMachineChain(g_.states[s].machine);
             g_.states[s].behaviours = {first, static_cast<int>(g_.behaviourSlots.size()) - first};
             g_.states[s].hooks = HooksOf(g_.states[s].behaviours);
+            g_.states[s].holdsRootStill = HoldsStill(g_.states[s].behaviours);
         }
         for (size_t m = 0; m < g_.machines.size(); ++m) {
             const int first = static_cast<int>(g_.behaviourSlots.size());

@@ -30,6 +30,10 @@ public:
         StateIKHook = 1u << 4,
         StateMachineEnterHook = 1u << 5,
         StateMachineExitHook = 1u << 6,
+        // With StateMoveHook, for a class whose OnStateMove does something. A class that declares
+        // `static constexpr bool HoldsRootStill = true` only takes the motion over, leaving the
+        // object where it stands: the animator counts its move without calling it.
+        StateMoveCallHook = 1u << 7,
     };
 
     StateMachineBehaviour() = default;
@@ -41,12 +45,21 @@ public:
     static void operator delete(void* block, std::size_t size) noexcept;
 
     template <class C>
+    static constexpr bool HoldsStill() {
+        if constexpr (requires { C::HoldsRootStill; }) {
+            return C::HoldsRootStill;
+        } else {
+            return false;
+        }
+    }
+
+    template <class C>
     static std::uint32_t ReplacedHooks() {
         using B = StateMachineBehaviour;
         return (VESK_REPLACES(C, B, OnStateEnter) ? StateEnterHook : 0u) |
                (VESK_REPLACES(C, B, OnStateUpdate) ? StateUpdateHook : 0u) |
                (VESK_REPLACES(C, B, OnStateExit) ? StateExitHook : 0u) |
-               (VESK_REPLACES(C, B, OnStateMove) ? StateMoveHook : 0u) |
+               (VESK_REPLACES(C, B, OnStateMove) ? (StateMoveHook | (HoldsStill<C>() ? 0u : StateMoveCallHook)) : 0u) |
                (VESK_REPLACES(C, B, OnStateIK) ? StateIKHook : 0u) |
                (VESK_REPLACES(C, B, OnStateMachineEnter) ? StateMachineEnterHook : 0u) |
                (VESK_REPLACES(C, B, OnStateMachineExit) ? StateMachineExitHook : 0u);

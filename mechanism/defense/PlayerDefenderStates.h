@@ -35,8 +35,10 @@ class PlayerDefenderStateLockMove_Rotation : public PlayerDefenderRootMotion {
 public:
     PlayerDefenderStateLockMove_Rotation() : PlayerDefenderRootMotion(false, true) {}
 };
+// Takes neither: the fielder stays where he stands, so the animator takes the move uncalled.
 class PlayerDefenderStateLockRotation : public PlayerDefenderRootMotion {
 public:
+    static constexpr bool HoldsRootStill = true;
     PlayerDefenderStateLockRotation() : PlayerDefenderRootMotion(false, false) {}
 };
 

@@ -99,7 +99,8 @@ TEST_F(Hooks, RegistrationRecordsWhichHooksABehaviourClassReplaces) {
         {"AnimationTest.Hook.Quiet", 0u},
         {"AnimationTest.Hook.QuietBelow", 0u},
         {"AnimationTest.Hook.EnterNoter", B::StateEnterHook},
-        {"AnimationTest.Hook.MoveNoterBelow", B::StateMoveHook},
+        {"AnimationTest.Hook.MoveNoterBelow", B::StateMoveHook | B::StateMoveCallHook},
+        {"AnimationTest.StillHolder", B::StateMoveHook},  // holds the figure still: taken, never called
         {"AnimationTest.Hook.PrivateIK", B::StateIKHook},
         {"AnimationTest.Hook.MachineNoter", B::StateMachineEnterHook | B::StateMachineExitHook},
         {"AnimationTest.JournalBehaviour", B::StateEnterHook | B::StateUpdateHook | B::StateExitHook |

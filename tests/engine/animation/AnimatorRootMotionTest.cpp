@@ -36,6 +36,15 @@ public:
 
 VESK_TYPE(RootNudger, "AnimationTest.RootNudger", Engine::StateMachineBehaviour) {}
 
+// Takes the motion over and leaves the object where it stands, so it is never called.
+class StillHolder : public Engine::StateMachineBehaviour {
+public:
+    static constexpr bool HoldsRootStill = true;
+    void OnStateMove(Animator&, const Engine::AnimatorStateInfo&, int) override { Note("StillHolder.OnStateMove"); }
+};
+
+VESK_TYPE(StillHolder, "AnimationTest.StillHolder", Engine::StateMachineBehaviour) {}
+
 // A component that takes the motion over and hears the IK passes.
 class MotionReceiver : public Engine::MonoBehaviour {
 public:
@@ -68,7 +77,10 @@ const char* Runner = R"({
     { "name": "Hop", "clip": "hop" },
     { "name": "Spin", "clip": "spin" },
     { "name": "Taken", "clip": "run", "behaviours": [ { "type": "AnimationTest.MoveTaker" } ] },
-    { "name": "Watched", "clip": "run", "behaviours": [ { "type": "AnimationTest.JournalBehaviour", "fields": { "label": "w" } } ] } ] } } ]
+    { "name": "Watched", "clip": "run", "behaviours": [ { "type": "AnimationTest.JournalBehaviour", "fields": { "label": "w" } } ] },
+    { "name": "Held", "clip": "run", "behaviours": [ { "type": "AnimationTest.StillHolder" } ] },
+    { "name": "HeldAndTaken", "clip": "run", "behaviours": [ { "type": "AnimationTest.StillHolder" }, { "type": "AnimationTest.MoveTaker" } ] },
+    { "name": "HeldAndNudged", "clip": "run", "behaviours": [ { "type": "AnimationTest.RootNudger" }, { "type": "AnimationTest.StillHolder" } ] } ] } } ]
 })";
 
 ::testing::AssertionResult Near(Vector3 actual, Vector3 expected) {
@@ -188,8 +200,14 @@ TEST_F(RootMotion, ABehaviourThatHandlesMovesReplacesTheBuiltInMotion) {
         const char* state;
         Vector3 after;
     };
-    // MoveTaker puts the object a metre above the root; a behaviour without OnStateMove leaves the motion be.
-    const Case cases[] = {{"Taken", {0, 1, 0.5f}}, {"Watched", {0, 0, 0.5f}}};
+    // MoveTaker puts the object a metre above the root; a behaviour without OnStateMove leaves the
+    // motion be; StillHolder holds the object where it stands, uncalled, beside a behaviour that
+    // moves it or one that leaves the motion to the animator.
+    const Case cases[] = {{"Taken", {0, 1, 0.5f}},
+                          {"Watched", {0, 0, 0.5f}},
+                          {"Held", {0, 0, 0}},
+                          {"HeldAndTaken", {0, 1, 0.5f}},
+                          {"HeldAndNudged", {0, 0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         Animator* a = Actor(Controller(Runner));
@@ -197,6 +215,7 @@ TEST_F(RootMotion, ABehaviourThatHandlesMovesReplacesTheBuiltInMotion) {
         a->Play(c.state, 0, 0.0f);
         a->Update(0.25f);
         EXPECT_TRUE(Near(a->transform()->position(), c.after));
+        for (const std::string& line : TakeJournal()) EXPECT_EQ(line.find("StillHolder"), std::string::npos) << line;
         Engine::Application::Reset();
     }
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <memory>
 
 namespace FielderTest {
 namespace {
@@ -119,6 +121,45 @@ TEST_F(DefenderStatesTest, MoveZWithNoLengthKeepsThePlaceAndTakesTheRootRotation
     EXPECT_NEAR(p.GetPlayerPosNoY().x, 5.0f, 1e-5f);
     EXPECT_NEAR(p.GetPlayerPosNoY().z, 30.0f, 1e-5f);
     EXPECT_NEAR(Yaw(a), 90.0f, 1e-2f);
+}
+
+// Each root-motion class takes the parts of the root pose its name says; the one that takes
+// neither says so to the animator, which then takes its move without calling it.
+TEST_F(DefenderStatesTest, RootMotionClassesTakeTheirPartsAndOnlyTheOneThatTakesNoneHoldsStill) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<PlayerDefenderRootMotion> (*make)();
+        bool position;
+        bool rotation;
+        bool holdsStill;
+    };
+    const Case cases[] = {
+        {"RotationAndMove", [] { return std::unique_ptr<PlayerDefenderRootMotion>(new PlayerDefenderStateRotationAndMove); },
+         true, true, Engine::StateMachineBehaviour::HoldsStill<PlayerDefenderStateRotationAndMove>()},
+        {"LockRotation_Move", [] { return std::unique_ptr<PlayerDefenderRootMotion>(new PlayerDefenderStateLockRotation_Move); },
+         true, false, Engine::StateMachineBehaviour::HoldsStill<PlayerDefenderStateLockRotation_Move>()},
+        {"LockMove_Rotation", [] { return std::unique_ptr<PlayerDefenderRootMotion>(new PlayerDefenderStateLockMove_Rotation); },
+         false, true, Engine::StateMachineBehaviour::HoldsStill<PlayerDefenderStateLockMove_Rotation>()},
+        {"LockRotation", [] { return std::unique_ptr<PlayerDefenderRootMotion>(new PlayerDefenderStateLockRotation); },
+         false, false, Engine::StateMachineBehaviour::HoldsStill<PlayerDefenderStateLockRotation>()},
+    };
+    const P roles[] = {P::ePP_SS, P::ePP_2B, P::ePP_3B, P::ePP_1B};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        DPlayer& p = Fielder(roles[i]);
+        Engine::Animator& a = *p.animator();
+        p.SetPosition({5, 0, 30});
+        const auto b = c.make();
+        b->Initialize(actors[i].get());
+        a.SetRootPosition({8, 0, 20});
+        a.SetRootRotation(Engine::Quaternion::Euler(0, 90, 0));
+        b->OnStateMove(a, State("idle"), 0);
+        EXPECT_NEAR(p.GetPlayerPosNoY().x, c.position ? 8.0f : 5.0f, 1e-5f);
+        EXPECT_NEAR(p.GetPlayerPosNoY().z, c.position ? 20.0f : 30.0f, 1e-5f);
+        EXPECT_NEAR(Yaw(a), c.rotation ? 90.0f : 0.0f, 1e-2f);
+        EXPECT_EQ(c.holdsStill, !c.position && !c.rotation);
+    }
 }
 
 TEST_F(DefenderStatesTest, FeetCalibrationOnARewindKeepsTheModifier) {
