@@ -770,6 +770,11 @@ bool Animator::RunIKPass(const std::shared_ptr<ObjectControl>& alive, int genera
     // Nobody to call: no playing state has an OnStateIK and no class an OnAnimatorIK.
     const bool stateIK = (playingHooks_ & StateMachineBehaviour::StateIKHook) != 0;
     if (!stateIK && !MethodTable::AnyHas(OnAnimatorIKName)) return true;
+    return RunIKCalls(stateIK, alive, generation);
+}
+
+// Apart from the pass, so that a step with nobody to call does not pay for the calls' registers.
+bool Animator::RunIKCalls(bool stateIK, const std::shared_ptr<ObjectControl>& alive, int generation) {
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
         if (!graph_->layers[static_cast<size_t>(l)].ikPass) continue;
         const AnimatorLayerPlayer& layer = layers_[static_cast<size_t>(l)];

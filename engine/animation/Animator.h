@@ -218,6 +218,7 @@ private:
     bool RunRootMotion(const RootPose& motion, const std::shared_ptr<ObjectControl>& alive, int generation);
     bool FireEvents(const std::shared_ptr<ObjectControl>& alive, int generation);
     bool RunIKPass(const std::shared_ptr<ObjectControl>& alive, int generation);
+    [[gnu::noinline]] bool RunIKCalls(bool stateIK, const std::shared_ptr<ObjectControl>& alive, int generation);
 
     // What a step reads comes first, together, so that a step reaches as few of the object's
     // lines as it can; what it seldom reads follows.
