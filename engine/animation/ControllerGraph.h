@@ -72,7 +72,8 @@ struct AnimatorStateDef {
     AnimatorRange behaviours;
     // The StateMachineBehaviour hooks that some of those behaviours replace.
     std::uint32_t hooks = 0;
-    // Some of them take the root motion over without being called (StateMoveCallHook).
+    // Some of them take the root motion over and are not called for it (their hooks have
+    // StateMoveHook without StateMoveCallHook).
     bool holdsRootStill = false;
 };
 
