@@ -143,6 +143,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     }
     Component* added = component.get();
     added->gameObject_ = this;
+    ++layoutVersion_;
     added->transform_ = transform_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {

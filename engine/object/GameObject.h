@@ -4,6 +4,7 @@
 #include "engine/object/Object.h"
 #include "engine/scene/Scene.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,7 +41,14 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        ++layoutVersion_;
+    }
+    // Changes whenever an object takes another layer or a component: what sorts components by
+    // their object's layer (the casts' colliders by mask) keeps its sorting while it stands.
+    static std::uint64_t LayoutVersion() { return layoutVersion_; }
 
     template <class T>
         requires std::is_base_of_v<Component, T>
@@ -187,6 +195,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool tearingDown_ = false;
+
+    inline static std::uint64_t layoutVersion_ = 1;
 };
 
 template <class T>

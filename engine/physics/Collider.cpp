@@ -16,20 +16,29 @@ std::vector<Collider*>& Registry() {
     return colliders;
 }
 
+std::uint64_t registryVersion = 1;
+
 }  // namespace
 
-Collider::Collider() { Registry().push_back(this); }
+Collider::Collider() {
+    Registry().push_back(this);
+    ++registryVersion;
+}
 
 Collider::Collider(const Collider& other) : Component(other), enabled(other.enabled), isTrigger(other.isTrigger) {
     Registry().push_back(this);
+    ++registryVersion;
 }
 
 Collider::~Collider() {
     auto& list = Registry();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    ++registryVersion;
 }
 
 const std::vector<Collider*>& Collider::All() { return Registry(); }
+
+std::uint64_t Collider::AllVersion() { return registryVersion; }
 
 Vector3 Collider::WorldScale() const {
     const Vector3 s = transform() ? transform()->lossyScale() : Vector3::one;

@@ -8,6 +8,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/serialize/ComponentRegistry.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -64,6 +65,8 @@ public:
     virtual std::optional<Bounds> WorldBounds() const { return std::nullopt; }
 
     static const std::vector<Collider*>& All();
+    // Changes whenever a collider is made or destroyed.
+    static std::uint64_t AllVersion();
 
 protected:
     // The answer to the last ray this collider was asked, by the ray's exact bits: a pitcher on

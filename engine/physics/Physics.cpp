@@ -1,9 +1,12 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -16,13 +19,64 @@ bool InMask(const Collider& c, int layerMask) {
     return layer >= 0 && layer < 32 && (static_cast<unsigned>(layerMask) >> layer) & 1u;
 }
 
+// The colliders whose layer is in a mask, in creation order. A match casts with a few masks
+// tens of thousands of times, and a walk of every collider would test each one's layer again.
+// A list stands while no collider is made or destroyed and no game object takes a component or
+// another layer; whether a collider is enabled and active is still asked at every query.
+class MaskIndex {
+public:
+    static const std::vector<Collider*>& Of(int layerMask) {
+        static MaskIndex index;
+        return index.Find(layerMask);
+    }
+
+private:
+    struct Entry {
+        bool used = false;
+        int mask = 0;
+        std::uint64_t colliders = 0;
+        std::uint64_t layout = 0;
+        std::vector<Collider*> list;
+    };
+
+    const std::vector<Collider*>& Find(int layerMask) {
+        const std::uint64_t colliders = Collider::AllVersion();
+        const std::uint64_t layout = GameObject::LayoutVersion();
+        Entry* entry = nullptr;
+        for (Entry& e : entries_) {
+            if (e.used && e.mask == layerMask) {
+                entry = &e;
+                break;
+            }
+        }
+        if (!entry) {
+            entry = &entries_[next_];
+            next_ = (next_ + 1) % entries_.size();
+        } else if (entry->colliders == colliders && entry->layout == layout) {
+            return entry->list;
+        }
+        entry->used = true;
+        entry->mask = layerMask;
+        entry->colliders = colliders;
+        entry->layout = layout;
+        entry->list.clear();
+        for (Collider* c : Collider::All()) {
+            if (InMask(*c, layerMask)) entry->list.push_back(c);
+        }
+        return entry->list;
+    }
+
+    std::array<Entry, 8> entries_;
+    size_t next_ = 0;
+};
+
 template <class Cast>
 std::vector<RaycastHit> CollectHits(Vector3 direction, float maxDistance, int layerMask, Cast&& cast) {
     std::vector<RaycastHit> hits;
     if (direction.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return hits;
     const Vector3 dir = direction.normalized();
-    for (const Collider* c : Collider::All()) {
-        if (!c->IsQueryable() || !InMask(*c, layerMask)) continue;
+    for (const Collider* c : MaskIndex::Of(layerMask)) {
+        if (!c->IsQueryable()) continue;
         if (auto hit = cast(*c, dir)) hits.push_back(std::move(*hit));
     }
     std::stable_sort(hits.begin(), hits.end(),
@@ -32,16 +86,16 @@ std::vector<RaycastHit> CollectHits(Vector3 direction, float maxDistance, int la
 
 // The nearest hit alone, without a list: `measure` gives a collider's distance, and the hit is
 // made for the winner only. A later collider must be strictly nearer, which keeps ties with the
-// collider made first as the sorted list does.
+// collider made first as the sorted list does. `colliders` are the mask's, in creation order.
 template <class Colliders, class Measure, class MakeHit>
-bool Nearest(const Colliders& colliders, Vector3 direction, float maxDistance, int layerMask, RaycastHit* hitInfo,
-             Measure&& measure, MakeHit&& makeHit) {
+bool Nearest(const Colliders& colliders, Vector3 direction, float maxDistance, RaycastHit* hitInfo, Measure&& measure,
+             MakeHit&& makeHit) {
     if (direction.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return false;
     const Vector3 dir = direction.normalized();
     const Collider* best = nullptr;
     Collider::SurfaceHit bestSurface{};
     for (const Collider* c : colliders) {
-        if (!c->IsQueryable() || !InMask(*c, layerMask)) continue;
+        if (!c->IsQueryable()) continue;
         const auto surface = measure(*c, dir);
         if (surface && (!best || surface->distance < bestSurface.distance)) {
             best = c;
@@ -54,23 +108,23 @@ bool Nearest(const Colliders& colliders, Vector3 direction, float maxDistance, i
 }
 
 template <class Colliders>
-bool NearestRayAmong(const Colliders& colliders, Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+bool NearestRayAmong(const Colliders& colliders, Vector3 origin, Vector3 direction, float maxDistance,
                      RaycastHit* hitInfo) {
     return Nearest(
-        colliders, direction, maxDistance, layerMask, hitInfo,
+        colliders, direction, maxDistance, hitInfo,
         [&](const Collider& c, Vector3 dir) { return c.MeasureRay(origin, dir, maxDistance); },
         [&](const Collider& c, Vector3 dir, const Collider::SurfaceHit& s) { return c.RayHitAt(origin, dir, s); });
 }
 
 bool NearestRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit* hitInfo) {
-    return NearestRayAmong(Collider::All(), origin, direction, maxDistance, layerMask, hitInfo);
+    return NearestRayAmong(MaskIndex::Of(layerMask), origin, direction, maxDistance, hitInfo);
 }
 
 bool NearestSphere(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
                    RaycastHit* hitInfo) {
     if (!(radius >= 0.0f)) return false;
     return Nearest(
-        Collider::All(), direction, maxDistance, layerMask, hitInfo,
+        MaskIndex::Of(layerMask), direction, maxDistance, hitInfo,
         [&](const Collider& c, Vector3 dir) -> std::optional<Collider::SurfaceHit> {
             const auto t = c.MeasureSphere(origin, dir, radius, maxDistance);
             if (!t) return std::nullopt;
@@ -136,8 +190,8 @@ bool Physics::CheckSphere(Vector3 position, float radius, int layerMask) {
 std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask) {
     std::vector<Collider*> out;
     if (!(radius >= 0.0f)) return out;
-    for (Collider* c : Collider::All()) {
-        if (c->IsQueryable() && InMask(*c, layerMask) && c->Overlaps(position, radius)) out.push_back(c);
+    for (Collider* c : MaskIndex::Of(layerMask)) {
+        if (c->IsQueryable() && c->Overlaps(position, radius)) out.push_back(c);
     }
     return out;
 }
@@ -158,8 +212,8 @@ CastRegion::CastRegion(const Bounds& region, int layerMask) : layerMask_(layerMa
     // A region that is not a box of numbers keeps nothing out.
     everyCollider_ = !IsFinite(near.center) || !IsFinite(near.extents);
     if (everyCollider_) return;
-    for (const Collider* c : Collider::All()) {
-        if (!c->IsQueryable() || !InMask(*c, layerMask)) continue;
+    for (const Collider* c : MaskIndex::Of(layerMask)) {
+        if (!c->IsQueryable()) continue;
         const std::optional<Bounds> box = c->WorldBounds();
         if (box && IsFinite(box->center) && IsFinite(box->extents) && !box->Intersects(near)) continue;
         if (count_ == Capacity) {
@@ -173,7 +227,7 @@ CastRegion::CastRegion(const Bounds& region, int layerMask) : layerMask_(layerMa
 bool CastRegion::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo, float maxDistance) const {
     if (everyCollider_) return NearestRay(origin, direction, maxDistance, layerMask_, &hitInfo);
     return NearestRayAmong(std::span<const Collider* const>(colliders_, static_cast<size_t>(count_)), origin,
-                           direction, maxDistance, layerMask_, &hitInfo);
+                           direction, maxDistance, &hitInfo);
 }
 
 }  // namespace Engine

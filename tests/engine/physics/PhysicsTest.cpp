@@ -211,6 +211,54 @@ TEST_F(PhysicsTest, InactiveDisabledAndDestroyedCollidersAreNotHit) {
     EXPECT_EQ(Names(Physics::RaycastAll(Vector3{0, 0, 0}, Vector3{0, 0, 1})), (std::vector<std::string>{"live"}));
 }
 
+// The queries keep the colliders of each mask they were asked: every change that moves a
+// collider into a mask or out of it must be seen by the next query of every kind, whichever
+// masks were asked in between.
+TEST_F(PhysicsTest, ACollidersLayerBirthAndEndAreSeenByTheNextQuery) {
+    constexpr int floor = 10, other = 11;
+    const int mask = 1 << floor;
+    const Vector3 from{0, 0, 0}, along{0, 0, 1};
+    const auto seen = [&] {
+        RaycastHit hit;
+        std::vector<std::string> found;
+        found.push_back(Physics::Raycast(from, along, hit, 100.0f, mask) ? hit.collider->gameObject()->name() : "-");
+        found.push_back(Physics::SphereCast(Engine::Ray(from, along), 0.1f, hit, 100.0f, mask)
+                            ? hit.collider->gameObject()->name()
+                            : "-");
+        for (const RaycastHit& h : Physics::RaycastAll(from, along, 100.0f, mask)) {
+            found.push_back(h.collider->gameObject()->name());
+        }
+        for (const Collider* c : Physics::OverlapSphere({0, 0, 10}, 12.0f, mask)) {
+            found.push_back(c->gameObject()->name());
+        }
+        return found;
+    };
+    using Names = std::vector<std::string>;
+    BoxCollider* far = Box("far", {0, 0, 20}, Vector3::one * 2.0f, floor);
+    BoxCollider* near = Box("near", {0, 0, 10}, Vector3::one * 2.0f, other);
+    EXPECT_EQ(seen(), (Names{"far", "far", "far", "far"}));
+
+    near->gameObject()->SetLayer(floor);
+    EXPECT_EQ(seen(), (Names{"near", "near", "near", "far", "far", "near"}));
+    far->gameObject()->SetLayer(other);
+    EXPECT_EQ(seen(), (Names{"near", "near", "near", "near"}));
+
+    // A collider added to an object that already stands on the layer.
+    GameObject* late = GameObject::Create("late");
+    late->transform()->SetPosition({0, 0, 5});
+    late->SetLayer(floor);
+    EXPECT_EQ(seen(), (Names{"near", "near", "near", "near"}));
+    late->AddComponent<BoxCollider>();
+    EXPECT_EQ(seen(), (Names{"late", "late", "late", "near", "near", "late"}));
+
+    Engine::Object::DestroyImmediate(late);
+    // More masks asked than are kept, then the first again.
+    for (int layer = 0; layer < 32; ++layer) Physics::Raycast(from, along, 100.0f, 1 << layer);
+    EXPECT_EQ(seen(), (Names{"near", "near", "near", "near"}));
+    near->gameObject()->SetLayer(other);
+    EXPECT_EQ(seen(), (Names{"-", "-"}));
+}
+
 TEST_F(PhysicsTest, LinecastReachesOnlyAsFarAsTheEndPoint) {
     Box("b", {0, 0, 10});
     EXPECT_FALSE(Physics::Linecast(Vector3{0, 0, 0}, Vector3{0, 0, 8.9f}));
