@@ -12,6 +12,7 @@ const CastMath::OrientedBox& BoxCollider::WorldBox() const {
     const std::uint64_t version = t ? t->worldVersion() : 0;
     if (version == 0 || version != boxVersion_ || !SameBits(center, boxCenter_) || !SameBits(size, boxSize_)) {
         worldBox_ = MakeWorldBox();
+        lastHit_.Forget();
         boxVersion_ = version;
         boxCenter_ = center;
         boxSize_ = size;
@@ -44,10 +45,11 @@ std::optional<Bounds> BoxCollider::WorldBounds() const {
 Vector3 BoxCollider::ClosestPoint(Vector3 position) const { return CastMath::ClosestOnBox(position, WorldBox()); }
 
 std::optional<Collider::SurfaceHit> BoxCollider::RayDistance(Vector3 origin, Vector3 dir, float maxDistance) const {
-    // Cheaper worked out again than looked up: no memo here.
-    const auto hit = CastMath::RayBox(origin, dir, maxDistance, WorldBox());
+    const CastMath::OrientedBox& box = WorldBox();
+    if (const auto* known = lastHit_.Find(origin, dir, maxDistance)) return *known;
+    const auto hit = CastMath::RayBox(origin, dir, maxDistance, box);
     if (!hit) return std::nullopt;
-    return SurfaceHit{hit->distance, hit->normal};
+    return lastHit_.Keep(origin, dir, maxDistance, SurfaceHit{hit->distance, hit->normal});
 }
 
 std::optional<float> BoxCollider::SweepDistance(Vector3 origin, Vector3 dir, float radius, float maxDistance) const {

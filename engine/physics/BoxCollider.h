@@ -30,6 +30,9 @@ private:
     mutable Vector3 boxCenter_;
     mutable Vector3 boxSize_;
     mutable CastMath::OrientedBox worldBox_;
+    // The last ray that hit, forgotten with the box. Misses are not kept: most boxes are walls
+    // that the rays pass by, each ray once, and the look-up would cost more than the test.
+    mutable RayMemo lastHit_;
 };
 
 }  // namespace Engine

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -613,35 +614,42 @@ TEST_F(PhysicsTest, RaysAtTheVeryEdgeOfAMeshAreAnsweredAsByItsTriangles) {
 }
 
 TEST_F(PhysicsTest, ARayThatDiffersInAnyOneFigureIsAnsweredAfresh) {
-    // A mesh keeps the answer to the last ray it was asked; every figure of the ray is part of it.
-    Wall("Wall", 10);
-    const Vector3 from{0, 1, 0};
-    const Vector3 ahead = Vector3::forward;
-    const Vector3 aside = Vector3(0.2f, 0, 1).normalized();
-    struct Case {
-        const char* what;
-        Vector3 origin, dir;
-        float maxDistance;
-        float distance;  // -1 for a miss
-    };
-    const Case cases[] = {
-        {"first", from, ahead, 50, 10},
-        {"origin x", {30, 1, 0}, ahead, 50, -1},
-        {"origin y", {0, 11, 0}, ahead, 50, -1},
-        {"origin z", {0, 1, 4}, ahead, 50, 6},
-        {"direction", from, aside, 50, 10 / aside.z},
-        {"direction y", from, Vector3(0, -1, 0), 50, -1},
-        {"direction z", from, -ahead, 50, -1},
-        {"reach", from, ahead, 9, -1},
-        {"again", from, ahead, 50, 10},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        RaycastHit hit;
-        const bool found = Physics::Raycast(c.origin, c.dir, hit, c.maxDistance);
-        EXPECT_EQ(found, c.distance >= 0);
-        if (found) {
-            EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    // A mesh keeps the answer to the last ray it was asked, and a box to the last that hit it;
+    // every figure of the ray is part of it. Both stand across the ray at z = 10.
+    const std::function<void()> shapes[] = {[] { Wall("Wall", 10); },
+                                            [] { Box("Wall", {0, 5, 10.00005f}, {20, 10, 0.0001f}); }};
+    for (const auto& shape : shapes) {
+        Engine::Application::Reset();
+        shape();
+        const Vector3 from{0, 1, 0};
+        const Vector3 ahead = Vector3::forward;
+        const Vector3 aside = Vector3(0.2f, 0, 1).normalized();
+        struct Case {
+            const char* what;
+            Vector3 origin, dir;
+            float maxDistance;
+            float distance;  // -1 for a miss
+        };
+        const Case cases[] = {
+            {"first", from, ahead, 50, 10},
+            {"reach", from, ahead, 9, -1},
+            {"in reach again", from, ahead, 50, 10},
+            {"origin x", {30, 1, 0}, ahead, 50, -1},
+            {"origin y", {0, 11, 0}, ahead, 50, -1},
+            {"origin z", {0, 1, 4}, ahead, 50, 6},
+            {"direction", from, aside, 50, 10 / aside.z},
+            {"direction y", from, Vector3(0, -1, 0), 50, -1},
+            {"direction z", from, -ahead, 50, -1},
+            {"again", from, ahead, 50, 10},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            RaycastHit hit;
+            const bool found = Physics::Raycast(c.origin, c.dir, hit, c.maxDistance);
+            EXPECT_EQ(found, c.distance >= 0);
+            if (found) {
+                EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+            }
         }
     }
 }
