@@ -123,9 +123,7 @@ void JudgeAnimationAct::SetParameters_Act() {
     using Kind = Engine::AnimatorControllerParameterType;
     if (!Start) return;
     if (Engine::Animator* a = animator.get()) {
-        for (const auto& p : a->parameters()) {
-            if (p.type == Kind::Trigger) a->ResetTrigger(p.nameHash);
-        }
+        a->ResetTriggers();
         if (HasParameter(*a, "bThrow", Kind::Bool) && a->GetBool("bThrow")) a->SetBool("bThrow", false);
         switch (a_Parameter) {
             case P::fTurn_Angle:
