@@ -14,6 +14,9 @@ public:
     virtual void Setting(int key, float lerp, float changeTime) = 0;
     // Advances a running transition.
     virtual void Changing(float deltaTime) = 0;
+    // Whether its transitions change only what would be drawn (a material, a light, the ambient
+    // colour): a match nobody watches need not advance them.
+    virtual bool drawsOnly() const { return false; }
 };
 
 }  // namespace Vesk::Models::Graphics

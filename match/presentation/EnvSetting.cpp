@@ -15,6 +15,20 @@ void EnvSetting::Search() {
     for (EnvSetter* setter : Engine::Object::FindObjectsOfType<EnvSetter>(true)) found.emplace_back(setter);
     Vesk::Log::Output(tag, "Graphics setting : search setter count({0})", static_cast<int>(found.size()));
     setters = std::move(found);
+    SortOutStepped();
+}
+
+void EnvSetting::LeaveOutDrawing() {
+    drawingLeftOut_ = true;
+    SortOutStepped();
+}
+
+void EnvSetting::SortOutStepped() {
+    stepped_.clear();
+    if (!drawingLeftOut_ || !setters) return;
+    for (const Engine::Ref<EnvSetter>& setter : *setters) {
+        if (const EnvSetter* s = setter.get(); s && !s->drawsOnly()) stepped_.push_back(setter);
+    }
 }
 
 const EnvSetting::TimeStep* EnvSetting::operator[](int index) const {
@@ -63,6 +77,12 @@ bool EnvSetting::Apply(int step, float change, bool force) {
 
 bool EnvSetting::Update(float deltaTime) {
     if (!setters) return false;
+    if (drawingLeftOut_) {
+        for (std::size_t i = 0; i < stepped_.size(); ++i) {
+            if (EnvSetter* s = stepped_[i].get()) s->Changing(deltaTime);
+        }
+        return true;
+    }
     for (std::size_t i = 0; setters && i < setters->size(); ++i) {
         if (EnvSetter* s = (*setters)[i].get()) s->Changing(deltaTime);
     }

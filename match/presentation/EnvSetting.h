@@ -36,6 +36,9 @@ public:
     bool Apply(int step, float change, bool force);
     // Advances the setters' transitions; false only before the first search.
     bool Update(float deltaTime);
+    // From now on Update leaves out the setters that only change what is drawn: for a match
+    // nobody watches. Apply still reaches every setter.
+    void LeaveOutDrawing();
 
     int stepCount() const { return static_cast<int>(timeSteps.size()); }
     // Null for an index out of range.
@@ -50,6 +53,13 @@ public:
     // None before the first search.
     std::optional<std::vector<Engine::Ref<EnvSetter>>> setters;
     int stepIndex = 0;
+
+private:
+    // The setters Update advances once the drawing is left out, made again with every search.
+    void SortOutStepped();
+
+    bool drawingLeftOut_ = false;
+    std::vector<Engine::Ref<EnvSetter>> stepped_;
 };
 
 }  // namespace Vesk::Models::Graphics

@@ -8,6 +8,9 @@
 class Graphics_AmbientSetter
     : public Vesk::Models::Graphics::FadingSetter<Vesk::Models::Graphics::Ambient, Vesk::Models::Graphics::AmbientTable,
                                                   Vesk::Models::Graphics::AmbientLerp> {
+public:
+    bool drawsOnly() const override { return true; }
+
 protected:
     const char* kind() const override { return "Ambient"; }
     bool ApplyRow(int key) override { return table.Apply(key); }

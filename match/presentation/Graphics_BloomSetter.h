@@ -12,6 +12,7 @@ class Graphics_BloomSetter
     : public Vesk::Models::Graphics::FadingSetter<Vesk::Models::Graphics::BloomData, Vesk::Models::Graphics::BloomTable,
                                                   Vesk::Models::Graphics::BloomLerp> {
 public:
+    bool drawsOnly() const override { return true; }
     void Start() override { SetBloom(true); }
     void SetBloom(bool force);
     // The bloom settings found, or null. Read through the volume each time: the profile owns

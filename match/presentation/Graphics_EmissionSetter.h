@@ -14,6 +14,7 @@ class Graphics_EmissionSetter
                                                   Vesk::Models::Graphics::EmissionTable,
                                                   Vesk::Models::Graphics::EmissionLerp> {
 public:
+    bool drawsOnly() const override { return true; }
     void Start() override { SetMtrl(true); }
     void SetMtrl(bool force);
 

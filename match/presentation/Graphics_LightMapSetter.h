@@ -11,6 +11,7 @@ class Graphics_LightMapSetter
                                                   Vesk::Models::Graphics::LightMapTable,
                                                   Vesk::Models::Graphics::LightMapLerp> {
 public:
+    bool drawsOnly() const override { return true; }
     void Start() override { SetMtrls(true); }
     void SetMtrls(bool force);
 

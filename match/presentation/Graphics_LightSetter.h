@@ -11,6 +11,7 @@ class Graphics_LightSetter
     : public Vesk::Models::Graphics::FadingSetter<Vesk::Models::Graphics::LightData, Vesk::Models::Graphics::LightTable,
                                                   Vesk::Models::Graphics::LightLerp> {
 public:
+    bool drawsOnly() const override { return true; }
     Engine::Ref<Engine::Light> setlight;
 
 protected:

@@ -12,6 +12,7 @@ class Graphics_ReflectionSetter
                                                   Vesk::Models::Graphics::ReflectionTable,
                                                   Vesk::Models::Graphics::ReflectionLerp> {
 public:
+    bool drawsOnly() const override { return true; }
     Engine::Ref<Engine::ReflectionProbe> reflection;
 
 protected:

@@ -16,6 +16,7 @@ class Graphics_SkyBoxSetter
     : public Vesk::Models::Graphics::FadingSetter<Vesk::Models::Graphics::SkyBox, Vesk::Models::Graphics::SkyBoxTable,
                                                   Vesk::Models::Graphics::SkyBoxLerp> {
 public:
+    bool drawsOnly() const override { return true; }
     // Installs a copy of the sky material, so that the changes never touch the shared one.
     void Start() override;
     void Changing(float deltaTime) override;

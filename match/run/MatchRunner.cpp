@@ -35,6 +35,7 @@
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
+#include "match/presentation/Graphics_EnvSetting.h"
 #include "match/presentation/ScrollUVAnimator.h"
 #include "match/presentation/TileUVAnimator.h"
 #include "match/presentation/UVanimator.h"
@@ -414,7 +415,13 @@ bool MatchRunner::Start(DataManager& data) {
         return false;
     }
     // A watched match keeps them, for whoever looks at the scene.
-    if (!parts_.watcher) SwitchOffDrawing<UVanimator, TileUVAnimator, ScrollUVAnimator, BallTrail, DepthOfFieldSetter>();
+    if (!parts_.watcher) {
+        SwitchOffDrawing<UVanimator, TileUVAnimator, ScrollUVAnimator, BallTrail, DepthOfFieldSetter>();
+        // The stadium's sky, lights and ambient colour: its object switches still run.
+        for (Graphics_EnvSetting* env : Engine::Object::FindObjectsOfType<Graphics_EnvSetting>(true)) {
+            env->setting.LeaveOutDrawing();
+        }
+    }
     return true;
 }
 

@@ -37,7 +37,9 @@ public:
     void Setting(int key) override { immediate.push_back(key); }
     void Setting(int key, float lerp, float changeTime) override { calls.push_back({key, lerp, changeTime}); }
     void Changing(float deltaTime) override { changed.push_back(deltaTime); }
+    bool drawsOnly() const override { return drawing; }
 
+    bool drawing = false;
     std::vector<int> immediate;
     std::vector<Call> calls;
     std::vector<float> changed;

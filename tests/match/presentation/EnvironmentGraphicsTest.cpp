@@ -251,6 +251,28 @@ TEST_F(EnvSettingTest, DestroyedSettersAreSkippedAndNewOnesWaitForTheNextSearch)
     EXPECT_FALSE(unsearched.Update(0.5f));
 }
 
+// A match nobody watches leaves the setters that only change what is drawn out of the per-frame
+// step; a time step still reaches every setter, and a new search keeps leaving them out.
+TEST_F(EnvSettingTest, LeavingOutTheDrawingStepsOnlyTheOtherSettersAndApplyStillReachesEach) {
+    second->drawing = true;
+    setting.Search();
+    EXPECT_TRUE(setting.Update(0.5f));
+    setting.LeaveOutDrawing();
+    EXPECT_TRUE(setting.Update(0.25f));
+    EXPECT_TRUE(setting.Apply(1, 0.0f, false));
+    auto* drawing = Engine::GameObject::Create("LateSky")->AddComponent<RecordingSetter>();
+    drawing->drawing = true;
+    auto* other = Engine::GameObject::Create("LateSwitch")->AddComponent<RecordingSetter>();
+    setting.Search();
+    EXPECT_TRUE(setting.Update(0.125f));
+    EXPECT_EQ(first->changed, (std::vector<float>{0.5f, 0.25f, 0.125f}));
+    EXPECT_EQ(second->changed, (std::vector<float>{0.5f}));
+    EXPECT_TRUE(drawing->changed.empty());
+    EXPECT_EQ(other->changed, (std::vector<float>{0.125f}));
+    EXPECT_EQ(first->calls.size(), 1u);
+    EXPECT_EQ(second->calls.size(), 1u);
+}
+
 TEST_F(EnvSettingTest, TheComponentRegistersOnStartAdvancesPerFrameAndRemovesOnDestroy) {
     auto* stadium = Engine::GameObject::Create("Stadium");
     auto* env = stadium->AddComponent<Graphics_EnvSetting>();

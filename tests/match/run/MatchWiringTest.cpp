@@ -1,4 +1,6 @@
+#include "engine/asset/Material.h"
 #include "engine/object/Object.h"
+#include "engine/render/RenderSettings.h"
 #include "match/camera/DepthOfFieldSetter.h"
 #include "match/presentation/ScrollUVAnimator.h"
 #include "match/presentation/TileUVAnimator.h"
@@ -13,6 +15,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,9 +69,9 @@ std::string EnabledOf() {
     return std::to_string(enabled) + "/" + std::to_string(found);
 }
 
-// The stadium's texture scrolls, the ball's trail and the camera's focus follow only change what
-// would be drawn: a match nobody watches switches them off once it has loaded, a watched one
-// keeps them running.
+// The stadium's texture scrolls, the ball's trail, the camera's focus follow and the sky's turn
+// only change what would be drawn: a match nobody watches switches them off once it has loaded, a
+// watched one keeps them running.
 TEST_F(MatchWiring, DrawingOnlyBehavioursRunOnlyWhenSomeoneWatches) {
     struct Case {
         const char* name;
@@ -77,8 +80,11 @@ TEST_F(MatchWiring, DrawingOnlyBehavioursRunOnlyWhenSomeoneWatches) {
     };
     const Case cases[] = {
         {"nobody watches", false,
-         {{"uv", "0/1"}, {"tile uv", "0/1"}, {"scroll uv", "0/1"}, {"trail", "0/1"}, {"focus", "0/1"}}},
-        {"watched", true, {{"uv", "1/1"}, {"tile uv", "1/1"}, {"scroll uv", "1/1"}, {"trail", "1/1"}, {"focus", "1/1"}}},
+         {{"uv", "0/1"}, {"tile uv", "0/1"}, {"scroll uv", "0/1"}, {"trail", "0/1"}, {"focus", "0/1"},
+          {"sky", "still"}}},
+        {"watched", true,
+         {{"uv", "1/1"}, {"tile uv", "1/1"}, {"scroll uv", "1/1"}, {"trail", "1/1"}, {"focus", "1/1"},
+          {"sky", "turns"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +97,11 @@ TEST_F(MatchWiring, DrawingOnlyBehavioursRunOnlyWhenSomeoneWatches) {
         options.innings = 1;
         Match::MatchRunner runner(options, std::move(parts));
         std::map<std::string, std::string> states;
-        runner.halfInningEnded = [&states](int, bool) {
+        // The sky's turn at each half-inning's end.
+        std::vector<float> turns;
+        runner.halfInningEnded = [&states, &turns](int, bool) {
+            const auto& sky = Engine::RenderSettings::skybox();
+            turns.push_back(sky ? sky->GetFloat("_Rotation") : 0.0f);
             if (!states.empty()) return;
             states = {{"uv", EnabledOf<UVanimator>()},
                       {"tile uv", EnabledOf<TileUVAnimator>()},
@@ -101,6 +111,8 @@ TEST_F(MatchWiring, DrawingOnlyBehavioursRunOnlyWhenSomeoneWatches) {
         };
         const Match::MatchRecord record = runner.Play();
         EXPECT_TRUE(record.ended) << record.stallReport;
+        ASSERT_GE(turns.size(), 2u);
+        states["sky"] = turns[0] != turns[1] ? "turns" : "still";
         EXPECT_EQ(states, c.states);
     }
 }
