@@ -77,14 +77,11 @@ bool EnvSetting::Apply(int step, float change, bool force) {
 
 bool EnvSetting::Update(float deltaTime) {
     if (!setters) return false;
-    if (drawingLeftOut_) {
-        for (std::size_t i = 0; i < stepped_.size(); ++i) {
-            if (EnvSetter* s = stepped_[i].get()) s->Changing(deltaTime);
-        }
-        return true;
-    }
-    for (std::size_t i = 0; setters && i < setters->size(); ++i) {
-        if (EnvSetter* s = (*setters)[i].get()) s->Changing(deltaTime);
+    // By index and re-read: a setter's reaction may start a new search, which refills both lists
+    // in place.
+    const std::vector<Engine::Ref<EnvSetter>>& stepping = drawingLeftOut_ ? stepped_ : *setters;
+    for (std::size_t i = 0; i < stepping.size(); ++i) {
+        if (EnvSetter* s = stepping[i].get()) s->Changing(deltaTime);
     }
     return true;
 }
