@@ -35,6 +35,7 @@ struct RegistryState {
     bool performingGraphics = false;
     bool updating = false;
     int nextOrder = 0;
+    int framePassHolds = 0;
     // The tree shape, and the count of rect transforms made, as of the last walk of the trees
     // that found every rect transform in line.
     unsigned inLineShape = 0;
@@ -62,7 +63,7 @@ int ParentCount(const Transform* t) {
 Task DriverLoop() {
     for (;;) {
         co_await WaitForEndOfFrame();
-        CanvasUpdateRegistry::PerformUpdate();
+        if (!CanvasUpdateRegistry::framePassHeld()) CanvasUpdateRegistry::PerformUpdate();
     }
 }
 
@@ -105,6 +106,10 @@ bool CanvasUpdateRegistry::IsRebuildingLayout() { return R().performingLayout; }
 bool CanvasUpdateRegistry::IsRebuildingGraphics() { return R().performingGraphics; }
 
 Event<>& CanvasUpdateRegistry::willRenderCanvases() { return R().willRender; }
+
+CanvasUpdateRegistry::FramePassHold::FramePassHold() { ++R().framePassHolds; }
+CanvasUpdateRegistry::FramePassHold::~FramePassHold() { --R().framePassHolds; }
+bool CanvasUpdateRegistry::framePassHeld() { return R().framePassHolds > 0; }
 
 void CanvasUpdateRegistry::EnsureRunning() {
     if (!R().driver.isRunning()) R().driver = CoroutineScheduler::Start(nullptr, DriverLoop());

@@ -46,6 +46,17 @@ public:
     static bool IsRebuildingGraphics();
 
     static void PerformUpdate();
+    // While one is held, the frame's own pass is left out, for a scene whose screens nobody sees
+    // or touches. An explicit pass (Canvas::ForceUpdateCanvases) still runs, and what was queued
+    // meanwhile waits for the next pass.
+    class FramePassHold {
+    public:
+        FramePassHold();
+        ~FramePassHold();
+        FramePassHold(const FramePassHold&) = delete;
+        FramePassHold& operator=(const FramePassHold&) = delete;
+    };
+    static bool framePassHeld();
     // Starts the per-frame pass when it is not running (after an Application::Reset).
     static void EnsureRunning();
 

@@ -28,6 +28,8 @@
 #include "engine/platform/Paths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serialize/Prefab.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "match/camera/DepthOfFieldSetter.h"
 #include "match/data/GameScoreboard.h"
@@ -370,8 +372,9 @@ void MatchRunner::PrepareScene() {
 
 namespace {
 
-// Behaviours whose every frame only changes what would be drawn: the stadium's texture
-// scrolls, the ball's trail and the camera's focus follow. Nothing in the match reads them.
+// Behaviours whose every frame only changes what would be drawn or answers a touch: the
+// stadium's texture scrolls, the ball's trail, the camera's focus follow, the screens' scaling
+// and their input. Nothing in the match reads them.
 template <class... Drawing>
 void SwitchOffDrawing() {
     (
@@ -416,7 +419,10 @@ bool MatchRunner::Start(DataManager& data) {
     }
     // A watched match keeps them, for whoever looks at the scene.
     if (!parts_.watcher) {
-        SwitchOffDrawing<UVanimator, TileUVAnimator, ScrollUVAnimator, BallTrail, DepthOfFieldSetter>();
+        SwitchOffDrawing<UVanimator, TileUVAnimator, ScrollUVAnimator, BallTrail, DepthOfFieldSetter, Engine::CanvasScaler,
+                         Engine::EventSystem>();
+        // Nobody sees the screens: their layouts and graphics wait.
+        screensHold_.emplace();
         // The stadium's sky, lights and ambient colour: its object switches still run.
         for (Graphics_EnvSetting* env : Engine::Object::FindObjectsOfType<Graphics_EnvSetting>(true)) {
             env->setting.LeaveOutDrawing();
@@ -433,6 +439,7 @@ MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const 
     Engine::Application::SetRealtimePace(options_.realtime);
     const auto wallStart = std::chrono::steady_clock::now();
     if (!Start(data)) {
+        screensHold_.reset();
         Instance::Destroy();
         Engine::Application::Reset();
         return record;
@@ -467,6 +474,7 @@ MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const 
     record.fixedSteps = driver->fixedSteps;
     record.gameSeconds = Engine::Time::timeAsDouble() - startGame;
     record.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    screensHold_.reset();
     Instance::Destroy();
     Engine::Application::Reset();
     return record;

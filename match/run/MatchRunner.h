@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/CanvasUpdateRegistry.h"
 #include "match/flow/MatchParts.h"
 #include "match/run/MatchRecord.h"
 #include "match/run/StallWatch.h"
@@ -34,7 +35,7 @@ struct MatchOptions {
 // frames until the match exits or stalls, and reads the play-by-play, the line score and the
 // box score from the match's own recorders. One match at a time; the match objects live only
 // inside Play. A match without a watcher switches off, once loaded, the stadium's behaviours
-// that only change what would be drawn.
+// that only change what would be drawn, and its screens' frame pass, scaling and input.
 class MatchRunner {
 public:
     static constexpr int DefaultAwayTeam = 9002;
@@ -98,6 +99,8 @@ private:
     std::string startError_;
     StallWatch watch_;
     std::vector<PlayLine> pending_;
+    // Held from an unwatched match's start to its end.
+    std::optional<Engine::CanvasUpdateRegistry::FramePassHold> screensHold_;
     int situationsRead_ = 0;
     int pitchesInAppearance_ = 0;
     int lastState_ = -1;

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -129,6 +130,33 @@ TEST_F(LayoutTest, GroupsRebuildAtThePassWhenChildrenComeGoOrResize) {
     b->SetSizeDelta({7, 7});
     Frame();
     EXPECT_EQ(Cells(*column), (std::vector<std::string>{"0,0,100,40", Cell(*b), "0,40,100,20"}));
+}
+
+// A held frame pass leaves what was queued waiting through the frames; a forced pass still runs,
+// and the frame after the hold ends rebuilds the rest.
+TEST_F(LayoutTest, AHeldFramePassWaitsAndAForcedPassStillRuns) {
+    Canvas* canvas = OverlayCanvas();
+    RectTransform* column = Place(Ui("Column", canvas->transform()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 300});
+    auto* group = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->SetChildForceExpandHeight(false);
+    Preferred(Ui("A", column), 100, 40);
+    LayoutElement* bSize = Preferred(Ui("B", column), 100, 60);
+    Frame();
+    const std::vector<std::string> before{"0,0,100,40", "0,40,100,60"};
+    const std::vector<std::string> after{"0,0,100,40", "0,40,100,10"};
+    {
+        const CanvasUpdateRegistry::FramePassHold hold;
+        bSize->SetPreferredHeight(10);
+        Frames(3);
+        EXPECT_EQ(Cells(*column), before);
+        Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(Cells(*column), after);
+        bSize->SetPreferredHeight(60);
+        Frames(3);
+        EXPECT_EQ(Cells(*column), after);
+    }
+    Frame();
+    EXPECT_EQ(Cells(*column), before);
 }
 
 TEST_F(LayoutTest, GridPlacesCellsByConstraintCornerAndAxis) {

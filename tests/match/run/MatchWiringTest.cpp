@@ -1,6 +1,9 @@
 #include "engine/asset/Material.h"
 #include "engine/object/Object.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/EventSystem.h"
 #include "match/camera/DepthOfFieldSetter.h"
 #include "match/presentation/ScrollUVAnimator.h"
 #include "match/presentation/TileUVAnimator.h"
@@ -69,9 +72,10 @@ std::string EnabledOf() {
     return std::to_string(enabled) + "/" + std::to_string(found);
 }
 
-// The stadium's texture scrolls, the ball's trail, the camera's focus follow and the sky's turn
-// only change what would be drawn: a match nobody watches switches them off once it has loaded, a
-// watched one keeps them running.
+// The stadium's texture scrolls, the ball's trail, the camera's focus follow, the sky's turn and
+// the screens' scaling, input and frame pass only change what would be drawn or answer a touch:
+// a match nobody watches switches them off once it has loaded, a watched one keeps them running.
+// The screens' pass runs again once the match is over.
 TEST_F(MatchWiring, DrawingOnlyBehavioursRunOnlyWhenSomeoneWatches) {
     struct Case {
         const char* name;
@@ -81,10 +85,10 @@ TEST_F(MatchWiring, DrawingOnlyBehavioursRunOnlyWhenSomeoneWatches) {
     const Case cases[] = {
         {"nobody watches", false,
          {{"uv", "0/1"}, {"tile uv", "0/1"}, {"scroll uv", "0/1"}, {"trail", "0/1"}, {"focus", "0/1"},
-          {"sky", "still"}}},
+          {"scaler", "0/4"}, {"input", "0/3"}, {"screens", "held"}, {"sky", "still"}}},
         {"watched", true,
          {{"uv", "1/1"}, {"tile uv", "1/1"}, {"scroll uv", "1/1"}, {"trail", "1/1"}, {"focus", "1/1"},
-          {"sky", "turns"}}},
+          {"scaler", "4/4"}, {"input", "3/3"}, {"screens", "runs"}, {"sky", "turns"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,13 +111,17 @@ TEST_F(MatchWiring, DrawingOnlyBehavioursRunOnlyWhenSomeoneWatches) {
                       {"tile uv", EnabledOf<TileUVAnimator>()},
                       {"scroll uv", EnabledOf<ScrollUVAnimator>()},
                       {"trail", EnabledOf<BallTrail>()},
-                      {"focus", EnabledOf<Match::DepthOfFieldSetter>()}};
+                      {"focus", EnabledOf<Match::DepthOfFieldSetter>()},
+                      {"scaler", EnabledOf<Engine::CanvasScaler>()},
+                      {"input", EnabledOf<Engine::EventSystem>()},
+                      {"screens", Engine::CanvasUpdateRegistry::framePassHeld() ? "held" : "runs"}};
         };
         const Match::MatchRecord record = runner.Play();
         EXPECT_TRUE(record.ended) << record.stallReport;
         ASSERT_GE(turns.size(), 2u);
         states["sky"] = turns[0] != turns[1] ? "turns" : "still";
         EXPECT_EQ(states, c.states);
+        EXPECT_FALSE(Engine::CanvasUpdateRegistry::framePassHeld());
     }
 }
 
