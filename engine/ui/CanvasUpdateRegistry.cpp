@@ -63,7 +63,7 @@ int ParentCount(const Transform* t) {
 Task DriverLoop() {
     for (;;) {
         co_await WaitForEndOfFrame();
-        if (!CanvasUpdateRegistry::framePassHeld()) CanvasUpdateRegistry::PerformUpdate();
+        CanvasUpdateRegistry::PerformUpdate();
     }
 }
 
@@ -107,11 +107,17 @@ bool CanvasUpdateRegistry::IsRebuildingGraphics() { return R().performingGraphic
 
 Event<>& CanvasUpdateRegistry::willRenderCanvases() { return R().willRender; }
 
-CanvasUpdateRegistry::FramePassHold::FramePassHold() { ++R().framePassHolds; }
-CanvasUpdateRegistry::FramePassHold::~FramePassHold() { --R().framePassHolds; }
+// The pass's coroutine stops while held, so a held frame does not even resume it.
+CanvasUpdateRegistry::FramePassHold::FramePassHold() {
+    if (R().framePassHolds++ == 0) CoroutineScheduler::Stop(R().driver, nullptr);
+}
+CanvasUpdateRegistry::FramePassHold::~FramePassHold() {
+    if (--R().framePassHolds == 0) EnsureRunning();
+}
 bool CanvasUpdateRegistry::framePassHeld() { return R().framePassHolds > 0; }
 
 void CanvasUpdateRegistry::EnsureRunning() {
+    if (R().framePassHolds > 0) return;
     if (!R().driver.isRunning()) R().driver = CoroutineScheduler::Start(nullptr, DriverLoop());
 }
 

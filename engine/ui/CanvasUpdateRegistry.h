@@ -57,7 +57,7 @@ public:
         FramePassHold& operator=(const FramePassHold&) = delete;
     };
     static bool framePassHeld();
-    // Starts the per-frame pass when it is not running (after an Application::Reset).
+    // Starts the per-frame pass when it is neither running nor held (after an Application::Reset).
     static void EnsureRunning();
 
     static Event<>& willRenderCanvases();

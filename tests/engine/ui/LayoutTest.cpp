@@ -132,8 +132,8 @@ TEST_F(LayoutTest, GroupsRebuildAtThePassWhenChildrenComeGoOrResize) {
     EXPECT_EQ(Cells(*column), (std::vector<std::string>{"0,0,100,40", Cell(*b), "0,40,100,20"}));
 }
 
-// A held frame pass leaves what was queued waiting through the frames; a forced pass still runs,
-// and the frame after the hold ends rebuilds the rest.
+// A held frame pass leaves what was queued waiting through the frames, even when a graphic is
+// enabled meanwhile; a forced pass still runs, and the frame after the hold ends rebuilds the rest.
 TEST_F(LayoutTest, AHeldFramePassWaitsAndAForcedPassStillRuns) {
     Canvas* canvas = OverlayCanvas();
     RectTransform* column = Place(Ui("Column", canvas->transform()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 300});
@@ -147,6 +147,8 @@ TEST_F(LayoutTest, AHeldFramePassWaitsAndAForcedPassStillRuns) {
     {
         const CanvasUpdateRegistry::FramePassHold hold;
         bSize->SetPreferredHeight(10);
+        // A graphic enabled meanwhile does not start the pass again.
+        Ui("Label", canvas->transform())->gameObject()->AddComponent<Text>()->SetText("held");
         Frames(3);
         EXPECT_EQ(Cells(*column), before);
         Canvas::ForceUpdateCanvases();
