@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/DrawingHold.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>
@@ -85,6 +86,7 @@ Camera* Camera::main() {
 }
 
 void Camera::Render() {
+    if (DrawingHold::held()) return;
     if (!targetTexture_) {
         ++screenRenderCount_;
         return;

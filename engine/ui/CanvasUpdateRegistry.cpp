@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawOrder.h"
 #include "engine/ui/CanvasTreeShape.h"
+#include "engine/ui/DrawingHold.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -35,7 +36,6 @@ struct RegistryState {
     bool performingGraphics = false;
     bool updating = false;
     int nextOrder = 0;
-    int framePassHolds = 0;
     // The tree shape, and the count of rect transforms made, as of the last walk of the trees
     // that found every rect transform in line.
     unsigned inLineShape = 0;
@@ -107,17 +107,10 @@ bool CanvasUpdateRegistry::IsRebuildingGraphics() { return R().performingGraphic
 
 Event<>& CanvasUpdateRegistry::willRenderCanvases() { return R().willRender; }
 
-// The pass's coroutine stops while held, so a held frame does not even resume it.
-CanvasUpdateRegistry::FramePassHold::FramePassHold() {
-    if (R().framePassHolds++ == 0) CoroutineScheduler::Stop(R().driver, nullptr);
-}
-CanvasUpdateRegistry::FramePassHold::~FramePassHold() {
-    if (--R().framePassHolds == 0) EnsureRunning();
-}
-bool CanvasUpdateRegistry::framePassHeld() { return R().framePassHolds > 0; }
+void CanvasUpdateRegistry::StopFramePass() { CoroutineScheduler::Stop(R().driver, nullptr); }
 
 void CanvasUpdateRegistry::EnsureRunning() {
-    if (R().framePassHolds > 0) return;
+    if (DrawingHold::held()) return;
     if (!R().driver.isRunning()) R().driver = CoroutineScheduler::Start(nullptr, DriverLoop());
 }
 

@@ -46,18 +46,10 @@ public:
     static bool IsRebuildingGraphics();
 
     static void PerformUpdate();
-    // While one is held, the frame's own pass is left out, for a scene whose screens nobody sees
-    // or touches. An explicit pass (Canvas::ForceUpdateCanvases) still runs, and what was queued
-    // meanwhile waits for the next pass.
-    class FramePassHold {
-    public:
-        FramePassHold();
-        ~FramePassHold();
-        FramePassHold(const FramePassHold&) = delete;
-        FramePassHold& operator=(const FramePassHold&) = delete;
-    };
-    static bool framePassHeld();
-    // Starts the per-frame pass when it is neither running nor held (after an Application::Reset).
+    // Stops the per-frame pass until EnsureRunning starts it again (DrawingHold).
+    static void StopFramePass();
+    // Starts the per-frame pass when it is neither running nor held by a DrawingHold (after an
+    // Application::Reset).
     static void EnsureRunning();
 
     static Event<>& willRenderCanvases();

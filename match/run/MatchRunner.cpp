@@ -396,6 +396,9 @@ MatchParts MatchRunner::HeadlessParts(MatchParts parts) {
 }
 
 bool MatchRunner::Start(DataManager& data) {
+    // Nobody sees the screens or the name plates, from the load on: their layouts, graphics and
+    // renders wait.
+    if (!parts_.watcher) drawingHold_.emplace();
     PrepareScene();
     GamePlayScene::hooks = {};
     GamePlayScene::hooks.bootAppData = [] {};  // the content is prepared already
@@ -421,8 +424,6 @@ bool MatchRunner::Start(DataManager& data) {
     if (!parts_.watcher) {
         SwitchOffDrawing<UVanimator, TileUVAnimator, ScrollUVAnimator, BallTrail, DepthOfFieldSetter, Engine::CanvasScaler,
                          Engine::EventSystem>();
-        // Nobody sees the screens: their layouts and graphics wait.
-        screensHold_.emplace();
         // The stadium's sky, lights and ambient colour: its object switches still run.
         for (Graphics_EnvSetting* env : Engine::Object::FindObjectsOfType<Graphics_EnvSetting>(true)) {
             env->setting.LeaveOutDrawing();
@@ -439,7 +440,7 @@ MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const 
     Engine::Application::SetRealtimePace(options_.realtime);
     const auto wallStart = std::chrono::steady_clock::now();
     if (!Start(data)) {
-        screensHold_.reset();
+        drawingHold_.reset();
         Instance::Destroy();
         Engine::Application::Reset();
         return record;
@@ -474,7 +475,7 @@ MatchRecord MatchRunner::Play(DataManager& data, const std::function<void(const 
     record.fixedSteps = driver->fixedSteps;
     record.gameSeconds = Engine::Time::timeAsDouble() - startGame;
     record.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    screensHold_.reset();
+    drawingHold_.reset();
     Instance::Destroy();
     Engine::Application::Reset();
     return record;

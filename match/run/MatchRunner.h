@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/DrawingHold.h"
 #include "match/flow/MatchParts.h"
 #include "match/run/MatchRecord.h"
 #include "match/run/StallWatch.h"
@@ -35,7 +35,8 @@ struct MatchOptions {
 // frames until the match exits or stalls, and reads the play-by-play, the line score and the
 // box score from the match's own recorders. One match at a time; the match objects live only
 // inside Play. A match without a watcher switches off, once loaded, the stadium's behaviours
-// that only change what would be drawn, and its screens' frame pass, scaling and input.
+// that only change what would be drawn, its screens' scaling and input, and holds all drawing
+// (the screens' frame pass, the cameras' renders).
 class MatchRunner {
 public:
     static constexpr int DefaultAwayTeam = 9002;
@@ -100,7 +101,7 @@ private:
     StallWatch watch_;
     std::vector<PlayLine> pending_;
     // Held from an unwatched match's start to its end.
-    std::optional<Engine::CanvasUpdateRegistry::FramePassHold> screensHold_;
+    std::optional<Engine::DrawingHold> drawingHold_;
     int situationsRead_ = 0;
     int pitchesInAppearance_ = 0;
     int lastState_ = -1;

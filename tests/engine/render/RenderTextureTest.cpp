@@ -6,6 +6,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/serialize/Prefab.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/DrawingHold.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,8 @@ TEST_F(RenderTextureTest, CloneKeepsSizeAndFormatButNothingDrawn) {
     EXPECT_EQ(copy->renderCount(), 0);
 }
 
+// A render records the shown texts of the camera's layers; while drawing is held (a scene nobody
+// watches) it records nothing.
 TEST_F(RenderTextureTest, CameraRecordsTheTextsOfItsLayers) {
     auto font = std::make_shared<Font>("Big", 40);
     Text* seen = MakeText("23", 30, font);
@@ -66,6 +69,21 @@ TEST_F(RenderTextureTest, CameraRecordsTheTextsOfItsLayers) {
     EXPECT_EQ(target->contents(),
               (std::vector<RenderedText>{{"23", "Big", seen->fontSizeUsed(), false, Vector3(0.8f, 0.8f, 0.8f)}}));
     EXPECT_EQ(target->renderCount(), 1);
+
+    // While drawing is held, a render records nothing, into the texture or onto the screen.
+    seen->SetText("24");
+    {
+        const DrawingHold hold;
+        camera->Render();
+        camera->SetTargetTexture(nullptr);
+        camera->Render();
+        camera->SetTargetTexture(target);
+    }
+    EXPECT_EQ(target->renderCount(), 1);
+    EXPECT_EQ(target->contents().front().text, "23");
+    EXPECT_EQ(camera->screenRenderCount(), 1);
+    camera->Render();
+    EXPECT_EQ(target->contents().front().text, "24");
 }
 
 TEST_F(RenderTextureTest, DescriptorsReadAndWriteThroughDocuments) {

@@ -1,6 +1,6 @@
 #include "UiFixture.h"
 
-#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/DrawingHold.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -145,7 +145,7 @@ TEST_F(LayoutTest, AHeldFramePassWaitsAndAForcedPassStillRuns) {
     const std::vector<std::string> before{"0,0,100,40", "0,40,100,60"};
     const std::vector<std::string> after{"0,0,100,40", "0,40,100,10"};
     {
-        const CanvasUpdateRegistry::FramePassHold hold;
+        const DrawingHold hold;
         bSize->SetPreferredHeight(10);
         // A graphic enabled meanwhile does not start the pass again.
         Ui("Label", canvas->transform())->gameObject()->AddComponent<Text>()->SetText("held");

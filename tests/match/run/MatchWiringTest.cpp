@@ -2,7 +2,7 @@
 #include "engine/object/Object.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/DrawingHold.h"
 #include "engine/ui/EventSystem.h"
 #include "match/camera/DepthOfFieldSetter.h"
 #include "match/presentation/ScrollUVAnimator.h"
@@ -73,9 +73,9 @@ std::string EnabledOf() {
 }
 
 // The stadium's texture scrolls, the ball's trail, the camera's focus follow, the sky's turn and
-// the screens' scaling, input and frame pass only change what would be drawn or answer a touch:
+// the screens' scaling and input and all drawing only change what would be drawn or answer a touch:
 // a match nobody watches switches them off once it has loaded, a watched one keeps them running.
-// The screens' pass runs again once the match is over.
+// Drawing runs again once the match is over.
 TEST_F(MatchWiring, DrawingOnlyBehavioursRunOnlyWhenSomeoneWatches) {
     struct Case {
         const char* name;
@@ -85,10 +85,10 @@ TEST_F(MatchWiring, DrawingOnlyBehavioursRunOnlyWhenSomeoneWatches) {
     const Case cases[] = {
         {"nobody watches", false,
          {{"uv", "0/1"}, {"tile uv", "0/1"}, {"scroll uv", "0/1"}, {"trail", "0/1"}, {"focus", "0/1"},
-          {"scaler", "0/4"}, {"input", "0/3"}, {"screens", "held"}, {"sky", "still"}}},
+          {"scaler", "0/4"}, {"input", "0/3"}, {"drawing", "held"}, {"sky", "still"}}},
         {"watched", true,
          {{"uv", "1/1"}, {"tile uv", "1/1"}, {"scroll uv", "1/1"}, {"trail", "1/1"}, {"focus", "1/1"},
-          {"scaler", "4/4"}, {"input", "3/3"}, {"screens", "runs"}, {"sky", "turns"}}},
+          {"scaler", "4/4"}, {"input", "3/3"}, {"drawing", "runs"}, {"sky", "turns"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,14 +114,14 @@ TEST_F(MatchWiring, DrawingOnlyBehavioursRunOnlyWhenSomeoneWatches) {
                       {"focus", EnabledOf<Match::DepthOfFieldSetter>()},
                       {"scaler", EnabledOf<Engine::CanvasScaler>()},
                       {"input", EnabledOf<Engine::EventSystem>()},
-                      {"screens", Engine::CanvasUpdateRegistry::framePassHeld() ? "held" : "runs"}};
+                      {"drawing", Engine::DrawingHold::held() ? "held" : "runs"}};
         };
         const Match::MatchRecord record = runner.Play();
         EXPECT_TRUE(record.ended) << record.stallReport;
         ASSERT_GE(turns.size(), 2u);
         states["sky"] = turns[0] != turns[1] ? "turns" : "still";
         EXPECT_EQ(states, c.states);
-        EXPECT_FALSE(Engine::CanvasUpdateRegistry::framePassHeld());
+        EXPECT_FALSE(Engine::DrawingHold::held());
     }
 }
 
