@@ -4,6 +4,7 @@
 #include "engine/loop/Application.h"
 #include "engine/object/Object.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/DrawingHold.h"
 #include "match/presentation/Graphics.h"
 
 #include <cmath>
@@ -18,14 +19,9 @@ void EnvSetting::Search() {
     SortOutStepped();
 }
 
-void EnvSetting::LeaveOutDrawing() {
-    drawingLeftOut_ = true;
-    SortOutStepped();
-}
-
 void EnvSetting::SortOutStepped() {
     stepped_.clear();
-    if (!drawingLeftOut_ || !setters) return;
+    if (!setters) return;
     for (const Engine::Ref<EnvSetter>& setter : *setters) {
         if (const EnvSetter* s = setter.get(); s && !s->drawsOnly()) stepped_.push_back(setter);
     }
@@ -79,7 +75,7 @@ bool EnvSetting::Update(float deltaTime) {
     if (!setters) return false;
     // By index and re-read: a setter's reaction may start a new search, which refills both lists
     // in place.
-    const std::vector<Engine::Ref<EnvSetter>>& stepping = drawingLeftOut_ ? stepped_ : *setters;
+    const std::vector<Engine::Ref<EnvSetter>>& stepping = Engine::DrawingHold::held() ? stepped_ : *setters;
     for (std::size_t i = 0; i < stepping.size(); ++i) {
         if (EnvSetter* s = stepping[i].get()) s->Changing(deltaTime);
     }

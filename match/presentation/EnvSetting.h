@@ -34,11 +34,10 @@ public:
     void Search();
     // Applies a time step to every setter; false (logged) when it cannot.
     bool Apply(int step, float change, bool force);
-    // Advances the setters' transitions; false only before the first search.
+    // Advances the setters' transitions; false only before the first search. While drawing is
+    // held (a match nobody watches), the setters that only change what is drawn are left out;
+    // Apply still reaches every setter.
     bool Update(float deltaTime);
-    // From now on Update leaves out the setters that only change what is drawn: for a match
-    // nobody watches. Apply still reaches every setter.
-    void LeaveOutDrawing();
 
     int stepCount() const { return static_cast<int>(timeSteps.size()); }
     // Null for an index out of range.
@@ -55,10 +54,9 @@ public:
     int stepIndex = 0;
 
 private:
-    // The setters Update advances once the drawing is left out, made again with every search.
+    // The setters Update advances while drawing is held, made again with every search.
     void SortOutStepped();
 
-    bool drawingLeftOut_ = false;
     std::vector<Engine::Ref<EnvSetter>> stepped_;
 };
 

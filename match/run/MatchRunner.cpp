@@ -37,7 +37,6 @@
 #include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
-#include "match/presentation/Graphics_EnvSetting.h"
 #include "match/presentation/ScrollUVAnimator.h"
 #include "match/presentation/TileUVAnimator.h"
 #include "match/presentation/UVanimator.h"
@@ -396,8 +395,8 @@ MatchParts MatchRunner::HeadlessParts(MatchParts parts) {
 }
 
 bool MatchRunner::Start(DataManager& data) {
-    // Nobody sees the screens or the name plates, from the load on: their layouts, graphics and
-    // renders wait.
+    // Nobody sees the screens, the name plates or the sky, from the load on: their layouts,
+    // graphics, renders and the stadium's drawing transitions wait.
     if (!parts_.watcher) drawingHold_.emplace();
     PrepareScene();
     GamePlayScene::hooks = {};
@@ -424,10 +423,6 @@ bool MatchRunner::Start(DataManager& data) {
     if (!parts_.watcher) {
         SwitchOffDrawing<UVanimator, TileUVAnimator, ScrollUVAnimator, BallTrail, DepthOfFieldSetter, Engine::CanvasScaler,
                          Engine::EventSystem>();
-        // The stadium's sky, lights and ambient colour: its object switches still run.
-        for (Graphics_EnvSetting* env : Engine::Object::FindObjectsOfType<Graphics_EnvSetting>(true)) {
-            env->setting.LeaveOutDrawing();
-        }
     }
     return true;
 }

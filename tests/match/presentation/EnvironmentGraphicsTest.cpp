@@ -1,6 +1,7 @@
 #include "EnvTestSupport.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/DrawingHold.h"
 #include "match/presentation/EnvKey.h"
 #include "match/presentation/EnvSetting.h"
 #include "match/presentation/Graphics.h"
@@ -251,13 +252,14 @@ TEST_F(EnvSettingTest, DestroyedSettersAreSkippedAndNewOnesWaitForTheNextSearch)
     EXPECT_FALSE(unsearched.Update(0.5f));
 }
 
-// A match nobody watches leaves the setters that only change what is drawn out of the per-frame
-// step; a time step still reaches every setter, and a new search keeps leaving them out.
+// While drawing is held (a match nobody watches), the setters that only change what is drawn are
+// left out of the per-frame step; a time step still reaches every setter, and a new search keeps
+// leaving them out.
 TEST_F(EnvSettingTest, LeavingOutTheDrawingStepsOnlyTheOtherSettersAndApplyStillReachesEach) {
     second->drawing = true;
     setting.Search();
     EXPECT_TRUE(setting.Update(0.5f));
-    setting.LeaveOutDrawing();
+    const Engine::DrawingHold hold;
     EXPECT_TRUE(setting.Update(0.25f));
     EXPECT_TRUE(setting.Apply(1, 0.0f, false));
     auto* drawing = Engine::GameObject::Create("LateSky")->AddComponent<RecordingSetter>();
