@@ -161,11 +161,18 @@ void CopySetFields(const AnimatorBehaviourDef& def, const void* from, void* to) 
 }  // namespace
 
 std::unique_ptr<StateMachineBehaviour> Animator::MakeBehaviour(const AnimatorBehaviourDef& def) const {
+    if (def.prototype && def.type->clone) {
+        void* copy = def.type->clone(dynamic_cast<const void*>(def.prototype.get()));
+        return std::unique_ptr<StateMachineBehaviour>(BehaviourIn(def, copy));
+    }
     // Made as its own class, with the class defaults.
     void* made = def.type->create();
     std::unique_ptr<StateMachineBehaviour> b(BehaviourIn(def, made));
     // Most behaviours keep their class defaults: nothing to read.
-    if (def.fields.empty()) return b;
+    if (def.fields.empty()) {
+        if (def.type->clone) def.prototype.reset(BehaviourIn(def, def.type->clone(made)));
+        return b;
+    }
     if (def.prototype) {
         CopySetFields(def, dynamic_cast<const void*>(def.prototype.get()), made);
         return b;

@@ -127,8 +127,10 @@ struct AnimatorBehaviourDef {
     // so they read the same for every animator: each field set and how many of the steps in
     // toBehaviour lead to the class that declares it.
     std::vector<std::pair<const FieldInfo*, int>> plainFields;
-    // With plain fields: a behaviour as the fields first read without a problem, whose values
-    // the next animators copy instead of reading the fields again.
+    // A behaviour as the first animator made it, never played: with no fields, the class's
+    // defaults; with plain fields, as they first read without a problem. The next animators copy
+    // it (or, for a class that cannot be copied, its plain fields) instead of running the class's
+    // constructor, which names and hashes its states, and reading the fields again.
     mutable std::shared_ptr<const StateMachineBehaviour> prototype;
 };
 

@@ -293,6 +293,9 @@ bool ComponentRegistry::AddType(std::string name, void (*fields)(FieldList<C>&))
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
         info.create = []() -> void* { return new C(); };
         info.destroy = [](void* p) { delete static_cast<C*>(p); };
+        if constexpr (std::is_copy_constructible_v<C>) {
+            info.clone = [](const void* p) -> void* { return new C(*static_cast<const C*>(p)); };
+        }
     }
     FieldList<C> list(info);
     if (fields) fields(list);

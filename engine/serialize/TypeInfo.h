@@ -41,6 +41,8 @@ struct TypeInfo {
     std::function<Component*(GameObject&)> addComponent;
     void* (*create)() = nullptr;
     void (*destroy)(void*) = nullptr;
+    // A copy of an object of exactly this class; null for a class that cannot be copied.
+    void* (*clone)(const void*) = nullptr;
     // Which of its base's virtual hooks the class replaces, one bit per hook as the base
     // numbers them (see VESK_REPLACES); all set when the base does not say, so every hook is
     // called.
