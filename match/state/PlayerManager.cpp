@@ -206,8 +206,23 @@ void PlayerManager::ShowActor(Player& player) {
     Instance::SetActorActive(player.actor(), true);
 }
 
+Engine::GameObject* PlayerManager::ActiveFigureNamed(std::string_view name) const {
+    // Only the clubs' figures take a role's name, so their lists are searched, not the whole
+    // scene with every figure's bones. Two at once: the scene's order decides, as it would.
+    Engine::GameObject* found = nullptr;
+    for (const bool home : {true, false}) {
+        for (const PlayerHash& figure : List(home)) {
+            Engine::GameObject* go = figure.go.get();
+            if (!go || !go->activeInHierarchy() || go->name() != name) continue;
+            if (found) return Engine::GameObject::Find(name);
+            found = go;
+        }
+    }
+    return found;
+}
+
 void PlayerManager::CreateBatter() {
-    if (Engine::GameObject* previous = Engine::GameObject::Find(EnumName(E_PLAYER_POSITION::ePP_BATTER)))
+    if (Engine::GameObject* previous = ActiveFigureNamed(EnumName(E_PLAYER_POSITION::ePP_BATTER)))
         previous->SetActive(false);
     Team* attack = attackTeam();
     Player* batter = attack ? attack->curBatter() : nullptr;

@@ -84,6 +84,8 @@ public:
 private:
     Match::Team* attackTeam() const;
     Match::Team* defenseTeam() const;
+    // The active figure of either club named so (the previous batter), or null.
+    Engine::GameObject* ActiveFigureNamed(std::string_view name) const;
     std::vector<PlayerHash>& List(bool bHomeTeam) { return bHomeTeam ? listHomePlayer_ : listAwayPlayer_; }
     const std::vector<PlayerHash>& List(bool bHomeTeam) const { return bHomeTeam ? listHomePlayer_ : listAwayPlayer_; }
     // Steps 1 to 3 of a player's creation: his figure, named after the role, and his motion.

@@ -263,6 +263,24 @@ TEST_F(PlayerManagerTest, BatterAndRunnersKeepTheirCardsFigure) {
     ASSERT_TRUE(next);
     EXPECT_TRUE(next->activeSelf());
     EXPECT_EQ(Cards(players.listAwayPlayer()).size(), 10u);  // no new figures
+
+    // He strikes out: still named the batter, he is hidden at the next entry; the runner stays.
+    away.SetBattingOrder(3);
+    players.CreateBatter();
+    EXPECT_FALSE(next->activeSelf());
+    EXPECT_TRUE(figure->activeSelf());
+
+    // Two figures named the batter at once: the one the scene finds first is hidden.
+    Engine::GameObject* third = nullptr;
+    players.GetPlayerObject(false, CardOf(3), true, third);
+    ASSERT_TRUE(third);
+    next->SetActive(true);
+    Engine::GameObject* first = Engine::GameObject::Find("ePP_BATTER");
+    ASSERT_TRUE(first == next || first == third);
+    away.SetBattingOrder(4);
+    players.CreateBatter();
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_TRUE((first == next ? third : next)->activeSelf());
 }
 
 TEST_F(PlayerManagerTest, OneCardOneFigureAcrossRoles) {
