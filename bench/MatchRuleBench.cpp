@@ -31,7 +31,10 @@ std::vector<int> Members(int count) {
 std::string Lines(int lines, int cells) {
     std::string text;
     for (int n = 0; n < lines; ++n) {
-        for (int c = 0; c < cells; ++c) text += (c ? "," : "") + std::to_string(n * 0.25 + c);
+        for (int c = 0; c < cells; ++c) {
+            if (c) text += ',';
+            text += std::to_string(n * 0.25 + c);
+        }
         text += "\n";
     }
     return text;
