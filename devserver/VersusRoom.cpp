@@ -188,10 +188,11 @@ void VersusRoom::OnPitchHalf(HandlerCall& call, bool pitcher) {
     (pitcher ? pitcherHalf_ : batterHalf_) = std::move(half);
     if (pitcher) Other(call, seat, Number(PROTOCOL_TYPE_AX::E_MATCH_PREPARE2THROW_PITCHER_COMPLETE), {});
     if (pitcherHalf_.empty() || batterHalf_.empty()) return;
-    // The pitcher's fields around the batter's.
-    std::vector<std::uint8_t> thrown(pitcherHalf_.begin(), pitcherHalf_.begin() + PitcherHead);
-    thrown.insert(thrown.end(), batterHalf_.begin(), batterHalf_.end());
-    thrown.insert(thrown.end(), pitcherHalf_.begin() + PitcherHead, pitcherHalf_.end());
+    // The pitcher's fields around the batter's, each part copied to its place.
+    std::vector<std::uint8_t> thrown(pitcherHalf_.size() + batterHalf_.size());
+    auto at = std::copy_n(pitcherHalf_.begin(), PitcherHead, thrown.begin());
+    at = std::copy(batterHalf_.begin(), batterHalf_.end(), at);
+    std::copy(pitcherHalf_.begin() + PitcherHead, pitcherHalf_.end(), at);
     pitcherHalf_.clear();
     batterHalf_.clear();
     ++count_.pitchCount;
