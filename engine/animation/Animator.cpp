@@ -705,10 +705,14 @@ bool Animator::RunStateCallbacks(const std::shared_ptr<ObjectControl>& alive, in
 
 bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<ObjectControl>& alive, int generation) {
     Transform* t = transform();
-    const RootSource source{motion, t->position(), t->rotation()};
+    const Vector3 position = t->position();
+    const Quaternion rotation = t->rotation();
     static_assert(sizeof(RootSource) == 14 * sizeof(float), "compared bit for bit: floats only, no padding");
-    if (!(rootKept_ && SameBits(source, rootSource_))) {
-        rootSource_ = source;
+    // Part by part: a copy of the whole source made here and read back at once would wait for
+    // its stores, whose pieces do not line up with the compare's wide reads.
+    if (!(rootKept_ && SameBits(motion, rootSource_.motion) && SameBits(position, rootSource_.position) &&
+          SameBits(rotation, rootSource_.rotation))) {
+        rootSource_ = {motion, position, rotation};
         rootPending_ = true;
         rootKept_ = false;
     }
