@@ -88,7 +88,10 @@ RaycastHit Collider::SphereHitAt(Vector3 origin, Vector3 dir, float distance) co
 
 const std::optional<Collider::SurfaceHit>* Collider::RayMemo::Find(Vector3 origin, Vector3 dir,
                                                                    float maxDistance) const {
-    return valid_ && SameBits(key_, Key{origin, dir, maxDistance}) ? &hit_ : nullptr;
+    // Part by part: a key made here and read back at once would wait for its stores.
+    return valid_ && SameBits(key_.origin, origin) && SameBits(key_.dir, dir) && SameBits(key_.maxDistance, maxDistance)
+               ? &hit_
+               : nullptr;
 }
 
 const std::optional<Collider::SurfaceHit>& Collider::RayMemo::Keep(Vector3 origin, Vector3 dir, float maxDistance,
