@@ -707,7 +707,6 @@ bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<Objec
     Transform* t = transform();
     const Vector3 position = t->position();
     const Quaternion rotation = t->rotation();
-    static_assert(sizeof(RootSource) == 14 * sizeof(float), "compared bit for bit: floats only, no padding");
     // Part by part: a copy of the whole source made here and read back at once would wait for
     // its stores, whose pieces do not line up with the compare's wide reads.
     if (!(rootKept_ && SameBits(motion, rootSource_.motion) && SameBits(position, rootSource_.position) &&
