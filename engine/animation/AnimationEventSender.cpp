@@ -67,4 +67,13 @@ bool AnimationEventSender::Call(GameObject& target, const MethodName& method, co
     return received;
 }
 
+bool AnimationEventSender::Receives(const GameObject& target, const MethodName& method) {
+    if (!MethodTable::AnyHas(method)) return false;
+    for (int i = 0; i < target.componentCount(); ++i) {
+        const Component* c = target.GetComponentAt(i);
+        if (c && MethodTable::Find(*c, method)) return true;
+    }
+    return false;
+}
+
 }  // namespace Engine

@@ -15,6 +15,8 @@ public:
     static bool Send(GameObject& target, const AnimationClip::StoredEvent& event, const AnimationClip& clip);
     // Calls `method` on every component of `target` that has it; true when one had it.
     static bool Call(GameObject& target, const MethodName& method, const MessageArg& arg);
+    // Whether Call would find a component of `target` to call.
+    static bool Receives(const GameObject& target, const MethodName& method);
 };
 
 }  // namespace Engine

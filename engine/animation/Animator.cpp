@@ -589,6 +589,8 @@ void Animator::Step(double seconds) {
     // Bind would change nothing while bound to the graph that still plays.
     if (!(bound_ && StillPlays(controller_.get(), graph_)) && !Bind()) return;
     if (!(speed_ > 0.0f) || !gameObject()) return;
+    const double scaled = seconds * speed_;
+    if (StepQuietly(scaled)) return;
     // Kept by value: a behaviour may destroy the object mid-step. One may swap the controller
     // too, which the generation tells; the layers, which run no object code, read the graph
     // and the controller before any behaviour is called.
@@ -599,7 +601,6 @@ void Animator::Step(double seconds) {
     callbacks_.clear();
     events_.clear();
     RootPose motion;
-    const double scaled = seconds * speed_;
     int sequence = 0;
     for (size_t l = 0; l < layers_.size(); ++l) {
         AnimatorStepContext ctx{{*graph_, *controller_, params_}, callbacks_, events_, l == 0 ? &motion : nullptr, step_,
@@ -610,11 +611,16 @@ void Animator::Step(double seconds) {
     // Behaviour code cannot change which states play before the next step (a Play waits for
     // it, a rebind ends this one), so the passes may skip the hooks no playing state has.
     playingHooks_ = 0;
+    holdsStill_ = false;
     for (const AnimatorLayerPlayer& layer : layers_) {
         const int current = layer.current().state;
         const int next = layer.inTransition() ? layer.next().state : -1;
-        if (current >= 0) playingHooks_ |= graph_->states[static_cast<size_t>(current)].hooks;
-        if (next >= 0) playingHooks_ |= graph_->states[static_cast<size_t>(next)].hooks;
+        for (const int s : {current, next}) {
+            if (s < 0) continue;
+            const AnimatorStateDef& state = graph_->states[static_cast<size_t>(s)];
+            playingHooks_ |= state.hooks;
+            holdsStill_ = holdsStill_ || ((state.hooks & StateMachineBehaviour::StateMoveHook) && state.holdsRootStill);
+        }
     }
     // Most steps enter and leave no state and cross no event: those passes are not even called.
     const bool quietStates = callbacks_.empty() && !(playingHooks_ & StateMachineBehaviour::StateUpdateHook);
@@ -625,6 +631,44 @@ void Animator::Step(double seconds) {
     stepping_ = false;
     retired_.clear();
     if (!completed) events_.clear();
+}
+
+// Most steps of a figure that stands or loops a clip: the states that play, and with them
+// playingHooks_ and holdsStill_, stay as the last step left them, since nothing but a step
+// changes them (a Play waits for one, a rebind starts the layers anew).
+bool Animator::StepQuietly(double scaled) {
+    constexpr std::uint32_t calls = StateMachineBehaviour::StateUpdateHook | StateMachineBehaviour::StateMoveCallHook |
+                                    StateMachineBehaviour::StateIKHook;
+    // A class with the method may have no instance here: the whole path's call would find nobody.
+    auto calledHere = [this](const MethodName& method) {
+        return MethodTable::AnyHas(method) && AnimationEventSender::Receives(*gameObject(), method);
+    };
+    if ((playingHooks_ & calls) || calledHere(OnAnimatorMoveName)) return false;
+    if (graph_->ikPass && calledHere(OnAnimatorIKName)) return false;
+    constexpr size_t MaxQuietLayers = 4;
+    double times[MaxQuietLayers];
+    if (layers_.size() > MaxQuietLayers) return false;
+    const AnimatorView view = View();
+    for (size_t l = 0; l < layers_.size(); ++l) {
+        const bool fires = fireEvents_ && (l == 0 || layerWeights_[l] > 0.0f);
+        if (!layers_[l].QuietTime(view, scaled, fires, l == 0, times[l])) return false;
+    }
+    stepping_ = true;
+    ++step_;
+    callbacks_.clear();
+    for (size_t l = 0; l < layers_.size(); ++l) layers_[l].StepQuietly(scaled, times[l]);
+    // Its root motion is none: the identity the whole path starts from and adds nothing to.
+    Transform* t = transform();
+    const Vector3 position = t->position();
+    const Quaternion rotation = t->rotation();
+    KeepRootSource(RootPose{}, position, rotation);
+    if (!PlaceRoot(holdsStill_)) {
+        StartIKPass(position, rotation);
+    } else if (graph_->ikPass) {
+        StartIKPass(t->position(), t->rotation());
+    }
+    stepping_ = false;
+    return true;
 }
 
 // A behaviour whose class keeps the base hook is not called: the base does nothing (its
@@ -703,10 +747,7 @@ bool Animator::RunStateCallbacks(const std::shared_ptr<ObjectControl>& alive, in
     });
 }
 
-bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<ObjectControl>& alive, int generation) {
-    Transform* t = transform();
-    const Vector3 position = t->position();
-    const Quaternion rotation = t->rotation();
+void Animator::KeepRootSource(const RootPose& motion, Vector3 position, Quaternion rotation) {
     // Part by part: a copy of the whole source made here and read back at once would wait for
     // its stores, whose pieces do not line up with the compare's wide reads.
     if (!(rootKept_ && SameBits(motion, rootSource_.motion) && SameBits(position, rootSource_.position) &&
@@ -715,6 +756,11 @@ bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<Objec
         rootPending_ = true;
         rootKept_ = false;
     }
+}
+
+bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<ObjectControl>& alive, int generation) {
+    const Transform* t = transform();
+    KeepRootSource(motion, t->position(), t->rotation());
     bool handled = false;
     const bool anyMoves = (playingHooks_ & StateMachineBehaviour::StateMoveHook) != 0;
     const bool live = !anyMoves || ForPlayingStates(true, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
@@ -737,13 +783,18 @@ bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<Objec
         handled = true;
     }
     if (!Live(alive, generation)) return false;
-    if (!applyRootMotion_ || handled) return true;
+    PlaceRoot(handled);
+    return true;
+}
+
+bool Animator::PlaceRoot(bool handled) {
+    if (!applyRootMotion_ || handled) return false;
     // A figure that stands: the same root pose again, and nothing has moved the transform since
     // it was put there, so the set would find the values it holds.
     Transform* placed = transform();
     if (rootApplied_ && !rootPending_ && placed->worldVersion() == appliedVersion_) {
         placed->SetHasChanged(true);
-        return true;
+        return false;
     }
     ApplyBuiltinRootMotion();
     return true;
@@ -772,15 +823,19 @@ bool Animator::FireEvents(const std::shared_ptr<ObjectControl>& alive, int gener
 
 bool Animator::RunIKPass(const std::shared_ptr<ObjectControl>& alive, int generation) {
     if (!graph_->ikPass) return true;
-    Transform* t = transform();
-    bodyPosition_ = t->position();
-    bodyRotation_ = t->rotation();
+    const Transform* t = transform();
+    if (!StartIKPass(t->position(), t->rotation())) return true;
+    return RunIKCalls((playingHooks_ & StateMachineBehaviour::StateIKHook) != 0, alive, generation);
+}
+
+bool Animator::StartIKPass(Vector3 position, Quaternion rotation) {
+    if (!graph_->ikPass) return false;
+    bodyPosition_ = position;
+    bodyRotation_ = rotation;
     lookAtWeight_ = 0.0f;
     lookAtHeadWeight_ = 0.0f;
     // Nobody to call: no playing state has an OnStateIK and no class an OnAnimatorIK.
-    const bool stateIK = (playingHooks_ & StateMachineBehaviour::StateIKHook) != 0;
-    if (!stateIK && !MethodTable::AnyHas(OnAnimatorIKName)) return true;
-    return RunIKCalls(stateIK, alive, generation);
+    return (playingHooks_ & StateMachineBehaviour::StateIKHook) != 0 || MethodTable::AnyHas(OnAnimatorIKName);
 }
 
 // Apart from the pass, so that a step with nobody to call does not pay for the calls' registers.

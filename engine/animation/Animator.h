@@ -215,9 +215,17 @@ private:
     template <class F>
     bool ForPlayingStates(bool enteredToo, const std::shared_ptr<ObjectControl>& alive, int generation, F&& call);
     bool RunStateCallbacks(const std::shared_ptr<ObjectControl>& alive, int generation);
+    // A step that calls no object code and in which every layer only moves its state's time:
+    // the same step in a few reads. False, with nothing done, when the step needs the whole path.
+    bool StepQuietly(double scaled);
     bool RunRootMotion(const RootPose& motion, const std::shared_ptr<ObjectControl>& alive, int generation);
+    void KeepRootSource(const RootPose& motion, Vector3 position, Quaternion rotation);
+    // True when it moved the transform.
+    bool PlaceRoot(bool handled);
     bool FireEvents(const std::shared_ptr<ObjectControl>& alive, int generation);
     bool RunIKPass(const std::shared_ptr<ObjectControl>& alive, int generation);
+    // The pass's start, from the object's pose; true when there is somebody to call.
+    bool StartIKPass(Vector3 position, Quaternion rotation);
     [[gnu::noinline]] bool RunIKCalls(bool stateIK, const std::shared_ptr<ObjectControl>& alive, int generation);
 
     // What a step reads comes first, together, so that a step reaches as few of the object's
@@ -241,6 +249,9 @@ private:
     int step_ = 0;
     // The hooks some behaviour of a state playing after this step's layer steps replaces.
     std::uint32_t playingHooks_ = 0;
+    // A state playing after this step's layer steps holds the figure still (its motion is
+    // taken without a call).
+    bool holdsStill_ = false;
     std::shared_ptr<RuntimeAnimatorController> controller_;
     std::shared_ptr<const ControllerGraph> graph_;
     std::vector<AnimatorLayerPlayer> layers_;

@@ -94,6 +94,27 @@ void AnimatorLayerPlayer::Step(AnimatorStepContext& ctx, double seconds) {
     }
 }
 
+// Step's own tests, in its order: a quiet state takes no transition at all, a waiting one none
+// before its exit time; either way the play only advances.
+bool AnimatorLayerPlayer::QuietTime(const AnimatorView& view, double seconds, bool fireEvents, bool givesRoot,
+                                    double& time) const {
+    if (!started_ || inTransition_ || request_.kind != AnimatorRequest::Kind::None || current_.state < 0) return false;
+    const AnimationClip* clip = ClipOf(view, current_).get();
+    if (clip && ((fireEvents && clip->eventCount() > 0) || (givesRoot && clip->hasRootMotion()))) return false;
+    const double remaining = std::max(0.0, seconds);
+    const bool quiet = current_.state == quietState_ && view.params.version() == quietVersion_;
+    if (!quiet && !(Waiting(view, clip) && (remaining <= 0.0 || WaitsPast(view, clip, remaining)))) return false;
+    time = remaining > 0.0 ? current_.time + remaining * RateOf(view, current_, clip) : current_.time;
+    return true;
+}
+
+void AnimatorLayerPlayer::StepQuietly(double seconds, double time) {
+    transitionsThisStep_ = 0;
+    if (!(seconds > 0.0)) return;
+    current_.time = time;
+    current_.fresh = false;
+}
+
 void AnimatorLayerPlayer::Start(AnimatorStepContext& ctx) {
     started_ = true;
     // A Play before the first step goes straight to its state.

@@ -90,6 +90,12 @@ public:
     void Reset();
     void Request(const AnimatorRequest& request) { request_ = request; }
     void Step(AnimatorStepContext& ctx, double seconds);
+    // Whether a step of `seconds` would only move the current state's time: no request, no
+    // transition that could be taken in it, no clip event to cross (with events fired) and no
+    // root motion to give (on the layer that gives it). If so, `time` is where it moves it, and
+    // StepQuietly with that time is the step.
+    bool QuietTime(const AnimatorView& view, double seconds, bool fireEvents, bool givesRoot, double& time) const;
+    void StepQuietly(double seconds, double time);
 
     bool started() const { return started_; }
     bool inTransition() const { return inTransition_; }

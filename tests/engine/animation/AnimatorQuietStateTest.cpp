@@ -1,5 +1,8 @@
 #include "tests/engine/animation/AnimationTestSupport.h"
 
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/object/Transform.h"
+
 #include <functional>
 
 using namespace AnimationTest;
@@ -116,6 +119,77 @@ TEST_F(QuietStates, AStateWaitingForAnExitTimeSeesEveryChangeThatMovesIt) {
         for (int i = 0; i < c.steps; ++i) a->Update(0.1f);
         EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName(c.state));
         Engine::Object::DestroyImmediate(a->gameObject());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Stand loops without events or motion in the base layer; the upper layer's Wave, at weight 0,
+// has an event at three quarters of a play. Steps in Stand only move its time until something
+// changes.
+const char* Standing = R"({
+  "clips": [ { "name": "stand", "length": 1, "loop": true },
+             { "name": "wave", "length": 1, "loop": true, "events": [ { "time": 0.75, "function": "Tick" } ] } ],
+  "layers": [ { "name": "BASE", "stateMachine": { "states": [ { "name": "Stand", "clip": "stand" } ] } },
+              { "name": "UPPER", "weight": 0, "stateMachine": { "states": [ { "name": "Wave", "clip": "wave" } ] } } ]
+})";
+
+TEST_F(QuietStates, AStepThatOnlyMovesTimeSeesWhatChangesTheClipsAndLayers) {
+    const struct {
+        const char* what;
+        std::function<void(Animator&, Engine::AnimatorOverrideController&)> change;
+        std::vector<std::string> journal;
+        float time;      // Stand's normalized time after the steps
+        float position;  // the object's z
+    } cases[] = {
+        {"nothing", [](Animator&, auto&) {}, {}, 1.0f, 0.0f},
+        {"an event added to the playing clip",
+         [](Animator& a, auto&) {
+             Engine::AnimationEvent e;
+             e.time = 0.75f;
+             e.functionName = "Tick";
+             a.runtimeAnimatorController()->FindClip("stand")->AddEvent(e);
+         },
+         {"Tick()"}, 1.0f, 0.0f},
+        {"the layer with events raised", [](Animator& a, auto&) { a.SetLayerWeight(1, 1.0f); }, {"Tick()"}, 1.0f, 0.0f},
+        {"the playing clip replaced by a longer one",
+         [](Animator&, auto& over) { over.SetOverride("stand", std::make_shared<Engine::AnimationClip>("slow", 2.0f, true)); },
+         {}, 0.75f, 0.0f},
+        {"the playing clip replaced by one that moves",
+         [](Animator&, auto& over) {
+             auto walk = std::make_shared<Engine::AnimationClip>("walk", 1.0f, true);
+             walk->SetRootMotion({0, 0, 2});
+             over.SetOverride("stand", walk);
+         },
+         {}, 1.0f, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto over = std::make_shared<Engine::AnimatorOverrideController>(Controller(Standing));
+        Animator* a = Actor(over);
+        a->SetApplyRootMotion(true);
+        for (int i = 0; i < 5; ++i) a->Update(0.1f);
+        TakeJournal();
+        c.change(*a, *over);
+        for (int i = 0; i < 5; ++i) a->Update(0.1f);
+        EXPECT_EQ(TakeJournal(), c.journal);
+        EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, c.time, 1e-5f);
+        EXPECT_NEAR(a->transform()->position().z, c.position, 1e-5f);
+        Engine::Object::DestroyImmediate(a->gameObject());
+    }
+}
+
+// A quiet step adds its time as the whole step does, one step after another.
+TEST_F(QuietStates, QuietStepsAddUpTheirTimeAsWholeStepsDo) {
+    Animator* a = Actor(Controller(Standing));
+    double expected = 0.0;
+    for (int i = 0; i < 1000; ++i) {
+        const float dt = 0.01f + 0.001f * static_cast<float>(i % 7);
+        a->Update(dt);
+        expected = expected + static_cast<double>(dt);
+        ASSERT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, static_cast<float>(expected)) << i;
     }
 }
 

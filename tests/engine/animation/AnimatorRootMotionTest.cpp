@@ -195,6 +195,17 @@ TEST_F(RootMotion, AnOnAnimatorMoveMethodTakesTheMotionOverAndOnAnimatorIKHearsE
     EXPECT_TRUE(Near(a->rootPosition(), {0, 0, 0.5f}));
 }
 
+// A state that plays in place, without events or transitions, still calls them at every step.
+TEST_F(RootMotion, TheMoveAndIKMethodsAreCalledInAStateThatStandsStill) {
+    Animator* a = Actor(Controller(R"({
+      "clips": [ { "name": "stand", "length": 1, "loop": true } ],
+      "layers": [ { "name": "BASE", "ikPass": true, "stateMachine": { "states": [ { "name": "Stand", "clip": "stand" } ] } } ]
+    })"));
+    a->gameObject()->AddComponent<MotionReceiver>();
+    Steps(*a, 3, 0.25f);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"|", "Move", "IK(0)", "|", "Move", "IK(0)", "|", "Move", "IK(0)"}));
+}
+
 TEST_F(RootMotion, ABehaviourThatHandlesMovesReplacesTheBuiltInMotion) {
     struct Case {
         const char* state;
