@@ -662,11 +662,8 @@ bool Animator::StepQuietly(double scaled) {
     const Vector3 position = t->position();
     const Quaternion rotation = t->rotation();
     KeepRootSource(RootPose{}, position, rotation);
-    if (!PlaceRoot(holdsStill_)) {
-        StartIKPass(position, rotation);
-    } else if (graph_->ikPass) {
-        StartIKPass(t->position(), t->rotation());
-    }
+    const bool moved = PlaceRoot(holdsStill_);
+    StartIKPass(moved ? t->position() : position, moved ? t->rotation() : rotation);
     stepping_ = false;
     return true;
 }
@@ -761,13 +758,11 @@ void Animator::KeepRootSource(const RootPose& motion, Vector3 position, Quaterni
 bool Animator::RunRootMotion(const RootPose& motion, const std::shared_ptr<ObjectControl>& alive, int generation) {
     const Transform* t = transform();
     KeepRootSource(motion, t->position(), t->rotation());
-    bool handled = false;
-    const bool anyMoves = (playingHooks_ & StateMachineBehaviour::StateMoveHook) != 0;
-    const bool live = !anyMoves || ForPlayingStates(true, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
+    // A behaviour that only holds the figure still has taken the motion, uncalled.
+    bool handled = holdsStill_;
+    const bool anyCalls = (playingHooks_ & StateMachineBehaviour::StateMoveCallHook) != 0;
+    const bool live = !anyCalls || ForPlayingStates(true, alive, generation, [&](int layer, const AnimatorStatePlay& play) {
         const AnimatorStateDef& state = graph_->states[static_cast<size_t>(play.state)];
-        if (!(state.hooks & StateMachineBehaviour::StateMoveHook)) return true;
-        // A behaviour that only holds the figure still has taken the motion, uncalled.
-        if (state.holdsRootStill) handled = true;
         if (!(state.hooks & StateMachineBehaviour::StateMoveCallHook)) return true;
         const AnimatorStateInfo info = layers_[static_cast<size_t>(layer)].Info(View(), play);
         return ForSlots(state.behaviours, StateMachineBehaviour::StateMoveCallHook, alive, generation, "OnStateMove",
