@@ -164,12 +164,16 @@ std::vector<AnimationEvent> AnimationClip::events() const {
     return out;
 }
 
-void AnimationClip::SetEvents(std::vector<AnimationEvent> events) { events_ = Stored(std::move(events)); }
+void AnimationClip::SetEvents(std::vector<AnimationEvent> events) {
+    events_ = Stored(std::move(events));
+    ContentChanged();
+}
 
 void AnimationClip::AddEvent(AnimationEvent event) {
     std::vector<AnimationEvent> all = events();
     all.push_back(std::move(event));
     events_ = Stored(std::move(all));
+    ContentChanged();
 }
 
 void AnimationClip::SetRootMotion(Vector3 position, Quaternion rotation) {
@@ -177,17 +181,20 @@ void AnimationClip::SetRootMotion(Vector3 position, Quaternion rotation) {
     linearPosition_ = position;
     rotation.ToAngleAxis(linearAngle_, linearAxis_);
     keys_.clear();
+    ContentChanged();
 }
 
 void AnimationClip::SetRootMotionKeys(std::vector<RootMotionKey> keys) {
     std::stable_sort(keys.begin(), keys.end(), [](const RootMotionKey& a, const RootMotionKey& b) { return a.time < b.time; });
     keys_ = std::move(keys);
     rootKind_ = keys_.empty() ? RootKind::None : RootKind::Keys;
+    ContentChanged();
 }
 
 void AnimationClip::ClearRootMotion() {
     rootKind_ = RootKind::None;
     keys_.clear();
+    ContentChanged();
 }
 
 RootPose AnimationClip::SampleRoot(double fraction) const {

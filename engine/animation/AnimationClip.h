@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +65,11 @@ public:
     // Every clip of the document's "clips" list: a controller, or a document holding only clips.
     static std::vector<std::shared_ptr<AnimationClip>> LoadAll(const ControllerAsset& asset);
 
+    // Moves on with every change to any clip's events or root motion and to the clips an
+    // override controller gives: what an animator learnt from them holds while it stays.
+    static std::uint64_t ContentVersion() { return contentVersion_; }
+    static void ContentChanged() { ++contentVersion_; }
+
     const std::string& name() const { return name_; }
     float length() const { return length_; }
     bool isLooping() const { return loop_; }
@@ -114,6 +120,8 @@ private:
     float linearAngle_ = 0.0f;
     Vector3 linearAxis_ = Vector3::up;
     std::vector<RootMotionKey> keys_;
+
+    inline static std::uint64_t contentVersion_ = 1;
 };
 
 }  // namespace Engine

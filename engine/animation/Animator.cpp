@@ -78,6 +78,7 @@ Animator::Animator(const Animator& other)
 Animator::~Animator() = default;
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller) {
+    dozing_ = false;
     controller_ = std::move(controller);
     graph_.reset();
     bound_ = false;
@@ -106,6 +107,7 @@ bool Animator::Bind() {
     if (!graph) return false;
     if (bound_ && graph == graph_) return true;
     const bool sameGraph = graph == graph_;
+    dozing_ = false;
     graph_ = graph;
     bound_ = true;
     ++generation_;
@@ -348,10 +350,12 @@ float Animator::GetLayerWeight(int layerIndex) const {
 
 void Animator::SetLayerWeight(int layerIndex, float weight) {
     if (!Layer(layerIndex, "SetLayerWeight") || layerIndex == 0) return;
+    dozing_ = false;
     layerWeights_[static_cast<size_t>(layerIndex)] = Mathf::Clamp01(weight);
 }
 
 void Animator::Request(int hash, std::string_view stateName, int layer, AnimatorRequest request, const char* what) {
+    dozing_ = false;
     const ControllerGraph* graph = Bound();
     if (!graph) {
         Debug::LogWarning(std::string("Animator.") + what + ": no controller plays on '" + name() + "'");
@@ -498,6 +502,7 @@ std::vector<StateMachineBehaviour*> Animator::GetBehaviours(int fullPathHash, in
 
 void Animator::SetLookAtWeight(float weight, float /*bodyWeight*/, float headWeight, float /*eyesWeight*/,
                                float /*clampWeight*/) {
+    dozing_ = false;
     lookAtWeight_ = Mathf::Clamp01(weight);
     lookAtHeadWeight_ = Mathf::Clamp01(headWeight);
 }
@@ -517,6 +522,7 @@ const Animator::RootState& Animator::Root() const {
 }
 
 void Animator::SetRootPosition(Vector3 value) {
+    dozing_ = false;
     Root();
     rootKept_ = false;
     rootApplied_ = false;
@@ -524,6 +530,7 @@ void Animator::SetRootPosition(Vector3 value) {
 }
 
 void Animator::SetRootRotation(Quaternion value) {
+    dozing_ = false;
     Root();
     rootKept_ = false;
     rootApplied_ = false;
@@ -531,6 +538,7 @@ void Animator::SetRootRotation(Quaternion value) {
 }
 
 void Animator::ApplyBuiltinRootMotion() {
+    dozing_ = false;
     if (!gameObject()) return;
     const RootState& root = Root();
     Transform* t = transform();
@@ -590,6 +598,8 @@ void Animator::Step(double seconds) {
     if (!(bound_ && StillPlays(controller_.get(), graph_)) && !Bind()) return;
     if (!(speed_ > 0.0f) || !gameObject()) return;
     const double scaled = seconds * speed_;
+    if (dozing_ && Doze(scaled)) return;
+    dozing_ = false;
     if (StepQuietly(scaled)) return;
     // Kept by value: a behaviour may destroy the object mid-step. One may swap the controller
     // too, which the generation tells; the layers, which run no object code, read the graph
@@ -645,7 +655,6 @@ bool Animator::StepQuietly(double scaled) {
     };
     if ((playingHooks_ & calls) || calledHere(OnAnimatorMoveName)) return false;
     if (graph_->ikPass && calledHere(OnAnimatorIKName)) return false;
-    constexpr size_t MaxQuietLayers = 4;
     double times[MaxQuietLayers];
     if (layers_.size() > MaxQuietLayers) return false;
     const AnimatorView view = View();
@@ -665,6 +674,39 @@ bool Animator::StepQuietly(double scaled) {
     const bool moved = PlaceRoot(holdsStill_);
     StartIKPass(moved ? t->position() : position, moved ? t->rotation() : rotation);
     stepping_ = false;
+    // The next steps may doze where PlaceRoot does not look at the transform.
+    if (!applyRootMotion_ || holdsStill_) {
+        for (size_t l = 0; l < layers_.size(); ++l) {
+            dozeRates_[l] = layers_[l].CurrentRate(view);
+            dozeQuiet_[l] = layers_[l].NotedQuiet(view);
+            dozeLoops_[l] = layers_[l].CurrentLoops(view);
+        }
+        dozeParams_ = params_.version();
+        dozeMethods_ = MethodTable::Version();
+        dozeClips_ = AnimationClip::ContentVersion();
+        // Some class has a method the step would call: a component added anywhere may be one.
+        const bool receivers = MethodTable::AnyHas(OnAnimatorMoveName) || (graph_->ikPass && MethodTable::AnyHas(OnAnimatorIKName));
+        dozeLayout_ = receivers ? GameObject::LayoutVersion() : 0;
+        dozeWorld_ = t->worldVersion();
+        dozing_ = true;
+    }
+    return true;
+}
+
+bool Animator::Doze(double scaled) {
+    if (params_.version() != dozeParams_ || MethodTable::Version() != dozeMethods_ ||
+        AnimationClip::ContentVersion() != dozeClips_ || transform()->worldVersion() != dozeWorld_ ||
+        (dozeLayout_ != 0 && GameObject::LayoutVersion() != dozeLayout_)) {
+        return false;
+    }
+    for (size_t l = 0; l < layers_.size(); ++l) {
+        if (!dozeQuiet_[l] && !layers_[l].StillWaits(dozeParams_, dozeLoops_[l], dozeRates_[l], scaled)) return false;
+    }
+    // The quiet step's root source, root placing and IK start would find and leave what the
+    // last one did: the pose is the same.
+    ++step_;
+    callbacks_.clear();
+    for (size_t l = 0; l < layers_.size(); ++l) layers_[l].Doze(scaled, dozeRates_[l]);
     return true;
 }
 

@@ -54,13 +54,19 @@ public:
     float speed() const { return speed_; }
     void SetSpeed(float value) { speed_ = value; }
     bool applyRootMotion() const { return applyRootMotion_; }
-    void SetApplyRootMotion(bool value) { applyRootMotion_ = value; }
+    void SetApplyRootMotion(bool value) {
+        applyRootMotion_ = value;
+        dozing_ = false;
+    }
     AnimatorUpdateMode updateMode() const { return updateMode_; }
     void SetUpdateMode(AnimatorUpdateMode mode);
     AnimatorCullingMode cullingMode() const { return cullingMode_; }
     void SetCullingMode(AnimatorCullingMode mode) { cullingMode_ = mode; }
     bool fireEvents() const { return fireEvents_; }
-    void SetFireEvents(bool value) { fireEvents_ = value; }
+    void SetFireEvents(bool value) {
+        fireEvents_ = value;
+        dozing_ = false;
+    }
 
     // Parameters by name or by StringToHash of the name. A missing parameter or one of another
     // type is a warning; the getters then give 0 or false. Bools read and write triggers too.
@@ -160,9 +166,15 @@ public:
 
     // The body's pose: the object's pose at the start of each IK pass, which the pass may change.
     Vector3 bodyPosition() const { return bodyPosition_; }
-    void SetBodyPosition(Vector3 value) { bodyPosition_ = value; }
+    void SetBodyPosition(Vector3 value) {
+        bodyPosition_ = value;
+        dozing_ = false;
+    }
     Quaternion bodyRotation() const { return bodyRotation_; }
-    void SetBodyRotation(Quaternion value) { bodyRotation_ = value; }
+    void SetBodyRotation(Quaternion value) {
+        bodyRotation_ = value;
+        dozing_ = false;
+    }
     // The look-at goal, set during the IK pass (each pass starts with weight 0).
     void SetLookAtPosition(Vector3 lookAtPosition) { lookAtPosition_ = lookAtPosition; }
     void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f, float eyesWeight = 0.0f,
@@ -218,6 +230,12 @@ private:
     // A step that calls no object code and in which every layer only moves its state's time:
     // the same step in a few reads. False, with nothing done, when the step needs the whole path.
     bool StepQuietly(double scaled);
+    // A step that follows a quiet one and finds nothing changed that the quiet step read (the
+    // parameters, the clips, the method table, the object's pose; whatever goes through the
+    // animator's own setters ends the dozing), and no exit time met: only the layers' times
+    // move, by the rates the quiet step found. False, with nothing done, when the step must
+    // look again.
+    bool Doze(double scaled);
     bool RunRootMotion(const RootPose& motion, const std::shared_ptr<ObjectControl>& alive, int generation);
     void KeepRootSource(const RootPose& motion, Vector3 position, Quaternion rotation);
     // True when it moved the transform.
@@ -228,9 +246,14 @@ private:
     bool StartIKPass(Vector3 position, Quaternion rotation);
     [[gnu::noinline]] bool RunIKCalls(bool stateIK, const std::shared_ptr<ObjectControl>& alive, int generation);
 
+    static constexpr size_t MaxQuietLayers = 4;
+
     // What a step reads comes first, together, so that a step reaches as few of the object's
     // lines as it can; what it seldom reads follows.
     bool stepping_ = false;
+    // The last step was quiet and left the root to the transform: the next ones may doze while
+    // what it read, noted below, stays.
+    bool dozing_ = false;
     // Filled by Bind from the controller; kept while it stays the same graph.
     bool bound_ = false;
     bool applyRootMotion_ = false;
@@ -252,6 +275,15 @@ private:
     // A state playing after this step's layer steps holds the figure still (its motion is
     // taken without a call).
     bool holdsStill_ = false;
+    unsigned dozeParams_ = 0;
+    unsigned dozeMethods_ = 0;
+    std::uint64_t dozeClips_ = 0;
+    std::uint64_t dozeWorld_ = 0;
+    std::uint64_t dozeLayout_ = 0;  // 0: no class has a method the step would call
+    double dozeRates_[MaxQuietLayers] = {};
+    // Per layer: a state noted quiet (else one that waits for an exit time), and its clip loops.
+    bool dozeQuiet_[MaxQuietLayers] = {};
+    bool dozeLoops_[MaxQuietLayers] = {};
     std::shared_ptr<RuntimeAnimatorController> controller_;
     std::shared_ptr<const ControllerGraph> graph_;
     std::vector<AnimatorLayerPlayer> layers_;

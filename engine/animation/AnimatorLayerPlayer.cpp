@@ -108,6 +108,16 @@ bool AnimatorLayerPlayer::QuietTime(const AnimatorView& view, double seconds, bo
     return true;
 }
 
+bool AnimatorLayerPlayer::StillWaits(unsigned paramsVersion, bool loops, double rate, double seconds) const {
+    const double remaining = std::max(0.0, seconds);
+    return WaitingAt(paramsVersion, loops) && (remaining <= 0.0 || WaitsPastAt(rate, loops, remaining));
+}
+
+bool AnimatorLayerPlayer::CurrentLoops(const AnimatorView& view) const {
+    const AnimationClip* clip = ClipOf(view, current_).get();
+    return clip && clip->isLooping();
+}
+
 void AnimatorLayerPlayer::StepQuietly(double seconds, double time) {
     transitionsThisStep_ = 0;
     if (!(seconds > 0.0)) return;
@@ -377,8 +387,11 @@ void AnimatorLayerPlayer::NoteWait(const AnimatorView& view) {
 // The noted ways out are the only ones that can become ready, each as ExitTimeReached tells;
 // one that loops with an exit time below 1 meets it only on a fresh play.
 bool AnimatorLayerPlayer::Waiting(const AnimatorView& view, const AnimationClip* clip) const {
-    if (wait_.state != current_.state || wait_.version != view.params.version() || current_.fresh) return false;
-    const bool loops = clip && clip->isLooping();
+    return WaitingAt(view.params.version(), clip && clip->isLooping());
+}
+
+bool AnimatorLayerPlayer::WaitingAt(unsigned paramsVersion, bool loops) const {
+    if (wait_.state != current_.state || wait_.version != paramsVersion || current_.fresh) return false;
     for (int i = 0; i < wait_.count; ++i) {
         const double e = wait_.exitTimes[i];
         if ((!loops || e >= 1.0) && current_.time >= e - TimeEpsilon) return false;
@@ -388,9 +401,11 @@ bool AnimatorLayerPlayer::Waiting(const AnimatorView& view, const AnimationClip*
 
 // True when no noted exit time is met within `remaining` seconds, by NextExitCrossing's sums.
 bool AnimatorLayerPlayer::WaitsPast(const AnimatorView& view, const AnimationClip* clip, double remaining) const {
-    const double rate = RateOf(view, current_, clip);
+    return WaitsPastAt(RateOf(view, current_, clip), clip && clip->isLooping(), remaining);
+}
+
+bool AnimatorLayerPlayer::WaitsPastAt(double rate, bool loops, double remaining) const {
     if (rate <= 0.0) return true;
-    const bool loops = clip && clip->isLooping();
     for (int i = 0; i < wait_.count; ++i) {
         const double e = wait_.exitTimes[i];
         const std::optional<double> point = NextExitPoint(e, loops);

@@ -96,6 +96,19 @@ public:
     // StepQuietly with that time is the step.
     bool QuietTime(const AnimatorView& view, double seconds, bool fireEvents, bool givesRoot, double& time) const;
     void StepQuietly(double seconds, double time);
+    // The current state is one noted as having no way out while the parameters stay.
+    bool NotedQuiet(const AnimatorView& view) const {
+        return current_.state >= 0 && current_.state == quietState_ && view.params.version() == quietVersion_;
+    }
+    // The current state's normalized time per second, as QuietTime finds it, and whether its
+    // clip loops.
+    double CurrentRate(const AnimatorView& view) const { return Rate(view, current_); }
+    bool CurrentLoops(const AnimatorView& view) const;
+    // For a state that waits for an exit time: QuietTime's verdict on a step of `seconds`, from
+    // what it found when the parameters had the given version.
+    bool StillWaits(unsigned paramsVersion, bool loops, double rate, double seconds) const;
+    // StepQuietly by the rate QuietTime found for the state, as it would work the time out.
+    void Doze(double seconds, double rate) { StepQuietly(seconds, seconds > 0.0 ? current_.time + seconds * rate : current_.time); }
 
     bool started() const { return started_; }
     bool inTransition() const { return inTransition_; }
@@ -145,6 +158,9 @@ private:
     // clip is the current state's.
     bool Waiting(const AnimatorView& view, const AnimationClip* clip) const;
     bool WaitsPast(const AnimatorView& view, const AnimationClip* clip, double remaining) const;
+    // The two above, from the parameters' version and the clip's loop flag and rate.
+    bool WaitingAt(unsigned paramsVersion, bool loops) const;
+    bool WaitsPastAt(double rate, bool loops, double remaining) const;
     Readiness Ready(const AnimatorView& view, int transition, bool anyState) const;
     std::optional<double> NextExitPoint(const AnimatorView& view, const AnimatorTransitionDef& t) const;
     std::optional<double> NextExitPoint(double exitTime, bool loops) const;

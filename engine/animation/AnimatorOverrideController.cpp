@@ -33,6 +33,8 @@ void AnimatorOverrideController::SetRuntimeAnimatorController(std::shared_ptr<Ru
 }
 
 void AnimatorOverrideController::Flatten() {
+    // Every change of the clips given goes through here.
+    AnimationClip::ContentChanged();
     flat_.clear();
     if (!dynamic_cast<const AnimatorController*>(source_.get())) return;
     for (int i = 0, n = clipCount(); i < n; ++i) {

@@ -80,6 +80,8 @@ public:
     static const MethodEntry* Find(const Object& target, const MethodName& name);
     // True when some class has the method; false lets a caller skip asking each object.
     static bool AnyHas(const MethodName& name) { return Entries(name) != nullptr; }
+    // Moves on with every registration: an answer of AnyHas holds while it stays.
+    static unsigned Version() { return version_; }
     // Calls the method when the argument fits its parameter; otherwise logs and returns false.
     static bool Call(Object& target, const MethodEntry& method, std::string_view name, const MessageArg& arg);
 

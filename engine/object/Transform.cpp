@@ -215,10 +215,9 @@ void Transform::WorldChanged() {
     keptChildren_.clear();
 }
 
-std::uint64_t Transform::worldVersion() const {
+void Transform::WatchWorld() const {
     // Above the first transform that keeps something, every one does already.
     for (const Transform* t = this; t && t->kept_ == 0; t = t->parent_) t->Keep(KeptWatched);
-    return worldVersion_;
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {

@@ -81,7 +81,10 @@ public:
     // changed since it was read: this transform or one above it moved, scaled or changed
     // parent. Stamps are unique across transforms, so a cache keyed by one is never fooled by a
     // transform put in another's place.
-    std::uint64_t worldVersion() const;
+    std::uint64_t worldVersion() const {
+        if (kept_ == 0) WatchWorld();
+        return worldVersion_;
+    }
 
     void Translate(Vector3 translation, Space relativeTo = Space::Self);
     void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
@@ -119,6 +122,8 @@ private:
     // Forgets the kept world values here and below, and gives each transform that kept any a
     // new world version.
     void WorldChanged();
+    // Keeps this transform and those above it watched, so that a move bumps the stamp.
+    void WatchWorld() const;
     Vector3 WorkOutPosition() const;
     Quaternion WorkOutRotation() const;
     const Matrix4x4& WorkOutMatrix() const;

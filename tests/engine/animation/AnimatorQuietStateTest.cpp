@@ -1,6 +1,9 @@
 #include "tests/engine/animation/AnimationTestSupport.h"
 
 #include "engine/animation/AnimatorOverrideController.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Methods.h"
+#include "engine/object/MonoBehaviour.h"
 #include "engine/object/Transform.h"
 
 #include <functional>
@@ -136,49 +139,93 @@ const char* Standing = R"({
               { "name": "UPPER", "weight": 0, "stateMachine": { "states": [ { "name": "Wave", "clip": "wave" } ] } } ]
 })";
 
-TEST_F(QuietStates, AStepThatOnlyMovesTimeSeesWhatChangesTheClipsAndLayers) {
+// A component that takes the motion over, added to a figure whose steps have gone quiet.
+class LateMover : public Engine::MonoBehaviour {
+public:
+    void OnAnimatorMove() { Note("LateMover.Move"); }
+};
+
+[[maybe_unused]] const bool lateMoverMethods = [] {
+    Engine::Methods<LateMover>::Register("OnAnimatorMove", &LateMover::OnAnimatorMove);
+    return true;
+}();
+
+// One whose method is registered only once the figure has gone quiet.
+class LateRegistered : public Engine::MonoBehaviour {
+public:
+    void OnAnimatorMove() { Note("LateRegistered.Move"); }
+};
+
+// Steps that only move time see what changes in and around the animator: with the root motion
+// applied each such step looks again; with the root left to the transform, the steps after a
+// quiet one doze until something they rely on changes.
+TEST_F(QuietStates, StepsThatOnlyMoveTimeSeeWhatChangesInAndAroundTheAnimator) {
+    using Change = std::function<void(Animator&, Engine::AnimatorOverrideController&)>;
+    const Change nothing = [](Animator&, auto&) {};
+    const Change addEvent = [](Animator& a, auto&) {
+        Engine::AnimationEvent e;
+        e.time = 0.75f;
+        e.functionName = "Tick";
+        a.runtimeAnimatorController()->FindClip("stand")->AddEvent(e);
+    };
+    const Change raiseLayer = [](Animator& a, auto&) { a.SetLayerWeight(1, 1.0f); };
+    const Change longerClip = [](Animator&, auto& over) {
+        over.SetOverride("stand", std::make_shared<Engine::AnimationClip>("slow", 2.0f, true));
+    };
+    const std::vector<std::string> fiveMoves(5, "LateMover.Move");
     const struct {
         const char* what;
-        std::function<void(Animator&, Engine::AnimatorOverrideController&)> change;
+        bool applyRoot;
+        Change change;
         std::vector<std::string> journal;
-        float time;      // Stand's normalized time after the steps
-        float position;  // the object's z
+        float time;  // Stand's normalized time after the steps
+        float z;     // the object's and the root's z
     } cases[] = {
-        {"nothing", [](Animator&, auto&) {}, {}, 1.0f, 0.0f},
-        {"an event added to the playing clip",
-         [](Animator& a, auto&) {
-             Engine::AnimationEvent e;
-             e.time = 0.75f;
-             e.functionName = "Tick";
-             a.runtimeAnimatorController()->FindClip("stand")->AddEvent(e);
-         },
-         {"Tick()"}, 1.0f, 0.0f},
-        {"the layer with events raised", [](Animator& a, auto&) { a.SetLayerWeight(1, 1.0f); }, {"Tick()"}, 1.0f, 0.0f},
-        {"the playing clip replaced by a longer one",
-         [](Animator&, auto& over) { over.SetOverride("stand", std::make_shared<Engine::AnimationClip>("slow", 2.0f, true)); },
-         {}, 0.75f, 0.0f},
-        {"the playing clip replaced by one that moves",
+        {"nothing", true, nothing, {}, 1.0f, 0.0f},
+        {"an event added to the playing clip", true, addEvent, {"Tick()"}, 1.0f, 0.0f},
+        {"the layer with events raised", true, raiseLayer, {"Tick()"}, 1.0f, 0.0f},
+        {"the playing clip replaced by a longer one", true, longerClip, {}, 0.75f, 0.0f},
+        {"the playing clip replaced by one that moves", true,
          [](Animator&, auto& over) {
              auto walk = std::make_shared<Engine::AnimationClip>("walk", 1.0f, true);
              walk->SetRootMotion({0, 0, 2});
              over.SetOverride("stand", walk);
          },
          {}, 1.0f, 1.0f},
+        {"dozing, nothing", false, nothing, {}, 1.0f, 0.0f},
+        {"dozing, an event added to the playing clip", false, addEvent, {"Tick()"}, 1.0f, 0.0f},
+        {"dozing, the layer with events raised", false, raiseLayer, {"Tick()"}, 1.0f, 0.0f},
+        {"dozing, the playing clip replaced by a longer one", false, longerClip, {}, 0.75f, 0.0f},
+        {"dozing, the object moved", false, [](Animator& a, auto&) { a.transform()->SetPosition({0, 0, 3}); }, {}, 1.0f, 3.0f},
+        {"dozing, the root set by hand", false, [](Animator& a, auto&) { a.SetRootPosition({0, 0, 5}); }, {}, 1.0f, 0.0f},
+        {"dozing, a component that takes the motion added", false,
+         [](Animator& a, auto&) { a.gameObject()->AddComponent<LateMover>(); }, fiveMoves, 1.0f, 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto over = std::make_shared<Engine::AnimatorOverrideController>(Controller(Standing));
         Animator* a = Actor(over);
-        a->SetApplyRootMotion(true);
+        a->SetApplyRootMotion(c.applyRoot);
         for (int i = 0; i < 5; ++i) a->Update(0.1f);
         TakeJournal();
         c.change(*a, *over);
         for (int i = 0; i < 5; ++i) a->Update(0.1f);
         EXPECT_EQ(TakeJournal(), c.journal);
         EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, c.time, 1e-5f);
-        EXPECT_NEAR(a->transform()->position().z, c.position, 1e-5f);
+        EXPECT_NEAR(a->transform()->position().z, c.z, 1e-5f);
+        EXPECT_NEAR(a->rootPosition().z, c.z, 1e-5f);
         Engine::Object::DestroyImmediate(a->gameObject());
     }
+}
+
+TEST_F(QuietStates, AMethodRegisteredWhileAFigureStandsIsCalledByItsNextSteps) {
+    Animator* a = Actor(Controller(Standing));
+    a->gameObject()->AddComponent<LateRegistered>();
+    for (int i = 0; i < 5; ++i) a->Update(0.1f);
+    TakeJournal();
+    Engine::Methods<LateRegistered>::Register("OnAnimatorMove", &LateRegistered::OnAnimatorMove);
+    for (int i = 0; i < 3; ++i) a->Update(0.1f);
+    EXPECT_EQ(TakeJournal(), std::vector<std::string>(3, "LateRegistered.Move"));
 }
 
 // A quiet step adds its time as the whole step does, one step after another.
