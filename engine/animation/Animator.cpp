@@ -593,13 +593,15 @@ bool StillPlays(const RuntimeAnimatorController* controller, const std::shared_p
 }  // namespace
 
 void Animator::Step(double seconds) {
+    // A dozing animator is bound to the graph that still plays: a new controller ends the
+    // dozing, and an override that takes another source changes the clips' version.
+    if (dozing_ && speed_ > 0.0f && Doze(seconds * speed_)) return;
+    dozing_ = false;
     if (stepping_) return;
     // Bind would change nothing while bound to the graph that still plays.
     if (!(bound_ && StillPlays(controller_.get(), graph_)) && !Bind()) return;
     if (!(speed_ > 0.0f) || !gameObject()) return;
     const double scaled = seconds * speed_;
-    if (dozing_ && Doze(scaled)) return;
-    dozing_ = false;
     if (StepQuietly(scaled)) return;
     // Kept by value: a behaviour may destroy the object mid-step. One may swap the controller
     // too, which the generation tells; the layers, which run no object code, read the graph

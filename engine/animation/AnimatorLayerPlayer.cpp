@@ -118,12 +118,6 @@ bool AnimatorLayerPlayer::CurrentLoops(const AnimatorView& view) const {
     return clip && clip->isLooping();
 }
 
-void AnimatorLayerPlayer::StepQuietly(double seconds, double time) {
-    transitionsThisStep_ = 0;
-    if (!(seconds > 0.0)) return;
-    current_.time = time;
-    current_.fresh = false;
-}
 
 void AnimatorLayerPlayer::Start(AnimatorStepContext& ctx) {
     started_ = true;

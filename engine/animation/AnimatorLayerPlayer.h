@@ -95,7 +95,12 @@ public:
     // root motion to give (on the layer that gives it). If so, `time` is where it moves it, and
     // StepQuietly with that time is the step.
     bool QuietTime(const AnimatorView& view, double seconds, bool fireEvents, bool givesRoot, double& time) const;
-    void StepQuietly(double seconds, double time);
+    void StepQuietly(double seconds, double time) {
+        transitionsThisStep_ = 0;
+        if (!(seconds > 0.0)) return;
+        current_.time = time;
+        current_.fresh = false;
+    }
     // The current state is one noted as having no way out while the parameters stay.
     bool NotedQuiet(const AnimatorView& view) const {
         return current_.state >= 0 && current_.state == quietState_ && view.params.version() == quietVersion_;
