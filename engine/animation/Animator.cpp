@@ -676,8 +676,9 @@ bool Animator::StepQuietly(double scaled) {
     const bool moved = PlaceRoot(holdsStill_);
     StartIKPass(moved ? t->position() : position, moved ? t->rotation() : rotation);
     stepping_ = false;
-    // The next steps may doze where PlaceRoot does not look at the transform.
-    if (!applyRootMotion_ || holdsStill_) {
+    // The next steps may doze where PlaceRoot would not move the transform: it does not look at
+    // it, or finds it where it put it, for the root source that stays.
+    if (!moved) {
         for (size_t l = 0; l < layers_.size(); ++l) {
             dozeRates_[l] = layers_[l].CurrentRate(view);
             dozeQuiet_[l] = layers_[l].NotedQuiet(view);
@@ -705,7 +706,8 @@ bool Animator::Doze(double scaled) {
         if (!dozeQuiet_[l] && !layers_[l].StillWaits(dozeParams_, dozeLoops_[l], dozeRates_[l], scaled)) return false;
     }
     // The quiet step's root source, root placing and IK start would find and leave what the
-    // last one did: the pose is the same.
+    // last one did, the pose being the same; the placing tells the transform it was placed.
+    if (applyRootMotion_ && !holdsStill_) transform()->SetHasChanged(true);
     ++step_;
     callbacks_.clear();
     for (size_t l = 0; l < layers_.size(); ++l) layers_[l].Doze(scaled, dozeRates_[l]);

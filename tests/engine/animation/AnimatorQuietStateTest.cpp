@@ -218,6 +218,17 @@ TEST_F(QuietStates, StepsThatOnlyMoveTimeSeeWhatChangesInAndAroundTheAnimator) {
     }
 }
 
+// Each step of a figure that stands with its root applied places it, if only where it stands.
+TEST_F(QuietStates, AFigureStandingWithItsRootAppliedIsPlacedAtEveryStep) {
+    Animator* a = Actor(Controller(Standing));
+    a->SetApplyRootMotion(true);
+    for (int i = 0; i < 6; ++i) {
+        a->transform()->SetHasChanged(false);
+        a->Update(0.1f);
+        EXPECT_TRUE(a->transform()->hasChanged()) << i;
+    }
+}
+
 TEST_F(QuietStates, AMethodRegisteredWhileAFigureStandsIsCalledByItsNextSteps) {
     Animator* a = Actor(Controller(Standing));
     a->gameObject()->AddComponent<LateRegistered>();
