@@ -251,8 +251,8 @@ private:
     // What a step reads comes first, together, so that a step reaches as few of the object's
     // lines as it can; what it seldom reads follows.
     bool stepping_ = false;
-    // The last step was quiet and left the root to the transform: the next ones may doze while
-    // what it read, noted below, stays.
+    // The last step was quiet and did not move the transform: the next ones may doze while what
+    // it read, noted below, stays.
     bool dozing_ = false;
     // Filled by Bind from the controller; kept while it stays the same graph.
     bool bound_ = false;

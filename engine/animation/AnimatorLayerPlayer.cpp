@@ -113,11 +113,6 @@ bool AnimatorLayerPlayer::StillWaits(unsigned paramsVersion, bool loops, double 
     return WaitingAt(paramsVersion, loops) && (remaining <= 0.0 || WaitsPastAt(rate, loops, remaining));
 }
 
-bool AnimatorLayerPlayer::CurrentLoops(const AnimatorView& view) const {
-    const AnimationClip* clip = ClipOf(view, current_).get();
-    return clip && clip->isLooping();
-}
-
 
 void AnimatorLayerPlayer::Start(AnimatorStepContext& ctx) {
     started_ = true;

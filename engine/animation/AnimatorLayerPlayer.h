@@ -108,12 +108,13 @@ public:
     // The current state's normalized time per second, as QuietTime finds it, and whether its
     // clip loops.
     double CurrentRate(const AnimatorView& view) const { return Rate(view, current_); }
-    bool CurrentLoops(const AnimatorView& view) const;
+    bool CurrentLoops(const AnimatorView& view) const { return Loops(view, current_); }
     // For a state that waits for an exit time: QuietTime's verdict on a step of `seconds`, from
     // what it found when the parameters had the given version.
     bool StillWaits(unsigned paramsVersion, bool loops, double rate, double seconds) const;
-    // StepQuietly by the rate QuietTime found for the state, as it would work the time out.
-    void Doze(double seconds, double rate) { StepQuietly(seconds, seconds > 0.0 ? current_.time + seconds * rate : current_.time); }
+    // StepQuietly by the rate QuietTime found for the state, as it would work the time out (a
+    // step of no time leaves it).
+    void Doze(double seconds, double rate) { StepQuietly(seconds, current_.time + seconds * rate); }
 
     bool started() const { return started_; }
     bool inTransition() const { return inTransition_; }
