@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 namespace Engine {
@@ -140,7 +141,7 @@ void PlayerLoop::ForEachIn(std::vector<Behaviour*>& list, F&& call) {
 }
 
 template <class F>
-void PlayerLoop::ForEachHooked(int h, F&& call) {
+void PlayerLoop::ForEachHooked(int h, const char* what, F&& call) {
     size_t& at = L().passAt[h];
     size_t& end = L().passEnd[h];
     size_t& live = L().passLive[h];
@@ -150,8 +151,22 @@ void PlayerLoop::ForEachHooked(int h, F&& call) {
     // Behaviours that join at the end during the pass wait for the next one.
     std::vector<Behaviour*>& list = L().hooked[h];
     live = L().updating.size();
-    for (at = 0, end = list.size(); at < end; ++at) {
-        if (Behaviour* b = list[at]) call(b);
+    at = 0;
+    end = list.size();
+    while (at < end) {
+        Behaviour* b = nullptr;
+        try {
+            for (; at < end; ++at) {
+                b = list[at];
+                if (b) call(b);
+            }
+        } catch (const std::exception& e) {
+            LogGuardedException(*b, what, &e);
+            ++at;
+        } catch (...) {
+            LogGuardedException(*b, what, nullptr);
+            ++at;
+        }
     }
     at = outerAt;
     end = outerEnd;
@@ -165,22 +180,22 @@ void PlayerLoop::ForEachLive(F&& call) {
 }
 
 void PlayerLoop::RunFixedUpdate() {
-    ForEachHooked(HookSlot(Behaviour::FixedUpdateHook), [](Behaviour* b) { GuardedCall(*b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+    ForEachHooked(HookSlot(Behaviour::FixedUpdateHook), "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
 }
 
 void PlayerLoop::RunUpdate() {
-    ForEachHooked(HookSlot(Behaviour::UpdateHook), [](Behaviour* b) { GuardedCall(*b, "Update", [b] { b->Update(); }); });
+    ForEachHooked(HookSlot(Behaviour::UpdateHook), "Update", [](Behaviour* b) { b->Update(); });
 }
 
 void PlayerLoop::RunLateUpdate() {
-    ForEachHooked(HookSlot(Behaviour::LateUpdateHook), [](Behaviour* b) { GuardedCall(*b, "LateUpdate", [b] { b->LateUpdate(); }); });
+    ForEachHooked(HookSlot(Behaviour::LateUpdateHook), "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
 }
 
 void PlayerLoop::RunGUI() {
     const int h = HookSlot(Behaviour::GUIHook);
     if (L().hooked[h].empty() && GUI::lastPass().empty()) return;
     GUI::RunPass([h] {
-        ForEachHooked(h, [](Behaviour* b) { GuardedCall(*b, "OnGUI", [b] { b->OnGUI(); }); });
+        ForEachHooked(h, "OnGUI", [](Behaviour* b) { b->OnGUI(); });
     });
 }
 
@@ -188,7 +203,7 @@ void PlayerLoop::RunDrawGizmos() {
     const int h = HookSlot(Behaviour::DrawGizmosHook);
     if (L().hooked[h].empty() && Gizmos::lastPass().empty()) return;
     Gizmos::RunPass([h] {
-        ForEachHooked(h, [](Behaviour* b) { GuardedCall(*b, "OnDrawGizmos", [b] { b->OnDrawGizmos(); }); });
+        ForEachHooked(h, "OnDrawGizmos", [](Behaviour* b) { b->OnDrawGizmos(); });
     });
 }
 

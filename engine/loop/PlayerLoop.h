@@ -39,8 +39,11 @@ public:
     static std::size_t liveCount();
 
 private:
+    // Each call guarded as GuardedCall guards one, with the pass's loop inside the try rather
+    // than a guarded call per behaviour: an exception is logged and the pass goes on after the
+    // behaviour that threw.
     template <class F>
-    static void ForEachHooked(int hook, F&& call);
+    static void ForEachHooked(int hook, const char* what, F&& call);
     template <class F>
     static void ForEachIn(std::vector<Behaviour*>& list, F&& call);
     template <class F>

@@ -5,11 +5,6 @@
 
 namespace Engine {
 
-TimeState& TimeState::Get() {
-    static TimeState state;
-    return state;
-}
-
 double TimeState::WallSeconds() {
     using Clock = std::chrono::steady_clock;
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
@@ -23,15 +18,10 @@ const TimeState& T() { return TimeState::Get(); }
 
 double Time::timeAsDouble() { return T().inFixedTimeStep ? T().fixedTime : T().time; }
 float Time::time() { return static_cast<float>(timeAsDouble()); }
-float Time::deltaTime() { return static_cast<float>(T().inFixedTimeStep ? T().fixedDeltaTime : T().deltaTime); }
 float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
 double Time::unscaledTimeAsDouble() { return T().unscaledTime; }
-float Time::unscaledDeltaTime() {
-    return static_cast<float>(T().inFixedTimeStep ? T().fixedUnscaledDeltaTime : T().unscaledDeltaTime);
-}
 float Time::fixedTime() { return static_cast<float>(T().fixedTime); }
 double Time::fixedTimeAsDouble() { return T().fixedTime; }
-float Time::fixedDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }
 void Time::SetFixedDeltaTime(float seconds) {
     // Kept to the microsecond meant (0.05f is a little over 0.05), so steps line up with frames;
     // a zero step would never let the fixed loop end.

@@ -9,6 +9,7 @@ class Time {
 public:
     static float time();
     static double timeAsDouble();
+    // Inline, as every behaviour's frame reads the deltas.
     static float deltaTime();
     static float smoothDeltaTime() { return deltaTime(); }
     static float unscaledTime();
@@ -48,9 +49,27 @@ struct TimeState {
     int frameCount = 0;
     bool inFixedTimeStep = false;
 
-    static TimeState& Get();
+    static TimeState& Get() { return state_; }
     // Seconds on the machine's monotonic clock.
     static double WallSeconds();
+
+private:
+    static TimeState state_;
 };
+
+// Constant-initialised: no guard to test at each read.
+inline TimeState TimeState::state_;
+
+inline float Time::deltaTime() {
+    const TimeState& t = TimeState::Get();
+    return static_cast<float>(t.inFixedTimeStep ? t.fixedDeltaTime : t.deltaTime);
+}
+
+inline float Time::unscaledDeltaTime() {
+    const TimeState& t = TimeState::Get();
+    return static_cast<float>(t.inFixedTimeStep ? t.fixedUnscaledDeltaTime : t.unscaledDeltaTime);
+}
+
+inline float Time::fixedDeltaTime() { return static_cast<float>(TimeState::Get().fixedDeltaTime); }
 
 }  // namespace Engine

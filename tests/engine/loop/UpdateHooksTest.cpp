@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +98,26 @@ TEST_F(UpdateHooks, EachHookReachesTheBehavioursThatReplaceItInStartOrder) {
                                     "G.Update", "B.LateUpdate", "E.LateUpdate", "G.LateUpdate"}));
     Application::Pause(true);
     EXPECT_EQ(TakeJournal(), (Lines{"E.Pause(true)", "F.Pause", "G.Pause(true)"}));
+}
+
+TEST_F(UpdateHooks, AnExceptionIsLoggedWithItsCallAndThePassGoesOnAfterIt) {
+    Engine::LogCapture log;
+    std::vector<Updates*> u;
+    for (const char* name : {"U0", "U1", "U2", "U3"}) u.push_back(Add<Updates>(name));
+    u[1]->onUpdate = [] { throw std::runtime_error("broken"); };
+    u[3]->onUpdate = [] { throw 7; };  // the pass's last, and not a std::exception
+    Add<FixesAndCalls>("F")->onFixed = [] { throw std::logic_error("off"); };
+    Add<FixesAndCalls>("G");
+    Frame();
+    Frame();
+    const Lines frame = {"|", "F.FixedUpdate", "G.FixedUpdate", "U0.Update", "U1.Update", "U2.Update", "U3.Update"};
+    Lines both = frame;
+    both.insert(both.end(), frame.begin(), frame.end());
+    EXPECT_EQ(TakeJournal(), both);
+    const std::string updates = "Exception in EngineTest::(anonymous namespace)::Updates.Update";
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              (Lines{"Exception in EngineTest::(anonymous namespace)::FixesAndCalls.FixedUpdate: off", updates + ": broken", updates,
+                     updates + ": broken", updates}));
 }
 
 TEST_F(UpdateHooks, CopiesAndLateJoinersKeepTheirHooks) {
