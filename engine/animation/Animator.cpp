@@ -14,6 +14,7 @@
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -61,6 +62,11 @@ std::string Named(int id, std::string_view name) {
     return quoted;
 }
 
+// Bools read and write triggers too, where asked.
+bool Fits(AnimatorControllerParameterType actual, AnimatorControllerParameterType wanted, bool triggerAsBool) {
+    return actual == wanted || (triggerAsBool && actual == AnimatorControllerParameterType::Trigger);
+}
+
 const MethodName OnAnimatorMoveName("OnAnimatorMove");
 const MethodName OnAnimatorIKName("OnAnimatorIK");
 
@@ -96,7 +102,7 @@ bool Animator::isInitialized() const { return Bound() != nullptr; }
 
 // Binding is done on first use, once the object and its children exist, so a const query may
 // do it; it only fills what the controller already decides.
-const ControllerGraph* Animator::Bound() const {
+const ControllerGraph* Animator::BindNow() const {
     auto* self = const_cast<Animator*>(this);
     return self->Bind() ? graph_.get() : nullptr;
 }
@@ -227,8 +233,7 @@ int Animator::ParamIndex(int id, std::string_view paramName, AnimatorControllerP
         return -1;
     }
     const AnimatorControllerParameterType actual = graph->parameters[static_cast<size_t>(index)].type;
-    const bool fits = actual == type || (triggerAsBool && actual == AnimatorControllerParameterType::Trigger);
-    if (!fits) {
+    if (!Fits(actual, type, triggerAsBool)) {
         Debug::LogWarning("Parameter " + Named(id, paramName) + " is of type " + AnimatorParameterTypeName(actual) +
                           ", not " + AnimatorParameterTypeName(type) + " ('" + name() + "')");
         return -1;
@@ -236,8 +241,16 @@ int Animator::ParamIndex(int id, std::string_view paramName, AnimatorControllerP
     return index;
 }
 
+int Animator::ParamIndex(std::string_view paramName, AnimatorControllerParameterType type, bool triggerAsBool) const {
+    if (const ControllerGraph* graph = Bound()) {
+        const int index = graph->FindParameter(paramName);
+        if (index >= 0 && Fits(graph->parameters[static_cast<size_t>(index)].type, type, triggerAsBool)) return index;
+    }
+    return ParamIndex(StringToHash(paramName), paramName, type, triggerAsBool);
+}
+
 void Animator::SetFloat(std::string_view n, float value) {
-    if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Float, false); i >= 0) {
+    if (const int i = ParamIndex(n, AnimatorControllerParameterType::Float, false); i >= 0) {
         params_.SetFloat(static_cast<size_t>(i), value);
     }
 }
@@ -245,7 +258,7 @@ void Animator::SetFloat(int id, float value) {
     if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Float, false); i >= 0) params_.SetFloat(static_cast<size_t>(i), value);
 }
 float Animator::GetFloat(std::string_view n) const {
-    const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Float, false);
+    const int i = ParamIndex(n, AnimatorControllerParameterType::Float, false);
     return i >= 0 ? params_[static_cast<size_t>(i)].f : 0.0f;
 }
 float Animator::GetFloat(int id) const {
@@ -253,7 +266,7 @@ float Animator::GetFloat(int id) const {
     return i >= 0 ? params_[static_cast<size_t>(i)].f : 0.0f;
 }
 void Animator::SetInteger(std::string_view n, int value) {
-    if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Int, false); i >= 0) {
+    if (const int i = ParamIndex(n, AnimatorControllerParameterType::Int, false); i >= 0) {
         params_.SetInt(static_cast<size_t>(i), value);
     }
 }
@@ -261,7 +274,7 @@ void Animator::SetInteger(int id, int value) {
     if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Int, false); i >= 0) params_.SetInt(static_cast<size_t>(i), value);
 }
 int Animator::GetInteger(std::string_view n) const {
-    const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Int, false);
+    const int i = ParamIndex(n, AnimatorControllerParameterType::Int, false);
     return i >= 0 ? params_[static_cast<size_t>(i)].i : 0;
 }
 int Animator::GetInteger(int id) const {
@@ -269,7 +282,7 @@ int Animator::GetInteger(int id) const {
     return i >= 0 ? params_[static_cast<size_t>(i)].i : 0;
 }
 void Animator::SetBool(std::string_view n, bool value) {
-    if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Bool, true); i >= 0) {
+    if (const int i = ParamIndex(n, AnimatorControllerParameterType::Bool, true); i >= 0) {
         params_.SetInt(static_cast<size_t>(i), value ? 1 : 0);
     }
 }
@@ -279,7 +292,7 @@ void Animator::SetBool(int id, bool value) {
     }
 }
 bool Animator::GetBool(std::string_view n) const {
-    const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Bool, true);
+    const int i = ParamIndex(n, AnimatorControllerParameterType::Bool, true);
     return i >= 0 && params_[static_cast<size_t>(i)].i != 0;
 }
 bool Animator::GetBool(int id) const {
@@ -287,7 +300,7 @@ bool Animator::GetBool(int id) const {
     return i >= 0 && params_[static_cast<size_t>(i)].i != 0;
 }
 void Animator::SetTrigger(std::string_view n) {
-    if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Trigger, false); i >= 0) {
+    if (const int i = ParamIndex(n, AnimatorControllerParameterType::Trigger, false); i >= 0) {
         params_.SetInt(static_cast<size_t>(i), 1);
     }
 }
@@ -295,7 +308,7 @@ void Animator::SetTrigger(int id) {
     if (const int i = ParamIndex(id, {}, AnimatorControllerParameterType::Trigger, false); i >= 0) params_.SetInt(static_cast<size_t>(i), 1);
 }
 void Animator::ResetTrigger(std::string_view n) {
-    if (const int i = ParamIndex(StringToHash(n), n, AnimatorControllerParameterType::Trigger, false); i >= 0) {
+    if (const int i = ParamIndex(n, AnimatorControllerParameterType::Trigger, false); i >= 0) {
         params_.SetInt(static_cast<size_t>(i), 0);
     }
 }
@@ -306,8 +319,9 @@ void Animator::ResetTrigger(int id) {
 void Animator::ResetTriggers() {
     const ControllerGraph* graph = Bound();
     if (!graph) return;
-    for (size_t i = 0; i < graph->parameters.size(); ++i) {
-        if (graph->parameters[i].type == AnimatorControllerParameterType::Trigger) params_.SetInt(i, 0);
+    // A trigger already off would be left as it is.
+    for (const int i : graph->triggerParameters) {
+        if (params_[static_cast<size_t>(i)].i != 0) params_.SetInt(static_cast<size_t>(i), 0);
     }
 }
 
@@ -558,6 +572,25 @@ std::uint32_t Animator::TakenHooks() const {
                                                              : ~std::uint32_t{FixedUpdateHook};
 }
 
+inline bool Animator::Doze(double scaled) {
+    if (params_.version() != dozeParams_ || MethodTable::Version() != dozeMethods_ ||
+        AnimationClip::ContentVersion() != dozeClips_ || transform()->worldVersion() != dozeWorld_ ||
+        (dozeLayout_ != 0 && GameObject::LayoutVersion() != dozeLayout_)) {
+        return false;
+    }
+    for (unsigned waiting = dozeWaiting_; waiting != 0; waiting &= waiting - 1) {
+        const int l = std::countr_zero(waiting);
+        if (!layers_[static_cast<size_t>(l)].StillWaits(dozeParams_, dozeLoops_[l], dozeRates_[l], scaled)) return false;
+    }
+    // The quiet step's root source, root placing and IK start would find and leave what the
+    // last one did, the pose being the same; the placing tells the transform it was placed.
+    if (applyRootMotion_ && !holdsStill_) transform()->SetHasChanged(true);
+    ++step_;
+    callbacks_.clear();
+    for (size_t l = 0; l < dozeLayers_; ++l) layers_[l].Doze(scaled, dozeRates_[l]);
+    return true;
+}
+
 void Animator::Update() {
     // One step a frame: a mode the step itself changes counts from the next frame.
     switch (updateMode_) {
@@ -583,23 +616,13 @@ bool Animator::Live(const std::shared_ptr<ObjectControl>& alive, int generation)
     return alive->object && generation_ == generation;
 }
 
-namespace {
-
-// The controller still plays the graph the animator was bound to.
-bool StillPlays(const RuntimeAnimatorController* controller, const std::shared_ptr<const ControllerGraph>& graph) {
-    return graph && controller && controller->graph() == graph;
-}
-
-}  // namespace
-
-void Animator::Step(double seconds) {
-    // A dozing animator is bound to the graph that still plays: a new controller ends the
-    // dozing, and an override that takes another source changes the clips' version.
-    if (dozing_ && speed_ > 0.0f && Doze(seconds * speed_)) return;
+// A dozing animator is bound to the graph that still plays: a new controller ends the dozing,
+// and an override that takes another source changes the clips' version.
+void Animator::StepAwake(double seconds) {
     dozing_ = false;
     if (stepping_) return;
     // Bind would change nothing while bound to the graph that still plays.
-    if (!(bound_ && StillPlays(controller_.get(), graph_)) && !Bind()) return;
+    if (!StillBound() && !Bind()) return;
     if (!(speed_ > 0.0f) || !gameObject()) return;
     const double scaled = seconds * speed_;
     if (StepQuietly(scaled)) return;
@@ -679,9 +702,11 @@ bool Animator::StepQuietly(double scaled) {
     // The next steps may doze where PlaceRoot would not move the transform: it does not look at
     // it, or finds it where it put it, for the root source that stays.
     if (!moved) {
+        dozeLayers_ = static_cast<unsigned char>(layers_.size());
+        dozeWaiting_ = 0;
         for (size_t l = 0; l < layers_.size(); ++l) {
             dozeRates_[l] = layers_[l].CurrentRate(view);
-            dozeQuiet_[l] = layers_[l].NotedQuiet(view);
+            if (!layers_[l].NotedQuiet(view)) dozeWaiting_ |= static_cast<unsigned char>(1u << l);
             dozeLoops_[l] = layers_[l].CurrentLoops(view);
         }
         dozeParams_ = params_.version();
@@ -693,24 +718,6 @@ bool Animator::StepQuietly(double scaled) {
         dozeWorld_ = t->worldVersion();
         dozing_ = true;
     }
-    return true;
-}
-
-bool Animator::Doze(double scaled) {
-    if (params_.version() != dozeParams_ || MethodTable::Version() != dozeMethods_ ||
-        AnimationClip::ContentVersion() != dozeClips_ || transform()->worldVersion() != dozeWorld_ ||
-        (dozeLayout_ != 0 && GameObject::LayoutVersion() != dozeLayout_)) {
-        return false;
-    }
-    for (size_t l = 0; l < layers_.size(); ++l) {
-        if (!dozeQuiet_[l] && !layers_[l].StillWaits(dozeParams_, dozeLoops_[l], dozeRates_[l], scaled)) return false;
-    }
-    // The quiet step's root source, root placing and IK start would find and leave what the
-    // last one did, the pose being the same; the placing tells the transform it was placed.
-    if (applyRootMotion_ && !holdsStill_) transform()->SetHasChanged(true);
-    ++step_;
-    callbacks_.clear();
-    for (size_t l = 0; l < layers_.size(); ++l) layers_[l].Doze(scaled, dozeRates_[l]);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorLayerPlayer.h"
 #include "engine/animation/AnimatorTypes.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -17,7 +18,6 @@
 namespace Engine {
 
 class ControllerAsset;
-class RuntimeAnimatorController;
 struct AnimatorBehaviourDef;
 struct ControllerGraph;
 
@@ -208,7 +208,11 @@ private:
     const RootState& Root() const;
 
     // The controller's graph made ready to play (lazily, on first use); null without one.
-    const ControllerGraph* Bound() const;
+    // Inline while bound to the graph that still plays, as Bind would change nothing then.
+    const ControllerGraph* Bound() const { return StillBound() ? graph_.get() : BindNow(); }
+    // Bound, and the controller still plays the graph it was bound to.
+    bool StillBound() const { return bound_ && graph_ && controller_ && controller_->graph() == graph_; }
+    const ControllerGraph* BindNow() const;
     bool Bind();
     void MakeBehaviours();
     std::unique_ptr<StateMachineBehaviour> MakeBehaviour(const AnimatorBehaviourDef& def) const;
@@ -216,10 +220,18 @@ private:
     const AnimatorLayerPlayer* Layer(int layerIndex, const char* what) const;
     // The parameter's index; -1 (with a warning) when it is missing or of another type.
     int ParamIndex(int id, std::string_view name, AnimatorControllerParameterType type, bool triggerAsBool) const;
+    // The same by the name itself: a lookup that finds nothing fitting goes the hash's way, which
+    // finds what the hash finds (a parameter that shares the name's hash) or gives the warnings.
+    int ParamIndex(std::string_view name, AnimatorControllerParameterType type, bool triggerAsBool) const;
     void Request(int hash, std::string_view name, int layer, AnimatorRequest request, const char* what);
     std::vector<StateMachineBehaviour*> AllBehaviours() const;
 
-    void Step(double seconds);
+    // A dozing step, else StepAwake; small, so that each caller takes it in and a dozing step
+    // sets up no frame of the whole step's.
+    [[gnu::always_inline]] void Step(double seconds) {
+        if (!(dozing_ && speed_ > 0.0f && Doze(seconds * speed_))) StepAwake(seconds);
+    }
+    [[gnu::noinline]] void StepAwake(double seconds);
     bool Live(const std::shared_ptr<ObjectControl>& alive, int generation) const;
     template <class F>
     bool ForSlots(AnimatorRange slots, std::uint32_t hook, const std::shared_ptr<ObjectControl>& alive, int generation,
@@ -235,7 +247,7 @@ private:
     // animator's own setters ends the dozing), and no exit time met: only the layers' times
     // move, by the rates the quiet step found. False, with nothing done, when the step must
     // look again.
-    bool Doze(double scaled);
+    [[gnu::always_inline]] bool Doze(double scaled);
     bool RunRootMotion(const RootPose& motion, const std::shared_ptr<ObjectControl>& alive, int generation);
     void KeepRootSource(const RootPose& motion, Vector3 position, Quaternion rotation);
     // True when it moved the transform.
@@ -281,8 +293,10 @@ private:
     std::uint64_t dozeWorld_ = 0;
     std::uint64_t dozeLayout_ = 0;  // 0: no class has a method the step would call
     double dozeRates_[MaxQuietLayers] = {};
-    // Per layer: a state noted quiet (else one that waits for an exit time), and its clip loops.
-    bool dozeQuiet_[MaxQuietLayers] = {};
+    // The layers (a bind ends the dozing, so they stay) and, by bit, those whose state waits for
+    // an exit time rather than one noted quiet; per layer, whether its clip loops.
+    unsigned char dozeLayers_ = 0;
+    unsigned char dozeWaiting_ = 0;
     bool dozeLoops_[MaxQuietLayers] = {};
     std::shared_ptr<RuntimeAnimatorController> controller_;
     std::shared_ptr<const ControllerGraph> graph_;

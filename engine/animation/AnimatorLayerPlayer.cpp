@@ -113,7 +113,6 @@ bool AnimatorLayerPlayer::StillWaits(unsigned paramsVersion, bool loops, double 
     return WaitingAt(paramsVersion, loops) && (remaining <= 0.0 || WaitsPastAt(rate, loops, remaining));
 }
 
-
 void AnimatorLayerPlayer::Start(AnimatorStepContext& ctx) {
     started_ = true;
     // A Play before the first step goes straight to its state.

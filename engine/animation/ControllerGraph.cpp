@@ -8,12 +8,33 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
 namespace Engine {
 
 namespace {
+
+// Eight bytes a step where the name hash takes one: for lookups that then compare the name.
+int QuickNameHash(std::string_view text) {
+    const size_t n = text.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    auto mix = [&h](std::uint64_t word) { h = (h ^ word) * 0xFF51AFD7ED558CCDull; };
+    std::uint64_t word = 0;
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 <= n; i += 8) {
+            std::memcpy(&word, text.data() + i, 8);
+            mix(word);
+        }
+        // The last eight bytes, overlapping the words before when n is not a multiple of eight.
+        std::memcpy(&word, text.data() + n - 8, 8);
+    } else {
+        for (size_t i = 0; i < n; ++i) word = (word << 8) | static_cast<unsigned char>(text[i]);
+    }
+    mix(word);
+    return static_cast<int>(static_cast<std::uint32_t>(h >> 32));
+}
 
 using Json = nlohmann::json;
 using namespace AnimationJson;
@@ -660,11 +681,17 @@ std::shared_ptr<const ControllerGraph> ControllerGraph::Build(const nlohmann::js
 
 void ControllerGraph::Index() {
     parameterByHash_ = {};
+    parameterByName_ = {};
+    triggerParameters.clear();
     for (size_t i = 0; i < parameters.size(); ++i) {
+        if (parameters[i].type == AnimatorControllerParameterType::Trigger) triggerParameters.push_back(static_cast<int>(i));
         if (!parameterByHash_.Insert(parameters[i].nameHash, static_cast<int>(i))) {
             Debug::LogError("controller " + AnimationJson::Quoted(name) + ": parameter " +
                             AnimationJson::Quoted(parameters[i].name) + " shares its hash with another; only the first is found");
+            continue;
         }
+        // Only those the name hash finds: another name then goes the name hash's way.
+        parameterByName_.Insert(QuickNameHash(parameters[i].name), static_cast<int>(i));
     }
     stateByPath_.assign(layers.size(), {});
     stateByName_.assign(layers.size(), {});
@@ -760,6 +787,11 @@ void AnimatorHashIndex::Grow() {
 }
 
 int ControllerGraph::FindParameter(int nameHash) const { return parameterByHash_.Find(nameHash); }
+
+int ControllerGraph::FindParameter(std::string_view parameterName) const {
+    const int index = parameterByName_.Find(QuickNameHash(parameterName));
+    return index >= 0 && parameters[static_cast<size_t>(index)].name == parameterName ? index : -1;
+}
 
 int ControllerGraph::FindState(int layer, int hash) const {
     if (layer < 0) {

@@ -172,6 +172,8 @@ struct ControllerGraph {
     bool ikPass = false;
     // By parameter: it is the gate of a group of any-state transitions in some layer.
     std::vector<bool> anyStateGateParameters;
+    // The triggers' indexes, in the parameters' order.
+    std::vector<int> triggerParameters;
 
     // From a controller document; each problem is logged with where it is ("controller
     // 'Fielder', state 'DEFENDER.IDLE', transition 1: ...") and that part skipped. Null when the
@@ -179,6 +181,9 @@ struct ControllerGraph {
     static std::shared_ptr<const ControllerGraph> Build(const nlohmann::json& document, std::string name);
 
     int FindParameter(int nameHash) const;
+    // By the name itself, through a hash cheaper than the name hash; -1 when no parameter has
+    // it or when the lookup by its name hash would give another (one that shares the hash).
+    int FindParameter(std::string_view name) const;
     // By full path hash, then by own name hash (the first state of that name); -1 when none.
     int FindState(int layer, int hash) const;
     int FindStateMachine(int fullPathHash) const;
@@ -190,6 +195,7 @@ private:
     void GroupAnyState(AnimatorLayerDef& layer) const;
 
     AnimatorHashIndex parameterByHash_;
+    AnimatorHashIndex parameterByName_;
     std::vector<AnimatorHashIndex> stateByPath_;
     std::vector<AnimatorHashIndex> stateByName_;
     AnimatorHashIndex machineByPath_;

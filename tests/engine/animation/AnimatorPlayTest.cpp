@@ -173,6 +173,34 @@ TEST_F(Playing, AMissingOrMismatchedParameterIsAWarningAndReadsAsZero) {
                                         "Parameter 'Speed' is of type Float, not Int ('Actor')"}));
 }
 
+// Each name's parameter is the one its name hash finds: "plumless" and "buckeroo" share their
+// name hash (only the first is found by it, so "buckeroo" reaches "plumless"), "p1000020" and
+// "p1000027" share the cheaper hash of the lookup by name, and the rest have one to six words.
+TEST_F(Playing, AParameterByNameIsTheOneItsNameHashFinds) {
+    std::vector<std::string> names = {"plumless", "buckeroo", "p1000020", "p1000027", "",
+                                      "a", "abcdefg", "abcdefgh", "xbcdefgh", "abcdefghi", "abcdefghj", "abcdefghijklmnopq"};
+    nlohmann::json doc = nlohmann::json::parse(R"({ "parameters": [], "clips": [ { "name": "c", "length": 1, "loop": true } ],
+      "layers": [ { "name": "BASE", "stateMachine": { "states": [ { "name": "Idle", "clip": "c" } ] } } ] })");
+    for (const std::string& n : names) {
+        if (!n.empty()) doc["parameters"].push_back({{"name", n}, {"type", "Int"}});
+    }
+    Engine::LogCapture log;
+    Animator* a = Actor(Controller(doc.dump()));
+    for (size_t i = 0; i < names.size(); ++i) a->SetInteger(names[i], static_cast<int>(i) + 1);
+    std::vector<int> byName;
+    std::vector<int> byHash;
+    for (const std::string& n : names) {
+        byName.push_back(a->GetInteger(n));
+        byHash.push_back(a->GetInteger(Animator::StringToHash(n)));
+    }
+    // "buckeroo" set "plumless" after "plumless" itself; the empty name is no parameter.
+    EXPECT_EQ(byName, (std::vector<int>{2, 2, 3, 4, 0, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(byHash, byName);
+    EXPECT_EQ(log.Messages(LogType::Warning),
+              (std::vector<std::string>{"Parameter with hash 0 does not exist on 'Actor'", "Parameter with hash 0 does not exist on 'Actor'",
+                                        "Parameter with hash 0 does not exist on 'Actor'"}));
+}
+
 TEST_F(Playing, WithoutAControllerEverythingIsAQuietNothing) {
     Engine::LogCapture log;
     Animator* a = Actor(nullptr);
