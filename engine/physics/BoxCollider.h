@@ -14,6 +14,9 @@ public:
     Vector3 size = Vector3::one;
 
     Vector3 ClosestPoint(Vector3 position) const override;
+    ShapeKey LocalShape() const override {
+        return {{center.x, center.y, center.z, size.x, size.y, size.z}};
+    }
     std::optional<Bounds> WorldBounds() const override;
     // Worked out again only when the transform's world version, the centre or the size changed.
     const CastMath::OrientedBox& WorldBox() const;

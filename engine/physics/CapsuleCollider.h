@@ -15,6 +15,9 @@ public:
     int direction = 1;
 
     Vector3 ClosestPoint(Vector3 position) const override;
+    ShapeKey LocalShape() const override {
+        return {{center.x, center.y, center.z, radius, height}, static_cast<std::uint32_t>(direction)};
+    }
 
     struct Segment {
         Vector3 a;

@@ -64,6 +64,15 @@ public:
     // such box, which such a query then always asks.
     virtual std::optional<Bounds> WorldBounds() const { return std::nullopt; }
 
+    // The local values of the shape that a cast reads besides the pose and the layer, for a memo
+    // of a cast (RayCastMemo) to compare bit for bit: a box's centre and size, a sphere's centre
+    // and radius, a mesh's edition of its vertices and triangles.
+    struct ShapeKey {
+        float values[7] = {};
+        std::uint32_t edition = 0;
+    };
+    virtual ShapeKey LocalShape() const = 0;
+
     static const std::vector<Collider*>& All();
     // Changes whenever a collider is made or destroyed.
     static std::uint64_t AllVersion();

@@ -17,15 +17,17 @@ constexpr float BoundsMargin = 1e-3f;
 
 void MeshCollider::SetVertices(std::vector<Vector3> value) {
     vertices_ = std::move(value);
+    ++edition_;
     worldValid_ = false;
 }
 
 void MeshCollider::SetTriangles(std::vector<int> value) {
     triangles_ = std::move(value);
+    ++edition_;
     worldValid_ = false;
 }
 
-const TriangleTree& MeshCollider::WorldTriangles() const {
+const TriangleTree& MeshCollider::RenewWorldTriangles() const {
     const Transform* t = transform();
     const std::uint64_t version = t ? t->worldVersion() : 0;
     if (worldValid_ && t && version == worldVersion_) return world_;

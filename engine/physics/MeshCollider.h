@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Matrix4x4.h"
+#include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/TriangleTree.h"
 
@@ -20,6 +21,7 @@ public:
     void SetTriangles(std::vector<int> value);
 
     Vector3 ClosestPoint(Vector3 position) const override;
+    ShapeKey LocalShape() const override { return {{}, edition_}; }
     // An empty mesh, which no cast hits, gives an empty box at the origin.
     std::optional<Bounds> WorldBounds() const override;
 
@@ -30,10 +32,17 @@ protected:
 private:
     // The triangles in world space, rebuilt only when the pose or the mesh changed since the
     // last query; the stadium is queried thousands of times per inning and never moves.
-    const TriangleTree& WorldTriangles() const;
+    const TriangleTree& WorldTriangles() const {
+        const Transform* t = transform();
+        if (worldValid_ && t && t->worldVersion() == worldVersion_) return world_;
+        return RenewWorldTriangles();
+    }
+    const TriangleTree& RenewWorldTriangles() const;
 
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;
+    // Moved by both setters.
+    std::uint32_t edition_ = 0;
 
     // The setters clear `worldValid_`; the transform's world version tells when it may have
     // moved, and then the pose itself is compared.

@@ -183,6 +183,8 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo, floa
     return NearestSphere(ray.origin(), radius, ray.direction(), maxDistance, layerMask, &hitInfo);
 }
 
+const std::vector<Collider*>& Physics::CollidersOf(int layerMask) { return MaskIndex::Of(layerMask); }
+
 bool Physics::CheckSphere(Vector3 position, float radius, int layerMask) {
     return !OverlapSphere(position, radius, layerMask).empty();
 }

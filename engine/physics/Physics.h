@@ -48,6 +48,10 @@ public:
     static bool CheckSphere(Vector3 position, float radius, int layerMask = DefaultRaycastLayers);
     // In collider creation order; plain pointers for the caller's statement only.
     static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers);
+
+    // The colliders whose layer is in the mask, queryable or not, in creation order. The list
+    // stands while Collider::AllVersion and GameObject::LayoutVersion do.
+    static const std::vector<Collider*>& CollidersOf(int layerMask);
 };
 
 // The colliders of a mask that may reach into a region, gathered once for many rays that stay

@@ -9,6 +9,7 @@ namespace Engine {
 class PlaneCollider : public Collider {
 public:
     Vector3 ClosestPoint(Vector3 position) const override;
+    ShapeKey LocalShape() const override { return {}; }
     Vector3 WorldNormal() const;
     Vector3 WorldPoint() const;
 

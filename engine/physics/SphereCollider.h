@@ -11,6 +11,7 @@ public:
     float radius = 0.5f;
 
     Vector3 ClosestPoint(Vector3 position) const override;
+    ShapeKey LocalShape() const override { return {{center.x, center.y, center.z, radius}}; }
     Vector3 WorldCenter() const;
     float WorldRadius() const;
 

@@ -21,29 +21,6 @@ void Grow(Vector3& lo, Vector3& hi, Vector3 v) {
 
 float Along(Vector3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-// Narrows [enter, exit] to where the ray lies between lo and hi along one axis; false once
-// nothing is left.
-bool Slab(float o, float d, float lo, float hi, float& enter, float& exit) {
-    if (std::fabs(d) < 1e-12f) return !(o < lo || o > hi);
-    float t1 = (lo - o) / d;
-    float t2 = (hi - o) / d;
-    if (t1 > t2) std::swap(t1, t2);
-    enter = std::max(enter, t1);
-    exit = std::min(exit, t2);
-    return !(enter > exit);
-}
-
-// Where the ray's first maxDistance enters the box grown by margin; nothing when it misses.
-std::optional<float> EnterBox(Vector3 origin, Vector3 dir, float maxDistance, Vector3 min, Vector3 max,
-                              float margin) {
-    float enter = 0.0f;
-    float exit = maxDistance;
-    if (!Slab(origin.x, dir.x, min.x - margin, max.x + margin, enter, exit)) return std::nullopt;
-    if (!Slab(origin.y, dir.y, min.y - margin, max.y + margin, enter, exit)) return std::nullopt;
-    if (!Slab(origin.z, dir.z, min.z - margin, max.z + margin, enter, exit)) return std::nullopt;
-    return enter;
-}
-
 }  // namespace
 
 TriangleTree::TriangleTree(std::vector<Triangle> triangles) : triangles_(std::move(triangles)) {
@@ -98,10 +75,6 @@ int TriangleTree::Build(int first, int count) {
     nodes_[static_cast<size_t>(index)].second = second;
     nodes_[static_cast<size_t>(index)].axis = axis;
     return index;
-}
-
-bool TriangleTree::MayHit(Vector3 origin, Vector3 dir, float maxDistance, float margin) const {
-    return !nodes_.empty() && EnterBox(origin, dir, maxDistance, nodes_[0].min, nodes_[0].max, margin);
 }
 
 bool TriangleTree::Box(Vector3& min, Vector3& max) const {

@@ -2,7 +2,10 @@
 
 #include "engine/math/Vector3.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -32,7 +35,10 @@ public:
 
     // Whether the ray's first maxDistance can come within `margin` of the box around every
     // triangle. A unit direction is not needed.
-    bool MayHit(Vector3 origin, Vector3 dir, float maxDistance, float margin) const;
+    // Inline: a mesh asks it of every ray that reaches it, and most stop here.
+    bool MayHit(Vector3 origin, Vector3 dir, float maxDistance, float margin) const {
+        return !nodes_.empty() && EnterBox(origin, dir, maxDistance, nodes_[0].min, nodes_[0].max, margin);
+    }
     // The box around every triangle (NaN corners left out), as min and max; nothing when empty.
     bool Box(Vector3& min, Vector3& max) const;
     // The nearest triangle the ray hits within maxDistance (both faces); of equal distances the
@@ -49,6 +55,28 @@ private:
         int second = 0;
         int axis = 0;
     };
+
+    // Narrows [enter, exit] to where the ray lies between lo and hi along one axis; false once
+    // nothing is left.
+    static bool Slab(float o, float d, float lo, float hi, float& enter, float& exit) {
+        if (std::fabs(d) < 1e-12f) return !(o < lo || o > hi);
+        float t1 = (lo - o) / d;
+        float t2 = (hi - o) / d;
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        exit = std::min(exit, t2);
+        return !(enter > exit);
+    }
+    // Where the ray's first maxDistance enters the box grown by margin; nothing when it misses.
+    static std::optional<float> EnterBox(Vector3 origin, Vector3 dir, float maxDistance, Vector3 min, Vector3 max,
+                                         float margin) {
+        float enter = 0.0f;
+        float exit = maxDistance;
+        if (!Slab(origin.x, dir.x, min.x - margin, max.x + margin, enter, exit)) return std::nullopt;
+        if (!Slab(origin.y, dir.y, min.y - margin, max.y + margin, enter, exit)) return std::nullopt;
+        if (!Slab(origin.z, dir.z, min.z - margin, max.z + margin, enter, exit)) return std::nullopt;
+        return enter;
+    }
 
     int Build(int first, int count);
     Vector3 Centroid(int triangle) const;
