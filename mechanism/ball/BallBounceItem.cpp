@@ -167,9 +167,12 @@ bool BallBounceItem::AddForce(float force, bool converted, bool thrown, int inde
     GroundImpactTime = ImpactTime;
     IsFenceCollision = false;
 
-    HomeRunWallCheck();
+    // Every sweep below cuts the arc at the same times, and the home-run checker's mostly end at
+    // the impact too: the impact's chord ends are worked out once.
+    const ChordEnds impactEnds = SweepChordEnds(ImpactTime);
+    HomeRunWallCheck(impactEnds);
 
-    const Contact contact = BallCollisionCheck(thrown);
+    const Contact contact = BallCollisionCheck(thrown, impactEnds);
     if (contact.hit) {
         Real_Pick_Impact_Pos = ImpactPos = contact.point;
         ImpactLRDegree = contact.lrDegree;
@@ -273,12 +276,10 @@ BallBounceItem::SweepHit BallBounceItem::CollisionCheck(int layerMask, float fin
     return result;
 }
 
-BallBounceItem::Contact BallBounceItem::BallCollisionCheck(bool thrown) const {
+BallBounceItem::Contact BallBounceItem::BallCollisionCheck(bool thrown, const ChordEnds& ends) const {
     Contact contact;
     SweepHit hit;
     if (!(ImpactTime > 0.0f) || !IsFinite(ImpactTime)) return contact;
-    // Both sweeps cut the same arc at the same times.
-    const ChordEnds ends = SweepChordEnds(ImpactTime);
     if (!thrown) {
         hit = CollisionCheck(BallPhysicsUtil::MakeLayer(GameObjectLayer::Floor), 0.1f, ImpactTime, false, ends);
         if (hit.hit && hit.mesh != MeshAttribute::MD_Mound) hit = SweepHit{};
@@ -299,11 +300,13 @@ BallBounceItem::Contact BallBounceItem::BallCollisionCheck(bool thrown) const {
     return contact;
 }
 
-void BallBounceItem::HomeRunWallCheck() {
+void BallBounceItem::HomeRunWallCheck(const ChordEnds& impactEnds) {
     float until = Calc_Distance_Time(HorizontalDistance(ImpactPos));
     if (!IsFinite(until) || until < 0.0f) until = ImpactTime;
     if (!(until > 0.0f) || !IsFinite(until)) return;
-    const ChordEnds ends = SweepChordEnds(until);
+    ChordEnds own;
+    if (until != ImpactTime) own = SweepChordEnds(until);
+    const ChordEnds& ends = until == ImpactTime ? impactEnds : own;
     const SweepHit checker =
         CollisionCheck(BallPhysicsUtil::MakeLayer(GameObjectLayer::InvCollision), 0.1f, until, false, ends);
     if (!checker.hit || checker.mesh != MeshAttribute::HR_HomerunChecker) return;

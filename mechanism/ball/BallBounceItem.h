@@ -74,10 +74,11 @@ public:
     using ChordEnds = std::array<Engine::Vector3, 21>;
     ChordEnds SweepChordEnds(float endTime) const;
     SweepHit CollisionCheck(int layerMask, float fineStep, float endTime, bool sphere, const ChordEnds& ends) const;
-    // The mound on the floor (not for a throw), then the visible walls, fences, nets and stands.
-    Contact BallCollisionCheck(bool thrown) const;
+    // The mound on the floor (not for a throw), then the visible walls, fences, nets and stands;
+    // `impactEnds` are the chord ends up to the impact.
+    Contact BallCollisionCheck(bool thrown, const ChordEnds& impactEnds) const;
     // Marks the crossing of the home-run checker when no visible collider stands before it.
-    void HomeRunWallCheck();
+    void HomeRunWallCheck(const ChordEnds& impactEnds);
     // One ray from start towards end, counting only an object with an Attribute.
     static bool WorldInterSection(Engine::Vector3 start, Engine::Vector3 end, int layerMask,
                                   Engine::Vector3& contactPoint, Attribute*& attribute, Engine::Vector3& normal);

@@ -114,7 +114,9 @@ void DActRotation::ReserveRotate(Vector3 orig, Vector3 end, float fTime, float f
 }
 
 void DActRotation::Update(float time) {
-    if (End) return;
+    // A spent turn keeps the clock of its last live step, as the fielder's step no longer
+    // visits it; only a started turn reads it.
+    if (Spent()) return;
     CurTime = time;
     if (StartTime > 0.0f && time < StartTime) return;
     if (Reserve) {

@@ -35,6 +35,9 @@ public:
 
     bool Start() const { return start_; }
     void SetStart(bool value) { start_ = value; }
+    // Nothing left to do: the fielder's step would leave it as it is at every later time, until
+    // a Setup arms it again. The fielder's step skips such acts; it is the one that arms them.
+    bool Spent() const;
 
     bool End = false;
     D_ACT_TYPE type = D_ACT_TYPE::None;
@@ -241,5 +244,26 @@ public:
     float LerpTime = 0.0f;
     float BeforeLerpValue = 0.0f;
 };
+
+inline bool DAct::Spent() const {
+    if (End) return true;
+    switch (type) {
+        case D_ACT_TYPE::Animation:
+        case D_ACT_TYPE::Parameter: return start_;
+        case D_ACT_TYPE::Rotation: {
+            const auto& r = static_cast<const DActRotation&>(*this);
+            return !r.Reserve && !start_;
+        }
+        // Finished or never given a start: only a new Setup starts it.
+        case D_ACT_TYPE::RotationToBall:
+            return !start_ && !(static_cast<const DActRotationToBall&>(*this).fStartTime > 0.0f);
+        case D_ACT_TYPE::Move:
+        case D_ACT_TYPE::StandTurn:
+        case D_ACT_TYPE::HeadLook:
+        case D_ACT_TYPE::CatchWalk: return false;
+        // The fielder's step plays no other kind.
+        default: return true;
+    }
+}
 
 }  // namespace Vesk::Mechanism

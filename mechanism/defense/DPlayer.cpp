@@ -409,6 +409,7 @@ std::vector<T*> DPlayer::ActsOf(D_ACT_TYPE type) const {
 template <class T>
 T& DPlayer::Queue(std::unique_ptr<T> act) {
     T& ref = *act;
+    liveActs_.push_back(static_cast<std::uint32_t>(ActList_.size()));
     ActList_.push_back(std::move(act));
     return ref;
 }
@@ -481,6 +482,7 @@ void DPlayer::AddActStandAndTurn(bool bActive, float startTime) {
     }
     if (!acts.empty()) {
         for (DActStandTurn* a : acts) a->Setup(startTime, transform());
+        liveActsStale_ = true;
         return;
     }
     auto act = std::make_unique<DActStandTurn>();
@@ -513,6 +515,7 @@ void DPlayer::AddHeadLook(float startTime, float endTime, float weight) {
         a->GetPlayerPos = [this] { return GetFootStepPos(); };
         a->Setup(look, startTime, endTime, weight);
     }
+    liveActsStale_ = true;
 }
 
 void DPlayer::StopHeadLookAt() {
@@ -525,11 +528,13 @@ void DPlayer::StopHeadLookAt() {
 void DPlayer::AddActCatchWalk(bool bActive, Vector3 target, float startTime, float endTime) {
     if (!bActive) {
         std::erase_if(ActList_, [](const std::unique_ptr<DAct>& a) { return a->type == D_ACT_TYPE::CatchWalk; });
+        liveActsStale_ = true;
         return;
     }
     auto acts = ActsOf<DActCatchWalk>(D_ACT_TYPE::CatchWalk);
     if (!acts.empty()) {
         for (DActCatchWalk* a : acts) a->Setup(startTime, endTime, transform(), target);
+        liveActsStale_ = true;
         return;
     }
     auto act = std::make_unique<DActCatchWalk>();
@@ -616,7 +621,8 @@ void DPlayer::Update(float fTime, BallPhysics* ball) {
     if (fTime > CatchDelayEndTime) IsHitCatchState = false;
     if (CheckOutSide_) StepOutSideGuard();
     StepMoundCheck();
-    StepActs(fTime, ball);
+    // Most fielders stand with nothing left to play between plays.
+    if (liveActsStale_ || !liveActs_.empty()) StepActs(fTime, ball);
 }
 
 void DPlayer::StepOutSideGuard() {
@@ -651,56 +657,83 @@ void DPlayer::StepMoundCheck() {
 }
 
 void DPlayer::StepActs(float fTime, BallPhysics* ball) {
+    if (liveActsStale_) FindLiveActs();
     bool animationFired = false;
-    // Index walk: acts queued during the pass are visited in the same pass.
-    for (size_t i = 0; i < ActList_.size(); ++i) {
-        DAct* act = ActList_[i].get();
-        if (act->End) continue;
-        switch (act->type) {
-            case D_ACT_TYPE::Animation: {
-                if (animationFired) break;
-                auto* anim = static_cast<DActAnimation*>(act);
-                if (anim->Update(fTime, LogTrigger)) {
-                    animationFired = true;
-                    const std::string trigger = anim->Trigger;
-                    if (LogTrigger) Engine::Debug::Log("Trigger : " + trigger);
-                    AddActStandAndTurn(false, -1.0f);
-                    CheckAfterAniTrigger(trigger);
-                }
-                break;
-            }
-            case D_ACT_TYPE::Move:
-                if (static_cast<DActMove*>(act)->Update(fTime)) RemoveStandAndTurn();
-                break;
-            case D_ACT_TYPE::Rotation: static_cast<DActRotation*>(act)->Update(fTime); break;
-            case D_ACT_TYPE::RotationToBall:
-                if (ball) static_cast<DActRotationToBall*>(act)->Update(fTime, ball->GetPosition());
-                break;
-            case D_ACT_TYPE::StandTurn: {
-                // The ball's point is worked out only on the steps the turn looks at it.
-                auto* turn = static_cast<DActStandTurn*>(act);
-                const Vector3 point = turn->ReadsTarget(fTime) ? BallOrCatcherPoint() : Vector3::zero;
-                if (turn->Update(fTime, point, isLeftHand())) {
-                    AddActRotation(fTime + DDefine::Stand_Turn_Rotate_StartTime, DDefine::Stand_Turn_Rotate_Duration,
-                                   GetFootStepPos(), point);
-                }
-                break;
-            }
-            case D_ACT_TYPE::HeadLook:
-                if (ball) static_cast<DActHeadLook*>(act)->Update(fTime, ball->GetPosition());
-                break;
-            case D_ACT_TYPE::CatchWalk: {
-                auto* walk = static_cast<DActCatchWalk*>(act);
-                if (walk->Update(fTime, Vector3::zero, isLeftHand()) && walk->shouldRotate) {
-                    const Vector3 target = walk->RotateTargetPos;
-                    walk->shouldRotate = false;
-                    AddActRotation(fTime, 0.1f, GetFootStepPos(), target);
-                }
-                break;
-            }
-            case D_ACT_TYPE::Parameter: static_cast<DActParameter*>(act)->Update(fTime, LogTrigger); break;
-            default: break;
+    // Acts queued during the pass join the live list and are visited in the same pass.
+    size_t kept = 0;
+    for (size_t k = 0; k < liveActs_.size(); ++k) {
+        const size_t i = liveActs_[k];
+        StepAct(*ActList_[i], fTime, ball, animationFired);
+        if (liveActsStale_) {
+            // An act was set up again or the list changed under the pass: the rest of it walks
+            // the list as it stands, and the next step finds the live acts again.
+            StepActsFrom(i + 1, fTime, ball, animationFired);
+            return;
         }
+        if (!ActList_[i]->Spent()) liveActs_[kept++] = static_cast<std::uint32_t>(i);
+    }
+    liveActs_.resize(kept);
+}
+
+void DPlayer::StepActsFrom(size_t first, float fTime, BallPhysics* ball, bool& animationFired) {
+    // Index walk: acts queued during the pass are visited in the same pass.
+    for (size_t i = first; i < ActList_.size(); ++i) StepAct(*ActList_[i], fTime, ball, animationFired);
+}
+
+void DPlayer::FindLiveActs() {
+    liveActs_.clear();
+    for (size_t i = 0; i < ActList_.size(); ++i) {
+        if (!ActList_[i]->Spent()) liveActs_.push_back(static_cast<std::uint32_t>(i));
+    }
+    liveActsStale_ = false;
+}
+
+void DPlayer::StepAct(DAct& act, float fTime, BallPhysics* ball, bool& animationFired) {
+    if (act.End) return;
+    switch (act.type) {
+        case D_ACT_TYPE::Animation: {
+            if (animationFired) break;
+            auto* anim = static_cast<DActAnimation*>(&act);
+            if (anim->Update(fTime, LogTrigger)) {
+                animationFired = true;
+                const std::string trigger = anim->Trigger;
+                if (LogTrigger) Engine::Debug::Log("Trigger : " + trigger);
+                AddActStandAndTurn(false, -1.0f);
+                CheckAfterAniTrigger(trigger);
+            }
+            break;
+        }
+        case D_ACT_TYPE::Move:
+            if (static_cast<DActMove*>(&act)->Update(fTime)) RemoveStandAndTurn();
+            break;
+        case D_ACT_TYPE::Rotation: static_cast<DActRotation*>(&act)->Update(fTime); break;
+        case D_ACT_TYPE::RotationToBall:
+            if (ball) static_cast<DActRotationToBall*>(&act)->Update(fTime, ball->GetPosition());
+            break;
+        case D_ACT_TYPE::StandTurn: {
+            // The ball's point is worked out only on the steps the turn looks at it.
+            auto* turn = static_cast<DActStandTurn*>(&act);
+            const Vector3 point = turn->ReadsTarget(fTime) ? BallOrCatcherPoint() : Vector3::zero;
+            if (turn->Update(fTime, point, isLeftHand())) {
+                AddActRotation(fTime + DDefine::Stand_Turn_Rotate_StartTime, DDefine::Stand_Turn_Rotate_Duration,
+                               GetFootStepPos(), point);
+            }
+            break;
+        }
+        case D_ACT_TYPE::HeadLook:
+            if (ball) static_cast<DActHeadLook*>(&act)->Update(fTime, ball->GetPosition());
+            break;
+        case D_ACT_TYPE::CatchWalk: {
+            auto* walk = static_cast<DActCatchWalk*>(&act);
+            if (walk->Update(fTime, Vector3::zero, isLeftHand()) && walk->shouldRotate) {
+                const Vector3 target = walk->RotateTargetPos;
+                walk->shouldRotate = false;
+                AddActRotation(fTime, 0.1f, GetFootStepPos(), target);
+            }
+            break;
+        }
+        case D_ACT_TYPE::Parameter: static_cast<DActParameter*>(&act)->Update(fTime, LogTrigger); break;
+        default: break;
     }
 }
 
@@ -803,6 +836,8 @@ void DPlayer::Reset(bool fullReset) {
     NoHustleFlag_ = false;
     StopHeadLookAt();
     ActList_.clear();
+    liveActs_.clear();
+    liveActsStale_ = true;
     if (!fullReset) return;
     if (actor) actor->IKStateMachineHash = -1;
     ActivateMoundCheck_ = false;

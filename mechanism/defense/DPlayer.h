@@ -239,6 +239,11 @@ private:
     // not moved since needs no new look at his foot.
     std::uint64_t offMoundFootVersion_ = 0;
     std::vector<std::unique_ptr<DAct>> ActList_;
+    // Places in ActList_ of the acts not spent, in list order: a play's list holds mostly spent
+    // acts, which the step need not visit. Queue adds to it; a Setup of a listed act, an erase
+    // or a reset marks it stale, and the next step finds it again.
+    std::vector<std::uint32_t> liveActs_;
+    bool liveActsStale_ = false;
 
 public:
     int ForceCatchAnimParameter = 0;
@@ -265,6 +270,10 @@ private:
     // SetPosition with the mound cast at p's x and z already made (null: cast here).
     void SetPosition(Engine::Vector3 p, const std::optional<float>* moundGround);
     void StepActs(float fTime, BallPhysics* ball);
+    // One act's part of the step; the walk over the list as it stands, from `first` on.
+    void StepAct(DAct& act, float fTime, BallPhysics* ball, bool& animationFired);
+    void StepActsFrom(size_t first, float fTime, BallPhysics* ball, bool& animationFired);
+    void FindLiveActs();
     Engine::Vector3 BallOrCatcherPoint() const;
     bool CatcherFoulFlyCatch() const;
     template <class T>

@@ -1,7 +1,7 @@
 #include "mechanism/defense/DPlayerFunc.h"
 
 #include "engine/math/Random.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/RayCastMemo.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallPhysics.h"
 #include "mechanism/defense/DDefine.h"
@@ -267,9 +267,11 @@ Vector3 DPlayerFunc::GetMoundCheckPosition(Vector3 point, float yModify) {
 
 std::optional<float> DPlayerFunc::MoundGroundHeight(Vector3 point) {
     const int mask = CalculateUtility::MakeLayer(GameObjectLayer::Floor, GameObjectLayer::Floor_Mound);
-    Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast({point.x, 20.0f, point.z}, Vector3::down, hit, 200.0f, mask)) return std::nullopt;
-    return std::max(0.0001f, hit.point.y);
+    // The pitcher's foot stands still through most steps on the mound.
+    static Engine::RayCastMemo memo;
+    const Engine::RaycastHit* hit = memo.Raycast({point.x, 20.0f, point.z}, Vector3::down, 200.0f, mask);
+    if (!hit) return std::nullopt;
+    return std::max(0.0001f, hit->point.y);
 }
 
 Vector3 DPlayerFunc::PlaceOnMoundGround(Vector3 point, float yModify, std::optional<float> ground) {

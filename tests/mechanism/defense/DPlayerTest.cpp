@@ -1,5 +1,7 @@
+#include "engine/animation/HeadLookController.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Quaternion.h"
+#include "mechanism/ball/BallPhysics.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/defense/DActFunc.h"
 #include "mechanism/defense/DDefine.h"
@@ -8,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace FielderTest {
@@ -304,6 +308,87 @@ TEST_F(DPlayerTest, StandAndTurnIsKeptSingleAndReArmed) {
     p.AddActMove(1.0f, 2.0f, {}, {1, 0, 0}, false);
     p.Update(1.02f, nullptr);
     EXPECT_TRUE(p.ActList()[0]->End);
+}
+
+// A step visits only the acts not spent; whatever arms a spent act again, or moves the list
+// under it, must reach the next step (or the rest of the pass that made it).
+TEST_F(DPlayerTest, ASpentActArmedAgainIsSteppedAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(DPlayer&, std::function<void()>&)> arrange;  // acts, steps, the change
+        size_t act;                                                       // must have started after
+        float lastStep;
+    };
+    const Vector3 far{0, 0, 60};
+    const Case cases[] = {
+        {"a stand turn set up again",
+         [](DPlayer& p, std::function<void()>&) {
+             p.AddActStandAndTurn(true, 0.0f);
+             p.Update(0.02f, nullptr);
+             p.RemoveStandAndTurn();
+             p.Update(0.04f, nullptr);
+             p.AddActStandAndTurn(true, 0.05f);
+         },
+         0, 0.06f},
+        {"a catch walk set up again",
+         [&](DPlayer& p, std::function<void()>&) {
+             p.AddActCatchWalk(true, far, 0.0f, 5.0f);
+             p.Update(0.02f, nullptr);
+             p.ClearNotStartAct(D_ACT_TYPE::CatchWalk, 0.0f);
+             p.Update(0.04f, nullptr);
+             p.AddActCatchWalk(true, far, 0.05f, 5.0f);
+         },
+         0, 0.06f},
+        {"a head look set up again",
+         [](DPlayer& p, std::function<void()>&) {
+             p.AddHeadLook(0.0f, 0.03f, 1.0f);
+             p.Update(0.02f, nullptr);
+             p.StopHeadLookAt();
+             p.Update(0.04f, nullptr);
+             p.AddHeadLook(0.05f, 1.0f, 1.0f);
+         },
+         0, 0.06f},
+        {"an ended catch walk erased from before a waiting animation",
+         [&](DPlayer& p, std::function<void()>&) {
+             p.AddActCatchWalk(true, far, 0.0f, 5.0f);
+             p.AddActAnimation(1.0f, "A");
+             p.AddActParameter(0.0f, "Blend", 1.0f, false);
+             p.ClearNotStartAct(D_ACT_TYPE::CatchWalk, 0.0f);
+             p.Update(0.02f, nullptr);
+             p.AddActCatchWalk(false, far, 0.0f, 0.0f);
+         },
+         0, 1.02f},
+        {"a catch walk further down set up again during the pass",
+         [&](DPlayer& p, std::function<void()>& duringPass) {
+             p.AddActStandAndTurn(true, 0.0f);
+             p.AddActCatchWalk(true, far, 0.0f, 5.0f);
+             p.ClearNotStartAct(D_ACT_TYPE::CatchWalk, 0.0f);
+             p.Update(0.02f, nullptr);
+             duringPass = [&p, far] { p.AddActCatchWalk(true, far, 0.0f, 5.0f); };
+         },
+         1, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A figure that can look: the head look is set up only on one.
+        Engine::GameObject* model = FielderModel();
+        model->AddComponent<Engine::HeadLookController>();
+        DPlayer& p = DefenseTest::AddFielder({actors, fielders}, P::ePP_SS, model, false, {});
+        BallPhysics* ball = Engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
+        std::function<void()> duringPass;
+        // Straight ahead: the stand turn looks but never turns, so nothing else is queued.
+        const Vector3 ahead = p.GetFootStepPos() + p.forwadVector() * 10.0f;
+        p.SetBallOrBallCatcherPosDelegate([&] {
+            if (duringPass) std::exchange(duringPass, nullptr)();
+            return ahead;
+        });
+        c.arrange(p, duringPass);
+        ASSERT_LT(c.act, p.ActList().size());
+        EXPECT_FALSE(p.ActList()[c.act]->Start());
+        p.Update(c.lastStep, ball);
+        EXPECT_TRUE(p.ActList()[c.act]->Start());
+        EXPECT_FALSE(duringPass);
+    }
 }
 
 TEST_F(DPlayerTest, ResetKeepsErrorsAndFullResetClearsPlayData) {
