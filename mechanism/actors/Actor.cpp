@@ -25,6 +25,17 @@ void Actor::SetPlayerDefault(Engine::GameObject* goPlayer, PlayerPitcherHand han
     if (!actorAnim) actorAnim = std::make_unique<ActorAnimation>(*this);
 }
 
+DPlayer* Actor::fielder() const {
+    const IDPlayer* now = dPlayer.get();
+    const bool same = now == fielderFromPtr_ && !fielderFrom_.owner_before(dPlayer) && !dPlayer.owner_before(fielderFrom_);
+    if (!same) {
+        fielderFrom_ = dPlayer;
+        fielderFromPtr_ = now;
+        fielder_ = dynamic_cast<DPlayer*>(dPlayer.get());
+    }
+    return fielder_;
+}
+
 void Actor::SetDefenseAI(const std::function<std::shared_ptr<IDPlayer>(Actor&)>& make) {
     if (!isDefender()) return;
     if (!dPlayer) {

@@ -17,6 +17,7 @@ class GameObject;
 namespace Vesk::Mechanism {
 
 class ActorGraphic;
+class DPlayer;
 class IDPlayer;
 class IRunnerAI;
 
@@ -57,6 +58,9 @@ public:
     bool isJudge() const;
     bool isInfielder() const;
     bool isOutfielder() const;
+    // dPlayer as the real fielding component; null for none or another kind. Several states ask
+    // at every step, so the cast is kept until dPlayer holds another object.
+    DPlayer* fielder() const;
 
     std::unique_ptr<ActorObject> model;
     std::unique_ptr<ActorAnimation> actorAnim;
@@ -74,6 +78,13 @@ public:
     bool HelmetDrop = false;
     // Never replaced; Remove keeps it.
     ActorAttribute actorAttrib;
+
+private:
+    // The component the kept cast was taken from: its control block, held weakly, cannot be
+    // reused by another object while it is kept, so a new component never looks like the old.
+    mutable std::weak_ptr<IDPlayer> fielderFrom_;
+    mutable const IDPlayer* fielderFromPtr_ = nullptr;
+    mutable DPlayer* fielder_ = nullptr;
 };
 
 }  // namespace Vesk::Mechanism

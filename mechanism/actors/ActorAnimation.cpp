@@ -13,11 +13,24 @@
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/Instance.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace Vesk::Mechanism {
 
 namespace {
 
 constexpr const char* CatcherWaitState = "DEFENDER.CATCHER.C_WAIT.HD_wait";
+
+// Every bind makes a few hundred behaviours of a few dozen classes: whether a class is a player
+// behaviour is kept by its type, so a bind reads each behaviour's type instead of casting it.
+PlayerStateMachineBase* AsPlayerBehaviour(Engine::StateMachineBehaviour* behaviour) {
+    static std::unordered_map<const std::type_info*, bool> isPlayer;
+    const std::type_info* type = &typeid(*behaviour);
+    auto it = isPlayer.find(type);
+    if (it == isPlayer.end()) it = isPlayer.emplace(type, dynamic_cast<PlayerStateMachineBase*>(behaviour) != nullptr).first;
+    return it->second ? static_cast<PlayerStateMachineBase*>(behaviour) : nullptr;
+}
 
 }  // namespace
 
@@ -78,7 +91,10 @@ void ActorAnimation::ResetStateMachine() {
     Engine::Animator* a = animator_.get();
     if (!a) return;
     if (const int bind = a->bindGeneration(); bind != stateMachinesBind_) {
-        stateMachines_ = a->GetBehaviours<PlayerStateMachineBase>();
+        stateMachines_.clear();
+        for (Engine::StateMachineBehaviour* b : a->GetBehaviours<Engine::StateMachineBehaviour>()) {
+            if (PlayerStateMachineBase* p = AsPlayerBehaviour(b)) stateMachines_.push_back(p);
+        }
         stateMachinesBind_ = bind;
     }
     for (PlayerStateMachineBase* behaviour : stateMachines_) behaviour->Initialize(actor_);

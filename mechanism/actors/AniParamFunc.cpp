@@ -30,6 +30,22 @@ void AniParamFunc::SetTrigger(Actor* actor, std::string_view name) {
     if (auto* a = Writable(actor)) a->SetTrigger(name);
 }
 
+void AniParamFunc::SetBoolById(Actor* actor, int id, bool value) {
+    if (auto* a = Writable(actor)) a->SetBool(id, value);
+}
+
+void AniParamFunc::SetIntById(Actor* actor, int id, int value) {
+    if (auto* a = Writable(actor)) a->SetInteger(id, value);
+}
+
+void AniParamFunc::SetFloatById(Actor* actor, int id, float value) {
+    if (auto* a = Writable(actor)) a->SetFloat(id, value);
+}
+
+void AniParamFunc::SetTriggerById(Actor* actor, int id) {
+    if (auto* a = Writable(actor)) a->SetTrigger(id);
+}
+
 void AniParamFunc::ResetTrigger(Actor* actor, std::string_view szParameter) {
     if (auto* a = Writable(actor)) a->ResetTrigger(szParameter);
 }

@@ -16,6 +16,12 @@ AnimatorBatter::AnimatorBatter() : PlayerStateMachineBase("ATTACKER.BATTER") {
     ListMovePos.reserve(names.size());
     dicState.reserve(names.size());
     for (const std::string& name : names) ListMovePos.push_back(AddHash(name, true));
+    static const std::vector<int> sorted = [this] {
+        std::vector<int> hashes = ListMovePos;
+        std::sort(hashes.begin(), hashes.end());
+        return hashes;
+    }();
+    movePosSorted_ = &sorted;
 }
 
 std::vector<std::string> AnimatorBatter::MoveStateNames() {
@@ -55,7 +61,7 @@ void AnimatorBatter::OnStateUpdate(Engine::Animator& animator, const Engine::Ani
         animator.transform()->SetPosition(animator.rootPosition());
         return;
     }
-    if (std::find(ListMovePos.begin(), ListMovePos.end(), stateInfo.fullPathHash) != ListMovePos.end()) {
+    if (std::binary_search(movePosSorted_->begin(), movePosSorted_->end(), stateInfo.fullPathHash)) {
         m->SetPosition(animator.rootPosition());
     }
 }

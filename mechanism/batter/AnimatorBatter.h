@@ -21,6 +21,10 @@ public:
 
     std::vector<int> ListMovePos;
     std::vector<int> shadowCheck;
+
+private:
+    // The same hashes in order, shared by every instance: the update asks at every step.
+    const std::vector<int>* movePosSorted_ = nullptr;
 };
 
 }  // namespace Vesk::Mechanism

@@ -27,6 +27,10 @@ void Raise(Ev type) { ActorAnimation::AnimEvent().OnEvent(type); }
 
 bool TooFast() { return Engine::Time::timeScale() > DDefine::Too_Fast_Timescale_Standard; }
 
+// Read at every step of a blocking catch: by the hashes, not by hashing the names each time.
+constexpr int BHit = Engine::Animator::StringToHash("bHit");
+constexpr int BCatcherCatchEnd = Engine::Animator::StringToHash("bCatcherCatchEnd");
+
 template <size_t N>
 bool Contains(const std::array<int, N>& hashes, int hash) {
     return std::find(hashes.begin(), hashes.end(), hash) != hashes.end();
@@ -45,7 +49,7 @@ void TakeRoot(const Actor* actor, Engine::Animator& animator, bool rotation) {
 
 }  // namespace
 
-DPlayer* FielderOf(const Actor* actor) { return actor ? dynamic_cast<DPlayer*>(actor->dPlayer.get()) : nullptr; }
+DPlayer* FielderOf(const Actor* actor) { return actor ? actor->fielder() : nullptr; }
 
 PlayerPitcherStateThrow::PlayerPitcherStateThrow() : PlayerStateMachineBase("DEFENDER.PITCHER.P_THROW") {
     const char* throws[] = {"P_throw_1", "P_throw_2", "P_homerun_derby_throw", "P_L_homerun_derby_throw"};
@@ -112,12 +116,12 @@ void PlayerCatcherStateBlocking::OnStateUpdate(Engine::Animator& animator, const
     const InfoContainer* board = Instance::INFO_CONTAINER();
     const HitResult result = board ? board->hitResult : HitResult::None;
     if (result == HitResult::Balls || result == HitResult::StrikeOut || result == HitResult::HitByPitch ||
-        animator.GetBool("bHit")) {
+        animator.GetBool(BHit)) {
         bStop = true;
         animator.SetFloat("CatcherMultiplier", 0.1f);
         return;
     }
-    if (!animator.GetBool("bCatcherCatchEnd")) return;
+    if (!animator.GetBool(BCatcherCatchEnd)) return;
     if (!bAttach && m_Timer.Active() && m_Timer.Time() > AttachTime) {
         bAttach = true;
         Raise(Ev::AttachBall2Hand);

@@ -139,8 +139,10 @@ void PlayerRunnerStateLeadMove::OnStateEnter(Engine::Animator&, const Engine::An
 }
 
 void PlayerRunnerStateLeadMove::OnStateUpdate(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
+    // Read at every step of a lead: by the hash, not by hashing the name each time.
+    static constexpr int LeadEnd = Engine::Animator::StringToHash("LeadEnd");
     m_Timer.AddDeltaTime();
-    if (!m_Timer.Active() || animator.GetBool("LeadEnd")) return;
+    if (!m_Timer.Active() || animator.GetBool(LeadEnd)) return;
     const RunnerAI* runner = RunnerOf(actor());
     if (runner && isSecond && runner->currState() == RunnerState::Lead) {
         MoveBy(model(), animator, animator.deltaPosition());

@@ -1,12 +1,21 @@
 #include "engine/animation/HeadLookController.h"
 #include "engine/object/Transform.h"
 #include "mechanism/actors/AniParamFunc.h"
+#include "mechanism/actors/IDPlayer.h"
+#include "mechanism/defense/DPlayer.h"
 #include "tests/mechanism/actors/ActorFixture.h"
+#include "tests/mechanism/defense/FielderCast.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <new>
 
 using namespace ActorTest;
+
+// Parameters named by an enumeration: a shared value is named by its first member.
+VESK_ENUM(SampleParam, int, (bFirst, 1), (bAlias, 1), (nCount, 2), (fBlend, 5), (tGo, 6))
 
 namespace {
 
@@ -129,6 +138,66 @@ TEST_F(ActorBinding, ComponentsFollowTheRole) {
     fielder.SetDefenseAI();
     ASSERT_NE(fielder.dPlayer, nullptr);
     EXPECT_EQ(fielder.dPlayer->GetActor(), &fielder);
+}
+
+// A fielding component of another kind than the real one.
+class OtherFielder : public IDPlayer {
+public:
+    void SetPlayer(Actor& a) override { actor = &a; }
+    Actor* GetActor() const override { return actor; }
+    E_PLAYER_POSITION DefenseRole() const override { return Role::ePP_2B; }
+    Actor* actor = nullptr;
+};
+
+TEST_F(ActorBinding, TheKeptFielderCastFollowsEveryChangeOfTheComponent) {
+    Actor actor;
+    EXPECT_EQ(actor.fielder(), nullptr);
+    auto first = std::make_shared<DPlayer>();
+    auto second = std::make_shared<DPlayer>();
+    auto other = std::make_shared<OtherFielder>();
+    actor.dPlayer = first;
+    EXPECT_EQ(actor.fielder(), first.get());
+    actor.dPlayer = second;
+    EXPECT_EQ(actor.fielder(), second.get());
+    actor.dPlayer = other;
+    EXPECT_EQ(actor.fielder(), nullptr);
+    actor.dPlayer = first;
+    EXPECT_EQ(actor.fielder(), first.get());
+    // The same owner pointing at another object.
+    actor.dPlayer = std::shared_ptr<IDPlayer>(first, other.get());
+    EXPECT_EQ(actor.fielder(), nullptr);
+    actor.dPlayer.reset();
+    EXPECT_EQ(actor.fielder(), nullptr);
+
+    // A new component in the room of the one the cast was taken from.
+    alignas(std::max_align_t) unsigned char room[std::max(sizeof(DPlayer), sizeof(OtherFielder))];
+    const auto inPlace = [](IDPlayer* p) { p->~IDPlayer(); };
+    actor.dPlayer = std::shared_ptr<IDPlayer>(new (room) DPlayer(), inPlace);
+    EXPECT_EQ(actor.fielder(), reinterpret_cast<DPlayer*>(room));
+    actor.dPlayer.reset();
+    actor.dPlayer = std::shared_ptr<IDPlayer>(new (room) OtherFielder(), inPlace);
+    EXPECT_EQ(actor.fielder(), nullptr);
+    actor.dPlayer.reset();
+}
+
+TEST_F(ActorBinding, EnumerationMembersWriteTheParameterTheirNameGives) {
+    Actor actor;
+    actor.SetPlayerPosition(Role::ePP_2B);
+    actor.SetPlayerDefault(DefenseTest::FielderModel(nlohmann::json::parse(R"([
+        {"name": "bFirst", "type": "Bool"}, {"name": "bAlias", "type": "Bool"}, {"name": "nCount", "type": "Int"},
+        {"name": "fBlend", "type": "Float"}, {"name": "tGo", "type": "Trigger"}, {"name": "3", "type": "Bool"}])")),
+                           PlayerPitcherHand::R_Over, false, false, 1, 1, 0);
+    AniParamFunc::SetBool(&actor, SampleParam::bAlias, true);
+    AniParamFunc::SetInt(&actor, SampleParam::nCount, 5);
+    AniParamFunc::SetFloat(&actor, SampleParam::fBlend, 0.5f);
+    AniParamFunc::SetTrigger(&actor, SampleParam::tGo);
+    // A value without a member goes by its number.
+    AniParamFunc::SetBool(&actor, static_cast<SampleParam>(3), true);
+    EXPECT_EQ(std::vector<bool>({AniParamFunc::GetBool(&actor, "bFirst"), AniParamFunc::GetBool(&actor, "bAlias"),
+                                 AniParamFunc::GetBool(&actor, "tGo"), AniParamFunc::GetBool(&actor, "3")}),
+              std::vector<bool>({true, false, true, true}));
+    EXPECT_EQ(AniParamFunc::GetInt(&actor, "nCount"), 5);
+    EXPECT_EQ(AniParamFunc::GetFloat(&actor, "fBlend"), 0.5f);
 }
 
 TEST_F(ActorBinding, HandAndInfieldParametersByRole) {

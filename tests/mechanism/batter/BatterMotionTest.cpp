@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -390,6 +391,31 @@ TEST_F(BatterFixture, SwingStatesAreTheControllersAndFollowTheRoot) {
     EXPECT_NEAR(moved.x, 1.0f, 1e-3f);
     EXPECT_NEAR(moved.y, 0.0f, 1e-3f);
     EXPECT_NEAR(moved.z, 2.0f, 1e-3f);
+}
+
+TEST_F(BatterFixture, EveryMoveStateAndNoOtherMakesTheModelFollowTheRoot) {
+    Batter();
+    Engine::Animator& animator = *batter->animator();
+    AnimatorBatter made;
+    // Behaviours are copied from the first one a controller makes.
+    AnimatorBatter behaviour(made);
+    behaviour.Initialize(batter);
+    std::vector<int> hashes = behaviour.ListMovePos;
+    for (const char* other : {"ATTACKER.BATTER.WAIT.wait", "ATTACKER.BATTER.NORMAL.SWING", "NORMAL.CANCEL.cancel_normal"}) {
+        hashes.push_back(Engine::Animator::StringToHash(other));
+    }
+    std::vector<bool> followed;
+    for (int hash : hashes) {
+        batter->model->SetPosition({5.0f, 0.0f, 5.0f});
+        animator.SetRootPosition({1.0f, 0.0f, 2.0f});
+        Engine::AnimatorStateInfo info;
+        info.fullPathHash = hash;
+        behaviour.OnStateUpdate(animator, info, 0);
+        followed.push_back(std::fabs(batter->model->GetPosition().x - 1.0f) < 1e-3f);
+    }
+    std::vector<bool> expected(behaviour.ListMovePos.size(), true);
+    expected.resize(hashes.size(), false);
+    EXPECT_EQ(followed, expected);
 }
 
 }  // namespace
