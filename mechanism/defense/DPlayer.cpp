@@ -37,6 +37,27 @@ Vector3 Ground(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 constexpr const char* DeactiveCheckOutSideKey = "DeactiveCheckOutSide";
 
+float LargestScale(Vector3 s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
+
+// True when the bone's world position surely lies outside the mound circle, read from local
+// values below the body, whose own world position is cheap while its parent stands still:
+// rotations keep lengths, so the bone lies within the sum of the local offsets below the body,
+// each grown by the largest scale above it, of the body's position. The margin dwarfs the
+// rounding of the world matrices; NaN or infinity proves nothing.
+bool FootSurelyOffMound(const Engine::Transform& foot, const Engine::Transform* body) {
+    constexpr float Margin = 0.5f;
+    float reach = 0.0f;
+    const Engine::Transform* t = &foot;
+    // Upward: each offset lies in its parent's space, so every scale from the parent up grows it.
+    for (; t != body && t->parent(); t = t->parent()) {
+        reach = t->localPosition().magnitude() + LargestScale(t->localScale()) * reach;
+    }
+    const Vector3 from = t->position();
+    for (; t; t = t->parent()) reach *= LargestScale(t->localScale());
+    const float fromMound = Vector3::Distance(Ground(from), Ground(Utility::MoundPos));
+    return fromMound - reach > DDefine::Mound_Radius + Margin;
+}
+
 }  // namespace
 
 DPlayer::~DPlayer() {
@@ -316,7 +337,12 @@ void DPlayer::Verify_MoundCheck() {
     const Engine::Transform* pelvis = m ? m->footStep_byPelvis() : nullptr;
     const std::uint64_t footVersion = pelvis ? pelvis->worldVersion() : 0;
     if (footVersion != 0 && footVersion == offMoundFootVersion_) return;
+    CheckFootOnMound(m, pelvis, footVersion);
+}
+
+void DPlayer::CheckFootOnMound(ActorObject* m, const Engine::Transform* pelvis, std::uint64_t footVersion) {
     offMoundFootVersion_ = footVersion;
+    if (pelvis && FootSurelyOffMound(*pelvis, transform())) return;
     if (Vector3::Distance(GetFootStepPos(), Ground(Utility::MoundPos)) < DDefine::Mound_Radius) {
         offMoundFootVersion_ = 0;
         ActiveMoundCheck();

@@ -267,6 +267,8 @@ private:
     void CheckHitCatchSound(std::string_view trigger);
     void StepOutSideGuard();
     void StepMoundCheck();
+    // Verify_MoundCheck past its early way out: the foot has moved, or has no version to watch.
+    void CheckFootOnMound(ActorObject* m, const Engine::Transform* pelvis, std::uint64_t footVersion);
     // SetPosition with the mound cast at p's x and z already made (null: cast here).
     void SetPosition(Engine::Vector3 p, const std::optional<float>* moundGround);
     void StepActs(float fTime, BallPhysics* ball);

@@ -98,5 +98,52 @@ TEST_F(FielderWithFoot, FootComingOntoTheMoundSwitchesTheCheckOn) {
     }
 }
 
+// The fielder's own object stands 11.2 m from the mound's centre, and the bones below it, or a
+// parent above it, bring the foot onto the mound or keep it off: whatever lengthens the offset
+// from the fielder's position to his foot counts, and only where the foot really is decides.
+TEST_F(FielderWithFoot, FootBroughtOntoTheMoundByItsBonesSwitchesTheCheckOn) {
+    struct Case {
+        const char* name;
+        Vector3 fielderAt;  // local, under the parent
+        float fielderScale;
+        float parentScale;
+        Vector3 rootOffset;
+        Vector3 rootEuler;
+        float rootScale;
+        Vector3 footOffset;
+        bool onMound;
+    };
+    const Case cases[] = {
+        {"the foot's own offset", {0, 0, 30}, 1, 1, {}, {}, 1, {0, 0, -11.2f}, true},
+        {"the root's offset", {0, 0, 30}, 1, 1, {0, 0, -11.2f}, {}, 1, {}, true},
+        {"an upright offset tipped forward", {0, 0, 30}, 1, 1, {}, {-90, 0, 0}, 1, {0, 11.2f, 0}, true},
+        {"the root's scale", {0, 0, 30}, 1, 1, {}, {}, 10, {0, 0, -1.12f}, true},
+        {"the fielder's scale", {0, 0, 30}, 10, 1, {0, 0, -1.12f}, {}, 1, {}, true},
+        {"the parent's scale", {0, 0, 3}, 1, 10, {0, 0, -1.12f}, {}, 1, {}, true},
+        {"far bones, foot off the mound", {0, 0, 30}, 1, 1, {0, 0, -6}, {}, 1, {0, 0, 6}, false},
+        {"standing on the mound, foot off it", {0, 0, 18.8f}, 1, 1, {}, {}, 1, {3.5f, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DPlayer& p = FielderOnFoot();
+        Engine::Transform* fielder = p.transform();
+        Engine::GameObject* parent = Engine::GameObject::Create("Stand");
+        parent->transform()->SetLocalScale(Vector3::one * c.parentScale);
+        fielder->SetParent(parent->transform(), false);
+        fielder->SetLocalPosition(c.fielderAt);
+        fielder->SetLocalScale(Vector3::one * c.fielderScale);
+        Engine::Transform* root = fielder->Find("Root_Dummy");
+        root->SetLocalPosition(c.rootOffset);
+        root->SetLocalEulerAngles(c.rootEuler);
+        root->SetLocalScale(Vector3::one * c.rootScale);
+        Engine::Transform* foot = root->Find("Bip001 Pelvis");
+        foot->SetLocalPosition(c.footOffset);
+        const Vector3 at = foot->position();
+        ASSERT_EQ(Vector3::Distance({at.x, 0, at.z}, {0, 0, 18.8f}) < 3.0f, c.onMound) << at.x << " " << at.z;
+        p.Update(0.0f, nullptr);
+        EXPECT_EQ(p.ActivateMoundCheck(), c.onMound);
+    }
+}
+
 }  // namespace
 }  // namespace FielderTest
