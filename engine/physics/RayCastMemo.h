@@ -20,7 +20,7 @@ public:
 
 private:
     // A mask with more colliders is cast every time.
-    static constexpr int Capacity = 8;
+    static constexpr int Capacity = 16;
     struct Stamp {
         const Collider* collider = nullptr;
         bool queryable = false;

@@ -224,18 +224,42 @@ Vector3 Utility::GetActorPos(E_PLAYER_POSITION position) {
     return actor && actor->model ? actor->model->GetPosition() : Origin;
 }
 
-bool Utility::IsFloor(Vector3 startPos, Vector3 pos, Vector3& collisionPos) {
+namespace {
+
+// A ray through the caller's kept cast when it has one.
+bool FloorRay(Engine::RayCastMemo* memo, Vector3 origin, Vector3 direction, float length, int mask,
+              Engine::RaycastHit& hit) {
+    if (!memo) return Engine::Physics::Raycast(origin, direction, hit, length, mask);
+    const Engine::RaycastHit* kept = memo->Raycast(origin, direction, length, mask);
+    if (kept) hit = *kept;
+    return kept != nullptr;
+}
+
+bool FloorAt(Vector3 startPos, Vector3 pos, Vector3& collisionPos, Utility::FloorCasts* casts) {
     collisionPos = Origin;
     const int mask = GameObjectLayerMask(GameObjectLayer::VisCollision);
     const Vector3 target{pos.x, 0.2f, pos.z};
     Engine::RaycastHit hit;
-    if (Engine::Physics::Raycast(startPos, target - startPos, hit, Vector3::Distance(startPos, target), mask)) {
+    if (FloorRay(casts ? &casts->across : nullptr, startPos, target - startPos, Vector3::Distance(startPos, target),
+                 mask, hit)) {
         collisionPos = {hit.point.x, 0.0f, hit.point.z};
         return false;
     }
     const Vector3 above{pos.x, 10.0f, pos.z};
     const float downLength = Vector3::Distance(startPos, Vector3{pos.x, -10.0f, pos.z});
-    return !Engine::Physics::Raycast(above, Vector3::down, downLength, mask);
+    return !FloorRay(casts ? &casts->down : nullptr, above, Vector3::down, downLength, mask, hit);
+}
+
+// The step is checked half a metre past the new position, in the direction of the move.
+bool OutsideAfterMove(Vector3 beforePos, Vector3 pos, Utility::FloorCasts* casts) {
+    Vector3 ignored;
+    return !FloorAt(Utility::FloorCheckStart, Utility::ExtendVector(beforePos, pos, OutSideCheckRange), ignored, casts);
+}
+
+}  // namespace
+
+bool Utility::IsFloor(Vector3 startPos, Vector3 pos, Vector3& collisionPos) {
+    return FloorAt(startPos, pos, collisionPos, nullptr);
 }
 
 bool Utility::IsFloor(Vector3 pos, Vector3& collisionPos) { return IsFloor(FloorCheckStart, pos, collisionPos); }
@@ -255,7 +279,11 @@ bool Utility::IsFloor_Sphere(Vector3 pos) {
 }
 
 bool Utility::Move_PlayerPos_Check_Outside(Vector3 beforePos, Vector3 pos) {
-    return !IsFloor(ExtendVector(beforePos, pos, OutSideCheckRange));
+    return OutsideAfterMove(beforePos, pos, nullptr);
+}
+
+bool Utility::Move_PlayerPos_Check_Outside(Vector3 beforePos, Vector3 pos, FloorCasts& casts) {
+    return OutsideAfterMove(beforePos, pos, &casts);
 }
 
 void Utility::CalcHitBallCam(Vector3& tPos, float& FollowTime) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "engine/physics/RayCastMemo.h"
 #include "mechanism/hub/MBaseType.h"
 #include "mechanism/hub/Option.h"
 #include "tables/E_PLAYER_POSITION.h"
@@ -65,6 +66,13 @@ public:
     static bool IsFloor(Engine::Vector3 pos);
     static bool IsFloor_Sphere(Engine::Vector3 pos);
     static bool Move_PlayerPos_Check_Outside(Engine::Vector3 beforePos, Engine::Vector3 pos);
+    // One caller's casts of the floor test, answered again while nothing they cross changes: a
+    // fielder standing by the wall asks the same two rays at every step.
+    struct FloorCasts {
+        Engine::RayCastMemo across;
+        Engine::RayCastMemo down;
+    };
+    static bool Move_PlayerPos_Check_Outside(Engine::Vector3 beforePos, Engine::Vector3 pos, FloorCasts& casts);
 
     static void CalcHitBallCam(Engine::Vector3& tPos, float& FollowTime);
     static void CalcWildPitchCam(Engine::Vector3& tPos, float& FollowTime);

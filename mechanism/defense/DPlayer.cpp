@@ -653,7 +653,7 @@ void DPlayer::Update(float fTime, BallPhysics* ball) {
 
 void DPlayer::StepOutSideGuard() {
     const Vector3 foot = GetFootStepPos();
-    if (Utility::Move_PlayerPos_Check_Outside(CheckOutSideBeforePos_, foot)) {
+    if (Utility::Move_PlayerPos_Check_Outside(CheckOutSideBeforePos_, foot, outsideCasts_)) {
         SetPosition(CheckOutSideBeforePos_);
         if (Engine::Animator* a = animator()) a->SetApplyRootMotion(false);
     } else {

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "mechanism/actors/Utility.h"
 #include "mechanism/defense/DAct.h"
 #include "mechanism/defense/DEFENSE_STATE_TYPE.h"
 #include "mechanism/defense/DPlayerStatRefresh.h"
@@ -328,6 +329,7 @@ private:
     float Catcher_Block_Probability_ = 0.0f;
     float Catcher_Steal_Throw_Delay_ = 0.0f;
     Engine::Vector3 CheckOutSideBeforePos_;
+    Utility::FloorCasts outsideCasts_;
 };
 
 }  // namespace Vesk::Mechanism

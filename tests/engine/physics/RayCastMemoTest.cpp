@@ -146,4 +146,15 @@ TEST_F(RayCastMemoTest, AnotherRayOrMaskIsCastAfresh) {
     EXPECT_EQ(cast({3, 20, 0}, 200.0f, Mask), "-");
 }
 
+// A wall layer holds more colliders than the memo stamps: a change of any of them is still seen.
+TEST_F(RayCastMemoTest, AMaskWithMoreCollidersThanItKeepsIsCastAfresh) {
+    for (int i = 0; i < 40; ++i) Make<BoxCollider>("far" + std::to_string(i), {50.0f + 3.0f * i, 0, 0});
+    BoxCollider* hit = Make<BoxCollider>("hit", {0, 0, 0});
+    Engine::RayCastMemo memo;
+    EXPECT_EQ(Memo(memo), "hit@0.500000");
+    hit->transform()->SetPosition({0, 2, 0});
+    EXPECT_EQ(Memo(memo), "hit@2.500000");
+    EXPECT_EQ(Memo(memo), Fresh());
+}
+
 }  // namespace
