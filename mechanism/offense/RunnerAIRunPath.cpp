@@ -5,6 +5,7 @@
 #include "tables/OffenseConstTBL.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Vesk::Mechanism {
 
@@ -32,24 +33,19 @@ float TowardZero(float value, float step, bool stopAtZero) {
 
 using Engine::SameBits;
 
+// A row's fields before its section list are 4-byte words with no padding between them: the
+// type, two bases, then floats only.
+static_assert(sizeof(runPathType) == sizeof(float) && sizeof(int) == sizeof(float));
+static_assert(sizeof(Vector3) == 3 * sizeof(float) && alignof(Vector3) == alignof(float));
+static_assert(sizeof(RunPathData) == 26 * sizeof(float) + sizeof(std::vector<float>),
+              "a field added to a run path row must be compared below");
+
 // Every field but the section list, floats by their bits, so that -0 and 0 or two NaNs are told
-// apart as a build would.
+// apart as a build would: one run of bytes from the type to the reach time.
 bool SameFieldBits(const RunPathData& a, const RunPathData& b) {
-    if (a.type != b.type || a.stdBase != b.stdBase || a.sectionStartBase != b.sectionStartBase) return false;
-    if (!SameBits(a.startPos, b.startPos) || !SameBits(a.endPos, b.endPos) ||
-        !SameBits(a.bazierCurvePos, b.bazierCurvePos) || !SameBits(a.startCurvePos, b.startCurvePos)) {
-        return false;
-    }
-    const float fa[] = {a.curveAngleMin, a.curveDistMin, a.linearDistMin, a.linearAngleMin, a.curveAngleMax,
-                        a.curveDistMax,  a.linearDistMax, a.linearAngleMax, a.totalDist,     a.linearMoveTime,
-                        a.reachTime};
-    const float fb[] = {b.curveAngleMin, b.curveDistMin, b.linearDistMin, b.linearAngleMin, b.curveAngleMax,
-                        b.curveDistMax,  b.linearDistMax, b.linearAngleMax, b.totalDist,     b.linearMoveTime,
-                        b.reachTime};
-    for (std::size_t i = 0; i < std::size(fa); ++i) {
-        if (!SameBits(fa[i], fb[i])) return false;
-    }
-    return true;
+    const auto* first = reinterpret_cast<const unsigned char*>(&a.type);
+    const auto bytes = static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&a.reachTime + 1) - first);
+    return std::memcmp(first, &b.type, bytes) == 0;
 }
 
 }  // namespace
@@ -60,40 +56,10 @@ void RunnerAIRunPath::Initialize(float curve, float line, float speed) {
     linearBlend = line;
 }
 
-// Whether the built paths have the table's kinds, bases and row counts, as they do once built.
-bool RunnerAIRunPath::ShapedLike(const Table& table) const {
-    if (pathHash.size() != table.size()) return false;
-    for (const auto& [type, byBase] : table) {
-        const auto mine = pathHash.find(type);
-        if (mine == pathHash.end() || mine->second.size() != byBase.size()) return false;
-        for (const auto& [stdBase, rows] : byBase) {
-            const auto list = mine->second.find(stdBase);
-            if (list == mine->second.end() || list->second.size() != rows.size()) return false;
-        }
-    }
-    return true;
-}
-
 void RunnerAIRunPath::Restore() {
     built_ = true;
     const Table& table = RunPathTBL::GetHashData();
-    // Every runner is reset between plays: paths already built are built again in place, which
-    // keeps their section lists' storage.
-    if (ShapedLike(table)) {
-        const BuildKey key = CurrentKey();
-        std::size_t index = 0;
-        for (const auto& [type, byBase] : table) {
-            auto& mine = pathHash.at(type);
-            for (const auto& [stdBase, rows] : byBase) {
-                PathList& list = mine.at(stdBase);
-                for (std::size_t i = 0; i < rows.size(); ++i) {
-                    CopyTableFields(list[i], rows[i]);
-                    Rebuild(list[i], index++, key);
-                }
-            }
-        }
-        return;
-    }
+    if (RestoreInPlace(table)) return;
     pathHash.clear();
     kept_.clear();
     keptSections_.clear();
@@ -110,6 +76,33 @@ void RunnerAIRunPath::Restore() {
     // Room for keeping every row at once, so the first refreshes do not grow it row by row.
     kept_.reserve(rowCount);
     keptSections_.reserve(rowCount * static_cast<std::size_t>(std::max(CurrentKey().sections, 0)));
+}
+
+// Every runner is reset between plays: paths already built are built again in place, which
+// keeps their rows' addresses and their section lists' storage. Built from the table, they list
+// its kinds and bases in its order, so both are walked side by side instead of looking each list
+// up; paths of another shape (a new table) answer false and are built anew, whatever this
+// rebuilt of them before it found out.
+bool RunnerAIRunPath::RestoreInPlace(const Table& table) {
+    if (pathHash.size() != table.size()) return false;
+    const BuildKey key = CurrentKey();
+    std::size_t index = 0;
+    auto mine = pathHash.begin();
+    for (const auto& [type, byBase] : table) {
+        if (mine->first != type || mine->second.size() != byBase.size()) return false;
+        auto built = mine->second.begin();
+        for (const auto& [stdBase, rows] : byBase) {
+            PathList& list = built->second;
+            if (built->first != stdBase || list.size() != rows.size()) return false;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                CopyTableFields(list[i], rows[i]);
+                Rebuild(list[i], index++, key);
+            }
+            ++built;
+        }
+        ++mine;
+    }
+    return true;
 }
 
 RunnerAIRunPath::BuildKey RunnerAIRunPath::CurrentKey() const {
@@ -129,10 +122,8 @@ void RunnerAIRunPath::Rebuild(RunPathData& row, std::size_t index, const BuildKe
 
 bool RunnerAIRunPath::SameAsKept(const RunPathData& row, const Kept& kept) const {
     if (!SameFieldBits(row, kept.row) || row.curveSectionList.size() != kept.sectionCount) return false;
-    for (std::size_t i = 0; i < kept.sectionCount; ++i) {
-        if (!SameBits(row.curveSectionList[i], keptSections_[kept.sectionsAt + i])) return false;
-    }
-    return true;
+    return kept.sectionCount == 0 || std::memcmp(row.curveSectionList.data(), keptSections_.data() + kept.sectionsAt,
+                                                 kept.sectionCount * sizeof(float)) == 0;
 }
 
 // The fields are copied one by one and the lengths into the shared list, so keeping a row

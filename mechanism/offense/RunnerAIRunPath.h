@@ -40,7 +40,8 @@ private:
     using Table = OrderedMap<runPathType, RunPathTBL::PathLists>;
 
     static Engine::Vector3 ScaledPoint(const RunPathData& data, bool isCurve, float blend);
-    bool ShapedLike(const Table& table) const;
+    // Rebuilds the rows where they are; false when the paths are not shaped like the table.
+    bool RestoreInPlace(const Table& table);
     // The computed fields of a row from its own table fields.
     void Build(RunPathData& row, float curve, float line) const;
     // The first row of stdBase whose section starts at startBase, in every path type.

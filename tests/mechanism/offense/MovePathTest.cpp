@@ -33,6 +33,14 @@ Vector3 Bezier(const RunPathData& r, float t) {
     return r.startCurvePos * (m * m) + r.bazierCurvePos * (2.0f * t * m) + r.endPos * (t * t);
 }
 
+// Built from the table at a runner's speed and blends, and refreshed once: every row is kept as
+// built.
+void BuildAndKeep(RunnerAIRunPath& set) {
+    set.Initialize(0.5f, 0.5f, 8.0f);
+    set.Restore();
+    set.Refresh();
+}
+
 RMoveInfo Record(RMoveType type, Vector3 a, Vector3 b, float start, float duration) {
     return RMoveInfo(type, MBaseType::Base1, a, b, start, duration, true);
 }
@@ -285,9 +293,7 @@ TEST_F(MovePathTest, ARefreshLeavesEveryRowAsAFreshBuildOfItsFields) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RunnerAIRunPath set;
-        set.Initialize(0.5f, 0.5f, 8.0f);
-        set.Restore();
-        set.Refresh();  // every row kept as built
+        BuildAndKeep(set);
         auto& [type, byBase] = *set.pathHash.begin();
         auto& [stdBase, rows] = *byBase.begin();
         ASSERT_FALSE(rows.empty());
@@ -317,6 +323,68 @@ TEST_F(MovePathTest, ARefreshLeavesEveryRowAsAFreshBuildOfItsFields) {
         EXPECT_EQ(rows.front().curveDistMin, table.curveDistMin);
         EXPECT_EQ(rows.front().reachTime, fresh.reachTime);
         EXPECT_EQ(rows.front().curveSectionList, fresh.curveSectionList);
+    }
+    RunPathTBL::Inst().Destroy();
+}
+
+// A reset rebuilds the rows in place only while the paths have the table's kinds, bases and
+// row counts in its order; paths of any other shape are built anew, so every list holds the
+// table's rows for its own kind and base.
+TEST_F(MovePathTest, AResetOfPathsShapedOtherwiseBuildsThemFromTheTable) {
+    ProvideSample("RunPathTBL");
+    ASSERT_TRUE(RunPathTBL::Inst().Initialize());
+    using Paths = decltype(RunnerAIRunPath::pathHash);
+    // Moves a key's entry to the end, so the same entries come in another order.
+    auto toEnd = [](auto& map, auto key) {
+        auto entry = std::move(map.at(key));
+        map.erase(key);
+        map[key] = std::move(entry);
+    };
+    struct Case {
+        std::string name;
+        std::function<void(Paths&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a row went missing", [](Paths& p) { p.begin()->second.begin()->second.pop_back(); }},
+        {"a row too many", [](Paths& p) { p.begin()->second.begin()->second.emplace_back(); }},
+        {"a base went missing", [](Paths& p) { p.begin()->second.erase(p.begin()->second.begin()->first); }},
+        {"a base too many", [](Paths& p) { p.begin()->second[99].emplace_back(); }},
+        {"a kind went missing", [](Paths& p) { p.erase(p.begin()->first); }},
+        {"a kind too many", [](Paths& p) { p[runPathType::total][0].emplace_back(); }},
+        {"the kinds in another order", [&](Paths& p) { toEnd(p, p.begin()->first); }},
+        {"the bases in another order", [&](Paths& p) { toEnd(p.begin()->second, p.begin()->second.begin()->first); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunnerAIRunPath set;
+        BuildAndKeep(set);
+        c.change(set.pathHash);
+        set.Restore();
+        const auto& table = RunPathTBL::GetHashData();
+        std::vector<std::pair<runPathType, int>> want, got;
+        for (const auto& [type, byBase] : table)
+            for (const auto& [base, rows] : byBase) want.emplace_back(type, base);
+        for (const auto& [type, byBase] : set.pathHash)
+            for (const auto& [base, rows] : byBase) got.emplace_back(type, base);
+        EXPECT_EQ(got, want);
+        for (const auto& [type, byBase] : table) {
+            for (const auto& [base, rows] : byBase) {
+                const RunnerAIRunPath::PathList* list = set.GetPathList(type, base);
+                ASSERT_NE(list, nullptr);
+                ASSERT_EQ(list->size(), rows.size());
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    const RunPathData& row = (*list)[i];
+                    const RunPathData fresh = set.Build_Path(rows[i], -1.0f);
+                    EXPECT_EQ(row.type, type);
+                    EXPECT_EQ(row.stdBase, base);
+                    EXPECT_EQ(row.sectionStartBase, rows[i].sectionStartBase);
+                    EXPECT_EQ(row.endPos, fresh.endPos);
+                    EXPECT_EQ(row.reachTime, fresh.reachTime);
+                    EXPECT_EQ(row.totalDist, fresh.totalDist);
+                    EXPECT_EQ(row.curveSectionList, fresh.curveSectionList);
+                }
+            }
+        }
     }
     RunPathTBL::Inst().Destroy();
 }
