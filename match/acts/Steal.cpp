@@ -74,9 +74,10 @@ void GameAct::Steal::OnLeadRunner() {
         events->OnEvent_Offense(Mech::OFFENSE_EVENT_TYPE::CalcRunnerLead, -1);
     if (Mech::InfoContainer* board = Mech::Instance::INFO_CONTAINER()) board->ResetStealInfo();
     isSteal1Bto2B = isSteal2Bto3B = isSteal3BtoHB = false;
-    isEnable1Bto2B = IsEnableStealAI(E_PLAYER_POSITION::ePP_RUNNER_1B);
-    isEnable2Bto3B = IsEnableStealAI(E_PLAYER_POSITION::ePP_RUNNER_2B);
-    isEnable3BtoHB = IsEnableStealAI(E_PLAYER_POSITION::ePP_RUNNER_3B);
+    std::optional<float> delivery;
+    isEnable1Bto2B = IsEnableStealAI(E_PLAYER_POSITION::ePP_RUNNER_1B, delivery);
+    isEnable2Bto3B = IsEnableStealAI(E_PLAYER_POSITION::ePP_RUNNER_2B, delivery);
+    isEnable3BtoHB = IsEnableStealAI(E_PLAYER_POSITION::ePP_RUNNER_3B, delivery);
     delayTime1Bto2B = CalcStealDelayTime(E_PLAYER_POSITION::ePP_RUNNER_1B);
     delayTime2Bto3B = CalcStealDelayTime(E_PLAYER_POSITION::ePP_RUNNER_2B);
     delayTime3BtoHB = CalcStealDelayTime(E_PLAYER_POSITION::ePP_RUNNER_3B);
@@ -126,6 +127,11 @@ float GameAct::Steal::ThrowTime(MBaseType target) {
 }
 
 bool GameAct::Steal::IsEnableStealAI(E_PLAYER_POSITION position) const {
+    std::optional<float> delivery;
+    return IsEnableStealAI(position, delivery);
+}
+
+bool GameAct::Steal::IsEnableStealAI(E_PLAYER_POSITION position, std::optional<float>& delivery) const {
     const int role = static_cast<int>(position);
     if (role < static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_1B) || role > static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_3B))
         return false;
@@ -140,7 +146,8 @@ bool GameAct::Steal::IsEnableStealAI(E_PLAYER_POSITION position) const {
     const float run = functions->CalcExpectedRunTime(*runner, runner->GetPosition(),
                                                      MatchUtility::GetBasePos(static_cast<int>(next)), true, false) +
                       DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::Steal_Judgement_Delay);
-    return TryStealRate(static_cast<int>(start), RaceClass(run, DeliveryTime(), ThrowTime(next)));
+    if (!delivery) delivery = DeliveryTime();
+    return TryStealRate(static_cast<int>(start), RaceClass(run, *delivery, ThrowTime(next)));
 }
 
 bool GameAct::Steal::TryStealRate(int startBase, int race) const {

@@ -5,6 +5,7 @@
 #include "mechanism/hub/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
+#include <optional>
 
 namespace Match {
 
@@ -48,6 +49,9 @@ public:
     float delayTime3BtoHB = 0.0f;
 
 private:
+    // The pitch's delivery, worked out on the first runner that needs it, is the same for every
+    // runner weighed against that pitch.
+    bool IsEnableStealAI(Vesk::Mechanism::E_PLAYER_POSITION position, std::optional<float>& delivery) const;
     float DeliveryTime() const;
     // The catcher's throw from his foot-step point with the tag-ready time; 0 without a catcher.
     static float ThrowTime(Vesk::Mechanism::MBaseType target);
