@@ -8,9 +8,12 @@ namespace Match {
 
 namespace {
 
-void Tell(const std::string& line) {
+// The line is made only for a tap that listens: a match runs without one, and its events come
+// every step.
+template <class MakeLine>
+void Tell(MakeLine&& makeLine) {
     const GameManager* mgr = Instance::gameMgr();
-    if (mgr && mgr->eventTap()) mgr->eventTap()(line);
+    if (mgr && mgr->eventTap()) mgr->eventTap()(makeLine());
 }
 
 Vesk::Mechanism::EventManager* Events() { return Vesk::Mechanism::Instance::EVENT_MANAGER(); }
@@ -18,28 +21,30 @@ Vesk::Mechanism::EventManager* Events() { return Vesk::Mechanism::Instance::EVEN
 }  // namespace
 
 void PlayEvents::Defense(Vesk::Mechanism::DEFENSE_EVENT_TYPE type, int param) {
-    Tell("Defense." + EnumName(type) + "(" + std::to_string(param) + ")");
+    Tell([&] { return "Defense." + EnumName(type) + "(" + std::to_string(param) + ")"; });
     if (auto* events = Events()) events->OnEvent_Defense(type, param);
 }
 
 void PlayEvents::Offense(Vesk::Mechanism::OFFENSE_EVENT_TYPE type, int param) {
-    Tell("Offense." + EnumName(type) + "(" + std::to_string(param) + ")");
+    Tell([&] { return "Offense." + EnumName(type) + "(" + std::to_string(param) + ")"; });
     if (auto* events = Events()) events->OnEvent_Offense(type, param);
 }
 
 void PlayEvents::Judge(Vesk::Mechanism::JUDGE_EVENT_TYPE type, Vesk::Mechanism::MBaseType base, bool flag) {
-    Tell("Judge." + EnumName(type) + "(" + EnumName(base) + "," + (flag ? "1" : "0") + ")");
+    Tell([&] { return "Judge." + EnumName(type) + "(" + EnumName(base) + "," + (flag ? "1" : "0") + ")"; });
     if (auto* events = Events()) events->OnEvent_Judgement(type, base, flag);
 }
 
 void PlayEvents::ControlType(bool dControl, bool dAi, bool dAuto, bool oControl, bool oAi, bool oAuto) {
     auto bit = [](bool b) { return b ? std::string("1") : std::string("0"); };
-    Tell("ControlType(" + bit(dControl) + bit(dAi) + bit(dAuto) + "," + bit(oControl) + bit(oAi) + bit(oAuto) + ")");
+    Tell([&] {
+        return "ControlType(" + bit(dControl) + bit(dAi) + bit(dAuto) + "," + bit(oControl) + bit(oAi) + bit(oAuto) + ")";
+    });
     if (auto* events = Events()) events->OnSetup_ControlType(dControl, dAi, dAuto, oControl, oAi, oAuto);
 }
 
 void PlayEvents::ParameterVector(Engine::Vector3 value) {
-    Tell("Vector(" + std::to_string(value.x) + "," + std::to_string(value.y) + ")");
+    Tell([&] { return "Vector(" + std::to_string(value.x) + "," + std::to_string(value.y) + ")"; });
     if (auto* events = Events()) events->SetEventParamterVector(value);
 }
 
