@@ -8,6 +8,7 @@
 #include "tables/DefaultRunnerConstTBL.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace Vesk::Mechanism {
@@ -99,15 +100,28 @@ constexpr RunnerSlot RunnerSlots[] = {
     {A::R_Hold_Out_Protage, false, int(AR::ADD_Hold_Out_Protage_MIN), int(AR::ADD_Hold_Out_Protage_MAX)},
 };
 
-bool InRange(A type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) < ActorAttribute::Count; }
-std::size_t Index(A type) { return static_cast<std::size_t>(type); }
+constexpr bool InRange(A type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) < ActorAttribute::Count; }
+constexpr std::size_t Index(A type) { return static_cast<std::size_t>(type); }
+
+// Each attribute's place in a slot list (its first, should it come twice), -1 for none: made once
+// from the list, so a rule finds its slot without walking the lists at every refresh.
+template <class Slot, std::size_t N>
+constexpr std::array<int, ActorAttribute::Count> PlacesOf(const Slot (&slots)[N]) {
+    std::array<int, ActorAttribute::Count> places{};
+    places.fill(-1);
+    for (std::size_t i = N; i-- > 0;) {
+        if (InRange(slots[i].slot)) places[Index(slots[i].slot)] = static_cast<int>(i);
+    }
+    return places;
+}
+
+constexpr auto FieldingPlaces = PlacesOf(FieldingSlots);
+constexpr auto RunnerPlaces = PlacesOf(RunnerSlots);
 
 template <class Slot, std::size_t N>
-const Slot* Find(const Slot (&slots)[N], A type) {
-    for (const Slot& s : slots) {
-        if (s.slot == type) return &s;
-    }
-    return nullptr;
+const Slot* Find(const Slot (&slots)[N], const std::array<int, ActorAttribute::Count>& places, A type) {
+    const int at = InRange(type) ? places[Index(type)] : -1;
+    return at >= 0 ? &slots[static_cast<std::size_t>(at)] : nullptr;
 }
 
 float RunnerValue(const RunnerSlot& s, int member) {
@@ -138,8 +152,8 @@ float ActorAttribute::CalcCatcherDelay(float ratio) {
 }
 
 float ActorAttribute::Rule(ActorAttributeType type, float ratio) const {
-    if (Find(FieldingSlots, type)) return FieldingRule(type, ratio);
-    if (const RunnerSlot* s = Find(RunnerSlots, type)) return Lerp(RunnerValue(*s, s->min), RunnerValue(*s, s->max), ratio);
+    if (Find(FieldingSlots, FieldingPlaces, type)) return FieldingRule(type, ratio);
+    if (const RunnerSlot* s = Find(RunnerSlots, RunnerPlaces, type)) return Lerp(RunnerValue(*s, s->min), RunnerValue(*s, s->max), ratio);
     switch (type) {
         case A::B_ChaseAccelRate:
             return DefaultBatterTBL::GetData(DefaultBatterData::ChaseAccelRate) +
@@ -158,7 +172,7 @@ float ActorAttribute::Rule(ActorAttributeType type, float ratio) const {
 }
 
 float ActorAttribute::FieldingRule(ActorAttributeType type, float ratio) const {
-    const FieldingSlot& s = *Find(FieldingSlots, type);
+    const FieldingSlot& s = *Find(FieldingSlots, FieldingPlaces, type);
     const float base = Z(s.row);
     const float low = base + AddDefenderTBL::GetData(s.min);
     const float high = base + AddDefenderTBL::GetData(s.max);

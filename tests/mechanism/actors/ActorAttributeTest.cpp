@@ -45,7 +45,7 @@ protected:
                            {D::DefensePositionPenalty_Zero_TwoStepThrow, 40}, {D::DefensePositionPenalty_Zero_Juggle, 11},
                            {D::DefensePositionPenalty_Zero_ThrowWide, 12},
                            {D::DefensePositionPenalty_Zero_OffTargetThrow, 13},
-                           {D::CatcherPositionPenalty_Zero_StealThrowDelay, 0.3f}}));
+                           {D::CatcherPositionPenalty_Zero_StealThrowDelay, 0.3f}, {D::Outfielder_Diving_Fail_Prob, 7}}));
         Provide("AddDefender",
                 Vector<AD>(AddDefenderTBL::Count, 0,
                            {{AD::Add_SpeedSafeZone_Max, 2}, {AD::Add_SpeedToughZone_Min, -1}, {AD::Add_SpeedToughZone_Max, 1},
@@ -53,14 +53,17 @@ protected:
                             {AD::Add_ThrowSpeedDeviationRate_Max, 0.1f}, {AD::Add_FullSpeedReachDist_Max, 1},
                             {AD::Add_FumbleProb_Min, -2}, {AD::Add_ThrowSpeedFrontRate_Max, 0.2f},
                             {AD::Add_ThrowMotionTwoStepProb_Max, 10}, {AD::Add_PastballBlockPerStability_Max, 10},
-                            {AD::Add_PastballBlockPerCompetence_Max, 20}, {AD::Add_CatchProbablityLineDrive_Max, 30}}));
+                            {AD::Add_PastballBlockPerCompetence_Max, 20}, {AD::Add_CatchProbablityLineDrive_Max, 30},
+                            {AD::Add_Outfielder_Diving_Fail_Max, 2}}));
         Provide("DefaultRunnerConstTBL",
                 Vector<DefaultRunnerConstType>(DefaultRunnerConstTBL::Count, 2,
                                                {{DefaultRunnerConstType::BaseSpeedMPS_MAX, 9},
                                                 {DefaultRunnerConstType::BaseSpeedMPS_MIN, 7}}));
         Provide("AddRunner", Vector<AddRunnerConstType>(AddRunnerConstTBL::Count, 0,
                                                         {{AddRunnerConstType::ADD_LeadOffDistance_MAX, 2},
-                                                         {AddRunnerConstType::ADD_LeadOffDistance_MIN, 1}}));
+                                                         {AddRunnerConstType::ADD_LeadOffDistance_MIN, 1},
+                                                         {AddRunnerConstType::ADD_Hold_Out_Protage_MIN, 3},
+                                                         {AddRunnerConstType::ADD_Hold_Out_Protage_MAX, 5}}));
         Provide("DefaultBatter",
                 Vector<DefaultBatterData>(DefaultBatterTBL::Count, 0, {{DefaultBatterData::ChaseAccelRate, 1}}));
         Provide("AddBatter",
@@ -173,6 +176,19 @@ TEST_F(ActorAttributeRules, RunnerAndBatterRulesIgnoreProficiency) {
     EXPECT_FLOAT_EQ(attrib.GetAttrib(A::R_AddDist_Lead), 2.0f);
     EXPECT_FLOAT_EQ(attrib.GetAttrib(A::R_Default_LeadDistance), 0.0f);
     EXPECT_FLOAT_EQ(attrib.GetAttrib(A::B_ChaseAccelRate), 1.25f);
+}
+
+// A rule finds its slot by the attribute: the first and the last of the fielding and the runner
+// lists take their rules as the others do.
+TEST_F(ActorAttributeRules, TheFirstAndLastSlotsOfTheRuleListsTakeTheirRules) {
+    ActorAttribute attrib;
+    attrib.SetPositionStat(A::D_Position, 1.0f);
+    const A slots[] = {A::Safe_Zone_Speed, A::Outfielder_Diving_Fail_Prob, A::R_Default_Speed, A::R_Hold_Out_Protage};
+    for (A slot : slots) attrib.SetAttrib(slot, 0.5f, 1.0f);
+    EXPECT_FLOAT_EQ(attrib.GetAttrib(A::Safe_Zone_Speed), 7 * 1.2f);  // swift at full proficiency
+    EXPECT_FLOAT_EQ(attrib.GetAttrib(A::Outfielder_Diving_Fail_Prob), 7 + 1);
+    EXPECT_FLOAT_EQ(attrib.GetAttrib(A::R_Default_Speed), 8);
+    EXPECT_FLOAT_EQ(attrib.GetAttrib(A::R_Hold_Out_Protage), 4);
 }
 
 TEST(ActorAttribute, SlotsOutsideTheTableAreIgnored) {
