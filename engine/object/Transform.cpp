@@ -181,7 +181,7 @@ void Transform::SetLocalPosition(Vector3 value) {
     hasChanged_ = true;
     if (SameBits(localPosition_, value)) return;
     localPosition_ = value;
-    WorldChanged();
+    Moved();
 }
 
 void Transform::SetLocalRotation(Quaternion value) {
@@ -215,18 +215,30 @@ void Transform::WorldChanged() {
     keptChildren_.clear();
 }
 
+void Transform::Moved() {
+    if (!(kept_ & KeptPlace)) return;
+    kept_ &= static_cast<unsigned char>(~KeptPlace);
+    worldVersion_ = NewWorldVersion();
+    for (Transform* child : keptChildren_) child->Moved();
+}
+
 void Transform::WatchWorld() const {
-    // Above the first transform that keeps something, every one does already.
-    for (const Transform* t = this; t && t->kept_ == 0; t = t->parent_) t->Keep(KeptWatched);
+    // Above the first transform that keeps a value a move changes, every one does already.
+    for (const Transform* t = this; t && !(t->kept_ & KeptPlace); t = t->parent_) t->Keep(KeptWatched);
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
     hasChanged_ = true;
     const Quaternion q = rotation.normalized();
-    if (SameBits(localPosition_, position) && SameBits(localRotation_, q)) return;
+    const bool turns = !SameBits(localRotation_, q);
+    if (!turns && SameBits(localPosition_, position)) return;
     localPosition_ = position;
     localRotation_ = q;
-    WorldChanged();
+    if (turns) {
+        WorldChanged();
+    } else {
+        Moved();
+    }
 }
 
 Vector3 Transform::WorkOutPosition() const {
@@ -291,30 +303,52 @@ struct LocalPose {
     // adds the parent's translation), which never changes a finite sum.
     void ComposeUnder(const Matrix4x4& parent, Matrix4x4& out) const {
         float r[4][3];
-        for (int k = 0; k < 4; ++k) {
-            const float x = c[k][0], y = c[k][1], z = c[k][2];
-            r[k][0] = 0.0f + parent.m00 * x + parent.m01 * y + parent.m02 * z;
-            r[k][1] = 0.0f + parent.m10 * x + parent.m11 * y + parent.m12 * z;
-            r[k][2] = 0.0f + parent.m20 * x + parent.m21 * y + parent.m22 * z;
-        }
+        for (int k = 0; k < 4; ++k) ColumnUnder(parent, c[k][0], c[k][1], c[k][2], r[k]);
         r[3][0] += parent.m03;
         r[3][1] += parent.m13;
         r[3][2] += parent.m23;
         out = Matrix4x4(Vector4(r[0][0], r[0][1], r[0][2], 0.0f), Vector4(r[1][0], r[1][1], r[1][2], 0.0f),
                         Vector4(r[2][0], r[2][1], r[2][2], 0.0f), Vector4(r[3][0], r[3][1], r[3][2], 1.0f));
     }
+
+    static void ColumnUnder(const Matrix4x4& parent, float x, float y, float z, float (&out)[3]) {
+        out[0] = 0.0f + parent.m00 * x + parent.m01 * y + parent.m02 * z;
+        out[1] = 0.0f + parent.m10 * x + parent.m11 * y + parent.m12 * z;
+        out[2] = 0.0f + parent.m20 * x + parent.m21 * y + parent.m22 * z;
+    }
+
+    // The position column of parent * TRS(position, ...): it does not depend on the axes, so
+    // after a shift it alone is worked out again.
+    static void PlaceUnder(const Matrix4x4& parent, Vector3 position, Matrix4x4& out) {
+        float r[3];
+        ColumnUnder(parent, position.x, position.y, position.z, r);
+        out.m03 = r[0] + parent.m03;
+        out.m13 = r[1] + parent.m13;
+        out.m23 = r[2] + parent.m23;
+    }
 };
 
 }  // namespace
 
 const Matrix4x4& Transform::WorkOutMatrix() const {
-    const LocalPose local(localPosition_, localRotation_, localScale_);
-    if (parent_) {
-        local.ComposeUnder(parent_->localToWorldMatrix(), world_);
+    if (kept_ & KeptAxes) {
+        // Only shifts since the axes were worked out, here or above.
+        if (parent_) {
+            LocalPose::PlaceUnder(parent_->localToWorldMatrix(), localPosition_, world_);
+        } else {
+            world_.m03 = localPosition_.x;
+            world_.m13 = localPosition_.y;
+            world_.m23 = localPosition_.z;
+        }
     } else {
-        local.WriteTo(world_);
+        const LocalPose local(localPosition_, localRotation_, localScale_);
+        if (parent_) {
+            local.ComposeUnder(parent_->localToWorldMatrix(), world_);
+        } else {
+            local.WriteTo(world_);
+        }
     }
-    Keep(KeptMatrix);
+    Keep(KeptMatrix | KeptAxes);
     return world_;
 }
 

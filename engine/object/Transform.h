@@ -19,7 +19,7 @@ enum class Space { World = 0, Self = 1 };
 // The place of a game object: its local pose and its hierarchy. Owns the child game objects;
 // moving a child under another parent moves that ownership. Sibling order is the order of
 // the children. World values are kept once worked out, until this transform or one above it
-// moves or changes parent.
+// moves or changes parent; a move that only shifts keeps the world rotation and axes.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -82,7 +82,7 @@ public:
     // parent. Stamps are unique across transforms, so a cache keyed by one is never fooled by a
     // transform put in another's place.
     std::uint64_t worldVersion() const {
-        if (kept_ == 0) WatchWorld();
+        if (!(kept_ & KeptPlace)) WatchWorld();
         return worldVersion_;
     }
 
@@ -122,6 +122,9 @@ private:
     // Forgets the kept world values here and below, and gives each transform that kept any a
     // new world version.
     void WorldChanged();
+    // The same for a shift of the local position: the world rotations and the matrices' axes
+    // here and below stay exact, for neither depends on where a transform stands.
+    void Moved();
     // Keeps this transform and those above it watched, so that a move bumps the stamp.
     void WatchWorld() const;
     Vector3 WorkOutPosition() const;
@@ -137,9 +140,19 @@ private:
     Transform* parent_ = nullptr;
     // Which world values are kept. A transform that keeps anything has a parent that keeps
     // something too, so a transform that keeps none has children that keep none, and
-    // WorldChanged may stop there. KeptWatched keeps nothing but the promise that the next
-    // move is seen here, for readers of worldVersion.
-    enum Kept : unsigned char { KeptMatrix = 1, KeptRotation = 2, KeptInverse = 4, KeptPosition = 8, KeptWatched = 16 };
+    // WorldChanged may stop there. The same holds for the values a shift changes (KeptPlace),
+    // so Moved may stop at a transform that keeps none of those. KeptWatched keeps nothing but
+    // the promise that the next move is seen here, for readers of worldVersion. KeptAxes: the
+    // upper 3x3 of world_ is exact, though its position column may not be.
+    enum Kept : unsigned char {
+        KeptMatrix = 1,
+        KeptRotation = 2,
+        KeptInverse = 4,
+        KeptPosition = 8,
+        KeptWatched = 16,
+        KeptAxes = 32,
+        KeptPlace = KeptMatrix | KeptInverse | KeptPosition | KeptWatched,
+    };
     mutable unsigned char kept_ = 0;
     bool hasChanged_ = true;
     mutable bool listed_ = false;  // in the parent's keptChildren_
@@ -152,7 +165,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     // The children that have started to keep something since this transform's world last
     // changed, each once (`listed_`): WorldChanged goes to these alone, not to every child, for a
-    // figure has many children and the world values of most are never read.
+    // figure has many children and the world values of most are never read. A shift leaves them
+    // listed, even those it leaves keeping nothing.
     mutable std::vector<Transform*> keptChildren_;
     void Keep(unsigned char kept) const {
         if (kept_ == 0 && parent_ && !listed_) {

@@ -360,5 +360,150 @@ TEST_F(Transforms, CombinedSettersGiveTheSamePoseAsOneChangeAfterTheOther) {
     }
 }
 
+
+// A chain whose world values were read keeps parts of them over later sets: every value read
+// after a set must be, to the bit, what a tree built afresh with the same local poses gives.
+// The poses turn and scale each level, so a kept rotation or kept axes show when they are stale.
+TEST_F(Transforms, WorldValuesAfterSetsMatchAFreshTreeToTheBit) {
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const auto build = [](const std::vector<Pose>& poses) {
+        std::vector<Transform*> chain;
+        for (const Pose& pose : poses) {
+            Transform* t = GameObject::Create("T")->transform();
+            if (!chain.empty()) t->SetParent(chain.back(), false);
+            t->SetLocalPosition(pose.position);
+            t->SetLocalRotation(pose.rotation);
+            t->SetLocalScale(pose.scale);
+            chain.push_back(t);
+        }
+        return chain;
+    };
+    const auto posesOf = [](const std::vector<Transform*>& chain) {
+        std::vector<Pose> poses;
+        for (const Transform* t : chain) poses.push_back({t->localPosition(), t->localRotation(), t->localScale()});
+        return poses;
+    };
+    const std::vector<Pose> start = {
+        {{10, -4, 7.25f}, Quaternion::Euler({33, -71, 12}), {1.5f, 0.25f, 3}},
+        {{-0.3f, 1e-7f, 9}, Quaternion::Euler({-5, 180, 45}), {-1, 2, 0.5f}},
+        {{3, -3, 0.1f}, Quaternion::Euler({89, 1, -89}), {0.5f, 7, 1}},
+        {{0.7f, 0.2f, -1.9f}, Quaternion::Euler({0, 45, 10}), Vector3::one},
+    };
+    using Chain = std::vector<Transform*>;
+    struct Case {
+        const char* sets;
+        void (*apply)(const Chain& c);
+    };
+    const Case cases[] = {
+        {"root shifted", [](const Chain& c) { c[0]->SetLocalPosition({1, 2, 3}); }},
+        {"middle shifted in the world", [](const Chain& c) { c[1]->SetPosition({-6, 0.5f, 2}); }},
+        {"leaf shifted", [](const Chain& c) { c[3]->SetLocalPosition({0, 0, 4}); }},
+        {"middle turned", [](const Chain& c) { c[1]->SetLocalRotation(Quaternion::Euler({10, 20, 30})); }},
+        {"middle scaled", [](const Chain& c) { c[1]->SetLocalScale({2, 0.5f, 1}); }},
+        {"middle shifted and turned at once",
+         [](const Chain& c) { c[1]->SetLocalPositionAndRotation({4, 4, 4}, Quaternion::Euler({0, 90, 0})); }},
+        {"middle shifted at once, its rotation set as it was",
+         [](const Chain& c) { c[1]->SetLocalPositionAndRotation({4, 4, 4}, c[1]->localRotation()); }},
+        {"root shifted, read, shifted again",
+         [](const Chain& c) {
+             c[0]->SetLocalPosition({1, 2, 3});
+             (void)c[3]->position();
+             c[0]->SetLocalPosition({-1, 0, 3});
+         }},
+        {"root shifted, read, then middle turned",
+         [](const Chain& c) {
+             c[0]->SetLocalPosition({1, 2, 3});
+             (void)c[3]->localToWorldMatrix();
+             c[1]->SetLocalRotation(Quaternion::Euler({-40, 0, 0}));
+         }},
+        {"middle turned, read, then root shifted",
+         [](const Chain& c) {
+             c[1]->SetLocalRotation(Quaternion::Euler({-40, 0, 0}));
+             (void)c[3]->position();
+             c[0]->SetLocalPosition({1, 2, 3});
+         }},
+    };
+    // What is read before the set decides what is kept over it.
+    struct Reads {
+        const char* what;
+        void (*read)(const Chain& c);
+    };
+    const Reads readings[] = {
+        {"everything", [](const Chain& c) {
+             for (const Transform* t : c) {
+                 (void)t->position();
+                 (void)t->rotation();
+                 (void)t->worldToLocalMatrix();
+             }
+         }},
+        {"the leaf's position", [](const Chain& c) { (void)c.back()->position(); }},
+        {"the leaf's rotation", [](const Chain& c) { (void)c.back()->rotation(); }},
+    };
+    for (const Reads& reads : readings) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(reads.what) + ", " + c.sets);
+            const Chain chain = build(start);
+            reads.read(chain);
+            c.apply(chain);
+            const Chain fresh = build(posesOf(chain));
+            const auto bits = [&](const Chain& c) {
+                std::vector<float> out;
+                for (const Pose& p : posesOf(c)) {
+                    out.insert(out.end(), {p.position.x, p.position.y, p.position.z, p.rotation.x, p.rotation.y,
+                                           p.rotation.z, p.rotation.w, p.scale.x, p.scale.y, p.scale.z});
+                }
+                return out;
+            };
+            ASSERT_EQ(bits(fresh), bits(chain));
+            for (size_t i = chain.size(); i-- > 0;) {
+                SCOPED_TRACE(i);
+                EXPECT_TRUE(Engine::SameBits(chain[i]->position(), fresh[i]->position())) << chain[i]->position();
+                EXPECT_TRUE(Engine::SameBits(chain[i]->rotation(), fresh[i]->rotation())) << chain[i]->rotation();
+                EXPECT_TRUE(Engine::SameBits(chain[i]->localToWorldMatrix(), fresh[i]->localToWorldMatrix()))
+                    << chain[i]->localToWorldMatrix();
+                EXPECT_TRUE(Engine::SameBits(chain[i]->worldToLocalMatrix(), fresh[i]->worldToLocalMatrix()));
+            }
+        }
+    }
+}
+
+// Reading a rotation keeps it over later shifts; a stamp read after that must still change with
+// the next shift, here or above, and so must one read before it.
+TEST_F(Transforms, WorldVersionChangesWithAShiftThoughTheRotationIsKept) {
+    struct Case {
+        const char* shift;
+        void (*apply)(Transform* root, Transform* mid, Transform* leaf);
+    };
+    const Case cases[] = {
+        {"root", [](Transform* r, Transform*, Transform*) { r->SetLocalPosition(r->localPosition() + Vector3(0, 1, 0)); }},
+        {"middle", [](Transform*, Transform* m, Transform*) { m->Translate({0, 2, 0}, Engine::Space::World); }},
+        {"leaf",
+         [](Transform*, Transform*, Transform* l) {
+             l->SetLocalPositionAndRotation(l->localPosition() + Vector3(0, 0, 3), l->localRotation());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shift);
+        const auto [root, mid, leaf, other] = MakeChain();
+        (void)leaf->rotation();
+        const std::uint64_t first = leaf->worldVersion();
+        c.apply(root, mid, leaf);
+        const std::uint64_t second = leaf->worldVersion();
+        EXPECT_NE(second, first);
+        // Shifted with nothing but the rotation kept, then read and shifted again.
+        (void)leaf->rotation();
+        c.apply(root, mid, leaf);
+        (void)leaf->rotation();
+        const std::uint64_t third = leaf->worldVersion();
+        EXPECT_NE(third, second);
+        c.apply(root, mid, leaf);
+        EXPECT_NE(leaf->worldVersion(), third);
+    }
+}
+
 }  // namespace
 }  // namespace EngineTest
