@@ -98,10 +98,6 @@ void Actor::UnPause() {
     if (actorAnim) actorAnim->UnPause();
 }
 
-void Actor::Update() {
-    if (model) model->UpdateObject();
-}
-
 void Actor::Remove() {
     if (model) model->Remove();
     if (actorAnim) actorAnim->Remove();

@@ -45,7 +45,11 @@ public:
     void SetActive(bool active);
     void Pause();
     void UnPause();
-    void Update();
+    // In the header: the frame's walk over every actor is gone at compile time while the model's
+    // step has nothing to do.
+    void Update() {
+        if (model) model->UpdateObject();
+    }
     void Remove();
 
     Engine::Animator* animator() const { return actorAnim ? actorAnim->animator() : nullptr; }
