@@ -42,6 +42,7 @@
 #include "match/presentation/UVanimator.h"
 #include "match/scene/GamePlayScene.h"
 #include "match/setup/DataManager.h"
+#include "match/state/GameInfo.h"
 #include "match/state/Team.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/ball/BallTrail.h"
@@ -501,7 +502,8 @@ void MatchRunner::EndWatch(MatchRecord& record, const std::function<void(const P
 void MatchRunner::Step(MatchRecord& record, const std::function<void(const PlayLine&)>& onPlay) {
     const GameStateType state = Instance::MatchInfo::gameState();
     const int stateValue = static_cast<int>(state);
-    if (stateValue != lastState_) {
+    const bool stateChanged = stateValue != lastState_;
+    if (stateChanged) {
         lastState_ = stateValue;
         stateName_ = EnumName(state);
         watch_.Event("state " + stateName_);
@@ -514,14 +516,18 @@ void MatchRunner::Step(MatchRecord& record, const std::function<void(const PlayL
             ++(Instance::defenseTeam() == Instance::homeTeam() ? record.home : record.away).pickoffAttempts;
         }
     }
-    const int half = Instance::MatchInfo::inning() * 2 + (Instance::MatchInfo::inningType() == InningType::Top ? 0 : 1);
-    if (Instance::MatchInfo::inning() > 0 && half != halfInning_) {
+    // Every frame: the inning and the outs through one look-up of the game information.
+    GameInfo* info = Instance::gameInfo();
+    const int inning = info ? info->inning() : 0;
+    const int half = inning * 2 + ((info ? info->inningType() : InningType::Top) == InningType::Top ? 0 : 1);
+    if (inning > 0 && half != halfInning_) {
         if (halfInning_ > 0 && halfInningEnded) halfInningEnded(halfInning_ / 2, halfInning_ % 2 == 0);
         halfInning_ = half;
         maxOuts_ = 0;
-        halvesSeen_.emplace_back(Instance::MatchInfo::inning(), Instance::MatchInfo::inningType() == InningType::Top);
+        info = Instance::gameInfo();  // looked up again after the watcher's call
+        halvesSeen_.emplace_back(info ? info->inning() : 0, (info ? info->inningType() : InningType::Top) == InningType::Top);
     }
-    maxOuts_ = std::max(maxOuts_, Instance::MatchInfo::outCount());
+    maxOuts_ = std::max(maxOuts_, info ? info->outCount() : 0);
     ReadSituations(record);
     if (BetweenPlays(state)) FinishPending(record, onPlay);
     // Whether a figure still moves only matters over seconds; a look every few frames is enough.
@@ -530,7 +536,9 @@ void MatchRunner::Step(MatchRecord& record, const std::function<void(const PlayL
         nextFigureLook_ = now + FigureLookInterval;
         ObserveFigures();
     }
-    watch_.Observe(now, stateName_);
+    // The name is compared only when the state moved; otherwise it is the watch's own.
+    if (stateChanged) watch_.Observe(now, stateName_);
+    else watch_.Observe(now);
 }
 
 void MatchRunner::ReadSituations(MatchRecord& record) {

@@ -14,6 +14,12 @@ bool StallWatch::Observe(double gameSeconds, std::string_view state) {
         stalled_ = false;
         return false;
     }
+    return Observe(gameSeconds);
+}
+
+bool StallWatch::Observe(double gameSeconds) {
+    now_ = gameSeconds;
+    if (!started_) return false;
     if (gameSeconds - since_ >= limitSeconds_) stalled_ = true;
     return stalled_;
 }

@@ -21,6 +21,9 @@ public:
 
     // True once the state has stood still for the whole limit.
     bool Observe(double gameSeconds, std::string_view state);
+    // The same state as the last call's, which the caller knows without comparing names; the
+    // first call names the state.
+    bool Observe(double gameSeconds);
     // A figure's slot, named once: the feed every few frames looks nothing up by name.
     std::size_t FigureSlot(std::string_view name);
     // Where the figure stands now; one that moved in the last few seconds counts as moving.

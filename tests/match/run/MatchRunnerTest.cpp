@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -19,14 +20,17 @@ namespace {
 using Match::GameStateType;
 using Match::PlayModuleType;
 
-// A campaign module that either never leaves its first state, or ends the match at once.
+// A campaign module that either never leaves its first state, or ends the match at once; one that
+// stays may move on once, after some frames, to another state and stay there.
 class ScriptedModule : public Match::BasePlayModule {
 public:
-    explicit ScriptedModule(bool exits) : exits_(exits) {}
+    explicit ScriptedModule(bool exits, std::optional<GameStateType> moveTo = std::nullopt)
+        : exits_(exits), moveTo_(moveTo) {}
     PlayModuleType GetModuleType() const override { return PlayModuleType::CampaignSingleView; }
     void OnEnter(GameStateType) override {}
     void OnUpdate(GameStateType) override {
         if (exits_ && gameMgr) gameMgr->SetGameState(GameStateType::GameExit, true);
+        if (moveTo_ && ++updates_ == 30 && gameMgr) gameMgr->SetGameState(*moveTo_, true);
         if (!exits_ && !complained_) Engine::Debug::LogError("the pitcher has no figure");
         complained_ = true;
     }
@@ -34,6 +38,8 @@ public:
 
 private:
     bool exits_;
+    std::optional<GameStateType> moveTo_;
+    int updates_ = 0;
     bool complained_ = false;
 };
 
@@ -57,11 +63,11 @@ protected:
         Engine::Debug::SetConsoleEnabled(true);
     }
 
-    Match::MatchRecord Run(bool exits) {
+    Match::MatchRecord Run(bool exits, std::optional<GameStateType> moveTo = std::nullopt) {
         Match::MatchParts parts;
-        parts.module = [exits](PlayModuleType type, Match::GameManager&) -> std::unique_ptr<Match::Module> {
+        parts.module = [exits, moveTo](PlayModuleType type, Match::GameManager&) -> std::unique_ptr<Match::Module> {
             if (type != PlayModuleType::CampaignSingleView) return nullptr;
-            return std::make_unique<ScriptedModule>(exits);
+            return std::make_unique<ScriptedModule>(exits, moveTo);
         };
         Match::MatchOptions options;
         options.stallSeconds = 3.0;
@@ -83,6 +89,17 @@ TEST_F(MatchRunnerTest, AMatchThatNeverMovesOnIsReportedAsStalled) {
         << record.stallReport;
     EXPECT_NE(record.stallReport.find("error the pitcher has no figure"), std::string::npos) << record.stallReport;
     EXPECT_GT(record.fixedSteps, 0);
+}
+
+TEST_F(MatchRunnerTest, AStallIsTimedFromTheLastStateTheMatchMovedTo) {
+    for (const GameStateType to : {GameStateType::Ready2Hit, GameStateType::Throw}) {
+        SCOPED_TRACE(static_cast<int>(to));
+        const Match::MatchRecord record = Run(false, to);
+        EXPECT_TRUE(record.stalled);
+        const std::string name = to == GameStateType::Ready2Hit ? "Ready2Hit" : "Throw";
+        EXPECT_EQ(record.stallReport.rfind("stalled in " + name + " for 3 s of game time;", 0), 0u) << record.stallReport;
+        EXPECT_NE(record.stallReport.find("state " + name), std::string::npos) << record.stallReport;
+    }
 }
 
 TEST_F(MatchRunnerTest, AMatchThatExitsEndsNormally) {

@@ -22,6 +22,25 @@ TEST(StallWatch, OnlyAStateStandingStillForTheWholeLimitStalls) {
     }
 }
 
+TEST(StallWatch, AnUnnamedLookKeepsTheLastNamedStateAndItsClock) {
+    StallWatch watch(600.0);
+    // No name: the caller knows the state is the last call's.
+    struct Step { double at; const char* state; bool stalled; };
+    const Step steps[] = {{0.0, nullptr, false},       {700.0, nullptr, false},  {700.5, "Ready2Hit", false},
+                          {1300.0, nullptr, false},    {1300.5, nullptr, true},  {1301.0, "Throw", false},
+                          {1900.0, nullptr, false},    {1901.0, nullptr, true},  {1901.5, "Throw", true}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.at);
+        EXPECT_EQ(s.state ? watch.Observe(s.at, s.state) : watch.Observe(s.at), s.stalled);
+        EXPECT_EQ(watch.stalled(), s.stalled);
+    }
+    EXPECT_EQ(watch.state(), "Throw");
+    EXPECT_EQ(watch.stateSince(), 1301.0);
+    // The report's clock is the last look's, named or not.
+    watch.Observe(1950.0);
+    EXPECT_EQ(watch.Report().rfind("stalled in Throw for 649 s of game time;", 0), 0u) << watch.Report();
+}
+
 TEST(StallWatch, ReportNamesTheStateTheFiguresStillMovingAndTheLastEvents) {
     StallWatch watch(10.0, 2);
     watch.Observe(0.0, "Control");
