@@ -6,8 +6,7 @@
 
 namespace Match {
 
-bool CameraLinks::Has(bool present, unsigned bit, const char* name) const {
-    if (present) return true;
+bool CameraLinks::Missing(unsigned bit, const char* name) const {
     if (!(reported_ & bit)) {
         reported_ |= bit;
         Engine::Debug::LogError(std::string("[CAMERA] the camera has no link to ") + name);

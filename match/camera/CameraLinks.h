@@ -31,7 +31,10 @@ struct CameraLinks {
 private:
     // Which missing links were logged already, one bit each.
     mutable unsigned reported_ = 0;
-    bool Has(bool present, unsigned bit, const char* name) const;
+    // Inline: the pause flag is asked every frame, and a present link answers at once.
+    bool Has(bool present, unsigned bit, const char* name) const { return present || Missing(bit, name); }
+    // Logs the missing link the first time; false.
+    bool Missing(unsigned bit, const char* name) const;
 };
 
 // Whether the match the camera is set up for is paused; false while no match has the camera. The

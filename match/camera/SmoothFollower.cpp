@@ -10,7 +10,9 @@
 namespace Match {
 
 void SmoothLookAt::LateUpdate() {
-    if (CameraPaused() || !target || !_myTransform) return;
+    // Most frames have no target (between the plays the look-at camera follows): those return
+    // before asking the match whether it is paused.
+    if (!target || !_myTransform || CameraPaused()) return;
     const Engine::Vector3 p = target->position() + offset;
     if (!smooth) {
         _myTransform->LookAt(p);
