@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -181,6 +182,7 @@ void AnimationClip::SetRootMotion(Vector3 position, Quaternion rotation) {
     linearPosition_ = position;
     rotation.ToAngleAxis(linearAngle_, linearAxis_);
     keys_.clear();
+    ForgetSamples();
     ContentChanged();
 }
 
@@ -188,6 +190,7 @@ void AnimationClip::SetRootMotionKeys(std::vector<RootMotionKey> keys) {
     std::stable_sort(keys.begin(), keys.end(), [](const RootMotionKey& a, const RootMotionKey& b) { return a.time < b.time; });
     keys_ = std::move(keys);
     rootKind_ = keys_.empty() ? RootKind::None : RootKind::Keys;
+    ForgetSamples();
     ContentChanged();
 }
 
@@ -201,6 +204,25 @@ RootPose AnimationClip::SampleRoot(double fraction) const {
     // NaN (a speed parameter set to NaN) fails every bound test below, and the key search would
     // run off the end: it reads as the clip's start.
     fraction = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
+    if (rootKind_ == RootKind::None) return {};
+    // By bits, as -0 gives another pose than 0.
+    const auto bits = std::bit_cast<std::uint64_t>(fraction);
+    for (int i = 0; i < keptCount_; ++i) {
+        if (kept_[i].fraction == bits) return kept_[i].pose;
+    }
+    const RootPose pose = WorkOutRoot(fraction);
+    kept_[keptNext_] = {bits, pose};
+    keptNext_ = (keptNext_ + 1) % KeptSamples;
+    keptCount_ = std::max(keptCount_, keptNext_ == 0 ? KeptSamples : keptNext_);
+    return pose;
+}
+
+void AnimationClip::ForgetSamples() const {
+    keptCount_ = 0;
+    keptNext_ = 0;
+}
+
+RootPose AnimationClip::WorkOutRoot(double fraction) const {
     switch (rootKind_) {
         case RootKind::None: return {};
         case RootKind::Linear: {

@@ -110,6 +110,8 @@ private:
     enum class RootKind { None, Linear, Keys };
 
     RootPose Between(double from, double to) const;
+    RootPose WorkOutRoot(double fraction) const;
+    void ForgetSamples() const;
 
     std::string name_;
     float length_ = 1.0f;
@@ -120,6 +122,18 @@ private:
     float linearAngle_ = 0.0f;
     Vector3 linearAxis_ = Vector3::up;
     std::vector<RootMotionKey> keys_;
+    // The last poses sampled, by the fraction's bits: a play's step starts where its last one
+    // ended, and a looping one samples the clip's ends again and again. Several plays of the
+    // clip may run at once, each holding one entry. Dropped whenever a motion is set (a clip
+    // without one samples nothing).
+    struct KeptSample {
+        std::uint64_t fraction = 0;
+        RootPose pose;
+    };
+    static constexpr int KeptSamples = 4;
+    mutable KeptSample kept_[KeptSamples];
+    mutable int keptCount_ = 0;
+    mutable int keptNext_ = 0;
 
     inline static std::uint64_t contentVersion_ = 1;
 };
