@@ -671,14 +671,12 @@ void Animator::StepAwake(double seconds) {
 // Most steps of a figure that stands or loops a clip: the states that play, and with them
 // playingHooks_ and holdsStill_, stay as the last step left them, since nothing but a step
 // changes them (a Play waits for one, a rebind starts the layers anew).
-bool Animator::StepQuietly(double scaled) {
-    constexpr std::uint32_t calls = StateMachineBehaviour::StateUpdateHook | StateMachineBehaviour::StateMoveCallHook |
-                                    StateMachineBehaviour::StateIKHook;
+bool Animator::StepQuietlyChecked(double scaled) {
     // A class with the method may have no instance here: the whole path's call would find nobody.
     auto calledHere = [this](const MethodName& method) {
         return MethodTable::AnyHas(method) && AnimationEventSender::Receives(*gameObject(), method);
     };
-    if ((playingHooks_ & calls) || calledHere(OnAnimatorMoveName)) return false;
+    if (calledHere(OnAnimatorMoveName)) return false;
     if (graph_->ikPass && calledHere(OnAnimatorIKName)) return false;
     double times[MaxQuietLayers];
     if (layers_.size() > MaxQuietLayers) return false;

@@ -241,7 +241,9 @@ private:
     bool RunStateCallbacks(const std::shared_ptr<ObjectControl>& alive, int generation);
     // A step that calls no object code and in which every layer only moves its state's time:
     // the same step in a few reads. False, with nothing done, when the step needs the whole path.
-    bool StepQuietly(double scaled);
+    // A playing state with a call to make rules it out at once, without the frame of the rest.
+    bool StepQuietly(double scaled) { return !(playingHooks_ & QuietlessHooks) && StepQuietlyChecked(scaled); }
+    [[gnu::noinline]] bool StepQuietlyChecked(double scaled);
     // A step that follows a quiet one and finds nothing changed that the quiet step read (the
     // parameters, the clips, the method table, the object's pose; whatever goes through the
     // animator's own setters ends the dozing), and no exit time met: only the layers' times
@@ -259,6 +261,8 @@ private:
     [[gnu::noinline]] bool RunIKCalls(bool stateIK, const std::shared_ptr<ObjectControl>& alive, int generation);
 
     static constexpr size_t MaxQuietLayers = 4;
+    static constexpr std::uint32_t QuietlessHooks =
+        StateMachineBehaviour::StateUpdateHook | StateMachineBehaviour::StateMoveCallHook | StateMachineBehaviour::StateIKHook;
 
     // What a step reads comes first, together, so that a step reaches as few of the object's
     // lines as it can; what it seldom reads follows.
