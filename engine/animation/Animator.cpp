@@ -128,7 +128,7 @@ bool Animator::Bind() {
     callbacks_.reserve(16 + 8 * layers_.size());
     events_.reserve(16);
     if (!sameGraph || behaviours_.size() != graph_->behaviours.size()) MakeBehaviours();
-    rootPending_ = false;
+    rootPending_ = 0;
     rootKept_ = false;
     root_.deltaPosition = Vector3::zero;
     root_.deltaRotation = Quaternion::identity;
@@ -521,18 +521,20 @@ void Animator::SetLookAtWeight(float weight, float /*bodyWeight*/, float headWei
     lookAtHeadWeight_ = Mathf::Clamp01(headWeight);
 }
 
-const Animator::RootState& Animator::Root() const {
-    if (rootPending_) {
-        const RootSource& from = rootSource_;
+void Animator::WorkOutRoot(unsigned char parts) const {
+    const unsigned char due = rootPending_ & parts;
+    const RootSource& from = rootSource_;
+    if (due & RootPositionPart) {
         root_.deltaPosition = from.rotation * from.motion.position;
         root_.position = from.position + root_.deltaPosition;
-        root_.rotation = Quaternion::Normalize(from.rotation * from.motion.rotation);
-        root_.deltaRotation = Quaternion::Normalize(root_.rotation * Quaternion::Inverse(from.rotation));
-        rootPending_ = false;
-        rootKept_ = true;
-        rootApplied_ = false;
     }
-    return root_;
+    if (due & RootRotationPart) root_.rotation = Quaternion::Normalize(from.rotation * from.motion.rotation);
+    // The change of rotation is read from the rotation, which is worked out before it.
+    if (due & (RootDeltaRotationPart & ~RootRotationPart)) {
+        root_.deltaRotation = Quaternion::Normalize(root_.rotation * Quaternion::Inverse(from.rotation));
+    }
+    rootPending_ &= static_cast<unsigned char>(~due);
+    rootApplied_ = false;
 }
 
 void Animator::SetRootPosition(Vector3 value) {
@@ -801,8 +803,8 @@ void Animator::KeepRootSource(const RootPose& motion, Vector3 position, Quaterni
     if (!(rootKept_ && SameBits(motion, rootSource_.motion) && SameBits(position, rootSource_.position) &&
           SameBits(rotation, rootSource_.rotation))) {
         rootSource_ = {motion, position, rotation};
-        rootPending_ = true;
-        rootKept_ = false;
+        rootPending_ = RootAllParts;
+        rootKept_ = true;
     }
 }
 
@@ -838,7 +840,7 @@ bool Animator::PlaceRoot(bool handled) {
     // A figure that stands: the same root pose again, and nothing has moved the transform since
     // it was put there, so the set would find the values it holds.
     Transform* placed = transform();
-    if (rootApplied_ && !rootPending_ && placed->worldVersion() == appliedVersion_) {
+    if (rootApplied_ && rootPending_ == 0 && placed->worldVersion() == appliedVersion_) {
         placed->SetHasChanged(true);
         return false;
     }

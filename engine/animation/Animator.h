@@ -155,11 +155,11 @@ public:
     void Update(float deltaTime);
 
     // The root motion of the last step: the change (in world space) and the pose it leads to.
-    Vector3 deltaPosition() const { return Root().deltaPosition; }
-    Quaternion deltaRotation() const { return Root().deltaRotation; }
-    Vector3 rootPosition() const { return Root().position; }
+    Vector3 deltaPosition() const { return Root(RootPositionPart).deltaPosition; }
+    Quaternion deltaRotation() const { return Root(RootDeltaRotationPart).deltaRotation; }
+    Vector3 rootPosition() const { return Root(RootPositionPart).position; }
     void SetRootPosition(Vector3 value);
-    Quaternion rootRotation() const { return Root().rotation; }
+    Quaternion rootRotation() const { return Root(RootRotationPart).rotation; }
     void SetRootRotation(Quaternion value);
     // Moves the transform to the root pose, as the animator does when nothing handles the motion.
     void ApplyBuiltinRootMotion();
@@ -205,7 +205,18 @@ private:
         Quaternion rotation = Quaternion::identity;
     };
 
-    const RootState& Root() const;
+    // The parts of the root state, each worked out from the source on its own when first read
+    // (a behaviour that places the figure itself reads the position alone).
+    static constexpr unsigned char RootPositionPart = 1;
+    static constexpr unsigned char RootRotationPart = 2;
+    static constexpr unsigned char RootDeltaRotationPart = 4 | RootRotationPart;
+    static constexpr unsigned char RootAllParts = RootPositionPart | RootDeltaRotationPart;
+
+    const RootState& Root(unsigned char parts = RootAllParts) const {
+        if (rootPending_ & parts) WorkOutRoot(parts);
+        return root_;
+    }
+    void WorkOutRoot(unsigned char parts) const;
 
     // The controller's graph made ready to play (lazily, on first use); null without one.
     // Inline while bound to the graph that still plays, as Bind would change nothing then.
@@ -274,10 +285,10 @@ private:
     bool bound_ = false;
     bool applyRootMotion_ = false;
     bool fireEvents_ = true;
-    // root_ is still to be worked out from rootSource_.
-    mutable bool rootPending_ = false;
-    // root_ is what rootSource_ gives, untouched since: a step that starts from the same
-    // source (a figure standing still) keeps it.
+    // The parts of root_ still to be worked out from rootSource_.
+    mutable unsigned char rootPending_ = 0;
+    // root_, once its pending parts are worked out, is what rootSource_ gives, untouched since:
+    // a step that starts from the same source (a figure standing still) keeps it.
     mutable bool rootKept_ = false;
     // The transform was last placed at root_ and had world version appliedVersion_ then: while
     // both hold, placing it there again would change nothing.

@@ -1,11 +1,13 @@
 #include "tests/engine/animation/AnimationTestSupport.h"
 
+#include "engine/math/SameBits.h"
 #include "engine/object/Methods.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 
 #include <limits>
 #include <sstream>
+#include <vector>
 
 using namespace AnimationTest;
 using Engine::Animator;
@@ -35,6 +37,20 @@ public:
 };
 
 VESK_TYPE(RootNudger, "AnimationTest.RootNudger", Engine::StateMachineBehaviour) {}
+
+// Reads the whole root pose during the move call and leaves the motion to the animator.
+class RootReader : public Engine::StateMachineBehaviour {
+public:
+    void OnStateMove(Animator& animator, const Engine::AnimatorStateInfo& info, int layer) override {
+        read = animator.rootPosition() + animator.deltaPosition();
+        turn = animator.rootRotation() * animator.deltaRotation();
+        StateMachineBehaviour::OnStateMove(animator, info, layer);
+    }
+    Vector3 read;
+    Quaternion turn;
+};
+
+VESK_TYPE(RootReader, "AnimationTest.RootReader", Engine::StateMachineBehaviour) {}
 
 // Takes the motion over and leaves the object where it stands, so it is never called.
 class StillHolder : public Engine::StateMachineBehaviour {
@@ -265,6 +281,85 @@ TEST_F(RootMotion, EachStepWorksItsRootPoseOutAfreshEvenFromTheSamePose) {
         EXPECT_NEAR(Quaternion::Angle(a->rootRotation(), Quaternion::Euler(0, c.yaw, 0)), 0.0f, 1e-3f);
         EXPECT_TRUE(Near(a->deltaPosition(), {0, 0, 0}));
         Engine::Application::Reset();
+    }
+}
+
+// A behaviour may read one part of the root pose (its position, say) and leave the rest: every
+// part read in a later step, and the placing of the object, are those of that step, as with an
+// animator whose whole pose is read every step.
+TEST_F(RootMotion, EachPartOfTheRootPoseReadIsThatOfItsOwnStep) {
+    const char* doc = R"({
+      "clips": [ { "name": "curve", "length": 1, "loop": true, "rootMotion": { "position": [0, 0, 2], "rotation": [0, 90, 0] } } ],
+      "layers": [ { "name": "BASE", "stateMachine": { "states": [ { "name": "Curve", "clip": "curve" } ] } } ]
+    })";
+    enum Read { Position, DeltaPosition, Rotation, DeltaRotation, Nothing };
+    struct Case {
+        const char* name;
+        std::vector<Read> steps;
+    };
+    const Case cases[] = {
+        {"position, then rotation", {Position, Rotation}},
+        {"position, then change of rotation", {Position, DeltaRotation}},
+        {"rotation, then position", {Rotation, DeltaPosition}},
+        {"change of rotation, then rotation", {DeltaRotation, Rotation}},
+        {"rotation, then change of rotation", {Rotation, DeltaRotation}},
+        {"nothing, then each", {Nothing, Position, Nothing, Rotation, Nothing, DeltaRotation}},
+    };
+    for (const bool applied : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (applied ? ", applied" : ", not applied"));
+            Animator* partial = Actor(Controller(doc), "Partial");
+            Animator* whole = Actor(Controller(doc), "Whole");
+            for (Animator* a : {partial, whole}) {
+                a->SetApplyRootMotion(applied);
+                a->transform()->SetPosition({3, 0, 0});
+            }
+            for (size_t step = 0; step < c.steps.size(); ++step) {
+                SCOPED_TRACE(step);
+                partial->Update(0.1f);
+                whole->Update(0.1f);
+                const Quaternion wholeDelta = whole->deltaRotation();
+                const Vector3 wholeDeltaPosition = whole->deltaPosition();
+                // A tenth of a second of the curve: 9 degrees and 0.2 m, whatever the facing.
+                EXPECT_NEAR(Quaternion::Angle(wholeDelta, Quaternion::Euler(0, 9, 0)), 0.0f, 1e-2f);
+                EXPECT_NEAR(wholeDeltaPosition.magnitude(), 0.2f, 1e-4f);
+                switch (c.steps[step]) {
+                    case Position: EXPECT_TRUE(Engine::SameBits(partial->rootPosition(), whole->rootPosition())); break;
+                    case DeltaPosition: EXPECT_TRUE(Engine::SameBits(partial->deltaPosition(), wholeDeltaPosition)); break;
+                    case Rotation: EXPECT_TRUE(Engine::SameBits(partial->rootRotation(), whole->rootRotation())); break;
+                    case DeltaRotation: EXPECT_TRUE(Engine::SameBits(partial->deltaRotation(), wholeDelta)); break;
+                    case Nothing: break;
+                }
+                EXPECT_TRUE(Engine::SameBits(partial->transform()->position(), whole->transform()->position()));
+                EXPECT_TRUE(Engine::SameBits(partial->transform()->rotation(), whole->transform()->rotation()));
+            }
+            // The step after, read whole.
+            partial->Update(0.1f);
+            whole->Update(0.1f);
+            EXPECT_TRUE(Engine::SameBits(partial->deltaRotation(), whole->deltaRotation()));
+            EXPECT_TRUE(Engine::SameBits(partial->rootRotation(), whole->rootRotation()));
+            EXPECT_TRUE(Engine::SameBits(partial->rootPosition(), whole->rootPosition()));
+            EXPECT_TRUE(Engine::SameBits(partial->deltaPosition(), whole->deltaPosition()));
+            Engine::Application::Reset();
+        }
+    }
+}
+
+// A behaviour that reads the root pose before the animator places the figure: the placing is
+// still that of the new pose, not skipped as if the figure stood where it was last put.
+TEST_F(RootMotion, APoseReadBeforeThePlacingIsStillPlaced) {
+    const char* doc = R"({
+      "clips": [ { "name": "run", "length": 1, "loop": true, "rootMotion": { "position": [0, 0, 2] } } ],
+      "layers": [ { "name": "BASE", "stateMachine": { "states": [
+        { "name": "Read", "clip": "run", "behaviours": [ { "type": "AnimationTest.RootReader" } ] } ] } } ]
+    })";
+    Animator* a = Actor(Controller(doc));
+    a->SetApplyRootMotion(true);
+    a->transform()->SetPosition({3, 0, 0});
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(step);
+        a->Update(0.25f);
+        EXPECT_TRUE(Near(a->transform()->position(), {3, 0, 0.5f * static_cast<float>(step)}));
     }
 }
 
