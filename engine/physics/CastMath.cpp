@@ -8,11 +8,6 @@ namespace Engine::CastMath {
 
 namespace {
 
-std::optional<float> Within(float t, float maxDistance) {
-    if (t < 0.0f || t > maxDistance || std::isnan(t)) return std::nullopt;
-    return t;
-}
-
 std::optional<float> Nearer(std::optional<float> a, std::optional<float> b) {
     if (!a) return b;
     if (!b) return a;
@@ -99,19 +94,7 @@ std::optional<BoxHit> RayBox(Vector3 origin, Vector3 dir, float maxDistance, con
 }
 
 std::optional<float> RayTriangle(Vector3 origin, Vector3 dir, float maxDistance, Vector3 v0, Vector3 v1, Vector3 v2) {
-    const Vector3 e1 = v1 - v0;
-    const Vector3 e2 = v2 - v0;
-    const Vector3 p = Vector3::Cross(dir, e2);
-    const float det = Vector3::Dot(e1, p);
-    if (std::fabs(det) < 1e-12f) return std::nullopt;
-    const float inv = 1.0f / det;
-    const Vector3 s = origin - v0;
-    const float u = Vector3::Dot(s, p) * inv;
-    if (u < 0.0f || u > 1.0f) return std::nullopt;
-    const Vector3 q = Vector3::Cross(s, e1);
-    const float v = Vector3::Dot(dir, q) * inv;
-    if (v < 0.0f || u + v > 1.0f) return std::nullopt;
-    return Within(Vector3::Dot(e2, q) * inv, maxDistance);
+    return RayTriangleEdges(origin, dir, maxDistance, v0, v1 - v0, v2 - v0);
 }
 
 Vector3 ClosestOnSegment(Vector3 point, Vector3 a, Vector3 b) {

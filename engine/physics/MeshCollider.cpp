@@ -79,10 +79,11 @@ std::optional<Collider::SurfaceHit> MeshCollider::RayDistance(Vector3 origin, Ve
     const TriangleTree& world = WorldTriangles();
     // Most rays of a sweep pass far from most meshes: the walk would stop at the same box test,
     // and the memo is kept for the rays that come near.
-    if (!world.MayHit(origin, dir, maxDistance, TriangleTree::RayMargin)) return std::nullopt;
+    const auto enter = world.EnterRay(origin, dir, maxDistance);
+    if (!enter) return std::nullopt;
     if (const auto* known = lastRay_.Find(origin, dir, maxDistance)) return *known;
     std::optional<SurfaceHit> surface;
-    if (const auto hit = world.Raycast(origin, dir, maxDistance)) {
+    if (const auto hit = world.Raycast(origin, dir, maxDistance, *enter)) {
         const TriangleTree::Triangle& t = world.triangles()[static_cast<size_t>(hit->index)];
         Vector3 n = Vector3::Cross(t.b - t.a, t.c - t.a).normalized();
         if (Vector3::Dot(n, dir) > 0.0f) n = -n;

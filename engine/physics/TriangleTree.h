@@ -35,25 +35,40 @@ public:
 
     // Whether the ray's first maxDistance can come within `margin` of the box around every
     // triangle. A unit direction is not needed.
-    // Inline: a mesh asks it of every ray that reaches it, and most stop here.
+    // Inline: a mesh asks it of every cast that reaches it, and most stop here.
     bool MayHit(Vector3 origin, Vector3 dir, float maxDistance, float margin) const {
-        return !nodes_.empty() && EnterBox(origin, dir, maxDistance, nodes_[0].min, nodes_[0].max, margin);
+        const Vector3 grow{margin, margin, margin};
+        return !nodes_.empty() && EnterBox(origin, dir, maxDistance, min_ - grow, max_ + grow);
     }
     // The box around every triangle (NaN corners left out), as min and max; nothing when empty.
     bool Box(Vector3& min, Vector3& max) const;
     // The nearest triangle the ray hits within maxDistance (both faces); of equal distances the
     // one listed first. `dir` is unit length.
     std::optional<Hit> Raycast(Vector3 origin, Vector3 dir, float maxDistance) const;
+    // Where the ray's first maxDistance enters the box around every triangle grown by RayMargin,
+    // the test a ray's walk starts with; nothing when it misses. As MayHit with that margin.
+    // Inline for the same reason as MayHit.
+    std::optional<float> EnterRay(Vector3 origin, Vector3 dir, float maxDistance) const {
+        if (nodes_.empty()) return std::nullopt;
+        return EnterBox(origin, dir, maxDistance, nodes_[0].lo, nodes_[0].hi);
+    }
+    // Raycast for a ray whose EnterRay answered `rootEnter`, which the walk then need not ask again.
+    std::optional<Hit> Raycast(Vector3 origin, Vector3 dir, float maxDistance, float rootEnter) const;
 
 private:
-    // A leaf when count > 0: order_[first, first + count) are its triangles. Otherwise its
-    // children are the next node (centroids below the split along `axis`) and node `second`.
+    // A leaf when count > 0: faces_[first, first + count) are its triangles. Otherwise its
+    // children are the next node and node `second`. The box is grown by RayMargin already, as a
+    // ray's test would grow it.
     struct Node {
-        Vector3 min, max;
+        Vector3 lo, hi;
         int first = 0;
         int count = 0;
         int second = 0;
-        int axis = 0;
+    };
+    // A triangle as the ray test takes it, kept in leaf order.
+    struct Face {
+        Vector3 a, ab, ac;
+        int index;  // into triangles()
     };
 
     // Narrows [enter, exit] to where the ray lies between lo and hi along one axis; false once
@@ -67,23 +82,24 @@ private:
         exit = std::min(exit, t2);
         return !(enter > exit);
     }
-    // Where the ray's first maxDistance enters the box grown by margin; nothing when it misses.
-    static std::optional<float> EnterBox(Vector3 origin, Vector3 dir, float maxDistance, Vector3 min, Vector3 max,
-                                         float margin) {
+    // Where the ray's first maxDistance enters the box; nothing when it misses.
+    static std::optional<float> EnterBox(Vector3 origin, Vector3 dir, float maxDistance, Vector3 lo, Vector3 hi) {
         float enter = 0.0f;
         float exit = maxDistance;
-        if (!Slab(origin.x, dir.x, min.x - margin, max.x + margin, enter, exit)) return std::nullopt;
-        if (!Slab(origin.y, dir.y, min.y - margin, max.y + margin, enter, exit)) return std::nullopt;
-        if (!Slab(origin.z, dir.z, min.z - margin, max.z + margin, enter, exit)) return std::nullopt;
+        if (!Slab(origin.x, dir.x, lo.x, hi.x, enter, exit)) return std::nullopt;
+        if (!Slab(origin.y, dir.y, lo.y, hi.y, enter, exit)) return std::nullopt;
+        if (!Slab(origin.z, dir.z, lo.z, hi.z, enter, exit)) return std::nullopt;
         return enter;
     }
 
-    int Build(int first, int count);
+    int Build(std::vector<int>& order, int first, int count);
     Vector3 Centroid(int triangle) const;
 
     std::vector<Triangle> triangles_;
-    std::vector<int> order_;
+    std::vector<Face> faces_;
     std::vector<Node> nodes_;
+    // The box around every triangle, not grown.
+    Vector3 min_, max_;
 };
 
 }  // namespace Engine

@@ -177,6 +177,21 @@ std::vector<Soup> Soups() {
     }
     soups.push_back(std::move(far));
 
+    // Walls one behind another, listed in shuffled order and cast through from either end: a
+    // ray meets many boxes, and only the nearest wall's hit may stand.
+    Soup walls{"a row of walls cast through from both ends", {}, {}};
+    for (int i = 0; i < 29; ++i) {
+        const float z = 3.0f * static_cast<float>((i * 11) % 29);
+        walls.triangles.push_back({{-5, -5, z}, {5, -5, z}, {0, 6, z}});
+        walls.triangles.push_back({{-5, 6, z + 0.5f}, {5, 6, z + 0.5f}, {0, -5, z + 0.5f}});
+    }
+    for (const Ray& r : RandomRays(rng, 150, 2.0f)) {
+        const Vector3 along = Vector3{r.dir.x * 0.2f, r.dir.y * 0.2f, 1.0f}.normalized();
+        walls.rays.push_back({{r.origin.x, r.origin.y, -10.0f}, along, r.maxDistance * 20.0f});
+        walls.rays.push_back({{r.origin.x, r.origin.y, 100.0f}, -along, r.maxDistance * 20.0f});
+    }
+    soups.push_back(std::move(walls));
+
     soups.push_back({"one triangle", {{{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}}}, RandomRays(rng, 100, 1.0f)});
     soups.push_back({"no triangles", {}, RandomRays(rng, 10, 1.0f)});
     return soups;
