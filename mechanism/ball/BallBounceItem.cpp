@@ -2,6 +2,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/SameBits.h"
 #include "engine/physics/Physics.h"
 #include "mechanism/ball/BallPhysicsUtil.h"
 #include "mechanism/ball/BallUtility.h"
@@ -48,12 +49,20 @@ void BallBounceItem::Initialize() {
     GroundImpactTime = 0.0f;
 }
 
+const BallBounceItem::AngleTrig& BallBounceItem::LaunchTrig() const {
+    if (!launchTrig_.known || !Engine::SameBits(launchTrig_.degree, LHDegree)) {
+        const float radians = LHDegree * BallPhysicsUtil::cfRadian;
+        launchTrig_ = {true, LHDegree, std::sin(radians), std::cos(radians)};
+    }
+    return launchTrig_;
+}
+
 float BallBounceItem::Calc_WithOutAir(float time) const {
-    return Velocity * std::cos(LHDegree * BallPhysicsUtil::cfRadian) * time;
+    return Velocity * LaunchTrig().cos * time;
 }
 
 float BallBounceItem::Calc_WithAir(float time) const {
-    const float h = Velocity * std::cos(LHDegree * BallPhysicsUtil::cfRadian);
+    const float h = Velocity * LaunchTrig().cos;
     if (AirResist_Decrease_ThrowBall > 0.0f) {
         return (h + Mathf::Max(h - AirResist_Decrease_ThrowBall * time, 0.0f)) * 0.5f * time;
     }
@@ -61,7 +70,7 @@ float BallBounceItem::Calc_WithAir(float time) const {
 }
 
 Vector3 BallBounceItem::LocalOffset(float time) const {
-    const float w = Velocity * std::sin(LHDegree * BallPhysicsUtil::cfRadian);
+    const float w = Velocity * LaunchTrig().sin;
     const float y = w * time - 0.5f * Gravity * time * time;
     const float z = IsAirResist ? Calc_WithAir(time) : Calc_WithOutAir(time);
     return {0.0f, y, z};
@@ -108,8 +117,10 @@ float BallBounceItem::CalcForceAtTime(float time) const {
     return Vector3::Distance(before, now) / ForceSampleStep * Mass;
 }
 
+float BallBounceItem::ApexTime() const { return Velocity * LaunchTrig().sin / Gravity; }
+
 float BallBounceItem::CalcMaxY(Vector3& position) const {
-    const float time = Velocity * std::sin(LHDegree * BallPhysicsUtil::cfRadian) / Gravity;
+    const float time = ApexTime();
     position = CalcPosition(std::fabs(time));
     return time;
 }
@@ -134,8 +145,7 @@ bool BallBounceItem::AddForce(float force, bool converted, bool thrown, int inde
     Velocity = Force / Mass;
     Gravity = thrown && index == 0 ? BallPhysicsUtil::cfGravity_ThrowBall : BallPhysicsUtil::cfGravity;
 
-    Vector3 apex;
-    Max_Height_Time = CalcMaxY(apex);
+    Max_Height_Time = ApexTime();
 
     Vector3 groundPos;
     ImpactTime = CalcGroundImpactPos(groundPos);
@@ -331,7 +341,7 @@ bool BallBounceItem::WorldInterSection(Vector3 start, Vector3 end, int layerMask
 }
 
 float BallBounceItem::Calc_Distance_Time(float distance) const {
-    if (!IsAirResist) return distance / (Velocity * std::cos(LHDegree * BallPhysicsUtil::cfRadian));
+    if (!IsAirResist) return distance / (Velocity * LaunchTrig().cos);
     if (distance > HorizontalDistance(ImpactPos)) return ImpactTime;
     for (size_t i = 1; i < DistanceList.size() && i < DistanceTimeList.size(); ++i) {
         if (!(DistanceList[i] > distance)) continue;
@@ -353,14 +363,13 @@ float BallBounceItem::Calc_Impact_Distance() const {
 }
 
 float BallBounceItem::GetMaxY() const {
-    const float apex = Velocity * std::sin(LHDegree * BallPhysicsUtil::cfRadian) / Gravity;
-    return CalcPosition(std::fabs(apex)).y;
+    return CalcPosition(std::fabs(ApexTime())).y;
 }
 
 bool BallBounceItem::GetYPosTime(float startY, float targetY, float& t1, float& t2) const {
     t1 = t2 = -1.0f;
     if (std::isnan(startY) || std::isnan(Max_Height_Time)) return false;
-    const float w = Velocity * std::sin(LHDegree * BallPhysicsUtil::cfRadian);
+    const float w = Velocity * LaunchTrig().sin;
     const Vector3 apex = CalcPosition(w / Gravity);
     if (HasNaN(apex)) return false;
     if (targetY > apex.y) {

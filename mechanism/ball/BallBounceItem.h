@@ -113,6 +113,19 @@ public:
     float GroundImpactTime = 0.0f;
 
 private:
+    // The sine and cosine of the launch angle, kept with the angle they were worked out for:
+    // a piece's positions are asked for tens of times while its angle stays.
+    struct AngleTrig {
+        bool known = false;
+        float degree = 0.0f;
+        float sin = 0.0f;
+        float cos = 0.0f;
+    };
+    const AngleTrig& LaunchTrig() const;
+    // Own time of the apex, negative for a descending piece.
+    float ApexTime() const;
     Engine::Vector3 LocalOffset(float time) const;
     float HorizontalDistance(Engine::Vector3 position) const;
+
+    mutable AngleTrig launchTrig_;
 };

@@ -157,6 +157,50 @@ TEST_F(BallSegment, ReflectionWithAndWithoutTheGroundCorrection) {
     }
 }
 
+// A piece whose angle is changed after it has been asked about answers for the new angle, as a
+// piece set up with that angle from the start does: the angle's sine and cosine are kept only
+// while the angle stays.
+TEST_F(BallSegment, AChangedAngleAnswersAsAPieceMadeWithIt) {
+    struct Case {
+        const char* what;
+        float first, then;
+        bool air;
+    };
+    const Case cases[] = {
+        {"raised, with air", 20, 35, true},
+        {"lowered, without air", 50, 15, false},
+        {"to a descent", 30, -10, false},
+    };
+    const auto answers = [](const BallBounceItem& item) {
+        Vector3 apex;
+        const float apexTime = item.CalcMaxY(apex);
+        const Vector3 p = item.CalcPosition(0.7f);
+        return std::vector<float>{p.x, p.y, p.z, apexTime, apex.y, item.GetMaxY(), item.Calc_WithAir(0.7f),
+                                  item.Calc_WithOutAir(0.7f), item.Calc_Distance_Time(3.0f)};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BallBounceItem moved = Item({0, 1, 0}, c.first, 10, 30, c.air);
+        moved.Velocity = 30;
+        moved.Gravity = 9.81f;
+        answers(moved);
+        moved.LHDegree = c.then;
+        BallBounceItem fresh = Item({0, 1, 0}, c.then, 10, 30, c.air);
+        fresh.Velocity = 30;
+        fresh.Gravity = 9.81f;
+        const std::vector<float> expected = answers(fresh);
+        EXPECT_EQ(answers(moved), expected);
+        // A copy made before the change carries the old answers, and a change on it is seen too.
+        BallBounceItem copy = Item({0, 1, 0}, c.first, 10, 30, c.air);
+        copy.Velocity = 30;
+        copy.Gravity = 9.81f;
+        answers(copy);
+        BallBounceItem later = copy;
+        later.LHDegree = c.then;
+        EXPECT_EQ(answers(later), expected);
+    }
+}
+
 TEST(BallPhysicsUtilities, ConversionsSolverAndAngles) {
     EXPECT_FLOAT_EQ(BallPhysicsUtil::ConvertForce(160), 2.71f);
     EXPECT_FLOAT_EQ(BallPhysicsUtil::RevertForce(2.71f), 160.0f);
