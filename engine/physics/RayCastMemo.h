@@ -21,16 +21,10 @@ public:
 private:
     // A mask with more colliders is cast every time.
     static constexpr int Capacity = 16;
-    struct Stamp {
-        const Collider* collider = nullptr;
-        bool queryable = false;
-        std::uint64_t world = 0;
-        Collider::ShapeKey shape;
-    };
 
     bool Holds(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) const;
+    bool StampsHold() const;
     void Keep(Vector3 origin, Vector3 direction, float maxDistance, int layerMask);
-    static Stamp StampOf(const Collider& c);
 
     bool valid_ = false;
     Vector3 origin_, direction_;
@@ -39,7 +33,13 @@ private:
     std::uint64_t colliders_ = 0;
     std::uint64_t layout_ = 0;
     int count_ = 0;
-    Stamp stamps_[Capacity];
+    // The stamps, one array per kind, read side by side in one pass. While the collider version
+    // stands every kept collider lives; its transform is read anew, for a transform subclass
+    // may take the plain one's place.
+    const Collider* collider_[Capacity] = {};
+    std::uint64_t world_[Capacity] = {};
+    Collider::ShapeKey shape_[Capacity];
+    bool queryable_[Capacity] = {};
     bool found_ = false;
     RaycastHit hit_;
 };

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RayCastMemo.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,8 @@ TEST_F(RayCastMemoTest, EveryChangeOfTheMasksCollidersIsSeen) {
         {"the nearest's object made inactive", 0, [&] { box->gameObject()->SetActive(false); }},
         {"the nearest moved", 0, [&] { box->transform()->SetPosition({0, 10, 0}); }},
         {"the one above the nearest moved", 0, [&] { parent->transform()->SetPosition({0, 1, 0}); }},
+        {"the nearest's transform replaced, then moved", 0,
+         [&] { box->gameObject()->AddComponent<Engine::RectTransform>()->SetPosition({0, 10, 0}); }},
         {"a box's size", 0, [&] { box->size = {1, 3, 1}; }},
         {"a box's centre", 0, [&] { box->center = {0, 1, 0}; }},
         {"a mesh's vertices", 1, [&] { mesh->SetVertices({{-5, 1, -5}, {5, 1, -5}, {0, 1, 5}}); }},
