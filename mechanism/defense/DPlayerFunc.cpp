@@ -1,6 +1,7 @@
 #include "mechanism/defense/DPlayerFunc.h"
 
 #include "engine/math/Random.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/RayCastMemo.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallPhysics.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 namespace Vesk::Mechanism {
@@ -261,15 +263,28 @@ bool DPlayerFunc::IsOutfielderThrow_OffTarget(const IDefensePlayer* player) {
     return player && RollBelow(player->Outfielder_Throw_OffTarget_Probability());
 }
 
+int DPlayerFunc::MoundGroundMask() {
+    // Made again only when a layer is named anew, which moves the layers' bits.
+    static int mask = 0;
+    static std::uint32_t names = 0;
+    static bool made = false;
+    const std::uint32_t now = Engine::LayerMask::NamesVersion();
+    if (!made || names != now) {
+        mask = CalculateUtility::MakeLayer(GameObjectLayer::Floor, GameObjectLayer::Floor_Mound);
+        names = now;
+        made = true;
+    }
+    return mask;
+}
+
 Vector3 DPlayerFunc::GetMoundCheckPosition(Vector3 point, float yModify) {
     return PlaceOnMoundGround(point, yModify, MoundGroundHeight(point));
 }
 
 std::optional<float> DPlayerFunc::MoundGroundHeight(Vector3 point) {
-    const int mask = CalculateUtility::MakeLayer(GameObjectLayer::Floor, GameObjectLayer::Floor_Mound);
     // The pitcher's foot stands still through most steps on the mound.
     static Engine::RayCastMemo memo;
-    const Engine::RaycastHit* hit = memo.Raycast({point.x, 20.0f, point.z}, Vector3::down, 200.0f, mask);
+    const Engine::RaycastHit* hit = memo.Raycast({point.x, 20.0f, point.z}, Vector3::down, 200.0f, MoundGroundMask());
     if (!hit) return std::nullopt;
     return std::max(0.0001f, hit->point.y);
 }

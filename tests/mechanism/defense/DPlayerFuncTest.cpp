@@ -314,6 +314,23 @@ TEST_F(BallOnGround, GroundHeightCountsOnlyFloorAndMoundLayers) {
     EXPECT_FLOAT_EQ(DPlayerFunc::Distance({0, 5, 0}, {3, -7, 4}), 5.0f);
 }
 
+// The cast's mask is kept between calls; a layer named anew moves the mound's bit.
+TEST_F(BallOnGround, GroundHeightFollowsTheMoundLayerToItsNewNumber) {
+    Box(GameObjectLayer::Floor, {0, -0.5f, 60}, {200, 1, 200});
+    Engine::GameObject* mound = Engine::GameObject::Create("Mound");
+    mound->SetLayer(static_cast<int>(GameObjectLayer::Floor_Mound));
+    mound->transform()->SetPosition({0, 0.125f, 18.8f});
+    mound->AddComponent<Engine::BoxCollider>()->size = {5.5f, 0.25f, 5.5f};
+    const auto height = [] { return DPlayerFunc::MoundGroundHeight({0, 5, 18.8f}).value_or(-1.0f); };
+
+    EXPECT_FLOAT_EQ(height(), 0.25f);
+    ASSERT_TRUE(Engine::LayerMask::SetLayerName(static_cast<int>(GameObjectLayer::Floor_Mound), ""));
+    ASSERT_TRUE(Engine::LayerMask::SetLayerName(20, "Floor_Mound"));
+    EXPECT_FLOAT_EQ(height(), 0.0001f);
+    mound->SetLayer(20);
+    EXPECT_FLOAT_EQ(height(), 0.25f);
+}
+
 enum class Roll { Fumble, DivingFail, Juggle, ThrowError, OffTarget };
 
 bool RollOf(Roll r, const FakeFielder& f) {
