@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
+#include "engine/animation/ControllerGraph.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "mechanism/actors/Actor.h"
@@ -13,8 +14,10 @@
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/Instance.h"
 
-#include <typeinfo>
-#include <unordered_map>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Vesk::Mechanism {
 
@@ -22,14 +25,30 @@ namespace {
 
 constexpr const char* CatcherWaitState = "DEFENDER.CATCHER.C_WAIT.HD_wait";
 
-// Every bind makes a few hundred behaviours of a few dozen classes: whether a class is a player
-// behaviour is kept by its type, so a bind reads each behaviour's type instead of casting it.
-PlayerStateMachineBase* AsPlayerBehaviour(Engine::StateMachineBehaviour* behaviour) {
-    static std::unordered_map<const std::type_info*, bool> isPlayer;
-    const std::type_info* type = &typeid(*behaviour);
-    auto it = isPlayer.find(type);
-    if (it == isPlayer.end()) it = isPlayer.emplace(type, dynamic_cast<PlayerStateMachineBase*>(behaviour) != nullptr).first;
-    return it->second ? static_cast<PlayerStateMachineBase*>(behaviour) : nullptr;
+// Every bind makes a few hundred behaviours, and the fielders and batters bind the same few
+// graphs again at every change of side. A graph makes the same classes in the same order at
+// every bind, so where its player behaviours stand is kept for as long as the graph lives
+// (for a list of the length it was taken from).
+struct PlayerSlots {
+    std::weak_ptr<const Engine::ControllerGraph> graph;
+    std::size_t count = 0;
+    std::vector<std::uint32_t> slots;
+};
+
+const std::vector<std::uint32_t>& PlayerSlotsOf(const std::shared_ptr<const Engine::ControllerGraph>& graph,
+                                               const std::vector<Engine::StateMachineBehaviour*>& all) {
+    static std::vector<PlayerSlots> kept;
+    for (const PlayerSlots& k : kept) {
+        if (k.count == all.size() && k.graph.lock() == graph) return k.slots;
+    }
+    std::erase_if(kept, [&](const PlayerSlots& k) { return k.graph.expired() || k.graph.lock() == graph; });
+    PlayerSlots& made = kept.emplace_back();
+    made.graph = graph;
+    made.count = all.size();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (dynamic_cast<PlayerStateMachineBase*>(all[i])) made.slots.push_back(static_cast<std::uint32_t>(i));
+    }
+    return made.slots;
 }
 
 }  // namespace
@@ -92,8 +111,11 @@ void ActorAnimation::ResetStateMachine() {
     if (!a) return;
     if (const int bind = a->bindGeneration(); bind != stateMachinesBind_) {
         stateMachines_.clear();
-        for (Engine::StateMachineBehaviour* b : a->GetBehaviours<Engine::StateMachineBehaviour>()) {
-            if (PlayerStateMachineBase* p = AsPlayerBehaviour(b)) stateMachines_.push_back(p);
+        const std::vector<Engine::StateMachineBehaviour*> all = a->GetBehaviours<Engine::StateMachineBehaviour>();
+        const Engine::RuntimeAnimatorController* controller = a->runtimeAnimatorController().get();
+        if (!all.empty() && controller) {
+            for (const std::uint32_t i : PlayerSlotsOf(controller->graph(), all))
+                stateMachines_.push_back(static_cast<PlayerStateMachineBase*>(all[i]));
         }
         stateMachinesBind_ = bind;
     }

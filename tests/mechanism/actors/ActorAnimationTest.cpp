@@ -2,9 +2,36 @@
 #include "mechanism/actors/PlayerStateMachineBase.h"
 #include "tests/mechanism/actors/ActorFixture.h"
 
+#include "engine/serialize/ComponentRegistry.h"
+
 using namespace ActorTest;
 
+namespace ActorAnimationBehaviours {
+
+// A player behaviour and another kind, for controllers that mix them in a chosen order.
+class Player : public Vesk::Mechanism::PlayerStateMachineBase {};
+class Plain : public Engine::StateMachineBehaviour {};
+
+VESK_TYPE(Player, "ActorAnimationTest.Player", Vesk::Mechanism::PlayerStateMachineBase) {}
+VESK_TYPE(Plain, "ActorAnimationTest.Plain", Engine::StateMachineBehaviour) {}
+
+}  // namespace ActorAnimationBehaviours
+
 namespace {
+
+// One state holding behaviours of the kinds named, in that order ('P' a player's, '-' another).
+std::shared_ptr<Engine::AnimatorController> MixedController(std::string_view layout) {
+    nlohmann::json behaviours = nlohmann::json::array();
+    for (const char kind : layout) {
+        behaviours.push_back({{"type", kind == 'P' ? "ActorAnimationTest.Player" : "ActorAnimationTest.Plain"}});
+    }
+    const nlohmann::json document = {
+        {"clips", {{{"name", "one"}, {"length", 1}}}},
+        {"layers",
+         {{{"name", "Base"},
+           {"stateMachine", {{"states", {{{"name", "S"}, {"clip", "one"}, {"behaviours", behaviours}}}}}}}}}};
+    return Engine::AnimatorController::FromJson(document, std::string(layout));
+}
 
 using Role = E_PLAYER_POSITION;
 
@@ -115,6 +142,35 @@ TEST_F(ActorAnimationTest, ResetStateMachineHandsTheActorToEveryPlayerBehaviour)
 
     actor.actorAnim->Remove();
     EXPECT_EQ(TakeJournal().back(), "setter.SetActor(null)");
+}
+
+TEST_F(ActorAnimationTest, EveryBindHandsTheActorToThePlayerBehavioursOfItsOwnGraph) {
+    // As many behaviours in both, the second with a player behaviour where the first has none,
+    // and the first's player behaviours where the second has player behaviours too: a list of
+    // positions kept from the wrong graph leaves one of the second's without its actor.
+    const auto first = MixedController("P-P-");
+    const auto second = MixedController("PPP-");
+    Bound(Role::ePP_BATTER);
+    TestSetter otherSetter;
+    Actor other;
+    other.SetPlayerPosition(Role::ePP_C);
+    other.SetPlayerDefault(SampleModel(), PlayerPitcherHand::R_Over, true, false, 6, 6, 6);
+    struct Step { Actor* actor; TestSetter* setter; const std::shared_ptr<Engine::AnimatorController>* source; };
+    const Step steps[] = {{&actor, &setter, &first},       {&actor, &setter, &second}, {&other, &otherSetter, &second},
+                          {&other, &otherSetter, &first}, {&actor, &setter, &first},  {&other, &otherSetter, &second}};
+    otherSetter.source = first;
+    other.actorAnim->Setting(&otherSetter);
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        const Step& step = steps[i];
+        step.setter->source = *step.source;
+        if (step.actor->actorAnim->setter() != step.setter) step.actor->actorAnim->Setting(step.setter);
+        ASSERT_TRUE(step.actor->actorAnim->Refresh(false));
+        const auto players = step.actor->animator()->GetBehaviours<Vesk::Mechanism::PlayerStateMachineBase>();
+        EXPECT_EQ(players.size(), *step.source == first ? 2u : 3u);
+        for (const auto* b : players) ASSERT_EQ(b->actor(), step.actor);
+    }
+    other.actorAnim->Remove();
 }
 
 TEST_F(ActorAnimationTest, PitcherThrowTypeFollowsTheRunners) {
