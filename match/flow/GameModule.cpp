@@ -6,10 +6,19 @@
 #include "match/game/GameManager.h"
 
 #include <string>
+#include <unordered_map>
 
 namespace Match {
 
 namespace {
+
+// The trace line of a state, made once per state: the flow changes state thousands of times a match.
+const std::string& StateTrace(GameStateType state) {
+    static std::unordered_map<GameStateType, std::string> made;
+    auto it = made.find(state);
+    if (it == made.end()) it = made.emplace(state, "#GameStateType: " + EnumName(state)).first;
+    return it->second;
+}
 
 bool HasModule(PlayModuleType type) {
     return type == PlayModuleType::SinglePlay || type == PlayModuleType::SingleView ||
@@ -56,7 +65,7 @@ void GameModule::OnChangeInning() {
 
 void GameModule::Enter(GameStateType state) {
     // A trace of every state change, not a fault: shown only at the debug log level.
-    Engine::Debug::Log("#GameStateType: " + EnumName(state));
+    Engine::Debug::Log(StateTrace(state));
     if (curModule) curModule->OnEnter(state);
 }
 
