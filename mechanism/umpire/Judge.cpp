@@ -84,10 +84,7 @@ Engine::GameObject* Judge::Bone(std::string_view name) const {
     return it == hashBone_.end() ? nullptr : it->second.get();
 }
 
-void Judge::Update(float time) {
-    curTime_ = time;
-    if (playerObject_) UpdateAct();
-}
+void Judge::Update(float time) { Update(time, JudgeDefenseView::FlyingCatch()); }
 
 void Judge::SetActList(JUDGEMENT_ACTION_TYPE kind, bool lerp, int random, float startTime, float endTime,
                        Vector3 startPos, Vector3 endPos, float angle) {
@@ -117,15 +114,15 @@ void Judge::SetActList(JUDGEMENT_ACTION_TYPE kind, bool lerp, int random, float 
     if (ActList.size() > before) liveActs_.push_back(before);
 }
 
-void Judge::UpdateAct() {
-    // Acts only place, turn and set parameters: none adds to or empties the list while it plays.
+void Judge::UpdateAct(const std::optional<Vector3>& flyingCatch) {
+    // Acts only place, turn and set parameters: none adds to or empties the list while it plays,
+    // nor moves the ball's catch.
     std::size_t kept = 0;
     for (const std::size_t i : liveActs_) {
         if (PlayAct(*ActList[i])) liveActs_[kept++] = i;
     }
     liveActs_.resize(kept);
-    const IDHitCatchManager* hc = JudgeDefenseView::HitCatch();
-    if (hc && hc->IsFly() && !hc->PlayDone) TurnToward(hc->CatchPosition() - Rewind_StartPos, Engine::Time::deltaTime());
+    if (flyingCatch) TurnToward(*flyingCatch - Rewind_StartPos, Engine::Time::deltaTime());
     if (needLerpRotate) TurnToward(rotateTarget_ - GetPos(), 0.1f);
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,14 @@ public:
     void SetOriginalPosition();
     void LoadBiped();
     void Update(float time);
+    // The same with the catch of a fly in the air already read (none when there is none), for
+    // a caller that steps every umpire at once.
+    void Update(float time, const std::optional<Engine::Vector3>& flyingCatch) {
+        curTime_ = time;
+        // Most steps an umpire has no act to play and no turn to make.
+        if (liveActs_.empty() && !flyingCatch && !needLerpRotate) return;
+        if (playerObject_) UpdateAct(flyingCatch);
+    }
     void Reset(bool turnEnd);
 
     void SetActList(JUDGEMENT_ACTION_TYPE kind, bool lerp, int random, float startTime, float endTime,
@@ -92,7 +101,7 @@ public:
     float rewind_Motion_MoveTime = 0.0f;
 
 private:
-    void UpdateAct();
+    void UpdateAct(const std::optional<Engine::Vector3>& flyingCatch);
     // Plays one act of the list; true while it may still do something.
     bool PlayAct(JudgeAct& act);
     void TurnToward(Engine::Vector3 direction, float factor);

@@ -1,6 +1,7 @@
 #include "mechanism/umpire/JudgeDefenseView.h"
 
 #include "mechanism/defense/DefenseManager.h"
+#include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/hub/Instance.h"
 
 namespace Vesk::Mechanism {
@@ -10,6 +11,12 @@ DefenseManager* JudgeDefenseView::Defense() { return DefenseManager::Current(); 
 const IDHitCatchManager* JudgeDefenseView::HitCatch() {
     const DefenseManager* dm = Defense();
     return dm ? dm->HIT_CATCH_MANAGER() : nullptr;
+}
+
+std::optional<Engine::Vector3> JudgeDefenseView::FlyingCatch() {
+    const IDHitCatchManager* hc = HitCatch();
+    if (!hc || !hc->IsFly() || hc->PlayDone) return std::nullopt;
+    return hc->CatchPosition();
 }
 
 const IDLoseBallCatchManager* JudgeDefenseView::LoseBallCatch() {

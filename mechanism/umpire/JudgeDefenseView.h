@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "mechanism/hub/MBaseType.h"
+
+#include <optional>
 
 namespace Vesk::Mechanism {
 
@@ -30,6 +33,8 @@ public:
 struct JudgeDefenseView {
     static DefenseManager* Defense();
     static const IDHitCatchManager* HitCatch();
+    // Where a batted fly still in the air will be caught; none otherwise.
+    static std::optional<Engine::Vector3> FlyingCatch();
     static const IDLoseBallCatchManager* LoseBallCatch();
     static const IJudgeThrowView* Throw();
     static const IJudgeThrowCatchView* ThrowCatch();

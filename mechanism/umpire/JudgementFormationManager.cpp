@@ -13,6 +13,9 @@
 #include "mechanism/umpire/JudgeManager.h"
 #include "mechanism/umpire/JudgementFormationFunction.h"
 
+#include <cstddef>
+#include <optional>
+
 namespace Vesk::Mechanism {
 
 using Role = E_PLAYER_POSITION;
@@ -24,6 +27,9 @@ namespace {
 Type Shifted(Event event, Event first, Type firstType) {
     return static_cast<Type>(static_cast<int>(firstType) + static_cast<int>(event) - static_cast<int>(first));
 }
+
+// An umpire's place among the four records; only for a role that passed the umpire check.
+std::size_t Place(Role role) { return static_cast<std::size_t>(role) - static_cast<std::size_t>(Role::ePP_JUDGE_H); }
 
 }  // namespace
 
@@ -96,22 +102,20 @@ void JudgementFormationManager::OnHitEvent(Role role) {
 
 void JudgementFormationManager::AddFormationBehaviour(Role role, Type type, float startOffset, bool isFlyOut) {
     if (!Utility::IsJudge(role) || type == Type::NONE) return;
-    const auto it = JudgementBehaviour.find(role);
-    if (it != JudgementBehaviour.end()) {
+    std::unique_ptr<JudgementFormationBehaviour>& record = JudgementBehaviour[Place(role)];
+    if (record) {
         if (JudgementFormationFunction::Is_Addtional_Rotate(type) && !Is_Addtional_Rotate_Possible(role)) return;
-        JudgementBehaviour.erase(it);
+        record.reset();
     }
     Judge* umpire = judgeMgr ? judgeMgr->GetJudge(judgeRole) : nullptr;
     if (!umpire) return;
-    JudgementBehaviour[role] = std::make_unique<JudgementFormationBehaviour>(umpire, role, type, umpire->GetPos(),
-                                                                           CurTime + startOffset, isFlyOut);
+    record = std::make_unique<JudgementFormationBehaviour>(umpire, role, type, umpire->GetPos(), CurTime + startOffset,
+                                                           isFlyOut);
 }
 
 bool JudgementFormationManager::Is_Addtional_Rotate_Possible(Role role) const {
-    const auto it = JudgementBehaviour.find(role);
-    if (it != JudgementBehaviour.end()) {
-        const JudgementFormationBehaviour& current = *it->second;
-        if (current.Priority && CurTime < current.EndBehavTime + DDefine::Judgement_Addtional_Rotate_Margin) {
+    if (const JudgementFormationBehaviour* current = GetBehaviour(role)) {
+        if (current->Priority && CurTime < current->EndBehavTime + DDefine::Judgement_Addtional_Rotate_Margin) {
             return false;
         }
     }
@@ -136,19 +140,23 @@ void JudgementFormationManager::FixedUpdate() {
 }
 
 void JudgementFormationManager::PlayAct_Judgement(float time) {
-    for (const auto& [role, behaviour] : JudgementBehaviour) {
-        if (behaviour->isStart && !behaviour->isEnd && behaviour->judgement) behaviour->judgement->Update(time);
+    // Nothing an umpire does in his step moves the ball's catch, so all four read it once.
+    const std::optional<Engine::Vector3> flyingCatch = JudgeDefenseView::FlyingCatch();
+    for (const auto& behaviour : JudgementBehaviour) {
+        if (behaviour && behaviour->isStart && !behaviour->isEnd && behaviour->judgement) {
+            behaviour->judgement->Update(time, flyingCatch);
+        }
     }
 }
 
 void JudgementFormationManager::Reset() {
     CurEvent = Event::None;
-    JudgementBehaviour.clear();
+    for (auto& behaviour : JudgementBehaviour) behaviour.reset();
 }
 
 const JudgementFormationBehaviour* JudgementFormationManager::GetBehaviour(Role role) const {
-    const auto it = JudgementBehaviour.find(role);
-    return it == JudgementBehaviour.end() ? nullptr : it->second.get();
+    if (!Utility::IsJudge(role)) return nullptr;
+    return JudgementBehaviour[Place(role)].get();
 }
 
 }  // namespace Vesk::Mechanism

@@ -4,7 +4,7 @@
 #include "mechanism/umpire/JudgementFormationBehaviour.h"
 #include "tables/E_PLAYER_POSITION.h"
 
-#include <map>
+#include <array>
 #include <memory>
 
 namespace Vesk::Mechanism {
@@ -43,7 +43,8 @@ public:
 private:
     void OnHitEvent(E_PLAYER_POSITION role);
 
-    std::map<E_PLAYER_POSITION, std::unique_ptr<JudgementFormationBehaviour>> JudgementBehaviour;
+    // One record per umpire, home plate first: the role order every step plays them in.
+    std::array<std::unique_ptr<JudgementFormationBehaviour>, 4> JudgementBehaviour;
 };
 
 }  // namespace Vesk::Mechanism

@@ -3,8 +3,13 @@
 #include "mechanism/defense/DDefine.h"
 #include "tests/mechanism/umpire/UmpireFixture.h"
 
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
 #include "engine/math/Random.h"
+#include "engine/math/SameBits.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -169,6 +174,69 @@ TEST_F(JudgementFormationTest, ATurnTowardABaseWaitsWhileACallIsShowing) {
     formation().OnEvent(Event::Ball);
     EXPECT_EQ(Records(), All(Type::Ball));
     offense->runner = nullptr;
+}
+
+TEST_F(JudgementFormationTest, EveryUmpireWithARecordTurnsTowardAFlyOnlyWhileItIsInTheAir) {
+    Raise(JUDGE_EVENT_TYPE::Reset);
+    StepFor(1.0f);
+    ASSERT_EQ(Records(), All(Type::Ready_Stand));
+    for (Role r : Umpires) Umpire(r).Rewind_StartPos = Umpire(r).GetPos();
+    Engine::Application::RunFrame();
+    ASSERT_GT(Engine::Time::deltaTime(), 0.0f);
+    const Vector3 catchAt{-40.0f, 0.0f, 60.0f};
+    const auto facings = [&] {
+        std::vector<float> out;
+        for (Role r : Umpires) {
+            const Vector3 toCatch = (catchAt - Umpire(r).GetPos()).normalized();
+            out.push_back(Vector3::Dot(Umpire(r).playerObject()->transform()->forward(), toCatch));
+        }
+        return out;
+    };
+    const auto rotations = [&] {
+        std::vector<Engine::Quaternion> out;
+        for (Role r : Umpires) out.push_back(Umpire(r).playerObject()->transform()->rotation());
+        return out;
+    };
+    const auto same = [](const std::vector<Engine::Quaternion>& a, const std::vector<Engine::Quaternion>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](Engine::Quaternion x, Engine::Quaternion y) { return Engine::SameBits(x, y); });
+    };
+    const std::vector<Engine::Quaternion> standing = rotations();
+    SetFielding(Role::ePP_CF, false, catchAt);
+    Step(3);
+    EXPECT_TRUE(same(rotations(), standing)) << "a ground ball turns nobody";
+
+    hitCatch->fly = true;
+    std::vector<float> before = facings();
+    for (int step = 0; step < 3; ++step) {
+        Step(1);
+        const std::vector<float> after = facings();
+        for (std::size_t i = 0; i < after.size(); ++i) EXPECT_GT(after[i], before[i]) << "umpire " << i;
+        before = after;
+    }
+
+    hitCatch->PlayDone = true;
+    const std::vector<Engine::Quaternion> caught = rotations();
+    Step(3);
+    EXPECT_TRUE(same(rotations(), caught)) << "a caught fly turns nobody";
+
+    hitCatch->PlayDone = false;
+    formation().Reset();
+    const std::vector<Engine::Quaternion> unrecorded = rotations();
+    Step(3);
+    EXPECT_TRUE(same(rotations(), unrecorded)) << "an umpire without a record stands still";
+}
+
+TEST_F(JudgementFormationTest, RolesOutsideTheFourUmpiresGetNoRecord) {
+    for (Role r : {Role::ePP_NONE, Role::ePP_P, Role::ePP_RUNNER_3B, Role::ePP_COACH_1B}) {
+        SCOPED_TRACE(EnumName(r));
+        formation().AddFormationBehaviour(r, Type::Ball, 0.0f, false);
+        EXPECT_EQ(formation().GetBehaviour(r), nullptr);
+        EXPECT_TRUE(formation().Is_Addtional_Rotate_Possible(r));
+    }
+    EXPECT_EQ(Records(), All(Type::NONE));
+    formation().OnEvent(Event::Ball);
+    EXPECT_EQ(Records(), All(Type::Ball));
 }
 
 TEST_F(JudgementFormationTest, ResetEmptiesTheRecordsButKeepsTheClock) {
