@@ -5,7 +5,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Vesk::Mechanism {
 
@@ -116,6 +118,14 @@ bool HasParameter(const Engine::Animator& animator, std::string_view name,
     return false;
 }
 
+// A member's name is read where the names are kept; only a value outside the members is spelled
+// into `spare`.
+std::string_view ParameterName(E_PARAMETER_JUDGE parameter, std::string& spare) {
+    if (const std::optional<std::string_view> name = EnumTryName(parameter)) return *name;
+    spare = EnumName(parameter);
+    return spare;
+}
+
 }  // namespace
 
 void JudgeAnimationAct::SetParameters_Act() {
@@ -125,6 +135,7 @@ void JudgeAnimationAct::SetParameters_Act() {
     if (Engine::Animator* a = animator.get()) {
         a->ResetTriggers();
         if (HasParameter(*a, "bThrow", Kind::Bool) && a->GetBool("bThrow")) a->SetBool("bThrow", false);
+        std::string spare;
         switch (a_Parameter) {
             case P::fTurn_Angle:
                 a->SetFloat("fTurn_Angle", a_TurnAngle);
@@ -135,9 +146,9 @@ void JudgeAnimationAct::SetParameters_Act() {
                 a->SetTrigger("tInningEnd");
                 break;
             case P::bThrow:
-            case P::bLeft: a->SetBool(EnumName(a_Parameter), true); break;
+            case P::bLeft: a->SetBool(ParameterName(a_Parameter, spare), true); break;
             case P::none: break;
-            default: a->SetTrigger(EnumName(a_Parameter)); break;
+            default: a->SetTrigger(ParameterName(a_Parameter, spare)); break;
         }
     }
     Start = false;
