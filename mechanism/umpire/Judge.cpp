@@ -122,8 +122,8 @@ void Judge::UpdateAct(const std::optional<Vector3>& flyingCatch) {
         if (PlayAct(*ActList[i])) liveActs_[kept++] = i;
     }
     liveActs_.resize(kept);
-    if (flyingCatch) TurnToward(*flyingCatch - Rewind_StartPos, Engine::Time::deltaTime());
-    if (needLerpRotate) TurnToward(rotateTarget_ - GetPos(), 0.1f);
+    if (flyingCatch) TurnToward(*flyingCatch - Rewind_StartPos, Engine::Time::deltaTime(), flyTurn_);
+    if (needLerpRotate) TurnToward(rotateTarget_ - GetPos(), 0.1f, targetTurn_);
 }
 
 bool Judge::PlayAct(JudgeAct& act) {
@@ -156,20 +156,22 @@ void Judge::ClearActList() {
     liveActs_.clear();
 }
 
-void Judge::TurnToward(Vector3 direction, float factor) {
+void Judge::TurnToward(Vector3 direction, float factor, TurnMemo& memo) {
     Engine::GameObject* model = playerObject_.get();
     if (!model || direction.sqrMagnitude() == 0.0f) return;
     Engine::Transform* t = model->transform();
     const Engine::Quaternion parent = t->parent() ? t->parent()->rotation() : Engine::Quaternion::identity;
     const Engine::Quaternion local = t->localRotation();
     using Engine::SameBits;
-    if (settled_.valid && SameBits(settled_.parent, parent) && SameBits(settled_.local, local) &&
-        SameBits(settled_.direction, direction) && SameBits(settled_.factor, factor)) {
+    const bool sameDirection = memo.made && SameBits(memo.direction, direction);
+    if (sameDirection && memo.settled && SameBits(memo.parent, parent) && SameBits(memo.local, local) &&
+        SameBits(memo.factor, factor)) {
         t->SetHasChanged(true);  // as the turn itself would
         return;
     }
-    t->SetRotation(Engine::Quaternion::Slerp(t->rotation(), Engine::Quaternion::LookRotation(direction), factor));
-    settled_ = {SameBits(t->localRotation(), local), parent, local, direction, factor};
+    if (!sameDirection) memo.look = Engine::Quaternion::LookRotation(direction);
+    t->SetRotation(Engine::Quaternion::Slerp(t->rotation(), memo.look, factor));
+    memo = {true, direction, memo.look, SameBits(t->localRotation(), local), parent, local, factor};
 }
 
 void Judge::Reset(bool /*turnEnd*/) {

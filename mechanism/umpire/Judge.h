@@ -101,10 +101,25 @@ public:
     float rewind_Motion_MoveTime = 0.0f;
 
 private:
+    // What one kind of turn (toward a fly's catch, toward the rotation target) last worked out,
+    // each kind apart, for both may turn the umpire in one step.
+    struct TurnMemo {
+        // Whether a turn was worked out, and along which direction (by its bits) with what facing:
+        // a turn keeps its direction for many steps while the umpire comes round.
+        bool made = false;
+        Engine::Vector3 direction;
+        Engine::Quaternion look;
+        // Whether that turn left the facing as it was, and the exact bits of the rest it was
+        // worked out from: a settled umpire asked the same turn again every step is left alone.
+        bool settled = false;
+        Engine::Quaternion parent, local;
+        float factor = 0.0f;
+    };
+
     void UpdateAct(const std::optional<Engine::Vector3>& flyingCatch);
     // Plays one act of the list; true while it may still do something.
     bool PlayAct(JudgeAct& act);
-    void TurnToward(Engine::Vector3 direction, float factor);
+    void TurnToward(Engine::Vector3 direction, float factor, TurnMemo& memo);
     static void IterateChildren(Engine::GameObject* root, const ChildHandler& handler);
     static void DoIterate(Engine::GameObject* node, const ChildHandler& handler);
     void CHCallBack(Engine::GameObject* child);
@@ -127,15 +142,8 @@ private:
     std::unordered_map<std::string, Engine::Ref<Engine::GameObject>> hashBone_;
     Engine::Vector3 rotateTarget_;
 
-    // A turn that left the facing as it was, by the exact bits of all it was worked out from:
-    // a settled umpire asked the same turn again every step is left alone.
-    struct SettledTurn {
-        bool valid = false;
-        Engine::Quaternion parent, local;
-        Engine::Vector3 direction;
-        float factor = 0.0f;
-    };
-    SettledTurn settled_;
+    TurnMemo flyTurn_;
+    TurnMemo targetTurn_;
 };
 
 }  // namespace Vesk::Mechanism

@@ -246,6 +246,14 @@ TEST_F(JudgeActs, ASettledTurnTurnsAgainWhenAnythingItIsWorkedOutFromChanges) {
              stand->transform()->SetEulerAngles({0.0f, 40.0f, 0.0f});
          }},
         {"his parent turned back", [&] { stand->transform()->SetEulerAngles({0.0f, 0.0f, 0.0f}); }},
+        {"his parent turned about the spot he stands on",
+         [&] {
+             // Neither where he stands nor his own turn changes: only his parent's does.
+             model->transform()->SetParent(nullptr);
+             stand->transform()->SetPosition(umpire.GetPos());
+             model->transform()->SetParent(stand->transform());
+             stand->transform()->SetEulerAngles({0.0f, 25.0f, 0.0f});
+         }},
     };
     model->transform()->SetRotation(Engine::Quaternion::identity);
     umpire.SetActList(Act::Rotate, true, 0, 0.0f, 0.0f, at, at + Vector3{10.0f, 0.0f, 0.0f}, 0.0f);
@@ -276,6 +284,49 @@ TEST_F(JudgeActs, WhileAFlyIsInTheAirTheUmpireTurnsTowardTheCatch) {
     hitCatch->PlayDone = true;
     umpire.Update(0.0f);
     EXPECT_FLOAT_EQ(Yaw(), turned);
+}
+
+TEST_F(JudgeActs, TurnsTowardTheCatchAndTheTargetMatchThePlainTurnsStepByStep) {
+    // The turns keep what they worked out between steps; each step must still land on the bits
+    // of the plain turn, with the catch, the start spot and the target moving under them and
+    // both turns asked in the same step.
+    using Engine::Quaternion;
+    const Vector3 at = umpire.GetPos();
+    // As a turn of a model without a parent stores it: the transform keeps the turn normalized.
+    const auto plainTurn = [](Quaternion from, Vector3 direction, float factor) {
+        if (direction.sqrMagnitude() == 0.0f) return from;
+        return Quaternion::Slerp(from, Quaternion::LookRotation(direction), factor).normalized();
+    };
+    struct Case {
+        const char* what;
+        bool fly;
+        bool target;
+    };
+    for (const Case& c : {Case{"toward the catch", true, false}, Case{"toward the target", false, true},
+                          Case{"both in one step", true, true}}) {
+        SCOPED_TRACE(c.what);
+        umpire.Reset(false);
+        umpire.needLerpRotate = false;
+        model->transform()->SetRotation(Quaternion::identity);
+        umpire.Rewind_StartPos = at;
+        if (c.target) umpire.SetActList(Act::Rotate, true, 0, 0.0f, 0.0f, at, at + Vector3{10.0f, 0.0f, 0.0f}, 0.0f);
+        SetFielding(Role::ePP_RF, c.fly, at + Vector3{0.0f, 0.0f, 30.0f});
+        Engine::Application::RunFrame();
+        const float dt = Engine::Time::deltaTime();
+        ASSERT_GT(dt, 0.0f);
+        Quaternion expected = Quaternion::identity;
+        for (int step = 0; step < 600; ++step) {
+            if (step == 200) hitCatch->catchPos = at + Vector3{-30.0f, 0.0f, -5.0f};
+            if (step == 300) umpire.Rewind_StartPos = at + Vector3{0.0f, 0.0f, 40.0f};
+            if (step == 400 && c.target) {
+                umpire.SetActList(Act::Rotate, true, 0, 0.0f, 0.0f, at, at + Vector3{0.0f, 0.0f, -10.0f}, 0.0f);
+            }
+            umpire.Update(0.0f);
+            if (c.fly) expected = plainTurn(expected, hitCatch->catchPos - umpire.Rewind_StartPos, dt);
+            if (c.target) expected = plainTurn(expected, umpire.Rotate_target() - umpire.GetPos(), 0.1f);
+            ASSERT_TRUE(Engine::SameBits(model->transform()->rotation(), expected)) << "step " << step;
+        }
+    }
 }
 
 TEST_F(JudgeActs, ResetReturnsTheHomeUmpireToHisBasicStateWithTheBattersSide) {
