@@ -67,14 +67,14 @@ void RunnerAI::Initialize(Actor& actor) {
 }
 
 RunnerState RunnerAI::currState() const {
-    const auto cur = curState();
+    const RStateInfo* cur = stateList_ ? stateList_->CurrentEntry() : nullptr;
     return cur ? cur->state : S::Wait;
 }
 
 std::shared_ptr<RStateInfo> RunnerAI::curState() const { return stateList_ ? stateList_->CurrentItem() : nullptr; }
 
 RunnerState RunnerAI::prevState() const {
-    const auto prev = stateList_ ? stateList_->PrevItem() : nullptr;
+    const RStateInfo* prev = stateList_ ? stateList_->PrevEntry() : nullptr;
     return prev ? prev->state : S::none;
 }
 
@@ -202,9 +202,9 @@ void RunnerAI::ReserveState(bool sendPacket) {
 }
 
 void RunnerAI::OnUpdateState() {
-    const auto cur = curState();
+    const RStateInfo* cur = stateList_ ? stateList_->CurrentEntry() : nullptr;
     if (!cur) return;
-    if (cur->exitTime < curTime() && stateList_->NextItem()) {
+    if (cur->exitTime < curTime() && stateList_->NextEntry()) {
         ++stateList_->currIdx;
         SetRunnerState(false);
         return;
@@ -517,7 +517,7 @@ void RunnerAI::OnExit(RunnerState state) {
 }
 
 void RunnerAI::OnUpdateWait() {
-    const auto cur = curState();
+    const RStateInfo* cur = stateList_ ? stateList_->CurrentEntry() : nullptr;
     if (currentBase_ < MBaseType::Base1 || !cur || !(curTime() > cur->exitTime)) return;
     if (OffenseManager* offense = OffenseManager::Current()) offense->SetRunnerStateAtPitcherThrow(*this, false);
 }
@@ -553,7 +553,7 @@ void RunnerAI::ReserveNextOf(MBaseType base) {
 }
 
 bool RunnerAI::LastMotionIsReach() const {
-    const auto last = motion_ ? motion_->runnerList().LastItem() : nullptr;
+    const RMotionInfo* last = motion_ ? motion_->runnerList().LastEntry() : nullptr;
     return last && last->motionType == RMotionType::ReachMotion;
 }
 

@@ -119,7 +119,7 @@ bool RunnerAI::isSteal() const {
 }
 
 bool RunnerAI::ForceSafeSign() const {
-    const auto cur = curState();
+    const RStateInfo* cur = stateList_ ? stateList_->CurrentEntry() : nullptr;
     return cur && cur->state == S::Reach && prevState() != S::Hold && curTime() - cur->enterTime < 1.0f;
 }
 

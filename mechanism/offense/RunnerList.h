@@ -40,10 +40,16 @@ public:
     int LastIdx() const { return Count() - 1; }
     Item LastItem() const { return Empty() ? nullptr : items_.back(); }
     Item CurrentItem() const { return At(currIdx); }
-    Item PrevItem() const { return currIdx < 1 ? nullptr : At(currIdx - 1); }
+    Item PrevItem() const { return At(PrevIdx()); }
     // Any entry after the current one, the first included: the duplicate test of a new state
     // depends on seeing it.
-    Item NextItem() const { return currIdx < 0 ? nullptr : At(currIdx + 1); }
+    Item NextItem() const { return At(NextIdx()); }
+    // The same entries without taking a share of them, for the reads of every step; a pointer
+    // holds only until the list changes.
+    T* CurrentEntry() const { return EntryAt(currIdx); }
+    T* PrevEntry() const { return EntryAt(PrevIdx()); }
+    T* NextEntry() const { return EntryAt(NextIdx()); }
+    T* LastEntry() const { return EntryAt(LastIdx()); }
     // Keeps the first nextIndex entries; negative means everything up to the current one.
     void RemoveReserveItem(int nextIndex) {
         if (nextIndex < 0) nextIndex = currIdx + 1;
@@ -59,6 +65,10 @@ public:
 
 private:
     bool Valid(int i) const { return i >= 0 && i < Count(); }
+    // -1 (no entry) when the current index has no neighbour on that side.
+    int PrevIdx() const { return currIdx < 1 ? -1 : currIdx - 1; }
+    int NextIdx() const { return currIdx < 0 ? -1 : currIdx + 1; }
+    T* EntryAt(int i) const { return Valid(i) ? items_[static_cast<std::size_t>(i)].get() : nullptr; }
 
     std::vector<Item> items_;
 };

@@ -73,7 +73,7 @@ void RunnerMotion::SendNow(const RMotionInfo& motion) const {
 }
 
 bool RunnerMotion::LastIsReach(bool played) const {
-    const auto last = runnerList().LastItem();
+    const RMotionInfo* last = runnerList().LastEntry();
     return last && last->motionType == RMotionType::ReachMotion && last->isPlay == played;
 }
 
@@ -94,13 +94,13 @@ void RunnerMotion::ClearMotionParam() const {
 }
 
 float RunnerMotion::GetRemainTime(float fTime) const {
-    const auto cur = runnerList().CurrentItem();
+    const RMotionInfo* cur = runnerList().CurrentEntry();
     return cur ? cur->playTime - fTime : -1.0f;
 }
 
 void RunnerMotion::Update(float curTime) {
     auto& list = runnerList();
-    const auto cur = list.CurrentItem();
+    const RMotionInfo* cur = list.CurrentEntry();
     if (!cur || cur->playTime > curTime) return;
     if (cur->isPlay) {
         ++list.currIdx;

@@ -45,7 +45,26 @@ TEST(RunnerList, NeighboursOfTheCurrentEntry) {
         EXPECT_EQ(StateOf(list.CurrentItem()), c.current);
         EXPECT_EQ(StateOf(list.PrevItem()), c.prev);
         EXPECT_EQ(StateOf(list.NextItem()), c.next);
+        // The plain entries are the very ones the shares point to.
+        EXPECT_EQ(list.CurrentEntry(), list.CurrentItem().get());
+        EXPECT_EQ(list.PrevEntry(), list.PrevItem().get());
+        EXPECT_EQ(list.NextEntry(), list.NextItem().get());
+        EXPECT_EQ(list.LastEntry(), list.LastItem().get());
     }
+}
+
+TEST(RunnerList, PlainEntriesReadNothingOutsideTheList) {
+    using S = RunnerState;
+    // An index before the start or past the end, as callers leave it after a rewind or a cut.
+    for (int currIdx : {-2, -1, 0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(currIdx);
+        const auto list = ListOf({S::Wait, S::Lead, S::Run}, currIdx);
+        EXPECT_EQ(list.CurrentEntry(), list.CurrentItem().get());
+        EXPECT_EQ(list.PrevEntry(), list.PrevItem().get());
+        EXPECT_EQ(list.NextEntry(), list.NextItem().get());
+    }
+    const RunnerList<RStateInfo> empty;
+    EXPECT_EQ(empty.LastEntry(), nullptr);
 }
 
 TEST(RunnerList, RemoveReserveItemKeepsTheLeadingEntries) {
