@@ -39,6 +39,12 @@ bool Finite(Engine::Vector3 v) { return Finite(v.x) && Finite(v.y) && Finite(v.z
 
 }  // namespace
 
+void RunnerSlot::Set(const std::shared_ptr<IRunnerAI>& runner) {
+    owner_ = runner;
+    runner_ = runner.get();
+    ai_ = runner ? runner->AsRunnerAI() : nullptr;
+}
+
 OffenseManager* OffenseManager::Current() {
     IOffenseManager* m = Instance::OFFENSE_MANAGER();
     return m ? m->AsOffenseManager() : nullptr;
@@ -84,7 +90,7 @@ void OffenseManager::Reset(bool bTurnEnd) {
             if (RunnerAI* ai = runner->AsRunnerAI()) ai->Reset();
         }
         JudgewaitScoreRunner_[i] = Role::ePP_NONE;
-        if (!bTurnEnd) runnerAI_[i].reset();
+        if (!bTurnEnd) runnerAI_[i].Reset();
     }
 }
 
@@ -132,18 +138,17 @@ void OffenseManager::SetRunner(IRunnerAI& runner) {
     const int slot = SlotOf(actor->playerRole);
     // Only a runner his actor owns: the slot must not outlive him.
     if (slot < 0 || actor->aiRunner.get() != &runner) return;
-    runnerAI_[static_cast<std::size_t>(slot)] = actor->aiRunner;
+    runnerAI_[static_cast<std::size_t>(slot)].Set(actor->aiRunner);
 }
 
 IRunnerAI* OffenseManager::GetRunner(E_PLAYER_POSITION role) const {
     const int slot = SlotOf(role);
-    return slot < 0 ? nullptr : runnerAI_[static_cast<std::size_t>(slot)].lock().get();
+    return slot < 0 ? nullptr : runnerAI_[static_cast<std::size_t>(slot)].get();
 }
 
 RunnerAI* OffenseManager::GetRunner(int index) const {
     if (index < 0 || index > 3) return nullptr;
-    IRunnerAI* runner = runnerAI_[static_cast<std::size_t>(index)].lock().get();
-    return runner ? runner->AsRunnerAI() : nullptr;
+    return runnerAI_[static_cast<std::size_t>(index)].ai();
 }
 
 RunnerAI* OffenseManager::GetRunnerAI(E_PLAYER_POSITION role) const { return GetRunner(SlotOf(role)); }
@@ -158,7 +163,7 @@ void OffenseManager::DestroyRunner(E_PLAYER_POSITION role) {
         actor->SetPlayerPosition(Role::ePP_NONE);
         actor->SetActive(false);
     }
-    entry.reset();
+    entry.Reset();
 }
 
 void OffenseManager::ClearRunner(bool includeBatter) {
@@ -170,14 +175,14 @@ void OffenseManager::RefreshRunnerRole(E_PLAYER_POSITION src, E_PLAYER_POSITION 
     if (src == dst) return;
     const int from = SlotOf(src);
     if (dst == Role::ePP_NONE) {
-        if (from >= 0) runnerAI_[static_cast<std::size_t>(from)].reset();
+        if (from >= 0) runnerAI_[static_cast<std::size_t>(from)].Reset();
         return;
     }
     const int to = SlotOf(dst);
     if (to < 0 || from < 0) return;
     const auto runner = runnerAI_[static_cast<std::size_t>(from)].lock();
-    runnerAI_[static_cast<std::size_t>(to)] = runner;
-    runnerAI_[static_cast<std::size_t>(from)].reset();
+    runnerAI_[static_cast<std::size_t>(to)].Set(runner);
+    runnerAI_[static_cast<std::size_t>(from)].Reset();
     Actor* actor = runner ? runner->GetActor() : nullptr;
     if (!actor) return;
     actor->SetPlayerPosition(dst);

@@ -13,6 +13,23 @@ namespace Vesk::Mechanism {
 
 class RunnerAI;
 
+// One runner slot: weak, for the actor owns his runner, with the runner's plain pointers kept
+// beside the handle so that the reads of every step take no share of him. Both read as null
+// once the owner has let him go.
+class RunnerSlot {
+public:
+    void Set(const std::shared_ptr<IRunnerAI>& runner);
+    void Reset() { Set(nullptr); }
+    IRunnerAI* get() const { return owner_.expired() ? nullptr : runner_; }
+    RunnerAI* ai() const { return owner_.expired() ? nullptr : ai_; }
+    std::shared_ptr<IRunnerAI> lock() const { return owner_.lock(); }
+
+private:
+    std::weak_ptr<IRunnerAI> owner_;
+    IRunnerAI* runner_ = nullptr;
+    RunnerAI* ai_ = nullptr;
+};
+
 // The batting side of the play mechanism: the batter and the three base runners in four slots
 // (slot = role - 10), the offence clock that restarts at each pitch, the one deferred runner
 // decision, the offence event handlers, outs and safe calls, the rewind to the hit, and the
@@ -122,8 +139,7 @@ private:
     float decisionTime_ = -1.0f;
     RunnerDecisionType decisionType_ = RunnerDecisionType::none;
     bool initialized_ = false;
-    // Weak: the actors own their runners.
-    std::array<std::weak_ptr<IRunnerAI>, 4> runnerAI_{};
+    std::array<RunnerSlot, 4> runnerAI_{};
     std::array<E_PLAYER_POSITION, 4> JudgewaitScoreRunner_{};
 };
 

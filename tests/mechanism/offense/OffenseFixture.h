@@ -35,7 +35,7 @@ class FakeMove : public IRunnerMove {
 public:
     using IRunnerMove::IRunnerMove;
 
-    void Update(float) override {}
+    void Update(float) override { ++updates; }
     float SetMove(RunnerState state, int param, bool isForce) override {
         Note("move.SetMove(" + EnumName(state) + "," + std::to_string(param) + "," + B(isForce) + ")");
         if (moveTime <= 0.0f) return 0.0f;
@@ -78,6 +78,7 @@ public:
     Vector3 endPos{1.0f, 0.0f, 2.0f};
     Vector3 currentEnd{7.0f, 0.0f, 7.0f};
     std::vector<std::shared_ptr<RMoveInfo>> received;
+    int updates = 0;
 };
 
 // A motion timeline with set lengths; event motions join the send list at the front, reach
@@ -86,7 +87,7 @@ class FakeMotion : public IRunnerMotion {
 public:
     using IRunnerMotion::IRunnerMotion;
 
-    void Update(float) override {}
+    void Update(float) override { ++updates; }
     float SetEventMotion(RunnerState state, int param, bool noPacket) override {
         Note("motion.SetEventMotion(" + EnumName(state) + "," + std::to_string(param) + "," + B(noPacket) + ")");
         if (eventTime <= 0.0f) return 0.0f;
@@ -122,6 +123,7 @@ public:
     float reachLength = 0.0f;
     float throwAct = 0.0f;
     RReachMotionCondition lastCondition;
+    int updates = 0;
 };
 
 // The decision functions that later code provides, answering as a test sets them.

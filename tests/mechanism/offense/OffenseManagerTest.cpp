@@ -2,6 +2,8 @@
 #include "tests/mechanism/offense/OffenseFixture.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -91,6 +93,60 @@ TEST_F(OffenseManagerTest, RefreshRunnerRoleMovesOnlyBetweenSlots) {
     offense().RefreshRunnerRole(Role::ePP_RUNNER_3B, Role::ePP_NONE, true);
     EXPECT_EQ(offense().GetRunner(3), nullptr);
     EXPECT_EQ(second->GetActor()->playerRole, Role::ePP_RUNNER_3B);  // the caller hides him
+}
+
+// A slot keeps its runner's plain pointers beside the weak handle; each way of letting the
+// runner go must empty every read of the slot, the per-step update included.
+TEST_F(OffenseManagerTest, ASlotReadsEmptyOnceItsRunnerIsGone) {
+    struct Case {
+        const char* name;
+        std::function<void(RunnerAI&)> letGo;
+        bool stillAlive;  // else only the reads can be checked
+    };
+    const Case cases[] = {
+        {"his actor dropped him", [](RunnerAI& r) { r.GetActor()->aiRunner.reset(); }, false},
+        {"he was destroyed", [](RunnerAI&) { offense().DestroyRunner(Role::ePP_RUNNER_2B); }, true},
+        {"the turn ended", [](RunnerAI&) { offense().Reset(false); }, true},
+        {"his role was taken off",
+         [](RunnerAI&) { offense().RefreshRunnerRole(Role::ePP_RUNNER_2B, Role::ePP_NONE, false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunnerAI* second = Placed(Role::ePP_RUNNER_2B, B::Base2, B::Base2);
+        MoveOf(second).runnerList().Add(
+            std::make_shared<RMoveInfo>(RMoveType::Linear, B::Base2, Vector3::zero, Vector3::one, 0.0f, 1.0f, false));
+        ASSERT_EQ(offense().GetRunner(2), second);
+        c.letGo(*second);
+        EXPECT_EQ(offense().GetRunner(2), nullptr);
+        EXPECT_EQ(offense().GetRunner(Role::ePP_RUNNER_2B), nullptr);
+        EXPECT_EQ(offense().GetRunnerAI(Role::ePP_RUNNER_2B), nullptr);
+        Step();
+        if (c.stillAlive) {
+            EXPECT_EQ(MoveOf(second).updates, 0);
+        }
+    }
+}
+
+TEST_F(OffenseManagerTest, ASlotTakenByAnotherRunnerStepsOnlyTheNewOne) {
+    auto withMove = [](RunnerAI* r) {
+        MoveOf(r).runnerList().Add(
+            std::make_shared<RMoveInfo>(RMoveType::Linear, B::Base1, Vector3::zero, Vector3::one, 0.0f, 1.0f, false));
+        return r;
+    };
+    RunnerAI* before = withMove(Runner(Role::ePP_RUNNER_1B, 101));
+    RunnerAI* after = withMove(Runner(Role::ePP_RUNNER_1B, 102));
+    ASSERT_NE(before, after);
+    EXPECT_EQ(offense().GetRunner(1), after);
+    EXPECT_EQ(offense().GetRunner(Role::ePP_RUNNER_1B), after);
+    Step();
+    EXPECT_EQ(MoveOf(before).updates, 0);
+    EXPECT_EQ(MoveOf(after).updates, 1);
+    // Moved to another slot, he is stepped from there and the old slot is empty.
+    offense().RefreshRunnerRole(Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B, false);
+    EXPECT_EQ(offense().GetRunner(1), nullptr);
+    EXPECT_EQ(offense().GetRunner(3), after);
+    Step();
+    EXPECT_EQ(MoveOf(after).updates, 2);
 }
 
 TEST_F(OffenseManagerTest, RunnerHeadingForABaseScansFromThirdDown) {
