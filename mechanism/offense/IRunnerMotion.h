@@ -16,6 +16,7 @@ class IRunnerMotion : public Runner_Ref<RMotionInfo> {
 public:
     using Runner_Ref::Runner_Ref;
 
+    // Plays what is due at curTime; the runner does not call it while the list is empty.
     virtual void Update(float curTime) = 0;
     // The motion's length; 0 for none.
     virtual float SetEventMotion(RunnerState state, int param, bool noPacket) = 0;

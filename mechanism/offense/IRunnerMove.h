@@ -18,6 +18,7 @@ class IRunnerMove : public Runner_Ref<RMoveInfo> {
 public:
     using Runner_Ref::Runner_Ref;
 
+    // Plays what is due at curTime; the runner does not call it while the list is empty.
     virtual void Update(float curTime) = 0;
     // The duration of the move it made; 0 for none.
     virtual float SetMove(RunnerState state, int param, bool isForce) = 0;

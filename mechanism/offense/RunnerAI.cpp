@@ -103,8 +103,10 @@ void RunnerAI::Reset() {
 }
 
 void RunnerAI::Update(float time) {
-    if (move_) move_->Update(time);
-    if (motion_) motion_->Update(time);
+    // A timeline without entries has nothing to play: the batter waiting in the box has none on
+    // any of them, and costs only these tests a step.
+    if (move_ && !move_->runnerList().Empty()) move_->Update(time);
+    if (motion_ && !motion_->runnerList().Empty()) motion_->Update(time);
     OnUpdateState();
 }
 

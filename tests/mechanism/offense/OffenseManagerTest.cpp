@@ -149,6 +149,28 @@ TEST_F(OffenseManagerTest, ASlotTakenByAnotherRunnerStepsOnlyTheNewOne) {
     EXPECT_EQ(MoveOf(after).updates, 2);
 }
 
+// The step plays a timeline only while it holds entries; a check of the wrong list would leave
+// a moving runner standing or his motions unplayed.
+TEST_F(OffenseManagerTest, AStepPlaysEachTimelineThatHoldsEntries) {
+    struct Case {
+        bool moveEntry, motionEntry;
+        int moveUpdates, motionUpdates;
+    };
+    const Case cases[] = {{false, false, 0, 0}, {true, false, 1, 0}, {false, true, 0, 1}, {true, true, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.moveEntry) + std::to_string(c.motionEntry));
+        RunnerAI* r = Runner(Role::ePP_BATTER, 200 + c.moveEntry * 2 + c.motionEntry);
+        if (c.moveEntry) {
+            MoveOf(r).runnerList().Add(
+                std::make_shared<RMoveInfo>(RMoveType::Linear, B::Base1, Vector3::zero, Vector3::one, 0.0f, 1.0f, false));
+        }
+        if (c.motionEntry) MotionOf(r).runnerList().Add(std::make_shared<RMotionInfo>(RMotionType::EventMotion, 0.0f, 1, 0));
+        Step();
+        EXPECT_EQ(MoveOf(r).updates, c.moveUpdates);
+        EXPECT_EQ(MotionOf(r).updates, c.motionUpdates);
+    }
+}
+
 TEST_F(OffenseManagerTest, RunnerHeadingForABaseScansFromThirdDown) {
     // A runner on home plate stops the scan, though the runner behind him heads home.
     Placed(Role::ePP_RUNNER_3B, B::BaseH, B::BaseH, S::Reach);
