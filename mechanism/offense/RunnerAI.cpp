@@ -67,7 +67,7 @@ void RunnerAI::Initialize(Actor& actor) {
 }
 
 RunnerState RunnerAI::currState() const {
-    const RStateInfo* cur = stateList_ ? stateList_->CurrentEntry() : nullptr;
+    const RStateInfo* cur = curStateEntry();
     return cur ? cur->state : S::Wait;
 }
 
@@ -204,7 +204,7 @@ void RunnerAI::ReserveState(bool sendPacket) {
 }
 
 void RunnerAI::OnUpdateState() {
-    const RStateInfo* cur = stateList_ ? stateList_->CurrentEntry() : nullptr;
+    const RStateInfo* cur = curStateEntry();
     if (!cur) return;
     if (cur->exitTime < curTime() && stateList_->NextEntry()) {
         ++stateList_->currIdx;
@@ -519,7 +519,7 @@ void RunnerAI::OnExit(RunnerState state) {
 }
 
 void RunnerAI::OnUpdateWait() {
-    const RStateInfo* cur = stateList_ ? stateList_->CurrentEntry() : nullptr;
+    const RStateInfo* cur = curStateEntry();
     if (currentBase_ < MBaseType::Base1 || !cur || !(curTime() > cur->exitTime)) return;
     if (OffenseManager* offense = OffenseManager::Current()) offense->SetRunnerStateAtPitcherThrow(*this, false);
 }

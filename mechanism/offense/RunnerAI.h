@@ -70,6 +70,8 @@ public:
     void SetStopMove(MBaseType target);
 
     std::shared_ptr<RStateInfo> curState() const;
+    // The same entry without taking a share of it, for the reads of every step.
+    const RStateInfo* curStateEntry() const { return stateList_ ? stateList_->CurrentEntry() : nullptr; }
     RunnerState prevState() const;
     int currentStateIndex() const;
     float curTime() const;

@@ -119,7 +119,7 @@ bool RunnerAI::isSteal() const {
 }
 
 bool RunnerAI::ForceSafeSign() const {
-    const RStateInfo* cur = stateList_ ? stateList_->CurrentEntry() : nullptr;
+    const RStateInfo* cur = curStateEntry();
     return cur && cur->state == S::Reach && prevState() != S::Hold && curTime() - cur->enterTime < 1.0f;
 }
 
