@@ -128,6 +128,21 @@ int SteppedRunType(const IDefensePlayer& player, int type, Vector3 target, Vecto
 
 Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
+// The floor and mound layers the mound's ground cast meets; made again only when a layer is
+// named anew, which moves the layers' bits.
+int MoundGroundMask() {
+    static int mask = 0;
+    static std::uint32_t names = 0;
+    static bool made = false;
+    const std::uint32_t now = Engine::LayerMask::NamesVersion();
+    if (!made || names != now) {
+        mask = CalculateUtility::MakeLayer(GameObjectLayer::Floor, GameObjectLayer::Floor_Mound);
+        names = now;
+        made = true;
+    }
+    return mask;
+}
+
 }  // namespace
 
 DEFENSE_DIRECTION DPlayerFunc::CalcDirection(Vector3 forward, bool isLeftHand, Vector3 target, float& angle) {
@@ -261,20 +276,6 @@ bool DPlayerFunc::IsThrowError(const IDefensePlayer* player) {
 
 bool DPlayerFunc::IsOutfielderThrow_OffTarget(const IDefensePlayer* player) {
     return player && RollBelow(player->Outfielder_Throw_OffTarget_Probability());
-}
-
-int DPlayerFunc::MoundGroundMask() {
-    // Made again only when a layer is named anew, which moves the layers' bits.
-    static int mask = 0;
-    static std::uint32_t names = 0;
-    static bool made = false;
-    const std::uint32_t now = Engine::LayerMask::NamesVersion();
-    if (!made || names != now) {
-        mask = CalculateUtility::MakeLayer(GameObjectLayer::Floor, GameObjectLayer::Floor_Mound);
-        names = now;
-        made = true;
-    }
-    return mask;
 }
 
 Vector3 DPlayerFunc::GetMoundCheckPosition(Vector3 point, float yModify) {

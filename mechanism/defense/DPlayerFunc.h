@@ -81,8 +81,6 @@ public:
     // over a hole), then the placement on what it found.
     static std::optional<float> MoundGroundHeight(Engine::Vector3 point);
     static Engine::Vector3 PlaceOnMoundGround(Engine::Vector3 point, float yModify, std::optional<float> ground);
-    // The floor and mound layers that cast meets.
-    static int MoundGroundMask();
     static float Distance(Engine::Vector3 a, Engine::Vector3 b);
 };
 
