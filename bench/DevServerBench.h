@@ -3,9 +3,9 @@
 #include "devserver/LocalServer.h"
 #include "net/FrameCodec.h"
 #include "net/NetConnect.h"
-#include "net/PROTOCOL_SYSTEM.h"
-#include "net/PROTOCOL_TYPE.h"
-#include "net/PacketWriter.h"
+#include "base/net/PROTOCOL_SYSTEM.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/PacketWriter.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

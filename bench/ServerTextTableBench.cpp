@@ -5,7 +5,7 @@
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "net/PacketErrorStringTBL.h"
 #include "net/ReturnCode.h"
 #include "net/ServerAlertStringTBL.h"

@@ -74,7 +74,7 @@ void LoginSceneProtocol::OnRecvMessage(Net::PROTOCOL_TYPE type, Net::PacketRead&
 
 void LoginSceneProtocol::OnSend_R_ACCOUNT_LOGIN() {
     const service::IEnvironment& env = ServiceKit::getEnv();
-    Net::GProtocol::LoginFields login;
+    Net::Body::R_ACCOUNT_LOGIN login;
     if (accountId_) {
         login.userID = accountId_();
     } else {
@@ -104,19 +104,16 @@ BreakType LoginRefusal(int code) {
 }  // namespace
 
 void LoginSceneProtocol::OnRecv_A_ACCOUNT_LOGIN(Net::PacketRead& reader) {
-    const int code = Net::GProtocol::OnRecv_A_ACCOUNT_LOGIN(reader).server();
-    if (code != 0 && code != 4) {
-        AppBreak::UpdateBreakType(LoginRefusal(code));
+    Net::Body::A_ACCOUNT_LOGIN answer;
+    Net::GProtocol::OnRecv_A_ACCOUNT_LOGIN(reader, answer);
+    if (!answer.HasTicket()) {
+        AppBreak::UpdateBreakType(LoginRefusal(answer.code));
         return;
     }
-    const std::int32_t userKey = reader.ReadInt32();
-    const std::string address = reader.ReadString();
-    const std::uint16_t port = reader.ReadUInt16();
-    const std::int32_t loginToken = reader.ReadInt32();
     NetworkManager& net = NetworkManager::Inst();
-    net.UpdateAddress(Net::SERVER_TYPE::GSERVER, address, port);
-    net.UpdateTicket(Net::SERVER_TYPE::GSERVER, userKey, loginToken);
-    if (code == 4) {
+    net.UpdateAddress(Net::SERVER_TYPE::GSERVER, answer.address, answer.port);
+    net.UpdateTicket(Net::SERVER_TYPE::GSERVER, answer.userKey, answer.loginToken);
+    if (answer.code == Net::Body::A_ACCOUNT_LOGIN::NewAccount) {
         if (LoginScene* owner = scene()) owner->OnTeamCreate();
         return;
     }

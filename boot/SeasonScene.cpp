@@ -143,7 +143,7 @@ void SeasonSceneProtocol::OnConnectServerA(const NetworkResult& result) {
         return;
     }
     Engine::Debug::Log("#Network Arena Connect Success!!");
-    GProtocol::LoginFields login;
+    Net::Body::R_ACCOUNT_LOGIN login;
     if (services_.accountId) {
         login.userID = services_.accountId();
     } else {

@@ -3,8 +3,8 @@
 #include "base/GameSetting.h"
 #include "club/account/AccountUtility.h"
 #include "mechanism/ball/PitchRelease.h"
-#include "net/PROTOCOL_TYPE.h"
-#include "net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
 #include "tables/Utility.h"
 #include "ui/framework/UIUtility.h"
 

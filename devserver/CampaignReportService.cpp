@@ -5,7 +5,7 @@
 #include "devserver/ServerTables.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PacketRead.h"
 
 #include <cstdint>

@@ -3,9 +3,9 @@
 #include "devserver/GameService.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PacketRead.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #include "devserver/ClubLoads.h"
 
 #include "devserver/Store.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <functional>
 #include <string_view>

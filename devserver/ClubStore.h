@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devserver/ServerTables.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <cstdint>
 #include <optional>

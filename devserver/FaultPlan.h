@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devserver/HandlerRegistry.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 
 #include <functional>
 #include <optional>

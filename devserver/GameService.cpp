@@ -6,7 +6,8 @@
 #include "devserver/Store.h"
 #include "devserver/TeamBuffSample.h"
 #include "engine/log/Debug.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/body/AccountBodies.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PacketRead.h"
 
 #include <chrono>
@@ -101,14 +102,9 @@ std::optional<AccountRow> FindAccount(const Store& store, const std::string& key
 
 void Login(HandlerCall& call, const GameServiceParts& parts) {
     // The identifier is hashed at once and goes nowhere else.
-    const std::string key = Store::AccountKey(call.body.ReadStringA());
-    const std::string version = call.body.ReadStringA();
-    call.body.ReadStringA();  // device name
-    call.body.ReadInt32();    // market
-    call.body.ReadInt32();    // language
-    call.body.ReadInt32();    // push option
-    call.body.ReadDouble();   // device time
-    if (!VersionAtLeast(version, parts.rules.minimumVersion)) return call.Fail(static_cast<int>(LoginCode::OldVersion));
+    const auto request = call.Read<Net::Body::R_ACCOUNT_LOGIN>();
+    const std::string key = Store::AccountKey(request.userID);
+    if (!VersionAtLeast(request.version, parts.rules.minimumVersion)) return call.Fail(static_cast<int>(LoginCode::OldVersion));
 
     std::optional<AccountRow> account = FindAccount(call.store, key);
     if (!account) {
@@ -127,13 +123,13 @@ void Login(HandlerCall& call, const GameServiceParts& parts) {
     const bool known = HasClub(call.store, userKey);
     const std::int32_t loginToken = SessionTable(call.store).Open(static_cast<std::int32_t>(userKey), call.connection.token);
     call.connection.userKey = static_cast<std::int32_t>(userKey);
-    Net::PacketWriter answer(static_cast<std::uint16_t>(call.packetType + 1), Net::PACKET_ENCRYPT_TYPE::pET_AES);
-    answer.Serialize(static_cast<std::uint8_t>(known ? LoginCode::Known : LoginCode::NewAccount));
-    answer.Serialize(static_cast<std::int32_t>(userKey));
-    answer.Serialize(std::string_view(parts.address ? parts.address() : std::string()));
-    answer.Serialize(static_cast<std::uint16_t>(parts.port ? parts.port() : 0));
-    answer.Serialize(loginToken);
-    call.Send(answer);
+    call.Send(Net::Body::A_ACCOUNT_LOGIN{
+        .code = static_cast<std::uint8_t>(known ? LoginCode::Known : LoginCode::NewAccount),
+        .userKey = static_cast<std::int32_t>(userKey),
+        .address = parts.address ? parts.address() : std::string(),
+        .port = static_cast<std::uint16_t>(parts.port ? parts.port() : 0),
+        .loginToken = loginToken,
+    });
     if (known) SendLoads(call, userKey);
 }
 

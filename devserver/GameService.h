@@ -2,7 +2,7 @@
 
 #include "devserver/HandlerRegistry.h"
 #include "devserver/ServerTables.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "net/PACKET_ENCRYPT_TYPE.h"
-#include "net/PacketWriter.h"
+#include "base/net/MessageBody.h"
+#include "base/net/PACKET_ENCRYPT_TYPE.h"
+#include "base/net/PacketWriter.h"
 #include "base/net/SERVER_TYPE.h"
 
 #include <cstdint>
@@ -43,6 +44,24 @@ class HandlerCall {
 public:
     HandlerCall(std::uint16_t packetType, Net::PacketRead& body, Store& store, ConnectionInfo& connection)
         : packetType(packetType), body(body), store(store), connection(connection) {}
+
+    // The request's body, read whole before anything is changed.
+    template <Net::MessageBody B>
+    B Read() {
+        return Net::ReadBody<B>(body);
+    }
+    // A message written by its body type: its own number, the result byte 0 where it has one,
+    // then its fields.
+    template <Net::MessageBody B>
+    void Send(const B& message, Net::PACKET_ENCRYPT_TYPE encryption = Net::PACKET_ENCRYPT_TYPE::pET_AES) {
+        outgoing.push_back({Net::NumberOf<B>(), encryption, Net::MessageBytes(message)});
+    }
+    // The same to another connection of this server; dropped when that connection has gone.
+    template <Net::MessageBody B>
+    void SendTo(int connectionId, const B& message,
+                Net::PACKET_ENCRYPT_TYPE encryption = Net::PACKET_ENCRYPT_TYPE::pET_NONE) {
+        outgoing.push_back({Net::NumberOf<B>(), encryption, Net::MessageBytes(message), connectionId});
+    }
 
     // The answer, numbered request + 1.
     void Reply(std::vector<std::uint8_t> answer, Net::PACKET_ENCRYPT_TYPE encryption = Net::PACKET_ENCRYPT_TYPE::pET_AES) {

@@ -13,7 +13,7 @@
 #include "devserver/Store.h"
 #include "devserver/TcpServer.h"
 #include "engine/log/Exception.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 
 #include <asio.hpp>
 

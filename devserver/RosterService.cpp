@@ -1,7 +1,7 @@
 #include "devserver/GameService.h"
 
 #include "devserver/Store.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PacketRead.h"
 
 #include <optional>

@@ -4,10 +4,10 @@
 #include "devserver/SeasonStream.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
-#include "net/PROTOCOL_TYPE.h"
-#include "net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <algorithm>
 #include <array>

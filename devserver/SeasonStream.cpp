@@ -3,8 +3,8 @@
 #include "devserver/Store.h"
 #include "devserver/TcpServer.h"
 #include "engine/log/Debug.h"
-#include "net/PROTOCOL_TYPE_AX.h"
-#include "net/PacketWriter.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PacketWriter.h"
 
 #include <asio.hpp>
 

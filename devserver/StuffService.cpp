@@ -3,7 +3,7 @@
 #include "devserver/ServerTables.h"
 #include "devserver/Store.h"
 #include "devserver/StuffRelease.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PacketRead.h"
 
 #include <map>

@@ -9,11 +9,11 @@
 #include "net/FrameCodec.h"
 #include "net/NetConnect.h"
 #include "net/NetworkConstants.h"
-#include "net/PROTOCOL_SYSTEM.h"
-#include "net/PROTOCOL_TYPE.h"
-#include "net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PROTOCOL_SYSTEM.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <asio.hpp>
 

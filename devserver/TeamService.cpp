@@ -2,7 +2,7 @@
 
 #include "devserver/ClubStore.h"
 #include "devserver/Store.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PacketRead.h"
 
 #include <string>

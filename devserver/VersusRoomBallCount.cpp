@@ -4,7 +4,7 @@
 
 #include "base/net/PacketRead.h"
 #include "engine/log/Debug.h"
-#include "net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
 
 #include <algorithm>
 #include <exception>

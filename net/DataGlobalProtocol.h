@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Singleton.h"
-#include "net/PROTOCOL_TYPE.h"
-#include "net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
 #include "net/Result.h"
 #include "ui/framework/UI.h"

@@ -3,7 +3,7 @@
 #include "engine/asset/Aes128Ecb.h"
 #include "engine/log/Debug.h"
 #include "net/NetworkConstants.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <string>
 

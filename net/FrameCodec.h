@@ -2,7 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "net/AESCipher.h"
-#include "net/PACKET_ENCRYPT_TYPE.h"
+#include "base/net/PACKET_ENCRYPT_TYPE.h"
 
 #include <cstdint>
 #include <optional>

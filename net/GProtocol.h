@@ -1,11 +1,13 @@
 #pragma once
 
 #include "base/MoneyType.h"
-#include "net/PACKET_ENCRYPT_TYPE.h"
-#include "net/PROTOCOL_TYPE.h"
-#include "net/PROTOCOL_TYPE_AX.h"
+#include "base/net/MessageBody.h"
+#include "base/net/body/AccountBodies.h"
+#include "base/net/PACKET_ENCRYPT_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 #include "net/Result.h"
 #include "base/net/SERVER_TYPE.h"
 #include "tables/progression/AddStatData.h"
@@ -44,6 +46,11 @@ struct SendSpec {
     }
     static SendSpec Match(PROTOCOL_TYPE_AX type, PACKET_ENCRYPT_TYPE eNC = PACKET_ENCRYPT_TYPE::pET_NONE) {
         return {static_cast<std::uint16_t>(type), SERVER_TYPE::ASERVER, eNC};
+    }
+    // The number, server and encryption of a body type.
+    template <MessageBody B>
+    static SendSpec Of() {
+        return {NumberOf<B>(), B::Server, EncryptionOf<B>()};
     }
     SendSpec& NoLock() { lock = false; return *this; }
     SendSpec& NoOverlay() { overlay = false; return *this; }
@@ -101,6 +108,20 @@ public:
     static Result Send(NetworkManager& network, const SendSpec& spec, std::initializer_list<std::size_t> listSizes,
                        const FieldWriter& fields);
     static Result Send(const SendSpec& spec, std::initializer_list<std::size_t> listSizes, const FieldWriter& fields);
+    // A body written whole by its type. A body that cannot travel (a refused field, a list over
+    // 255 entries) is Failed before the lock, with nothing queued.
+    template <MessageBody B>
+    static Result Send(const B& body) {
+        return Send(SendSpec::Of<B>(), body);
+    }
+    template <MessageBody B>
+    static Result Send(const SendSpec& spec, const B& body) {
+        // A trial write on a writer of its own finds a refused body before anything is taken.
+        PacketWriter trial(spec.packetNo, spec.eNC);
+        WriteMessage(trial, body);
+        if (trial.IsRefused()) return Result::Failed;
+        return Send(netMgr(), spec, {}, [&](PacketWriter& writer) { WriteMessage(writer, body); });
+    }
 
     // The first receive steps; the result names the reader's server and message. An empty body
     // where a result byte is due raises EndOfStreamException, as any short body does.
@@ -109,6 +130,16 @@ public:
     static Result OnRecv(PacketRead& reader, const RecvSpec& spec = {});
     // OnRecv, then `fields` when the result is OK.
     static Result Recv(PacketRead& reader, const RecvSpec& spec, const FieldReader& fields);
+    // OnRecv, then the whole body into `body` when the result is OK (at once for a body without a
+    // result byte).
+    template <MessageBody B>
+    static Result Recv(PacketRead& reader, const RecvSpec& spec, B& body) {
+        RecvSpec taken = spec;
+        taken.resultByte = HasResultByte<B>();
+        const Result result = OnRecv(reader, taken);
+        if (result.isOK()) body.Read(reader);
+        return result;
+    }
 
     static void WriteCount(PacketWriter& writer, std::size_t count);
     template <class T, class Write>
@@ -156,18 +187,12 @@ public:
     static Result OnRecv_A_CAMPAIGN_STAGE_REWARD(PacketRead& reader);
 
     // Account, user and developer commands.
-    struct LoginFields {
-        std::string userID;  // the account identifier: never logged
-        std::string version;
-        std::string deviceName;
-        std::int32_t market = 0;
-        std::int32_t language = 0;
-        std::int32_t pushOption = 0;
-        double deviceTime = 0;  // OLE automation date
-    };
-    static Result OnSend_R_ACCOUNT_LOGIN(const LoginFields& login);
+    static Result OnSend_R_ACCOUNT_LOGIN(const Body::R_ACCOUNT_LOGIN& login);
     // The match-server form: the same fields, then the match uid.
-    static Result OnSend_R_ACCOUNT_LOGIN(const LoginFields& login, std::int32_t matchUID);
+    static Result OnSend_R_ACCOUNT_LOGIN(const Body::R_ACCOUNT_LOGIN& login, std::int32_t matchUID);
+    // The game server's answer, read whole; its result is the answer's code.
+    static Result OnRecv_A_ACCOUNT_LOGIN(PacketRead& reader, Body::A_ACCOUNT_LOGIN& answer);
+    // The result byte alone (the match server's answer, whose fields its scene reads).
     static Result OnRecv_A_ACCOUNT_LOGIN(PacketRead& reader);
     static Result OnSend_R_ACCOUNT_CREATE(std::int32_t teamGroupTID);
     static Result OnRecv_A_ACCOUNT_CREATE(PacketRead& reader);

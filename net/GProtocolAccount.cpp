@@ -10,31 +10,20 @@
 
 namespace Net {
 
-namespace {
-
-void WriteLogin(PacketWriter& writer, const GProtocol::LoginFields& login) {
-    writer.SerializeA(login.userID);
-    writer.SerializeA(login.version);
-    writer.SerializeA(login.deviceName);
-    writer.Serialize(login.market);
-    writer.Serialize(login.language);
-    writer.Serialize(login.pushOption);
-    writer.Serialize(login.deviceTime);
+Result GProtocol::OnSend_R_ACCOUNT_LOGIN(const Body::R_ACCOUNT_LOGIN& login) {
+    return Send(SendSpec::Of<Body::R_ACCOUNT_LOGIN>().NoOverlay(), login);
 }
 
-}  // namespace
-
-Result GProtocol::OnSend_R_ACCOUNT_LOGIN(const LoginFields& login) {
-    return Send(SendSpec::Game(PROTOCOL_TYPE::R_ACCOUNT_LOGIN, PACKET_ENCRYPT_TYPE::pET_AES).NoOverlay(), {},
-                [&](PacketWriter& writer) { WriteLogin(writer, login); });
+Result GProtocol::OnSend_R_ACCOUNT_LOGIN(const Body::R_ACCOUNT_LOGIN& login, std::int32_t matchUID) {
+    return Send(SendSpec::Of<BodyAx::R_ACCOUNT_LOGIN>().NoOverlay(), BodyAx::R_ACCOUNT_LOGIN{login, matchUID});
 }
 
-Result GProtocol::OnSend_R_ACCOUNT_LOGIN(const LoginFields& login, std::int32_t matchUID) {
-    return Send(SendSpec::Match(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN, PACKET_ENCRYPT_TYPE::pET_AES).NoOverlay(), {},
-                [&](PacketWriter& writer) {
-                    WriteLogin(writer, login);
-                    writer.Serialize(matchUID);
-                });
+Result GProtocol::OnRecv_A_ACCOUNT_LOGIN(PacketRead& reader, Body::A_ACCOUNT_LOGIN& answer) {
+    Packet::Unlock(PROTOCOL_TYPE::R_ACCOUNT_LOGIN);
+    answer.Read(reader);
+    const Result result(reader, answer.code, 0);
+    Engine::Debug::LogWarning(Text::Format("#Network : OnRecv_{0} Error {1}", result.packetName(), result.GetMessage()));
+    return result;
 }
 
 Result GProtocol::OnRecv_A_ACCOUNT_LOGIN(PacketRead& reader) {

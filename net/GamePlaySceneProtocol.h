@@ -3,8 +3,8 @@
 #include "match/flow/GameStateType.h"
 #include "match/scene/GamePlayScene.h"
 #include "net/NetworkTypes.h"
-#include "net/PROTOCOL_TYPE.h"
-#include "net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
 
 #include <functional>

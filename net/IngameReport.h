@@ -3,9 +3,9 @@
 #include "match/data/xPlayerRecord.h"
 #include "match/data/xTeamLoadData.h"
 #include "match/data/xTeamLoadInfo.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PacketRead.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 #include "net/Result.h"
 
 #include <memory>

@@ -5,9 +5,9 @@
 #include "match/flow/GameStateType.h"
 #include "match/flow/IMatchProtocol.h"
 #include "mechanism/packet/MECHANISM_PACKET_TYPE.h"
-#include "net/PACKET_ENCRYPT_TYPE.h"
-#include "net/PROTOCOL_TYPE_AX.h"
-#include "net/PacketWriter.h"
+#include "base/net/PACKET_ENCRYPT_TYPE.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PacketWriter.h"
 #include "net/Result.h"
 #include "base/net/PacketRead.h"
 

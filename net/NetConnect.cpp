@@ -2,7 +2,7 @@
 
 #include "net/NetworkConstants.h"
 #include "base/net/PacketRead.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "engine/object/Ref.h"
 #include "net/NetworkSocket.h"
 #include "net/NetworkTypes.h"
-#include "net/PROTOCOL_SYSTEM.h"
-#include "net/PacketWriter.h"
+#include "base/net/PROTOCOL_SYSTEM.h"
+#include "base/net/PacketWriter.h"
 
 #include <array>
 #include <cstdint>
@@ -23,7 +23,7 @@ class g_NetManager;
 // Both server connections with their buffers and queues, the address book, the reconnection
 // tickets and flags. It does no work by itself: the pump on "[Network]" drives frameUpdate every
 // fixed step. Everything runs on the main thread; the connect completes there too (polled).
-class NetworkManager : public Singleton<NetworkManager> {
+class NetworkManager : public Singleton<NetworkManager>, public Net::PacketSink {
 public:
     ~NetworkManager();
 
@@ -64,7 +64,7 @@ public:
     // Copies the body into the system or the user queue. False, logged, when the body cannot
     // be framed (too large once enciphered): nothing is queued.
     bool AppendNetworkSendQ(std::uint16_t packetType, Net::PACKET_ENCRYPT_TYPE eNC, std::span<const std::uint8_t> stream,
-                            bool bSystem, Net::SERVER_TYPE server);
+                            bool bSystem, Net::SERVER_TYPE server) override;
     int SendQCount() const { return static_cast<int>(NetworkSendQ.size()); }
     void ResetSendQ() { NetworkSendQ.clear(); }
     void ResetQ(Net::SERVER_TYPE server);

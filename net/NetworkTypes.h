@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "net/PACKET_ENCRYPT_TYPE.h"
-#include "net/PROTOCOL_TYPE.h"
-#include "net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PACKET_ENCRYPT_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/SERVER_TYPE.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/platform/DateTime.h"
-#include "net/PROTOCOL_TYPE.h"
-#include "net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
 
 #include <vector>
 

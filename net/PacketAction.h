@@ -2,7 +2,7 @@
 
 #include "base/OrderedMap.h"
 #include "engine/log/Debug.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 
 #include <any>
 #include <cstdint>

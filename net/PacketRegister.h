@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "net/PacketHandler.h"
 #include "ui/framework/UI.h"
 

@@ -3,8 +3,8 @@
 #include "base/Format.h"
 #include "core/Utility.h"
 #include "engine/log/Debug.h"
-#include "net/PROTOCOL_TYPE.h"
-#include "net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
 #include "net/ServerAlertStringTBL.h"
 

@@ -7,7 +7,7 @@
 #include "mechanism/ball/CarelessPitchType.h"
 #include "mechanism/ball/PitchRelease.h"
 #include "mechanism/packet/MECHANISM_PACKET_TYPE.h"
-#include "net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
 #include "tables/PlayerPosition.h"
 
 #include <array>

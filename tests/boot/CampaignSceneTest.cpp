@@ -6,7 +6,7 @@
 #include "core/AppMaster.h"
 #include "core/EventActionManager.h"
 #include "engine/object/GameObject.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 #include "ui/campaign/CampaignChapterSceneUI.h"
 #include "ui/campaign/CampaignStageIconUI.h"
 #include "ui/campaign/CampaignStageSceneUI.h"

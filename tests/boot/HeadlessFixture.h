@@ -117,7 +117,7 @@ protected:
         network.UpdateAddress(Net::SERVER_TYPE::GSERVER, "127.0.0.1", static_cast<std::uint16_t>(server_->gamePort()));
         network.ConnectToServerEx([&](const NetworkResult& result) { connected = result.bResult; }, Net::SERVER_TYPE::GSERVER);
         ASSERT_TRUE(StepUntil([&] { return connected; }));
-        GProtocol::LoginFields login;
+        Net::Body::R_ACCOUNT_LOGIN login;
         login.userID = account_;
         login.version = "1.0.0";
         GProtocol::OnSend_R_ACCOUNT_LOGIN(login);

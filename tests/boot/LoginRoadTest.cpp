@@ -23,7 +23,7 @@
 #include "net/Packet.h"
 #include "net/PacketChecker.h"
 #include "base/net/PacketRead.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 #include "tables/content/TeamCreateListTBL.h"
 #include "ui/message/MessageBoxUI.h"
 #include "ui/overlay/ToastUI.h"

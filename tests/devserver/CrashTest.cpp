@@ -1,7 +1,7 @@
 #include "devserver/LocalServer.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 
 #include "DevServerFixture.h"
 

@@ -4,9 +4,9 @@
 #include "engine/asset/Guid.h"
 #include "net/FrameCodec.h"
 #include "net/NetConnect.h"
-#include "net/PROTOCOL_SYSTEM.h"
+#include "base/net/PROTOCOL_SYSTEM.h"
 #include "base/net/PacketRead.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <filesystem>
 #include <memory>

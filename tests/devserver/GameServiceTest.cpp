@@ -22,8 +22,8 @@ using Net::Result;
 
 constexpr std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
 
-GProtocol::LoginFields Login(const std::string& identifier, const std::string& version = "1.0.0") {
-    GProtocol::LoginFields login;
+Net::Body::R_ACCOUNT_LOGIN Login(const std::string& identifier, const std::string& version = "1.0.0") {
+    Net::Body::R_ACCOUNT_LOGIN login;
     login.userID = identifier;
     login.version = version;
     login.deviceName = "test-device";
@@ -57,12 +57,11 @@ protected:
     int LogIn(GameSession& session, const std::string& identifier, const std::string& version = "1.0.0") {
         const auto frames = session.Exchange([&] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login(identifier, version)); });
         Net::PacketRead reader = GameSession::Reader(frames.back());
-        const int code = GProtocol::OnRecv_A_ACCOUNT_LOGIN(reader).server();
-        if (code == 0 || code == 4) {
-            reader.ReadInt32();
-            EXPECT_EQ(reader.ReadString(), "127.0.0.1");
-            EXPECT_EQ(reader.ReadUInt16(), server_->gamePort());
-            reader.ReadInt32();
+        Net::Body::A_ACCOUNT_LOGIN answer;
+        const int code = GProtocol::OnRecv_A_ACCOUNT_LOGIN(reader, answer).server();
+        if (answer.HasTicket()) {
+            EXPECT_EQ(answer.address, "127.0.0.1");
+            EXPECT_EQ(answer.port, server_->gamePort());
         }
         EXPECT_EQ(reader.Remaining(), 0u);
         if (code == 0) TakeLoads(session);

@@ -6,7 +6,7 @@
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 
 #include <functional>
 #include <optional>
@@ -30,7 +30,7 @@ public:
         return ReceiveUntil(static_cast<std::uint16_t>(Send(send) + 1));
     }
     // Logs the account in, creates its club in the team group and skips the loads that follow.
-    void CreateClub(const Net::GProtocol::LoginFields& login, std::int32_t teamGroup = 1) {
+    void CreateClub(const Net::Body::R_ACCOUNT_LOGIN& login, std::int32_t teamGroup = 1) {
         Exchange([&] { return Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(login); });
         Exchange([&] { return Net::GProtocol::OnSend_R_ACCOUNT_CREATE(teamGroup); });
         ReceiveUntil(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::E_LOAD_CARDDATA));

@@ -1,6 +1,6 @@
 #include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 
 #include "DevServerFixture.h"
 

@@ -80,7 +80,7 @@ protected:
     // A new connection logs in and reads the bulk loads afresh.
     void LogIn() {
         session_ = std::make_unique<GameSession>(server_->gamePort());
-        const Net::GProtocol::LoginFields login = Login();
+        const Net::Body::R_ACCOUNT_LOGIN login = Login();
         session_->Exchange([&login] { return Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(login); });
         PrepareManagers();
         session_->ReadBulkLoads();
@@ -103,8 +103,8 @@ protected:
         ProductManager::Inst().Initialize();
         Net::GServer::OnDefault(4);
     }
-    Net::GProtocol::LoginFields Login() const {
-        Net::GProtocol::LoginFields login;
+    Net::Body::R_ACCOUNT_LOGIN Login() const {
+        Net::Body::R_ACCOUNT_LOGIN login;
         login.userID = userID_;
         login.version = "1.0.0";
         return login;

@@ -27,7 +27,7 @@ protected:
         CampaignManager::Inst().Initialize();
         server_ = std::make_unique<DevServer::LocalServer>(std::move(options));
         session_ = std::make_unique<GameSession>(server_->gamePort());
-        Net::GProtocol::LoginFields login;
+        Net::Body::R_ACCOUNT_LOGIN login;
         login.userID = userID;
         login.version = "1.0.0";
         session_->CreateClub(login);

@@ -112,7 +112,7 @@ protected:
     MatchSvrInfo named_;
     std::unique_ptr<DevServer::LocalServer> server_;
     std::unique_ptr<GameSession> session_;
-    GProtocol::LoginFields login_;
+    Net::Body::R_ACCOUNT_LOGIN login_;
 };
 
 TEST_F(SeasonService, ANewClubChoosesItsTeamAndLevelBeforeItsGamesMayStart) {

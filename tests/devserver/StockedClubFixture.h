@@ -40,8 +40,8 @@ protected:
         LoadFixture::TearDown();
     }
 
-    Net::GProtocol::LoginFields Login() const {
-        Net::GProtocol::LoginFields login;
+    Net::Body::R_ACCOUNT_LOGIN Login() const {
+        Net::Body::R_ACCOUNT_LOGIN login;
         login.userID = userID_;
         login.version = "1.0.0";
         return login;

@@ -2,8 +2,8 @@
 #include "devserver/SessionTable.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
-#include "net/PROTOCOL_TYPE.h"
-#include "net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
 
 #include "DevServerFixture.h"
 

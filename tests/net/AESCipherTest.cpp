@@ -1,9 +1,9 @@
 #include "net/AESCipher.h"
 #include "net/NetConnect.h"
 #include "net/NetworkConstants.h"
-#include "net/PROTOCOL_SYSTEM.h"
+#include "base/net/PROTOCOL_SYSTEM.h"
 #include "base/net/PacketRead.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/asset/Aes128Ecb.h"
 #include "engine/log/Debug.h"
 #include "net/FrameCodec.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <gtest/gtest.h>
 

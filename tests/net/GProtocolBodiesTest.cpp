@@ -32,8 +32,8 @@ using Body = WireBody;
 
 const std::string Identifier32 = "0123456789abcdef0123456789ABCDEF";
 
-GProtocol::LoginFields Login() {
-    GProtocol::LoginFields login;
+Net::Body::R_ACCOUNT_LOGIN Login() {
+    Net::Body::R_ACCOUNT_LOGIN login;
     login.userID = Identifier32;
     login.version = "1.0.0";
     login.deviceName = "dev";

@@ -5,9 +5,9 @@
 #include "devserver/SessionTable.h"
 #include "devserver/Store.h"
 #include "net/NetworkManager.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PacketRead.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <cstdint>
 #include <filesystem>

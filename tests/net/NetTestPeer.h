@@ -2,9 +2,9 @@
 
 #include "net/FrameCodec.h"
 #include "net/NetConnect.h"
-#include "net/PROTOCOL_SYSTEM.h"
+#include "base/net/PROTOCOL_SYSTEM.h"
 #include "base/net/PacketRead.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,6 +1,6 @@
 #include "engine/log/Debug.h"
 #include "base/net/PacketRead.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "NetworkFixture.h"
 
 #include "devserver/LocalServer.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <atomic>
 #include <filesystem>

@@ -23,7 +23,7 @@
 #include "mechanism/hub/Instance.h"
 #include "net/MatchProtocol.h"
 #include "net/NetworkManager.h"
-#include "net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
 #include "tests/devserver/DevServerFixture.h"
 #include "tests/match/run/SampleContent.h"
 #include "tests/net/NetworkProtocol.h"

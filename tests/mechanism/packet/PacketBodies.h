@@ -5,7 +5,7 @@
 #include "mechanism/offense/RMotionInfo.h"
 #include "mechanism/offense/RMoveInfo.h"
 #include "mechanism/packet/PacketHandler.h"
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include <cstdint>
 #include <string>

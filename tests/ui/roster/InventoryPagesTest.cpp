@@ -8,7 +8,7 @@
 #include "net/GlobalProtocol.h"
 #include "net/PacketHandler.h"
 #include "base/net/PacketRead.h"
-#include "net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "tables/content/ContentsColorTBL.h"
 #include "ui/roster/PlayerInvenBoxUI.h"
 #include "ui/roster/PlayerInvenParts.h"

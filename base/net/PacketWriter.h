@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/asset/Guid.h"
-#include "net/PACKET_ENCRYPT_TYPE.h"
+#include "base/net/PACKET_ENCRYPT_TYPE.h"
+#include "base/net/PacketSink.h"
 #include "base/net/SERVER_TYPE.h"
+#include "engine/asset/Guid.h"
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
-
-class NetworkManager;
 
 namespace Net {
 
@@ -22,8 +21,8 @@ class PacketWriter {
 public:
     PacketWriter(std::vector<std::uint8_t>& stream, std::uint16_t packetType,
                  PACKET_ENCRYPT_TYPE eNC = PACKET_ENCRYPT_TYPE::pET_NONE);
-    // A body for the network manager's queues, on its shared send buffer.
-    PacketWriter(std::vector<std::uint8_t>& stream, NetworkManager& manager, std::uint16_t packetType,
+    // A body for a sink's queues (the network manager's), on its shared send buffer.
+    PacketWriter(std::vector<std::uint8_t>& stream, PacketSink& sink, std::uint16_t packetType,
                  PACKET_ENCRYPT_TYPE eNC);
     explicit PacketWriter(std::uint16_t packetType, PACKET_ENCRYPT_TYPE eNC = PACKET_ENCRYPT_TYPE::pET_NONE,
                           std::size_t bufferSize = 256);
@@ -56,9 +55,13 @@ public:
     }
 
     // Queues the body for the game server (Ex) or the match server (Ax), as a system message
-    // or a user one. False, logged, without a manager, for a refused field or a body too large.
+    // or a user one. False, logged, without a sink, for a refused field or a body too large.
     bool SendPacketEx(bool bSystem) const;
     bool SendPacketAx(bool bSystem) const;
+
+    // Marks the body unsendable for a value that cannot travel (a list over its count's range);
+    // logged with what was refused.
+    void Refuse(std::string_view what);
 
     // The plain body written so far; valid until the buffer is written again.
     std::span<const std::uint8_t> Body() const { return *stream_; }
@@ -72,7 +75,7 @@ private:
 
     std::vector<std::uint8_t> own_;
     std::vector<std::uint8_t>* stream_;
-    NetworkManager* manager_ = nullptr;
+    PacketSink* sink_ = nullptr;
     std::uint16_t packetType_ = 0;
     PACKET_ENCRYPT_TYPE eNC_ = PACKET_ENCRYPT_TYPE::pET_NONE;
     bool refused_ = false;

@@ -1,8 +1,7 @@
-#include "net/PacketWriter.h"
+#include "base/net/PacketWriter.h"
 
 #include "base/Utf16.h"
 #include "engine/log/Debug.h"
-#include "net/NetworkManager.h"
 
 #include <bit>
 #include <limits>
@@ -15,9 +14,9 @@ PacketWriter::PacketWriter(std::vector<std::uint8_t>& stream, std::uint16_t pack
     stream_->clear();
 }
 
-PacketWriter::PacketWriter(std::vector<std::uint8_t>& stream, NetworkManager& manager, std::uint16_t packetType,
+PacketWriter::PacketWriter(std::vector<std::uint8_t>& stream, PacketSink& sink, std::uint16_t packetType,
                            PACKET_ENCRYPT_TYPE eNC)
-    : stream_(&stream), manager_(&manager), packetType_(packetType), eNC_(eNC) {
+    : stream_(&stream), sink_(&sink), packetType_(packetType), eNC_(eNC) {
     stream_->clear();
 }
 
@@ -25,21 +24,26 @@ bool PacketWriter::SendPacketEx(bool bSystem) const { return Send(SERVER_TYPE::G
 bool PacketWriter::SendPacketAx(bool bSystem) const { return Send(SERVER_TYPE::ASERVER, bSystem); }
 
 bool PacketWriter::Send(SERVER_TYPE server, bool bSystem) const {
-    if (!manager_) {
+    if (!sink_) {
         Engine::Debug::LogError("PacketWriter: message " + std::to_string(packetType_) +
-                                " has no NetworkManager to queue it; not sent");
+                                " has no network manager to queue it; not sent");
         return false;
     }
     if (refused_) {
         Engine::Debug::LogError("Network!! Packet not sent, a field was refused!! packetType:" + std::to_string(packetType_));
         return false;
     }
-    return manager_->AppendNetworkSendQ(packetType_, eNC_, *stream_, bSystem, server);
+    return sink_->AppendNetworkSendQ(packetType_, eNC_, *stream_, bSystem, server);
 }
 
 PacketWriter::PacketWriter(std::uint16_t packetType, PACKET_ENCRYPT_TYPE eNC, std::size_t bufferSize)
     : stream_(&own_), packetType_(packetType), eNC_(eNC) {
     own_.reserve(bufferSize);
+}
+
+void PacketWriter::Refuse(std::string_view what) {
+    Engine::Debug::LogError("PacketWriter: " + std::string(what) + " refused in message " + std::to_string(packetType_));
+    refused_ = true;
 }
 
 template <class T>

@@ -1,0 +1,57 @@
+#include "base/net/body/AccountBodies.h"
+
+namespace Net::Body {
+
+void R_ACCOUNT_LOGIN::Read(PacketRead& reader) {
+    userID = reader.ReadStringA();
+    version = reader.ReadStringA();
+    deviceName = reader.ReadStringA();
+    market = reader.ReadInt32();
+    language = reader.ReadInt32();
+    pushOption = reader.ReadInt32();
+    deviceTime = reader.ReadDouble();
+}
+
+void R_ACCOUNT_LOGIN::Write(PacketWriter& writer) const {
+    writer.SerializeA(userID);
+    writer.SerializeA(version);
+    writer.SerializeA(deviceName);
+    writer.Serialize(market);
+    writer.Serialize(language);
+    writer.Serialize(pushOption);
+    writer.Serialize(deviceTime);
+}
+
+void A_ACCOUNT_LOGIN::Read(PacketRead& reader) {
+    code = reader.ReadByte();
+    if (!HasTicket()) return;
+    userKey = reader.ReadInt32();
+    address = reader.ReadString();
+    port = reader.ReadUInt16();
+    loginToken = reader.ReadInt32();
+}
+
+void A_ACCOUNT_LOGIN::Write(PacketWriter& writer) const {
+    writer.Serialize(code);
+    if (!HasTicket()) return;
+    writer.Serialize(userKey);
+    writer.Serialize(std::string_view(address));
+    writer.Serialize(port);
+    writer.Serialize(loginToken);
+}
+
+}  // namespace Net::Body
+
+namespace Net::BodyAx {
+
+void R_ACCOUNT_LOGIN::Read(PacketRead& reader) {
+    login.Read(reader);
+    matchUID = reader.ReadInt32();
+}
+
+void R_ACCOUNT_LOGIN::Write(PacketWriter& writer) const {
+    login.Write(writer);
+    writer.Serialize(matchUID);
+}
+
+}  // namespace Net::BodyAx
