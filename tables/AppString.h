@@ -17,8 +17,8 @@ public:
     static bool Initialize();
     static void Destroy();
 
-    // The downloaded text, else the built-in one; empty, with a warning naming the id, when
-    // neither has it.
+    // The downloaded text, else the built-in one; empty when neither has it, with a warning naming
+    // the id and language the first time since the built-in list was loaded.
     static std::string_view GetString(int id, GameSetting::LANGUAGE language);
     static std::string_view GetPlayerString(int id, StringPlayerType type, GameSetting::LANGUAGE language);
 

@@ -167,6 +167,28 @@ TEST_F(TextLookupTest, APlaceholderWithoutItsArgumentIsLoggedAndTheTextKept) {
     }
 }
 
+
+// A screen that asks for a missing text every frame would otherwise flood the log, and every
+// lookup of the miss would pay for the line.
+TEST_F(TextLookupTest, AMissingTextIsLoggedOnceForEachIdAndLanguageUntilTheTextsLoadAgain) {
+    BuiltIn("100,내장 백,\n");
+    Engine::LogCapture log;
+    for (int pass = 0; pass < 3; ++pass) {
+        EXPECT_EQ(Utility::GetString(555, Lang::KOR), "555");
+        EXPECT_EQ(Utility::GetString(555, Lang::CHI), "555");
+        EXPECT_EQ(Utility::GetString(100, Lang::CHI), "100");
+        EXPECT_EQ(Utility::GetString(100, Lang::KOR), "내장 백");
+    }
+    EXPECT_EQ(log.Messages(Engine::LogType::Warning),
+              (std::vector<std::string>{"[String] text(555,0) is missing", "[String] text(555,1) is missing",
+                                        "[String] text(100,1) is missing"}));
+
+    // The next login loads the texts again, and what is still missing is said again.
+    log.Clear();
+    BuiltIn("100,내장 백,\n");
+    EXPECT_EQ(Utility::GetString(555, Lang::KOR), "555");
+    EXPECT_EQ(log.Messages(Engine::LogType::Warning), (std::vector<std::string>{"[String] text(555,0) is missing"}));
+}
 class ErrorTextTest : public TextLookupTest {
 protected:
     void SetUp() override {
