@@ -422,8 +422,10 @@ bool NetworkManager::DecodeFrames(SERVER_TYPE server) {
         Net::FrameResult result = socket->PacketDecrpt(std::span<const std::uint8_t>(buffer).subspan(offset), consumed);
         if (result.status == Net::FrameResult::Status::Incomplete) {
             if (offset > 0) buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(offset));
-            Engine::Debug::LogError("##Network : Packet yet =>" + std::to_string(offset > 0 ? 0 : n) + ", " +
-                                    std::to_string(offset) + "," + std::to_string(taken));
+            // A frame the stream has not finished delivering is the normal case of a split read:
+            // a trace, not an error.
+            Engine::Debug::Log("##Network : Packet yet =>" + std::to_string(offset > 0 ? 0 : n) + ", " +
+                               std::to_string(offset) + "," + std::to_string(taken));
             nRecvStreamPos = static_cast<int>(buffer.size());
             return true;
         }

@@ -142,6 +142,27 @@ TEST_F(NetworkPumpTest, TwoWholeFramesAndHalfAThirdDispatchOnePerStep) {
     EXPECT_EQ(manager->Buffered(SERVER_TYPE::GSERVER), 0u);
 }
 
+// The stream cuts frames wherever it likes: the part that waits for its rest is a trace line,
+// never a warning or an error on the console of a normal session.
+TEST_F(NetworkPumpTest, AFrameCutByTheStreamWaitsForItsRestWithATraceLineOnly) {
+    Peer peer;
+    ASSERT_NO_FATAL_FAILURE(Connect(peer, SERVER_TYPE::GSERVER));
+    Engine::LogCapture log;
+    const auto frame = peer.Frame(Number(PROTOCOL_TYPE::A_ACCOUNT_INFO), {5, 6, 7, 8}, PACKET_ENCRYPT_TYPE::pET_AES);
+    const std::size_t half = frame.size() / 2;
+    peer.SendRaw(std::vector<std::uint8_t>(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(half)));
+    WaitAvailable(half);
+    Engine::Application::RunFrame();
+    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Info, "##Network : Packet yet =>"));
+
+    peer.SendRaw(std::vector<std::uint8_t>(frame.begin() + static_cast<std::ptrdiff_t>(half), frame.end()));
+    ASSERT_TRUE(StepUntil([&] { return received.size() == 1; }));
+    EXPECT_EQ(received[0].body, (std::vector<std::uint8_t>{5, 6, 7, 8}));
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+}
+
 TEST_F(NetworkPumpTest, BadFramesAreDroppedBySizeAndASizeBelowTheHeaderCloses) {
     Peer peer;
     ASSERT_NO_FATAL_FAILURE(Connect(peer, SERVER_TYPE::GSERVER));
