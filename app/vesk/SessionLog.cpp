@@ -43,10 +43,12 @@ void SessionLog::Write(std::string_view line) {
     WriteLocked(line);
 }
 
-void SessionLog::WriteLocked(std::string_view line, bool problem) {
+void SessionLog::WriteLocked(std::string_view line, Kind kind) {
     // Flushed a line at a time: a run that is killed leaves its log up to the kill.
     for (const Output& output : outputs_) {
-        if (!problem || output.problems) *output.out << line << std::endl;
+        if (kind == Kind::Problem && !output.problems) continue;
+        if (kind == Kind::PitchReport && !output.pitchReports) continue;
+        *output.out << line << std::endl;
     }
 }
 
@@ -65,7 +67,13 @@ void SessionLog::OnLog(Engine::LogType type, std::string_view message) {
     const auto line = Readable(type, message);
     if (!line) return;
     FlushTablesLocked();
-    WriteLocked(*line, StartsWith(*line, "  error: ") || StartsWith(*line, "  warning: "));
+    const bool problem = StartsWith(*line, "  error: ") || StartsWith(*line, "  warning: ");
+    WriteLocked(*line, problem ? Kind::Problem : IsPitchReport(message) ? Kind::PitchReport : Kind::Road);
+}
+
+bool SessionLog::IsPitchReport(std::string_view message) {
+    // The turn's end goes to the server after every pitch of a match the server follows.
+    return message == "[NET] send N_INGAME_TURNEND";
 }
 
 std::optional<std::string> SessionLog::Readable(Engine::LogType type, std::string_view message) {

@@ -14,13 +14,16 @@
 // The readable log of a client session: the engine's log lines that tell the road (scenes and
 // sub-scenes entered, screens and message boxes opened, login steps, downloads, requests and
 // answers, bulk loads) rewritten as one short line each, with every warning and error, to the
-// outputs given. The design tables' loads are counted into one line. Lines may come from any
-// thread.
+// outputs given. The design tables' loads are counted into one line. The reports a match sends
+// at every pitch are lines of their own, which an output takes only when it asks for them: a
+// reader follows the play-by-play without some three hundred of them between its lines. Lines
+// may come from any thread.
 class SessionLog {
 public:
     struct Output {
         std::ostream* out = nullptr;
-        bool problems = false;  // the warnings and errors too (the console has them already)
+        bool problems = false;      // the warnings and errors too (the console has them already)
+        bool pitchReports = false;  // the per-pitch reports to the server too
     };
     explicit SessionLog(std::vector<Output> outputs);
     ~SessionLog();
@@ -31,10 +34,13 @@ public:
     void Write(std::string_view line);
     // The readable form of an engine log line; nothing for a line the session does not tell.
     static std::optional<std::string> Readable(Engine::LogType type, std::string_view message);
+    // True for the engine log line of a report sent at every pitch.
+    static bool IsPitchReport(std::string_view message);
 
 private:
     void OnLog(Engine::LogType type, std::string_view message);
-    void WriteLocked(std::string_view line, bool problem = false);
+    enum class Kind { Road, Problem, PitchReport };
+    void WriteLocked(std::string_view line, Kind kind = Kind::Road);
     void FlushTablesLocked();
 
     std::vector<Output> outputs_;

@@ -42,6 +42,7 @@ struct ClientOptions {
     std::string script;  // empty: the default script; "none": no script
     std::string logFile;  // the session log goes here too, with the warnings and errors
     bool quiet = false;   // no session log on stdout
+    bool verbose = false; // the per-pitch reports on stdout too
     Engine::LogType logLevel = Engine::LogType::Warning;
     bool help = false;
 };
@@ -64,6 +65,7 @@ const char* const HelpText =
     "  --log-level L     lowest log level on stderr: debug, info, warning (default), error\n"
     "  --log FILE        write the session log to FILE too, with the warnings and errors\n"
     "  --quiet           no session log on stdout\n"
+    "  --verbose         the reports sent at every pitch on stdout too (the log file always has them)\n"
     "  --help            show this text\n"
     "       vesk match [options]  play a watched match headless (vesk match --help)\n";
 
@@ -101,6 +103,8 @@ std::string Parse(int argc, char** argv, ClientOptions& options) {
             options.realtime = true;
         } else if (arg == "--quiet") {
             options.quiet = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--log") {
             if (!next(v) || v.empty()) return "--log needs a file";
             options.logFile = std::string(v);
@@ -259,8 +263,8 @@ int main(int argc, char** argv) {
         }
     }
     std::vector<SessionLog::Output> outputs;
-    if (!options.quiet) outputs.push_back({&std::cout, false});
-    if (logFile.is_open()) outputs.push_back({&logFile, true});
+    if (!options.quiet) outputs.push_back({&std::cout, false, options.verbose});
+    if (logFile.is_open()) outputs.push_back({&logFile, true, true});
     SessionLog log(std::move(outputs));
     SessionMatch match(log, options.seed);
     try {
