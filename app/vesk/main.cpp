@@ -220,6 +220,11 @@ int RunMatchCommand(int argc, char** argv) {
         return 0;
     }
     if (options.dataDir.empty()) options.dataDir = Engine::Paths::dataPath();
+    // A folder of its own: the user's settings (a muted sound, a language, a camera view) would
+    // change what a seed prints, and a damaged preference file of the client's is not the
+    // match's to set aside.
+    if (options.persistentDir.empty())
+        options.persistentDir = (std::filesystem::path(Engine::Paths::persistentDataPath()) / "match").string();
     try {
         return Match::MatchCommand::Run(options, std::cout, std::cerr);
     } catch (const std::exception& e) {

@@ -2,6 +2,8 @@
 
 #include "base/GameSetting.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "match/run/BoxScore.h"
 #include "match/run/MatchJson.h"
 #include "match/run/MatchShow.h"
@@ -39,7 +41,11 @@ const char* MatchCommand::HelpText() {
            "  --log-level L   lowest log level on stderr: debug, info, warning (default), error\n"
            "  --games N       play N matches with seeds N, N+1, ... (needs --json)\n"
            "  --json FILE     write one JSON line per match and a summary line\n"
-           "  --data DIR      folder of the sample content\n";
+           "  --data DIR      folder of the sample content\n"
+           "  --persistent DIR\n"
+           "                  folder of the saved settings the match plays with (default: a folder of\n"
+           "                  its own in the client's, holding none until you put some there: the\n"
+           "                  shipped defaults)\n";
 }
 
 std::string MatchCommand::Parse(const std::vector<std::string>& args, MatchCommandOptions& options) {
@@ -90,6 +96,9 @@ std::string MatchCommand::Parse(const std::vector<std::string>& args, MatchComma
         } else if (arg == "--json" || arg == "--data" || arg == "--dump-ui") {
             if (!next(v) || v.empty()) return arg + " needs a path";
             (arg == "--json" ? options.jsonPath : arg == "--data" ? options.dataDir : options.uiDumpPath) = v;
+        } else if (arg == "--persistent") {
+            if (!next(v) || v.empty()) return arg + " needs a folder";
+            options.persistentDir = v;
         } else {
             return "unknown option '" + args[i] + "'";
         }
@@ -99,13 +108,33 @@ std::string MatchCommand::Parse(const std::vector<std::string>& args, MatchComma
     return {};
 }
 
+namespace {
+
+// The folder the JSON lines go to must be there before anything loads: a run that cannot keep
+// its result says so first, not after the content's log.
+bool JsonFolderExists(const std::string& jsonPath) {
+    const std::filesystem::path path(jsonPath);
+    std::error_code ec;
+    return std::filesystem::is_directory(path.has_parent_path() ? path.parent_path() : ".", ec);
+}
+
+}  // namespace
+
 int MatchCommand::Run(const MatchCommandOptions& options, std::ostream& out, std::ostream& err) {
     const Engine::ConsoleLevelScope level(options.logLevel);
+    if (!options.jsonPath.empty() && !JsonFolderExists(options.jsonPath)) {
+        err << "vesk match: cannot write '" << options.jsonPath << "'\n";
+        return 1;
+    }
     if (!MatchRunner::PrepareContent(options.dataDir)) {
         err << "vesk match: no sample content in '" << options.dataDir << "'\n";
         return 1;
     }
-    // The user's settings, as the client's start-up reads them: the sound volumes among them.
+    if (!options.persistentDir.empty()) {
+        Engine::Paths::SetPersistentDataPath(options.persistentDir);
+        Engine::PlayerPrefs::Reload();
+    }
+    // The saved settings, as the client's start-up reads them: the sound volumes among them.
     GameSetting::Initialize();
     // The printed match stays in the content's first language on every machine: the start-up
     // would follow the device's language, and the same seed would print other bytes elsewhere.
@@ -152,12 +181,6 @@ int MatchCommand::RunMany(const MatchCommandOptions& options, std::ostream& out,
     // The lines are kept until the last match, then replace the file at once: a run stopped
     // part-way leaves the file of the run before.
     const std::filesystem::path jsonPath(options.jsonPath);
-    const std::filesystem::path folder = jsonPath.has_parent_path() ? jsonPath.parent_path() : ".";
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
-        err << "vesk match: cannot write '" << options.jsonPath << "'\n";
-        return 1;
-    }
     std::ostringstream json;
     LeagueTotals league;
     int code = 0;

@@ -24,6 +24,9 @@ struct MatchCommandOptions {
     int games = 1;
     std::string jsonPath;
     std::string dataDir;
+    // The folder whose saved settings (volumes, language, camera views) the match plays with;
+    // empty: the folder the process already uses.
+    std::string persistentDir;
     bool help = false;
 };
 

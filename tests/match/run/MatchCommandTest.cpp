@@ -1,7 +1,15 @@
 #include "match/run/MatchCommand.h"
 
+#include "base/GameSetting.h"
+#include "engine/log/Debug.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "match/run/MatchRunner.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,7 +23,7 @@ TEST(MatchCommand, ParsesEveryOption) {
     MatchCommandOptions o;
     EXPECT_EQ(MatchCommand::Parse({"--home", "9101", "--away=9102", "--stage", "1001", "--seed", "-3", "--innings", "7",
                                    "--realtime", "--quiet", "--show", "--log-level", "debug", "--games", "5", "--json", "out.jsonl",
-                                   "--data", "d"},
+                                   "--data", "d", "--persistent", "p"},
                                   o),
               "");
     EXPECT_EQ(o.match.homeTeam, 9101);
@@ -30,6 +38,7 @@ TEST(MatchCommand, ParsesEveryOption) {
     EXPECT_EQ(o.games, 5);
     EXPECT_EQ(o.jsonPath, "out.jsonl");
     EXPECT_EQ(o.dataDir, "d");
+    EXPECT_EQ(o.persistentDir, "p");
 }
 
 TEST(MatchCommand, RefusesWhatItCannotUse) {
@@ -44,6 +53,7 @@ TEST(MatchCommand, RefusesWhatItCannotUse) {
         {{"--fast"}, "unknown option '--fast'"},
         {{"--log-level", "loud"}, "--log-level needs debug, info, warning or error"},
         {{"--log-level"}, "--log-level needs debug, info, warning or error"},
+        {{"--persistent"}, "--persistent needs a folder"},
     };
     for (const Case& c : cases) {
         MatchCommandOptions o;
@@ -59,6 +69,65 @@ TEST(MatchCommand, MissingContentFailsWithAClearMessage) {
     EXPECT_EQ(MatchCommand::Run(o, out, err), 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "vesk match: no sample content in '/nonexistent/vesk-data'\n");
+}
+
+// A run that cannot keep its lines says so before it loads anything, so nothing else is logged.
+TEST(MatchCommand, AJsonFileInAMissingFolderFailsBeforeTheContentLoads) {
+    MatchCommandOptions o;
+    o.dataDir = std::string(VESK_SOURCE_DIR) + "/data";
+    o.jsonPath = "/nonexistent/vesk-json/out.jsonl";
+    o.games = 2;
+    std::ostringstream out;
+    std::ostringstream err;
+    Engine::LogCapture log;
+    EXPECT_EQ(MatchCommand::Run(o, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "vesk match: cannot write '/nonexistent/vesk-json/out.jsonl'\n");
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+// The match plays with the settings of the folder it is given: muted effects there are heard
+// muted, a folder without settings plays at the shipped volumes.
+TEST(MatchCommand, TheSettingsComeFromTheGivenFolder) {
+    namespace fs = std::filesystem;
+    const std::string previous = Engine::Paths::persistentDataPath();
+    const fs::path root = fs::temp_directory_path() / ("vesk-match-settings-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path muted = root / "muted";
+    const fs::path empty = root / "empty";
+    fs::create_directories(muted);
+    fs::create_directories(empty);
+    Engine::Paths::SetPersistentDataPath(muted.string());
+    Engine::PlayerPrefs::Reload();
+    GameSetting::UpdateSetting(SettingType::Volume_EFFECT, 0.0f);
+    ASSERT_TRUE(Engine::PlayerPrefs::Save());
+
+    auto shown = [](const fs::path& folder) {
+        MatchCommandOptions o;
+        o.dataDir = std::string(VESK_SOURCE_DIR) + "/data";
+        o.persistentDir = folder.string();
+        o.match.innings = 1;
+        o.show = true;
+        std::ostringstream out;
+        std::ostringstream err;
+        Engine::Debug::SetConsoleEnabled(false);
+        EXPECT_EQ(MatchCommand::Run(o, out, err), 0) << err.str();
+        Match::MatchRunner::ReleaseContent();
+        Engine::Debug::SetConsoleEnabled(true);
+        return out.str();
+    };
+    const std::string mutedShow = shown(muted);
+    const std::string defaultShow = shown(empty);
+    EXPECT_NE(mutedShow.find("sound effect"), std::string::npos);
+    EXPECT_NE(mutedShow.find("(volume 0)"), std::string::npos);
+    EXPECT_NE(defaultShow.find("sound effect"), std::string::npos);
+    EXPECT_EQ(defaultShow.find("(volume 0)"), std::string::npos);
+    EXPECT_FALSE(fs::exists(empty / "prefs.json.bad"));
+
+    Engine::Paths::SetPersistentDataPath(previous);
+    Engine::PlayerPrefs::Reload();
+    GameSetting::Initialize();
+    fs::remove_all(root);
 }
 
 }  // namespace
