@@ -3,13 +3,16 @@
 #include "engine/log/Debug.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace Engine {
 
@@ -37,11 +40,45 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// The letters mkstemp puts at the end of a temporary's name.
+constexpr std::size_t UniqueLetters = 6;
+
+bool ProcessAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// A temporary is named "<file>.tmp.<writer's process id>.XXXXXX". A writer killed mid-write
+// leaves it behind; once its process is gone nobody will rename or remove it. One without a
+// process id was made before the names carried it, and its writer is gone too.
+bool IsStaleTemporary(std::string_view rest) {
+    const std::size_t dot = rest.find('.');
+    if (dot == std::string_view::npos) return rest.size() == UniqueLetters;
+    if (rest.size() - dot - 1 != UniqueLetters) return false;
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + dot, pid);
+    if (error != std::errc() || end != rest.data() + dot || pid <= 0) return false;
+    return !ProcessAlive(pid);
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::string prefix = path.filename().string() + ".tmp.";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!IsStaleTemporary(std::string_view(name).substr(prefix.size()))) continue;
+        if (::unlink(it->path().c_str()) == 0) Debug::Log("[File] removed the stale temporary " + it->path().string());
+    }
+}
+
 }  // namespace
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, unsigned permissions) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string temp = (folder / (path.filename().string() + ".tmp.XXXXXX")).string();
+    RemoveStaleTemporaries(path);
+    std::string temp =
+        (folder / (path.filename().string() + ".tmp." + std::to_string(::getpid()) + "." + std::string(UniqueLetters, 'X')))
+            .string();
     // mkstemp creates the file 0600, so the bytes are never readable by others, even briefly.
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
@@ -76,6 +113,7 @@ bool AtomicFile::Append(const std::filesystem::path& path, std::string_view byte
 }
 
 AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& path) {
+    RemoveStaleTemporaries(path);
     ReadResult result;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {

@@ -9,7 +9,8 @@ namespace Engine {
 
 // Whole-file reads and crash-safe replacement: every file the client writes (preferences, ids,
 // the bundle cache, logs, exports) goes through Write or Append, so a run killed mid-write
-// leaves the old file or the new one, never a torn one.
+// leaves the old file or the new one, never a torn one. What such a run leaves is its temporary
+// file; the next write or read of the file removes the temporaries whose writer is gone.
 class AtomicFile {
 public:
     // Writes a temporary file beside the target, flushes it to disk and renames it over the

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -62,11 +63,50 @@ TEST(AtomicFile, AWriterKilledMidWriteLeavesTheOldOrTheNewFileWhole) {
         ::close(started);
         ExpectWhole(file);
     }
-    // What a killed writer leaves is only its temporary file; the next write still replaces.
+    // What a killed writer leaves is only its temporary file; the next write replaces the file
+    // and takes the temporaries of the dead writers away.
     ASSERT_TRUE(Engine::AtomicFile::Write(file, Version('z')));
     const auto read = Engine::AtomicFile::Read(file);
     EXPECT_EQ(read.bytes, Version('z'));
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) left.insert(entry.path().filename());
+    EXPECT_EQ(left, (std::set<std::string>{"prefs.json"}));
     Engine::Debug::SetConsoleEnabled(true);
+}
+
+// A temporary is stale once the process that made it is gone; one of a live writer (another
+// process, or another thread of this one) is its business, and another file's are left to it.
+TEST(AtomicFile, TheNextWriteOrReadRemovesOnlyTheStaleTemporariesOfItsFile) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string live = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"prefs.json.tmp." + dead + ".Ab12Cd", false},
+        {"prefs.json.tmp.Xy34Zw", false},  // made before temporaries named their writer
+        {"prefs.json.tmp." + live + ".Ab12Cd", true},
+        {"other.json.tmp." + dead + ".Ab12Cd", true},
+        {"prefs.json.tmpfile", true},
+        {"prefs.json.bad", true},
+    };
+    for (const bool byWrite : {true, false}) {
+        SCOPED_TRACE(byWrite ? "write" : "read");
+        TempFolder folder;
+        const auto file = folder.path() / "prefs.json";
+        for (const Case& c : cases) ASSERT_TRUE(Engine::AtomicFile::Write(folder.path() / c.name, "x"));
+        if (byWrite) {
+            ASSERT_TRUE(Engine::AtomicFile::Write(file, "new"));
+        } else {
+            EXPECT_EQ(Engine::AtomicFile::Read(file).status, Engine::AtomicFile::ReadStatus::Missing);
+        }
+        for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(folder.path() / c.name), c.kept) << c.name;
+    }
 }
 
 TEST(AtomicFile, AppendAddsToTheOldBytesAndStartsAMissingFile) {
