@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
     // The build's own pack output, wherever the build folder is.
     options.files = Engine::Paths::dataPath() + "/server";
     options.content = VESK_BUNDLE_DIR;
-    options.data = "devserver-data";
+    // The store outlives the folder the server was started from, beside the client's data and
+    // apart from the store of the client's in-process server.
+    options.data = Engine::Paths::userDataPath("vesk-devserver");
     bool help = false;
     const std::string problem = DevServer::DevServerCommand::Parse(std::vector<std::string>(argv + 1, argv + argc), options, help);
     if (!problem.empty()) {

@@ -48,11 +48,11 @@ std::string HomeFolder() {
 }
 
 // The XDG variables count only when absolute, as the base-directory rules require.
-std::string XdgFolder(const char* variable, const char* fallbackUnderHome) {
+std::string XdgFolder(const char* variable, const char* fallbackUnderHome, const std::string& name = "vesk") {
     if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') {
-        return (fs::path(value) / "vesk").string();
+        return (fs::path(value) / name).string();
     }
-    return (fs::path(HomeFolder()) / fallbackUnderHome / "vesk").string();
+    return (fs::path(HomeFolder()) / fallbackUnderHome / name).string();
 }
 
 std::string DataFolder(PathState& state) {
@@ -90,6 +90,8 @@ std::string Paths::temporaryCachePath() {
     std::lock_guard lock(s.mutex);
     return MadeFolder(s.cache, s.cacheMade, "XDG_CACHE_HOME", ".cache");
 }
+
+std::string Paths::userDataPath(const std::string& name) { return XdgFolder("XDG_DATA_HOME", ".local/share", name); }
 
 void Paths::SetPersistentDataPath(std::string path) {
     PathState& s = State();

@@ -18,6 +18,9 @@ public:
     static std::string streamingAssetsPath();
     // $XDG_CACHE_HOME/vesk, else ~/.cache/vesk.
     static std::string temporaryCachePath();
+    // $XDG_DATA_HOME/name, else ~/.local/share/name: the data folder of another program of the
+    // project (the local server's store). Not created here.
+    static std::string userDataPath(const std::string& name);
 
     static void SetPersistentDataPath(std::string path);
     static void SetDataPath(std::string path);
