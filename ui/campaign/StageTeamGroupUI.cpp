@@ -66,7 +66,9 @@ void StageTeamUnitUI::Apply(const StageBoxSetInfo& info, bool isHome, int roster
     const bool isAi = teamData && teamData->isAi();
 
     UIUtil::SetActive(go_MyTeam.get(), isMyTeam);
-    UIUtil::SetText(label_Score.get(), teamData ? teamData->score : 0);
+    // The starting score is a number: handed to the text-id form it would show whatever text
+    // has the score's id, and log a missing text for every score without one.
+    UIUtil::SetText(label_Score.get(), std::to_string(teamData ? teamData->score : 0));
     UIUtil::SetActive(go_BtnGroup.get(), isMyTeam && !isAi);
 
     const AiTeamData* aiTeam = isAi ? AiTeamTBL::GetData(teamData->aiTeamID) : nullptr;

@@ -80,8 +80,11 @@ TEST_F(StageBoxTest, TheStagesModeChoosesThePageTutorialShowsNeitherGroup) {
 }
 
 TEST_F(StageBoxTest, TheTeamPageShowsBothSidesTheSituationAndTheUsersRosterButtons) {
+    Engine::LogCapture log;
     CampaignStageBoxUI* box = Open(1001);  // the user at home against computer team 9101
     ASSERT_NE(box, nullptr);
+    // The starting scores are numbers, not texts looked up by the score.
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u) << log.Messages(Engine::LogType::Warning).front();
     StageTeamGroupUI* group = box->teamGroupUI.get();
     ASSERT_NE(group, nullptr);
     StageTeamUnitUI* home = group->homeTeamUnitUI.get();
