@@ -83,11 +83,15 @@ void React(const Result& result, const std::function<void()>& onSuccess) {
     onSuccess();
 }
 
+// The message of an equipped buff, with the buff's name: a text of its own, as 1101012 is the
+// "just now" of a user's connect state.
+constexpr int TeamBuffEquippedString = 1101092;
+
 void BuffMessage(int buffTID) {
     const TeamBuffData* row = TeamBuffTBL::GetData(buffTID);
     if (!row) return;
     const std::string inner = Manage::Utility::GetStringFormat(row->nameTID, row->conditionValue);
-    Message(Manage::Utility::GetStringFormat(1101012, inner), MessageUI::Type::Check);
+    Message(Manage::Utility::GetStringFormat(TeamBuffEquippedString, inner), MessageUI::Type::Check);
 }
 
 // An id without a uniform row names the club's default uniform.

@@ -128,7 +128,7 @@ std::string StuffUtility::GetStuffAddStat(const std::vector<AddStatData>& lstAdd
     std::string text;
     for (std::size_t i = 0; i < lstAddStat.size(); ++i) {
         if (i > 0) text += ", ";
-        text += Utility::GetStringFormat(1050104, Utility::GetPlayerStatName(lstAddStat[i].statType),
+        text += Utility::GetStringFormat(StatLineString, Utility::GetPlayerStatName(lstAddStat[i].statType),
                                          std::to_string(lstAddStat[i].statValue));
     }
     return text;

@@ -39,6 +39,9 @@ public:
     static std::string GetStuffGradeString(StuffGrade grade);
     static std::string GetStuffGradeByName(StuffGrade grade, int name);
     static std::string GetStuffAddStat(const std::vector<AddStatData>& lstAddStat);
+    // The text of one stat line of an item, "<stat> +<value>": its own text, not the skill's
+    // "<name> Lv.<level>" it once shared an id with.
+    static constexpr int StatLineString = 1050123;
 
     // The bulk item load's wearer link: equipped at once when the card is loaded, else kept
     // until `OnCardCollectionLoaded`, so either load order gives the same worn state.

@@ -151,19 +151,21 @@ int Utility::CompareMultiByPlayerKindAsc(const TeamBuffData& l, const TeamBuffDa
     return key != 0 ? key : CompareByTeamBuffTID(l, r);
 }
 
+// The orders and the "all" filter have texts of their own: 1101013 to 1101016 are the elapsed
+// times of a user's connect state ("{0}분 전", ...), which these lists once showed.
 int Utility::GetTeamBuffSortName(int type) {
     switch (type) {
-        case 0: return 1101013;
+        case 0: return 1101093;
         case 1: return 1101065;
-        case 2: return 1101014;
-        case 3: return 1101015;
+        case 2: return 1101094;
+        case 3: return 1101095;
         default: return 0;
     }
 }
 
 int Utility::GetTeamBuffFilterName(int type) {
     switch (type) {
-        case 0: return 1101016;
+        case 0: return 1101096;
         case 1: return 1101017;
         case 2: return 1101018;
         case 3: return 1101019;

@@ -37,7 +37,7 @@ VESK_COMPONENT(PlayerBuffToolTipUI, "PlayerBuffToolTipUI", UIBase) {
 namespace {
 
 constexpr int EquipString = 1101023;
-constexpr int PanelTitle = 1101001;
+constexpr int PanelTitle = 1101091;  // not 1101001, the "x{0}" of an item count
 constexpr int ToolTipTitle = 1010036;
 
 [[maybe_unused]] const bool teamBuffMethods = [] {

@@ -2,6 +2,7 @@
 
 #include "base/SpriteAtlasType.h"
 #include "club/stuff/StuffBase.h"
+#include "club/stuff/StuffUtility.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "tables/Utility.h"
@@ -51,7 +52,6 @@ constexpr int GradeTabs = 4;
 constexpr int PartsTabs = 10;
 constexpr int WornString = 1050637;
 constexpr int RatingTitleString = 1050625;
-constexpr int StatString = 1050104;
 constexpr const char* ArrowOpen = "C_ARROW_POINT";
 constexpr const char* ArrowClosed = "C_ARROW_POINT_002";
 
@@ -68,7 +68,7 @@ std::string StatLine(const std::vector<AddStatData>* stats) {
     if (!stats) return text;
     for (std::size_t i = 0; i < stats->size(); ++i) {
         if (i > 0) text += " ,";
-        text += Manage::Utility::GetStringFormat(StatString, Manage::Utility::GetPlayerStatName((*stats)[i].statType),
+        text += Manage::Utility::GetStringFormat(Manage::StuffUtility::StatLineString, Manage::Utility::GetPlayerStatName((*stats)[i].statType),
                                                  std::to_string((*stats)[i].statValue));
     }
     return text;

@@ -37,7 +37,6 @@ VESK_COMPONENT(StuffSlotItemUI, "StuffSlotItemUI", UIBase) {
 
 namespace {
 
-constexpr int StatLineString = 1050104;
 constexpr int LockedString = 1050320;
 constexpr int NothingFitsString = 1050304;
 constexpr std::string_view IconPath = "Texture/StuffIcon";
@@ -101,7 +100,7 @@ void StuffSlotItemUI::SetAddStat() {
         // Several stats each end their line, the last included; a single stat has no break.
         const bool breakEach = stats->size() > 1;
         for (const AddStatData& stat : *stats) {
-            text += Manage::Utility::GetStringFormat(StatLineString, Manage::Utility::GetPlayerStatName(stat.statType),
+            text += Manage::Utility::GetStringFormat(Manage::StuffUtility::StatLineString, Manage::Utility::GetPlayerStatName(stat.statType),
                                                      stat.statValue);
             if (breakEach) text += "\n";
         }

@@ -218,5 +218,5 @@ TEST_F(StuffManagerTest, Texts) {
     EXPECT_EQ(Manage::StuffUtility::GetStuffAddStat({}), "");
     EXPECT_EQ(Manage::StuffUtility::GetStuffAddStat({{AddStatType::B_Contact, 3}}).find(", "), std::string::npos);
     EXPECT_EQ(Manage::StuffUtility::GetStuffAddStat({{AddStatType::B_Contact, 3}, {AddStatType::B_Power, 2}}),
-              "1050104, 1050104");
+              "1050123, 1050123");
 }

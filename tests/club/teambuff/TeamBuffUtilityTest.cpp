@@ -190,16 +190,16 @@ TEST(TeamBuffOrders, FourOrdersBreakTiesByBuffId) {
 }
 
 TEST(TeamBuffNames, SortAndFilterStringIds) {
-    const std::pair<int, int> sorts[] = {{0, 1101013}, {1, 1101065}, {2, 1101014}, {3, 1101015}, {4, 0}, {-1, 0}, {99, 0}};
+    const std::pair<int, int> sorts[] = {{0, 1101093}, {1, 1101065}, {2, 1101094}, {3, 1101095}, {4, 0}, {-1, 0}, {99, 0}};
     for (const auto& [type, id] : sorts) {
         SCOPED_TRACE(type);
         EXPECT_EQ(Utility::GetTeamBuffSortName(type), id);
     }
-    const std::pair<int, int> filters[] = {{0, 1101016}, {1, 1101017}, {2, 1101018}, {3, 1101019}, {4, 0}, {-2, 0}};
+    const std::pair<int, int> filters[] = {{0, 1101096}, {1, 1101017}, {2, 1101018}, {3, 1101019}, {4, 0}, {-2, 0}};
     for (const auto& [type, id] : filters) {
         SCOPED_TRACE(type);
         EXPECT_EQ(Utility::GetTeamBuffFilterName(type), id);
     }
-    EXPECT_EQ(Utility::GetTeamBuffSortName(TeamBuff::SortType::CardKindAsc), 1101015);
+    EXPECT_EQ(Utility::GetTeamBuffSortName(TeamBuff::SortType::CardKindAsc), 1101095);
     EXPECT_EQ(Utility::GetTeamBuffFilterName(TeamBuff::FilterType::Max), 0);
 }

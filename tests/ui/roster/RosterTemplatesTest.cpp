@@ -66,9 +66,8 @@ TEST_F(RosterTemplatesTest, EveryBoxShowsTheSampleContentWithoutAMissingAsset) {
     rows->OnClickPitcher();
     buffs->Apply(roster.get());
     Engine::Application::RunFrame();
-    // The panel's title id is also the item count's "x{0}" in the sample strings; the two texts
-    // cannot share the id, which is for the string tables to settle.
-    EXPECT_EQ(Problems(log), std::vector<std::string>{"[Format] argument index 0 with 0 arguments in \"x{0}\""});
+    // The panel's title has a text of its own, no longer the item count's "x{0}" without its count.
+    EXPECT_EQ(Problems(log), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ TEST_F(TeamBuffSlotsTest, ThePanelShowsEachSlotAndAClosedOneIgnoresClicks) {
     std::vector<int> clicked;
     panel->onClickBuff = [&](const Roster::TeamBuffSlotInfo* slot) { clicked.push_back(slot->index); };
     panel->Apply(roster.get());
-    EXPECT_EQ(Read(hub->transform()->Find("TeamBuff/Title")->gameObject()), "x{0}");
+    EXPECT_EQ(Read(hub->transform()->Find("TeamBuff/Title")->gameObject()), "팀 버프");
 
     struct Case { int slot; bool locked; bool open; bool buff; std::string press; bool reaches; };
     const Case cases[] = {

@@ -7,6 +7,7 @@
 #include "club/items/ItemManager.h"
 #include "club/stuff/StuffBase.h"
 #include "club/stuff/StuffManager.h"
+#include "club/stuff/StuffUtility.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/ui/Button.h"
@@ -183,8 +184,8 @@ TEST_F(StuffManagerBoxTest, APieceShowsItsStatsJoinedAndItsToolTipFitsWornOrNot)
     ASSERT_NE(box, nullptr);
     StuffInvenGroupItemUnitUI& unworn = *box->invenPage->lstRow[0]->lstUnit[0];
     StuffInvenGroupItemUnitUI& worn = *box->invenPage->lstRow[0]->lstUnit[1];
-    const std::string control = Manage::Utility::GetStringFormat(1050104, Manage::Utility::GetPlayerStatName(AddStatType::P_Control), 5);
-    const std::string mental = Manage::Utility::GetStringFormat(1050104, Manage::Utility::GetPlayerStatName(AddStatType::P_Mental), 3);
+    const std::string control = Manage::Utility::GetStringFormat(Manage::StuffUtility::StatLineString, Manage::Utility::GetPlayerStatName(AddStatType::P_Control), 5);
+    const std::string mental = Manage::Utility::GetStringFormat(Manage::StuffUtility::StatLineString, Manage::Utility::GetPlayerStatName(AddStatType::P_Mental), 3);
     EXPECT_EQ(Read(unworn.label_Stat), control + " ," + mental);
     EXPECT_FALSE(unworn.goWorn->activeSelf());
     EXPECT_TRUE(worn.goWorn->activeSelf());

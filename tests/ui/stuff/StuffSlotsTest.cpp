@@ -111,8 +111,8 @@ TEST_F(StuffSlotsTest, EmptySlotsShowTheDefaultOfTheirSideAndSlot) {
 
 TEST_F(StuffSlotsTest, StatTextBreaksEveryLineOnlyForSeveralStats) {
     struct Case { std::vector<AddStatData> stats; std::string text; };
-    const std::string control = Manage::Utility::GetStringFormat(1050104, Manage::Utility::GetPlayerStatName(AddStatType::P_Control), 5);
-    const std::string mental = Manage::Utility::GetStringFormat(1050104, Manage::Utility::GetPlayerStatName(AddStatType::P_Mental), 3);
+    const std::string control = Manage::Utility::GetStringFormat(Manage::StuffUtility::StatLineString, Manage::Utility::GetPlayerStatName(AddStatType::P_Control), 5);
+    const std::string mental = Manage::Utility::GetStringFormat(Manage::StuffUtility::StatLineString, Manage::Utility::GetPlayerStatName(AddStatType::P_Mental), 3);
     const Case cases[] = {
         {{{AddStatType::P_Control, 5}}, control},
         {{{AddStatType::P_Control, 5}, {AddStatType::P_Mental, 3}}, control + "\n" + mental + "\n"},
