@@ -4,7 +4,8 @@
 #     order, the first run downloads and creates a club, the second downloads nothing and logs in to
 #     the same club, both print the same box score; the database afterwards holds one account keyed
 #     by the digest, its club, cards and rosters, a game-end report per run, stage 1001 cleared and
-#     its reward once (the second run is told it is claimed).
+#     its reward once (the second run is told it is claimed). Every error line of both runs is one
+#     docs/session-errors.md lists, and their stdout leaves the per-pitch reports to the log.
 #  2. The kill: `vesk-devserver` as its own process, `vesk --server URL` killed with SIGKILL in the
 #     middle of its match; the database holds the turn reports up to the kill, no game end, the
 #     stage not cleared, and is sound; the next run logs in to the lobby and clears the stage.
@@ -23,6 +24,8 @@ devserver="$2"
 bundles="$3"
 work="$4"
 session="$(dirname "$0")/../../data/automation/session.txt"
+listed_errors="$(dirname "$0")/listed-errors.sh"
+session_errors="$(dirname "$0")/../../docs/session-errors.md"
 seed=1
 rm -rf "$work"
 mkdir -p "$work"
@@ -81,8 +84,11 @@ for name in first second; do
         "  match start, seed $seed" '  game end: ' '  > R_CAMPAIGN_STAGE' '  < A_CAMPAIGN_STAGE'; do
         grep -qF -- "$line" "$work/$name.log" || fail "the $name run's log has no '$line'"
     done
-    # The session log goes to stdout as well.
+    # The session log goes to stdout as well, without the reports sent at every pitch.
     box_score "$work/$name.out" | grep -q 'Totals' || fail "the $name run printed no box score"
+    grep -q '> N_INGAME_TURNEND' "$work/$name.log" || fail "the $name run's log has no turn reports"
+    grep -q 'N_INGAME_TURNEND' "$work/$name.out" && fail "the $name run printed the per-pitch reports on stdout"
+    bash "$listed_errors" "$session_errors" "$work/$name.err" || fail "the $name run logged errors a normal session does not"
 done
 box_score "$work/first.log" >"$work/first.box"
 box_score "$work/second.log" >"$work/second.box"
