@@ -41,9 +41,11 @@ struct LocalServer::Running {
           campaignSides(TableFolder(options)),
           gameHandlers(options.faults.Apply(WithForcedLogin(BuildHandlers(options)))),
           matchHandlers(BuildMatchHandlers(options)),
-          game(io, {Net::SERVER_TYPE::GSERVER, gameHandlers, store}, options.listen, options.gamePort),
-          match(io, {Net::SERVER_TYPE::ASERVER, matchHandlers, store}, options.listen, options.matchPort),
-          site(BuildSite(options, game.port()), options.listen, options.httpPort),
+          game(io, {Net::SERVER_TYPE::GSERVER, gameHandlers, store, options.limits, *options.clock}, options.listen,
+               options.gamePort),
+          match(io, {Net::SERVER_TYPE::ASERVER, matchHandlers, store, options.limits, *options.clock}, options.listen,
+                options.matchPort),
+          site(BuildSite(options, game.port()), options.listen, options.httpPort, options.siteLimits, options.clock),
           work(asio::make_work_guard(io)),
           thread([this] { io.run(); }) {
         // The second patch list names its bundles by full address, so it needs the bound port.
@@ -131,6 +133,7 @@ struct LocalServer::Running {
 };
 
 LocalServer::LocalServer(LocalServerOptions options) : options_(std::move(options)) {
+    if (!options_.clock) throw Engine::Exception("[DevServer] the local server was given no clock for its limits");
     std::filesystem::create_directories(options_.data);
     running_ = std::make_unique<Running>(options_);
     for (const std::string& identifier : options_.developers) SetDeveloper(identifier, true);
@@ -192,16 +195,30 @@ bool LocalServer::CompleteStage(std::int64_t userKey, int stageID) {
 
 void LocalServer::OnStore(const std::function<void(Store&)>& change) {
     // The I/O thread owns the store: the change runs there and this call waits for it.
+    OnIo([&] { running_->store.InTransaction([&] { change(running_->store); }); });
+}
+
+void LocalServer::OnIo(const std::function<void()>& work) {
     std::promise<void> done;
     asio::post(running_->io, [&] {
         try {
-            running_->store.InTransaction([&] { change(running_->store); });
+            work();
             done.set_value();
         } catch (...) {
             done.set_exception(std::current_exception());
         }
     });
     done.get_future().get();
+}
+
+void LocalServer::CheckDeadlines(Net::SERVER_TYPE server) {
+    OnIo([&] { (server == Net::SERVER_TYPE::GSERVER ? running_->game : running_->match).Sweep(); });
+}
+
+ConnectionCounts LocalServer::Connections(Net::SERVER_TYPE server) {
+    ConnectionCounts counts;
+    OnIo([&] { counts = (server == Net::SERVER_TYPE::GSERVER ? running_->game : running_->match).counts(); });
+    return counts;
 }
 
 std::string LocalServer::baseAddress() const {

@@ -3,8 +3,11 @@
 #include "devserver/FaultPlan.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerRegistry.h"
+#include "devserver/HttpSite.h"
 #include "devserver/SeasonStream.h"
+#include "devserver/ServerClock.h"
 #include "devserver/SiteTable.h"
+#include "devserver/TcpServer.h"
 #include "devserver/VersusRoom.h"
 
 #include <cstdint>
@@ -17,9 +20,7 @@
 
 namespace DevServer {
 
-class HttpSite;
 class Store;
-class TcpServer;
 
 // How the local server is started. Ports 0 take free ones.
 struct LocalServerOptions {
@@ -38,6 +39,9 @@ struct LocalServerOptions {
     std::vector<std::string> developers;  // account identifiers marked developers at start
     std::vector<std::string> sampleAccounts;  // identifiers given the sample club at start
     FaultPlan faults;  // none unless vesk-devserver's command line sets them
+    ConnectionLimits limits;  // of each of the game and match listeners
+    SiteLimits siteLimits;
+    std::shared_ptr<const ServerClock> clock = ServerClock::Steady();  // the limits' deadlines
     // Handlers of the same number replace the game server's own (tests).
     HandlerRegistry gameHandlers;
     HandlerRegistry matchHandlers;
@@ -86,6 +90,11 @@ public:
     // Test API, login: every login answers this refusal code (1 to 255 but 4; 0 ends forcing).
     void ForceLoginCode(int code);
 
+    // Test API, limits: the game or match server's connections past their deadlines on the
+    // clock are closed now, as its periodic check would; what each listener holds.
+    void CheckDeadlines(Net::SERVER_TYPE server);
+    ConnectionCounts Connections(Net::SERVER_TYPE server);
+
     // The HTTP paths asked for since the start or the last ClearRequests.
     std::vector<std::string> requests() const;
     void ClearRequests();
@@ -94,6 +103,8 @@ private:
     struct Running;
 
     void OnStore(const std::function<void(Store&)>& change);
+    // Runs the work on the I/O thread and waits for it.
+    void OnIo(const std::function<void()>& work);
 
     LocalServerOptions options_;
     std::unique_ptr<Running> running_;

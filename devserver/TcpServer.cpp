@@ -21,6 +21,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -36,9 +37,21 @@ constexpr int UnservedResult = 255;
 // Heartbeats are due every 10 seconds; the figure sent back is how much later one came.
 constexpr double HeartBeatInterval = 10.0;
 
-double SecondsNow() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+// How often the deadlines are checked, and the accept's retry delays after a failure.
+constexpr auto SweepInterval = std::chrono::milliseconds(250);
+constexpr auto FirstAcceptRetry = std::chrono::milliseconds(10);
+constexpr auto LastAcceptRetry = std::chrono::milliseconds(1000);
+
+// A queue past this many times the cap closes its connection at once: reading stops at the cap,
+// so only the server's own messages and one request's answers can pass it.
+constexpr std::size_t HardCapFactor = 4;
+
+class SteadyClock : public ServerClock {
+public:
+    double Now() const override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+};
 
 std::string_view ServerName(Net::SERVER_TYPE server) {
     return server == Net::SERVER_TYPE::GSERVER ? "game server" : "match server";
@@ -83,12 +96,15 @@ std::vector<std::uint8_t> FailedAnswer(int code) {
 
 class TcpServer::Impl : public std::enable_shared_from_this<Impl> {
 public:
-    Impl(asio::io_context& io, TcpServerParts parts) : io(io), parts(parts), sessions(parts.store), acceptor(io) {}
+    Impl(asio::io_context& io, TcpServerParts parts)
+        : io(io), parts(parts), sessions(parts.store), acceptor(io), acceptRetry(io), sweepTimer(io) {}
 
     void Accept();
     void Stop();
-    // The close watchers of a connection that has closed.
-    void Closed(int id);
+    // The close watchers of a connection that has closed, and its place in the counts.
+    void Closed(int id, const asio::ip::address& address);
+    void Sweep();
+    void ScheduleSweep();
 
     asio::io_context& io;
     TcpServerParts parts;
@@ -96,18 +112,32 @@ public:
     asio::ip::tcp::acceptor acceptor;
     std::map<int, std::weak_ptr<Connection>> live;
     std::multimap<int, std::function<void()>> closeWatch;
+    std::map<asio::ip::address, int> perAddress;
     int nextId = 0;
     bool stopped = false;
+
+private:
+    void AcceptFailed(const asio::error_code& error);
+    // False, and the socket closed, when a cap is reached; each cap's first refusal is logged.
+    bool Admit(asio::ip::tcp::socket& socket, asio::ip::address& address);
+    std::string Name() const { return std::string(ServerName(parts.server)); }
+
+    asio::steady_timer acceptRetry;
+    asio::steady_timer sweepTimer;
+    std::chrono::milliseconds retryDelay{0};
+    bool fullLogged = false;
+    std::set<asio::ip::address> addressLogged;
 };
 
 namespace {
 
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(asio::ip::tcp::socket socket, std::shared_ptr<TcpServer::Impl> server, int id)
-        : socket_(std::move(socket)), server_(std::move(server)) {
+    Connection(asio::ip::tcp::socket socket, std::shared_ptr<TcpServer::Impl> server, int id, asio::ip::address address)
+        : socket_(std::move(socket)), server_(std::move(server)), address_(std::move(address)) {
         info_.id = id;
         info_.server = server_->parts.server;
+        openedAt_ = lastFrameAt_ = Now();
     }
 
     void Start() { Read(); }
@@ -119,39 +149,84 @@ public:
         socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         socket_.close(ignored);
         server_->live.erase(info_.id);
-        server_->Closed(info_.id);
+        server_->Closed(info_.id, address_);
     }
 
     // A message the server sends by itself; refused once the connection is closing.
     bool Push(const OutMessage& message) {
         if (closed_ || closeAfterWrite_) return false;
+        return Deliver(message.packetType, message.encryption, message.body);
+    }
+
+    // A message for this connection from another one's request: a fault closes this one only.
+    bool Deliver(std::uint16_t packetType, PACKET_ENCRYPT_TYPE encryption, std::span<const std::uint8_t> body) {
+        if (closed_) return false;
         try {
-            Queue(message.packetType, message.encryption, message.body);
+            Queue(packetType, encryption, body);
         } catch (const std::exception& e) {
-            Drop(e.what(), message.packetType);
+            Drop(e.what(), packetType);
             return false;
         }
         return true;
     }
 
+    // Why the connection is past a deadline at this time, or nothing.
+    enum class Overdue { None, Handshake, Idle, Stalled };
+    Overdue CheckDeadline(double now) const {
+        if (closed_) return Overdue::None;
+        const ConnectionLimits& limits = server_->parts.limits;
+        if (overCapSince_ >= 0 && now - overCapSince_ >= limits.stallSeconds) return Overdue::Stalled;
+        if (!handshaken_ && now - openedAt_ >= limits.handshakeSeconds) return Overdue::Handshake;
+        if (now - lastFrameAt_ >= limits.idleSeconds) return Overdue::Idle;
+        return Overdue::None;
+    }
+
+    void CloseStalled(double now) {
+        Engine::Debug::LogError(Label() + ": " + std::to_string(queued_) + " bytes of answers not taken for " +
+                                std::to_string(static_cast<long long>(now - overCapSince_)) + " s; connection closed");
+        Close();
+    }
+
+    int id() const { return info_.id; }
+    std::size_t queued() const { return queued_; }
+
 private:
+    double Now() const { return server_->parts.clock.Now(); }
+    std::size_t Cap() const { return server_->parts.limits.maxQueuedBytes; }
+    std::string Label() const {
+        return std::string("[DevServer] ") + std::string(ServerName(info_.server)) + " connection " + std::to_string(info_.id);
+    }
+
     void Read() {
+        reading_ = true;
         socket_.async_read_some(asio::buffer(buffer_), [self = shared_from_this()](asio::error_code error, size_t count) {
+            self->reading_ = false;
             if (error) {
                 self->Close();
                 return;
             }
-            self->OnBytes(count);
-            if (!self->closed_ && !self->closeAfterWrite_) self->Read();
+            self->codec_.Feed(std::span<const std::uint8_t>(self->buffer_.data(), count));
+            self->HandleFrames();
+            self->ReadOn();
         });
     }
 
-    void OnBytes(size_t count) {
-        codec_.Feed(std::span<const std::uint8_t>(buffer_.data(), count));
+    // Reads again unless the peer leaves its answers queued (back-pressure) or the connection ends.
+    void ReadOn() {
+        if (!closed_ && !closeAfterWrite_ && !paused_ && !reading_) Read();
+    }
+
+    void HandleFrames() {
         while (!closed_ && !closeAfterWrite_) {
+            if (queued_ >= Cap()) {
+                // The frames read so far wait in the codec until the peer takes its answers.
+                paused_ = true;
+                return;
+            }
             Net::FrameResult result = codec_.Next();
             if (result.status == Net::FrameResult::Status::Incomplete) return;
             ++frames_;
+            lastFrameAt_ = Now();
             if (result.status == Net::FrameResult::Status::Rejected) {
                 Drop("frame rejected: " + EnumName(result.error), result.frame.packetType);
                 return;
@@ -213,7 +288,7 @@ private:
 
     void OnHeartBeat(Net::PacketRead& body) {
         body.ReadInt32();  // the client's own latency figure
-        const double now = SecondsNow();
+        const double now = Now();
         std::int32_t late = 0;
         if (lastHeartBeat_ > 0) late = static_cast<std::int32_t>(std::max(0.0, (now - lastHeartBeat_ - HeartBeatInterval) * 1000.0));
         lastHeartBeat_ = now;
@@ -265,8 +340,7 @@ private:
             if (message.connection == 0 || message.connection == info_.id) {
                 Queue(message.packetType, message.encryption, message.body);
             } else if (const auto it = server_->live.find(message.connection); it != server_->live.end()) {
-                if (const auto other = it->second.lock(); other && !other->closed_)
-                    other->Queue(message.packetType, message.encryption, message.body);
+                if (const auto other = it->second.lock()) other->Deliver(message.packetType, message.encryption, message.body);
             }
         }
         if (info_.userKey != 0 && info_.userKey != signedIn) LogOutOthers();
@@ -285,8 +359,10 @@ private:
             const auto other = weak.lock();
             if (!other || other.get() == this || other->info_.userKey != info_.userKey) continue;
             other->info_.userKey = 0;
-            other->Queue(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::E_ACCOUNT_LOGOUT), PACKET_ENCRYPT_TYPE::pET_AES,
-                         std::vector<std::uint8_t>{LoginOverlap});
+            const std::vector<std::uint8_t> logout{LoginOverlap};
+            if (!other->Deliver(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::E_ACCOUNT_LOGOUT), PACKET_ENCRYPT_TYPE::pET_AES,
+                                logout))
+                continue;
             other->closeAfterWrite_ = true;
         }
     }
@@ -296,7 +372,12 @@ private:
     void Queue(std::uint16_t packetType, PACKET_ENCRYPT_TYPE encryption, std::span<const std::uint8_t> body) {
         std::vector<std::uint8_t> frame;
         if (!codec_.PacketEncrpt(packetType, encryption, body, frame)) throw ProtocolError("answer cannot be framed");
+        queued_ += frame.size();
         pending_.push_back(std::move(frame));
+        if (queued_ >= Cap() && overCapSince_ < 0) overCapSince_ = Now();
+        if (queued_ > Cap() * HardCapFactor)
+            throw ProtocolError(std::to_string(queued_) + " bytes of answers not taken, past the limit of " +
+                                std::to_string(Cap() * HardCapFactor));
         // The frames one request answers with leave in one write, after its handler has run.
         if (writeScheduled_ || !writing_.empty()) return;
         writeScheduled_ = true;
@@ -309,18 +390,22 @@ private:
     bool Idle() const { return pending_.empty() && writing_.empty() && !writeScheduled_; }
 
     void Write() {
-        if (pending_.empty() || closed_) return;
+        // One write at a time: a write posted meanwhile leaves the queue to the one under way.
+        if (pending_.empty() || closed_ || !writing_.empty()) return;
         writing_.assign(std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
         pending_.clear();
         std::vector<asio::const_buffer> buffers;
         buffers.reserve(writing_.size());
         for (const auto& frame : writing_) buffers.push_back(asio::buffer(frame));
         asio::async_write(socket_, buffers, [self = shared_from_this()](asio::error_code error, size_t) {
+            for (const auto& frame : self->writing_) self->queued_ -= frame.size();
             self->writing_.clear();
             if (error) {
                 self->Close();
                 return;
             }
+            if (self->queued_ < self->Cap()) self->Drained();
+            if (self->closed_) return;
             if (!self->pending_.empty()) {
                 self->Write();
             } else if (self->closeAfterWrite_) {
@@ -329,21 +414,36 @@ private:
         });
     }
 
+    // The peer took enough of its answers: the frames it sent meanwhile are handled and reading goes on.
+    void Drained() {
+        overCapSince_ = -1;
+        if (!paused_) return;
+        paused_ = false;
+        HandleFrames();
+        ReadOn();
+    }
+
     void Drop(const std::string& reason, std::uint16_t packetType) {
-        Engine::Debug::LogError(std::string("[DevServer] ") + std::string(ServerName(info_.server)) + " connection " +
-                                std::to_string(info_.id) + ", frame " + std::to_string(frames_) + ", message " +
-                                std::to_string(packetType) + ": " + reason + "; connection closed");
+        Engine::Debug::LogError(Label() + ", frame " + std::to_string(frames_) + ", message " + std::to_string(packetType) +
+                                ": " + reason + "; connection closed");
         Close();
     }
 
     asio::ip::tcp::socket socket_;
     std::shared_ptr<TcpServer::Impl> server_;
+    asio::ip::address address_;
     Net::FrameCodec codec_;
     ConnectionInfo info_;
     std::array<std::uint8_t, 16384> buffer_{};
     std::deque<std::vector<std::uint8_t>> pending_;
     std::vector<std::vector<std::uint8_t>> writing_;  // the buffers of the write under way
     bool writeScheduled_ = false;
+    std::size_t queued_ = 0;     // bytes of pending_ and writing_
+    double overCapSince_ = -1;   // when queued_ reached the cap; below 0 while under it
+    bool paused_ = false;        // reading stopped until the queue drains under the cap
+    bool reading_ = false;
+    double openedAt_ = 0;
+    double lastFrameAt_ = 0;
     long long frames_ = 0;
     double lastHeartBeat_ = 0;
     bool handshaken_ = false;
@@ -356,22 +456,73 @@ private:
 void TcpServer::Impl::Accept() {
     acceptor.async_accept([self = shared_from_this()](asio::error_code error, asio::ip::tcp::socket socket) {
         if (self->stopped) return;
-        if (!error) {
+        if (error) return self->AcceptFailed(error);
+        if (self->retryDelay.count() > 0) {
+            Engine::Debug::LogWarning("[DevServer] " + self->Name() + " accepts connections again");
+            self->retryDelay = std::chrono::milliseconds(0);
+        }
+        asio::ip::address address;
+        if (self->Admit(socket, address)) {
             asio::error_code ignored;
             socket.set_option(asio::ip::tcp::no_delay(true), ignored);
             const int id = ++self->nextId;
-            auto connection = std::make_shared<Connection>(std::move(socket), self, id);
+            auto connection = std::make_shared<Connection>(std::move(socket), self, id, address);
             self->live[id] = connection;
+            ++self->perAddress[address];
             connection->Start();
         }
         self->Accept();
     });
 }
 
+void TcpServer::Impl::AcceptFailed(const asio::error_code& error) {
+    if (error == asio::error::operation_aborted) return;
+    // Out of descriptors the accept fails at once for as long as the backlog holds a peer: the
+    // listener waits, longer each time, and says so once.
+    if (retryDelay.count() == 0) {
+        Engine::Debug::LogError("[DevServer] " + Name() + " cannot accept connections (" + error.message() +
+                                "); retrying after a growing delay of up to " + std::to_string(LastAcceptRetry.count()) + " ms");
+        retryDelay = FirstAcceptRetry;
+    } else {
+        retryDelay = std::min(retryDelay * 2, LastAcceptRetry);
+    }
+    acceptRetry.expires_after(retryDelay);
+    acceptRetry.async_wait([self = shared_from_this()](asio::error_code waited) {
+        if (!waited && !self->stopped) self->Accept();
+    });
+}
+
+bool TcpServer::Impl::Admit(asio::ip::tcp::socket& socket, asio::ip::address& address) {
+    asio::error_code error;
+    const asio::ip::tcp::endpoint peer = socket.remote_endpoint(error);
+    if (error) {
+        socket.close(error);
+        return false;
+    }
+    address = peer.address();
+    const ConnectionLimits& limits = parts.limits;
+    const int fromPeer = perAddress.count(address) ? perAddress[address] : 0;
+    const bool full = static_cast<int>(live.size()) >= limits.maxConnections;
+    if (!full && fromPeer < limits.maxPerAddress) return true;
+    if (full && !fullLogged) {
+        fullLogged = true;
+        Engine::Debug::LogWarning("[DevServer] " + Name() + ": " + std::to_string(live.size()) +
+                                  " connections open, the most it takes; new connections are closed");
+    } else if (!full && addressLogged.insert(address).second) {
+        Engine::Debug::LogWarning("[DevServer] " + Name() + ": " + address.to_string() + " holds " + std::to_string(fromPeer) +
+                                  " connections, the most one address may; its new connections are closed");
+    }
+    asio::error_code ignored;
+    socket.close(ignored);
+    return false;
+}
+
 void TcpServer::Impl::Stop() {
     stopped = true;
     asio::error_code ignored;
     acceptor.close(ignored);
+    acceptRetry.cancel();
+    sweepTimer.cancel();
     const auto connections = live;
     for (const auto& [id, weak] : connections) {
         if (const auto connection = weak.lock()) connection->Close();
@@ -379,12 +530,53 @@ void TcpServer::Impl::Stop() {
     live.clear();
 }
 
-void TcpServer::Impl::Closed(int id) {
+void TcpServer::Impl::Closed(int id, const asio::ip::address& address) {
+    if (const auto it = perAddress.find(address); it != perAddress.end() && --it->second <= 0) perAddress.erase(it);
+    // A cap that frees up logs again at its next refusal.
+    if (static_cast<int>(live.size()) < parts.limits.maxConnections) fullLogged = false;
+    if (const auto it = perAddress.find(address); it == perAddress.end() || it->second < parts.limits.maxPerAddress)
+        addressLogged.erase(address);
     const auto [first, last] = closeWatch.equal_range(id);
     std::vector<std::function<void()>> watchers;
     for (auto it = first; it != last; ++it) watchers.push_back(std::move(it->second));
     closeWatch.erase(first, last);
     for (const auto& closed : watchers) closed();
+}
+
+void TcpServer::Impl::ScheduleSweep() {
+    sweepTimer.expires_after(SweepInterval);
+    sweepTimer.async_wait([weak = weak_from_this()](asio::error_code error) {
+        const auto self = weak.lock();
+        if (error || !self || self->stopped) return;
+        self->Sweep();
+        self->ScheduleSweep();
+    });
+}
+
+void TcpServer::Impl::Sweep() {
+    const double now = parts.clock.Now();
+    std::vector<std::shared_ptr<Connection>> handshake;
+    std::vector<std::shared_ptr<Connection>> idle;
+    const auto connections = live;
+    for (const auto& [id, weak] : connections) {
+        const auto connection = weak.lock();
+        if (!connection) continue;
+        switch (connection->CheckDeadline(now)) {
+            case Connection::Overdue::Stalled: connection->CloseStalled(now); break;
+            case Connection::Overdue::Handshake: handshake.push_back(connection); break;
+            case Connection::Overdue::Idle: idle.push_back(connection); break;
+            case Connection::Overdue::None: break;
+        }
+    }
+    // A crowd of silent peers is told in one line per check, not one per connection.
+    auto closeAll = [&](const std::vector<std::shared_ptr<Connection>>& overdue, const std::string& why) {
+        if (overdue.empty()) return;
+        for (const auto& connection : overdue) connection->Close();
+        Engine::Debug::LogWarning("[DevServer] " + Name() + ": " + std::to_string(overdue.size()) + " connection" +
+                                  (overdue.size() == 1 ? "" : "s") + " closed, " + why);
+    };
+    closeAll(handshake, "no connect handshake within " + std::to_string(static_cast<long long>(parts.limits.handshakeSeconds)) + " s");
+    closeAll(idle, "no frame for " + std::to_string(static_cast<long long>(parts.limits.idleSeconds)) + " s");
 }
 
 TcpServer::TcpServer(asio::io_context& io, TcpServerParts parts, const std::string& listen, int port)
@@ -403,6 +595,7 @@ TcpServer::TcpServer(asio::io_context& io, TcpServerParts parts, const std::stri
                                 ":" + std::to_string(port) + ": " + error.message());
     }
     impl_->Accept();
+    impl_->ScheduleSweep();
 }
 
 TcpServer::~TcpServer() = default;
@@ -419,10 +612,28 @@ bool TcpServer::Push(int connection, const OutMessage& message) {
     return target && target->Push(message);
 }
 
+void TcpServer::Sweep() { impl_->Sweep(); }
+
+ConnectionCounts TcpServer::counts() const {
+    ConnectionCounts counts;
+    for (const auto& [id, weak] : impl_->live) {
+        if (const auto connection = weak.lock()) {
+            ++counts.open;
+            counts.queuedBytes += connection->queued();
+        }
+    }
+    return counts;
+}
+
 void TcpServer::WhenClosed(int connection, std::function<void()> closed) {
     const auto it = impl_->live.find(connection);
     if (it == impl_->live.end() || it->second.expired()) return closed();
     impl_->closeWatch.emplace(connection, std::move(closed));
+}
+
+std::shared_ptr<const ServerClock> ServerClock::Steady() {
+    static const auto clock = std::make_shared<const SteadyClock>();
+    return clock;
 }
 
 }  // namespace DevServer
