@@ -1,18 +1,31 @@
 #include "devserver/DevServerCommand.h"
 
 #include <charconv>
+#include <limits>
+#include <optional>
 
 namespace DevServer {
 
 namespace {
 
-bool ParsePort(const std::string& text, int& out) {
-    int value = -1;
+std::optional<int> WholeNumber(const std::string& text) {
+    int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 65535) return false;
-    out = value;
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool ParseWithin(const std::string& text, int low, int high, int& out) {
+    const std::optional<int> value = WholeNumber(text);
+    if (!value || *value < low || *value > high) return false;
+    out = *value;
     return true;
 }
+
+bool ParsePort(const std::string& text, int& out) { return ParseWithin(text, 0, 65535, out); }
+
+// A whole number of seconds or a count, from 1 up.
+bool ParsePositive(const std::string& text, int& out) { return ParseWithin(text, 1, std::numeric_limits<int>::max(), out); }
 
 }  // namespace
 
@@ -30,6 +43,10 @@ const char* DevServerCommand::HelpText() {
            "  --sample-account ID  give the account of this identifier a ready club of every card (repeatable)\n"
            "  --min-version V   refuse logins of client versions below V\n"
            "  --maintenance     admit only whitelisted accounts\n"
+           "  --handshake-timeout S  close a game or match connection without its connect handshake after S seconds (default 10)\n"
+           "  --idle-timeout S  close a game or match connection that sends no frame for S seconds (default 300)\n"
+           "  --max-connections N  connections each of the game and match servers keeps open at once (default 2048)\n"
+           "  --max-connections-per-address N  of those, from one address (default 256)\n"
            "  --fault-kill-before-commit R_NAME  test fault: die by SIGKILL once this request's handler\n"
            "                    has run, before its transaction commits\n"
            "  --fault-kill-after-commit R_NAME   test fault: die by SIGKILL once this request has\n"
@@ -73,6 +90,14 @@ std::string DevServerCommand::Parse(const std::vector<std::string>& args, LocalS
         } else if (arg == "--min-version") {
             if (!next() || value.empty()) return "--min-version needs a version";
             options.rules.minimumVersion = value;
+        } else if (arg == "--handshake-timeout" || arg == "--idle-timeout") {
+            int seconds = 0;
+            if (!next() || !ParsePositive(value, seconds)) return arg + " needs a whole number of seconds from 1";
+            (arg == "--handshake-timeout" ? options.limits.handshakeSeconds : options.limits.idleSeconds) = seconds;
+        } else if (arg == "--max-connections" || arg == "--max-connections-per-address") {
+            int count = 0;
+            if (!next() || !ParsePositive(value, count)) return arg + " needs a count from 1";
+            (arg == "--max-connections" ? options.limits.maxConnections : options.limits.maxPerAddress) = count;
         } else if (arg == "--maintenance") {
             options.rules.maintenance = true;
         } else if (arg == "--fault-kill-before-commit" || arg == "--fault-kill-after-commit") {

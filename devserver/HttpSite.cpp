@@ -193,6 +193,10 @@ public:
 
     ~Server() override { Shutdown(); }
 
+    // The library listens with a backlog of 5: a burst of connections past it waits a second or
+    // more for the SYN to be sent again, however fast the accept loop is.
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
     // After the accept loop has ended: the lobby and the workers end, and what they held is closed.
     void Shutdown() {
         {
@@ -373,6 +377,7 @@ HttpSite::HttpSite(SiteTable table, const std::string& listen, int port, SiteLim
         port_ = port;
     }
     if (port_ <= 0) throw Engine::Exception("[DevServer] cannot listen for HTTP on " + listen + ":" + std::to_string(port));
+    server_->WidenBacklog();
     thread_ = std::thread([this] {
         // The accept loop gives up on some accept failures (out of descriptors in the whole system).
         if (!server_->listen_after_bind() && !stopping_)

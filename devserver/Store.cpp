@@ -5,7 +5,13 @@
 #include <openssl/evp.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace DevServer {
 
@@ -191,7 +197,27 @@ const std::vector<std::string_view>& Store::Migrations() {
     return migrations;
 }
 
+void Store::OwnerOnly(const std::filesystem::path& file) {
+    // Created here rather than by SQLite, with the mode set outright, so no umask widens it; the
+    // journal files SQLite makes later take the mode of their database.
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        const std::string reason = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        throw Engine::Exception("[DevServer] store: cannot make " + file.string() + " readable by its owner alone: " + reason);
+    }
+    ::close(fd);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::filesystem::path journal = file.string() + suffix;
+        if (std::filesystem::exists(journal) && ::chmod(journal.c_str(), 0600) != 0)
+            throw Engine::Exception("[DevServer] store: cannot make " + journal.string() + " readable by its owner alone: " +
+                                    std::strerror(errno));
+    }
+}
+
 Store::Store(const std::filesystem::path& file, std::optional<int> upToVersion) {
+    OwnerOnly(file);
+    OwnerOnly(SessionsFile(file));
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
         SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -205,13 +231,41 @@ Store::Store(const std::filesystem::path& file, std::optional<int> upToVersion) 
         Execute("PRAGMA synchronous=FULL;");
         Execute("PRAGMA foreign_keys=ON;");
         AttachSessions(file);
+        Check(file);
         Migrate(upToVersion.value_or(static_cast<int>(Migrations().size())));
+    } catch (const Engine::Exception& e) {
+        cache_.Clear();
+        sqlite3_close(db_);
+        db_ = nullptr;
+        std::string what = e.what();
+        if (what.find(file.string()) != std::string::npos) throw;
+        // A file that is not a database at all fails before the check, in the first statement.
+        if (const std::string prefix = "[DevServer] store: "; what.rfind(prefix, 0) == 0) what.erase(0, prefix.size());
+        throw Engine::Exception("[DevServer] store " + file.string() + " cannot be opened: " + what);
     } catch (...) {
         cache_.Clear();
         sqlite3_close(db_);
         db_ = nullptr;
         throw;
     }
+}
+
+void Store::Check(const std::filesystem::path& file) {
+    // Damage found late closes every connection that touches it, so none is served at all.
+    std::string problem;
+    try {
+        Statement check(db_, "PRAGMA quick_check;");
+        while (check.Step()) {
+            const std::string line = check.Text(0);
+            if (line != "ok" && problem.empty()) problem = line;
+        }
+    } catch (const Engine::Exception& e) {
+        problem = e.what();
+    }
+    if (problem.empty()) return;
+    throw Engine::Exception("[DevServer] store " + file.string() + " (or its sessions file " + SessionsFile(file).string() +
+                            ") is damaged and is not served: " + problem +
+                            "; restore it from a copy, or move both files aside to start with an empty store");
 }
 
 Store::~Store() {

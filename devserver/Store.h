@@ -66,14 +66,16 @@ private:
 
 // The server's database: one SQLite file in WAL mode with synchronous FULL, so a commit that
 // returned is on the disk, and beside it the reconnection sessions in a file that commits
-// without waiting for the disk. Opening applies the numbered migrations it has not applied yet.
-// Used by one thread at a time (the listeners' I/O thread).
+// without waiting for the disk. Opening checks both files (a damaged one is refused, never served)
+// and applies the numbered migrations it has not applied yet. The files, which hold every
+// club and the live login tokens, are readable by their owner alone. Used by one thread at a
+// time (the listeners' I/O thread).
 class Store {
 public:
     // The migrations in order; version n is the first n of them.
     static const std::vector<std::string_view>& Migrations();
 
-    // Throws Engine::Exception when the file cannot be opened or a migration fails.
+    // Throws Engine::Exception when the file cannot be opened, is damaged or a migration fails.
     // upToVersion limits the migrations (tests build an older file this way).
     explicit Store(const std::filesystem::path& file, std::optional<int> upToVersion = std::nullopt);
     ~Store();
@@ -94,8 +96,12 @@ public:
     // The file beside the store that holds the reconnection sessions ("x.sqlite": "x.sessions.sqlite").
     static std::filesystem::path SessionsFile(const std::filesystem::path& file);
 
+    // Makes the file (when missing) and the journal files beside it (when there) owner-only.
+    static void OwnerOnly(const std::filesystem::path& file);
+
 private:
     void Execute(std::string_view sql);
+    void Check(const std::filesystem::path& file);
     void AttachSessions(const std::filesystem::path& file);
     void Migrate(int target);
 

@@ -1,6 +1,7 @@
 #include "DevServerFixture.h"
 
 #include <curl/curl.h>
+#include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <stdexcept>
 
 namespace DevServerTest {
@@ -61,14 +63,27 @@ DevServer::LocalServerOptions ServerOptions(const std::filesystem::path& data) {
     return options;
 }
 
-TestClient::TestClient(int port) {
+TestClient::TestClient(int port, const ClientSocket& socket) {
     socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (socket.receiveBuffer > 0)
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &socket.receiveBuffer, sizeof(socket.receiveBuffer));
+    if (!socket.source.empty()) {
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        ::inet_pton(AF_INET, socket.source.c_str(), &source.sin_addr);
+        if (::bind(socket_, reinterpret_cast<sockaddr*>(&source), sizeof(source)) != 0) {
+            ::close(socket_);
+            throw std::runtime_error("cannot bind a client to " + socket.source);
+        }
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+    if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(socket_);
         throw std::runtime_error("cannot connect to port " + std::to_string(port));
+    }
     const int on = 1;
     ::setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
 }
@@ -128,6 +143,34 @@ bool TestClient::ClosedByServer() {
         if (n <= 0) closed_ = true;
     }
     return true;
+}
+
+bool TestClient::SendWithin(const std::vector<std::uint8_t>& bytes, int milliseconds) {
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        pollfd pfd{socket_, POLLOUT, 0};
+        if (::poll(&pfd, 1, milliseconds) <= 0) return false;
+        const ssize_t n = ::send(socket_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        if (n <= 0) return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void ExpectHeartBeatAnswered(TestClient& client) {
+    Net::PacketWriter beat = SystemMessage(PROTOCOL_SYSTEM::HEART_BEAT);
+    beat.Serialize(std::int32_t{0});
+    client.Send(beat);
+    const auto answer = client.Receive();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->packetType, static_cast<std::uint16_t>(PROTOCOL_SYSTEM::HEART_BEAT));
+    EXPECT_EQ(answer->body.size(), 4u);
+}
+
+bool TestClient::Silent() {
+    pollfd pfd{socket_, POLLIN, 0};
+    return ::poll(&pfd, 1, 0) == 0;
 }
 
 }  // namespace DevServerTest

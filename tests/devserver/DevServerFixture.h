@@ -39,10 +39,17 @@ HttpAnswer HttpGet(const std::string& url);
 // files and the build's pack output.
 DevServer::LocalServerOptions ServerOptions(const std::filesystem::path& data);
 
+// How a test client's socket is set up: a loopback source address of its own ("127.0.0.2"; empty:
+// the system's choice) and a small receive buffer (0: the system's), for peers that read slowly.
+struct ClientSocket {
+    std::string source;
+    int receiveBuffer = 0;
+};
+
 // A blocking client of one connection with the client's frame codec, for tests only.
 class TestClient {
 public:
-    explicit TestClient(int port);
+    explicit TestClient(int port, const ClientSocket& socket = {});
     ~TestClient();
     TestClient(const TestClient&) = delete;
     TestClient& operator=(const TestClient&) = delete;
@@ -56,6 +63,10 @@ public:
     std::optional<Net::Frame> Receive();
     // True when the server closed the connection (waits a few seconds for it).
     bool ClosedByServer();
+    // Sends what the peer takes: false when it took none of the rest for that many milliseconds.
+    bool SendWithin(const std::vector<std::uint8_t>& bytes, int milliseconds);
+    // True when nothing has come from the server, not even its close (looks without waiting).
+    bool Silent();
 
     Net::FrameCodec& codec() { return codec_; }
 
@@ -69,5 +80,8 @@ private:
 inline Net::PacketWriter SystemMessage(PROTOCOL_SYSTEM type, Net::PACKET_ENCRYPT_TYPE eNC = Net::PACKET_ENCRYPT_TYPE::pET_NONE) {
     return Net::PacketWriter(static_cast<std::uint16_t>(type), eNC);
 }
+
+// A heartbeat sent on the handshaken client is answered with the server's latency figure.
+void ExpectHeartBeatAnswered(TestClient& client);
 
 }  // namespace DevServerTest

@@ -1,11 +1,16 @@
 #include "devserver/DevServerCommand.h"
+#include "devserver/LocalServer.h"
 #include "devserver/Store.h"
 
 #include "DevServerFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 
 namespace {
@@ -91,6 +96,92 @@ TEST(Store, AFileOfANewerVersionIsRefused) {
     EXPECT_THROW(DevServer::Store again(file), std::exception);
 }
 
+// Overwrites bytes of the file at the offset.
+void Damage(const std::filesystem::path& file, std::streamoff at, const std::string& bytes) {
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(at);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A closed store with enough accounts that their table spans pages; the first page of that
+// table, in bytes from the start of the file.
+std::streamoff StoreWithAccounts(const std::filesystem::path& file) {
+    DevServer::Store store(file);
+    store.InTransaction([&] {
+        for (int i = 0; i < 400; ++i)
+            store.Prepare("INSERT INTO accounts (account_key) VALUES (?1)").Bind(1, DevServer::Store::AccountKey(std::to_string(i))).Run();
+    });
+    auto page = store.Prepare("SELECT rootpage FROM sqlite_master WHERE name = 'accounts'");
+    page.Step();
+    auto size = store.Prepare("PRAGMA page_size");
+    size.Step();
+    return static_cast<std::streamoff>((page.Int(0) - 1) * size.Int(0));
+}
+
+TEST(Store, ADamagedFileIsRefusedWithAMessageThatNamesItAndLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& file, std::streamoff accounts)> damage;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a page of the accounts", [](const auto& file, std::streamoff accounts) { Damage(file, accounts, std::string(12, '\xff')); },
+         "is damaged and is not served"},
+        {"the header", [](const auto& file, std::streamoff) { Damage(file, 0, "not a database at all"); }, "cannot be opened"},
+        {"the sessions file", [](const auto& file, std::streamoff) {
+             Damage(DevServer::Store::SessionsFile(file), 0, "not a database at all");
+         }, "cannot be opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DevServerTest::TempFolder folder("store");
+        const auto file = folder.path() / DevServer::LocalServer::DatabaseName;
+        c.damage(file, StoreWithAccounts(file));
+        const auto size = std::filesystem::file_size(file);
+        try {
+            DevServer::Store store(file);
+            ADD_FAILURE() << "a damaged store opened";
+        } catch (const std::exception& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        }
+        // The server refuses it the same way, and leaves the file for its owner to mend.
+        auto options = DevServerTest::ServerOptions(folder.path());
+        EXPECT_THROW(DevServer::LocalServer server(std::move(options)), std::exception);
+        EXPECT_EQ(std::filesystem::file_size(file), size);
+    }
+}
+
+TEST(Store, ItsFilesAreReadableByTheOwnerAloneWhateverTheUmaskAndOlderModesAreMended) {
+    DevServerTest::TempFolder folder("store");
+    const auto file = folder.path() / "a.sqlite";
+    const auto sessions = DevServer::Store::SessionsFile(file);
+    const std::vector<std::filesystem::path> files = {file, file.string() + "-wal", file.string() + "-shm",
+                                                      sessions, sessions.string() + "-wal", sessions.string() + "-shm"};
+    auto modes = [&] {
+        std::vector<unsigned> seen;
+        for (const auto& path : files) {
+            struct stat info {};
+            seen.push_back(::stat(path.c_str(), &info) == 0 ? (info.st_mode & 0777u) : 01000u);
+        }
+        return seen;
+    };
+    const std::vector<unsigned> ownerOnly(files.size(), 0600u);
+    const mode_t old = ::umask(0);
+    {
+        DevServer::Store store(file);
+        store.InTransaction([&] { store.Prepare("INSERT INTO sessions (user_key, game_token, login_token) VALUES (1, 2, 3)").Run(); });
+        EXPECT_EQ(modes(), ownerOnly);
+        for (const auto& path : files) ::chmod(path.c_str(), 0644);
+    }
+    ::umask(old);
+    for (const auto& path : files)
+        if (std::filesystem::exists(path)) ::chmod(path.c_str(), 0644);
+    DevServer::Store again(file);
+    EXPECT_EQ(modes(), ownerOnly);
+}
+
 TEST(Store, AccountKeyIsTheSha256OfTheIdentifier) {
     EXPECT_EQ(DevServer::Store::AccountKey("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(DevServer::Store::AccountKey(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
@@ -123,6 +214,26 @@ TEST(DevServerCommand, ParsesPortsFoldersAndListenAddress) {
     DevServer::LocalServerOptions other;
     EXPECT_EQ(DevServer::DevServerCommand::Parse({"--help"}, other, help), "");
     EXPECT_TRUE(help);
+}
+
+TEST(DevServerCommand, ParsesTheConnectionLimits) {
+    DevServer::LocalServerOptions options;
+    bool help = false;
+    EXPECT_EQ(DevServer::DevServerCommand::Parse({"--handshake-timeout", "3", "--idle-timeout=60", "--max-connections", "100",
+                                                  "--max-connections-per-address", "5"},
+                                                 options, help),
+              "");
+    EXPECT_EQ(options.limits.handshakeSeconds, 3);
+    EXPECT_EQ(options.limits.idleSeconds, 60);
+    EXPECT_EQ(options.limits.maxConnections, 100);
+    EXPECT_EQ(options.limits.maxPerAddress, 5);
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--handshake-timeout", "0"}, {"--idle-timeout", "-5"}, {"--max-connections", "many"},
+             {"--max-connections-per-address"}, {"--idle-timeout", "99999999999"}}) {
+        SCOPED_TRACE(bad.front());
+        DevServer::LocalServerOptions other;
+        EXPECT_NE(DevServer::DevServerCommand::Parse(bad, other, help), "");
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 namespace {
 
+using DevServerTest::ExpectHeartBeatAnswered;
 using DevServerTest::SystemMessage;
 using DevServerTest::TestClient;
 using Net::PACKET_ENCRYPT_TYPE;
@@ -44,16 +45,6 @@ protected:
         auto options = DevServerTest::ServerOptions(folder.path());
         if (adjust) adjust(options);
         return std::make_unique<DevServer::LocalServer>(std::move(options));
-    }
-
-    static void ExpectHeartBeatAnswered(TestClient& client) {
-        Net::PacketWriter beat = SystemMessage(PROTOCOL_SYSTEM::HEART_BEAT);
-        beat.Serialize(std::int32_t{0});
-        client.Send(beat);
-        const auto answer = client.Receive();
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->packetType, static_cast<std::uint16_t>(PROTOCOL_SYSTEM::HEART_BEAT));
-        EXPECT_EQ(answer->body.size(), 4u);
     }
 
     DevServerTest::TempFolder folder{"tcp"};
