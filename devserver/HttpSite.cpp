@@ -63,8 +63,7 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-// How far a request has come in: still coming, whole (or too long, which the HTTP reader
-// refuses with its own status), or refused with this status line.
+// How far a request has come in: still coming, whole, or refused with this status line.
 struct Arrival {
     enum class State { Coming, Whole, Refused } state = State::Coming;
     const char* refusal = "";
@@ -72,7 +71,9 @@ struct Arrival {
 
 Arrival Arrived(const std::string& bytes) {
     const std::size_t end = bytes.find("\r\n\r\n");
-    if (end == std::string::npos) return {bytes.size() >= MaxHeadBytes ? Arrival::State::Whole : Arrival::State::Coming};
+    if (end == std::string::npos && bytes.size() >= MaxHeadBytes)
+        return {Arrival::State::Refused, "431 Request Header Fields Too Large"};
+    if (end == std::string::npos) return {};
     const std::size_t headEnd = end + 4;
     std::size_t body = 0;
     std::istringstream lines(bytes.substr(0, end));
@@ -261,13 +262,13 @@ private:
             std::vector<Held> still;
             for (std::size_t i = 0; i < held_.size(); ++i) {
                 Held& held = held_[i];
-                if ((polled[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) && !ReadMore(held)) {
-                    ::close(held.sock);
-                    continue;
-                }
+                // A peer may send its request and its end together: the request is still answered.
+                const bool gone = (polled[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) && !ReadMore(held);
                 const Arrival arrival = Arrived(held.bytes);
                 if (arrival.state == Arrival::State::Whole) {
                     Hand({held.sock, std::move(held.bytes)});
+                } else if (gone) {
+                    ::close(held.sock);
                 } else if (arrival.state == Arrival::State::Refused) {
                     Refuse(held.sock, arrival.refusal);
                 } else if (now - held.since >= limits_.headSeconds) {

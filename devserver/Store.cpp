@@ -259,8 +259,9 @@ void Store::Check(const std::filesystem::path& file) {
             const std::string line = check.Text(0);
             if (line != "ok" && problem.empty()) problem = line;
         }
-    } catch (const Engine::Exception& e) {
-        problem = e.what();
+    } catch (const Engine::Exception&) {
+        // Damage bad enough stops the check itself.
+        problem = sqlite3_errmsg(db_);
     }
     if (problem.empty()) return;
     throw Engine::Exception("[DevServer] store " + file.string() + " (or its sessions file " + SessionsFile(file).string() +

@@ -8,11 +8,42 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 
 namespace {
 
 using DevServerTest::HttpGet;
+
+// One exchange of raw bytes: the request, optionally the end of the sending side, and all the
+// server answers until it closes (a few seconds at most).
+std::string RawExchange(int port, const std::string& request, bool endSending) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+        (void)::send(sock, request.data(), request.size(), MSG_NOSIGNAL);
+        if (endSending) ::shutdown(sock, SHUT_WR);
+        for (;;) {
+            pollfd pfd{sock, POLLIN, 0};
+            char buffer[4096];
+            if (::poll(&pfd, 1, 5000) <= 0) break;
+            const ssize_t n = ::recv(sock, buffer, sizeof(buffer), 0);
+            if (n <= 0) break;
+            answer.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    ::close(sock);
+    return answer;
+}
 
 class HttpSiteTest : public ::testing::Test {
 protected:
@@ -98,6 +129,51 @@ TEST_F(HttpSiteTest, PatchListNamesThatWouldLeaveTheFolderAreNotPublished) {
         if (path.ends_with(".g")) bundles.push_back(path);
     }
     EXPECT_EQ(bundles, (std::vector<std::string>{"/zorb/100/Other/bundles/ok.g"}));
+}
+
+TEST_F(HttpSiteTest, ARequestIsAnsweredOnceWholeAndABodyItCannotTakeIsRefused) {
+    DevServer::LocalServer server(DevServerTest::ServerOptions(folder.path()));
+    const std::string line = "GET /zorb/100/Other/config.json HTTP/1.1\r\nHost: x\r\n";
+    struct Case {
+        const char* name;
+        std::string request;
+        bool endSending;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"plain", line + "\r\n", false, "HTTP/1.1 200"},
+        {"sent with the end of sending", line + "\r\n", true, "HTTP/1.1 200"},
+        {"a small body", line + "Content-Length: 5\r\n\r\nabcde", false, "HTTP/1.1 200"},
+        {"a body past the limit", line + "Content-Length: 100000\r\n\r\n", false, "HTTP/1.1 413"},
+        {"a chunked body", line + "Transfer-Encoding: chunked\r\n\r\n", false, "HTTP/1.1 411"},
+        {"a length that is no number", line + "Content-Length: many\r\n\r\n", false, "HTTP/1.1 400"},
+        {"a head past the limit", "GET /" + std::string(9000, 'a'), false, "HTTP/1.1 431"},
+        {"ended before it was whole", "GET /zorb", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string answer = RawExchange(server.httpPort(), c.request, c.endSending);
+        if (*c.status) {
+            EXPECT_EQ(answer.substr(0, std::string(c.status).size()), c.status) << answer.substr(0, 80);
+        } else {
+            EXPECT_EQ(answer, "");
+        }
+    }
+}
+
+TEST_F(HttpSiteTest, ConnectionsPastTheWaitingCapAreRefusedAtOnce) {
+    auto options = DevServerTest::ServerOptions(folder.path());
+    options.siteLimits.maxWaiting = 2;
+    DevServer::LocalServer server(std::move(options));
+    DevServerTest::TestClient first(server.httpPort());
+    DevServerTest::TestClient second(server.httpPort());
+    first.SendRaw({'G', 'E'});
+    second.SendRaw({'G', 'E'});
+    Engine::LogCapture log;
+    // Past the cap while both wait (they came first): refused, however whole its request.
+    const std::string answer = RawExchange(server.httpPort(), "GET /zorb/100/Other/config.json HTTP/1.1\r\n\r\n", false);
+    EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 503");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "the most it holds"));
 }
 
 TEST_F(HttpSiteTest, MissingContentRefusesToStart) {
