@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace DevServer {
@@ -23,9 +24,17 @@ void SiteTable::AddSecondPatchList(const SiteSource& source, const nlohmann::jso
     nlohmann::json list = nlohmann::json::array();
     for (const nlohmann::json& entry : patchData) {
         if (!entry.is_object()) continue;
-        const std::string dir = entry.value("dir", std::string());
-        const std::string name = entry.value("bundleName", std::string());
-        if (!AB::ABUtil::IsPlainFileName(dir) || !AB::ABUtil::IsPlainFileName(name + ".g")) continue;
+        const std::string dir = EntryText(entry, "dir");
+        const std::string name = EntryText(entry, "bundleName");
+        if (name.empty() || !AB::ABUtil::IsPlainFileName(dir) || !AB::ABUtil::IsPlainFileName(name + ".g")) continue;
+        int phase = 1;  // Essential
+        if (const auto given = entry.find("phase"); given != entry.end()) {
+            if (!given->is_number_integer() || *given < 0 || *given > std::numeric_limits<int>::max()) {
+                Engine::Debug::LogError("[DevServer] second patch list: bundle " + name + " skipped, its phase is no phase number");
+                continue;
+            }
+            phase = given->get<int>();
+        }
         std::ifstream in(source.content / dir / (name + ".g"), std::ios::binary);
         if (!in) {
             Engine::Debug::LogError("[DevServer] second patch list: cannot read bundle " + name);
@@ -54,13 +63,14 @@ void SiteTable::AddSecondPatchList(const SiteSource& source, const nlohmann::jso
                         {"revision", ""},
                         {"obsolete", 0},
                         {"desc", name},
-                        {"phase", entry.value("phase", 1)},
+                        {"phase", phase},
                         {"dependencies", nlohmann::json::array()},
                         {"isStatic", false}});
         entries_[folder + "/" + name] = std::move(published);
     }
     entries_[folder + "/server_config.json"] = {{}, "{}", "application/json"};
-    entries_[folder + "/PatchList.json"] = {{}, list.dump(), "application/json"};
+    entries_[folder + "/PatchList.json"] = {{}, list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                                            "application/json"};
 }
 
 }  // namespace DevServer

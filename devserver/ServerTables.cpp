@@ -1,6 +1,7 @@
 #include "devserver/ServerTables.h"
 
 #include "engine/log/Debug.h"
+#include "engine/serialize/JsonInt.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,7 +55,7 @@ ServerTables::Development LastDevelopment(const std::vector<int>& row, int prev)
 
 ServerTables::Content ReadContent(const nlohmann::json& entry) {
     if (!entry.is_array() || entry.size() != 3) return {};
-    return {entry[0].get<int>(), entry[1].get<int>(), entry[2].get<int>()};
+    return {Engine::JsonInt<int>(entry[0], "kind"), Engine::JsonInt<int>(entry[1], "id"), Engine::JsonInt<int>(entry[2], "count")};
 }
 
 }  // namespace
@@ -150,21 +151,22 @@ void ServerTables::ReadCatalogue(const std::filesystem::path& file) {
         return;
     }
     try {
+        // A number past int, or a real, is a bad catalogue: the library's own conversion of it is undefined.
+        const auto field = [](const nlohmann::json& object, const char* key) { return Engine::JsonInt<int>(object.at(key), key); };
         for (const auto& p : doc.value("products", nlohmann::json::array())) {
-            products_.push_back({p.at("uid").get<int>(), p.at("group").get<int>(), p.at("type").get<int>(), p.at("seq").get<int>(),
-                                 p.at("itemID").get<int>(), p.at("itemCount").get<int>(), p.at("buyMethod").get<int>(),
-                                 p.at("buyAmount").get<int>(), p.at("saleAmount").get<int>(), p.at("buyMaxCount").get<int>(),
-                                 p.at("saleSeconds").get<int>()});
+            products_.push_back({field(p, "uid"), field(p, "group"), field(p, "type"), field(p, "seq"), field(p, "itemID"),
+                                 field(p, "itemCount"), field(p, "buyMethod"), field(p, "buyAmount"), field(p, "saleAmount"),
+                                 field(p, "buyMaxCount"), field(p, "saleSeconds")});
         }
         const nlohmann::json boxes = doc.value("boxes", nlohmann::json::object());
         for (const auto& [item, lines] : boxes.items()) {
             auto& box = boxes_[std::stoi(item)];
             for (const auto& line : lines) box.push_back(ReadContent(line));
         }
-        cardJoker_ = doc.value("cardJoker", 0);
+        cardJoker_ = Engine::JsonInt<int>(doc, "cardJoker", 0);
         if (doc.contains("welcomeMail")) {
             const auto& w = doc.at("welcomeMail");
-            Mail mail{w.at("mailTID").get<int>(), w.value("text", std::string()), {}};
+            Mail mail{field(w, "mailTID"), w.value("text", std::string()), {}};
             for (const auto& line : w.value("contents", nlohmann::json::array())) mail.contents.push_back(ReadContent(line));
             welcomeMail_ = std::move(mail);
         }

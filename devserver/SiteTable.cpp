@@ -137,12 +137,13 @@ bool SiteTable::AddPatchList(const SiteSource& source) {
     entries_[folder + "/patch.json"] =
         changed ? SiteEntry{{}, list->dump(), "application/json"} : SiteEntry{listPath, {}, "application/json"};
     for (const nlohmann::json& entry : *data) {
-        const std::string dir = entry.is_object() ? entry.value("dir", std::string()) : std::string();
-        const std::string name = entry.is_object() ? entry.value("bundleName", std::string()) : std::string();
+        const std::string dir = EntryText(entry, "dir");
+        const std::string name = EntryText(entry, "bundleName");
         // The client joins dir and name into its address; a name that is not one plain
         // segment would let a path leave the content folder.
-        if (!AB::ABUtil::IsPlainFileName(dir) || !AB::ABUtil::IsPlainFileName(name + ".g")) {
-            Engine::Debug::LogError("[DevServer] patch.json entry skipped, not a plain dir and name: " + entry.dump());
+        if (name.empty() || !AB::ABUtil::IsPlainFileName(dir) || !AB::ABUtil::IsPlainFileName(name + ".g")) {
+            Engine::Debug::LogError("[DevServer] patch.json entry skipped, not a plain dir and name: " +
+                                    entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
             continue;
         }
         SiteEntry published{source.content / dir / (name + ".g"), {}, "application/octet-stream"};
@@ -156,10 +157,16 @@ bool SiteTable::AddPatchList(const SiteSource& source) {
     return true;
 }
 
+std::string SiteTable::EntryText(const nlohmann::json& entry, const char* key) {
+    if (!entry.is_object()) return {};
+    const auto it = entry.find(key);
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 void SiteTable::ApplyBundleChanges(const SiteSource& source, nlohmann::json& data) {
     for (nlohmann::json& entry : data) {
         if (!entry.is_object()) continue;
-        const auto change = source.config.bundles.find(entry.value("bundleName", std::string()));
+        const auto change = source.config.bundles.find(EntryText(entry, "bundleName"));
         if (change == source.config.bundles.end() || !change->second.bytes || !change->second.listNewDigest) continue;
         entry["hash1"] = Engine::Md5::Hex(*change->second.bytes);
         entry["bytes"] = change->second.bytes->size();

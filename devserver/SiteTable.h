@@ -85,6 +85,8 @@ private:
     void AddSecondPatchList(const SiteSource& source, const nlohmann::json& patchData);
     // The listed digest and size of every changed bundle that is listed under its new bytes.
     static void ApplyBundleChanges(const SiteSource& source, nlohmann::json& data);
+    // A text field of a patch list entry; empty when the entry is no object or the field no text.
+    static std::string EntryText(const nlohmann::json& entry, const char* key);
 
     std::map<std::string, SiteEntry> entries_;
 };
