@@ -1,3 +1,4 @@
+#include "base/net/PROTOCOL_TYPE.h"
 #include "devserver/LocalServer.h"
 #include "devserver/ServerClock.h"
 #include "engine/log/Debug.h"
@@ -8,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -37,11 +39,12 @@ protected:
     void SetUp() override { Engine::Debug::SetConsoleEnabled(false); }
     void TearDown() override { Engine::Debug::SetConsoleEnabled(true); }
 
-    std::unique_ptr<DevServer::LocalServer> Start() {
+    std::unique_ptr<DevServer::LocalServer> Start(const std::function<void(DevServer::LocalServerOptions&)>& adjust = {}) {
         auto options = DevServerTest::ServerOptions(folder.path());
         options.limits = limits;
         options.siteLimits = siteLimits;
         options.clock = clock;
+        if (adjust) adjust(options);
         return std::make_unique<DevServer::LocalServer>(std::move(options));
     }
 
@@ -98,6 +101,25 @@ TEST_F(HostilePeerTest, AClientThatTakesNoAnswersIsReadNoFurtherAndClosedOnceItS
     const auto errors = log.Messages(Engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().find("answers not taken"), std::string::npos) << errors.front();
+    EXPECT_EQ(server->Connections(SERVER_TYPE::GSERVER).queuedBytes, 0u);
+    ExpectServed(*server);
+}
+
+TEST_F(HostilePeerTest, AnswersPastFourTimesTheCapCloseTheirConnectionAtOnce) {
+    limits.maxQueuedBytes = 16 * 1024;
+    // One request whose answers pass the hard bound before any of them can leave.
+    const auto request = static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_USER_NAME);
+    const auto server = Start([&](DevServer::LocalServerOptions& options) {
+        options.gameHandlers.Add(request, [](DevServer::HandlerCall& call) {
+            for (int i = 0; i < 80; ++i) call.Reply(std::vector<std::uint8_t>(1000, 0), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+        });
+    });
+    TestClient client(server->gamePort());
+    ASSERT_TRUE(client.Handshake());
+    Engine::LogCapture log;
+    client.Send(Net::PacketWriter(request, Net::PACKET_ENCRYPT_TYPE::pET_AES));
+    EXPECT_TRUE(client.ClosedByServer());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "past the limit of 65536"));
     EXPECT_EQ(server->Connections(SERVER_TYPE::GSERVER).queuedBytes, 0u);
     ExpectServed(*server);
 }
