@@ -187,7 +187,6 @@ public:
         Close();
     }
 
-    int id() const { return info_.id; }
     std::size_t queued() const { return queued_; }
 
 private:
