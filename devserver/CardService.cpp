@@ -1,8 +1,9 @@
 #include "devserver/GameService.h"
 
+#include "devserver/ClubStore.h"
 #include "devserver/Store.h"
 #include "base/net/PROTOCOL_TYPE.h"
-#include "base/net/PacketRead.h"
+#include "base/net/body/CardBodies.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,6 +13,7 @@ namespace DevServer {
 namespace {
 
 using Net::PROTOCOL_TYPE;
+namespace Body = Net::Body;
 
 constexpr std::int64_t TendencyClearGold = 1000;
 constexpr int SkillSlots = 5;
@@ -34,23 +36,6 @@ void SetNode(Store& store, std::int64_t userKey, std::int64_t cardID, std::int64
         .Run();
 }
 
-struct Money {
-    std::int32_t gold = 0;
-    std::int32_t cash = 0;
-};
-
-Money ClubMoney(const Store& store, std::int64_t userKey) {
-    Statement query = store.Prepare("SELECT gold, cash FROM clubs WHERE user_key = ?1");
-    query.Bind(1, userKey);
-    if (!query.Step()) return {};
-    return {static_cast<std::int32_t>(query.Int(0)), static_cast<std::int32_t>(query.Int(1))};
-}
-
-void WriteMoney(Net::PacketWriter& writer, const Money& money) {
-    writer.Serialize(money.gold);
-    writer.Serialize(money.cash);
-}
-
 std::optional<std::int64_t> PieceOwner(const Store& store, std::int64_t userKey, std::int64_t uid) {
     Statement query = store.Prepare("SELECT owner FROM stuff WHERE user_key = ?1 AND uid = ?2");
     query.Bind(1, userKey).Bind(2, uid);
@@ -59,34 +44,27 @@ std::optional<std::int64_t> PieceOwner(const Store& store, std::int64_t userKey,
 }
 
 void Lock(HandlerCall& call) {
-    const std::uint8_t flag = call.body.ReadByte();
-    std::vector<std::int32_t> ids(call.body.ReadByte());
-    for (std::int32_t& id : ids) id = call.body.ReadInt32();
+    const auto request = call.Read<Body::R_PLAYER_LOCK>();
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
-    std::vector<std::int32_t> held;
-    for (std::int32_t id : ids) {
+    Body::A_PLAYER_LOCK answer{.lock = request.lock, .cardIDs = {}};
+    for (std::int32_t id : request.cardIDs) {
         if (!HeldCard(call.store, userKey, id)) continue;
         call.store.Prepare("UPDATE club_cards SET locked = ?1 WHERE user_key = ?2 AND player_id = ?3")
-            .Bind(1, flag != 0 ? 1 : 0)
+            .Bind(1, request.lock != 0 ? 1 : 0)
             .Bind(2, userKey)
             .Bind(3, id)
             .Run();
-        held.push_back(id);
+        answer.cardIDs.push_back(id);
     }
-    call.Answer([&](Net::PacketWriter& writer) {
-        writer.Serialize(flag);
-        writer.Serialize(static_cast<std::uint8_t>(held.size()));
-        for (std::int32_t id : held) writer.Serialize(id);
-    });
+    call.Send(answer);
 }
 
 // New: the node must be new. Level: it must be held and below the top. Line: held or new.
 enum class NodeChange { New, Level, Line };
 
-void Tendency(HandlerCall& call, NodeChange change) {
-    const std::int32_t cardID = call.body.ReadInt32();
-    const std::int32_t node = call.body.ReadInt32();
+// The three node requests share one layout: card, node.
+void Tendency(HandlerCall& call, NodeChange change, std::int32_t cardID, std::int32_t node) {
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     if (!HeldCard(call.store, userKey, cardID) || node < 1) return call.Fail(Invalid());
@@ -99,17 +77,18 @@ void Tendency(HandlerCall& call, NodeChange change) {
     }
     if (change == NodeChange::Line && points) next = *points;
     SetNode(call.store, userKey, cardID, node, next);
-    call.Answer([&](Net::PacketWriter& writer) {
-        writer.Serialize(cardID);
-        writer.Serialize(node);
-        if (change != NodeChange::New) writer.Serialize(static_cast<std::uint8_t>(next));
-        writer.Serialize(std::int32_t{0});
-    });
+    const auto held = static_cast<std::uint8_t>(next);
+    switch (change) {
+        case NodeChange::New: return call.Send(Body::A_PLAYER_TENDENCY_NEW{.cardID = cardID, .nodeNo = node, .unused = 0});
+        case NodeChange::Level:
+            return call.Send(Body::A_PLAYER_TENDENCY_LEVELUP{.cardID = cardID, .nodeNo = node, .points = held, .unused = 0});
+        case NodeChange::Line:
+            return call.Send(Body::A_PLAYER_TENDENCY_LINE_NEW{.cardID = cardID, .nodeNo = node, .points = held, .unused = 0});
+    }
 }
 
 void TendencyClear(HandlerCall& call) {
-    const std::int32_t cardID = call.body.ReadInt32();
-    const std::int32_t itemTID = call.body.ReadInt32();
+    const auto [cardID, itemTID] = call.Read<Body::R_PLAYER_TENDENCY_CLEAR>();
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     if (!HeldCard(call.store, userKey, cardID)) return call.Fail(Invalid());
@@ -125,23 +104,18 @@ void TendencyClear(HandlerCall& call) {
             .Bind(3, itemTID)
             .Run();
     } else {
-        if (ClubMoney(call.store, userKey).gold < TendencyClearGold) return call.Fail(Invalid());
+        if (ClubStore(call.store, userKey).gold() < TendencyClearGold) return call.Fail(Invalid());
         call.store.Prepare("UPDATE clubs SET gold = gold - ?1 WHERE user_key = ?2").Bind(1, TendencyClearGold).Bind(2, userKey).Run();
     }
     call.store.Prepare("DELETE FROM card_tendency WHERE user_key = ?1 AND player_id = ?2").Bind(1, userKey).Bind(2, cardID).Run();
     call.store.Prepare("UPDATE stuff SET owner = 0 WHERE user_key = ?1 AND owner = ?2").Bind(1, userKey).Bind(2, cardID).Run();
-    const Money money = ClubMoney(call.store, userKey);
-    call.Answer([&](Net::PacketWriter& writer) {
-        writer.Serialize(cardID);
-        writer.Serialize(itemTID);
-        writer.Serialize(remain);
-        WriteMoney(writer, money);
-    });
+    call.Send(Body::A_PLAYER_TENDENCY_CLEAR{
+        .cardID = cardID, .itemTID = itemTID, .remainCount = remain, .money = ClubStore(call.store, userKey).Totals()});
 }
 
 // One copy goes into the step; each step raises the next skill slot by one level.
 void Enchant(HandlerCall& call) {
-    const std::int32_t cardID = call.body.ReadInt32();
+    const std::int32_t cardID = call.Read<Body::R_PLAYER_ENCHANT_UP>().cardID;
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     Statement card = call.store.Prepare(
@@ -162,18 +136,17 @@ void Enchant(HandlerCall& call) {
         .Bind(4, userKey)
         .Bind(5, cardID)
         .Run();
-    call.Answer([&](Net::PacketWriter& writer) {
-        writer.Serialize(cardID);
-        writer.Serialize(copies);
-        writer.Serialize(enchant);
-        writer.Serialize(static_cast<std::uint8_t>(slot));
-        writer.Serialize(static_cast<std::uint8_t>(level));
-    });
+    call.Send(Body::A_PLAYER_ENCHANT_UP{.cardID = cardID,
+                                        .copies = copies,
+                                        .enchant = enchant,
+                                        .skillSlot = static_cast<std::uint8_t>(slot),
+                                        .skillLevel = static_cast<std::uint8_t>(level)});
 }
 
+// Equip and unequip share one layout both ways: card, piece.
+template <class Request, class Answer>
 void Wear(HandlerCall& call, bool equip) {
-    const std::int32_t cardID = call.body.ReadInt32();
-    const std::int32_t uid = call.body.ReadInt32();
+    const auto [cardID, uid] = call.Read<Request>();
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     const std::optional<std::int64_t> owner = PieceOwner(call.store, userKey, uid);
@@ -184,23 +157,31 @@ void Wear(HandlerCall& call, bool equip) {
         .Bind(2, userKey)
         .Bind(3, uid)
         .Run();
-    call.Answer([&](Net::PacketWriter& writer) {
-        writer.Serialize(cardID);
-        writer.Serialize(uid);
-    });
+    call.Send(Answer{.cardID = cardID, .stuffUID = uid});
 }
 
 }  // namespace
 
 void GameService::RegisterCards(HandlerRegistry& registry, const GameServiceParts&) {
     registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_LOCK), Lock);
-    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_TENDENCY_NEW), [](HandlerCall& call) { Tendency(call, NodeChange::New); });
-    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_TENDENCY_LEVELUP), [](HandlerCall& call) { Tendency(call, NodeChange::Level); });
-    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_TENDENCY_LINE_NEW), [](HandlerCall& call) { Tendency(call, NodeChange::Line); });
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_TENDENCY_NEW), [](HandlerCall& call) {
+        const auto request = call.Read<Body::R_PLAYER_TENDENCY_NEW>();
+        Tendency(call, NodeChange::New, request.cardID, request.nodeNo);
+    });
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_TENDENCY_LEVELUP), [](HandlerCall& call) {
+        const auto request = call.Read<Body::R_PLAYER_TENDENCY_LEVELUP>();
+        Tendency(call, NodeChange::Level, request.cardID, request.nodeNo);
+    });
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_TENDENCY_LINE_NEW), [](HandlerCall& call) {
+        const auto request = call.Read<Body::R_PLAYER_TENDENCY_LINE_NEW>();
+        Tendency(call, NodeChange::Line, request.cardID, request.targetNodeNo);
+    });
     registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_TENDENCY_CLEAR), TendencyClear);
     registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_ENCHANT_UP), Enchant);
-    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_EQUIP), [](HandlerCall& call) { Wear(call, true); });
-    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_UNEQUIP), [](HandlerCall& call) { Wear(call, false); });
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_EQUIP),
+                 [](HandlerCall& call) { Wear<Body::R_PLAYER_STUFF_EQUIP, Body::A_PLAYER_STUFF_EQUIP>(call, true); });
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_UNEQUIP),
+                 [](HandlerCall& call) { Wear<Body::R_PLAYER_STUFF_UNEQUIP, Body::A_PLAYER_STUFF_UNEQUIP>(call, false); });
 }
 
 }  // namespace DevServer

@@ -2,6 +2,7 @@
 
 #include "devserver/ServerTables.h"
 #include "base/net/PacketWriter.h"
+#include "base/net/body/Records.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,8 @@ public:
     void WriteMoney(Net::PacketWriter& writer) const;
     // The money kind and its total.
     void WriteMoney(Net::PacketWriter& writer, int moneyType) const;
+    // Gold and cash, as the answers carry them.
+    Net::Body::MoneyPair Totals() const { return {.gold = gold(), .cash = cash()}; }
 
     std::int32_t ItemCount(std::int64_t itemID) const;
     void AddItem(std::int64_t itemID, std::int64_t count);

@@ -3,7 +3,7 @@
 #include "devserver/ClubStore.h"
 #include "devserver/Store.h"
 #include "base/net/PROTOCOL_TYPE.h"
-#include "base/net/PacketRead.h"
+#include "base/net/body/ItemBodies.h"
 
 #include <optional>
 
@@ -12,6 +12,7 @@ namespace DevServer {
 namespace {
 
 using Net::PROTOCOL_TYPE;
+namespace Body = Net::Body;
 
 constexpr int ExpEffect = 3;
 constexpr int JokerEffect = 5;
@@ -29,12 +30,8 @@ struct CardItemUse {
     std::int32_t count = 0;
 };
 
-// Reads the request and spends the items; none once the refusal is answered.
-std::optional<CardItemUse> SpendOnCard(HandlerCall& call, const ServerTables& tables, int effect) {
-    CardItemUse use;
-    use.cardID = call.body.ReadInt32();
-    use.itemID = call.body.ReadInt32();
-    use.count = call.body.ReadInt32();
+// Spends the items of the request; none once the refusal is answered.
+std::optional<CardItemUse> SpendOnCard(HandlerCall& call, const ServerTables& tables, int effect, CardItemUse use) {
     use.userKey = ClubUser(call);
     if (!use.userKey) return std::nullopt;
     ClubStore club(call.store, use.userKey);
@@ -50,7 +47,9 @@ std::optional<CardItemUse> SpendOnCard(HandlerCall& call, const ServerTables& ta
 }
 
 void PlayerExp(HandlerCall& call, const ServerTables& tables) {
-    const std::optional<CardItemUse> use = SpendOnCard(call, tables, ExpEffect);
+    const auto request = call.Read<Body::R_ITEM_PLAYER_EXP_USE>();
+    const std::optional<CardItemUse> use =
+        SpendOnCard(call, tables, ExpEffect, {.userKey = 0, .cardID = request.cardID, .itemID = request.itemTID, .count = request.count});
     if (!use) return;
     ClubStore club(call.store, use->userKey);
     const std::int64_t gain = static_cast<std::int64_t>(tables.FindItem(use->itemID)->value) * use->count;
@@ -62,26 +61,22 @@ void PlayerExp(HandlerCall& call, const ServerTables& tables) {
     Statement exp = call.store.Prepare("SELECT exp FROM club_cards WHERE user_key = ?1 AND player_id = ?2");
     exp.Bind(1, use->userKey).Bind(2, use->cardID);
     exp.Step();
-    call.Answer([&](Net::PacketWriter& w) {
-        w.Serialize(use->cardID);
-        w.Serialize(static_cast<std::int32_t>(exp.Int(0)));
-        w.Serialize(use->itemID);
-        w.Serialize(club.ItemCount(use->itemID));
-    });
+    call.Send(Body::A_ITEM_PLAYER_EXP_USE{.cardID = use->cardID,
+                                          .exp = static_cast<std::int32_t>(exp.Int(0)),
+                                          .itemTID = use->itemID,
+                                          .remainCount = club.ItemCount(use->itemID)});
 }
 
 // Joker items become copies of a card the club holds.
 void JokerForCopies(HandlerCall& call, const ServerTables& tables) {
-    const std::optional<CardItemUse> use = SpendOnCard(call, tables, JokerEffect);
+    const auto request = call.Read<Body::R_ITEM_JOKER_EXCHANGE_CARD>();
+    const std::optional<CardItemUse> use = SpendOnCard(
+        call, tables, JokerEffect, {.userKey = 0, .cardID = request.cardID, .itemID = request.itemTID, .count = request.itemCount});
     if (!use) return;
     ClubStore club(call.store, use->userKey);
     const std::int32_t copies = club.AddCard(use->cardID, use->count);
-    call.Answer([&](Net::PacketWriter& w) {
-        w.Serialize(use->cardID);
-        w.Serialize(use->itemID);
-        w.Serialize(club.ItemCount(use->itemID));
-        w.Serialize(copies);
-    });
+    call.Send(Body::A_ITEM_JOKER_EXCHANGE_CARD{
+        .cardID = use->cardID, .itemTID = use->itemID, .remainCount = club.ItemCount(use->itemID), .copies = copies});
 }
 
 bool InLineup(const Store& store, std::int64_t userKey, std::int64_t cardID) {
@@ -93,7 +88,7 @@ bool InLineup(const Store& store, std::int64_t userKey, std::int64_t cardID) {
 // A card that is neither locked nor in a lineup becomes one joker per copy; its pieces stay
 // with the club, worn by nobody.
 void CardForJoker(HandlerCall& call, const ServerTables& tables) {
-    const std::int32_t cardID = call.body.ReadInt32();
+    const std::int32_t cardID = call.Read<Body::R_CARD_EXCHANGE_ITEM_JOKER>().cardID;
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     Statement card = call.store.Prepare("SELECT count, locked FROM club_cards WHERE user_key = ?1 AND player_id = ?2");
@@ -105,16 +100,12 @@ void CardForJoker(HandlerCall& call, const ServerTables& tables) {
     call.store.Prepare("DELETE FROM card_tendency WHERE user_key = ?1 AND player_id = ?2").Bind(1, userKey).Bind(2, cardID).Run();
     call.store.Prepare("DELETE FROM club_cards WHERE user_key = ?1 AND player_id = ?2").Bind(1, userKey).Bind(2, cardID).Run();
     ClubStore(call.store, userKey).AddItem(tables.cardJoker(), jokers);
-    call.Answer([&](Net::PacketWriter& w) {
-        w.Serialize(cardID);
-        w.Serialize(static_cast<std::int32_t>(tables.cardJoker()));
-        w.Serialize(jokers);
-    });
+    call.Send(Body::A_CARD_EXCHANGE_ITEM_JOKER{.cardID = cardID, .itemTID = tables.cardJoker(), .itemCount = jokers});
 }
 
 // One joker of the first kind held becomes the chosen player's card.
 void UseJoker(HandlerCall& call, const ServerTables& tables) {
-    const std::int32_t cardID = call.body.ReadInt32();
+    const std::int32_t cardID = call.Read<Body::R_ITEM_USE_JOKER>().cardID;
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     if (!tables.IsPlayer(cardID)) return call.Fail(Invalid());
@@ -130,13 +121,8 @@ void UseJoker(HandlerCall& call, const ServerTables& tables) {
     ClubStore club(call.store, userKey);
     if (jokerID == 0 || !club.UseItem(jokerID, 1)) return call.Fail(NoMoney());
     club.AddCard(cardID, 1);
-    call.Answer([&](Net::PacketWriter& w) {
-        w.Serialize(jokerID);
-        w.Serialize(std::int32_t{1});
-        w.Serialize(cardID);
-        w.Serialize(std::int32_t{0});
-        w.Serialize(std::int32_t{0});  // the new card's first skill
-    });
+    // The new card's first skill.
+    call.Send(Body::A_ITEM_USE_JOKER{.itemTID = jokerID, .used = 1, .cardID = cardID, .unused = 0, .skillIndex = 0});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "devserver/ClubStore.h"
 #include "devserver/Store.h"
 #include "base/net/PROTOCOL_TYPE.h"
-#include "base/net/PacketRead.h"
+#include "base/net/body/MailBodies.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,6 +13,7 @@ namespace DevServer {
 namespace {
 
 using Net::PROTOCOL_TYPE;
+namespace Body = Net::Body;
 
 constexpr int PageSize = 10;
 constexpr std::size_t MaxContents = 255;
@@ -30,17 +31,15 @@ std::vector<ServerTables::Content> Contents(const Store& store, std::int64_t mai
     return contents;
 }
 
-void WriteContents(Net::PacketWriter& w, const std::vector<ServerTables::Content>& contents) {
-    w.Serialize(static_cast<std::uint8_t>(contents.size()));
-    for (const ServerTables::Content& c : contents) {
-        w.Serialize(static_cast<std::uint8_t>(c.kind));
-        w.Serialize(static_cast<std::int32_t>(c.id));
-        w.Serialize(static_cast<std::int32_t>(c.count));
-    }
+std::vector<Body::ContentEntry> Entries(const std::vector<ServerTables::Content>& contents) {
+    std::vector<Body::ContentEntry> entries;
+    for (const ServerTables::Content& c : contents)
+        entries.push_back({.kind = static_cast<std::uint8_t>(c.kind), .contentID = c.id, .count = c.count});
+    return entries;
 }
 
 void List(HandlerCall& call) {
-    const std::int32_t page = call.body.ReadInt32();
+    const std::int32_t page = call.Read<Body::R_MAIL_LIST>().pageNo;
     // Without a club or a page the list goes out empty.
     const std::int64_t userKey = page >= 1 ? ClubUserOrNone(call) : 0;
     Statement total = call.store.Prepare(std::string("SELECT COUNT(*) FROM mailbox WHERE ") + Kept);
@@ -51,26 +50,20 @@ void List(HandlerCall& call) {
                     " FROM mailbox m WHERE ") +
         Kept + " ORDER BY mail_uid DESC LIMIT ?3 OFFSET ?4");
     mails.Bind(1, userKey).Bind(2, ClubStore::Now()).Bind(3, PageSize).Bind(4, static_cast<std::int64_t>(std::max(page, 1) - 1) * PageSize);
-    Net::PacketWriter entries(0);
-    int count = 0;
+    // No result byte: the page is the answer.
+    Body::A_MAIL_LIST answer{.pageNo = page, .total = static_cast<std::int32_t>(total.Int(0)), .mails = {}};
     while (mails.Step()) {
         const bool received = mails.Int(2) != 0;
         const bool attached = mails.Int(4) > 0 && !received;
-        entries.Serialize(static_cast<std::int64_t>(mails.Int(0)));
-        entries.Serialize(static_cast<std::int32_t>(mails.Int(1)));
-        entries.Serialize(static_cast<std::uint8_t>(attached ? 0 : 1));
-        entries.Serialize(static_cast<std::uint8_t>(attached ? 1 : 0));
-        entries.Serialize(static_cast<std::uint8_t>(mails.Int(3) == 0 ? 1 : 0));
-        entries.Serialize(mails.Int(3) == 0 ? 0 : ClubStore::Remaining(mails.Int(3)));
-        ++count;
+        const bool unlimited = mails.Int(3) == 0;
+        answer.mails.push_back({.mailUID = mails.Int(0),
+                                .mailTID = static_cast<std::int32_t>(mails.Int(1)),
+                                .canRemove = static_cast<std::uint8_t>(attached ? 0 : 1),
+                                .attached = static_cast<std::uint8_t>(attached ? 1 : 0),
+                                .unlimited = static_cast<std::uint8_t>(unlimited ? 1 : 0),
+                                .remainSeconds = unlimited ? 0 : ClubStore::Remaining(mails.Int(3))});
     }
-    // No result byte: the page is the answer.
-    Net::PacketWriter writer(static_cast<std::uint16_t>(call.packetType + 1), Net::PACKET_ENCRYPT_TYPE::pET_AES);
-    writer.Serialize(page);
-    writer.Serialize(static_cast<std::int32_t>(total.Int(0)));
-    writer.Serialize(static_cast<std::uint8_t>(count));
-    for (std::uint8_t byte : entries.Body()) writer.Serialize(byte);
-    call.Send(writer);
+    call.Send(answer);
 }
 
 bool Held(const Store& store, std::int64_t userKey, std::int64_t mailUID, bool* received = nullptr) {
@@ -82,26 +75,20 @@ bool Held(const Store& store, std::int64_t userKey, std::int64_t mailUID, bool* 
 }
 
 void View(HandlerCall& call) {
-    const std::int64_t uid = call.body.ReadInt64();
+    const std::int64_t uid = call.Read<Body::R_MAIL_VIEW>().mailUID;
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     if (!Held(call.store, userKey, uid)) return call.Fail(Invalid());
     Statement mail = call.store.Prepare("SELECT sent, custom FROM mailbox WHERE mail_uid = ?1");
     mail.Bind(1, uid);
     mail.Step();
-    const auto contents = Contents(call.store, uid);
-    call.Answer([&](Net::PacketWriter& w) {
-        w.Serialize(uid);
-        w.Serialize(mail.Real(0));
-        w.Serialize(std::string_view(mail.Text(1)));
-        WriteContents(w, contents);
-    });
+    call.Send(Body::A_MAIL_VIEW{
+        .mailUID = uid, .wroteDate = mail.Real(0), .custom = mail.Text(1), .contents = Entries(Contents(call.store, uid))});
 }
 
 // Every named mail must still be held with its attachments; then all are taken together.
 void Receive(HandlerCall& call) {
-    std::vector<std::int64_t> uids(call.body.ReadByte());
-    for (std::int64_t& uid : uids) uid = call.body.ReadInt64();
+    const std::vector<std::int64_t> uids = call.Read<Body::R_MAIL_RECV>().mailUIDs;
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     if (uids.empty()) return call.Fail(Invalid());
@@ -116,15 +103,12 @@ void Receive(HandlerCall& call) {
     ClubStore club(call.store, userKey);
     for (const ServerTables::Content& content : gained) club.Give(content);
     for (std::int64_t uid : uids) call.store.Prepare("UPDATE mailbox SET received = 1 WHERE mail_uid = ?1").Bind(1, uid).Run();
-    call.Answer([&](Net::PacketWriter& w) {
-        w.Serialize(static_cast<std::uint8_t>(uids.size()));
-        for (std::int64_t uid : uids) w.Serialize(uid);
-        WriteContents(w, gained);
-    });
+    call.Send(Body::A_MAIL_RECV{.mailUIDs = uids, .contents = Entries(gained)});
 }
 
 // Removes the mails already read: received, or without attachments.
 void Remove(HandlerCall& call) {
+    call.Read<Body::R_MAIL_REMOVE>();
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     const char* read = "user_key = ?1 AND (received = 1 OR NOT EXISTS (SELECT 1 FROM mail_contents c WHERE c.mail_uid = mailbox.mail_uid))";
@@ -132,7 +116,7 @@ void Remove(HandlerCall& call) {
         .Bind(1, userKey)
         .Run();
     call.store.Prepare(std::string("DELETE FROM mailbox WHERE ") + read).Bind(1, userKey).Run();
-    call.Answer();
+    call.Send(Body::A_MAIL_REMOVE{});
 }
 
 }  // namespace

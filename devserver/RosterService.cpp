@@ -2,7 +2,7 @@
 
 #include "devserver/Store.h"
 #include "base/net/PROTOCOL_TYPE.h"
-#include "base/net/PacketRead.h"
+#include "base/net/body/RosterBodies.h"
 
 #include <optional>
 #include <vector>
@@ -12,6 +12,7 @@ namespace DevServer {
 namespace {
 
 using Net::PROTOCOL_TYPE;
+namespace Body = Net::Body;
 
 constexpr int MaxRosters = 3;
 constexpr int SlotCount = 26;
@@ -66,28 +67,23 @@ void Place(Store& store, std::int64_t userKey, int rosterNo, const Slot& slot) {
     Write(store, userKey, rosterNo, slot);
 }
 
-void WriteSlot(Net::PacketWriter& writer, const Slot& slot) {
-    writer.Serialize(slot.cardID);
-    writer.Serialize(slot.index);
-    writer.Serialize(slot.position);
-}
+Body::LineupEntry Entry(const Slot& slot) { return {.cardID = slot.cardID, .index = slot.index, .position = slot.position}; }
 
 bool ValidSlot(const Store& store, std::int64_t userKey, const Slot& slot) {
     return slot.index < SlotCount && (slot.cardID <= 0 || HeldCard(store, userKey, slot.cardID));
 }
 
 void Change(HandlerCall& call) {
-    const std::uint8_t rosterNo = call.body.ReadByte();
+    const std::uint8_t rosterNo = call.Read<Body::R_ROSTER_CHANGE>().rosterNo;
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     if (!HeldRoster(call.store, userKey, rosterNo)) return call.Fail(Invalid());
     call.store.Prepare("UPDATE clubs SET select_roster = ?1 WHERE user_key = ?2").Bind(1, rosterNo).Bind(2, userKey).Run();
-    call.Answer([&](Net::PacketWriter& writer) { writer.Serialize(rosterNo); });
+    call.Send(Body::A_ROSTER_CHANGE{.rosterNo = rosterNo});
 }
 
 void Copy(HandlerCall& call) {
-    const std::uint8_t source = call.body.ReadByte();
-    const std::uint8_t dest = call.body.ReadByte();
+    const auto [source, dest] = call.Read<Body::R_ROSTER_COPY>();
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     if (!HeldRoster(call.store, userKey, source) || dest < 1 || dest > MaxRosters || dest == source)
@@ -111,94 +107,68 @@ void Copy(HandlerCall& call) {
         .Bind(2, source)
         .Bind(3, dest)
         .Run();
-    call.Answer([&](Net::PacketWriter& writer) {
-        writer.Serialize(source);
-        writer.Serialize(dest);
-    });
+    call.Send(Body::A_ROSTER_COPY{.sourceNo = source, .destNo = dest});
 }
 
 void ChangePlayer(HandlerCall& call) {
-    Slot slot;
-    slot.cardID = call.body.ReadInt32();
-    const std::uint8_t rosterNo = call.body.ReadByte();
-    slot.index = call.body.ReadByte();
-    slot.position = call.body.ReadByte();
+    const auto request = call.Read<Body::R_LINEUP_CHANGE_PLAYER>();
+    const std::uint8_t rosterNo = request.rosterNo;
+    const Slot slot{.cardID = request.cardID, .index = request.index, .position = request.position};
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     if (!HeldRoster(call.store, userKey, rosterNo) || !ValidSlot(call.store, userKey, slot)) return call.Fail(Invalid());
     Place(call.store, userKey, rosterNo, slot);
-    call.Answer([&](Net::PacketWriter& writer) {
-        writer.Serialize(std::int32_t{0});
-        writer.Serialize(slot.cardID);
-        writer.Serialize(rosterNo);
-        writer.Serialize(slot.index);
-        writer.Serialize(slot.position);
-    });
+    call.Send(Body::A_LINEUP_CHANGE_PLAYER{
+        .unused = 0, .cardID = slot.cardID, .rosterNo = rosterNo, .index = slot.index, .position = slot.position});
 }
 
-// The two slots after the change, in the answer layout the three swaps share.
-void AnswerPair(HandlerCall& call, std::uint8_t rosterNo, const Slot& first, const Slot& second) {
-    call.Answer([&](Net::PacketWriter& writer) {
-        writer.Serialize(rosterNo);
-        WriteSlot(writer, first);
-        WriteSlot(writer, second);
-    });
-}
-
-enum class Swap { Index, Player, Position };
-
-void SwapSlots(HandlerCall& call, Swap swap) {
-    const std::uint8_t rosterNo = call.body.ReadByte();
-    std::optional<Slot> first;
-    std::optional<Slot> second;
+// The two slots named by index or by card; the answer gives both as they are after the swap, in
+// the layout the three swaps share.
+template <class Answer>
+void SwapSlots(HandlerCall& call, std::uint8_t rosterNo, std::optional<Slot> first, std::optional<Slot> second,
+               bool positions) {
     const std::int64_t userKey = call.connection.userKey;
-    if (swap == Swap::Index) {
-        const std::uint8_t a = call.body.ReadByte();
-        const std::uint8_t b = call.body.ReadByte();
-        if (!ClubUser(call)) return;
-        first = SlotAt(call.store, userKey, rosterNo, a);
-        second = SlotAt(call.store, userKey, rosterNo, b);
-    } else {
-        const std::int32_t a = call.body.ReadInt32();
-        const std::int32_t b = call.body.ReadInt32();
-        if (!ClubUser(call)) return;
-        first = SlotOf(call.store, userKey, rosterNo, a);
-        second = SlotOf(call.store, userKey, rosterNo, b);
-    }
     if (!first || !second || first->index == second->index) return call.Fail(Invalid());
-    if (swap == Swap::Position) {
+    if (positions) {
         std::swap(first->position, second->position);
     } else {
         std::swap(first->cardID, second->cardID);
     }
     Write(call.store, userKey, rosterNo, *first);
     Write(call.store, userKey, rosterNo, *second);
-    AnswerPair(call, rosterNo, *first, *second);
+    call.Send(Answer{.rosterNo = rosterNo, .first = Entry(*first), .second = Entry(*second)});
+}
+
+void SwapIndex(HandlerCall& call) {
+    const auto [rosterNo, a, b] = call.Read<Body::R_LINEUP_SWAP_LINEINDEX>();
+    const std::int64_t userKey = ClubUser(call);
+    if (!userKey) return;
+    SwapSlots<Body::A_LINEUP_SWAP_LINEINDEX>(call, rosterNo, SlotAt(call.store, userKey, rosterNo, a),
+                                             SlotAt(call.store, userKey, rosterNo, b), false);
+}
+
+template <class Request, class Answer>
+void SwapCards(HandlerCall& call, bool positions) {
+    const auto [rosterNo, a, b] = call.Read<Request>();
+    const std::int64_t userKey = ClubUser(call);
+    if (!userKey) return;
+    SwapSlots<Answer>(call, rosterNo, SlotOf(call.store, userKey, rosterNo, a), SlotOf(call.store, userKey, rosterNo, b),
+                      positions);
 }
 
 void Optimize(HandlerCall& call) {
-    const std::uint8_t rosterNo = call.body.ReadByte();
-    std::vector<Slot> slots(call.body.ReadByte());
-    for (Slot& slot : slots) {
-        slot.index = call.body.ReadByte();
-        slot.cardID = call.body.ReadInt32();
-        slot.position = call.body.ReadByte();
-    }
+    const auto request = call.Read<Body::R_LINEUP_OPTIMIZE>();
+    const std::uint8_t rosterNo = request.rosterNo;
+    std::vector<Slot> slots;
+    for (const Body::LineupSlot& slot : request.slots)
+        slots.push_back({.cardID = slot.cardID, .index = slot.index, .position = slot.position});
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     if (!HeldRoster(call.store, userKey, rosterNo)) return call.Fail(Invalid());
     for (const Slot& slot : slots)
         if (!ValidSlot(call.store, userKey, slot)) return call.Fail(Invalid());
     for (const Slot& slot : slots) Place(call.store, userKey, rosterNo, slot);
-    call.Answer([&](Net::PacketWriter& writer) {
-        writer.Serialize(rosterNo);
-        writer.Serialize(static_cast<std::uint8_t>(slots.size()));
-        for (const Slot& slot : slots) {
-            writer.Serialize(slot.index);
-            writer.Serialize(slot.cardID);
-            writer.Serialize(slot.position);
-        }
-    });
+    call.Send(Body::A_LINEUP_OPTIMIZE{.rosterNo = rosterNo, .slots = request.slots});
 }
 
 }  // namespace
@@ -207,9 +177,11 @@ void GameService::RegisterRosters(HandlerRegistry& registry) {
     registry.Add(Number(PROTOCOL_TYPE::R_ROSTER_CHANGE), Change);
     registry.Add(Number(PROTOCOL_TYPE::R_ROSTER_COPY), Copy);
     registry.Add(Number(PROTOCOL_TYPE::R_LINEUP_CHANGE_PLAYER), ChangePlayer);
-    registry.Add(Number(PROTOCOL_TYPE::R_LINEUP_SWAP_LINEINDEX), [](HandlerCall& call) { SwapSlots(call, Swap::Index); });
-    registry.Add(Number(PROTOCOL_TYPE::R_LINEUP_SWAP_PLAYER), [](HandlerCall& call) { SwapSlots(call, Swap::Player); });
-    registry.Add(Number(PROTOCOL_TYPE::R_LINEUP_SWAP_POSITION), [](HandlerCall& call) { SwapSlots(call, Swap::Position); });
+    registry.Add(Number(PROTOCOL_TYPE::R_LINEUP_SWAP_LINEINDEX), SwapIndex);
+    registry.Add(Number(PROTOCOL_TYPE::R_LINEUP_SWAP_PLAYER),
+                 [](HandlerCall& call) { SwapCards<Body::R_LINEUP_SWAP_PLAYER, Body::A_LINEUP_SWAP_PLAYER>(call, false); });
+    registry.Add(Number(PROTOCOL_TYPE::R_LINEUP_SWAP_POSITION),
+                 [](HandlerCall& call) { SwapCards<Body::R_LINEUP_SWAP_POSITION, Body::A_LINEUP_SWAP_POSITION>(call, true); });
     registry.Add(Number(PROTOCOL_TYPE::R_LINEUP_OPTIMIZE), Optimize);
 }
 

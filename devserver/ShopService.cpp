@@ -3,7 +3,7 @@
 #include "devserver/ClubStore.h"
 #include "devserver/Store.h"
 #include "base/net/PROTOCOL_TYPE.h"
-#include "base/net/PacketRead.h"
+#include "base/net/body/ShopBodies.h"
 
 #include <vector>
 
@@ -12,6 +12,7 @@ namespace DevServer {
 namespace {
 
 using Net::PROTOCOL_TYPE;
+namespace Body = Net::Body;
 
 constexpr int Limited = 2;
 constexpr int GoldItem = 1;
@@ -45,33 +46,31 @@ std::int32_t SaleSeconds(const Store& store, std::int64_t userKey, const ServerT
 }
 
 void List(HandlerCall& call, const ServerTables& tables) {
-    const std::uint8_t group = call.body.ReadByte();
+    const std::uint8_t group = call.Read<Body::R_SHOPPRODUCT_LIST>().productGroup;
     const std::int64_t userKey = ClubUserOrNone(call);
     std::vector<const ServerTables::Product*> shown;
     for (const ServerTables::Product& product : tables.products())
         if (userKey && product.group == group && shown.size() < MaxRewards) shown.push_back(&product);
     // No result byte: the list is the answer.
-    Net::PacketWriter writer(static_cast<std::uint16_t>(call.packetType + 1), Net::PACKET_ENCRYPT_TYPE::pET_AES);
-    writer.Serialize(static_cast<std::uint8_t>(shown.size()));
+    Body::A_SHOPPRODUCT_LIST answer;
     for (const ServerTables::Product* p : shown) {
-        writer.Serialize(static_cast<std::int32_t>(p->uid));
-        writer.Serialize(static_cast<std::uint8_t>(p->type));
-        writer.Serialize(static_cast<std::int32_t>(p->seq));
-        writer.Serialize(static_cast<std::int32_t>(p->itemID));
-        writer.Serialize(static_cast<std::int32_t>(p->itemCount));
-        writer.Serialize(static_cast<std::uint8_t>(p->buyMethod));
-        writer.Serialize(static_cast<std::int32_t>(p->buyAmount));
-        writer.Serialize(static_cast<std::int32_t>(p->saleAmount));
-        writer.Serialize(static_cast<std::int32_t>(p->buyMaxCount));
-        writer.Serialize(Bought(call.store, userKey, p->uid));
-        writer.Serialize(SaleSeconds(call.store, userKey, *p));
+        answer.products.push_back({.prdUID = p->uid,
+                                   .prdType = static_cast<std::uint8_t>(p->type),
+                                   .prdSeq = p->seq,
+                                   .itemID = p->itemID,
+                                   .itemCount = p->itemCount,
+                                   .buyMethod = static_cast<std::uint8_t>(p->buyMethod),
+                                   .buyAmount = p->buyAmount,
+                                   .saleAmount = p->saleAmount,
+                                   .buyMaxCount = p->buyMaxCount,
+                                   .buyNowCount = Bought(call.store, userKey, p->uid),
+                                   .remainSeconds = SaleSeconds(call.store, userKey, *p)});
     }
-    call.Send(writer);
+    call.Send(answer);
 }
 
 void Purchase(HandlerCall& call, const ServerTables& tables) {
-    const std::int32_t uid = call.body.ReadInt32();
-    const std::int32_t count = call.body.ReadInt32();
+    const auto [uid, count] = call.Read<Body::R_SHOPPRODUCT_PURCHASE>();
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     const ServerTables::Product* product = tables.FindProduct(uid);
@@ -97,15 +96,12 @@ void Purchase(HandlerCall& call, const ServerTables& tables) {
     } else {
         club.AddItem(product->itemID, total);
     }
-    call.Answer([&](Net::PacketWriter& w) {
-        w.Serialize(uid);
-        w.Serialize(static_cast<std::int32_t>(product->itemID));
-        w.Serialize(total);
-        w.Serialize(count);
-        w.Serialize(money ? 0 : static_cast<std::int32_t>(product->itemID));
-        w.Serialize(money ? 0 : total);
-        club.WriteMoney(w);
-    });
+    call.Send(Body::A_SHOPPRODUCT_PURCHASE{.prdUID = uid,
+                                           .purchaseItemID = product->itemID,
+                                           .purchaseItemCount = total,
+                                           .added = count,
+                                           .item = {.itemTID = money ? 0 : product->itemID, .count = money ? 0 : total},
+                                           .money = club.Totals()});
 }
 
 // What using `count` of the item gives: money, experience, or a box's contents.
@@ -130,8 +126,7 @@ std::optional<std::vector<ServerTables::Content>> Rewards(const ServerTables& ta
 }
 
 void Use(HandlerCall& call, const ServerTables& tables) {
-    const std::int32_t itemID = call.body.ReadInt32();
-    const std::int32_t count = call.body.ReadInt32();
+    const auto [itemID, count] = call.Read<Body::R_ITEM_USE>();
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     const auto rewards = count >= 1 && count <= 100 ? Rewards(tables, itemID, count) : std::nullopt;
@@ -139,18 +134,10 @@ void Use(HandlerCall& call, const ServerTables& tables) {
     ClubStore club(call.store, userKey);
     if (!club.UseItem(itemID, count)) return call.Fail(NoMoney());
     for (const ServerTables::Content& reward : *rewards) club.Give(reward);
-    call.Answer([&](Net::PacketWriter& w) {
-        w.Serialize(itemID);
-        w.Serialize(count);
-        w.Serialize(static_cast<std::uint8_t>(rewards->size()));
-        for (const ServerTables::Content& reward : *rewards) {
-            w.Serialize(static_cast<std::uint8_t>(reward.kind));
-            w.Serialize(static_cast<std::int32_t>(reward.id));
-            w.Serialize(static_cast<std::int32_t>(reward.count));
-        }
-        w.Serialize(club.exp());
-        club.WriteMoney(w);
-    });
+    Body::A_ITEM_USE answer{.itemTID = itemID, .used = count, .rewards = {}, .exp = club.exp(), .money = club.Totals()};
+    for (const ServerTables::Content& reward : *rewards)
+        answer.rewards.push_back({.kind = static_cast<std::uint8_t>(reward.kind), .contentID = reward.id, .count = reward.count});
+    call.Send(answer);
 }
 
 }  // namespace

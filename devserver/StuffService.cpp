@@ -4,7 +4,7 @@
 #include "devserver/Store.h"
 #include "devserver/StuffRelease.h"
 #include "base/net/PROTOCOL_TYPE.h"
-#include "base/net/PacketRead.h"
+#include "base/net/body/CardBodies.h"
 
 #include <map>
 
@@ -17,7 +17,7 @@ using Net::PROTOCOL_TYPE;
 // Makes the recipe's piece: every material and the price are checked before anything is taken,
 // all within the request's transaction.
 void Make(HandlerCall& call, const ServerTables& tables) {
-    const std::int32_t makeTID = call.body.ReadInt32();
+    const std::int32_t makeTID = call.Read<Net::Body::R_PLAYER_STUFF_MAKE>().makeTID;
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     const ServerTables::Recipe* recipe = tables.FindRecipe(makeTID);
@@ -34,17 +34,10 @@ void Make(HandlerCall& call, const ServerTables& tables) {
     Statement made = call.store.Prepare("SELECT MAX(uid) FROM stuff WHERE user_key = ?1");
     made.Bind(1, userKey);
     const std::int32_t uid = made.Step() ? static_cast<std::int32_t>(made.Int(0)) : 0;
-    call.Answer([&](Net::PacketWriter& w) {
-        w.Serialize(uid);
-        w.Serialize(static_cast<std::int32_t>(stuffID));
-        w.Serialize(std::uint8_t{0});  // no stats rolled
-        w.Serialize(static_cast<std::uint8_t>(needs.size()));
-        for (const auto& [itemID, count] : needs) {
-            w.Serialize(static_cast<std::int32_t>(itemID));
-            w.Serialize(static_cast<std::int32_t>(count));
-        }
-        club.WriteMoney(w);
-    });
+    Net::Body::A_PLAYER_STUFF_MAKE answer{
+        .stuffUID = uid, .stuffTID = stuffID, .stats = {}, .materials = {}, .money = club.Totals()};  // no stats rolled
+    for (const auto& [itemID, count] : needs) answer.materials.push_back({.itemTID = itemID, .count = count});
+    call.Send(answer);
 }
 
 }  // namespace

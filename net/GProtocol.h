@@ -3,6 +3,7 @@
 #include "base/MoneyType.h"
 #include "base/net/MessageBody.h"
 #include "base/net/body/AccountBodies.h"
+#include "base/net/body/RosterBodies.h"
 #include "base/net/PACKET_ENCRYPT_TYPE.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PROTOCOL_TYPE_AX.h"
@@ -37,6 +38,10 @@ class EffectSkillUpInfo;
 struct PlayerTendencyNodeData;
 
 namespace Net {
+
+namespace Body {
+struct MoneyPair;
+}
 
 // How one request leaves: its number and server, its encryption, and whether it takes its
 // message lock and shows the waiting overlay (all but a few requests do both).
@@ -164,6 +169,7 @@ public:
 
     static MoneyPair ReadMoneyPair(PacketRead& reader);
     static void Apply(const MoneyPair& money);
+    static void Apply(const Body::MoneyPair& money);
     static MoneyTotal ReadMoneyTotal(PacketRead& reader);
     static void Apply(const MoneyTotal& money);
     static ItemEntry ReadItem(PacketRead& reader);
@@ -232,11 +238,8 @@ public:
     static Result OnRecv_A_PLAYER_STUFF_RELEASE(PacketRead& reader, std::vector<std::shared_ptr<ItemBase>>& lstBase);
 
     // Rosters and lineups.
-    struct LineupSlot {
-        std::uint8_t index = 0;
-        std::int32_t cardID = 0;
-        std::uint8_t position = 0;  // a PlayerPosition value
-    };
+    // Index, card id, PlayerPosition value.
+    using LineupSlot = Body::LineupSlot;
     static Result OnSend_R_ROSTER_CHANGE(std::uint8_t rosterNo);
     static Result OnSend_R_ROSTER_COPY(std::uint8_t sourceNo, std::uint8_t destNo);
     static Result OnSend_R_LINEUP_CHANGE_PLAYER(std::int32_t cardID, std::uint8_t rosterNo, std::uint8_t index,
@@ -336,8 +339,6 @@ public:
 private:
     static bool Lock(const SendSpec& spec);
     static void Unlock(const PacketRead& reader);
-    // The three swap answers share one layout.
-    static Result RecvLineupPair(PacketRead& reader);
 };
 
 }  // namespace Net

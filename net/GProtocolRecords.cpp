@@ -1,5 +1,6 @@
 #include "net/GProtocol.h"
 
+#include "base/net/body/Records.h"
 #include "club/account/UserInfo.h"
 #include "club/collection/CardManager.h"
 #include "club/records/BatterRecord.h"
@@ -25,6 +26,11 @@ MoneyPair GProtocol::ReadMoneyPair(PacketRead& reader) {
 }
 
 void GProtocol::Apply(const MoneyPair& money) {
+    UserInfo::SetMoney(MoneyType::Gold, money.gold);
+    UserInfo::SetMoney(MoneyType::Cash, money.cash);
+}
+
+void GProtocol::Apply(const Body::MoneyPair& money) {
     UserInfo::SetMoney(MoneyType::Gold, money.gold);
     UserInfo::SetMoney(MoneyType::Cash, money.cash);
 }

@@ -1,5 +1,6 @@
 #include "net/GProtocol.h"
 
+#include "BodyMessage.h"
 #include "LoadFixture.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
@@ -310,16 +311,10 @@ namespace {
 // 10002 to 0, applied in the order given.
 TEST_F(BulkLoad, ASwapAnswerClearsTheOldSlotOfEachCard) {
     for (const Load& load : Loads()) load();
-    Net::PacketWriter w(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_LINEUP_SWAP_PLAYER));
-    U8(w, 0);
-    U8(w, 1);
-    I32(w, 10001);
-    U8(w, 1);
-    U8(w, static_cast<int>(PlayerPosition::SS));
-    I32(w, 10002);
-    U8(w, 0);
-    U8(w, static_cast<int>(PlayerPosition::LF));
-    PacketRead reader = Reader(PROTOCOL_TYPE::A_LINEUP_SWAP_PLAYER, Of(w));
+    PacketRead reader = AnswerOf(Net::Body::A_LINEUP_SWAP_PLAYER{
+        .rosterNo = 1,
+        .first = {.cardID = 10001, .index = 1, .position = static_cast<std::uint8_t>(PlayerPosition::SS)},
+        .second = {.cardID = 10002, .index = 0, .position = static_cast<std::uint8_t>(PlayerPosition::LF)}});
     ASSERT_TRUE(GProtocol::OnRecv_A_LINEUP_SWAP_PLAYER(reader).isOK());
     const auto roster = UserTeamManager::Inst().FindRoster(1);
     std::vector<std::pair<int, PlayerPosition>> slots;

@@ -1,7 +1,11 @@
 #include "net/GProtocol.h"
 
+#include "BodyMessage.h"
 #include "WaitingOverlay.h"
 #include "WireBody.h"
+#include "base/net/body/CardBodies.h"
+#include "base/net/body/ItemBodies.h"
+#include "base/net/body/RosterBodies.h"
 #include "core/AssetLoader.h"
 #include "engine/asset/Resources.h"
 #include "engine/log/Debug.h"
@@ -54,13 +58,6 @@ std::vector<GProtocol::LineupSlot> NineSlots() {
     return slots;
 }
 
-Body NineSlotsBody() {
-    Body body;
-    body.u8(2).u8(9);
-    for (int i = 0; i < 9; ++i) body.u8(i).i32(100 + i).u8(i + 1);
-    return body;
-}
-
 struct Case {
     const char* what;
     std::function<Net::Result()> send;
@@ -103,6 +100,7 @@ protected:
 
 TEST_F(GProtocolBodies, EverySendWritesItsNumberLockOverlayEncryptionAndBody) {
     using P = PROTOCOL_TYPE;
+    namespace B = Net::Body;
     const auto G = SERVER_TYPE::GSERVER;
     const auto A = SERVER_TYPE::ASERVER;
     const auto NONE = PACKET_ENCRYPT_TYPE::pET_NONE;
@@ -121,45 +119,47 @@ TEST_F(GProtocolBodies, EverySendWritesItsNumberLockOverlayEncryptionAndBody) {
          Body().utf16("").bytes},
         {"cheat", [] { return GProtocol::OnSend_R_CHEAT("/gold 7"); }, n(P::R_CHEAT), G, NONE, true, Body().ascii("/gold 7").bytes},
         {"lock one card", [] { return GProtocol::OnSend_R_PLAYER_LOCK(true, {201}); }, n(P::R_PLAYER_LOCK), G, NONE, true,
-         Body().u8(1).u8(1).i32(201).bytes},
+         Bytes(B::R_PLAYER_LOCK{.lock = 1, .cardIDs = {201}})},
         {"unlock two", [] { return GProtocol::OnSend_R_PLAYER_LOCK(false, {201, 202}); }, n(P::R_PLAYER_LOCK), G, NONE, true,
-         Body().u8(0).u8(2).i32(201).i32(202).bytes},
+         Bytes(B::R_PLAYER_LOCK{.lock = 0, .cardIDs = {201, 202}})},
         {"tendency new", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_NEW(201, 11); }, n(P::R_PLAYER_TENDENCY_NEW), G, NONE,
-         true, Body().i32(201).i32(11).bytes},
+         true, Bytes(B::R_PLAYER_TENDENCY_NEW{.cardID = 201, .nodeNo = 11})},
         {"tendency level", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_LEVELUP(201, 12); },
-         n(P::R_PLAYER_TENDENCY_LEVELUP), G, NONE, true, Body().i32(201).i32(12).bytes},
+         n(P::R_PLAYER_TENDENCY_LEVELUP), G, NONE, true, Bytes(B::R_PLAYER_TENDENCY_LEVELUP{.cardID = 201, .nodeNo = 12})},
         {"tendency line", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_LINE_NEW(201, 13); },
-         n(P::R_PLAYER_TENDENCY_LINE_NEW), G, NONE, true, Body().i32(201).i32(13).bytes},
+         n(P::R_PLAYER_TENDENCY_LINE_NEW), G, NONE, true,
+         Bytes(B::R_PLAYER_TENDENCY_LINE_NEW{.cardID = 201, .targetNodeNo = 13})},
         {"tendency clear", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_CLEAR(201, 0); }, n(P::R_PLAYER_TENDENCY_CLEAR), G,
-         NONE, true, Body().i32(201).i32(0).bytes},
+         NONE, true, Bytes(B::R_PLAYER_TENDENCY_CLEAR{.cardID = 201, .itemTID = 0})},
         {"enchant", [] { return GProtocol::OnSend_R_PLAYER_ENCHANT_UP(201); }, n(P::R_PLAYER_ENCHANT_UP), G, NONE, true,
-         Body().i32(201).bytes},
+         Bytes(B::R_PLAYER_ENCHANT_UP{.cardID = 201})},
         {"equip", [] { return GProtocol::OnSend_R_PLAYER_STUFF_EQUIP(201, 9); }, n(P::R_PLAYER_STUFF_EQUIP), G, NONE, true,
-         Body().i32(201).i32(9).bytes},
+         Bytes(B::R_PLAYER_STUFF_EQUIP{.cardID = 201, .stuffUID = 9})},
         {"unequip", [] { return GProtocol::OnSend_R_PLAYER_STUFF_UNEQUIP(201, 9); }, n(P::R_PLAYER_STUFF_UNEQUIP), G, NONE, true,
-         Body().i32(201).i32(9).bytes},
+         Bytes(B::R_PLAYER_STUFF_UNEQUIP{.cardID = 201, .stuffUID = 9})},
         {"make", [] { return GProtocol::OnSend_R_PLAYER_STUFF_MAKE(501); }, n(P::R_PLAYER_STUFF_MAKE), G, NONE, true,
-         Body().i32(501).bytes},
+         Bytes(B::R_PLAYER_STUFF_MAKE{.makeTID = 501})},
         {"release", [] { return GProtocol::OnSend_R_PLAYER_STUFF_RELEASE(9); }, n(P::R_PLAYER_STUFF_RELEASE), G, NONE, true,
-         Body().i32(9).bytes},
+         Bytes(B::R_PLAYER_STUFF_RELEASE{.stuffUID = 9})},
         {"experience use", [] { return GProtocol::OnSend_R_ITEM_PLAYER_EXP_USE(201, 202, 3); }, n(P::R_ITEM_PLAYER_EXP_USE), G,
-         NONE, true, Body().i32(201).i32(202).i32(3).bytes},
+         NONE, true, Bytes(B::R_ITEM_PLAYER_EXP_USE{.cardID = 201, .itemTID = 202, .count = 3})},
         {"joker exchange", [] { return GProtocol::OnSend_R_ITEM_JOKER_EXCHANGE_CARD(201, 50001, 2); },
-         n(P::R_ITEM_JOKER_EXCHANGE_CARD), G, NONE, true, Body().i32(201).i32(50001).i32(2).bytes},
+         n(P::R_ITEM_JOKER_EXCHANGE_CARD), G, NONE, true,
+         Bytes(B::R_ITEM_JOKER_EXCHANGE_CARD{.cardID = 201, .itemTID = 50001, .itemCount = 2})},
         {"roster change", [] { return GProtocol::OnSend_R_ROSTER_CHANGE(2); }, n(P::R_ROSTER_CHANGE), G, NONE, true,
-         Body().u8(2).bytes},
+         Bytes(B::R_ROSTER_CHANGE{.rosterNo = 2})},
         {"roster copy", [] { return GProtocol::OnSend_R_ROSTER_COPY(1, 3); }, n(P::R_ROSTER_COPY), G, NONE, true,
-         Body().u8(1).u8(3).bytes},
+         Bytes(B::R_ROSTER_COPY{.sourceNo = 1, .destNo = 3})},
         {"lineup change", [] { return GProtocol::OnSend_R_LINEUP_CHANGE_PLAYER(201, 1, 4, 6); }, n(P::R_LINEUP_CHANGE_PLAYER), G,
-         NONE, true, Body().i32(201).u8(1).u8(4).u8(6).bytes},
+         NONE, true, Bytes(B::R_LINEUP_CHANGE_PLAYER{.cardID = 201, .rosterNo = 1, .index = 4, .position = 6})},
         {"swap index", [] { return GProtocol::OnSend_R_LINEUP_SWAP_LINEINDEX(1, 2, 5); }, n(P::R_LINEUP_SWAP_LINEINDEX), G, NONE,
-         true, Body().u8(1).u8(2).u8(5).bytes},
+         true, Bytes(B::R_LINEUP_SWAP_LINEINDEX{.rosterNo = 1, .firstIndex = 2, .secondIndex = 5})},
         {"swap player", [] { return GProtocol::OnSend_R_LINEUP_SWAP_PLAYER(1, 10, 11); }, n(P::R_LINEUP_SWAP_PLAYER), G, NONE,
-         true, Body().u8(1).i32(10).i32(11).bytes},
+         true, Bytes(B::R_LINEUP_SWAP_PLAYER{.rosterNo = 1, .firstCardID = 10, .secondCardID = 11})},
         {"swap position", [] { return GProtocol::OnSend_R_LINEUP_SWAP_POSITION(1, 10, 11); }, n(P::R_LINEUP_SWAP_POSITION), G,
-         NONE, true, Body().u8(1).i32(10).i32(11).bytes},
+         NONE, true, Bytes(B::R_LINEUP_SWAP_POSITION{.rosterNo = 1, .firstCardID = 10, .secondCardID = 11})},
         {"optimize nine", [] { return GProtocol::OnSend_R_LINEUP_OPTIMIZE(2, NineSlots()); }, n(P::R_LINEUP_OPTIMIZE), G, NONE,
-         true, NineSlotsBody().bytes},
+         true, Bytes(B::R_LINEUP_OPTIMIZE{.rosterNo = 2, .slots = NineSlots()})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

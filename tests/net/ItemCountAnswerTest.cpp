@@ -1,13 +1,14 @@
 #include "net/GProtocol.h"
 
+#include "BodyMessage.h"
 #include "LoadFixture.h"
+#include "base/net/body/CardBodies.h"
 #include "club/items/ItemBase.h"
 #include "club/stuff/StuffBase.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,44 +17,24 @@ namespace {
 
 using Net::GProtocol;
 using Net::PacketRead;
-using Net::PacketWriter;
-using Net::PROTOCOL_TYPE;
 
 // A plain item of the sample tables, with no expiry.
 constexpr int HeldItem = 101;
 
-PacketRead Answer(PROTOCOL_TYPE type, const std::function<void(PacketWriter&)>& fields) {
-    PacketWriter w(static_cast<std::uint16_t>(type));
-    w.Serialize(static_cast<std::uint8_t>(0));
-    fields(w);
-    return PacketRead(Net::SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(type), {w.Body().begin(), w.Body().end()});
-}
-
 // A release's gains and a make's materials as the server sends them: one item entry of `count`.
 void Release(std::int32_t count) {
-    PacketRead reader = Answer(PROTOCOL_TYPE::A_PLAYER_STUFF_RELEASE, [&](PacketWriter& w) {
-        w.Serialize(std::int32_t{77});
-        w.Serialize(static_cast<std::uint8_t>(1));
-        w.Serialize(std::int32_t{HeldItem});
-        w.Serialize(count);
-        w.Serialize(std::int32_t{0});
-        w.Serialize(std::int32_t{0});
-    });
+    PacketRead reader = AnswerOf(Net::Body::A_PLAYER_STUFF_RELEASE{
+        .stuffUID = 77, .items = {{.itemTID = HeldItem, .count = count}}, .money = {.gold = 0, .cash = 0}});
     std::vector<std::shared_ptr<ItemBase>> gains;
     EXPECT_TRUE(GProtocol::OnRecv_A_PLAYER_STUFF_RELEASE(reader, gains).isOK());
 }
 
 void Make(std::int32_t count) {
-    PacketRead reader = Answer(PROTOCOL_TYPE::A_PLAYER_STUFF_MAKE, [&](PacketWriter& w) {
-        w.Serialize(std::int32_t{78});
-        w.Serialize(std::int32_t{3101});
-        w.Serialize(static_cast<std::uint8_t>(0));
-        w.Serialize(static_cast<std::uint8_t>(1));
-        w.Serialize(std::int32_t{HeldItem});
-        w.Serialize(count);
-        w.Serialize(std::int32_t{0});
-        w.Serialize(std::int32_t{0});
-    });
+    PacketRead reader = AnswerOf(Net::Body::A_PLAYER_STUFF_MAKE{.stuffUID = 78,
+                                                                 .stuffTID = 3101,
+                                                                 .stats = {},
+                                                                 .materials = {{.itemTID = HeldItem, .count = count}},
+                                                                 .money = {.gold = 0, .cash = 0}});
     std::shared_ptr<StuffBase> made;
     EXPECT_TRUE(GProtocol::OnRecv_A_PLAYER_STUFF_MAKE(reader, made).isOK());
 }

@@ -1,8 +1,12 @@
 #include "net/GProtocol.h"
 
+#include "BodyMessage.h"
 #include "LoadFixture.h"
 #include "WaitingOverlay.h"
 #include "WireBody.h"
+#include "base/net/body/ItemBodies.h"
+#include "base/net/body/MailBodies.h"
+#include "base/net/body/ShopBodies.h"
 #include "club/card/PlayerBase.h"
 #include "club/goods/ProductManager.h"
 #include "club/goods/PurcahseResult.h"
@@ -28,6 +32,7 @@ namespace {
 using Net::GProtocol;
 using Net::PacketRead;
 using Net::PROTOCOL_TYPE;
+namespace Body = Net::Body;
 
 struct SendCase {
     const char* what;
@@ -66,22 +71,28 @@ TEST_F(ProgressCodec, EverySendWritesItsNumberAndBodyAndTakesItsLock) {
     using P = PROTOCOL_TYPE;
     using B = WireBody;
     const SendCase cases[] = {
-        {"team exp", [] { return GProtocol::OnSend_R_ITEM_TEAM_EXP_USE(3, 2); }, P::R_ITEM_TEAM_EXP_USE, B().i32(3).i32(2).bytes},
+        {"team exp", [] { return GProtocol::OnSend_R_ITEM_TEAM_EXP_USE(3, 2); }, P::R_ITEM_TEAM_EXP_USE,
+         Bytes(Body::R_ITEM_TEAM_EXP_USE{.itemTID = 3, .count = 2})},
         {"player exp", [] { return GProtocol::OnSend_R_ITEM_PLAYER_EXP_USE(10001, 301, 4); }, P::R_ITEM_PLAYER_EXP_USE,
-         B().i32(10001).i32(301).i32(4).bytes},
+         Bytes(Body::R_ITEM_PLAYER_EXP_USE{.cardID = 10001, .itemTID = 301, .count = 4})},
         {"joker for copies", [] { return GProtocol::OnSend_R_ITEM_JOKER_EXCHANGE_CARD(10001, 401, 2); },
-         P::R_ITEM_JOKER_EXCHANGE_CARD, B().i32(10001).i32(401).i32(2).bytes},
+         P::R_ITEM_JOKER_EXCHANGE_CARD, Bytes(Body::R_ITEM_JOKER_EXCHANGE_CARD{.cardID = 10001, .itemTID = 401, .itemCount = 2})},
         {"card to joker", [] { return GProtocol::OnSend_R_CARD_EXCHANGE_ITEM_JOKER(10001); }, P::R_CARD_EXCHANGE_ITEM_JOKER,
-         B().i32(10001).bytes},
-        {"use joker", [] { return GProtocol::OnSend_R_ITEM_USE_JOKER(10002); }, P::R_ITEM_USE_JOKER, B().i32(10002).bytes},
-        {"mail list", [] { return GProtocol::OnSend_R_MAIL_LIST(1); }, P::R_MAIL_LIST, B().i32(1).bytes},
-        {"mail view", [] { return GProtocol::OnSend_R_MAIL_VIEW(0x100000002LL); }, P::R_MAIL_VIEW, B().i64(0x100000002LL).bytes},
-        {"mail recv of two", [] { return GProtocol::OnSend_R_MAIL_RECV({7, 9}); }, P::R_MAIL_RECV, B().u8(2).i64(7).i64(9).bytes},
+         Bytes(Body::R_CARD_EXCHANGE_ITEM_JOKER{.cardID = 10001})},
+        {"use joker", [] { return GProtocol::OnSend_R_ITEM_USE_JOKER(10002); }, P::R_ITEM_USE_JOKER,
+         Bytes(Body::R_ITEM_USE_JOKER{.cardID = 10002})},
+        {"mail list", [] { return GProtocol::OnSend_R_MAIL_LIST(1); }, P::R_MAIL_LIST, Bytes(Body::R_MAIL_LIST{.pageNo = 1})},
+        {"mail view", [] { return GProtocol::OnSend_R_MAIL_VIEW(0x100000002LL); }, P::R_MAIL_VIEW,
+         Bytes(Body::R_MAIL_VIEW{.mailUID = 0x100000002LL})},
+        {"mail recv of two", [] { return GProtocol::OnSend_R_MAIL_RECV({7, 9}); }, P::R_MAIL_RECV,
+         Bytes(Body::R_MAIL_RECV{.mailUIDs = {7, 9}})},
         {"mail remove", [] { return GProtocol::OnSend_R_MAIL_REMOVE(); }, P::R_MAIL_REMOVE, {}},
-        {"shop list", [] { return GProtocol::OnSend_R_SHOPPRODUCT_LIST(3); }, P::R_SHOPPRODUCT_LIST, B().u8(3).bytes},
+        {"shop list", [] { return GProtocol::OnSend_R_SHOPPRODUCT_LIST(3); }, P::R_SHOPPRODUCT_LIST,
+         Bytes(Body::R_SHOPPRODUCT_LIST{.productGroup = 3})},
         {"purchase", [] { return GProtocol::OnSend_R_SHOPPRODUCT_PURCHASE(12, 1); }, P::R_SHOPPRODUCT_PURCHASE,
-         B().i32(12).i32(1).bytes},
-        {"item use", [] { return GProtocol::OnSend_R_ITEM_USE(101, 2); }, P::R_ITEM_USE, B().i32(101).i32(2).bytes},
+         Bytes(Body::R_SHOPPRODUCT_PURCHASE{.prdUID = 12, .count = 1})},
+        {"item use", [] { return GProtocol::OnSend_R_ITEM_USE(101, 2); }, P::R_ITEM_USE,
+         Bytes(Body::R_ITEM_USE{.itemTID = 101, .count = 2})},
         {"deck open", [] { return GProtocol::OnSend_R_TEAM_DECK_OPEN(2); }, P::R_TEAM_DECK_OPEN, B().i32(2).bytes},
         {"buff new", [] { return GProtocol::OnSend_R_TEAM_BUFF_NEW(1001, MoneyType::Cash); }, P::R_TEAM_BUFF_NEW,
          B().i32(1001).u8(1).bytes},
@@ -126,24 +137,27 @@ TEST_F(ProgressCodec, TheFiguresOfTheBodies) {
     EXPECT_EQ(NetworkManager::Inst().SendQ().front()._buff.size(), 12u);
 }
 
-WireBody& Product(WireBody& body, int uid) {
-    return body.i32(uid).u8(2).i32(1).i32(101).i32(1).u8(0).i32(500).i32(0).i32(3).i32(0).i32(600);
+Body::ProductEntry Product(int uid) {
+    return {.prdUID = uid,
+            .prdType = 2,
+            .prdSeq = 1,
+            .itemID = 101,
+            .itemCount = 1,
+            .buyMethod = 0,
+            .buyAmount = 500,
+            .saleAmount = 0,
+            .buyMaxCount = 3,
+            .buyNowCount = 0,
+            .remainSeconds = 600};
 }
 
-TEST_F(ProgressCodec, AProductIs38BytesAndAListOfThree115) {
-    WireBody one;
-    Product(one, 1);
-    EXPECT_EQ(one.bytes.size(), 38u);
-    WireBody list;
-    list.u8(3);
-    for (int uid : {1, 2, 3}) Product(list, uid);
-    ASSERT_EQ(list.bytes.size(), 115u);
-    PacketRead reader = Answer(PROTOCOL_TYPE::A_SHOPPRODUCT_LIST, list);
+TEST_F(ProgressCodec, AProductListReplacesTheProductsHeld) {
+    PacketRead reader = AnswerOf(Body::A_SHOPPRODUCT_LIST{.products = {Product(1), Product(2), Product(3)}});
     EXPECT_TRUE(GProtocol::OnRecv_A_SHOPPRODUCT_LIST(reader).isOK());
     EXPECT_EQ(reader.Remaining(), 0u);
     ASSERT_TRUE(ProductManager::Inst().FindProduct(3));
     EXPECT_EQ(ProductManager::Inst().FindProduct(3)->buyMaxCount, 3);
-    PacketRead empty = Answer(PROTOCOL_TYPE::A_SHOPPRODUCT_LIST, WireBody().u8(0));
+    PacketRead empty = AnswerOf(Body::A_SHOPPRODUCT_LIST{.products = {}});
     GProtocol::OnRecv_A_SHOPPRODUCT_LIST(empty);
     EXPECT_FALSE(ProductManager::Inst().FindProduct(1));
 }
@@ -171,7 +185,8 @@ TEST_F(ProgressCodec, TheUniformsOwnershipByteHasTheLastWord) {
 TEST_F(ProgressCodec, AnItemUseWithoutRewardsStillFillsTheLevelUpValues) {
     UserInfo::SetExp(40);
     std::shared_ptr<UseItemResultInfo> info;
-    PacketRead reader = Answer(PROTOCOL_TYPE::A_ITEM_USE, WireBody().u8(0).i32(3).i32(1).u8(0).i32(90).i32(10).i32(20));
+    PacketRead reader =
+        AnswerOf(Body::A_ITEM_USE{.itemTID = 3, .used = 1, .rewards = {}, .exp = 90, .money = {.gold = 10, .cash = 20}});
     ASSERT_TRUE(GProtocol::OnRecv_A_ITEM_USE(reader, info).isOK());
     ASSERT_TRUE(info);
     EXPECT_EQ(info->Count(), 0);
@@ -183,10 +198,10 @@ TEST_F(ProgressCodec, AnItemUseWithoutRewardsStillFillsTheLevelUpValues) {
 
 TEST_F(ProgressCodec, MailContentsMergeOnlyWhenKindAndIdMatch) {
     std::shared_ptr<std::vector<PackageContentInfo>> list;
-    WireBody body;
-    body.u8(0).u8(0).u8(3);
-    body.u8(5).i32(101).i32(5).u8(5).i32(101).i32(3).u8(4).i32(101).i32(1);
-    PacketRead reader = Answer(PROTOCOL_TYPE::A_MAIL_RECV, body);
+    PacketRead reader = AnswerOf(Body::A_MAIL_RECV{.mailUIDs = {},
+                                                  .contents = {{.kind = 5, .contentID = 101, .count = 5},
+                                                               {.kind = 5, .contentID = 101, .count = 3},
+                                                               {.kind = 4, .contentID = 101, .count = 1}}});
     ASSERT_TRUE(GProtocol::OnRecv_A_MAIL_RECV(reader, list).isOK());
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 2u);
@@ -200,10 +215,9 @@ TEST_F(ProgressCodec, MailContentsMergeOnlyWhenKindAndIdMatch) {
 // stay at the top of the range, neither wraps to a negative count.
 TEST_F(ProgressCodec, MailContentsThatSumPastTheIntRangeStayAtItsTop) {
     std::shared_ptr<std::vector<PackageContentInfo>> list;
-    WireBody body;
-    body.u8(0).u8(0).u8(2);
-    body.u8(5).i32(101).i32(2'000'000'000).u8(5).i32(101).i32(500'000'000);
-    PacketRead reader = Answer(PROTOCOL_TYPE::A_MAIL_RECV, body);
+    PacketRead reader = AnswerOf(Body::A_MAIL_RECV{.mailUIDs = {},
+                                                  .contents = {{.kind = 5, .contentID = 101, .count = 2'000'000'000},
+                                                               {.kind = 5, .contentID = 101, .count = 500'000'000}}});
     ASSERT_TRUE(GProtocol::OnRecv_A_MAIL_RECV(reader, list).isOK());
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 1u);
@@ -214,9 +228,10 @@ TEST_F(ProgressCodec, MailContentsThatSumPastTheIntRangeStayAtItsTop) {
 TEST_F(ProgressCodec, AMailListOnlyReadsAndNeverFails) {
     int added = -1;
     int page = -1;
-    WireBody body;
-    body.i32(2).i32(0).u8(1).i64(55).i32(1).u8(0).u8(1).u8(0).i32(3600);
-    PacketRead reader = Answer(PROTOCOL_TYPE::A_MAIL_LIST, body);
+    PacketRead reader = AnswerOf(Body::A_MAIL_LIST{
+        .pageNo = 2,
+        .total = 0,
+        .mails = {{.mailUID = 55, .mailTID = 1, .canRemove = 0, .attached = 1, .unlimited = 0, .remainSeconds = 3600}}});
     EXPECT_TRUE(GProtocol::OnRecv_A_MAIL_LIST(reader, added, page).isOK());
     EXPECT_EQ(added, 1);
     EXPECT_EQ(page, 2);
@@ -233,26 +248,37 @@ TEST_F(ProgressCodec, ThingsNotHeldAreSkippedAndTheRestApplied) {
     struct Case {
         const char* what;
         PROTOCOL_TYPE type;
-        WireBody body;
+        std::vector<std::uint8_t> body;
         std::function<Net::Result(PacketRead&)> recv;
         std::function<void()> check;
     };
     const Case cases[] = {
-        {"experience for no card", PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE, std::move(WireBody().u8(0).i32(99999).i32(50).i32(201).i32(4)),
+        {"experience for no card", PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE,
+         Bytes(Body::A_ITEM_PLAYER_EXP_USE{.cardID = 99999, .exp = 50, .itemTID = 201, .remainCount = 4}),
          [&](PacketRead& r) { return GProtocol::OnRecv_A_ITEM_PLAYER_EXP_USE(r, card); },
          [&] {
              EXPECT_FALSE(card);
              EXPECT_EQ(ItemManager::Inst().GetItemBase(201)->itemCount, 4);
          }},
-        {"jokers for no card", PROTOCOL_TYPE::A_ITEM_JOKER_EXCHANGE_CARD, std::move(WireBody().u8(0).i32(99999).i32(50001).i32(3).i32(2)),
+        {"jokers for no card", PROTOCOL_TYPE::A_ITEM_JOKER_EXCHANGE_CARD,
+         Bytes(Body::A_ITEM_JOKER_EXCHANGE_CARD{.cardID = 99999, .itemTID = 50001, .remainCount = 3, .copies = 2}),
          [&](PacketRead& r) { return GProtocol::OnRecv_A_ITEM_JOKER_EXCHANGE_CARD(r, card); },
          [&] { EXPECT_EQ(ItemManager::Inst().GetItemBase(50001)->itemCount, 3); }},
-        {"a mail not fetched", PROTOCOL_TYPE::A_MAIL_VIEW, std::move(WireBody().u8(0).i64(77).f64(46000.0).utf16("hi").u8(1).u8(5).i32(101).i32(1)),
+        {"a mail not fetched", PROTOCOL_TYPE::A_MAIL_VIEW,
+         Bytes(Body::A_MAIL_VIEW{.mailUID = 77,
+                                 .wroteDate = 46000.0,
+                                 .custom = "hi",
+                                 .contents = {{.kind = 5, .contentID = 101, .count = 1}}}),
          [&](PacketRead& r) { return GProtocol::OnRecv_A_MAIL_VIEW(r, mail); }, [&] { EXPECT_FALSE(mail); }},
-        {"a buff into no roster", PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_EQUIP, std::move(WireBody().u8(0).i32(111101).u8(9).u8(0)),
+        {"a buff into no roster", PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_EQUIP, WireBody().u8(0).i32(111101).u8(9).u8(0).bytes,
          [&](PacketRead& r) { return GProtocol::OnRecv_A_TEAM_BUFF_SLOT_EQUIP(r, id); }, [&] { EXPECT_EQ(id, 111101); }},
         {"a product not listed", PROTOCOL_TYPE::A_SHOPPRODUCT_PURCHASE,
-         std::move(WireBody().u8(0).i32(5).i32(101).i32(2).i32(1).i32(101).i32(2).i32(70).i32(80)),
+         Bytes(Body::A_SHOPPRODUCT_PURCHASE{.prdUID = 5,
+                                            .purchaseItemID = 101,
+                                            .purchaseItemCount = 2,
+                                            .added = 1,
+                                            .item = {.itemTID = 101, .count = 2},
+                                            .money = {.gold = 70, .cash = 80}}),
          [&](PacketRead& r) { return GProtocol::OnRecv_A_SHOPPRODUCT_PURCHASE(r, bought); },
          [&] {
              ASSERT_TRUE(bought);
@@ -262,7 +288,12 @@ TEST_F(ProgressCodec, ThingsNotHeldAreSkippedAndTheRestApplied) {
              EXPECT_EQ(UserInfo::cash(), 80);
          }},
         {"a purchase of item 0", PROTOCOL_TYPE::A_SHOPPRODUCT_PURCHASE,
-         std::move(WireBody().u8(0).i32(5).i32(1).i32(100).i32(1).i32(0).i32(100).i32(170).i32(80)),
+         Bytes(Body::A_SHOPPRODUCT_PURCHASE{.prdUID = 5,
+                                            .purchaseItemID = 1,
+                                            .purchaseItemCount = 100,
+                                            .added = 1,
+                                            .item = {.itemTID = 0, .count = 100},
+                                            .money = {.gold = 170, .cash = 80}}),
          [&](PacketRead& r) { return GProtocol::OnRecv_A_SHOPPRODUCT_PURCHASE(r, bought); },
          [&] {
              EXPECT_FALSE(ItemManager::Inst().GetItemBase(0));
@@ -271,7 +302,7 @@ TEST_F(ProgressCodec, ThingsNotHeldAreSkippedAndTheRestApplied) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PacketRead reader = Answer(c.type, c.body);
+        PacketRead reader(Net::SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(c.type), c.body);
         EXPECT_TRUE(c.recv(reader).isOK());
         EXPECT_EQ(reader.Remaining(), 0u);
         c.check();
@@ -285,7 +316,8 @@ TEST_F(ProgressCodec, AJokerForAPlayerHeldAddsACopy) {
     held->playerCount = 2;
     ItemManager::Inst().AddCount(50001, 1);
     const int cards = CardManager::Inst().cardCount();
-    PacketRead reader = Answer(PROTOCOL_TYPE::A_ITEM_USE_JOKER, WireBody().u8(0).i32(50001).i32(1).i32(player).i32(0).i32(0));
+    PacketRead reader =
+        AnswerOf(Body::A_ITEM_USE_JOKER{.itemTID = 50001, .used = 1, .cardID = player, .unused = 0, .skillIndex = 0});
     EXPECT_TRUE(GProtocol::OnRecv_A_ITEM_USE_JOKER(reader).isOK());
     EXPECT_EQ(CardManager::Inst().cardCount(), cards);
     EXPECT_EQ(held->playerCount, 3);

@@ -3,6 +3,11 @@
 #include "tests/net/WireBody.h"
 #include "tests/ui/player/PlayerUIFixture.h"
 
+#include "base/net/body/CardBodies.h"
+#include "base/net/body/ItemBodies.h"
+#include "base/net/body/MailBodies.h"
+#include "base/net/body/RosterBodies.h"
+#include "base/net/body/ShopBodies.h"
 #include "club/account/UserInfo.h"
 #include "club/goods/PurcahseResult.h"
 #include "club/items/ItemBase.h"
@@ -44,6 +49,29 @@ using Net::PacketRead;
 using Net::PROTOCOL_TYPE;
 using NetTest::WireBody;
 using P = PROTOCOL_TYPE;
+namespace Body = Net::Body;
+
+// The fields of a body as its type writes them, after the result byte where it has one.
+template <Net::MessageBody B>
+WireBody Fields(const B& body) {
+    WireBody fields;
+    const std::vector<std::uint8_t> bytes = Net::MessageBytes(body);
+    fields.bytes.assign(bytes.begin() + (Net::HasResultByte<B>() ? 1 : 0), bytes.end());
+    return fields;
+}
+
+// The whole message, the result byte 0 included where the body has one.
+template <Net::MessageBody B>
+WireBody Message(const B& body) {
+    WireBody message;
+    message.bytes = Net::MessageBytes(body);
+    return message;
+}
+
+// An empty lineup slot of the swap answers.
+Body::LineupEntry Slot(std::uint8_t index, std::uint8_t position) {
+    return {.cardID = 0, .index = index, .position = position};
+}
 
 constexpr const char* Stale = "-";
 
@@ -159,30 +187,59 @@ TEST_F(DataGlobalProtocolTest, EachReactionShowsItsStepsInOrder) {
         {P::A_BADGE_EQUIP, std::move(B().i32(1).u8(0).i32(10)), true, "", "T"},
         {P::A_UNIFORM_BUY, std::move(B().i32(11).u8(2).u8(0).i32(10).i32(-1)), true, "M", "MT", Typed<TeamUniformBase>()},
         {P::A_UNIFORM_EQUIP, std::move(B().i32(11).u8(1)), true, "M", "M"},
-        {P::A_PLAYER_LOCK, std::move(B().u8(1).u8(0)), true, "", "", Typed<std::vector<std::shared_ptr<PlayerBase>>>()},
-        {P::A_PLAYER_TENDENCY_NEW, std::move(B().i32(99999).i32(1).i32(0)), true, "", ""},
-        {P::A_PLAYER_TENDENCY_LEVELUP, std::move(B().i32(99999).i32(1).u8(2).i32(0)), true, "", ""},
-        {P::A_PLAYER_TENDENCY_LINE_NEW, std::move(B().i32(99999).i32(1).u8(1).i32(0)), true, "", ""},
-        {P::A_PLAYER_TENDENCY_CLEAR, std::move(B().i32(99999).i32(0).i32(0).i32(10).i32(0)), true, "S", "S"},
-        {P::A_PLAYER_STUFF_EQUIP, std::move(B().i32(99999).i32(9)), true, "TS", "TS", Typed<PlayerBase>()},
-        {P::A_PLAYER_STUFF_UNEQUIP, std::move(B().i32(99999).i32(9)), true, "S", "S", Typed<PlayerBase>()},
-        {P::A_PLAYER_STUFF_RELEASE, std::move(B().i32(9).u8(0).i32(10).i32(0)), true, "T", "T", Typed<std::vector<std::shared_ptr<ItemBase>>>()},
-        {P::A_ROSTER_CHANGE, std::move(B().u8(1)), true, "", ""},
-        {P::A_ROSTER_COPY, std::move(B().u8(1).u8(2)), true, "", ""},
-        {P::A_LINEUP_CHANGE_PLAYER, std::move(B().i32(0).i32(99999).u8(1).u8(0).u8(1)), true, "M", "M"},
-        {P::A_LINEUP_SWAP_LINEINDEX, std::move(B().u8(1).i32(0).u8(0).u8(1).i32(0).u8(1).u8(2)), true, "M", "M"},
-        {P::A_LINEUP_SWAP_PLAYER, std::move(B().u8(1).i32(0).u8(0).u8(1).i32(0).u8(1).u8(2)), true, "M", "M"},
-        {P::A_LINEUP_SWAP_POSITION, std::move(B().u8(1).i32(0).u8(0).u8(1).i32(0).u8(1).u8(2)), true, "M", "M"},
-        {P::A_LINEUP_OPTIMIZE, std::move(B().u8(1).u8(0)), true, "M", "M"},
-        {P::A_SHOPPRODUCT_PURCHASE, std::move(B().i32(1).i32(101).i32(2).i32(1).i32(101).i32(2).i32(10).i32(0)), true, "T",
-         "TS", Typed<PurcahseResult>()},
-        {P::A_ITEM_PLAYER_EXP_USE, std::move(B().i32(99999).i32(5).i32(301).i32(0)), true, "", "", Typed<PlayerBase>()},
-        {P::A_ITEM_JOKER_EXCHANGE_CARD, std::move(B().i32(99999).i32(401).i32(0).i32(2)), true, "S", "S", Typed<PlayerBase>()},
-        {P::A_CARD_EXCHANGE_ITEM_JOKER, std::move(B().i32(99999).i32(401).i32(1)), true, "S", "S"},
-        {P::A_ITEM_USE_JOKER, std::move(B().i32(401).i32(1).i32(99999).i32(0).i32(-1)), true, "", ""},
-        {P::A_MAIL_VIEW, std::move(B().i64(5).f64(46000.0).utf16("").u8(0)), true, "", "", Typed<MailBase>()},
-        {P::A_MAIL_RECV, std::move(B().u8(0).u8(0)), true, "", "", Typed<std::vector<PackageContentInfo>>()},
-        {P::A_MAIL_REMOVE, B(), true, "", ""},
+        {P::A_PLAYER_LOCK, Fields(Body::A_PLAYER_LOCK{.lock = 1, .cardIDs = {}}), true, "", "",
+         Typed<std::vector<std::shared_ptr<PlayerBase>>>()},
+        {P::A_PLAYER_TENDENCY_NEW, Fields(Body::A_PLAYER_TENDENCY_NEW{.cardID = 99999, .nodeNo = 1, .unused = 0}), true, "", ""},
+        {P::A_PLAYER_TENDENCY_LEVELUP,
+         Fields(Body::A_PLAYER_TENDENCY_LEVELUP{.cardID = 99999, .nodeNo = 1, .points = 2, .unused = 0}), true, "", ""},
+        {P::A_PLAYER_TENDENCY_LINE_NEW,
+         Fields(Body::A_PLAYER_TENDENCY_LINE_NEW{.cardID = 99999, .nodeNo = 1, .points = 1, .unused = 0}), true, "", ""},
+        {P::A_PLAYER_TENDENCY_CLEAR,
+         Fields(Body::A_PLAYER_TENDENCY_CLEAR{
+             .cardID = 99999, .itemTID = 0, .remainCount = 0, .money = {.gold = 10, .cash = 0}}),
+         true, "S", "S"},
+        {P::A_PLAYER_STUFF_EQUIP, Fields(Body::A_PLAYER_STUFF_EQUIP{.cardID = 99999, .stuffUID = 9}), true, "TS", "TS",
+         Typed<PlayerBase>()},
+        {P::A_PLAYER_STUFF_UNEQUIP, Fields(Body::A_PLAYER_STUFF_UNEQUIP{.cardID = 99999, .stuffUID = 9}), true, "S", "S",
+         Typed<PlayerBase>()},
+        {P::A_PLAYER_STUFF_RELEASE,
+         Fields(Body::A_PLAYER_STUFF_RELEASE{.stuffUID = 9, .items = {}, .money = {.gold = 10, .cash = 0}}), true, "T", "T",
+         Typed<std::vector<std::shared_ptr<ItemBase>>>()},
+        {P::A_ROSTER_CHANGE, Fields(Body::A_ROSTER_CHANGE{.rosterNo = 1}), true, "", ""},
+        {P::A_ROSTER_COPY, Fields(Body::A_ROSTER_COPY{.sourceNo = 1, .destNo = 2}), true, "", ""},
+        {P::A_LINEUP_CHANGE_PLAYER,
+         Fields(Body::A_LINEUP_CHANGE_PLAYER{.unused = 0, .cardID = 99999, .rosterNo = 1, .index = 0, .position = 1}), true,
+         "M", "M"},
+        {P::A_LINEUP_SWAP_LINEINDEX, Fields(Body::A_LINEUP_SWAP_LINEINDEX{.rosterNo = 1, .first = Slot(0, 1), .second = Slot(1, 2)}),
+         true, "M", "M"},
+        {P::A_LINEUP_SWAP_PLAYER, Fields(Body::A_LINEUP_SWAP_PLAYER{.rosterNo = 1, .first = Slot(0, 1), .second = Slot(1, 2)}), true,
+         "M", "M"},
+        {P::A_LINEUP_SWAP_POSITION,
+         Fields(Body::A_LINEUP_SWAP_POSITION{.rosterNo = 1, .first = Slot(0, 1), .second = Slot(1, 2)}), true, "M", "M"},
+        {P::A_LINEUP_OPTIMIZE, Fields(Body::A_LINEUP_OPTIMIZE{.rosterNo = 1, .slots = {}}), true, "M", "M"},
+        {P::A_SHOPPRODUCT_PURCHASE,
+         Fields(Body::A_SHOPPRODUCT_PURCHASE{.prdUID = 1,
+                                             .purchaseItemID = 101,
+                                             .purchaseItemCount = 2,
+                                             .added = 1,
+                                             .item = {.itemTID = 101, .count = 2},
+                                             .money = {.gold = 10, .cash = 0}}),
+         true, "T", "TS", Typed<PurcahseResult>()},
+        {P::A_ITEM_PLAYER_EXP_USE,
+         Fields(Body::A_ITEM_PLAYER_EXP_USE{.cardID = 99999, .exp = 5, .itemTID = 301, .remainCount = 0}), true, "", "",
+         Typed<PlayerBase>()},
+        {P::A_ITEM_JOKER_EXCHANGE_CARD,
+         Fields(Body::A_ITEM_JOKER_EXCHANGE_CARD{.cardID = 99999, .itemTID = 401, .remainCount = 0, .copies = 2}), true, "S",
+         "S", Typed<PlayerBase>()},
+        {P::A_CARD_EXCHANGE_ITEM_JOKER, Fields(Body::A_CARD_EXCHANGE_ITEM_JOKER{.cardID = 99999, .itemTID = 401, .itemCount = 1}),
+         true, "S", "S"},
+        {P::A_ITEM_USE_JOKER,
+         Fields(Body::A_ITEM_USE_JOKER{.itemTID = 401, .used = 1, .cardID = 99999, .unused = 0, .skillIndex = -1}), true, "", ""},
+        {P::A_MAIL_VIEW, Fields(Body::A_MAIL_VIEW{.mailUID = 5, .wroteDate = 46000.0, .custom = "", .contents = {}}), true, "", "",
+         Typed<MailBase>()},
+        {P::A_MAIL_RECV, Fields(Body::A_MAIL_RECV{.mailUIDs = {}, .contents = {}}), true, "", "",
+         Typed<std::vector<PackageContentInfo>>()},
+        {P::A_MAIL_REMOVE, Fields(Body::A_MAIL_REMOVE{}), true, "", ""},
         {P::A_CHEAT, std::move(B().ascii("gold 7")), true, "", "", Typed<std::string>()},
     };
     for (const Row& row : rows) {
@@ -270,10 +327,11 @@ TEST_F(DataGlobalProtocolTest, AMailListNotifiesOnlyWhenMailsCameOrOnTheFirstPag
     const Case cases[] = {{1, 0, true}, {2, 0, false}, {3, 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
-        WireBody body;
-        body.i32(c.page).i32(0).u8(c.mails);
-        for (int i = 0; i < c.mails; ++i) body.i64(100 + i).i32(1).u8(0).u8(1).u8(0).i32(3600);
-        const Seen seen = Dispatch(P::A_MAIL_LIST, body);
+        Body::A_MAIL_LIST page{.pageNo = c.page, .total = 0, .mails = {}};
+        for (int i = 0; i < c.mails; ++i)
+            page.mails.push_back(
+                {.mailUID = 100 + i, .mailTID = 1, .canRemove = 0, .attached = 1, .unlimited = 0, .remainSeconds = 3600});
+        const Seen seen = Dispatch(P::A_MAIL_LIST, Message(page));
         EXPECT_EQ(seen.notified, c.notified);
         EXPECT_EQ(seen.atEnd, "");
     }
@@ -290,17 +348,20 @@ TEST_F(DataGlobalProtocolTest, TheItemUseSummary) {
     struct Content { PackageContentType type; int id; int count; };
     struct Case {
         const char* what;
-        WireBody rewards;
+        std::vector<Body::ContentEntry> rewards;
         std::int32_t exp;
         std::string toast;
         std::vector<Content> box;
     };
+    const auto reward = [](std::uint8_t kind, std::int32_t id, std::int32_t count) {
+        return Body::ContentEntry{.kind = kind, .contentID = id, .count = count};
+    };
     const Case cases[] = {
-        {"money only: the last one's text", std::move(WireBody().u8(2).u8(1).i32(1).i32(10).u8(2).i32(2).i32(20)), 0, lastMoney, {}},
+        {"money only: the last one's text", {reward(1, 1, 10), reward(2, 2, 20)}, 0, lastMoney, {}},
         {"items and cards gathered by kind and id",
-         std::move(WireBody().u8(4).u8(5).i32(101).i32(2).u8(5).i32(101).i32(3).u8(4).i32(player).i32(1).u8(5).i32(102).i32(1)), 0,
+         {reward(5, 101, 2), reward(5, 101, 3), reward(4, player, 1), reward(5, 102, 1)}, 0,
          "", {{PackageContentType::Item, 101, 5}, {PackageContentType::PlayerCard, player, 1}, {PackageContentType::Item, 102, 1}}},
-        {"a level-up shows neither", std::move(WireBody().u8(1).u8(5).i32(101).i32(2)), 100000000, "", {}},
+        {"a level-up shows neither", {reward(5, 101, 2)}, 100000000, "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -309,10 +370,8 @@ TEST_F(DataGlobalProtocolTest, TheItemUseSummary) {
         bool notified = false;
         Net::PacketHandler::PacketRegist<UseItemResultInfo>(P::A_ITEM_USE, UI::MainTopUI,
                                                              [&](std::shared_ptr<UseItemResultInfo> info) { notified = info != nullptr; });
-        WireBody body = Ok();
-        body.i32(3).i32(3);
-        body.bytes.insert(body.bytes.end(), c.rewards.bytes.begin(), c.rewards.bytes.end());
-        body.i32(c.exp).i32(0).i32(0);
+        const WireBody body = Message(
+            Body::A_ITEM_USE{.itemTID = 3, .used = 3, .rewards = c.rewards, .exp = c.exp, .money = {.gold = 0, .cash = 0}});
         Quiet();
         PacketRead reader(Net::SERVER_TYPE::GSERVER, static_cast<int>(P::A_ITEM_USE), body.bytes);
         Net::GlobalProtocol::OnRecvMessage(P::A_ITEM_USE, reader);
@@ -338,7 +397,11 @@ TEST_F(DataGlobalProtocolTest, TheMakingEffectNotifiesItsPagesWhenItPlays) {
         shown = std::static_pointer_cast<EffectStuffMakingInfo>(EventActionManager::Inst().events().front());
         return &effect == shown.get();
     };
-    const Seen seen = Dispatch(P::A_PLAYER_STUFF_MAKE, std::move(Ok().i32(77).i32(3101).u8(0).u8(0).i32(10).i32(0)));
+    const Seen seen = Dispatch(P::A_PLAYER_STUFF_MAKE, Message(Body::A_PLAYER_STUFF_MAKE{.stuffUID = 77,
+                                                                                          .stuffTID = 3101,
+                                                                                          .stats = {},
+                                                                                          .materials = {},
+                                                                                          .money = {.gold = 10, .cash = 0}}));
     EXPECT_FALSE(seen.notified);
     EXPECT_EQ(seen.atEnd, "T");
     ASSERT_TRUE(shown);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/net/MessageBody.h"
+
+#include <type_traits>
+#include <vector>
+
+// Reads and writes a body's fields in the order they are named: a list as its one-byte count
+// and entries, a record by its own Read and Write, every other field as its wire primitive. A
+// body whose fields follow one another with nothing between them writes its Read and Write as
+// one call each, so the field order is given once per direction.
+namespace Net {
+
+template <class T>
+struct IsFieldList : std::false_type {};
+template <class T>
+struct IsFieldList<std::vector<T>> : std::true_type {};
+
+template <class T>
+void ReadField(PacketRead& reader, T& field) {
+    if constexpr (IsFieldList<T>::value) {
+        field = ReadList<typename T::value_type>(reader);
+    } else {
+        field = ReadValue<T>(reader);
+    }
+}
+
+template <class T>
+void WriteField(PacketWriter& writer, const T& field) {
+    if constexpr (IsFieldList<T>::value) {
+        WriteList(writer, field);
+    } else {
+        WriteValue(writer, field);
+    }
+}
+
+// Left to right: a fold over the comma operator keeps the order.
+template <class... T>
+void ReadFields(PacketRead& reader, T&... fields) {
+    (ReadField(reader, fields), ...);
+}
+
+template <class... T>
+void WriteFields(PacketWriter& writer, const T&... fields) {
+    (WriteField(writer, fields), ...);
+}
+
+}  // namespace Net
