@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/net/PROTOCOL_TYPE.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "tables/content/ItemTBL.h"
@@ -18,8 +19,8 @@ class ItemInvenListUI;
 // item's details with a count to use. A joker goes on to the joker selection instead of a use.
 class ItemInvenBoxUI : public UIBase {
 public:
-    static constexpr int A_ITEM_USE = 7405;
-    static constexpr int A_ITEM_USE_JOKER = 7415;
+    static constexpr int A_ITEM_USE = static_cast<int>(Net::PROTOCOL_TYPE::A_ITEM_USE);
+    static constexpr int A_ITEM_USE_JOKER = static_cast<int>(Net::PROTOCOL_TYPE::A_ITEM_USE_JOKER);
 
     // What the box reaches beyond the UI, handed in by whoever opens it: the use requests (an
     // item, a joker for a card), and the registration of answers under a screen slot (and its

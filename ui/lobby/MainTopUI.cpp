@@ -1,6 +1,7 @@
 #include "ui/lobby/MainTopUI.h"
 
 #include "base/Format.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/account/UserInfo.h"
 #include "club/teambuff/TeamRating.h"
 #include "club/uniform/TeamUniformUtility.h"
@@ -44,6 +45,8 @@ constexpr int RatingString = 1021002;
 constexpr int ExpPercentString = 1021024;
 constexpr int ContentNameString = 1061033;
 
+using P = Net::PROTOCOL_TYPE;
+
 // The answers after which the bar redraws, in the order it registers them.
 constexpr int RefreshAnswers[] = {
     7013,  // A_USER_NAME
@@ -51,19 +54,19 @@ constexpr int RefreshAnswers[] = {
     7121,  // A_UNIFORM_BUY
     7113,  // A_TEAM_UPGRADE_UPDATE
     7111,  // A_TEAM_BUFF_UPDATE
-    7209,  // A_PLAYER_TENDENCY_CLEAR
-    7203,  // A_PLAYER_TENDENCY_NEW
-    7205,  // A_PLAYER_TENDENCY_LEVELUP
-    7207,  // A_PLAYER_TENDENCY_LINE_NEW
-    7413,  // A_CARD_EXCHANGE_ITEM_JOKER
-    7211,  // A_PLAYER_ENCHANT_UP
-    7405,  // A_ITEM_USE
-    7213,  // A_PLAYER_STUFF_EQUIP
-    7215,  // A_PLAYER_STUFF_UNEQUIP
-    7217,  // A_PLAYER_STUFF_MAKE
-    7219,  // A_PLAYER_STUFF_RELEASE
-    7415,  // A_ITEM_USE_JOKER
-    7421,  // A_MAIL_RECV
+    static_cast<int>(P::A_PLAYER_TENDENCY_CLEAR),
+    static_cast<int>(P::A_PLAYER_TENDENCY_NEW),
+    static_cast<int>(P::A_PLAYER_TENDENCY_LEVELUP),
+    static_cast<int>(P::A_PLAYER_TENDENCY_LINE_NEW),
+    static_cast<int>(P::A_CARD_EXCHANGE_ITEM_JOKER),
+    static_cast<int>(P::A_PLAYER_ENCHANT_UP),
+    static_cast<int>(P::A_ITEM_USE),
+    static_cast<int>(P::A_PLAYER_STUFF_EQUIP),
+    static_cast<int>(P::A_PLAYER_STUFF_UNEQUIP),
+    static_cast<int>(P::A_PLAYER_STUFF_MAKE),
+    static_cast<int>(P::A_PLAYER_STUFF_RELEASE),
+    static_cast<int>(P::A_ITEM_USE_JOKER),
+    static_cast<int>(P::A_MAIL_RECV),
 };
 
 [[maybe_unused]] const bool topMethods = [] {

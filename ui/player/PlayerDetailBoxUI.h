@@ -3,6 +3,7 @@
 #include "base/IAsyncAsset.h"
 #include "base/IState.h"
 #include "base/TStateManager.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/roster/PlayerDetailInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -41,18 +42,18 @@ public:
     enum class Page { Main = 0, Equip = 1, Info = 2, Enchant = 3, Tendency = 4, Max = 5 };
 
     // The answers the box follows.
-    static constexpr int A_ITEM_JOKER_EXCHANGE_CARD = 7411;
-    static constexpr int A_PLAYER_ENCHANT_UP = 7211;
-    static constexpr int A_CARD_EXCHANGE_ITEM_JOKER = 7413;
-    static constexpr int A_PLAYER_LOCK = 7201;
-    static constexpr int A_PLAYER_STUFF_EQUIP = 7213;
-    static constexpr int A_PLAYER_STUFF_RELEASE = 7219;
-    static constexpr int A_PLAYER_TENDENCY_CLEAR = 7209;
-    static constexpr int A_PLAYER_STUFF_UNEQUIP = 7215;
-    static constexpr int A_PLAYER_TENDENCY_NEW = 7203;
-    static constexpr int A_PLAYER_TENDENCY_LEVELUP = 7205;
-    static constexpr int A_PLAYER_TENDENCY_LINE_NEW = 7207;
-    static constexpr int A_ITEM_PLAYER_EXP_USE = 7409;
+    static constexpr int A_ITEM_JOKER_EXCHANGE_CARD = static_cast<int>(Net::PROTOCOL_TYPE::A_ITEM_JOKER_EXCHANGE_CARD);
+    static constexpr int A_PLAYER_ENCHANT_UP = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_ENCHANT_UP);
+    static constexpr int A_CARD_EXCHANGE_ITEM_JOKER = static_cast<int>(Net::PROTOCOL_TYPE::A_CARD_EXCHANGE_ITEM_JOKER);
+    static constexpr int A_PLAYER_LOCK = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_LOCK);
+    static constexpr int A_PLAYER_STUFF_EQUIP = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_EQUIP);
+    static constexpr int A_PLAYER_STUFF_RELEASE = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_RELEASE);
+    static constexpr int A_PLAYER_TENDENCY_CLEAR = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_CLEAR);
+    static constexpr int A_PLAYER_STUFF_UNEQUIP = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_UNEQUIP);
+    static constexpr int A_PLAYER_TENDENCY_NEW = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW);
+    static constexpr int A_PLAYER_TENDENCY_LEVELUP = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP);
+    static constexpr int A_PLAYER_TENDENCY_LINE_NEW = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW);
+    static constexpr int A_ITEM_PLAYER_EXP_USE = static_cast<int>(Net::PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE);
 
     // The game server and the asset loader as the box reaches them, handed in by whoever opens
     // it (ui/ sits below the network). Each register takes the form the answer is notified

@@ -1,5 +1,6 @@
 #include "ui/player/PlayerTendencyBoxUI.h"
 
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/card/PlayerBase.h"
 #include "club/tendency/IPlayerTendencyNode.h"
 #include "club/tendency/PlayerTendencyBase.h"
@@ -36,10 +37,10 @@ VESK_COMPONENT(PlayerTendencyBoxUI, "PlayerTendencyBoxUI", UIBase) {
 
 namespace {
 
-constexpr int AnswerNew = 7203;       // A_PLAYER_TENDENCY_NEW
-constexpr int AnswerLevelUp = 7205;   // A_PLAYER_TENDENCY_LEVELUP
-constexpr int AnswerLineNew = 7207;   // A_PLAYER_TENDENCY_LINE_NEW
-constexpr int AnswerClear = 7209;     // A_PLAYER_TENDENCY_CLEAR
+constexpr int AnswerNew = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW);
+constexpr int AnswerLevelUp = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP);
+constexpr int AnswerLineNew = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW);
+constexpr int AnswerClear = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_CLEAR);
 constexpr int PointDescString = 1102001;
 constexpr int DetailString = 1102002;
 constexpr int NoCompleteString = 1102029;

@@ -1,5 +1,6 @@
 #include "ui/player/PlayerTendencyNodeDetailBoxUI.h"
 
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/card/PlayerBase.h"
 #include "club/tendency/IPlayerTendencyNode.h"
 #include "club/tendency/PlayerTendencyBase.h"
@@ -43,8 +44,8 @@ VESK_COMPONENT(PlayerTendencyNodeDetailBoxUI, "PlayerTendencyNodeDetailBoxUI", U
 
 namespace {
 
-constexpr int AnswerNew = 7203;      // A_PLAYER_TENDENCY_NEW
-constexpr int AnswerLevelUp = 7205;  // A_PLAYER_TENDENCY_LEVELUP
+constexpr int AnswerNew = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW);
+constexpr int AnswerLevelUp = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP);
 constexpr int DescString = 1102003;
 constexpr int RatingDescString = 1102004;
 constexpr int RatingString = 1102005;

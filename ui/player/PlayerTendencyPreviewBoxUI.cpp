@@ -1,6 +1,7 @@
 #include "ui/player/PlayerTendencyPreviewBoxUI.h"
 
 #include "base/Format.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/card/PlayerBase.h"
 #include "club/tendency/IPlayerTendencyNode.h"
 #include "club/tendency/PlayerTendencyBase.h"
@@ -28,7 +29,7 @@ VESK_COMPONENT(PlayerTendencyPreviewBoxUI, "PlayerTendencyPreviewBoxUI", UIBaseT
 
 namespace {
 
-constexpr int AnswerLineNew = 7207;  // A_PLAYER_TENDENCY_LINE_NEW
+constexpr int AnswerLineNew = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW);
 constexpr int RatingString = 1102005;
 constexpr int StatTitleString = 1102006;
 constexpr int StuffTitleString = 1102007;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/roster/PlayerInvenSetInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -33,7 +34,18 @@ class UILabel;
 class PlayerInvenBoxUI : public UIBase {
 public:
     // The answers after which the rows are drawn again from the cards.
-    static constexpr int redrawAnswers[] = {7413, 7201, 7203, 7205, 7207, 7209, 7409, 7211, 7213, 7215};
+    static constexpr int redrawAnswers[] = {
+        static_cast<int>(Net::PROTOCOL_TYPE::A_CARD_EXCHANGE_ITEM_JOKER),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_LOCK),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_CLEAR),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_ENCHANT_UP),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_EQUIP),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_UNEQUIP),
+    };
 
     // What the box reaches beyond the UI, handed in by whoever opens it: the lock request, the
     // registration of answers under a screen slot (and its removal), and the detail box.

@@ -1,5 +1,6 @@
 #include "ui/roster/PlayerManagementBoxUI.h"
 
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/account/UserInfo.h"
 #include "club/card/PlayerBase.h"
 #include "base/Format.h"
@@ -214,7 +215,7 @@ void PlayerManagementBoxUI::OnAnswer(int answer) {
         case 7115: PlayerTeamBuffBoxUI::OnClose(); break;
         case 7117: PlayerTeamBuffBoxUI::OnRefresh(); break;
         case 7123: PlayerUniformBoxUI::OnClose(); break;
-        case 7305:
+        case static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_CHANGE_PLAYER):
             PlayerInfoBoxUI::OnClose();
             PlayerChangeBoxUI::OnClose();
             break;

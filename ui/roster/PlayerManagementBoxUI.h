@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/roster/Roster.h"
 #include "club/roster/RosterSetInfo.h"
 #include "engine/object/Ref.h"
@@ -63,8 +64,26 @@ class PlayerManagementBoxUI : public UIBase {
 public:
     static constexpr int Depth = 960;
     // The answers after which the hub draws the roster afresh.
-    static constexpr int redrawAnswers[] = {7115, 7117, 7123, 7305, 7307, 7309, 7311, 7313, 7301, 7201,
-                                            7203, 7205, 7207, 7209, 7211, 7213, 7215, 7217, 7219, 7409};
+    static constexpr int redrawAnswers[] = {
+        7115, 7117, 7123,
+        static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_CHANGE_PLAYER),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_SWAP_LINEINDEX),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_SWAP_PLAYER),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_SWAP_POSITION),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_OPTIMIZE),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_ROSTER_CHANGE),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_LOCK),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_CLEAR),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_ENCHANT_UP),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_EQUIP),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_UNEQUIP),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_MAKE),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_RELEASE),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE),
+    };
 
     // What the hub reaches beyond the UI, handed in by whoever opens it.
     struct Links {

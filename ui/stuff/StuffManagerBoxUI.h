@@ -2,6 +2,7 @@
 
 #include "base/IState.h"
 #include "base/TStateManager.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/stuff/StuffInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -22,8 +23,8 @@ public:
     enum class Page { Inven = 0, Making = 1, Max = 2 };
 
     static constexpr int Depth = 930;
-    static constexpr int A_PLAYER_STUFF_MAKE = 7217;
-    static constexpr int A_PLAYER_STUFF_RELEASE = 7219;
+    static constexpr int A_PLAYER_STUFF_MAKE = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_MAKE);
+    static constexpr int A_PLAYER_STUFF_RELEASE = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_RELEASE);
 
     static StuffManagerBoxUI* Open(const StuffManagerLinks& links);
     // Hides the box when it is open; unless forced it first goes back to the inventory page.
