@@ -4,6 +4,7 @@
 #include "LoadFixture.h"
 #include "WaitingOverlay.h"
 #include "WireBody.h"
+#include "base/net/body/CardBodies.h"
 #include "base/net/body/ItemBodies.h"
 #include "base/net/body/MailBodies.h"
 #include "base/net/body/ShopBodies.h"
@@ -322,6 +323,17 @@ TEST_F(ProgressCodec, AJokerForAPlayerHeldAddsACopy) {
     EXPECT_EQ(CardManager::Inst().cardCount(), cards);
     EXPECT_EQ(held->playerCount, 3);
     EXPECT_FALSE(ItemManager::Inst().GetItemBase(50001));
+}
+
+// A reset is the normal path: its trace stays below warnings.
+TEST_F(ProgressCodec, ASuccessfulTendencyResetLogsNothingAboveInfo) {
+    Engine::LogCapture log;
+    PacketRead reader = AnswerOf(
+        Body::A_PLAYER_TENDENCY_CLEAR{.cardID = 99999, .itemTID = 0, .remainCount = 0, .money = {.gold = 40, .cash = 5}});
+    EXPECT_TRUE(GProtocol::OnRecv_A_PLAYER_TENDENCY_CLEAR(reader).isOK());
+    EXPECT_EQ(UserInfo::gameMoney(), 40);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
 }
 
 // A refused answer reads its result byte alone and leaves the caller's values and the managers.
