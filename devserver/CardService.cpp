@@ -47,9 +47,11 @@ void Lock(HandlerCall& call) {
     const auto request = call.Read<Body::R_PLAYER_LOCK>();
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
+    // A list naming a card the club does not hold is refused whole.
+    for (std::int32_t id : request.cardIDs)
+        if (!HeldCard(call.store, userKey, id)) return call.Fail(Invalid());
     Body::A_PLAYER_LOCK answer{.lock = request.lock, .cardIDs = {}};
     for (std::int32_t id : request.cardIDs) {
-        if (!HeldCard(call.store, userKey, id)) continue;
         call.store.Prepare("UPDATE club_cards SET locked = ?1 WHERE user_key = ?2 AND player_id = ?3")
             .Bind(1, request.lock != 0 ? 1 : 0)
             .Bind(2, userKey)

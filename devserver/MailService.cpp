@@ -86,12 +86,18 @@ void View(HandlerCall& call) {
         .mailUID = uid, .wroteDate = mail.Real(0), .custom = mail.Text(1), .contents = Entries(Contents(call.store, uid))});
 }
 
-// Every named mail must still be held with its attachments; then all are taken together.
+bool NamesAMailTwice(std::vector<std::int64_t> uids) {
+    std::sort(uids.begin(), uids.end());
+    return std::adjacent_find(uids.begin(), uids.end()) != uids.end();
+}
+
+// Every named mail must still be held by the account with its attachments, each named once (a
+// repeat would be paid once per repeat); then all are taken together.
 void Receive(HandlerCall& call) {
     const std::vector<std::int64_t> uids = call.Read<Body::R_MAIL_RECV>().mailUIDs;
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
-    if (uids.empty()) return call.Fail(Invalid());
+    if (uids.empty() || NamesAMailTwice(uids)) return call.Fail(Invalid());
     std::vector<ServerTables::Content> gained;
     for (std::int64_t uid : uids) {
         bool received = false;
@@ -102,7 +108,9 @@ void Receive(HandlerCall& call) {
     if (gained.size() > MaxContents) return call.Fail(Invalid());
     ClubStore club(call.store, userKey);
     for (const ServerTables::Content& content : gained) club.Give(content);
-    for (std::int64_t uid : uids) call.store.Prepare("UPDATE mailbox SET received = 1 WHERE mail_uid = ?1").Bind(1, uid).Run();
+    for (std::int64_t uid : uids) {
+        call.store.Prepare("UPDATE mailbox SET received = 1 WHERE user_key = ?1 AND mail_uid = ?2").Bind(1, userKey).Bind(2, uid).Run();
+    }
     call.Send(Body::A_MAIL_RECV{.mailUIDs = uids, .contents = Entries(gained)});
 }
 

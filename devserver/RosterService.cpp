@@ -1,6 +1,7 @@
 #include "devserver/GameService.h"
 
 #include "devserver/Store.h"
+#include "tables/PlayerPosition.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/body/RosterBodies.h"
 
@@ -69,8 +70,10 @@ void Place(Store& store, std::int64_t userKey, int rosterNo, const Slot& slot) {
 
 Body::LineupEntry Entry(const Slot& slot) { return {.cardID = slot.cardID, .index = slot.index, .position = slot.position}; }
 
+// A slot of the lineup at a position a lineup holds, with no card or one the club holds.
 bool ValidSlot(const Store& store, std::int64_t userKey, const Slot& slot) {
-    return slot.index < SlotCount && (slot.cardID <= 0 || HeldCard(store, userKey, slot.cardID));
+    return slot.index < SlotCount && slot.position < static_cast<int>(PlayerPosition::Max) &&
+           (slot.cardID <= 0 || HeldCard(store, userKey, slot.cardID));
 }
 
 void Change(HandlerCall& call) {

@@ -89,7 +89,9 @@ TEST_F(CardRosterService, EachAnswerOkMatchesTheStoreAndEachFailureChangesNothin
     const int uid = StuffManager::Inst().lstStuff.at(0)->uID();
     const auto P = [](PlayerPosition p) { return static_cast<std::uint8_t>(p); };
     const Step steps[] = {
-        {"lock", [] { return GProtocol::OnSend_R_PLAYER_LOCK(true, {10001, 99999}); },
+        {"lock naming a card not held", [] { return GProtocol::OnSend_R_PLAYER_LOCK(true, {10001, 99999}); },
+         [&](PacketRead& r) { return GProtocol::OnRecv_A_PLAYER_LOCK(r, locked); }, false},
+        {"lock", [] { return GProtocol::OnSend_R_PLAYER_LOCK(true, {10001}); },
          [&](PacketRead& r) { return GProtocol::OnRecv_A_PLAYER_LOCK(r, locked); }, true},
         {"tendency new", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_NEW(10001, 1); }, GProtocol::OnRecv_A_PLAYER_TENDENCY_NEW, true},
         {"tendency new again", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_NEW(10001, 1); }, GProtocol::OnRecv_A_PLAYER_TENDENCY_NEW,
