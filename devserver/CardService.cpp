@@ -1,5 +1,6 @@
 #include "devserver/GameService.h"
 
+#include "club/goods/Prices.h"
 #include "devserver/ClubStore.h"
 #include "devserver/Store.h"
 #include "base/net/PROTOCOL_TYPE.h"
@@ -15,7 +16,6 @@ namespace {
 using Net::PROTOCOL_TYPE;
 namespace Body = Net::Body;
 
-constexpr std::int64_t TendencyClearGold = 1000;
 constexpr int SkillSlots = 5;
 constexpr int MaxPoints = 255;
 
@@ -89,43 +89,45 @@ void Tendency(HandlerCall& call, NodeChange change, std::int32_t cardID, std::in
     }
 }
 
-void TendencyClear(HandlerCall& call) {
+// Paid as the reset box quotes it: the reset row's money, or its item (and no other) instead.
+void TendencyClear(HandlerCall& call, const ServerTables& tables) {
     const auto [cardID, itemTID] = call.Read<Body::R_PLAYER_TENDENCY_CLEAR>();
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     if (!HeldCard(call.store, userKey, cardID)) return call.Fail(Invalid());
-    std::int32_t remain = 0;
+    ClubStore club(call.store, userKey);
     if (itemTID >= 1) {
-        Statement item = call.store.Prepare("SELECT count FROM items WHERE user_key = ?1 AND item_id = ?2");
-        item.Bind(1, userKey).Bind(2, itemTID);
-        if (!item.Step() || item.Int(0) < 1) return call.Fail(Invalid());
-        remain = static_cast<std::int32_t>(item.Int(0) - 1);
-        call.store.Prepare("UPDATE items SET count = ?1 WHERE user_key = ?2 AND item_id = ?3")
-            .Bind(1, remain)
-            .Bind(2, userKey)
-            .Bind(3, itemTID)
-            .Run();
-    } else {
-        if (ClubStore(call.store, userKey).gold() < TendencyClearGold) return call.Fail(Invalid());
-        call.store.Prepare("UPDATE clubs SET gold = gold - ?1 WHERE user_key = ?2").Bind(1, TendencyClearGold).Bind(2, userKey).Run();
+        const ItemUnit item = Prices::TendencyResetItem(tables.tendencyReset());
+        if (!item.isValid() || item.itemTID != itemTID) return call.Fail(Invalid());
+        if (!club.UseItem(item.itemTID, item.itemCount)) return call.Fail(NoMoney());
+    } else if (!club.Pay(Prices::TendencyResetMoney(tables.tendencyReset()))) {
+        return call.Fail(NoMoney());
     }
     call.store.Prepare("DELETE FROM card_tendency WHERE user_key = ?1 AND player_id = ?2").Bind(1, userKey).Bind(2, cardID).Run();
     call.store.Prepare("UPDATE stuff SET owner = 0 WHERE user_key = ?1 AND owner = ?2").Bind(1, userKey).Bind(2, cardID).Run();
-    call.Send(Body::A_PLAYER_TENDENCY_CLEAR{
-        .cardID = cardID, .itemTID = itemTID, .remainCount = remain, .money = ClubStore(call.store, userKey).Totals()});
+    call.Send(Body::A_PLAYER_TENDENCY_CLEAR{.cardID = cardID,
+                                            .itemTID = itemTID,
+                                            .remainCount = itemTID >= 1 ? club.ItemCount(itemTID) : 0,
+                                            .money = club.Totals()});
 }
 
-// One copy goes into the step; each step raises the next skill slot by one level.
-void Enchant(HandlerCall& call) {
+// The next step of the card's kind takes the copies its row asks, as the enchant page quotes
+// them; a card at its kind's highest step goes no further. Each step raises the next skill slot
+// by one level.
+void Enchant(HandlerCall& call, const ServerTables& tables) {
     const std::int32_t cardID = call.Read<Body::R_PLAYER_ENCHANT_UP>().cardID;
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     Statement card = call.store.Prepare(
         "SELECT count, enchant, skill0, skill1, skill2, skill3, skill4 FROM club_cards WHERE user_key = ?1 AND player_id = ?2");
     card.Bind(1, userKey).Bind(2, cardID);
-    if (!card.Step() || card.Int(0) < 2) return call.Fail(Invalid());
-    const std::int32_t copies = static_cast<std::int32_t>(card.Int(0) - 1);
+    if (!card.Step()) return call.Fail(Invalid());
     const std::int32_t enchant = static_cast<std::int32_t>(card.Int(1) + 1);
+    const PlayerEnchantData* step = tables.FindEnchant(tables.CardKind(cardID), enchant);
+    if (!step) return call.Fail(Invalid());
+    const int spent = Prices::EnchantCopies(*step);
+    if (card.Int(0) < spent) return call.Fail(NoMoney());
+    const std::int32_t copies = static_cast<std::int32_t>(card.Int(0) - spent);
     const int slot = (enchant - 2) % SkillSlots;
     const int level = std::min<int>(static_cast<int>(card.Int(2 + slot)) + 1, MaxPoints);
     // The slot's column name comes from the fixed list, never from the request.
@@ -164,7 +166,8 @@ void Wear(HandlerCall& call, bool equip) {
 
 }  // namespace
 
-void GameService::RegisterCards(HandlerRegistry& registry, const GameServiceParts&) {
+void GameService::RegisterCards(HandlerRegistry& registry, const GameServiceParts& parts) {
+    const ServerTables& tables = parts.tables;
     registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_LOCK), Lock);
     registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_TENDENCY_NEW), [](HandlerCall& call) {
         const auto request = call.Read<Body::R_PLAYER_TENDENCY_NEW>();
@@ -178,8 +181,8 @@ void GameService::RegisterCards(HandlerRegistry& registry, const GameServicePart
         const auto request = call.Read<Body::R_PLAYER_TENDENCY_LINE_NEW>();
         Tendency(call, NodeChange::Line, request.cardID, request.targetNodeNo);
     });
-    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_TENDENCY_CLEAR), TendencyClear);
-    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_ENCHANT_UP), Enchant);
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_TENDENCY_CLEAR), [&tables](HandlerCall& call) { TendencyClear(call, tables); });
+    registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_ENCHANT_UP), [&tables](HandlerCall& call) { Enchant(call, tables); });
     registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_EQUIP),
                  [](HandlerCall& call) { Wear<Body::R_PLAYER_STUFF_EQUIP, Body::A_PLAYER_STUFF_EQUIP>(call, true); });
     registry.Add(Number(PROTOCOL_TYPE::R_PLAYER_STUFF_UNEQUIP),

@@ -42,6 +42,13 @@ bool ClubStore::Pay(const ServerTables::Cost& cost) {
     return true;
 }
 
+bool ClubStore::Pay(const Prices::Money& price) {
+    if (price.amount <= 0) return true;
+    if (!price.IsWallet() || Money(price.type) < price.amount) return false;
+    AddMoney(price.type, -price.amount);
+    return true;
+}
+
 void ClubStore::AddMoney(int moneyType, std::int64_t amount) {
     const std::string column = MoneyColumn(moneyType);
     store_.Prepare("UPDATE clubs SET " + column + " = MAX(0, MIN(?1, " + column + " + ?2)) WHERE user_key = ?3")

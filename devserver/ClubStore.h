@@ -1,5 +1,6 @@
 #pragma once
 
+#include "club/goods/Prices.h"
 #include "devserver/ServerTables.h"
 #include "base/net/PacketWriter.h"
 #include "base/net/body/Records.h"
@@ -27,6 +28,9 @@ public:
     std::int32_t cash() const { return Money(1); }
     // Takes the price; false, and nothing taken, when the club has less (a free price always passes).
     bool Pay(const ServerTables::Cost& cost);
+    // The same for a price worked out by the price functions: nothing for a price of 0 or less,
+    // refused for another money than gold or cash.
+    bool Pay(const Prices::Money& price);
     void AddMoney(int moneyType, std::int64_t amount);
     // The money pair: gold, cash.
     void WriteMoney(Net::PacketWriter& writer) const;

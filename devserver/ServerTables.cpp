@@ -1,5 +1,6 @@
 #include "devserver/ServerTables.h"
 
+#include "club/goods/Prices.h"
 #include "engine/log/Debug.h"
 #include "engine/serialize/JsonInt.h"
 
@@ -119,9 +120,6 @@ ServerTables::ServerTables(const std::filesystem::path& folder, const std::files
         stuffByGradeKind_.emplace(std::make_pair(row[2], row[1]), row[0]);
         stuffGradeKind_.emplace(row[0], std::make_pair(row[2], row[1]));
     }
-    // StuffRemove: grade, kind, cost type, cost; the first row of a grade and kind counts.
-    for (const auto& row : ReadRows(folder / "StuffRemove.csv"))
-        if (row.size() >= 4) releaseCosts_.emplace(std::make_pair(row[0], row[1]), Cost{row[2], row[3]});
     // StuffMaking: id, name, desc, grade, kind, icon, five (item, count) pairs, cost type, cost.
     for (const auto& row : ReadRows(folder / "StuffMaking.csv")) {
         if (row.size() < 18 || row[0] <= 0 || recipes_.count(row[0])) continue;
@@ -130,6 +128,7 @@ ServerTables::ServerTables(const std::filesystem::path& folder, const std::files
             if (row[col] > 0 && row[col + 1] > 0) recipe.materials.push_back({5, row[col], row[col + 1]});
         recipes_[row[0]] = recipe;
     }
+    ReadPriceRows(folder);
     // TeamCreateList: group, team, order, item, count, emblem.
     for (const auto& row : ReadRows(folder / "TeamCreateList.csv")) {
         if (row.size() < 5 || row[0] <= 0) continue;
@@ -175,12 +174,77 @@ void ServerTables::ReadCatalogue(const std::filesystem::path& file) {
     }
 }
 
+// The priced tables' rows, filled as the client's tables read them (columns and first-row rules).
+void ServerTables::ReadPriceRows(const std::filesystem::path& folder) {
+    // TendencyReset: one line of cost type, cost, item, count.
+    for (const auto& row : ReadRows(folder / "TendencyReset.csv")) {
+        if (row.size() >= 4) tendencyReset_ = {static_cast<MoneyType>(row[0]), row[1], ItemUnit(row[2], row[3])};
+        break;
+    }
+    // PlayerEnchant: kind, step, copies, lower level, level cap.
+    for (const auto& row : ReadRows(folder / "PlayerEnchant.csv")) {
+        if (row.size() < 5) continue;
+        enchantRows_.emplace(std::make_pair(row[0], row[1]), PlayerEnchantData{row[0], row[1], row[2], row[3], row[4]});
+    }
+    // PlayerDefineKind: kind, name, two deck flags, joker item, jokers of a conversion, ...
+    for (const auto& row : ReadRows(folder / "PlayerDefineKind.csv")) {
+        if (row.size() < 6) continue;
+        PlayerDefineKindData kind;
+        kind.kind = static_cast<CardKindType>(row[0]);
+        kind.jokerItemID = row[4];
+        kind.value = row[5];
+        kindRows_.emplace(row[0], kind);
+    }
+    // StuffMaking: id, name, desc, grade, kind, icon, the recipe item and four materials (item,
+    // count), cost type, cost.
+    for (const auto& row : ReadRows(folder / "StuffMaking.csv")) {
+        if (row.size() < 18 || row[0] <= 0 || recipeRows_.count(row[0])) continue;
+        StuffMakingData recipe;
+        recipe.tID = row[0];
+        recipe.grade = static_cast<StuffGrade>(row[3]);
+        recipe.kind = static_cast<StuffKind>(row[4]);
+        recipe.needRecipeID = row[6];
+        recipe.needRecipeCount = row[7];
+        recipe.lstMaterials.emplace_back(row[6], row[7], ItemEffectType::EquipRecipe);
+        for (std::size_t col = 8; col <= 14; col += 2)
+            recipe.lstMaterials.emplace_back(row[col], row[col + 1], ItemEffectType::EquipItem);
+        recipe.moneyType = static_cast<MoneyType>(row[16]);
+        recipe.moneyValue = row[17];
+        recipeRows_.emplace(row[0], std::move(recipe));
+    }
+    // StuffRemove: grade, kind, cost type, cost; the first row of a grade and kind counts.
+    for (const auto& row : ReadRows(folder / "StuffRemove.csv")) {
+        if (row.size() < 4) continue;
+        const StuffRemoveData release{static_cast<StuffGrade>(row[0]), static_cast<StuffKind>(row[1]),
+                                      static_cast<MoneyType>(row[2]), row[3]};
+        releaseRows_.emplace(std::make_pair(row[0], row[1]), release);
+    }
+    // PlayerLevelupExp: kind, level, experience from the level below, tendency points; the
+    // levels ascend.
+    for (const auto& row : ReadRows(folder / "PlayerLevelupExp.csv")) {
+        if (row.size() < 4) continue;
+        PlayerLevelupExpData level(row[0], row[1]);
+        level.needExp = row[2];
+        level.totalTendencyPoint = row[3];
+        levels_.try_emplace(row[0], row[0]).first->second.AddNext(level);
+    }
+    for (auto& [kind, list] : levels_) list.SortData();
+}
+
+const PlayerEnchantData* ServerTables::FindEnchant(int cardKind, int enchant) const {
+    const auto it = enchantRows_.find({cardKind, enchant});
+    return it == enchantRows_.end() ? nullptr : &it->second;
+}
+
+const PlayerDefineKindData* ServerTables::FindKind(int cardKind) const { return Find(kindRows_, cardKind); }
+
 std::optional<ServerTables::Release> ServerTables::FindRelease(int stuffID) const {
     const auto piece = stuffGradeKind_.find(stuffID);
     if (piece == stuffGradeKind_.end()) return std::nullopt;
-    const auto cost = releaseCosts_.find(piece->second);
-    if (cost == releaseCosts_.end()) return std::nullopt;
-    Release release{cost->second, {}};
+    const auto row = releaseRows_.find(piece->second);
+    if (row == releaseRows_.end()) return std::nullopt;
+    const Prices::Money price = Prices::StuffRelease(row->second);
+    Release release{{price.type, static_cast<int>(price.amount)}, {}};
     for (const auto& [id, recipe] : recipes_) {
         if (recipe.grade != piece->second.first || recipe.kind != piece->second.second) continue;
         std::map<int, int> counts;

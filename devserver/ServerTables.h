@@ -1,5 +1,12 @@
 #pragma once
 
+#include "tables/PlayerDefineKindTBL.h"
+#include "tables/progression/PlayerEnchantTBL.h"
+#include "tables/progression/PlayerLevelupExpList.h"
+#include "tables/progression/StuffMakingTBL.h"
+#include "tables/progression/StuffRemoveTBL.h"
+#include "tables/progression/TendencyResetTBL.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -137,6 +144,21 @@ public:
     // Seconds a mail of the kind is kept; below 0 for ever; nullopt without a row.
     std::optional<int> MailSeconds(int mailTID) const;
 
+    // The rows of the club's priced actions, as the client's tables hold them: the screens quote
+    // and the handlers charge them through the same price functions (club/goods/Prices.h).
+    const PlayerTendencyResetData& tendencyReset() const { return tendencyReset_; }
+    // The step of the kind; null past its highest step.
+    const PlayerEnchantData* FindEnchant(int cardKind, int enchant) const;
+    const PlayerDefineKindData* FindKind(int cardKind) const;
+    // The first recipe of the id.
+    const StuffMakingData* FindRecipeRow(int makeTID) const { return Find(recipeRows_, makeTID); }
+    const PlayerLevelupExpList* FindLevels(int cardKind) const { return Find(levels_, cardKind); }
+    // The card kind of a player table id; 0 for no player.
+    int CardKind(int playerTID) const {
+        const PlayerCard* player = Find(players_, playerTID);
+        return player ? player->cardKind : 0;
+    }
+
     const std::vector<Product>& products() const { return products_; }
     const Product* FindProduct(int uid) const;
     const std::vector<Content>* FindBox(int itemID) const { return Find(boxes_, itemID); }
@@ -150,6 +172,7 @@ private:
         return it == map.end() ? nullptr : &it->second;
     }
     void ReadCatalogue(const std::filesystem::path& file);
+    void ReadPriceRows(const std::filesystem::path& folder);
 
     std::map<int, Development> buffs_;
     std::map<int, Development> runes_;
@@ -175,8 +198,14 @@ private:
     std::set<int> stuff_;
     std::map<int, Recipe> recipes_;
     std::map<int, std::pair<int, int>> stuffGradeKind_;  // by piece id
-    std::map<std::pair<int, int>, Cost> releaseCosts_;  // by grade and kind
     std::map<std::pair<int, int>, int> stuffByGradeKind_;
+
+    PlayerTendencyResetData tendencyReset_;
+    std::map<std::pair<int, int>, PlayerEnchantData> enchantRows_;  // by kind and step
+    std::map<int, PlayerDefineKindData> kindRows_;
+    std::map<int, StuffMakingData> recipeRows_;
+    std::map<std::pair<int, int>, StuffRemoveData> releaseRows_;  // by grade and kind
+    std::map<int, PlayerLevelupExpList> levels_;
 };
 
 }  // namespace DevServer

@@ -1,10 +1,13 @@
 #include "devserver/GameService.h"
 
+#include "club/goods/Prices.h"
 #include "devserver/ClubStore.h"
 #include "devserver/Store.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/body/ShopBodies.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace DevServer {
@@ -80,8 +83,7 @@ void Purchase(HandlerCall& call, const ServerTables& tables) {
     if (product->type == Limited && bought + count > product->buyMaxCount) return call.Fail(Invalid());
     ClubStore club(call.store, userKey);
     // The price the shop shows is the one paid: the sale amount is only listed.
-    const int price = product->buyAmount;
-    if (!club.Pay({product->buyMethod, price * count})) return call.Fail(NoMoney());
+    if (!club.Pay(Prices::ShopPurchase(product->buyMethod, product->buyAmount, count))) return call.Fail(NoMoney());
     call.store.Prepare("INSERT INTO shop_purchases (user_key, prd_uid, count) VALUES (?1, ?2, ?3)"
                        " ON CONFLICT (user_key, prd_uid) DO UPDATE SET count = count + ?3")
         .Bind(1, userKey)
@@ -104,14 +106,19 @@ void Purchase(HandlerCall& call, const ServerTables& tables) {
                                            .money = club.Totals()});
 }
 
+// What the item-use summary quotes, within the range an answer's count carries.
+int Worth(int effectValue, int count) {
+    return static_cast<int>(std::clamp<std::int64_t>(Prices::ItemUseWorth(effectValue, count), 0, INT32_MAX));
+}
+
 // What using `count` of the item gives: money, experience, or a box's contents.
 std::optional<std::vector<ServerTables::Content>> Rewards(const ServerTables& tables, int itemID, int count) {
     const ServerTables::ItemEffect* effect = tables.FindItem(itemID);
     if (!effect) return std::nullopt;
     switch (effect->type) {
-        case GoldEffect: return std::vector<ServerTables::Content>{{1, itemID, effect->value * count}};
-        case CashEffect: return std::vector<ServerTables::Content>{{2, itemID, effect->value * count}};
-        case AccountExpEffect: return std::vector<ServerTables::Content>{{3, itemID, effect->value * count}};
+        case GoldEffect: return std::vector<ServerTables::Content>{{1, itemID, Worth(effect->value, count)}};
+        case CashEffect: return std::vector<ServerTables::Content>{{2, itemID, Worth(effect->value, count)}};
+        case AccountExpEffect: return std::vector<ServerTables::Content>{{3, itemID, Worth(effect->value, count)}};
         case BoxEffect:
         case CardDraftEffect: {
             const auto* box = tables.FindBox(itemID);

@@ -1,3 +1,4 @@
+#include "club/goods/Prices.h"
 #include "devserver/ClubStore.h"
 #include "devserver/GameService.h"
 #include "devserver/ServerTables.h"
@@ -6,37 +7,34 @@
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/body/CardBodies.h"
 
-#include <map>
-
 namespace DevServer {
 
 namespace {
 
 using Net::PROTOCOL_TYPE;
 
-// Makes the recipe's piece: every material and the price are checked before anything is taken,
-// all within the request's transaction.
+// Makes the recipe's piece at the price the making page quotes: every material and the money
+// are checked before anything is taken, all within the request's transaction.
 void Make(HandlerCall& call, const ServerTables& tables) {
     const std::int32_t makeTID = call.Read<Net::Body::R_PLAYER_STUFF_MAKE>().makeTID;
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
-    const ServerTables::Recipe* recipe = tables.FindRecipe(makeTID);
-    const int stuffID = recipe ? tables.StuffOf(recipe->grade, recipe->kind) : 0;
+    const StuffMakingData* recipe = tables.FindRecipeRow(makeTID);
+    const int stuffID = recipe ? tables.StuffOf(static_cast<int>(recipe->grade), static_cast<int>(recipe->kind)) : 0;
     if (!recipe || stuffID <= 0) return call.Fail(Invalid());
-    std::map<int, int> needs;
-    for (const ServerTables::Content& m : recipe->materials) needs[m.id] += m.count;
+    const Prices::Making price = Prices::StuffMaking(*recipe);
     ClubStore club(call.store, userKey);
-    for (const auto& [itemID, count] : needs)
-        if (club.ItemCount(itemID) < count) return call.Fail(NoMoney());
-    if (!club.Pay(recipe->cost)) return call.Fail(NoMoney());
-    for (const auto& [itemID, count] : needs) club.UseItem(itemID, count);
+    for (const ItemUnit& item : price.items)
+        if (club.ItemCount(item.itemTID) < item.itemCount) return call.Fail(NoMoney());
+    if (!club.Pay(price.money)) return call.Fail(NoMoney());
+    for (const ItemUnit& item : price.items) club.UseItem(item.itemTID, item.itemCount);
     call.store.Prepare("INSERT INTO stuff (user_key, stuff_id) VALUES (?1, ?2)").Bind(1, userKey).Bind(2, stuffID).Run();
     Statement made = call.store.Prepare("SELECT MAX(uid) FROM stuff WHERE user_key = ?1");
     made.Bind(1, userKey);
     const std::int32_t uid = made.Step() ? static_cast<std::int32_t>(made.Int(0)) : 0;
     Net::Body::A_PLAYER_STUFF_MAKE answer{
         .stuffUID = uid, .stuffTID = stuffID, .stats = {}, .materials = {}, .money = club.Totals()};  // no stats rolled
-    for (const auto& [itemID, count] : needs) answer.materials.push_back({.itemTID = itemID, .count = count});
+    for (const ItemUnit& item : price.items) answer.materials.push_back({.itemTID = item.itemTID, .count = item.itemCount});
     call.Send(answer);
 }
 

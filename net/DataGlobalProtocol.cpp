@@ -3,6 +3,7 @@
 #include "base/EnumNames.h"
 #include "base/Format.h"
 #include "club/card/PlayerBase.h"
+#include "club/goods/Prices.h"
 #include "club/goods/PurcahseResult.h"
 #include "club/items/ItemBase.h"
 #include "club/items/PackageContentInfo.h"
@@ -128,7 +129,7 @@ void ItemUseSummary(const UseItemResultInfo& info) {
                 if (const ItemData* row = ItemTBL::GetData(r.getItemID)) {
                     text = Manage::Utility::GetStringFormat(
                         1060011, row->itemDesc(), r.useItemCount,
-                        Manage::Utility::GetNumberString(static_cast<std::int64_t>(row->itemEffectValue) * r.useItemCount),
+                        Manage::Utility::GetNumberString(Prices::ItemUseWorth(row->itemEffectValue, r.useItemCount)),
                         row->itemName());
                 }
                 break;

@@ -1,6 +1,7 @@
 #include "club/enchant/PlayerDetailEnchantInfo.h"
 
 #include "club/card/PlayerBase.h"
+#include "club/goods/Prices.h"
 #include "club/items/ItemBase.h"
 #include "club/items/ItemManager.h"
 #include "tables/PlayerDefineKindTBL.h"
@@ -60,7 +61,7 @@ const PlayerEnchantData* EnchantInfo::enchantData() const {
 
 int EnchantInfo::enchantNeedCount() const {
     const PlayerEnchantData* row = enchantData();
-    return row ? row->needCount : 0;
+    return row ? Prices::EnchantCopies(*row) : 0;
 }
 
 const PlayerLevelupExpList* EnchantInfo::expList() const {

@@ -2,6 +2,7 @@
 
 #include "base/Saturated.h"
 #include "club/card/PlayerBase.h"
+#include "club/goods/Prices.h"
 #include "tables/progression/PlayerLevelupExpTBL.h"
 
 #include <algorithm>
@@ -58,9 +59,8 @@ int PlayerExpInfo::prevMaxExp() const {
 int PlayerExpInfo::addUseItemExp() const { return SaturatedInt(static_cast<std::int64_t>(useItem) * itemValue()); }
 
 int PlayerExpInfo::addTotalExp() const {
-    const std::int64_t gain = addUseItemExp();
-    const std::int64_t room = static_cast<std::int64_t>(prevMaxExp()) - exp();
-    return SaturatedInt(exp() + gain < prevMaxExp() ? gain : room);
+    const PlayerLevelupExpList* levels = PlayerLevelupExpTBL::GetDataList(cardKind());
+    return levels ? Prices::ExperienceGain(*levels, maxLevel(), exp(), itemValue(), useItem) : 0;
 }
 
 bool PlayerExpInfo::isMaxLevel() const {

@@ -24,6 +24,12 @@ void PlayerLevelupExpList::Add(const PlayerLevelupExpData* data) {
     lstData.push_back(row);
 }
 
+void PlayerLevelupExpList::AddNext(const PlayerLevelupExpData& data) {
+    const size_t held = lstData.size();
+    Add(&data);
+    if (lstData.size() > held) lstData[held - 1].nextExp = lstData[held].prevExp;
+}
+
 const PlayerLevelupExpData* PlayerLevelupExpList::GetDataByLevel(int level) const {
     for (const PlayerLevelupExpData& row : lstData) {
         if (row.level == level || row.level == maxLv) return &row;

@@ -13,6 +13,10 @@ public:
     // Keeps the row only when no row answers the level search for its level, that is when
     // its level is above every level held; a refused row is logged as overlapping.
     void Add(const PlayerLevelupExpData* data);
+    // A row of the file in file order: added, and the row kept before it (the level below) ends
+    // where it starts. Looking the level below up by number would, across a gap in the levels,
+    // find the new top row itself and leave the row before the gap without an end.
+    void AddNext(const PlayerLevelupExpData& data);
 
     // The first row of the level or of the highest level, in list order; null when neither.
     const PlayerLevelupExpData* GetDataByLevel(int level) const;

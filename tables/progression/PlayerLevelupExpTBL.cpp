@@ -37,14 +37,7 @@ bool PlayerLevelupExpTBL::LoadData(std::string_view path, std::string_view file)
         data.needExp = row.Int(2);
         data.totalTendencyPoint = row.Int(3);
 
-        PlayerLevelupExpList& list = dicData_.try_emplace(data.cardKind, data.cardKind).first->second;
-        const size_t held = list.lstData.size();
-        list.Add(&data);
-        if (list.lstData.size() == held) return;
-        // The row kept before this one is the level below it. Looking the level below up by
-        // number would, across a gap in the levels, find the new top row itself and leave
-        // the row before the gap without an end.
-        list.lstData[held - 1].nextExp = list.lstData[held].prevExp;
+        dicData_.try_emplace(data.cardKind, data.cardKind).first->second.AddNext(data);
     });
     for (auto& [kind, list] : dicData_) list.SortData();
     return opened;

@@ -58,11 +58,13 @@ protected:
 
     void SetUp() override {
         StockedClubFixture::SetUp();
-        // Three copies of card 10001, one piece of equipment and a tendency reset item.
+        // Three copies of card 10001, one piece of equipment, two tendency reset items (601) and
+        // the cash of one reset by money.
         StartClub([](DevServer::Store& db) {
             db.Prepare("UPDATE club_cards SET count = 3 WHERE player_id = 10001").Run();
+            db.Prepare("UPDATE clubs SET cash = 100").Run();
             db.Prepare("INSERT INTO stuff (user_key, stuff_id, owner, stats) SELECT user_key, 3101, 0, x'0003' FROM clubs").Run();
-            db.Prepare("INSERT INTO items (user_key, item_id, count) SELECT user_key, 4, 2 FROM clubs").Run();
+            db.Prepare("INSERT INTO items (user_key, item_id, count) SELECT user_key, 601, 2 FROM clubs").Run();
         });
     }
 };
@@ -108,9 +110,9 @@ TEST_F(CardRosterService, EachAnswerOkMatchesTheStoreAndEachFailureChangesNothin
          [&](PacketRead& r) { return GProtocol::OnRecv_A_PLAYER_STUFF_EQUIP(r, card); }, true},
         {"equip of no piece", [] { return GProtocol::OnSend_R_PLAYER_STUFF_EQUIP(10001, 9999); },
          [&](PacketRead& r) { return GProtocol::OnRecv_A_PLAYER_STUFF_EQUIP(r, card); }, false},
-        {"tendency clear by item", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_CLEAR(10001, 4); },
+        {"tendency clear by item", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_CLEAR(10001, 601); },
          GProtocol::OnRecv_A_PLAYER_TENDENCY_CLEAR, true},
-        {"tendency clear by item not held", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_CLEAR(10001, 5); },
+        {"tendency clear by an item that is not the reset item", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_CLEAR(10001, 5); },
          GProtocol::OnRecv_A_PLAYER_TENDENCY_CLEAR, false},
         {"tendency clear by gold", [] { return GProtocol::OnSend_R_PLAYER_TENDENCY_CLEAR(10002, 0); },
          GProtocol::OnRecv_A_PLAYER_TENDENCY_CLEAR, true},

@@ -224,7 +224,10 @@ TEST_F(ProgressService, EachAnswerMatchesTheStoreAndEachRefusalChangesNothing) {
     EXPECT_TRUE(uniform->isUnlimited);
     ASSERT_TRUE(used);
     EXPECT_EQ(used->Count(), 3);
-    EXPECT_EQ(jokers, 2);
+    // Card 20001 is of kind 2, whose conversion gives four of its jokers, whatever its copies.
+    EXPECT_EQ(jokers, 4);
+    ASSERT_TRUE(joker);
+    EXPECT_EQ(joker->itemID(), 50002);
     ASSERT_TRUE(contents);
     EXPECT_EQ(contents->size(), 3u);
     EXPECT_EQ(page, 1);

@@ -3,6 +3,7 @@
 #include "base/SpriteAtlasType.h"
 #include "club/card/CardUtility.h"
 #include "club/card/PlayerBase.h"
+#include "club/goods/Prices.h"
 #include "club/items/ItemBase.h"
 #include "club/items/ItemManager.h"
 #include "engine/log/Debug.h"
@@ -103,10 +104,11 @@ void ChangeJokerBoxUI::Apply(const std::shared_ptr<ItemBase>& item, const std::s
         UIUtil::SetText(label_JokerCount.get(), JokerCountString, item->itemCount);
         UIUtil::SetText(label_Enchant.get(), EnchantString, card->playerEnchant());
         // A card already holding more copies than the step needs takes no jokers.
-        const int useMax = std::max(0, std::min(item->itemCount, next->needCount - card->playerCount));
-        UIUtil::SetSlider(slider_Card.get(), card->playerCount, 0, next->needCount);
+        const int need = Prices::EnchantCopies(*next);
+        const int useMax = std::max(0, std::min(item->itemCount, need - card->playerCount));
+        UIUtil::SetSlider(slider_Card.get(), card->playerCount, 0, need);
         UIUtil::SetSlider(slider_Use.get(), useMax, 0, useMax);
-        ApplyCounts(card->playerCount, next->needCount, useMax);
+        ApplyCounts(card->playerCount, need, useMax);
     }
     UIUtil::SetRawImage(texture_Joker.get(), "Texture/ItemIcon", "PM_JOKER_CARD_DUMMY");
 }

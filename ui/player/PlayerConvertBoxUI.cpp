@@ -4,6 +4,7 @@
 #include "club/card/CardUtility.h"
 #include "club/card/PlayerBase.h"
 #include "club/enchant/PlayerDetailEnchantInfo.h"
+#include "club/goods/Prices.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -99,7 +100,7 @@ void PlayerConvertBoxUI::Apply(const std::shared_ptr<PlayerBase>& card) {
     if (!kindRow) return;
     UIUtil::SetText(label_JokerType.get(), JokerTypeString, Card::Utility::GetCardGradeName(kind));
     UIUtil::SetText(label_Notice.get(), NoticeString, Manage::Utility::GetPlayerYearNameText(playerUID));
-    UIUtil::SetText(label_JokerCount.get(), JokerCountString, kindRow->value);
+    UIUtil::SetText(label_JokerCount.get(), JokerCountString, Prices::ConversionJokers(*kindRow).itemCount);
     ApplyReadiness(card);
 }
 

@@ -106,7 +106,7 @@ void PlayerDetailEnchantGroupUI::Apply(const PlayerDetail::EnchantInfo& info) {
     UIUtil::SetText(label_EnchantValue.get(), EnchantValueString, enchantInfo.playerEnchant());
     UIUtil::SetText(label_Lv.get(), LevelString, enchantInfo.playerLv(), enchantInfo.playerMaxLv());
     const PlayerEnchantData* step = enchantInfo.enchantData();
-    UIUtil::SetButtonEnabled(btn_Enchant.get(), step && enchantInfo.playerCount() >= step->needCount && !top);
+    UIUtil::SetButtonEnabled(btn_Enchant.get(), step && enchantInfo.playerCount() >= need && !top);
 
     PlayerBase::SkillBase* skills = card.playerSkill();
     const int count = skills ? skills->skillCount() : 0;

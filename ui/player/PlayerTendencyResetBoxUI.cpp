@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "club/account/AccountUtility.h"
 #include "club/card/PlayerBase.h"
+#include "club/goods/Prices.h"
 #include "club/items/ItemBase.h"
 #include "club/items/ItemManager.h"
 #include "club/tendency/PlayerTendencyBase.h"
@@ -49,7 +50,7 @@ constexpr int Depth = 940;
 
 using State = PlayerTendencyResetBoxUI::State;
 
-void ShowState(State state, int amount, Engine::Text* label, Engine::Button* button, Engine::Graphic* face) {
+void ShowState(State state, std::int64_t amount, Engine::Text* label, Engine::Button* button, Engine::Graphic* face) {
     const std::string value = Text::ToString(amount, "n0");
     UIUtil::SetText(label, state == State::Unavailable ? CannotPayString : PayString, value);
     if (button) button->SetInteractable(state == State::Available);
@@ -88,16 +89,18 @@ void PlayerTendencyResetBoxUI::SetString() {
 
 void PlayerTendencyResetBoxUI::CheckMoneyAndItem() {
     const PlayerTendencyResetData& row = TendencyResetTBL::GetData();
-    cashState = Manage::Utility::CheckUserMoney(row.costType, row.costValue) ? State::Available : State::Unavailable;
-    const std::shared_ptr<ItemBase> held = row.itemUnit.itemTID > 0 ? ItemManager::Inst().GetItemBase(row.itemUnit.itemTID) : nullptr;
-    itemState = held && held->itemCount >= row.itemUnit.itemCount ? State::Available : State::Unavailable;
+    const Prices::Money money = Prices::TendencyResetMoney(row);
+    const ItemUnit item = Prices::TendencyResetItem(row);
+    cashState = Manage::Utility::CheckUserMoney(money.type, money.amount) ? State::Available : State::Unavailable;
+    const std::shared_ptr<ItemBase> held = item.isValid() ? ItemManager::Inst().GetItemBase(item.itemTID) : nullptr;
+    itemState = held && held->itemCount >= item.itemCount ? State::Available : State::Unavailable;
     const PlayerTendencyBase* tree = setInfo ? setInfo->tendencyBase() : nullptr;
     if (!tree || tree->usedPoint() <= 0) {
         if (cashState != State::Unavailable) cashState = State::NoPointsUsed;
         if (itemState != State::Unavailable) itemState = State::NoPointsUsed;
     }
-    ShowState(cashState, row.costValue, label_UseCash.get(), button_UseCash.get(), spriteAtlas_Cash.get());
-    ShowState(itemState, row.itemUnit.itemCount, label_UseItem.get(), button_UseItem.get(), spriteAtlas_Item.get());
+    ShowState(cashState, money.amount, label_UseCash.get(), button_UseCash.get(), spriteAtlas_Cash.get());
+    ShowState(itemState, item.itemCount, label_UseItem.get(), button_UseItem.get(), spriteAtlas_Item.get());
 }
 
 void PlayerTendencyResetBoxUI::OnClickUseCash() {

@@ -1,6 +1,7 @@
 #include "ui/shop/ShopProductUI.h"
 
 #include "base/Format.h"
+#include "club/goods/Prices.h"
 #include "club/goods/Product.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Methods.h"
@@ -63,7 +64,9 @@ void ShopProductUI::Apply(const std::shared_ptr<Product>& product) {
         return;
     }
     SetItemTexts(*product);
-    Set(label_BuyAmount.get(), Manage::Utility::GetMoneyText(product->buyAmount));
+    // A tap buys one.
+    const Prices::Money price = Prices::ShopPurchase(static_cast<int>(product->buyMethod), product->buyAmount, 1);
+    Set(label_BuyAmount.get(), Manage::Utility::GetMoneyText(price.amount));
     Set(label_Timer.get(), TimerText(*product));
     UIUtil::SetButtonEnabled(button_Buy.get(), product->IsValid());
     Set(label_Limited.get(), product->prdType == Product::Type::Limited

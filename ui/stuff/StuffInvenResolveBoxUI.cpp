@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/SpriteAtlasType.h"
 #include "club/account/UserInfo.h"
+#include "club/goods/Prices.h"
 #include "club/stuff/StuffBase.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
@@ -85,8 +86,9 @@ void StuffInvenResolveBoxUI::Apply(const std::shared_ptr<StuffBase>& entry) {
     if (cost->moneyType == MoneyType::Gold) UIUtil::SetSpritePatchImage(sprite_Cost.get(), SpriteAtlasType::Item, "C_CASH_001", false);
     if (cost->moneyType == MoneyType::Cash) UIUtil::SetSpritePatchImage(sprite_Cost.get(), SpriteAtlasType::Item, "C_CASH_002", false);
     if (!IsWallet(cost->moneyType)) return;
-    const bool shortOf = UserInfo::GetMoney(cost->moneyType) < cost->moneyValue;
-    UIUtil::SetText(label_OK.get(), shortOf ? ShortString : ConfirmString, Manage::Utility::GetMoneyText(cost->moneyValue));
+    const Prices::Money price = Prices::StuffRelease(*cost);
+    const bool shortOf = UserInfo::GetMoney(cost->moneyType) < price.amount;
+    UIUtil::SetText(label_OK.get(), shortOf ? ShortString : ConfirmString, Manage::Utility::GetMoneyText(price.amount));
 }
 
 void StuffInvenResolveBoxUI::OnClickOK() {
@@ -98,7 +100,7 @@ void StuffInvenResolveBoxUI::OnClickOK() {
                                              EnumName(stuffBase->stuffGrade()), EnumName(stuffBase->stuffKind())));
         return;
     }
-    if (IsWallet(cost->moneyType) && cost->moneyValue > UserInfo::GetMoney(cost->moneyType)) {
+    if (IsWallet(cost->moneyType) && Prices::StuffRelease(*cost).amount > UserInfo::GetMoney(cost->moneyType)) {
         ToastUI::Active(NoMoneyToast, ToastSeconds);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "base/SpriteAtlasType.h"
 #include "club/account/UserInfo.h"
+#include "club/goods/Prices.h"
 #include "club/items/ItemBase.h"
 #include "club/items/ItemManager.h"
 #include "engine/log/Debug.h"
@@ -133,15 +134,24 @@ void StuffMakingItemUI::SetStuffBox() {
     UIUtil::SetSpritePatchImage(sprite_StuffBG.get(), SpriteAtlasType::Item, "C_BOX_ITEM_003", false);
 }
 
+// Every line held, and every item held as often as the whole recipe uses it: a recipe naming one
+// item on two lines takes both counts, which each line alone does not show.
 bool StuffMakingItemUI::isSatisfied() const {
-    return std::all_of(lstUnit.begin(), lstUnit.end(), [](const auto& u) { return !u || u->isSatisfy; });
+    if (!std::all_of(lstUnit.begin(), lstUnit.end(), [](const auto& u) { return !u || u->isSatisfy; })) return false;
+    if (!makingData) return true;
+    const Prices::Making price = Prices::StuffMaking(*makingData);
+    return std::all_of(price.items.begin(), price.items.end(), [](const ItemUnit& item) {
+        const std::shared_ptr<ItemBase> held = ItemManager::Inst().GetItemBase(item.itemTID);
+        return held && held->itemCount >= item.itemCount;
+    });
 }
 
 void StuffMakingItemUI::SetMakingBTN() {
+    const Prices::Making price = Prices::StuffMaking(*makingData);
     UIUtil::SetText(label_Make.get(), MakeString);
-    UIUtil::SetText(label_Cost.get(), Manage::Utility::GetMoneyText(makingData->moneyValue));
+    UIUtil::SetText(label_Cost.get(), Manage::Utility::GetMoneyText(price.money.amount));
     UIUtil::SetSpritePatchImage(sprite_Cost.get(), SpriteAtlasType::Item, Manage::Utility::GetMoneyString(makingData->moneyType), false);
-    const bool afford = UserInfo::GetMoney(makingData->moneyType) >= makingData->moneyValue;
+    const bool afford = UserInfo::GetMoney(makingData->moneyType) >= price.money.amount;
     UIUtil::SetColor(label_Cost.get(), afford ? AffordColor : ShortColor);
     // Money does not disable the button: the tap answers it with a toast.
     UIUtil::SetButtonEnabled(btn_Make.get(), isSatisfied());

@@ -1,6 +1,7 @@
 #include "ui/stuff/StuffManagerBoxUI.h"
 
 #include "club/account/UserInfo.h"
+#include "club/goods/Prices.h"
 #include "club/items/ItemBase.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
@@ -188,7 +189,7 @@ void StuffManagerBoxUI::OnClickMake(const StuffMakingData& recipe) {
         ToastUI::Active(FullToast, ToastSeconds);
         return;
     }
-    if (UserInfo::GetMoney(recipe.moneyType) < recipe.moneyValue) {
+    if (UserInfo::GetMoney(recipe.moneyType) < Prices::StuffMaking(recipe).money.amount) {
         ToastUI::Active(NoMoneyToast, ToastSeconds);
         return;
     }

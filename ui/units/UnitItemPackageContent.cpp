@@ -4,6 +4,7 @@
 #include "club/card/PlayerBase.h"
 #include "club/collection/CardManager.h"
 #include "club/collection/PlayerFactory.h"
+#include "club/goods/Prices.h"
 #include "club/items/ItemBase.h"
 #include "club/items/PackageContentInfo.h"
 #include "core/AppResc.h"
@@ -102,7 +103,7 @@ void UnitItemPackageContent::SetPlayerCard(const PackageContentInfo& content) {
     const int kind = static_cast<int>(card->cardKind());
     if (const PlayerEnchantData* row = PlayerEnchantTBL::GetData(kind, card->nextEnchant())) {
         SetCardSlider(card->playerCount,
-                      PlayerEnchantTBL::IsMaxEnchant(kind, card->playerEnchant()) ? 0 : row->needCount);
+                      PlayerEnchantTBL::IsMaxEnchant(kind, card->playerEnchant()) ? 0 : Prices::EnchantCopies(*row));
     }
     SetEnchant(card->playerEnchant());
     SetCardCount(content.contentCount);

@@ -342,6 +342,25 @@ TEST_F(StuffManagerBoxTest, MakingChecksMaterialsCapacityAndMoneyBeforeSending) 
     }
 }
 
+// The first recipe names its material on two lines (1 and 2): each line alone is met by two, but
+// the server uses three, so two leave the button off.
+TEST_F(StuffManagerBoxTest, AMaterialOnTwoLinesNeedsBothCountsHeld) {
+    StuffManagerBoxUI* box = Open();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(UIAutomation::Press("Tab_Making"));
+    StuffMakingItemUI* first = box->makingPage->rows().front();
+    ASSERT_EQ(first->makingData->tID, FirstRecipe);
+    ItemManager::Inst().AddItemBase(RecipeItem, 1, 0);
+    ItemManager::Inst().AddItemBase(MaterialItem, 2, 0);
+    box->Adjust();
+    EXPECT_EQ(Read(first->lstUnit[1]->label_Count), "2/1");
+    EXPECT_EQ(Read(first->lstUnit[2]->label_Count), "2/2");
+    EXPECT_FALSE(first->btn_Make->interactable());
+    ItemManager::Inst().AddCount(MaterialItem, 1);
+    box->Adjust();
+    EXPECT_TRUE(first->btn_Make->interactable());
+}
+
 TEST_F(StuffManagerBoxTest, TheResultHoldsForASecondAndAHalfThenRefreshesAndFinishes) {
     auto piece = Own(7, 3101);
     std::vector<std::string> calls;
