@@ -325,6 +325,45 @@ TEST_F(ProgressCodec, AJokerForAPlayerHeldAddsACopy) {
     EXPECT_FALSE(ItemManager::Inst().GetItemBase(50001));
 }
 
+// A body cut short raises the end of the stream before any of it is applied: what its first
+// entries gave is not kept while the rest is lost.
+TEST_F(ProgressCodec, AnAnswerCutShortChangesNothing) {
+    ItemManager::Inst().AddCount(101, 4);
+    UserInfo::SetMoney(MoneyType::Gold, 11);
+    std::shared_ptr<std::vector<PackageContentInfo>> contents;
+    std::shared_ptr<UseItemResultInfo> used;
+    std::vector<std::shared_ptr<ItemBase>> gains;
+    const std::vector<Body::ContentEntry> items = {{.kind = 5, .contentID = 101, .count = 5},
+                                                   {.kind = 5, .contentID = 101, .count = 3}};
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> whole;
+        std::function<void(PacketRead&)> recv;
+    };
+    const Case cases[] = {
+        {"a mail claim", Bytes(Body::A_MAIL_RECV{.mailUIDs = {}, .contents = items}),
+         [&](PacketRead& r) { GProtocol::OnRecv_A_MAIL_RECV(r, contents); }},
+        {"an item use", Bytes(Body::A_ITEM_USE{.itemTID = 3, .used = 1, .rewards = items, .exp = 9, .money = {.gold = 70, .cash = 0}}),
+         [&](PacketRead& r) { GProtocol::OnRecv_A_ITEM_USE(r, used); }},
+        {"a release", Bytes(Body::A_PLAYER_STUFF_RELEASE{.stuffUID = 9,
+                                                        .items = {{.itemTID = 101, .count = 5}, {.itemTID = 101, .count = 3}},
+                                                        .money = {.gold = 70, .cash = 0}}),
+         [&](PacketRead& r) { GProtocol::OnRecv_A_PLAYER_STUFF_RELEASE(r, gains); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> cut = c.whole;
+        cut.resize(cut.size() - 3);
+        PacketRead reader(Net::SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE::A_MAIL_RECV), cut);
+        EXPECT_THROW(c.recv(reader), Net::EndOfStreamException);
+        EXPECT_EQ(ItemManager::Inst().GetItemBase(101)->itemCount, 4);
+        EXPECT_EQ(UserInfo::gameMoney(), 11);
+    }
+    EXPECT_FALSE(contents);
+    EXPECT_FALSE(used);
+    EXPECT_TRUE(gains.empty());
+}
+
 // A reset is the normal path: its trace stays below warnings.
 TEST_F(ProgressCodec, ASuccessfulTendencyResetLogsNothingAboveInfo) {
     Engine::LogCapture log;

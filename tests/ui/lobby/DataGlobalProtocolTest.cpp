@@ -427,7 +427,8 @@ TEST_F(DataGlobalProtocolTest, ALogoutBreaksTheAppByItsType) {
 
 TEST_F(DataGlobalProtocolTest, NumbersWithoutAReactionAreOnlyLogged) {
     Engine::LogCapture log;
-    PacketRead team(Net::SERVER_TYPE::GSERVER, static_cast<int>(P::A_ITEM_TEAM_EXP_USE), WireBody().u8(0).bytes);
+    PacketRead team(Net::SERVER_TYPE::GSERVER, static_cast<int>(P::A_ITEM_TEAM_EXP_USE),
+                    Message(Body::A_ITEM_TEAM_EXP_USE{.first = 1, .second = 2, .third = 3, .entries = {}}).bytes);
     Net::GlobalProtocol::OnRecvMessage(P::A_ITEM_TEAM_EXP_USE, team);
     EXPECT_EQ(log.Messages(Engine::LogType::Warning), std::vector<std::string>{"##Network : A_ITEM_TEAM_EXP_USE"});
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
