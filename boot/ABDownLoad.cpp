@@ -15,13 +15,14 @@
 
 namespace AB {
 
-void ABDownLoad::Apply(std::shared_ptr<ABPatch> patch) {
+void ABDownLoad::Apply(std::shared_ptr<ABPatch> patch, Engine::StallLimit stall) {
     remotePath = ABPatch::RemoteFolder();
     localPath = (ABConfig::localSavePath() / ABConfig::localSaveFolder).string();
     Engine::Debug::Log(Text::Format("Download Remote Path : {0}", remotePath));
     Engine::Debug::Log(Text::Format("Download Save Path : {0}", localPath));
     Engine::AtomicFile::EnsureFolder(localPath);
     down_ = {};
+    stall_ = std::move(stall);
     patchList_ = std::move(patch);
     totalByte = patchList_ ? patchList_->totalDownLoadBytes : 0;
 }
@@ -45,7 +46,7 @@ Engine::Task ABDownLoad::DownLoad(int slot, PatchData entry) {
     // One temporary per slot: two queued entries of one name may be in flight together.
     const std::filesystem::path received =
         std::filesystem::path(localPath) / Text::Format("{0}.{1}.part", entry.bundleName, slot);
-    const auto get = std::make_unique<HttpGet>(url, received);
+    const auto get = std::make_unique<HttpGet>(url, received, stall_);
     while (!get->Poll()) {
         if (auto& record = down_[static_cast<size_t>(slot)])
             record->currentDownLoadBytes = static_cast<std::int32_t>(get->progress() * static_cast<float>(entry.bytes));

@@ -2,6 +2,7 @@
 
 #include "boot/ABPatch.h"
 #include "engine/object/MonoBehaviour.h"
+#include "engine/platform/StallLimit.h"
 #include "engine/task/Coroutine.h"
 #include "engine/task/Task.h"
 
@@ -30,7 +31,8 @@ public:
         std::int32_t currentDownLoadBytes = 0;
     };
 
-    void Apply(std::shared_ptr<ABPatch> patch);
+    // stall: how long a file may receive nothing before the download ends with its error.
+    void Apply(std::shared_ptr<ABPatch> patch, Engine::StallLimit stall = {});
     void StartDownLoad();
     void AbortDownLoad();
     void EndDownLoad(const std::optional<std::string>& error);
@@ -62,6 +64,7 @@ private:
     std::optional<std::string> Verify(const PatchData& entry, const std::filesystem::path& received);
 
     std::shared_ptr<ABPatch> patchList_;
+    Engine::StallLimit stall_;
     std::array<std::optional<DW>, SlotCount> down_;
     bool ended_ = false;
 };

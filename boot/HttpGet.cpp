@@ -4,24 +4,27 @@
 
 namespace {
 
-Engine::UrlTransfer::Options Http(std::size_t maxBytes) {
+Engine::UrlTransfer::Options Http(std::size_t maxBytes, const Engine::StallLimit& stall) {
     Engine::UrlTransfer::Options options;
     options.protocols = "http,https";
     options.maxBytes = maxBytes;
+    options.stall = stall;
     return options;
 }
 
 }  // namespace
 
-HttpGet::HttpGet(const std::string& url) : transfer_(std::make_unique<Engine::UrlTransfer>(url, Http(MaxBodyBytes))) {}
+HttpGet::HttpGet(const std::string& url, const Engine::StallLimit& stall)
+    : transfer_(std::make_unique<Engine::UrlTransfer>(url, Http(MaxBodyBytes, stall))) {}
 
-HttpGet::HttpGet(const std::string& url, std::filesystem::path file) : file_(std::move(file)) {
+HttpGet::HttpGet(const std::string& url, std::filesystem::path file, const Engine::StallLimit& stall)
+    : file_(std::move(file)) {
     out_ = std::fopen(file_.c_str(), "wb");
     if (!out_) {
         Fail("cannot write " + file_.string());
         return;
     }
-    transfer_ = std::make_unique<Engine::UrlTransfer>(url, Http(MaxFileBytes));
+    transfer_ = std::make_unique<Engine::UrlTransfer>(url, Http(MaxFileBytes, stall));
 }
 
 HttpGet::~HttpGet() {
@@ -49,6 +52,11 @@ bool HttpGet::Poll() {
     if (!finished) return false;
     if (!transfer_->ok()) {
         Fail(transfer_->error());
+        return true;
+    }
+    // libcurl fails 4xx and 5xx itself; a 1xx or 3xx that ends the transfer carries no file.
+    if (const long status = transfer_->responseCode(); status < 200 || status > 299) {
+        Fail("the server answered HTTP status " + std::to_string(status));
         return true;
     }
     if (out_) {

@@ -38,13 +38,15 @@ void Login_PatchAnalisys::Enter() {
     if (Engine::GameObject* leftover = Engine::GameObject::Find(AB::ABConfig::goPatchName))
         Engine::Object::DestroyImmediate(leftover);
     localPatchJson = AB::ABUtil::LoadJson(AB::ABUtil::LocalPatchListPath());
-    scene().StartCoroutine(www::Request::LoadRemoteUri(AB::ABPatch::RemotePatchListUri(), [this](const www::Result& result) {
+    auto onList = [this](const www::Result& result) {
         if (!result.isOk) {
             scene().OnError(result.resultStr);
             return;
         }
         OnRemoteList(result.resultStr);
-    }));
+    };
+    scene().StartCoroutine(
+        www::Request::LoadRemoteUri(AB::ABPatch::RemotePatchListUri(), std::move(onList), scene().services().transferStall));
 }
 
 void Login_PatchAnalisys::OnRemoteList(const std::string& text) {
@@ -65,7 +67,7 @@ void Login_PatchAnalisys::OnRemoteList(const std::string& text) {
     }
     Engine::GameObject* go = Engine::GameObject::Create(std::string(AB::ABConfig::goPatchName));
     auto* downLoader = go->AddComponent<AB::ABDownLoad>();
-    downLoader->Apply(abPatchList);
+    downLoader->Apply(abPatchList, scene().services().transferStall);
     Engine::Object::DontDestroyOnLoad(go);
     scene().OnMove(LoginSequence::PATCH_DOWNLOAD);
 }

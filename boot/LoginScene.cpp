@@ -289,7 +289,7 @@ void LoginScene::LoadFile(std::string remoteUri, std::string localPath, std::str
     if (Config::isLocalConfig()) {
         StartCoroutine(www::Request::LoadLocalUri(std::move(localPath), std::move(onResult)));
     } else {
-        StartCoroutine(www::Request::LoadRemoteUri(std::move(remoteUri), std::move(onResult)));
+        StartCoroutine(www::Request::LoadRemoteUri(std::move(remoteUri), std::move(onResult), services_.transferStall));
     }
 }
 

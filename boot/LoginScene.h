@@ -7,6 +7,7 @@
 #include "base/TStateManager.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/platform/StallLimit.h"
 #include "net/NetworkTypes.h"
 
 #include <functional>
@@ -32,6 +33,9 @@ struct LoginSceneServices {
     std::function<void(const std::string& line)> pushLog;
     // GlobalProtocol.OnRecvMessage: every message the login and team creation do not handle.
     NetworkCallBack::OnRecvMessage globalRecv;
+    // How long a configuration file, the patch list or a bundle may receive nothing before its
+    // load fails into the error box (30 s for the client; tests make it short).
+    Engine::StallLimit transferStall;
 
     // The services of the running client.
     static LoginSceneServices FromClient();

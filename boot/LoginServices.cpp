@@ -10,5 +10,7 @@ LoginSceneServices LoginSceneServices::FromClient() {
     services.accountId = [] { return ServiceKit::UID(); };
     services.globalRecv = &Net::GlobalProtocol::OnRecvMessage;
     services.pushLog = [](const std::string& line) { Vesk::Platform::KsSDK::PushLog(line); };
+    // A download that receives nothing for this long fails into the login's error box.
+    services.transferStall.timeout = Engine::StallLimit::DefaultTimeout;
     return services;
 }

@@ -24,10 +24,10 @@ std::string WithoutBom(std::string text) {
 
 }  // namespace
 
-Engine::Task Request::LoadRemoteUri(std::string uri, Callback callback) {
+Engine::Task Request::LoadRemoteUri(std::string uri, Callback callback, Engine::StallLimit stall) {
     Engine::Debug::LogWarning(Text::Format("LoadRemoteUri : {0}", uri));
     // Owned by the task: released when it ends, also when its object goes first.
-    const auto get = std::make_unique<HttpGet>(uri);
+    const auto get = std::make_unique<HttpGet>(uri, stall);
     while (!get->Poll()) co_await Engine::WaitForNextFrame();
     const Result result = get->ok() ? Result{true, WithoutBom(get->body())} : Result{false, get->error()};
     if (callback) callback(result);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/StallLimit.h"
 #include "engine/task/Task.h"
 
 #include <functional>
@@ -20,8 +21,9 @@ class Request {
 public:
     using Callback = std::function<void(const Result& result)>;
 
-    // An HTTP GET of the address; logs "LoadRemoteUri : {0}" first.
-    static Engine::Task LoadRemoteUri(std::string uri, Callback callback);
+    // An HTTP GET of the address; logs "LoadRemoteUri : {0}" first. A server that sends nothing
+    // for the stall limit ends it with the error text.
+    static Engine::Task LoadRemoteUri(std::string uri, Callback callback, Engine::StallLimit stall = {});
     // The built-in text resource at the path.
     static Engine::Task LoadLocalUri(std::string uri, Callback callback);
 

@@ -47,6 +47,7 @@ UrlTransfer::UrlTransfer(const std::string& url, Options options) : options_(std
         curl_easy_setopt(easy, CURLOPT_PASSWORD, options_.password.c_str());
     }
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) Fail("the transfer could not start");
+    lastProgress_ = options_.stall.Now();
 }
 
 UrlTransfer::~UrlTransfer() {
@@ -86,7 +87,29 @@ bool UrlTransfer::Poll() {
             Fail(errorBuffer_[0] ? std::string(errorBuffer_) : std::string(curl_easy_strerror(code)));
         }
     }
+    if (!done_) WatchStall();
     return done_;
+}
+
+void UrlTransfer::WatchStall() {
+    long headerBytes = 0;
+    curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_HEADER_SIZE, &headerBytes);
+    const std::size_t seen = received_ + static_cast<std::size_t>(std::max(headerBytes, 0L));
+    const auto now = options_.stall.Now();
+    // Held bytes that the owner has not taken are our own pause, not the server's.
+    if (seen != seen_ || paused_) {
+        seen_ = seen;
+        lastProgress_ = now;
+        return;
+    }
+    if (options_.stall.Limited() && now - lastProgress_ >= options_.stall.timeout)
+        Fail("no data from the server for " + options_.stall.TimeoutText());
+}
+
+long UrlTransfer::responseCode() const {
+    long code = 0;
+    if (easy_) curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &code);
+    return code;
 }
 
 void UrlTransfer::WaitForData() {

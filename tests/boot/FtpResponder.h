@@ -1,32 +1,22 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "tests/engine/platform/LoopbackListener.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 // A small FTP server on a loopback port for tests: one account, files in memory, passive data
 // connections, RETR and what libcurl asks around it. Each control connection has its thread.
 class FtpResponder {
 public:
-    FtpResponder(std::string user, std::string password) : user_(std::move(user)), password_(std::move(password)) {
-        listen_ = Listen(port_);
-        thread_ = std::thread([this] { AcceptLoop(); });
-    }
-    ~FtpResponder() {
-        stop_ = true;
-        thread_.join();
-        for (std::thread& t : sessions_) t.join();
-        ::close(listen_);
-    }
+    FtpResponder(std::string user, std::string password) : user_(std::move(user)), password_(std::move(password)) {}
+    ~FtpResponder() { control_.Stop(); }
     FtpResponder(const FtpResponder&) = delete;
     FtpResponder& operator=(const FtpResponder&) = delete;
 
@@ -38,7 +28,7 @@ public:
         std::lock_guard lock(mutex_);
         files_.erase(Normal(path));
     }
-    std::string address() const { return "ftp://127.0.0.1:" + std::to_string(port_); }
+    std::string address() const { return "ftp://127.0.0.1:" + std::to_string(control_.port()); }
     // Every RETR asked, by path.
     std::vector<std::string> retrieved() const {
         std::lock_guard lock(mutex_);
@@ -50,41 +40,9 @@ private:
         while (!path.empty() && path.front() == '/') path.erase(0, 1);
         return path;
     }
-    static int Listen(int& port) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(fd, 4);
-        socklen_t size = sizeof addr;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size);
-        port = ntohs(addr.sin_port);
-        return fd;
-    }
-    // A connection on fd, or -1 once stopped.
-    int Accept(int fd) {
-        while (!stop_) {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, 50) > 0) return ::accept(fd, nullptr, nullptr);
-        }
-        return -1;
-    }
-    void AcceptLoop() {
-        while (true) {
-            const int fd = Accept(listen_);
-            if (fd < 0) return;
-            sessions_.emplace_back([this, fd] { Session(fd); });
-        }
-    }
-    static void Send(int fd, const std::string& text) {
-        size_t at = 0;
-        while (at < text.size()) {
-            const ssize_t n = ::send(fd, text.data() + at, text.size() - at, MSG_NOSIGNAL);
-            if (n <= 0) return;
-            at += static_cast<size_t>(n);
-        }
-    }
+    static int Listen(int& port) { return LoopbackListener::Listen(port); }
+    int Accept(int fd) { return LoopbackListener::Accept(fd, control_.stopping()); }
+    static void Send(int fd, const std::string& text) { LoopbackListener::Send(fd, text); }
     bool ReadLine(int fd, std::string& buffer, std::string& line) {
         while (true) {
             const size_t end = buffer.find("\r\n");
@@ -94,7 +52,7 @@ private:
                 return true;
             }
             pollfd p{fd, POLLIN, 0};
-            if (stop_) return false;
+            if (control_.stopping()) return false;
             if (::poll(&p, 1, 50) <= 0) continue;
             char chunk[512];
             const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
@@ -166,12 +124,9 @@ private:
     }
 
     std::string user_, password_;
-    int listen_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-    std::vector<std::thread> sessions_;
     mutable std::mutex mutex_;
     std::map<std::string, std::string> files_;
     std::vector<std::string> retrieved_;
+    // Last, so its sessions start after the files exist.
+    LoopbackListener control_{[this](int fd) { Session(fd); }};
 };
