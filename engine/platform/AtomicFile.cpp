@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -153,6 +154,39 @@ bool AtomicFile::EnsureFolder(const std::filesystem::path& folder) {
         return false;
     }
     return true;
+}
+
+std::filesystem::path AtomicFile::SetAsidePath(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path bad = file;
+    bad += ".bad";
+    for (int n = 1; std::filesystem::exists(bad, ec) && n < 1000; ++n) {
+        bad = file;
+        bad += ".bad." + std::to_string(n);
+    }
+    return bad;
+}
+
+std::vector<std::filesystem::path> AtomicFile::SetAsideFiles(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<fs::file_time_type, fs::path>> found;
+    const std::string prefix = file.filename().string() + ".bad";
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string_view suffix = std::string_view(name).substr(prefix.size());
+        const bool numbered = suffix.size() > 1 && suffix[0] == '.' &&
+                              std::all_of(suffix.begin() + 1, suffix.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!suffix.empty() && !numbered) continue;
+        std::error_code timeError;
+        found.emplace_back(fs::last_write_time(entry.path(), timeError), entry.path());
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<fs::path> out;
+    for (auto& entry : found) out.push_back(std::move(entry.second));
+    return out;
 }
 
 }  // namespace Engine

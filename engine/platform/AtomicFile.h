@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -32,6 +33,12 @@ public:
     // Creates every missing folder of the path with owner-only access (0700). False, with the
     // error logged, when one cannot be made.
     static bool EnsureFolder(const std::filesystem::path& folder);
+
+    // Where an unreadable file is moved aside: "NAME.bad", or the first free "NAME.bad.N", so
+    // an earlier one is kept too.
+    static std::filesystem::path SetAsidePath(const std::filesystem::path& file);
+    // The files moved aside from `file` by those names, the most recently written first.
+    static std::vector<std::filesystem::path> SetAsideFiles(const std::filesystem::path& file);
 };
 
 }  // namespace Engine

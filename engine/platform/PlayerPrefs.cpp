@@ -154,20 +154,31 @@ std::optional<std::map<std::string, Value, std::less<>>> ParseStore(const std::s
     return values;
 }
 
-// "prefs.json.bad", or the first free "prefs.json.bad.N" so an earlier bad file is kept too.
-fs::path FreeBadPath(const fs::path& file) {
-    std::error_code ec;
-    fs::path bad = file;
-    bad += ".bad";
-    for (int n = 1; fs::exists(bad, ec) && n < 1000; ++n) {
-        bad = file;
-        bad += ".bad." + std::to_string(n);
-    }
-    return bad;
+// The entries of a store's text that read whole, up to where the text stops being JSON.
+std::map<std::string, Value, std::less<>> SalvageEntries(const std::string& text) {
+    std::map<std::string, Value, std::less<>> values;
+    bool topIsObject = false;
+    std::optional<std::string> key;
+    const Json::parser_callback_t collect = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (depth == 0 && event == Json::parse_event_t::object_start) topIsObject = true;
+        if (depth != 1 || !topIsObject) return true;
+        if (event == Json::parse_event_t::key) {
+            key = parsed.get<std::string>();
+        } else if (event == Json::parse_event_t::object_end && key) {
+            if (auto value = FromJson(parsed)) values.insert_or_assign(*key, std::move(*value));
+            key.reset();
+        } else if (event == Json::parse_event_t::value || event == Json::parse_event_t::array_end) {
+            key.reset();
+        }
+        return true;
+    };
+    // The parse stops at the damage; what it called back with before that is what is whole.
+    const Json ignored = Json::parse(text, collect, false);
+    return values;
 }
 
 void SetAside(PrefsState& s, const fs::path& file, const std::string& why) {
-    const fs::path bad = FreeBadPath(file);
+    const fs::path bad = AtomicFile::SetAsidePath(file);
     std::error_code ec;
     fs::rename(file, bad, ec);
     if (ec) {
@@ -309,6 +320,19 @@ std::filesystem::path PlayerPrefs::FilePath() {
     PrefsState& s = State();
     std::lock_guard lock(s.mutex);
     return PathOf(s);
+}
+
+std::vector<std::string> PlayerPrefs::SalvageStrings(std::string_view key) {
+    std::vector<std::string> found;
+    for (const fs::path& bad : AtomicFile::SetAsideFiles(FilePath())) {
+        const AtomicFile::ReadResult read = AtomicFile::Read(bad);
+        if (read.status != AtomicFile::ReadStatus::Ok) continue;
+        const auto values = SalvageEntries(read.bytes);
+        const auto it = values.find(key);
+        if (it == values.end()) continue;
+        if (const auto* text = std::get_if<std::string>(&it->second)) found.push_back(*text);
+    }
+    return found;
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -10,7 +11,8 @@ namespace Engine {
 // folder, read on first use and written by Save (the loop saves at quit). Each value keeps its
 // kind, so reading a key with another kind's getter gives that getter's default.
 // A file that cannot be read or parsed is moved aside as "prefs.json.bad" and the store starts
-// empty; the old values stay in that file. Callable from any thread.
+// empty; the old values stay in that file, and what is still whole there can be salvaged.
+// Callable from any thread.
 class PlayerPrefs {
 public:
     static void SetInt(std::string_view key, int value);
@@ -34,6 +36,11 @@ public:
     // saved to the old folder first.
     static void SetFolder(std::filesystem::path folder);
     static std::filesystem::path FilePath();
+
+    // The string values under `key` that are still whole in the files set aside as unreadable
+    // ("prefs.json.bad", "prefs.json.bad.N"), the most recently written file first. A torn file
+    // keeps the entries before the tear; an entry that is itself damaged gives nothing.
+    static std::vector<std::string> SalvageStrings(std::string_view key);
 };
 
 }  // namespace Engine

@@ -6,8 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace SdkTest {
@@ -165,6 +170,119 @@ TEST_F(ServiceKits, PushConsentIsKeptAndPassedOn) {
     for (const JavaCall& c : PluginCalls()) methods.push_back(c.method + "(" + Engine::JavaValueText(c.args.at(0)) + ")");
     EXPECT_EQ(methods, (Lines{"javaAgreePushNotification(True)", "javaAgreeNightPushNotification(False)",
                               "javaSendLocalPushNotification(30)"}));
+}
+
+}  // namespace
+}  // namespace SdkTest
+
+namespace SdkTest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Kept = "0123456789ABCDEF0123456789ABCDEF";
+
+// A device on disk before a start: its preference file, its account file, and what an earlier
+// run set aside; then the start itself, which reads them afresh.
+class DamagedDevice : public SdkFixture {
+protected:
+    fs::path File(const std::string& name) const { return folder_.path() / name; }
+    static void Write(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // The store's own text for an installation holding the identifier and two settings.
+    std::string StoreText() {
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("isAuthorized", 1);
+        PlayerPrefs::SetInt("DID", 123456);
+        PlayerPrefs::SetString("UID", Kept);
+        PlayerPrefs::SetInt("Language", 1);
+        PlayerPrefs::SetFloat("Volume_BGM", 0.5f);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        std::string text = Read(PlayerPrefs::FilePath());
+        fs::remove(PlayerPrefs::FilePath());
+        PlayerPrefs::Reload();
+        return text;
+    }
+    std::string Start() {
+        PlayerPrefs::Reload();
+        ServiceKit::Init();
+        return ServiceKit::getAuth().UID();
+    }
+};
+
+TEST_F(DamagedDevice, ADamagedPreferenceFileNeverTakesTheAccountWhileItIsWholeSomewhere) {
+    const std::string store = StoreText();
+    const std::string account = std::string(R"({"UID":")") + Kept + R"(","DID":123456})";
+    // Where the identifier's entry ends in the store's text, and a place inside it.
+    const size_t afterUid = store.find('}', store.find(Kept)) + 1;
+    const size_t insideUid = store.find(Kept) + 10;
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> files;
+        bool kept;  // else a new identifier, since none is whole anywhere
+    };
+    const Case cases[] = {
+        {"an older installation's store torn after the identifier", {{"prefs.json", store.substr(0, afterUid)}}, true},
+        {"an older installation's store with an entry of no known kind",
+         {{"prefs.json", std::string(R"({"UID":{"string":")") + Kept + R"("},"x":{"double":1}})"}}, true},
+        {"a store of garbage beside the account file", {{"prefs.json", std::string("\0\xff garbage", 10)}, {"account.json", account}}, true},
+        {"a store that lost every key beside the account file", {{"prefs.json", "{}"}, {"account.json", account}}, true},
+        {"an earlier run set the store aside and died before asking",
+         {{"prefs.json.bad", store.substr(0, afterUid)}, {"prefs.json.bad.1", "{\"UID\":"}}, true},
+        {"a damaged account file beside a sound store", {{"prefs.json", store}, {"account.json", "{\"UID\":\"01"}}, true},
+        {"a store torn inside the identifier", {{"prefs.json", store.substr(0, insideUid)}}, false},
+        {"an identifier damaged into other characters",
+         {{"prefs.json", R"({"UID":{"string":"0123-not-an-id"},"x":{"double":1}})"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove(entry.path());
+        for (const auto& [name, text] : c.files) Write(File(name), text);
+        Engine::LogCapture log;
+        const std::string uid = Start();
+        if (c.kept) {
+            EXPECT_EQ(uid, Kept);
+        } else {
+            EXPECT_NE(uid, Kept);
+            EXPECT_TRUE(service::AccountFile::IsIdentifier(uid)) << uid;
+        }
+        // Both places hold it now, and a restart answers the same.
+        const service::AccountFile::ReadResult file = service::AccountFile::Read();
+        ASSERT_EQ(file.status, service::AccountFile::Status::Ok) << file.why;
+        EXPECT_EQ(file.account.uid, uid);
+        struct stat info{};
+        ASSERT_EQ(stat(service::AccountFile::Path().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        EXPECT_EQ(PlayerPrefs::GetInt("isAuthorized"), 1);
+        EXPECT_EQ(PlayerPrefs::GetString("UID"), uid);
+        EXPECT_EQ(Start(), uid);
+        // What the device held is still there, damaged or not: set aside, never overwritten.
+        std::set<std::string> held;
+        for (const auto& entry : fs::directory_iterator(folder_.path())) held.insert(Read(entry.path()));
+        for (const auto& [name, text] : c.files) {
+            if (text != store && text != "{}") {
+                EXPECT_TRUE(held.count(text)) << name;
+            }
+        }
+        for (const auto& e : log.Entries()) EXPECT_EQ(e.message.find(Kept), std::string::npos) << e.message;
+    }
+}
+
+TEST_F(DamagedDevice, AnInstallationFromBeforeTheAccountFileGetsItAtItsFirstAsk) {
+    Write(File("prefs.json"), StoreText());
+    EXPECT_EQ(Start(), Kept);
+    EXPECT_EQ(service::AccountFile::Read().account.uid, Kept);
+    EXPECT_EQ(service::AccountFile::Read().account.did, 123456);
+    // The rest of the store is left as it was.
+    EXPECT_EQ(PlayerPrefs::GetInt("Language"), 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Volume_BGM"), 0.5f);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using Engine::PlayerPrefs;
 namespace fs = std::filesystem;
@@ -211,4 +213,44 @@ TEST_F(PlayerPrefsTest, SwitchingFolderSavesPendingChangesFirst) {
     EXPECT_FALSE(PlayerPrefs::HasKey("pending"));
     PlayerPrefs::SetFolder(folder_.path());
     EXPECT_EQ(PlayerPrefs::GetInt("pending"), 4);
+}
+
+TEST_F(PlayerPrefsTest, WholeEntriesOfASetAsideFileCanBeSalvaged) {
+    PlayerPrefs::SetString("a", "first");
+    PlayerPrefs::SetString("b", "second");
+    PlayerPrefs::SetInt("c", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::string saved = ReadText(File());
+    const size_t afterA = saved.find('}', saved.find("first")) + 1;
+
+    struct Case {
+        const char* what;
+        std::string content;
+        std::vector<std::string> a, b, c;
+    };
+    const Case cases[] = {
+        {"torn after the first entry", saved.substr(0, afterA), {"first"}, {}, {}},
+        {"torn inside the first entry", saved.substr(0, saved.find("first") + 2), {}, {}, {}},
+        {"refused for another entry", R"({"a": {"string": "x"}, "b": {"double": 1}, "c": {"string": "y"}})", {"x"}, {}, {"y"}},
+        {"not an object", R"([{"string": "x"}])", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove(entry.path());
+        WriteText(File(), c.content);
+        PlayerPrefs::Reload();
+        EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+        EXPECT_EQ(PlayerPrefs::SalvageStrings("a"), c.a);
+        EXPECT_EQ(PlayerPrefs::SalvageStrings("b"), c.b);
+        // Only strings are salvaged as strings.
+        EXPECT_EQ(PlayerPrefs::SalvageStrings("c"), c.c);
+    }
+
+    // Every set-aside file is read, the most recently written first; other files are not.
+    for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove(entry.path());
+    WriteText(File("prefs.json.bad"), R"({"a": {"string": "older"}})");
+    WriteText(File("prefs.json.bad.tmp"), R"({"a": {"string": "not set aside"}})");
+    fs::last_write_time(File("prefs.json.bad"), fs::last_write_time(File("prefs.json.bad")) - std::chrono::hours(1));
+    WriteText(File("prefs.json.bad.1"), R"({"a": {"string": "newer"}})");
+    EXPECT_EQ(PlayerPrefs::SalvageStrings("a"), (std::vector<std::string>{"newer", "older"}));
 }
