@@ -5,8 +5,10 @@
 #include "engine/ui/UIAutomation.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace Engine {
 
@@ -37,10 +39,14 @@ std::string Rest(std::string_view line, std::size_t skip) {
     return std::string(rest);
 }
 
+// A whole text that is a number; "inf" and "nan" are none, as a wait of them would never end.
 template <class T>
 bool Number(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(out)) return false;
+    }
     return ec == std::errc() && ptr == end;
 }
 
@@ -85,6 +91,8 @@ std::optional<std::vector<AutomationScript::Step>> AutomationScript::Parse(std::
             if (w.size() < 4 || w.size() > 5 || !Number(w[2], step.delta.x) || !Number(w[3], step.delta.y) ||
                 (w.size() == 5 && (!Number(w[4], step.frames) || step.frames < 1)))
                 return bad("drag needs a path, two numbers and optionally a number of frames");
+            // The drag runs its frames within one step: a huge count would hold the client there.
+            if (step.frames > MaxDragFrames) return bad("drag takes at most " + std::to_string(MaxDragFrames) + " frames");
             step.target = w[1];
         } else if (verb == "type") {
             step.kind = Kind::Type;

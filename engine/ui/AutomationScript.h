@@ -23,7 +23,8 @@ class GameObject;
 //   press PATH                    waits for the object, then presses it
 //   press-if PATH SECONDS         presses the object if it comes within the seconds; goes on
 //                                 without it once the seconds pass or a later step's object shows
-//   drag PATH DX DY [FRAMES]      waits for the object, then drags from its centre
+//   drag PATH DX DY [FRAMES]      waits for the object, then drags from its centre (at most
+//                                 MaxDragFrames frames, which the drag runs in one go)
 //   type PATH TEXT...             waits for the input field, then types and submits
 //   read PATH                     waits for the object, then logs its shown texts in tree order
 //                                 ("[Automation] read PATH : text | text")
@@ -32,9 +33,11 @@ class GameObject;
 //   dump                          logs every visible object (to write the next steps by)
 //   quit                          ends the script
 // Blank lines and lines starting with '#' are skipped. Waits count wall time: the network does.
+// Numbers are finite, so every wait ends.
 class AutomationScript {
 public:
     enum class Kind { WaitPath, WaitLog, Press, PressIf, Drag, Type, Read, Wait, Timeout, Dump, Quit };
+    static constexpr int MaxDragFrames = 600;
     // The texts shown at and below the object, in tree order, joined by " | ".
     static std::string ShownTexts(const GameObject& object);
     struct Step {

@@ -42,6 +42,10 @@ TEST(AutomationScriptParse, EachStepReadsAndABadLineIsNamed) {
         {"type A", "line 1: type needs an input field's path and the text"},
         {"\nwait soon", "line 2: wait needs a number of seconds"},
         {"wait-log", "line 1: wait-log needs the text to wait for"},
+        {"timeout inf", "line 1: timeout needs a number of seconds"},
+        {"wait-path A nan", "line 1: wait-path takes a path and a number of seconds"},
+        {"drag A inf 1", "line 1: drag needs a path, two numbers and optionally a number of frames"},
+        {"drag A 0 1 601", "line 1: drag takes at most 600 frames"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
