@@ -1,0 +1,16 @@
+// The server list ("svr_*.json") the CONNECT step reads for the game server's address and port.
+#include "boot/LoginConnect.h"
+#include "fuzz/FuzzSupport.h"
+
+#include <string>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::Start();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const auto svr = Login_Connect::ParseSvr(Fuzz::Text({data, size}));
+    if (svr && (svr->address.empty() || svr->port == 0)) __builtin_trap();
+    return 0;
+}
