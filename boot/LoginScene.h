@@ -34,7 +34,7 @@ struct LoginSceneServices {
     // GlobalProtocol.OnRecvMessage: every message the login and team creation do not handle.
     NetworkCallBack::OnRecvMessage globalRecv;
     // How long a configuration file, the patch list or a bundle may receive nothing before its
-    // load fails into the error box (30 s for the client; tests make it short).
+    // load fails into the error box (30 s for the client; tests hand in a clock they move).
     Engine::StallLimit transferStall;
 
     // The services of the running client.
