@@ -89,6 +89,9 @@ T ReadValue(PacketRead& reader) {
         T value{};
         value.Read(reader);
         return value;
+    } else if constexpr (std::is_enum_v<T>) {
+        // The one byte WriteValue writes; the value is not checked against the members.
+        return static_cast<T>(reader.ReadByte());
     } else if constexpr (std::is_same_v<T, bool>) {
         return reader.ReadBoolean();
     } else if constexpr (std::is_same_v<T, std::uint8_t>) {

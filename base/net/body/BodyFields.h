@@ -2,6 +2,7 @@
 
 #include "base/net/MessageBody.h"
 
+#include <array>
 #include <type_traits>
 #include <vector>
 
@@ -16,10 +17,18 @@ struct IsFieldList : std::false_type {};
 template <class T>
 struct IsFieldList<std::vector<T>> : std::true_type {};
 
+// A fixed number of entries travels without a count.
+template <class T>
+struct IsFieldArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsFieldArray<std::array<T, N>> : std::true_type {};
+
 template <class T>
 void ReadField(PacketRead& reader, T& field) {
     if constexpr (IsFieldList<T>::value) {
         field = ReadList<typename T::value_type>(reader);
+    } else if constexpr (IsFieldArray<T>::value) {
+        for (auto& entry : field) entry = ReadValue<typename T::value_type>(reader);
     } else {
         field = ReadValue<T>(reader);
     }
@@ -29,6 +38,8 @@ template <class T>
 void WriteField(PacketWriter& writer, const T& field) {
     if constexpr (IsFieldList<T>::value) {
         WriteList(writer, field);
+    } else if constexpr (IsFieldArray<T>::value) {
+        for (const auto& entry : field) WriteValue(writer, entry);
     } else {
         WriteValue(writer, field);
     }

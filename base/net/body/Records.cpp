@@ -18,4 +18,12 @@ void ContentEntry::Write(PacketWriter& writer) const { WriteFields(writer, kind,
 void StatEntry::Read(PacketRead& reader) { ReadFields(reader, type, value); }
 void StatEntry::Write(PacketWriter& writer) const { WriteFields(writer, type, value); }
 
+// The records of the season and team messages.
+
+void MoneyTotal::Read(PacketRead& reader) { ReadFields(reader, type, total); }
+void MoneyTotal::Write(PacketWriter& writer) const { WriteFields(writer, type, total); }
+
+void SeasonRecord::Read(PacketRead& reader) { ReadFields(reader, teamTID, playerTID, values); }
+void SeasonRecord::Write(PacketWriter& writer) const { WriteFields(writer, teamTID, playerTID, values); }
+
 }  // namespace Net::Body

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/MoneyType.h"
 #include "base/net/PacketRead.h"
 #include "base/net/PacketWriter.h"
 
+#include <array>
 #include <cstdint>
 
 // Records that recur in several message bodies.
@@ -55,6 +57,32 @@ struct StatEntry {
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
     bool operator==(const StatEntry&) const = default;
+};
+
+// The records of the season and team messages.
+
+// One kind of money (a byte on the wire) and its new total.
+struct MoneyTotal {
+    MoneyType type = MoneyType::Gold;
+    std::int32_t total = 0;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const MoneyTotal&) const = default;
+};
+
+// One player's season figures for one club: a pitcher's 18 counters, or a batter's 15 and three
+// values the batter's sheet does not keep. Which of the two the player table decides.
+struct SeasonRecord {
+    static constexpr std::size_t Values = 18;
+
+    std::int32_t teamTID = 0;
+    std::int32_t playerTID = 0;
+    std::array<std::int32_t, Values> values{};
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const SeasonRecord&) const = default;
 };
 
 }  // namespace Net::Body
