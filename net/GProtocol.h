@@ -4,6 +4,8 @@
 #include "base/net/MessageBody.h"
 #include "base/net/body/AccountBodies.h"
 #include "base/net/body/RosterBodies.h"
+#include "base/net/body/SeasonBodies.h"
+#include "base/net/body/TeamBodies.h"
 #include "base/net/PACKET_ENCRYPT_TYPE.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PROTOCOL_TYPE_AX.h"
@@ -41,6 +43,8 @@ namespace Net {
 
 namespace Body {
 struct MoneyPair;
+struct MoneyTotal;
+struct SeasonRecord;
 }
 
 // How one request leaves: its number and server, its encryption, and whether it takes its
@@ -145,6 +149,14 @@ public:
         if (result.isOK()) body.Read(reader);
         return result;
     }
+    // Recv into a body of its own, then `apply` with the whole body when the result is OK.
+    template <MessageBody B, class Apply>
+    static Result RecvBody(PacketRead& reader, const RecvSpec& spec, const Apply& apply) {
+        B body;
+        const Result result = Recv(reader, spec, body);
+        if (result.isOK()) apply(body);
+        return result;
+    }
 
     static void WriteCount(PacketWriter& writer, std::size_t count);
     template <class T, class Write>
@@ -172,11 +184,13 @@ public:
     static void Apply(const Body::MoneyPair& money);
     static MoneyTotal ReadMoneyTotal(PacketRead& reader);
     static void Apply(const MoneyTotal& money);
+    static void Apply(const Body::MoneyTotal& money);
     static ItemEntry ReadItem(PacketRead& reader);
     static ContentEntry ReadContent(PacketRead& reader);
     static AddStatData ReadStat(PacketRead& reader);
     // A pitcher's record when the player table names a pitcher, a batter's otherwise.
     static std::shared_ptr<IRecord> ReadSeasonRecord(PacketRead& reader);
+    static std::shared_ptr<IRecord> MakeSeasonRecord(const Body::SeasonRecord& record);
 
     static NetworkManager& netMgr();
 

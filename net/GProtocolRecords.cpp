@@ -11,7 +11,6 @@ namespace Net {
 
 namespace {
 
-constexpr int SeasonRecordValues = 18;
 constexpr int BatterRecordValues = 15;
 
 }  // namespace
@@ -44,6 +43,8 @@ MoneyTotal GProtocol::ReadMoneyTotal(PacketRead& reader) {
 
 void GProtocol::Apply(const MoneyTotal& money) { UserInfo::SetMoney(money.type, money.total); }
 
+void GProtocol::Apply(const Body::MoneyTotal& money) { UserInfo::SetMoney(money.type, money.total); }
+
 ItemEntry GProtocol::ReadItem(PacketRead& reader) {
     ItemEntry item;
     item.itemTID = reader.ReadInt32();
@@ -65,19 +66,19 @@ AddStatData GProtocol::ReadStat(PacketRead& reader) {
 }
 
 std::shared_ptr<IRecord> GProtocol::ReadSeasonRecord(PacketRead& reader) {
-    const std::int32_t teamTID = reader.ReadInt32();
-    const std::int32_t playerTID = reader.ReadInt32();
-    int values[SeasonRecordValues];
-    for (int& value : values) value = reader.ReadInt32();
-    const PlayerData* player = PlayerTBL::GetData(playerTID);
+    return MakeSeasonRecord(ReadValue<Body::SeasonRecord>(reader));
+}
+
+std::shared_ptr<IRecord> GProtocol::MakeSeasonRecord(const Body::SeasonRecord& wire) {
+    const PlayerData* player = PlayerTBL::GetData(wire.playerTID);
     if (player && player->IsPitcher()) {
-        auto record = std::make_shared<PitcherRecord>(playerTID, playerTID, teamTID);
-        for (int i = 0; i < SeasonRecordValues; ++i) record->Put(i, values[i]);
+        auto record = std::make_shared<PitcherRecord>(wire.playerTID, wire.playerTID, wire.teamTID);
+        for (std::size_t i = 0; i < Body::SeasonRecord::Values; ++i) record->Put(static_cast<int>(i), wire.values[i]);
         return record;
     }
     // A batter's sheet has 15 counters; the last three values are not its own.
-    auto record = std::make_shared<BatterRecord>(playerTID, playerTID, teamTID);
-    for (int i = 0; i < BatterRecordValues; ++i) record->Put(i, values[i]);
+    auto record = std::make_shared<BatterRecord>(wire.playerTID, wire.playerTID, wire.teamTID);
+    for (int i = 0; i < BatterRecordValues; ++i) record->Put(i, wire.values[static_cast<std::size_t>(i)]);
     return record;
 }
 

@@ -16,211 +16,146 @@ namespace {
 constexpr int RuneDeveloping = 0;
 constexpr int RuneCompleted = 1;
 
-Result SendIdMoney(PROTOCOL_TYPE type, std::int32_t id, MoneyType costType) {
-    return GProtocol::Send(SendSpec::Game(type), {}, [&](PacketWriter& writer) {
-        writer.Serialize(id);
-        writer.Serialize(static_cast<std::uint8_t>(costType));
-    });
-}
-
-Result SendFastProduct(PROTOCOL_TYPE type, std::int32_t id, std::int32_t itemCount, std::int32_t itemTID) {
-    return GProtocol::Send(SendSpec::Game(type), {}, [&](PacketWriter& writer) {
-        writer.Serialize(id);
-        writer.Serialize(itemTID);
-        writer.Serialize(itemCount);
-    });
-}
-
-Result SendId(PROTOCOL_TYPE type, std::int32_t id) {
-    return GProtocol::Send(SendSpec::Game(type), {}, [&](PacketWriter& writer) { writer.Serialize(id); });
-}
-
-// The development answers: id, [item, count used,] money, remaining seconds.
-struct Development {
-    std::int32_t id = 0;
-    ItemEntry item;
-    MoneyTotal money;
-    std::int32_t seconds = 0;
-};
-
-Development ReadDevelopment(PacketRead& reader, bool withItem) {
-    Development development;
-    development.id = reader.ReadInt32();
-    if (withItem) development.item = GProtocol::ReadItem(reader);
-    development.money = GProtocol::ReadMoneyTotal(reader);
-    development.seconds = reader.ReadInt32();
-    return development;
-}
-
 void SetRosterBuff(std::uint8_t rosterNo, std::uint8_t slot, int buffTID) {
     if (const auto roster = UserTeamManager::Inst().FindRoster(rosterNo)) roster->SetTeamBuff(slot, buffTID);
 }
 
-Result RecvBuffDevelopment(PacketRead& reader, int& teamBuffTID, bool withItem) {
-    return GProtocol::Recv(reader, {}, [&](PacketRead& r) {
-        const Development development = ReadDevelopment(r, withItem);
-        teamBuffTID = development.id;
-        TeamBuffManager::Inst().AddBuff(development.id, TeamBuff::BuffState::Progress, development.seconds);
-        GProtocol::Apply(development.money);
-        if (withItem) ItemManager::Inst().UseCount(development.item.itemTID, development.item.count);
-    });
-}
-
-Result RecvRuneDevelopment(PacketRead& reader, int& runeID, bool withItem) {
-    return GProtocol::Recv(reader, {}, [&](PacketRead& r) {
-        const Development development = ReadDevelopment(r, withItem);
-        runeID = development.id;
-        TeamUpgradeManager::Inst().SetNodeData(development.id, RuneDeveloping, development.seconds);
-        GProtocol::Apply(development.money);
-        if (withItem) ItemManager::Inst().UseCount(development.item.itemTID, development.item.count);
-    });
-}
+void UseItem(const Body::ItemEntry& item) { ItemManager::Inst().UseCount(item.itemTID, item.count); }
 
 }  // namespace
 
-Result GProtocol::OnSend_R_TEAM_DECK_OPEN(std::int32_t deckID) { return SendId(PROTOCOL_TYPE::R_TEAM_DECK_OPEN, deckID); }
+Result GProtocol::OnSend_R_TEAM_DECK_OPEN(std::int32_t deckID) { return Send(Body::R_TEAM_DECK_OPEN{deckID}); }
 
 Result GProtocol::OnSend_R_TEAM_BUFF_NEW(std::int32_t buffTID, MoneyType costType) {
-    return SendIdMoney(PROTOCOL_TYPE::R_TEAM_BUFF_NEW, buffTID, costType);
+    return Send(Body::R_TEAM_BUFF_NEW{buffTID, costType});
 }
 
 Result GProtocol::OnSend_R_TEAM_BUFF_FAST_PRODUCT(std::int32_t buffTID, std::int32_t itemCount, std::int32_t itemTID) {
-    return SendFastProduct(PROTOCOL_TYPE::R_TEAM_BUFF_FAST_PRODUCT, buffTID, itemCount, itemTID);
+    return Send(Body::R_TEAM_BUFF_FAST_PRODUCT{buffTID, itemTID, itemCount});
 }
 
-Result GProtocol::OnSend_R_TEAM_BUFF_UPDATE(std::int32_t buffTID) { return SendId(PROTOCOL_TYPE::R_TEAM_BUFF_UPDATE, buffTID); }
+Result GProtocol::OnSend_R_TEAM_BUFF_UPDATE(std::int32_t buffTID) { return Send(Body::R_TEAM_BUFF_UPDATE{buffTID}); }
 
 Result GProtocol::OnSend_R_TEAM_BUFF_SLOT_EQUIP(std::int32_t buffTID, std::uint8_t rosterNo, std::uint8_t slotIndex) {
-    return Send(SendSpec::Game(PROTOCOL_TYPE::R_TEAM_BUFF_SLOT_EQUIP), {}, [&](PacketWriter& writer) {
-        writer.Serialize(buffTID);
-        writer.Serialize(rosterNo);
-        writer.Serialize(slotIndex);
-    });
+    return Send(Body::R_TEAM_BUFF_SLOT_EQUIP{buffTID, rosterNo, slotIndex});
 }
 
 Result GProtocol::OnSend_R_TEAM_BUFF_SLOT_UNEQUIP(std::uint8_t rosterNo, std::uint8_t slotIndex) {
-    return Send(SendSpec::Game(PROTOCOL_TYPE::R_TEAM_BUFF_SLOT_UNEQUIP), {}, [&](PacketWriter& writer) {
-        writer.Serialize(rosterNo);
-        writer.Serialize(slotIndex);
-    });
+    return Send(Body::R_TEAM_BUFF_SLOT_UNEQUIP{rosterNo, slotIndex});
 }
 
 Result GProtocol::OnSend_R_TEAM_UPGRADE_NEW(std::int32_t runeTID, MoneyType costType) {
-    return SendIdMoney(PROTOCOL_TYPE::R_TEAM_UPGRADE_NEW, runeTID, costType);
+    return Send(Body::R_TEAM_UPGRADE_NEW{runeTID, costType});
 }
 
 Result GProtocol::OnSend_R_TEAM_UPGRADE_FAST_PRODUCT(std::int32_t runeTID, std::int32_t itemCount, std::int32_t itemTID) {
-    return SendFastProduct(PROTOCOL_TYPE::R_TEAM_UPGRADE_FAST_PRODUCT, runeTID, itemCount, itemTID);
+    return Send(Body::R_TEAM_UPGRADE_FAST_PRODUCT{runeTID, itemTID, itemCount});
 }
 
-Result GProtocol::OnSend_R_TEAM_UPGRADE_UPDATE(std::int32_t runeTID) { return SendId(PROTOCOL_TYPE::R_TEAM_UPGRADE_UPDATE, runeTID); }
+Result GProtocol::OnSend_R_TEAM_UPGRADE_UPDATE(std::int32_t runeTID) { return Send(Body::R_TEAM_UPGRADE_UPDATE{runeTID}); }
 
 Result GProtocol::OnSend_R_BADGE_EQUIP(std::int32_t badgeID, MoneyType costType) {
-    return SendIdMoney(PROTOCOL_TYPE::R_BADGE_EQUIP, badgeID, costType);
+    return Send(Body::R_BADGE_EQUIP{badgeID, costType});
 }
 
 Result GProtocol::OnSend_R_UNIFORM_BUY(std::int32_t uniformTID, std::int32_t timeVal) {
-    return Send(SendSpec::Game(PROTOCOL_TYPE::R_UNIFORM_BUY), {}, [&](PacketWriter& writer) {
-        writer.Serialize(uniformTID);
-        writer.Serialize(timeVal);
-    });
+    return Send(Body::R_UNIFORM_BUY{uniformTID, timeVal});
 }
 
 Result GProtocol::OnSend_R_UNIFORM_EQUIP(std::int32_t uniformTID, std::uint8_t rosterNo) {
-    return Send(SendSpec::Game(PROTOCOL_TYPE::R_UNIFORM_EQUIP), {}, [&](PacketWriter& writer) {
-        writer.Serialize(uniformTID);
-        writer.Serialize(rosterNo);
-    });
+    return Send(Body::R_UNIFORM_EQUIP{uniformTID, rosterNo});
 }
 
 Result GProtocol::OnRecv_A_TEAM_DECK_OPEN(PacketRead& reader) {
-    return Recv(reader, {}, [](PacketRead& r) {
-        const std::int32_t deckID = r.ReadInt32();
-        const MoneyTotal money = ReadMoneyTotal(r);
+    return RecvBody<Body::A_TEAM_DECK_OPEN>(reader, {}, [](const Body::A_TEAM_DECK_OPEN& answer) {
         TeamBuffManager& buffs = TeamBuffManager::Inst();
-        buffs.AddDeck(deckID);
-        if (TeamDeckInfo* deck = buffs.GetTeamDeck(deckID)) buffs.SetDeckState(*deck);
-        Apply(money);
+        buffs.AddDeck(answer.id);
+        if (TeamDeckInfo* deck = buffs.GetTeamDeck(answer.id)) buffs.SetDeckState(*deck);
+        Apply(answer.money);
     });
 }
 
 Result GProtocol::OnRecv_A_TEAM_BUFF_NEW(PacketRead& reader, int& teamBuffTID) {
-    return RecvBuffDevelopment(reader, teamBuffTID, false);
+    return RecvBody<Body::A_TEAM_BUFF_NEW>(reader, {}, [&](const Body::A_TEAM_BUFF_NEW& answer) {
+        teamBuffTID = answer.id;
+        TeamBuffManager::Inst().AddBuff(answer.id, TeamBuff::BuffState::Progress, answer.seconds);
+        Apply(answer.money);
+    });
 }
 
 Result GProtocol::OnRecv_A_TEAM_BUFF_FAST_PRODUCT(PacketRead& reader, int& teamBuffTID) {
-    return RecvBuffDevelopment(reader, teamBuffTID, true);
+    return RecvBody<Body::A_TEAM_BUFF_FAST_PRODUCT>(reader, {}, [&](const Body::A_TEAM_BUFF_FAST_PRODUCT& answer) {
+        teamBuffTID = answer.id;
+        TeamBuffManager::Inst().AddBuff(answer.id, TeamBuff::BuffState::Progress, answer.seconds);
+        Apply(answer.money);
+        UseItem(answer.item);
+    });
 }
 
 Result GProtocol::OnRecv_A_TEAM_BUFF_UPDATE(PacketRead& reader) {
-    return Recv(reader, {}, [](PacketRead& r) {
-        const std::int32_t buffID = r.ReadInt32();
-        const auto state = static_cast<TeamBuff::BuffState>(r.ReadByte());
-        const std::int32_t seconds = r.ReadInt32();
-        TeamBuffManager::Inst().AddBuff(buffID, state, seconds);
+    return RecvBody<Body::A_TEAM_BUFF_UPDATE>(reader, {}, [](const Body::A_TEAM_BUFF_UPDATE& answer) {
+        TeamBuffManager::Inst().AddBuff(answer.id, static_cast<TeamBuff::BuffState>(answer.state), answer.seconds);
     });
 }
 
 Result GProtocol::OnRecv_A_TEAM_BUFF_SLOT_EQUIP(PacketRead& reader, int& buffTID) {
-    return Recv(reader, {}, [&](PacketRead& r) {
-        buffTID = r.ReadInt32();
-        const std::uint8_t rosterNo = r.ReadByte();
-        const std::uint8_t slot = r.ReadByte();
-        SetRosterBuff(rosterNo, slot, buffTID);
+    return RecvBody<Body::A_TEAM_BUFF_SLOT_EQUIP>(reader, {}, [&](const Body::A_TEAM_BUFF_SLOT_EQUIP& answer) {
+        buffTID = answer.buffTID;
+        SetRosterBuff(answer.rosterNo, answer.slotIndex, answer.buffTID);
     });
 }
 
 Result GProtocol::OnRecv_A_TEAM_BUFF_SLOT_UNEQUIP(PacketRead& reader) {
-    return Recv(reader, {}, [](PacketRead& r) {
-        const std::uint8_t rosterNo = r.ReadByte();
-        const std::uint8_t slot = r.ReadByte();
-        SetRosterBuff(rosterNo, slot, 0);
+    return RecvBody<Body::A_TEAM_BUFF_SLOT_UNEQUIP>(reader, {}, [](const Body::A_TEAM_BUFF_SLOT_UNEQUIP& answer) {
+        SetRosterBuff(answer.rosterNo, answer.slotIndex, 0);
     });
 }
 
-Result GProtocol::OnRecv_A_TEAM_UPGRADE_NEW(PacketRead& reader, int& itemID) { return RecvRuneDevelopment(reader, itemID, false); }
+Result GProtocol::OnRecv_A_TEAM_UPGRADE_NEW(PacketRead& reader, int& itemID) {
+    return RecvBody<Body::A_TEAM_UPGRADE_NEW>(reader, {}, [&](const Body::A_TEAM_UPGRADE_NEW& answer) {
+        itemID = answer.id;
+        TeamUpgradeManager::Inst().SetNodeData(answer.id, RuneDeveloping, answer.seconds);
+        Apply(answer.money);
+    });
+}
 
 Result GProtocol::OnRecv_A_TEAM_UPGRADE_FAST_PRODUCT(PacketRead& reader, int& upgradeID) {
-    return RecvRuneDevelopment(reader, upgradeID, true);
+    return RecvBody<Body::A_TEAM_UPGRADE_FAST_PRODUCT>(reader, {}, [&](const Body::A_TEAM_UPGRADE_FAST_PRODUCT& answer) {
+        upgradeID = answer.id;
+        TeamUpgradeManager::Inst().SetNodeData(answer.id, RuneDeveloping, answer.seconds);
+        Apply(answer.money);
+        UseItem(answer.item);
+    });
 }
 
 Result GProtocol::OnRecv_A_TEAM_UPGRADE_UPDATE(PacketRead& reader, int& itemID) {
-    return Recv(reader, {}, [&](PacketRead& r) {
-        itemID = r.ReadInt32();
-        r.ReadByte();
-        const std::int32_t seconds = r.ReadInt32();
-        TeamUpgradeManager::Inst().SetNodeData(itemID, RuneCompleted, seconds);
+    return RecvBody<Body::A_TEAM_UPGRADE_UPDATE>(reader, {}, [&](const Body::A_TEAM_UPGRADE_UPDATE& answer) {
+        itemID = answer.id;
+        TeamUpgradeManager::Inst().SetNodeData(answer.id, RuneCompleted, answer.seconds);
     });
 }
 
 Result GProtocol::OnRecv_A_BADGE_EQUIP(PacketRead& reader) {
-    return Recv(reader, {}, [](PacketRead& r) {
-        const std::int32_t badgeID = r.ReadInt32();
-        const MoneyTotal money = ReadMoneyTotal(r);
-        TeamUniform::Utility::ApplyTeamBadge(badgeID);
-        Apply(money);
+    return RecvBody<Body::A_BADGE_EQUIP>(reader, {}, [](const Body::A_BADGE_EQUIP& answer) {
+        TeamUniform::Utility::ApplyTeamBadge(answer.id);
+        Apply(answer.money);
     });
 }
 
 Result GProtocol::OnRecv_A_UNIFORM_BUY(PacketRead& reader, std::shared_ptr<TeamUniformBase>& uniBase) {
     uniBase = nullptr;
-    return Recv(reader, {}, [&](PacketRead& r) {
-        const std::int32_t uniformID = r.ReadInt32();
-        const std::uint8_t ownership = r.ReadByte();
-        const MoneyTotal money = ReadMoneyTotal(r);
-        const std::int32_t seconds = r.ReadInt32();
-        Apply(money);
-        TeamUniformManager::Inst().AddUniform(uniformID, seconds);
-        uniBase = TeamUniformManager::Inst().GetUniform(uniformID);
-        if (uniBase) uniBase->SetUnlimited(static_cast<int>(ownership));
+    return RecvBody<Body::A_UNIFORM_BUY>(reader, {}, [&](const Body::A_UNIFORM_BUY& answer) {
+        Apply(answer.money);
+        TeamUniformManager::Inst().AddUniform(answer.uniformTID, answer.seconds);
+        uniBase = TeamUniformManager::Inst().GetUniform(answer.uniformTID);
+        if (uniBase) uniBase->SetUnlimited(static_cast<int>(answer.ownership));
     });
 }
 
 Result GProtocol::OnRecv_A_UNIFORM_EQUIP(PacketRead& reader, int& uniformID) {
-    return Recv(reader, {}, [&](PacketRead& r) {
-        uniformID = r.ReadInt32();
-        const std::uint8_t rosterNo = r.ReadByte();
-        TeamUniform::Utility::ApplyUniform(uniformID, static_cast<int>(rosterNo));
+    return RecvBody<Body::A_UNIFORM_EQUIP>(reader, {}, [&](const Body::A_UNIFORM_EQUIP& answer) {
+        uniformID = answer.uniformTID;
+        TeamUniform::Utility::ApplyUniform(uniformID, static_cast<int>(answer.rosterNo));
     });
 }
 

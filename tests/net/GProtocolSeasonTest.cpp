@@ -1,3 +1,4 @@
+#include "base/net/body/SeasonBodies.h"
 #include "club/records/BatterRecord.h"
 #include "club/records/PitcherRecord.h"
 #include "club/records/TeamRecord.h"
@@ -7,10 +8,10 @@
 #include "net/Packet.h"
 #include "tables/PlayerTBL.h"
 #include "tests/net/LoadFixture.h"
-#include "tests/net/WireBody.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -19,7 +20,8 @@ using Net::GProtocol;
 using Net::PacketRead;
 using Net::PROTOCOL_TYPE;
 using Net::PROTOCOL_TYPE_AX;
-using NetTest::WireBody;
+namespace Body = Net::Body;
+namespace BodyAx = Net::BodyAx;
 
 // The season answers and the match server's season events as the servers write them, read into
 // the season manager of a loaded client.
@@ -35,20 +37,20 @@ protected:
         NetworkManager::Inst().ResetSendQ();
         LoadFixture::TearDown();
     }
-    static PacketRead Game(PROTOCOL_TYPE type, const WireBody& body) {
-        return PacketRead(Net::SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(type), body.bytes);
+    // The whole message as its server writes it: the result byte (where the body has one), then
+    // the fields when the result is 0.
+    template <Net::MessageBody B>
+    static PacketRead Message(const B& body, std::uint8_t result = 0) {
+        return PacketRead(B::Server, Net::NumberOf<B>(), Net::MessageBytes(body, result));
     }
-    static PacketRead Match(PROTOCOL_TYPE_AX type, const WireBody& body) {
-        return PacketRead(Net::SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(type), body.bytes);
+    // series, level, team, round, match, play count, speed 2, roster 1.
+    static Body::SeasonInfoRecord Info(int series, int level, int team, int round, int match, int plays) {
+        return {series, static_cast<std::uint8_t>(level), team, round, match, static_cast<std::uint8_t>(plays), 2, 1};
     }
-    // series, level, team, round, match, play count, speed, roster.
-    static WireBody& Info(WireBody& body, int series, int level, int team, int round, int match, int plays) {
-        return body.i32(series).u8(level).i32(team).i32(round).i32(match).u8(plays).i32(2).u8(1);
-    }
-    static WireBody& Record(WireBody& body, int teamID, int playerID) {
-        body.i32(teamID).i32(playerID);
-        for (int v = 1; v <= 18; ++v) body.i32(v);
-        return body;
+    static Body::SeasonRecord Record(int teamID, int playerID, int value = 0) {
+        Body::SeasonRecord record{teamID, playerID, {}};
+        for (std::size_t v = 0; v < record.values.size(); ++v) record.values[v] = value ? value : static_cast<int>(v) + 1;
+        return record;
     }
     static int FirstPlayer(bool pitcher) {
         for (int id = 10001; id < 10100; ++id) {
@@ -57,12 +59,8 @@ protected:
         }
         return 0;
     }
-    static WireBody& InningState(WireBody& body, int inning, int half, int outs, int strikes, int balls) {
-        return body.u8(inning).u8(half).u8(outs).u8(strikes).u8(balls);
-    }
-    static WireBody& EmptyBases(WireBody& body) {
-        for (int i = 0; i < 6; ++i) body.i32(0);
-        return body;
+    static BodyAx::MatchTeamEntry Side(int teamID, std::array<std::int32_t, 4> buffs = {}) {
+        return {teamID, 1, 2, 0, 0, buffs};
     }
     static SeasonManager& Season() { return SeasonManager::Inst(); }
 };
@@ -72,16 +70,10 @@ TEST_F(GProtocolSeason, TheLoadStartsTheLeagueAndFillsRanksAndRecordsOfItsFourCl
     const int batterID = FirstPlayer(false);
     ASSERT_NE(pitcherID, 0);
     ASSERT_NE(batterID, 0);
-    WireBody info;
-    Info(info, 1, 3, 202003, 2, 5, 0);
-    ASSERT_EQ(info.bytes.size(), 23u);  // the info record
-    WireBody body = info;
-    body.u8(2).i32(202003).i32(1).u8(4).u8(1).u8(0);
-    body.i32(999999).i32(1).u8(9).u8(9).u8(9);  // a club outside the league is ignored
-    body.u8(2);
-    Record(body, 202003, pitcherID);
-    Record(body, 202001, batterID);
-    PacketRead reader = Game(PROTOCOL_TYPE::A_SEASON_LOAD, body);
+    // A club outside the league is ignored.
+    PacketRead reader = Message(Body::A_SEASON_LOAD{Info(1, 3, 202003, 2, 5, 0),
+                                                    {{202003, 1, 4, 1, 0}, {999999, 1, 9, 9, 9}},
+                                                    {Record(202003, pitcherID), Record(202001, batterID)}});
 
     EXPECT_TRUE(GProtocol::OnRecv_A_SEASON_LOAD(reader).isOK());
     EXPECT_EQ(reader.Remaining(), 0u);  // the batter's last 3 values were read and dropped
@@ -108,28 +100,24 @@ TEST_F(GProtocolSeason, TheLoadStartsTheLeagueAndFillsRanksAndRecordsOfItsFourCl
 TEST_F(GProtocolSeason, TheResultAnswersApplyOnlyWhenOK) {
     struct Case {
         const char* name;
-        PROTOCOL_TYPE type;
-        WireBody body;
+        PacketRead reader;
         Net::Result (*read)(PacketRead&);
         std::vector<int> expected;  // series, level, team, play count, speed, roster
     };
     Season().seasonInfo->seriesType = SeasonInfo::SeriesType::NONE;
-    const std::vector<Case> cases = {
-        {"team", PROTOCOL_TYPE::A_SEASON_UPDATE_TEAM, WireBody().u8(0).i32(202003).i32(100).i32(5),
-         &GProtocol::OnRecv_A_SEASON_UPDATE_TEAM, {0, 0, 202003, 0, 0, 0}},
-        {"begin from NONE", PROTOCOL_TYPE::A_SEASON_BEGIN, WireBody().u8(0).u8(3), &GProtocol::OnRecv_A_SEASON_BEGIN,
-         {1, 3, 202003, 0, 0, 0}},
-        {"failed start", PROTOCOL_TYPE::A_SEASON_MATCHSTART, WireBody().u8(7), &GProtocol::OnRecv_A_SEASON_MATCHSTART,
-         {1, 3, 202003, 0, 0, 0}},
-        {"start", PROTOCOL_TYPE::A_SEASON_MATCHSTART, WireBody().u8(0).u8(5).i32(2),
-         &GProtocol::OnRecv_A_SEASON_MATCHSTART, {1, 3, 202003, 5, 2, 0}},
-        {"roster", PROTOCOL_TYPE::A_SEASON_UPDATE_ROSTERNO, WireBody().u8(0).u8(2),
-         &GProtocol::OnRecv_A_SEASON_UPDATE_ROSTERNO, {1, 3, 202003, 5, 2, 2}},
-    };
-    for (const Case& c : cases) {
+    std::vector<Case> cases;
+    cases.push_back({"team", Message(Body::A_SEASON_UPDATE_TEAM{202003, {100, 5}}), &GProtocol::OnRecv_A_SEASON_UPDATE_TEAM,
+                     {0, 0, 202003, 0, 0, 0}});
+    cases.push_back({"begin from NONE", Message(Body::A_SEASON_BEGIN{3}), &GProtocol::OnRecv_A_SEASON_BEGIN, {1, 3, 202003, 0, 0, 0}});
+    cases.push_back({"failed start", Message(Body::A_SEASON_MATCHSTART{}, 7), &GProtocol::OnRecv_A_SEASON_MATCHSTART,
+                     {1, 3, 202003, 0, 0, 0}});
+    cases.push_back({"start", Message(Body::A_SEASON_MATCHSTART{5, 2}), &GProtocol::OnRecv_A_SEASON_MATCHSTART, {1, 3, 202003, 5, 2, 0}});
+    cases.push_back({"roster", Message(Body::A_SEASON_UPDATE_ROSTERNO{2}), &GProtocol::OnRecv_A_SEASON_UPDATE_ROSTERNO,
+                     {1, 3, 202003, 5, 2, 2}});
+    for (Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PacketRead reader = Game(c.type, c.body);
-        c.read(reader);
+        c.read(c.reader);
+        EXPECT_EQ(c.reader.Remaining(), 0u);
         const SeasonInfo& i = *Season().seasonInfo;
         EXPECT_EQ(std::vector<int>({static_cast<int>(i.seriesType), i.seasonLevel, i.teamID, i.playCount, i.playSpeed,
                                     i.playRosterNo}),
@@ -138,35 +126,33 @@ TEST_F(GProtocolSeason, TheResultAnswersApplyOnlyWhenOK) {
 }
 
 TEST_F(GProtocolSeason, TheMatchServerIsStoredOnlyWhenItCanBeReached) {
-    PacketRead good = Game(PROTOCOL_TYPE::E_MATCH_SERVER, WireBody().u8(0).i32(77).u8(1).ascii("127.0.0.1").u8(0x39).u8(0x30));
+    PacketRead good = Message(Body::E_MATCH_SERVER{77, 1, "127.0.0.1", 12345});
     EXPECT_TRUE(GProtocol::OnRecv_E_MATCH_SERVER(good).isOK());
     EXPECT_EQ(Season().matchSvr->matchUID, 77);
     EXPECT_EQ(Season().matchSvr->matchSvrAdress, "127.0.0.1");
     EXPECT_EQ(Season().matchSvr->matchSvrPort, 12345);
 
     Engine::LogCapture log;
-    PacketRead bad = Game(PROTOCOL_TYPE::E_MATCH_SERVER, WireBody().u8(0).i32(78).u8(1).ascii("").u8(0).u8(0));
+    PacketRead bad = Message(Body::E_MATCH_SERVER{78, 1, "", 0});
     EXPECT_FALSE(GProtocol::OnRecv_E_MATCH_SERVER(bad).isOK());
     EXPECT_EQ(Season().matchSvr->matchUID, 77);
-    PacketRead failed = Game(PROTOCOL_TYPE::E_MATCH_SERVER, WireBody().u8(3));
+    PacketRead failed = Message(Body::E_MATCH_SERVER{}, 3);
     EXPECT_FALSE(GProtocol::OnRecv_E_MATCH_SERVER(failed).isOK());
     EXPECT_EQ(Season().matchSvr->matchUID, 77);
 }
 
 TEST_F(GProtocolSeason, TheFullStateAndTheTurnFillTheLiveMatch) {
     Season().Start(std::make_shared<SeasonInfo>());
-    WireBody info;
-    InningState(info, 1, 0, 0, 0, 0).i32(2).i32(999).f64(45000.5);
-    for (int team : {202003, 202001}) {
-        info.i32(team).i32(1).i32(2).u8(0).u8(0).u8(0);
-        for (int buff = 0; buff < 4; ++buff) info.i32(buff + 1);
-    }
-    info.u8(2).i32(202003).i32(10001).i32(5).i32(1).i32(1).u8(2).u8(0);
-    info.i32(555).i32(10002).i32(5).i32(1).i32(1).u8(2).u8(0);  // no such team: skipped
-    info.u8(1).i32(202003).i32(10001).u8(7).u8(3);
-    info.u8(1).u8(1).u8(0).u8(2);
-    EmptyBases(info);
-    PacketRead full = Match(PROTOCOL_TYPE_AX::E_MATCH_INFO, info);
+    BodyAx::E_MATCH_INFO state;
+    state.inning = {1, 0, 0, 0, 0};
+    state.playSpeed = 2;
+    state.playTimeMs = 999;
+    state.startDate = 45000.5;
+    state.teams = {Side(202003, {1, 2, 3, 4}), Side(202001, {1, 2, 3, 4})};
+    state.players = {{202003, 10001, 5, 1, 1, 2, 0}, {555, 10002, 5, 1, 1, 2, 0}};  // no team 555: skipped
+    state.lineup = {{202003, 10001, 7, 3}};
+    state.scores = {{1, 0, 2}};
+    PacketRead full = Message(state);
     EXPECT_TRUE(GProtocol::OnRecv_E_MATCH_INFO(full).isOK());
     EXPECT_EQ(full.Remaining(), 0u);
     const Match::MatchInfo& match = *Season().matchInfo;
@@ -178,14 +164,8 @@ TEST_F(GProtocolSeason, TheFullStateAndTheTurnFillTheLiveMatch) {
     EXPECT_EQ(std::make_pair(player->current_pos, player->current_idx), std::make_pair(7, 3));
     EXPECT_EQ(match.FindScore(1, Match::InningType::Top)->inningScore, 2);
 
-    WireBody turn;
-    InningState(turn, 7, 1, 2, 1, 3).i32(61000);
-    turn.i32(202003).u8(4).u8(57).u8(0);
-    turn.i32(202001).u8(2).u8(12).u8(0);
-    turn.u8(0);
-    EmptyBases(turn);
-    ASSERT_EQ(turn.bytes.size(), 48u);
-    PacketRead refresh = Match(PROTOCOL_TYPE_AX::E_MATCH_TURN, turn);
+    // Inning 7, bottom, 2 outs, strike 1, balls 3.
+    PacketRead refresh = Message(BodyAx::E_MATCH_TURN{{7, 1, 2, 1, 3}, 61000, {{{202003, 4, 57}, {202001, 2, 12}}}, {}, {}});
     EXPECT_TRUE(GProtocol::OnRecv_E_MATCH_TURN(refresh).isOK());
     EXPECT_EQ(match.info.playTime, 61);
     EXPECT_EQ(match.CountText(), "3-1  2 OUT");  // strikes came before balls on the wire
@@ -197,16 +177,14 @@ TEST_F(GProtocolSeason, TheFullStateAndTheTurnFillTheLiveMatch) {
 TEST_F(GProtocolSeason, TheNextGamesFullStateReplacesThePreviousGamesScoresAndRunners) {
     Season().Start(std::make_shared<SeasonInfo>());
     const auto fullState = [](int away, int home, int scores) {
-        WireBody info;
-        InningState(info, 1, 0, 0, 0, 0).i32(1).i32(0).f64(45000.5);
-        for (int team : {away, home}) {
-            info.i32(team).i32(1).i32(2).u8(0).u8(0).u8(0);
-            for (int buff = 0; buff < 4; ++buff) info.i32(0);
-        }
-        info.u8(0).u8(0).u8(static_cast<std::uint8_t>(scores));
-        for (int inning = 1; inning <= scores; ++inning) info.u8(static_cast<std::uint8_t>(inning)).u8(0).u8(3);
-        for (int base = 1; base <= 3; ++base) info.i32(1001).i32(scores > 0 ? 10010 + base : 0);
-        PacketRead reader = Match(PROTOCOL_TYPE_AX::E_MATCH_INFO, info);
+        BodyAx::E_MATCH_INFO state;
+        state.inning = {1, 0, 0, 0, 0};
+        state.playSpeed = 1;
+        state.startDate = 45000.5;
+        state.teams = {Side(away), Side(home)};
+        for (int inning = 1; inning <= scores; ++inning) state.scores.push_back({static_cast<std::uint8_t>(inning), 0, 3});
+        for (int base = 0; base < 3; ++base) state.runners[static_cast<std::size_t>(base)] = {1001, scores > 0 ? 10011 + base : 0};
+        PacketRead reader = Message(state);
         EXPECT_TRUE(GProtocol::OnRecv_E_MATCH_INFO(reader).isOK());
         EXPECT_EQ(reader.Remaining(), 0u);
     };
@@ -226,17 +204,12 @@ TEST_F(GProtocolSeason, AGameEndAddsEachSideOnceAndStillAppliesItsRecords) {
     Season().Start(std::make_shared<SeasonInfo>());
     const int batterID = FirstPlayer(false);
     auto end = [&](int gameValue) {
-        WireBody body;
-        body.i32(4);
-        body.i32(202003).i32(5).u8(0).i32(10001).i32(600);
-        body.i32(202001).i32(gameValue).u8(1).i32(10002).i32(600);
-        body.u8(1).i32(202001).i32(batterID);
-        for (int v = 0; v < 18; ++v) body.i32(gameValue);
-        return body;
+        return Message(BodyAx::E_MATCH_END{
+            4, {{{202003, 5, 0, 10001, 600}, {202001, gameValue, 1, 10002, 600}}}, {Record(202001, batterID, gameValue)}});
     };
-    PacketRead first = Match(PROTOCOL_TYPE_AX::E_MATCH_END, end(2));
+    PacketRead first = end(2);
     GProtocol::OnRecv_E_MATCH_END(first);
-    PacketRead again = Match(PROTOCOL_TYPE_AX::E_MATCH_END, end(3));
+    PacketRead again = end(3);
     GProtocol::OnRecv_E_MATCH_END(again);
 
     EXPECT_EQ(Season().seasonInfo->matchNo, 4);
@@ -247,7 +220,7 @@ TEST_F(GProtocolSeason, AGameEndAddsEachSideOnceAndStillAppliesItsRecords) {
     ASSERT_TRUE(batter);
     EXPECT_EQ(batter->GetRecord(BatterRecord::Type::Game), 3);  // the second game's season totals were applied
 
-    PacketRead round = Match(PROTOCOL_TYPE_AX::E_ROUND_END, WireBody().i32(3).u8(2));
+    PacketRead round = Message(BodyAx::E_ROUND_END{3, 2});
     GProtocol::OnRecv_E_ROUND_END(round);
     EXPECT_EQ(std::make_pair(Season().seasonInfo->roundNo, Season().seasonInfo->playCount), std::make_pair(3, 2));
 }
@@ -260,9 +233,9 @@ TEST_F(GProtocolSeason, RequestsLockTheirNumberAndTheUserStatusGoesToTheMatchSer
     const auto& queue = NetworkManager::Inst().SendQ();
     ASSERT_EQ(queue.size(), 3u);
     EXPECT_EQ(queue[0].packetType, static_cast<std::uint16_t>(PROTOCOL_TYPE::R_SEASON_MATCHSTART));
-    EXPECT_EQ(queue[0]._buff, std::vector<std::uint8_t>({3}));
+    EXPECT_EQ(queue[0]._buff, Net::MessageBytes(Body::R_SEASON_MATCHSTART{3}));
     EXPECT_EQ(queue[1].serverType, Net::SERVER_TYPE::ASERVER);
-    EXPECT_EQ(queue[1]._buff, std::vector<std::uint8_t>({4}));
+    EXPECT_EQ(queue[1]._buff, Net::MessageBytes(BodyAx::N_USER_STATUS{4}));
     EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE_AX::N_USER_STATUS));
 }
 

@@ -1,6 +1,7 @@
 #include "net/GProtocol.h"
 
 #include "BodyMessage.h"
+#include "base/net/body/TeamBodies.h"
 #include "LoadFixture.h"
 #include "WaitingOverlay.h"
 #include "WireBody.h"
@@ -70,7 +71,6 @@ protected:
 
 TEST_F(ProgressCodec, EverySendWritesItsNumberAndBodyAndTakesItsLock) {
     using P = PROTOCOL_TYPE;
-    using B = WireBody;
     const SendCase cases[] = {
         {"team exp", [] { return GProtocol::OnSend_R_ITEM_TEAM_EXP_USE(3, 2); }, P::R_ITEM_TEAM_EXP_USE,
          Bytes(Body::R_ITEM_TEAM_EXP_USE{.itemTID = 3, .count = 2})},
@@ -94,26 +94,30 @@ TEST_F(ProgressCodec, EverySendWritesItsNumberAndBodyAndTakesItsLock) {
          Bytes(Body::R_SHOPPRODUCT_PURCHASE{.prdUID = 12, .count = 1})},
         {"item use", [] { return GProtocol::OnSend_R_ITEM_USE(101, 2); }, P::R_ITEM_USE,
          Bytes(Body::R_ITEM_USE{.itemTID = 101, .count = 2})},
-        {"deck open", [] { return GProtocol::OnSend_R_TEAM_DECK_OPEN(2); }, P::R_TEAM_DECK_OPEN, B().i32(2).bytes},
+        {"deck open", [] { return GProtocol::OnSend_R_TEAM_DECK_OPEN(2); }, P::R_TEAM_DECK_OPEN, Bytes(Body::R_TEAM_DECK_OPEN{2})},
         {"buff new", [] { return GProtocol::OnSend_R_TEAM_BUFF_NEW(1001, MoneyType::Cash); }, P::R_TEAM_BUFF_NEW,
-         B().i32(1001).u8(1).bytes},
+         Bytes(Body::R_TEAM_BUFF_NEW{1001, MoneyType::Cash})},
         {"buff fast with money", [] { return GProtocol::OnSend_R_TEAM_BUFF_FAST_PRODUCT(1001, 0, 0); },
-         P::R_TEAM_BUFF_FAST_PRODUCT, B().i32(1001).i32(0).i32(0).bytes},
-        {"buff fast with items: id, item, count", [] { return GProtocol::OnSend_R_TEAM_BUFF_FAST_PRODUCT(1001, 3, 501); },
-         P::R_TEAM_BUFF_FAST_PRODUCT, B().i32(1001).i32(501).i32(3).bytes},
-        {"buff update", [] { return GProtocol::OnSend_R_TEAM_BUFF_UPDATE(1001); }, P::R_TEAM_BUFF_UPDATE, B().i32(1001).bytes},
+         P::R_TEAM_BUFF_FAST_PRODUCT, Bytes(Body::R_TEAM_BUFF_FAST_PRODUCT{1001, 0, 0})},
+        {"buff fast with items: taken as id, count, item", [] { return GProtocol::OnSend_R_TEAM_BUFF_FAST_PRODUCT(1001, 3, 501); },
+         P::R_TEAM_BUFF_FAST_PRODUCT, Bytes(Body::R_TEAM_BUFF_FAST_PRODUCT{1001, 501, 3})},
+        {"buff update", [] { return GProtocol::OnSend_R_TEAM_BUFF_UPDATE(1001); }, P::R_TEAM_BUFF_UPDATE,
+         Bytes(Body::R_TEAM_BUFF_UPDATE{1001})},
         {"buff slot equip", [] { return GProtocol::OnSend_R_TEAM_BUFF_SLOT_EQUIP(1001, 1, 2); }, P::R_TEAM_BUFF_SLOT_EQUIP,
-         B().i32(1001).u8(1).u8(2).bytes},
+         Bytes(Body::R_TEAM_BUFF_SLOT_EQUIP{1001, 1, 2})},
         {"buff slot unequip", [] { return GProtocol::OnSend_R_TEAM_BUFF_SLOT_UNEQUIP(1, 2); }, P::R_TEAM_BUFF_SLOT_UNEQUIP,
-         B().u8(1).u8(2).bytes},
+         Bytes(Body::R_TEAM_BUFF_SLOT_UNEQUIP{1, 2})},
         {"upgrade new", [] { return GProtocol::OnSend_R_TEAM_UPGRADE_NEW(11, MoneyType::Gold); }, P::R_TEAM_UPGRADE_NEW,
-         B().i32(11).u8(0).bytes},
-        {"upgrade fast", [] { return GProtocol::OnSend_R_TEAM_UPGRADE_FAST_PRODUCT(11, 2, 502); }, P::R_TEAM_UPGRADE_FAST_PRODUCT,
-         B().i32(11).i32(502).i32(2).bytes},
-        {"upgrade update", [] { return GProtocol::OnSend_R_TEAM_UPGRADE_UPDATE(11); }, P::R_TEAM_UPGRADE_UPDATE, B().i32(11).bytes},
-        {"badge", [] { return GProtocol::OnSend_R_BADGE_EQUIP(4, MoneyType::Cash); }, P::R_BADGE_EQUIP, B().i32(4).u8(1).bytes},
-        {"uniform buy", [] { return GProtocol::OnSend_R_UNIFORM_BUY(12, 7); }, P::R_UNIFORM_BUY, B().i32(12).i32(7).bytes},
-        {"uniform equip", [] { return GProtocol::OnSend_R_UNIFORM_EQUIP(12, 2); }, P::R_UNIFORM_EQUIP, B().i32(12).u8(2).bytes},
+         Bytes(Body::R_TEAM_UPGRADE_NEW{11, MoneyType::Gold})},
+        {"upgrade fast: taken as id, count, item", [] { return GProtocol::OnSend_R_TEAM_UPGRADE_FAST_PRODUCT(11, 2, 502); },
+         P::R_TEAM_UPGRADE_FAST_PRODUCT, Bytes(Body::R_TEAM_UPGRADE_FAST_PRODUCT{11, 502, 2})},
+        {"upgrade update", [] { return GProtocol::OnSend_R_TEAM_UPGRADE_UPDATE(11); }, P::R_TEAM_UPGRADE_UPDATE,
+         Bytes(Body::R_TEAM_UPGRADE_UPDATE{11})},
+        {"badge", [] { return GProtocol::OnSend_R_BADGE_EQUIP(4, MoneyType::Cash); }, P::R_BADGE_EQUIP,
+         Bytes(Body::R_BADGE_EQUIP{4, MoneyType::Cash})},
+        {"uniform buy", [] { return GProtocol::OnSend_R_UNIFORM_BUY(12, 7); }, P::R_UNIFORM_BUY, Bytes(Body::R_UNIFORM_BUY{12, 7})},
+        {"uniform equip", [] { return GProtocol::OnSend_R_UNIFORM_EQUIP(12, 2); }, P::R_UNIFORM_EQUIP,
+         Bytes(Body::R_UNIFORM_EQUIP{12, 2})},
     };
     for (const SendCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,9 +137,6 @@ TEST_F(ProgressCodec, EverySendWritesItsNumberAndBodyAndTakesItsLock) {
 TEST_F(ProgressCodec, TheFiguresOfTheBodies) {
     GProtocol::OnSend_R_MAIL_RECV({7, 9});
     EXPECT_EQ(NetworkManager::Inst().SendQ().front()._buff.size(), 17u);
-    Reset();
-    GProtocol::OnSend_R_TEAM_BUFF_FAST_PRODUCT(1001, 0, 0);
-    EXPECT_EQ(NetworkManager::Inst().SendQ().front()._buff.size(), 12u);
 }
 
 Body::ProductEntry Product(int uid) {
@@ -170,14 +171,15 @@ TEST_F(ProgressCodec, TheUniformsOwnershipByteHasTheLastWord) {
         SCOPED_TRACE(c.ownership);
         TeamUniformManager::Inst().Clear();
         std::shared_ptr<TeamUniformBase> uniform;
-        PacketRead reader = Answer(PROTOCOL_TYPE::A_UNIFORM_BUY, WireBody().u8(0).i32(12).u8(c.ownership).u8(0).i32(900).i32(c.seconds));
+        PacketRead reader =
+            AnswerOf(Body::A_UNIFORM_BUY{12, static_cast<std::uint8_t>(c.ownership), {MoneyType::Gold, 900}, c.seconds});
         ASSERT_TRUE(GProtocol::OnRecv_A_UNIFORM_BUY(reader, uniform).isOK());
         ASSERT_TRUE(uniform);
         EXPECT_EQ(uniform->isUnlimited, c.unlimited);
         EXPECT_EQ(UserInfo::gameMoney(), 900);
     }
     std::shared_ptr<TeamUniformBase> untouched;
-    PacketRead failed = Answer(PROTOCOL_TYPE::A_UNIFORM_BUY, WireBody().u8(3));
+    PacketRead failed = AnswerOf(Body::A_UNIFORM_BUY{}, 3);
     EXPECT_FALSE(GProtocol::OnRecv_A_UNIFORM_BUY(failed, untouched).isOK());
     EXPECT_FALSE(untouched);
     EXPECT_EQ(failed.Remaining(), 0u);
@@ -271,7 +273,7 @@ TEST_F(ProgressCodec, ThingsNotHeldAreSkippedAndTheRestApplied) {
                                  .custom = "hi",
                                  .contents = {{.kind = 5, .contentID = 101, .count = 1}}}),
          [&](PacketRead& r) { return GProtocol::OnRecv_A_MAIL_VIEW(r, mail); }, [&] { EXPECT_FALSE(mail); }},
-        {"a buff into no roster", PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_EQUIP, WireBody().u8(0).i32(111101).u8(9).u8(0).bytes,
+        {"a buff into no roster", PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_EQUIP, Bytes(Body::A_TEAM_BUFF_SLOT_EQUIP{111101, 9, 0}),
          [&](PacketRead& r) { return GProtocol::OnRecv_A_TEAM_BUFF_SLOT_EQUIP(r, id); }, [&] { EXPECT_EQ(id, 111101); }},
         {"a product not listed", PROTOCOL_TYPE::A_SHOPPRODUCT_PURCHASE,
          Bytes(Body::A_SHOPPRODUCT_PURCHASE{.prdUID = 5,

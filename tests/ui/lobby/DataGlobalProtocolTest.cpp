@@ -8,6 +8,7 @@
 #include "base/net/body/MailBodies.h"
 #include "base/net/body/RosterBodies.h"
 #include "base/net/body/ShopBodies.h"
+#include "base/net/body/TeamBodies.h"
 #include "club/account/UserInfo.h"
 #include "club/goods/PurcahseResult.h"
 #include "club/items/ItemBase.h"
@@ -50,6 +51,7 @@ using Net::PROTOCOL_TYPE;
 using NetTest::WireBody;
 using P = PROTOCOL_TYPE;
 namespace Body = Net::Body;
+constexpr MoneyType Gold = MoneyType::Gold;
 
 // The fields of a body as its type writes them, after the result byte where it has one.
 template <Net::MessageBody B>
@@ -175,18 +177,21 @@ TEST_F(DataGlobalProtocolTest, EachReactionShowsItsStepsInOrder) {
     using B = WireBody;
     const Row rows[] = {
         {P::A_USER_NAME, std::move(B().utf16("Aces").i32(5).i32(6).i32(1)), true, "", "MT"},
-        {P::A_TEAM_DECK_OPEN, std::move(B().i32(2).u8(0).i32(10)), true, "M", "MT"},
-        {P::A_TEAM_BUFF_NEW, std::move(B().i32(111101).u8(0).i32(10).i32(0)), true, "", "T", Typed<TeamBuffBase>()},
-        {P::A_TEAM_UPGRADE_NEW, std::move(B().i32(101).u8(0).i32(10).i32(60)), true, "T", "T", Typed<TeamUpgradeRuneBase>()},
-        {P::A_TEAM_BUFF_FAST_PRODUCT, std::move(B().i32(111101).i32(0).i32(0).u8(0).i32(10).i32(0)), true, "", "T", Typed<TeamBuffBase>()},
-        {P::A_TEAM_UPGRADE_FAST_PRODUCT, std::move(B().i32(101).i32(0).i32(0).u8(0).i32(10).i32(0)), true, "MT", "MT", Typed<TeamUpgradeRuneBase>()},
-        {P::A_TEAM_BUFF_UPDATE, std::move(B().i32(111101).u8(1).i32(0)), true, "", ""},
-        {P::A_TEAM_UPGRADE_UPDATE, std::move(B().i32(101).u8(1).i32(0)), true, "M", "M", Typed<TeamUpgradeRuneBase>()},
-        {P::A_TEAM_BUFF_SLOT_EQUIP, std::move(B().i32(111101).u8(1).u8(0)), true, "M", "M"},
-        {P::A_TEAM_BUFF_SLOT_UNEQUIP, std::move(B().u8(1).u8(0)), true, "", ""},
-        {P::A_BADGE_EQUIP, std::move(B().i32(1).u8(0).i32(10)), true, "", "T"},
-        {P::A_UNIFORM_BUY, std::move(B().i32(11).u8(2).u8(0).i32(10).i32(-1)), true, "M", "MT", Typed<TeamUniformBase>()},
-        {P::A_UNIFORM_EQUIP, std::move(B().i32(11).u8(1)), true, "M", "M"},
+        {P::A_TEAM_DECK_OPEN, Fields(Body::A_TEAM_DECK_OPEN{2, {Gold, 10}}), true, "M", "MT"},
+        {P::A_TEAM_BUFF_NEW, Fields(Body::A_TEAM_BUFF_NEW{111101, {Gold, 10}, 0}), true, "", "T", Typed<TeamBuffBase>()},
+        {P::A_TEAM_UPGRADE_NEW, Fields(Body::A_TEAM_UPGRADE_NEW{101, {Gold, 10}, 60}), true, "T", "T", Typed<TeamUpgradeRuneBase>()},
+        {P::A_TEAM_BUFF_FAST_PRODUCT, Fields(Body::A_TEAM_BUFF_FAST_PRODUCT{111101, {0, 0}, {Gold, 10}, 0}), true, "", "T",
+         Typed<TeamBuffBase>()},
+        {P::A_TEAM_UPGRADE_FAST_PRODUCT, Fields(Body::A_TEAM_UPGRADE_FAST_PRODUCT{101, {0, 0}, {Gold, 10}, 0}), true, "MT", "MT",
+         Typed<TeamUpgradeRuneBase>()},
+        {P::A_TEAM_BUFF_UPDATE, Fields(Body::A_TEAM_BUFF_UPDATE{111101, 1, 0}), true, "", ""},
+        {P::A_TEAM_UPGRADE_UPDATE, Fields(Body::A_TEAM_UPGRADE_UPDATE{101, 1, 0}), true, "M", "M", Typed<TeamUpgradeRuneBase>()},
+        {P::A_TEAM_BUFF_SLOT_EQUIP, Fields(Body::A_TEAM_BUFF_SLOT_EQUIP{111101, 1, 0}), true, "M", "M"},
+        {P::A_TEAM_BUFF_SLOT_UNEQUIP, Fields(Body::A_TEAM_BUFF_SLOT_UNEQUIP{1, 0}), true, "", ""},
+        {P::A_BADGE_EQUIP, Fields(Body::A_BADGE_EQUIP{1, {Gold, 10}}), true, "", "T"},
+        {P::A_UNIFORM_BUY, Fields(Body::A_UNIFORM_BUY{11, Body::A_UNIFORM_BUY::Unlimited, {Gold, 10}, -1}), true, "M", "MT",
+         Typed<TeamUniformBase>()},
+        {P::A_UNIFORM_EQUIP, Fields(Body::A_UNIFORM_EQUIP{11, 1}), true, "M", "M"},
         {P::A_PLAYER_LOCK, Fields(Body::A_PLAYER_LOCK{.lock = 1, .cardIDs = {}}), true, "", "",
          Typed<std::vector<std::shared_ptr<PlayerBase>>>()},
         {P::A_PLAYER_TENDENCY_NEW, Fields(Body::A_PLAYER_TENDENCY_NEW{.cardID = 99999, .nodeNo = 1, .unused = 0}), true, "", ""},
@@ -286,9 +291,9 @@ TEST_F(DataGlobalProtocolTest, EveryFailedAnswerShowsOneToastLogsOneErrorAndRuns
 TEST_F(DataGlobalProtocolTest, NullRunesNotifyTheFastAndUpdatePagesButNotTheNewOne) {
     struct Case { P type; WireBody body; bool notified; };
     const Case cases[] = {
-        {P::A_TEAM_UPGRADE_NEW, std::move(WireBody().u8(0).i32(99999).u8(0).i32(10).i32(60)), false},
-        {P::A_TEAM_UPGRADE_FAST_PRODUCT, std::move(WireBody().u8(0).i32(99999).i32(0).i32(0).u8(0).i32(10).i32(0)), true},
-        {P::A_TEAM_UPGRADE_UPDATE, std::move(WireBody().u8(0).i32(99999).u8(1).i32(0)), true},
+        {P::A_TEAM_UPGRADE_NEW, Message(Body::A_TEAM_UPGRADE_NEW{99999, {Gold, 10}, 60}), false},
+        {P::A_TEAM_UPGRADE_FAST_PRODUCT, Message(Body::A_TEAM_UPGRADE_FAST_PRODUCT{99999, {0, 0}, {Gold, 10}, 0}), true},
+        {P::A_TEAM_UPGRADE_UPDATE, Message(Body::A_TEAM_UPGRADE_UPDATE{99999, 1, 0}), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.type));
@@ -316,7 +321,7 @@ TEST_F(DataGlobalProtocolTest, TheUniformMessageFallsBackToTheClubsDefaultUnifor
     }
     ASSERT_TRUE(team);
     UserTeamManager::Inst().teamTID = team->teamTID;
-    Dispatch(P::A_UNIFORM_EQUIP, std::move(Ok().i32(987654).u8(1)));
+    Dispatch(P::A_UNIFORM_EQUIP, Message(Body::A_UNIFORM_EQUIP{987654, 1}));
     const UniformListData* uniform = UniformListTBL::GetData(team->teamUniform);
     EXPECT_EQ(MessageUI::main->label_Message->text(),
               Manage::Utility::GetStringFormat(1101027, Manage::Utility::GetString(uniform->uniformName)));
