@@ -50,10 +50,10 @@ using P = Net::PROTOCOL_TYPE;
 // The answers after which the bar redraws, in the order it registers them.
 constexpr int RefreshAnswers[] = {
     7013,  // A_USER_NAME
-    7119,  // A_BADGE_EQUIP
-    7121,  // A_UNIFORM_BUY
-    7113,  // A_TEAM_UPGRADE_UPDATE
-    7111,  // A_TEAM_BUFF_UPDATE
+    static_cast<int>(P::A_BADGE_EQUIP),
+    static_cast<int>(P::A_UNIFORM_BUY),
+    static_cast<int>(P::A_TEAM_UPGRADE_UPDATE),
+    static_cast<int>(P::A_TEAM_BUFF_UPDATE),
     static_cast<int>(P::A_PLAYER_TENDENCY_CLEAR),
     static_cast<int>(P::A_PLAYER_TENDENCY_NEW),
     static_cast<int>(P::A_PLAYER_TENDENCY_LEVELUP),

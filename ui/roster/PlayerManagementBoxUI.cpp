@@ -212,9 +212,9 @@ void PlayerManagementBoxUI::SetLinks(const Links& value) {
 
 void PlayerManagementBoxUI::OnAnswer(int answer) {
     switch (answer) {
-        case 7115: PlayerTeamBuffBoxUI::OnClose(); break;
-        case 7117: PlayerTeamBuffBoxUI::OnRefresh(); break;
-        case 7123: PlayerUniformBoxUI::OnClose(); break;
+        case static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_EQUIP): PlayerTeamBuffBoxUI::OnClose(); break;
+        case static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_UNEQUIP): PlayerTeamBuffBoxUI::OnRefresh(); break;
+        case static_cast<int>(Net::PROTOCOL_TYPE::A_UNIFORM_EQUIP): PlayerUniformBoxUI::OnClose(); break;
         case static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_CHANGE_PLAYER):
             PlayerInfoBoxUI::OnClose();
             PlayerChangeBoxUI::OnClose();

@@ -65,7 +65,9 @@ public:
     static constexpr int Depth = 960;
     // The answers after which the hub draws the roster afresh.
     static constexpr int redrawAnswers[] = {
-        7115, 7117, 7123,
+        static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_EQUIP),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_UNEQUIP),
+        static_cast<int>(Net::PROTOCOL_TYPE::A_UNIFORM_EQUIP),
         static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_CHANGE_PLAYER),
         static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_SWAP_LINEINDEX),
         static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_SWAP_PLAYER),

@@ -1,5 +1,6 @@
 #include "ui/team/TeamBadgeBoxUI.h"
 
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/account/AccountUtility.h"
 #include "club/account/UserInfo.h"
 #include "club/uniform/TeamUniformUtility.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr std::string_view Owner = "TeamBadgeBoxUI";
 constexpr int Depth = 930;
-constexpr int BadgeAnswer = 7119;
+constexpr int BadgeAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_BADGE_EQUIP);
 constexpr int PriceString = 1021023;
 constexpr int ShortString = 1021019;
 constexpr int EquippedToast = 1021020;

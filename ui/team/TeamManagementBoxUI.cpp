@@ -1,6 +1,7 @@
 #include "ui/team/TeamManagementBoxUI.h"
 
 #include "base/Format.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/account/AccountUtility.h"
 #include "club/account/UserInfo.h"
 #include "club/roster/UserTeamManager.h"
@@ -42,11 +43,11 @@ namespace {
 
 constexpr std::string_view Owner = "TeamManagementBoxUI";
 constexpr int Depth = 920;
-constexpr int NameAnswer = 7013;
-constexpr int BadgeAnswer = 7119;
-constexpr int UniformAnswer = 7121;
-constexpr int UpgradeUpdateAnswer = 7113;
-constexpr int BuffUpdateAnswer = 7111;
+constexpr int NameAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_USER_NAME);
+constexpr int BadgeAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_BADGE_EQUIP);
+constexpr int UniformAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_UNIFORM_BUY);
+constexpr int UpgradeUpdateAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_UPDATE);
+constexpr int BuffUpdateAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_UPDATE);
 constexpr int LevelString = 1021001;
 constexpr int RatingString = 1021002;
 constexpr int CreateString = 1021013;

@@ -1,5 +1,6 @@
 #include "ui/team/TeamUniformBoxUI.h"
 
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/uniform/UniformInfo.h"
 #include "club/uniform/UniformSetInfo.h"
 #include "engine/log/Debug.h"
@@ -45,7 +46,7 @@ namespace {
 
 constexpr std::string_view Owner = "TeamUniformBoxUI";
 constexpr int Depth = 920;
-constexpr int BuyAnswer = 7121;
+constexpr int BuyAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_UNIFORM_BUY);
 constexpr int UnlimitedString = 1021202;
 constexpr int UnlimitedColor = 12;
 constexpr int TimeColor = 13;

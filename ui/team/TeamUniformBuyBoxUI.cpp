@@ -1,5 +1,6 @@
 #include "ui/team/TeamUniformBuyBoxUI.h"
 
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/account/AccountUtility.h"
 #include "club/uniform/TeamUniformManager.h"
 #include "engine/object/Methods.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr std::string_view Owner = "TeamUniformBuyBoxUI";
 constexpr int Depth = 920;
-constexpr int BuyAnswer = 7121;
+constexpr int BuyAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_UNIFORM_BUY);
 constexpr int DaysString = 1021205;
 constexpr int CanPayColor = 97;
 constexpr int ShortColor = 6;

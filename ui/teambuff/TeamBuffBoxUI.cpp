@@ -1,5 +1,6 @@
 #include "ui/teambuff/TeamBuffBoxUI.h"
 
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/account/AccountUtility.h"
 #include "club/teambuff/AccelProgressItemInfo.h"
 #include "club/teambuff/TeamBuffBase.h"
@@ -38,9 +39,9 @@ using TeamBuff::BuffState;
 using TeamBuff::CardKindOpenType;
 
 constexpr int Depth = 920;
-constexpr int BuffNewAnswer = 7103;
-constexpr int FastProductAnswer = 7107;
-constexpr int BuffUpdateAnswer = 7111;
+constexpr int BuffNewAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_NEW);
+constexpr int FastProductAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_FAST_PRODUCT);
+constexpr int BuffUpdateAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_UPDATE);
 constexpr int TitleString = 1010025;
 constexpr int OneAtATimeString = 1010027;
 constexpr int NoMoneyString = 1010030;

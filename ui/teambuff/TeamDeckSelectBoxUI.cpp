@@ -1,5 +1,6 @@
 #include "ui/teambuff/TeamDeckSelectBoxUI.h"
 
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/account/AccountUtility.h"
 #include "club/teambuff/TeamBuffManager.h"
 #include "club/teambuff/TeamDeckInfo.h"
@@ -21,7 +22,7 @@ VESK_COMPONENT(TeamDeckSelectBoxUI, "TeamDeckSelectBoxUI", UIBase) {
 namespace {
 
 constexpr int Depth = 930;
-constexpr int DeckOpenAnswer = 7101;
+constexpr int DeckOpenAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_DECK_OPEN);
 constexpr int NoMoneyString = 1010030;
 constexpr float ToastSeconds = 2.0f;
 

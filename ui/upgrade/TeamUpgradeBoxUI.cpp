@@ -1,5 +1,6 @@
 #include "ui/upgrade/TeamUpgradeBoxUI.h"
 
+#include "base/net/PROTOCOL_TYPE.h"
 #include "club/account/AccountUtility.h"
 #include "club/teambuff/AccelProgressItemInfo.h"
 #include "club/teambuff/TeamUpgradeManager.h"
@@ -34,9 +35,9 @@ using TeamUpgrade::State;
 
 constexpr std::string_view Owner = "TeamUpgradeBoxUI";
 constexpr int Depth = 920;
-constexpr int NewAnswer = 7105;
-constexpr int FastAnswer = 7109;
-constexpr int UpdateAnswer = 7113;
+constexpr int NewAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_NEW);
+constexpr int FastAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_FAST_PRODUCT);
+constexpr int UpdateAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_UPDATE);
 constexpr int StartedString = 1020016;
 constexpr int NoMoneyString = 1020025;
 constexpr int OneAtATimeString = 1020031;
