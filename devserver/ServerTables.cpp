@@ -51,7 +51,7 @@ std::set<int> FirstColumn(const std::filesystem::path& file) {
 // development price and its time.
 ServerTables::Development LastDevelopment(const std::vector<int>& row, int prev) {
     const std::size_t at = row.size() - 7;
-    return {{row[at], row[at + 1]}, {row[at + 2], row[at + 3]}, row[at + 4], prev};
+    return {{row[at], row[at + 1]}, {row[at + 2], row[at + 3]}, row[at + 4], prev, 0, 0};
 }
 
 ServerTables::Content ReadContent(const nlohmann::json& entry) {
@@ -67,17 +67,26 @@ int ServerTables::StuffOf(int grade, int kind) const {
 }
 
 ServerTables::ServerTables(const std::filesystem::path& folder, const std::filesystem::path& catalogue) {
-    // GameCommon: one line of constants; 3 the free name changes, 4 and 5 a paid change's money.
+    // GameCommon: one line of constants; 3 the free name changes, 4 and 5 a paid change's money
+    // (4 also the money of a speed-up), 6 the price of a minute of development time.
     for (const auto& row : ReadRows(folder / "GameCommon.csv")) {
         if (row.size() > 5) nameChange_ = {row[3], {row[4], row[5]}};
+        if (row.size() > 6) accel_ = {row[6], row[4]};
         break;
     }
     // TeamBuff: id, name, desc, previous buff, ..., ending with the prices, time and two ratings.
     // TeamUpgrade: id, ..., ending with the prices, time, previous rune and rating.
     for (const auto& row : ReadRows(folder / "TeamBuff.csv"))
         if (row.size() >= 8 && row[0] > 0) buffs_[row[0]] = LastDevelopment(row, row[3]);
-    for (const auto& row : ReadRows(folder / "TeamUpgrade.csv"))
-        if (row.size() >= 8 && row[0] > 0) runes_[row[0]] = LastDevelopment(row, row[row.size() - 2]);
+    for (const auto& row : ReadRows(folder / "TeamUpgrade.csv")) {
+        if (row.size() < 8 || row[0] <= 0) continue;
+        Development& rune = runes_[row[0]] = LastDevelopment(row, row[row.size() - 2]);
+        rune.upgradeType = row[1];
+        rune.value = row[3];
+    }
+    // TeamList: club, team group, ...
+    for (const auto& row : ReadRows(folder / "TeamList.csv"))
+        if (row.size() >= 2 && row[0] > 0) teamGroups_[row[0]] = row[1];
     // TeamDeck: group, open type, open value, text, cost type, cost. TeamBadge: id, icon, name, desc, cost type, cost.
     for (const auto& row : ReadRows(folder / "TeamDeck.csv"))
         if (row.size() >= 6 && row[0] > 0) decks_[row[0]] = {row[4], row[5]};
@@ -253,6 +262,11 @@ std::optional<ServerTables::Release> ServerTables::FindRelease(int stuffID) cons
         break;
     }
     return release;
+}
+
+int ServerTables::TeamGroupOf(int teamTID) const {
+    const auto it = teamGroups_.find(teamTID);
+    return it == teamGroups_.end() ? 0 : it->second;
 }
 
 const ServerTables::UniformOption* ServerTables::FindUniformOption(int uniformTID, int timeVal) const {

@@ -55,6 +55,14 @@ public:
         Cost develop;
         int seconds = 0;
         int prev = 0;  // 0 or less: the first of its chain
+        int upgradeType = 0;  // a rune's TeamUpgradeType; 0 for a buff
+        int value = 0;        // what a completed rune adds
+    };
+    // Speeding a development up: the price of a minute (GameCommon 6) and the money it is paid
+    // in (GameCommon 4).
+    struct Accel {
+        int perMinute = 0;
+        int moneyType = 0;
     };
     struct UniformOption {
         int timeVal = 0;  // days; below 0 for ever
@@ -136,6 +144,10 @@ public:
     const Development* FindBuff(int buffTID) const { return Find(buffs_, buffTID); }
     const std::map<int, Development>& buffs() const { return buffs_; }
     const Development* FindRune(int runeTID) const { return Find(runes_, runeTID); }
+    const std::map<int, Development>& runes() const { return runes_; }
+    const Accel& accel() const { return accel_; }
+    // The team group of a club of the team list; 0 for a club it does not hold.
+    int TeamGroupOf(int teamTID) const;
     const Cost* FindDeck(int deckID) const { return Find(decks_, deckID); }
     const Cost* FindBadge(int badgeID) const { return Find(badges_, badgeID); }
     const UniformOption* FindUniformOption(int uniformTID, int timeVal) const;
@@ -180,6 +192,8 @@ private:
     std::map<int, Cost> badges_;
     std::map<int, std::vector<UniformOption>> uniforms_;
     NameChange nameChange_;
+    Accel accel_;
+    std::map<int, int> teamGroups_;
     std::map<int, ItemEffect> itemEffects_;
     std::map<int, int> mailSeconds_;
     std::vector<Product> products_;

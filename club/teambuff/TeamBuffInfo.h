@@ -2,6 +2,7 @@
 
 #include "club/teambuff/ITeamBuff.h"
 #include "tables/ExpireTimer.h"
+#include "tables/progression/DevelopmentPrice.h"
 #include "engine/platform/DateTime.h"
 
 namespace TeamBuff {
@@ -48,11 +49,5 @@ private:
     const TeamBuffData* row_ = nullptr;
     BuffState state_ = BuffState::None;
 };
-
-// ceiling(value - percent% of value) in single precision, at least 0; value itself when the
-// percent is not above 0.
-int ReduceCeil(int value, float percent);
-// The same, rounded down.
-int ReduceFloor(int value, float percent);
 
 }  // namespace TeamBuff

@@ -69,7 +69,8 @@ protected:
         MailManager::Inst().Initialize();
         ProductManager::Inst().Initialize();
         StartClub([](DevServer::Store& db) {
-            db.Prepare("UPDATE clubs SET gold = 30000, cash = 700").Run();
+            // The speed-ups cost 10 cash a minute: 100 for a missing item, 300 for each half hour finished.
+            db.Prepare("UPDATE clubs SET gold = 30000, cash = 1370").Run();
             db.Prepare("INSERT INTO items (user_key, item_id, count) SELECT user_key, 301, 2 FROM clubs").Run();
             db.Prepare("INSERT INTO items (user_key, item_id, count) SELECT user_key, 50001, 2 FROM clubs").Run();
             db.Prepare("INSERT INTO club_cards (user_key, player_id, count) SELECT user_key, 20001, 2 FROM clubs").Run();
@@ -123,7 +124,10 @@ TEST_F(ProgressService, EachAnswerMatchesTheStoreAndEachRefusalChangesNothing) {
          Invalid, false},
         {"speed up with an item", [] { return GProtocol::OnSend_R_TEAM_BUFF_FAST_PRODUCT(111101, 1, 301); },
          [&](PacketRead& r) { return GProtocol::OnRecv_A_TEAM_BUFF_FAST_PRODUCT(r, id); }, 0, true},
-        {"speed up with more items than held", [] { return GProtocol::OnSend_R_TEAM_BUFF_FAST_PRODUCT(111101, 5, 301); },
+        {"speed up with more items than held, the missing one paid in cash",
+         [] { return GProtocol::OnSend_R_TEAM_BUFF_FAST_PRODUCT(111101, 2, 301); },
+         [&](PacketRead& r) { return GProtocol::OnRecv_A_TEAM_BUFF_FAST_PRODUCT(r, id); }, 0, true},
+        {"speed up with more missing items than the cash pays", [] { return GProtocol::OnSend_R_TEAM_BUFF_FAST_PRODUCT(111101, 1000, 301); },
          [&](PacketRead& r) { return GProtocol::OnRecv_A_TEAM_BUFF_FAST_PRODUCT(r, id); }, NoMoney, false},
         {"finish with money", [] { return GProtocol::OnSend_R_TEAM_BUFF_FAST_PRODUCT(111101, 0, 0); },
          [&](PacketRead& r) { return GProtocol::OnRecv_A_TEAM_BUFF_FAST_PRODUCT(r, id); }, 0, true},

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "tables/Utility.h"
 #include "tables/content/GameCommonTBL.h"
+#include "tables/progression/DevelopmentPrice.h"
 #include "ui/accel/AccelProgressItemUI.h"
 #include "ui/framework/GameObjectPool.h"
 #include "ui/framework/MainUI.h"
@@ -193,9 +194,8 @@ void AccelProgressBoxUI::SetCashPrice() {
     const int value = SliderValue();
     result = 0;
     if (kind && kind->itemTotalCount() < value) {
-        // Part minutes of the missing items are free.
-        const std::int64_t minutes = static_cast<std::int64_t>(kind->accelSeconds) * (value - kind->itemTotalCount()) / minute;
-        result = Math::SaturatedInt(GameCommonTBL::GetData(GameCommonType::BasicAccelProgressValue) * minutes);
+        result = TeamBuff::MissingItemsPrice(kind->accelSeconds, value - kind->itemTotalCount(),
+                                             GameCommonTBL::GetData(GameCommonType::BasicAccelProgressValue));
     }
     if (kind) kind->SetUseCash(result);
     UIUtil::SetText(label_Dia.get(), std::to_string(result));

@@ -59,7 +59,6 @@ public:
     std::vector<Engine::Ref<AccelProgressItemUI>> lstItem;
     AccelProgressInfo info;
     int result = 0;
-    static constexpr int minute = 60;
     std::function<void(const AccelProgressItemInfo&)> onClickAccel;
 
 private:

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tables/Utility.h"
+#include "tables/content/GameCommonTBL.h"
+#include "tables/progression/DevelopmentPrice.h"
 #include "tables/progression/TeamBuffTBL.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIUtil.h"
@@ -17,7 +19,6 @@
 #include "ui/units/UnitStringUI.h"
 
 #include <cmath>
-#include <limits>
 
 VESK_COMPONENT(TeamBuffProgressBoxUI, "TeamBuffProgressBoxUI", UIBase) {
     f.Field("stringUI", &TeamBuffProgressBoxUI::stringUI);
@@ -60,11 +61,8 @@ void TeamBuffProgressBoxUI::OnClose() {
 }
 
 int TeamBuffProgressBoxUI::FinishPrice(double remainSeconds) {
-    if (!(remainSeconds > 0.0)) return 0;
-    const double whole = std::floor(remainSeconds / 60.0);
-    const bool started = std::fmod(std::floor(remainSeconds), 60.0) > 0.0;
-    const double price = whole + (started ? 1.0 : 0.0);
-    return price >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(price);
+    return TeamBuff::FinishNowPrice(TeamBuff::WholeSeconds(remainSeconds),
+                                    GameCommonTBL::GetData(GameCommonType::BasicAccelProgressValue));
 }
 
 void TeamBuffProgressBoxUI::Init() {

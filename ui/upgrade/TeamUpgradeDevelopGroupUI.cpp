@@ -9,13 +9,11 @@
 #include "engine/ui/Text.h"
 #include "tables/Utility.h"
 #include "tables/content/GameCommonTBL.h"
+#include "tables/progression/DevelopmentPrice.h"
 #include "tables/progression/TeamUpgradeTBL.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/message/BoxFrameUI.h"
 #include "ui/upgrade/TeamUpgradeMoneyIcon.h"
-
-#include <cmath>
-#include <limits>
 
 VESK_COMPONENT(TeamUpgradeDevelopGroupUI, "TeamUpgradeDevelopGroupUI", UIBase) {
     f.Field("label_DescTitle", &TeamUpgradeDevelopGroupUI::label_DescTitle);
@@ -49,18 +47,12 @@ using TeamUpgrade::State;
 constexpr int ShortColor = 6;
 constexpr int EnoughColor = 98;
 
-std::int64_t RemainSeconds(const TeamUpgradeRuneBase& node) {
-    const double seconds = node.time.totalSeconds();
-    return seconds > 0.0 ? static_cast<std::int64_t>(seconds) : 0;  // the fraction dropped
-}
+std::int64_t RemainSeconds(const TeamUpgradeRuneBase& node) { return TeamBuff::WholeSeconds(node.time.totalSeconds()); }
 
 }  // namespace
 
 int TeamUpgradeDevelopGroupUI::ImmediatePrice(std::int64_t remainSeconds) {
-    if (remainSeconds <= 0) return 0;
-    const std::int64_t minutes = (remainSeconds + 59) / 60;
-    const std::int64_t price = static_cast<std::int64_t>(GameCommonTBL::GetData(GameCommonType::BasicAccelProgressValue)) * minutes;
-    return static_cast<int>(std::min<std::int64_t>(price, std::numeric_limits<std::int32_t>::max()));
+    return TeamBuff::FinishNowPrice(remainSeconds, GameCommonTBL::GetData(GameCommonType::BasicAccelProgressValue));
 }
 
 std::string TeamUpgradeDevelopGroupUI::TitleText(int nameID) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "tables/Utility.h"
+#include "tables/content/GameCommonTBL.h"
 #include "ui/teambuff/TeamBuffCompleteBoxUI.h"
 #include "ui/teambuff/TeamBuffDevelopBoxUI.h"
 #include "ui/teambuff/TeamBuffProgressBoxUI.h"
@@ -33,18 +34,20 @@ protected:
     std::unique_ptr<TeamBuff::TeamBuffInfoList> tree;
 };
 
+// The price of a begun minute is the common rule's, as the server charges it (10 in the sample).
 TEST_F(DevelopmentBoxesTest, TheProgressPriceCountsEveryStartedMinute) {
+    ASSERT_EQ(GameCommonTBL::GetData(GameCommonType::BasicAccelProgressValue), 10);
     struct Case { double remain; int price; };
-    const Case cases[] = {{630, 11}, {600, 10}, {59, 1}, {0, 0}, {-5, 0}};
+    const Case cases[] = {{630, 110}, {600, 100}, {59, 10}, {59.5, 10}, {0, 0}, {-5, 0}};
     for (const Case& c : cases) EXPECT_EQ(TeamBuffProgressBoxUI::FinishPrice(c.remain), c.price) << c.remain;
 
     tree = Tree(1);
     TeamBuffInfo* level = tree->GetInfo(FirstLevel);
     ASSERT_NE(level, nullptr);
     level->SetState(BuffState::Progress);
-    UserInfo::SetMoneyWithoutSave(MoneyType::Cash, 10);
+    UserInfo::SetMoneyWithoutSave(MoneyType::Cash, 100);
     struct Shown { double remain; std::string price; };
-    const Shown shown[] = {{630, "<color=red>11</color>"}, {600, "10"}, {59, "1"}};
+    const Shown shown[] = {{630, "<color=red>110</color>"}, {600, "100"}, {59, "10"}};
     for (const Shown& s : shown) {
         SCOPED_TRACE(s.remain);
         level->SetProgress(In(s.remain));
@@ -68,9 +71,9 @@ TEST_F(DevelopmentBoxesTest, TheProgressBoxFollowsTheClockAndClosesItselfAtTheEn
     ASSERT_NE(box, nullptr);
     int refreshes = 0;
     box->onRefresh = [&] { ++refreshes; };
-    EXPECT_EQ(Read(box->label_Complete.get()), "<color=red>2</color>");
+    EXPECT_EQ(Read(box->label_Complete.get()), "<color=red>20</color>");
     Engine::Application::RunFor(2.0);
-    EXPECT_EQ(Read(box->label_Complete.get()), "<color=red>1</color>");
+    EXPECT_EQ(Read(box->label_Complete.get()), "<color=red>10</color>");
     EXPECT_TRUE(box->isActive());
     Engine::Application::RunFor(60.0);
     EXPECT_FALSE(box->isActive());
