@@ -15,7 +15,6 @@
 #include "net/GProtocol.h"
 #include "net/GlobalProtocol.h"
 #include "net/NetworkManager.h"
-#include "net/Packet.h"
 #include "ui/framework/MainUI.h"
 #include "ui/season/SeasonMatchEndBoxUI.h"
 #include "ui/season/SeasonMenuUI.h"
@@ -160,21 +159,16 @@ void SeasonSceneProtocol::OnConnectServerA(const NetworkResult& result) {
 }
 
 void SeasonSceneProtocol::OnRecv_A_ACCOUNT_LOGIN(Net::PacketRead& reader) {
-    const Net::Result result(reader, 0);
-    Packet::Unlock(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN);
+    // Frees the match server's login lock; the login showed no overlay.
+    Net::BodyAx::A_ACCOUNT_LOGIN answer;
+    const Net::Result result = GProtocol::Recv(reader, {.unlock = true, .overlay = false, .resultByte = true}, answer);
     if (!result.isOK()) {
         Engine::Debug::LogError("#Network Arena Login Failed!! " + result.ToString());
         return;
     }
     Engine::Debug::Log("#Network Arena Login Success!!");
-    // The reconnection address and ticket, when the match server gives them.
-    if (reader.Remaining() > 0) {
-        const std::int32_t userKey = reader.ReadInt32();
-        const std::string address = reader.ReadString();
-        const std::uint16_t port = reader.ReadUInt16();
-        NetworkManager::Inst().UpdateAddress(Net::SERVER_TYPE::ASERVER, address, port);
-        NetworkManager::Inst().UpdateTicket(Net::SERVER_TYPE::ASERVER, userKey, 0);
-    }
+    NetworkManager::Inst().UpdateAddress(Net::SERVER_TYPE::ASERVER, answer.address, answer.port);
+    NetworkManager::Inst().UpdateTicket(Net::SERVER_TYPE::ASERVER, answer.userKey, 0);
     Move(Type::Play);
 }
 

@@ -77,7 +77,9 @@ struct LocalServer::Running {
 
     HandlerRegistry BuildMatchHandlers(const LocalServerOptions& options) {
         HandlerRegistry handlers;
-        SeasonService::RegisterMatch(handlers, {[this]() -> TcpServer& { return match; }, options.seasonClock});
+        SeasonService::RegisterMatch(handlers, {[this]() -> TcpServer& { return match; },
+                                                [address = Advertised(options.listen)] { return address; }, options.seasonClock,
+                                                tables});
         VersusRoom::Register(handlers, versus);
         handlers.Override(options.matchHandlers);
         return handlers;

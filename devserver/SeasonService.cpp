@@ -1,19 +1,25 @@
 #include "devserver/SeasonService.h"
 
+#include "base/net/body/AccountBodies.h"
+#include "base/net/body/SeasonBodies.h"
 #include "devserver/ClubStore.h"
+#include "devserver/SeasonGame.h"
 #include "devserver/SeasonStream.h"
 #include "devserver/Store.h"
+#include "devserver/TcpServer.h"
+#include "engine/asset/SecureRandom.h"
 #include "engine/log/Debug.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
-#include "base/net/PacketWriter.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace DevServer {
@@ -22,6 +28,8 @@ namespace {
 
 using Net::PROTOCOL_TYPE;
 using Net::PROTOCOL_TYPE_AX;
+namespace Body = Net::Body;
+namespace BodyAx = Net::BodyAx;
 
 constexpr std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
 constexpr std::uint16_t Number(PROTOCOL_TYPE_AX type) { return static_cast<std::uint16_t>(type); }
@@ -34,6 +42,8 @@ constexpr int MatchesPerRound = 3;  // each club meets the other three once a ro
 constexpr int BadRequest = 1;
 constexpr int AlreadyPlaying = 2;
 constexpr int NoSeason = 3;
+constexpr int TurnMilliseconds = 20000;
+constexpr int UIDAttempts = 16;
 
 struct SeasonRow {
     int seriesType = SeriesNone;
@@ -45,14 +55,6 @@ struct SeasonRow {
     int playSpeed = 1;
     int rosterNo = 1;
     std::int64_t matchUID = 0;
-};
-
-struct Standing {
-    int teamID = 0;
-    int rank = 0;
-    int wins = 0;
-    int losses = 0;
-    int draws = 0;
 };
 
 SeasonRow ReadSeason(Store& store, std::int64_t userKey) {
@@ -87,23 +89,34 @@ void WriteSeason(Store& store, std::int64_t userKey, const SeasonRow& s) {
         .Run();
 }
 
-std::vector<Standing> ReadStandings(Store& store, std::int64_t userKey) {
-    std::vector<Standing> table;
+Body::SeasonInfoRecord Header(const SeasonRow& s) {
+    return {s.seriesType,
+            static_cast<std::uint8_t>(s.level),
+            s.teamID,
+            s.roundNo,
+            s.matchNo,
+            static_cast<std::uint8_t>(s.playCount),
+            s.playSpeed,
+            static_cast<std::uint8_t>(s.rosterNo)};
+}
+
+std::vector<Body::SeasonRankEntry> ReadStandings(Store& store, std::int64_t userKey) {
+    std::vector<Body::SeasonRankEntry> table;
     for (int i = 0; i < SeasonService::TeamCount; ++i) {
-        Standing standing{SeasonService::FirstTeamID + i};
+        Body::SeasonRankEntry standing{SeasonService::FirstTeamID + i, 0, 0, 0, 0};
         Statement row = store.Prepare("SELECT wins, losses, draws FROM season_standings WHERE user_key = ?1 AND team_id = ?2");
         row.Bind(1, userKey).Bind(2, standing.teamID);
         if (row.Step()) {
-            standing.wins = static_cast<int>(row.Int(0));
-            standing.losses = static_cast<int>(row.Int(1));
-            standing.draws = static_cast<int>(row.Int(2));
+            standing.wins = static_cast<std::uint8_t>(std::min<std::int64_t>(row.Int(0), 255));
+            standing.losses = static_cast<std::uint8_t>(std::min<std::int64_t>(row.Int(1), 255));
+            standing.draws = static_cast<std::uint8_t>(std::min<std::int64_t>(row.Int(2), 255));
         }
         table.push_back(standing);
     }
     // Rank by wins, then fewer losses; ties share the better rank.
-    for (Standing& s : table) {
+    for (Body::SeasonRankEntry& s : table) {
         s.rank = 1;
-        for (const Standing& o : table)
+        for (const Body::SeasonRankEntry& o : table)
             if (o.wins > s.wins || (o.wins == s.wins && o.losses < s.losses)) ++s.rank;
     }
     return table;
@@ -120,21 +133,81 @@ void AddResult(Store& store, std::int64_t userKey, int teamID, int result) {
         .Run();
 }
 
-void WriteInfo(Net::PacketWriter& w, const SeasonRow& s) {
-    w.Serialize(static_cast<std::int32_t>(s.seriesType));
-    w.Serialize(static_cast<std::uint8_t>(s.level));
-    w.Serialize(static_cast<std::int32_t>(s.teamID));
-    w.Serialize(static_cast<std::int32_t>(s.roundNo));
-    w.Serialize(static_cast<std::int32_t>(s.matchNo));
-    w.Serialize(static_cast<std::uint8_t>(s.playCount));
-    w.Serialize(static_cast<std::int32_t>(s.playSpeed));
-    w.Serialize(static_cast<std::uint8_t>(s.rosterNo));
+// --- the players' season records: 18 value columns v0 to v17 per club and player ---
+
+// The value columns as `column` writes each from its index, joined by commas.
+template <class Column>
+std::string ValueColumns(const Column& column) {
+    std::string columns;
+    for (std::size_t i = 0; i < Body::SeasonRecord::Values; ++i) columns += (i > 0 ? ", " : "") + column(std::to_string(i), i);
+    return columns;
 }
 
-void SendPlain(HandlerCall& call, const std::function<void(Net::PacketWriter&)>& fields) {
-    Net::PacketWriter writer(static_cast<std::uint16_t>(call.packetType + 1), Net::PACKET_ENCRYPT_TYPE::pET_AES);
-    fields(writer);
-    call.Send(writer);
+std::string Values() {
+    return ValueColumns([](const std::string& i, std::size_t) { return "v" + i; });
+}
+
+// The values a game adds are bound from ?4 on.
+constexpr int FirstAdded = 4;
+
+Body::SeasonRecord RecordOf(const Statement& row) {
+    Body::SeasonRecord record{static_cast<std::int32_t>(row.Int(0)), static_cast<std::int32_t>(row.Int(1)), {}};
+    for (std::size_t i = 0; i < Body::SeasonRecord::Values; ++i)
+        record.values[i] = static_cast<std::int32_t>(row.Int(static_cast<int>(i) + 2));
+    return record;
+}
+
+std::vector<Body::SeasonRecord> ReadRecords(Store& store, std::int64_t userKey) {
+    Statement rows = store.Prepare("SELECT team_id, player_id, " + Values() +
+                                   " FROM season_records WHERE user_key = ?1 ORDER BY team_id, player_id LIMIT 255");
+    rows.Bind(1, userKey);
+    std::vector<Body::SeasonRecord> records;
+    while (rows.Step()) records.push_back(RecordOf(rows));
+    return records;
+}
+
+// Adds a game's figures to the players' season records; the season totals of those players, at
+// most 255 (the list's count).
+std::vector<Body::SeasonRecord> AddRecords(Store& store, std::int64_t userKey, const SeasonLines& lines) {
+    std::vector<Body::SeasonRecord> totals;
+    for (const auto& [who, values] : lines) {
+        store.Prepare("INSERT OR IGNORE INTO season_records (user_key, team_id, player_id) VALUES (?1, ?2, ?3)")
+            .Bind(1, userKey)
+            .Bind(2, who.first)
+            .Bind(3, who.second)
+            .Run();
+        Statement add = store.Prepare("UPDATE season_records SET " + ValueColumns([](const std::string& i, std::size_t at) {
+                                          return "v" + i + " = v" + i + " + ?" + std::to_string(FirstAdded + at);
+                                      }) + " WHERE user_key = ?1 AND team_id = ?2 AND player_id = ?3");
+        add.Bind(1, userKey).Bind(2, who.first).Bind(3, who.second);
+        for (std::size_t i = 0; i < values.size(); ++i) add.Bind(FirstAdded + static_cast<int>(i), values[i]);
+        add.Run();
+        if (totals.size() == Net::MaxListCount) continue;
+        Statement total = store.Prepare("SELECT team_id, player_id, " + Values() +
+                                        " FROM season_records WHERE user_key = ?1 AND team_id = ?2 AND player_id = ?3");
+        total.Bind(1, userKey).Bind(2, who.first).Bind(3, who.second);
+        if (total.Step()) totals.push_back(RecordOf(total));
+    }
+    return totals;
+}
+
+// A game uid nobody has had: 32 bits from the system's secure generator (the wire field's width),
+// kept with its account so that it is never handed out again. None when the generator fails.
+std::optional<std::int32_t> NewMatchUID(Store& store, std::int64_t userKey) {
+    for (int attempt = 0; attempt < UIDAttempts; ++attempt) {
+        std::array<std::uint8_t, 4> bytes{};
+        if (!Engine::SecureRandom::Fill(bytes)) return std::nullopt;
+        const auto uid = static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+                                                   static_cast<std::uint32_t>(bytes[2]) << 16 |
+                                                   static_cast<std::uint32_t>(bytes[3]) << 24);
+        if (uid == 0) continue;
+        Statement used = store.Prepare("SELECT 1 FROM season_match_uids WHERE match_uid = ?1");
+        used.Bind(1, uid);
+        if (used.Step()) continue;
+        store.Prepare("INSERT INTO season_match_uids (match_uid, user_key) VALUES (?1, ?2)").Bind(1, uid).Bind(2, userKey).Run();
+        return uid;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::int64_t> User(HandlerCall& call) {
@@ -144,365 +217,256 @@ std::optional<std::int64_t> User(HandlerCall& call) {
 }
 
 void OnLoad(HandlerCall& call) {
+    call.Read<Body::R_SEASON_LOAD>();
     const std::int64_t userKey = call.connection.userKey;
-    const SeasonRow season = userKey ? ReadSeason(call.store, userKey) : SeasonRow{};
-    const std::vector<Standing> table = userKey ? ReadStandings(call.store, userKey) : std::vector<Standing>{};
-    SendPlain(call, [&](Net::PacketWriter& w) {
-        WriteInfo(w, season);
-        w.Serialize(static_cast<std::uint8_t>(table.size()));
-        for (const Standing& s : table) {
-            w.Serialize(static_cast<std::int32_t>(s.teamID));
-            w.Serialize(static_cast<std::int32_t>(s.rank));
-            w.Serialize(static_cast<std::uint8_t>(s.wins));
-            w.Serialize(static_cast<std::uint8_t>(s.losses));
-            w.Serialize(static_cast<std::uint8_t>(s.draws));
-        }
-        w.Serialize(std::uint8_t{0});  // no player records kept yet
-    });
+    if (!userKey) return call.Send(Body::A_SEASON_LOAD{Header(SeasonRow{}), {}, {}});
+    const SeasonRow season = ReadSeason(call.store, userKey);
+    call.Send(Body::A_SEASON_LOAD{Header(season), ReadStandings(call.store, userKey), ReadRecords(call.store, userKey)});
 }
 
 void OnSeason(HandlerCall& call) {
+    call.Read<Body::R_SEASON>();
     const std::int64_t userKey = call.connection.userKey;
-    const SeasonRow season = userKey ? ReadSeason(call.store, userKey) : SeasonRow{};
-    SendPlain(call, [&](Net::PacketWriter& w) { WriteInfo(w, season); });
+    call.Send(Body::A_SEASON{Header(userKey ? ReadSeason(call.store, userKey) : SeasonRow{})});
 }
 
 void OnUpdateTeam(HandlerCall& call) {
-    const std::int32_t teamID = call.body.ReadInt32();
+    const auto request = call.Read<Body::R_SEASON_UPDATE_TEAM>();
     const auto userKey = User(call);
-    if (!userKey || teamID < SeasonService::FirstTeamID || teamID >= SeasonService::FirstTeamID + SeasonService::TeamCount)
+    if (!userKey || request.teamID < SeasonService::FirstTeamID ||
+        request.teamID >= SeasonService::FirstTeamID + SeasonService::TeamCount)
         return call.Fail(BadRequest);
     SeasonRow season = ReadSeason(call.store, *userKey);
     if (season.playCount > 0) return call.Fail(AlreadyPlaying);
-    season.teamID = teamID;
+    season.teamID = request.teamID;
     WriteSeason(call.store, *userKey, season);
     const ClubStore club(call.store, *userKey);
-    call.Answer([&](Net::PacketWriter& w) {
-        w.Serialize(teamID);
-        club.WriteMoney(w);
-    });
+    call.Send(Body::A_SEASON_UPDATE_TEAM{request.teamID, {club.gold(), club.cash()}});
 }
 
 // The roster the season's games are played with: one the club has, not while games are played.
 void OnUpdateRosterNo(HandlerCall& call) {
-    const int rosterNo = call.body.ReadByte();
+    const auto request = call.Read<Body::R_SEASON_UPDATE_ROSTERNO>();
     const auto userKey = User(call);
     if (!userKey) return call.Fail(BadRequest);
     Statement held = call.store.Prepare("SELECT 1 FROM club_rosters WHERE user_key = ?1 AND roster_no = ?2");
-    held.Bind(1, *userKey).Bind(2, rosterNo);
+    held.Bind(1, *userKey).Bind(2, request.rosterNo);
     if (!held.Step()) return call.Fail(BadRequest);
     SeasonRow season = ReadSeason(call.store, *userKey);
     if (season.playCount > 0) return call.Fail(AlreadyPlaying);
-    season.rosterNo = rosterNo;
+    season.rosterNo = request.rosterNo;
     WriteSeason(call.store, *userKey, season);
-    call.Answer([&](Net::PacketWriter& w) { w.Serialize(static_cast<std::uint8_t>(rosterNo)); });
+    call.Send(Body::A_SEASON_UPDATE_ROSTERNO{request.rosterNo});
 }
 
+// A new series starts its league table and its players' records afresh.
 void OnBegin(HandlerCall& call) {
-    const int level = call.body.ReadByte();
+    const auto request = call.Read<Body::R_SEASON_BEGIN>();
     const auto userKey = User(call);
-    if (!userKey || level < 1 || level > MaxLevel) return call.Fail(BadRequest);
+    if (!userKey || request.seasonLevel < 1 || request.seasonLevel > MaxLevel) return call.Fail(BadRequest);
     SeasonRow season = ReadSeason(call.store, *userKey);
     if (season.playCount > 0) return call.Fail(AlreadyPlaying);
     season.seriesType = SeriesPennantRace;
-    season.level = level;
+    season.level = request.seasonLevel;
     season.roundNo = 0;
     season.matchNo = 0;
     WriteSeason(call.store, *userKey, season);
     call.store.Prepare("DELETE FROM season_standings WHERE user_key = ?1").Bind(1, *userKey).Run();
-    call.Answer([&](Net::PacketWriter& w) { w.Serialize(static_cast<std::uint8_t>(level)); });
+    call.store.Prepare("DELETE FROM season_records WHERE user_key = ?1").Bind(1, *userKey).Run();
+    call.Send(Body::A_SEASON_BEGIN{request.seasonLevel});
 }
 
 void OnMatchStart(HandlerCall& call, const SeasonServiceParts& parts) {
-    const int playCount = call.body.ReadByte();
+    const auto request = call.Read<Body::R_SEASON_MATCHSTART>();
     const auto userKey = User(call);
-    if (!userKey || playCount < 1 || playCount > MaxPlayCount) return call.Fail(BadRequest);
+    if (!userKey || request.playCount < 1 || request.playCount > MaxPlayCount) return call.Fail(BadRequest);
     SeasonRow season = ReadSeason(call.store, *userKey);
     if (season.seriesType != SeriesPennantRace || season.teamID == 0) return call.Fail(NoSeason);
     if (season.playCount > 0) return call.Fail(AlreadyPlaying);
-    season.playCount = playCount;
-    // A fresh game uid: the user's key in the high bits keeps it unique per club.
-    season.matchUID = ((*userKey & 0x7FFF) << 16) | ((season.matchNo + 1) & 0xFFFF);
+    const std::optional<std::int32_t> uid = NewMatchUID(call.store, *userKey);
+    if (!uid) {
+        Engine::Debug::LogError("[DevServer] season: no game uid could be drawn; the batch is not started");
+        return call.Fail(BadRequest);
+    }
+    season.playCount = request.playCount;
+    season.matchUID = *uid;
     WriteSeason(call.store, *userKey, season);
-    call.Answer([&](Net::PacketWriter& w) {
-        w.Serialize(static_cast<std::uint8_t>(playCount));
-        w.Serialize(static_cast<std::int32_t>(season.playSpeed));
-    });
-    const std::string address = parts.matchAddress ? parts.matchAddress() : std::string("127.0.0.1");
-    const int port = parts.matchPort ? parts.matchPort() : 0;
-    Net::PacketWriter server(Number(PROTOCOL_TYPE::E_MATCH_SERVER), Net::PACKET_ENCRYPT_TYPE::pET_AES);
-    server.Serialize(std::uint8_t{0});
-    server.Serialize(static_cast<std::int32_t>(season.matchUID));
-    server.Serialize(std::uint8_t{1});
-    server.SerializeA(address);
-    server.Serialize(static_cast<std::uint16_t>(port));
-    call.Send(server);
+    call.Send(Body::A_SEASON_MATCHSTART{request.playCount, season.playSpeed});
+    if (!parts.matchAddress || !parts.matchPort) Engine::Debug::LogError("[DevServer] season: no match server address bound");
+    call.Send(Body::E_MATCH_SERVER{*uid, 1, parts.matchAddress ? parts.matchAddress() : std::string(),
+                                   static_cast<std::uint16_t>(parts.matchPort ? parts.matchPort() : 0)});
 }
 
-// The devserver's own game: a seeded sequence of plate appearances, half-inning by half-inning.
-class SeasonGame {
-public:
-    struct Side {
-        int teamID = 0;
-        int runs = 0;
-        int batter = 0;
-        int pitches = 0;
-    };
-    struct HalfScore {
-        int inning = 0;
-        int half = 0;
-        int runs = 0;
-    };
+// --- the match server: the season's games as it streams them ---
 
-    SeasonGame(std::uint64_t seed, int awayID, int homeID) : state_(seed * 2862933555777941757ULL + 3037000493ULL) {
-        sides_[0].teamID = awayID;
-        sides_[1].teamID = homeID;
-    }
-
-    // Plays the game; `turn` sees the state after every plate appearance.
-    template <class Turn>
-    void Play(const Turn& turn) {
-        for (inning_ = 1; inning_ <= 9; ++inning_) {
-            for (half_ = 0; half_ < 2; ++half_) {
-                if (inning_ == 9 && half_ == 1 && sides_[1].runs > sides_[0].runs) return;
-                PlayHalf(turn);
-            }
+// The clubs of the league with the players their team group has in the player table; a club
+// short of players (the sample tables give the fourth club none) is made up to nine batters and a
+// pitcher with numbers of its own, which the client files as batters' records.
+std::map<int, SeasonLineup> LeagueLineups(const ServerTables& tables) {
+    std::map<int, SeasonLineup> league;
+    for (int i = 0; i < SeasonService::TeamCount; ++i) {
+        const int teamID = SeasonService::FirstTeamID + i;
+        const int group = tables.TeamGroupOf(teamID);
+        SeasonLineup lineup{teamID, {}, 0};
+        std::size_t batters = 0;
+        for (const auto& [id, card] : tables.players()) {
+            if (group == 0 || card.teamGroupTID != group) continue;
+            const bool pitcher = card.mainPosition >= 10 && card.mainPosition <= 12;
+            if (pitcher && lineup.pitcher == 0) lineup.pitcher = id;
+            if (!pitcher && batters < lineup.batters.size()) lineup.batters[batters++] = id;
         }
+        if (lineup.pitcher == 0) lineup.pitcher = teamID % 100 * 1000 + 1;
+        for (std::size_t b = batters; b < lineup.batters.size(); ++b)
+            lineup.batters[b] = teamID % 100 * 1000 + 10 + static_cast<int>(b);
+        league[teamID] = lineup;
     }
-
-    const std::array<Side, 2>& sides() const { return sides_; }
-    const std::vector<HalfScore>& scores() const { return scores_; }
-    const std::array<bool, 3>& bases() const { return bases_; }
-    int inning() const { return inning_; }
-    int half() const { return half_; }
-    int outs() const { return outs_; }
-    int strikes() const { return strikes_; }
-    int balls() const { return balls_; }
-    int turns() const { return turns_; }
-
-private:
-    int Roll(int n) {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 7;
-        state_ ^= state_ << 17;
-        return static_cast<int>(state_ % static_cast<std::uint64_t>(n));
-    }
-    void Advance(int bases, bool batterOn, int& runs) {
-        for (int step = 0; step < bases; ++step) {
-            if (bases_[2]) ++runs;
-            bases_ = {step == 0 && batterOn, bases_[0], bases_[1]};
-        }
-    }
-    template <class Turn>
-    void PlayHalf(const Turn& turn) {
-        outs_ = 0;
-        bases_ = {false, false, false};
-        Side& bat = sides_[half_];
-        Side& field = sides_[1 - half_];
-        int runs = 0;
-        for (int appearances = 0; outs_ < 3 && appearances < 12; ++appearances) {
-            strikes_ = Roll(3);
-            balls_ = Roll(4);
-            field.pitches += 1 + strikes_ + balls_;
-            const int roll = Roll(100);
-            if (roll < 64) {
-                ++outs_;
-            } else if (roll < 80) {
-                Advance(1, true, runs);
-            } else if (roll < 88) {
-                if (bases_[0] && bases_[1] && bases_[2]) ++runs;
-                bases_ = {true, bases_[0] || bases_[1], (bases_[0] && bases_[1]) || bases_[2]};
-            } else if (roll < 96) {
-                Advance(2, true, runs);
-            } else {
-                runs += 1 + bases_[0] + bases_[1] + bases_[2];
-                bases_ = {false, false, false};
-            }
-            bat.batter = (bat.batter + 1) % 9;
-            bat.runs = SideRuns(half_) + runs;
-            ++turns_;
-            SetHalf(runs);
-            turn(*this);
-        }
-    }
-    int SideRuns(int half) const {
-        int total = 0;
-        for (const HalfScore& s : scores_)
-            if (s.half == half && !(s.inning == inning_ && s.half == half_)) total += s.runs;
-        return total;
-    }
-    void SetHalf(int runs) {
-        for (HalfScore& s : scores_) {
-            if (s.inning == inning_ && s.half == half_) {
-                s.runs = runs;
-                return;
-            }
-        }
-        scores_.push_back({inning_, half_, runs});
-    }
-
-    std::uint64_t state_;
-    std::array<Side, 2> sides_{};
-    std::vector<HalfScore> scores_;
-    std::array<bool, 3> bases_{};
-    int inning_ = 1;
-    int half_ = 0;
-    int outs_ = 0;
-    int strikes_ = 0;
-    int balls_ = 0;
-    int turns_ = 0;
-};
-
-constexpr int TurnMilliseconds = 20000;
-constexpr int PitcherOf(int teamID) { return teamID % 100 * 1000 + 1; }
-
-void WriteInningState(Net::PacketWriter& w, const SeasonGame& game) {
-    w.Serialize(static_cast<std::uint8_t>(game.inning()));
-    w.Serialize(static_cast<std::uint8_t>(game.half()));
-    w.Serialize(static_cast<std::uint8_t>(game.outs()));
-    w.Serialize(static_cast<std::uint8_t>(game.strikes()));
-    w.Serialize(static_cast<std::uint8_t>(game.balls()));
+    return league;
 }
 
-void WriteScoresAndRunners(Net::PacketWriter& w, const SeasonGame& game) {
-    w.Serialize(static_cast<std::uint8_t>(game.scores().size()));
-    for (const auto& s : game.scores()) {
-        w.Serialize(static_cast<std::uint8_t>(s.inning));
-        w.Serialize(static_cast<std::uint8_t>(s.half));
-        w.Serialize(static_cast<std::uint8_t>(s.runs));
-    }
-    const int fielding = game.sides()[1 - game.half()].teamID;
+template <class B>
+OutMessage Event(const B& body) {
+    return {Net::NumberOf<B>(), Net::PACKET_ENCRYPT_TYPE::pET_NONE, Net::MessageBytes(body)};
+}
+
+BodyAx::InningState InningOf(const SeasonGame& game) {
+    return {static_cast<std::uint8_t>(game.inning()), static_cast<std::uint8_t>(game.half()),
+            static_cast<std::uint8_t>(game.outs()), static_cast<std::uint8_t>(game.strikes()),
+            static_cast<std::uint8_t>(game.balls())};
+}
+
+std::vector<BodyAx::ScoreEntry> ScoresOf(const SeasonGame& game) {
+    std::vector<BodyAx::ScoreEntry> scores;
+    for (const auto& s : game.scores())
+        scores.push_back({static_cast<std::uint8_t>(s.inning), static_cast<std::uint8_t>(s.half), static_cast<std::uint8_t>(s.runs)});
+    return scores;
+}
+
+std::array<BodyAx::RunnerEntry, 3> RunnersOf(const SeasonGame& game) {
+    std::array<BodyAx::RunnerEntry, 3> runners{};
     for (int base = 0; base < 3; ++base) {
-        const bool on = game.bases()[base];
-        w.Serialize(static_cast<std::int32_t>(on ? PitcherOf(fielding) : 0));
-        w.Serialize(static_cast<std::int32_t>(on ? game.sides()[game.half()].teamID % 100 * 1000 + 10 + base : 0));
+        const int runner = game.bases()[static_cast<std::size_t>(base)];
+        runners[static_cast<std::size_t>(base)] = {runner != 0 ? game.fieldingPitcher() : 0, runner};
     }
+    return runners;
 }
 
-OutMessage Plain(const Net::PacketWriter& w) {
-    return {w._pType(), Net::PACKET_ENCRYPT_TYPE::pET_NONE, {w.Body().begin(), w.Body().end()}};
+BodyAx::E_MATCH_INFO StartOf(const SeasonGame& game, int playSpeed) {
+    BodyAx::E_MATCH_INFO info;
+    info.inning = InningOf(game);
+    info.playSpeed = playSpeed;
+    info.playTimeMs = 0;
+    info.startDate = ClubStore::OADateNow();
+    for (std::size_t s = 0; s < 2; ++s) {
+        const int teamID = game.sides()[s].teamID;
+        info.teams[s] = {teamID, teamID % 100, 0, 0, 0, {}};  // the emblem by the club's number, no uniform
+    }
+    info.scores = ScoresOf(game);
+    info.runners = RunnersOf(game);
+    return info;
+}
+
+BodyAx::E_MATCH_TURN TurnOf(const SeasonGame& game, std::int64_t atMs) {
+    BodyAx::E_MATCH_TURN turn;
+    turn.inning = InningOf(game);
+    turn.playTimeMs = static_cast<std::int32_t>(atMs);
+    for (std::size_t s = 0; s < 2; ++s) {
+        const auto& side = game.sides()[s];
+        turn.teams[s] = {side.teamID, static_cast<std::uint8_t>(side.batter), static_cast<std::uint16_t>(side.pitches)};
+    }
+    turn.scores = ScoresOf(game);
+    turn.runners = RunnersOf(game);
+    return turn;
 }
 
 // One game of the batch as the match server streams it: its state at the start and after every
-// turn at the play speed's times, then, when it ends, its standings stored and its end and the
-// round's end. The game is the season's current match, seeded by the club and the match number.
-std::optional<StreamedGame> NextGame(Store& store, std::int64_t userKey) {
+// turn at the play speed's times, then, when it ends, its standings and records stored and its
+// end and the round's end. The game is the season's current match, seeded by the club and the
+// match number.
+std::optional<StreamedGame> NextGame(Store& store, std::int64_t userKey, const std::map<int, SeasonLineup>& league) {
     SeasonRow season = ReadSeason(store, userKey);
-    if (season.playCount <= 0 || season.teamID == 0) return std::nullopt;
+    const auto own = league.find(season.teamID);
+    if (season.playCount <= 0 || own == league.end()) return std::nullopt;
     // The club meets the other three in turn, away in even games.
-    std::vector<int> others;
-    for (int i = 0; i < SeasonService::TeamCount; ++i)
-        if (SeasonService::FirstTeamID + i != season.teamID) others.push_back(SeasonService::FirstTeamID + i);
-    const int opponent = others[static_cast<std::size_t>(season.matchNo) % others.size()];
+    std::vector<const SeasonLineup*> others;
+    for (const auto& [teamID, lineup] : league)
+        if (teamID != season.teamID) others.push_back(&lineup);
+    const SeasonLineup& opponent = *others[static_cast<std::size_t>(season.matchNo) % others.size()];
     const bool userAway = season.matchNo % 2 == 0;
     const std::uint64_t seed = static_cast<std::uint64_t>(((userKey & 0x7FFF) << 16) | ((season.matchNo + 1) & 0xFFFF));
-    SeasonGame game(seed, userAway ? season.teamID : opponent, userAway ? opponent : season.teamID);
+    SeasonGame game(seed, userAway ? own->second : opponent, userAway ? opponent : own->second);
     // The play time runs with the clock; a higher speed plays a turn in less of it.
-    const int speed = std::max(1, season.playSpeed);
-    const std::int64_t turnMs = TurnMilliseconds / speed;
+    const std::int64_t turnMs = TurnMilliseconds / std::max(1, season.playSpeed);
 
     StreamedGame streamed;
     streamed.turnMs = turnMs;
-    Net::PacketWriter info(Number(PROTOCOL_TYPE_AX::E_MATCH_INFO), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-    WriteInningState(info, game);
-    info.Serialize(static_cast<std::int32_t>(season.playSpeed));
-    info.Serialize(std::int32_t{0});
-    info.Serialize(ClubStore::OADateNow());
-    for (const auto& side : game.sides()) {
-        info.Serialize(static_cast<std::int32_t>(side.teamID));
-        info.Serialize(static_cast<std::int32_t>(side.teamID % 100));  // emblem
-        info.Serialize(std::int32_t{0});                               // uniform
-        info.Serialize(std::uint8_t{0});
-        info.Serialize(std::uint16_t{0});
-        for (int buff = 0; buff < 4; ++buff) info.Serialize(std::int32_t{0});
-    }
-    info.Serialize(std::uint8_t{0});  // players
-    info.Serialize(std::uint8_t{0});  // lineup
-    WriteScoresAndRunners(info, game);
-    streamed.cues.push_back({0, Plain(info), false});
-
+    streamed.cues.push_back({0, Event(StartOf(game, season.playSpeed)), false});
     game.Play([&](const SeasonGame& g) {
         const std::int64_t at = g.turns() * turnMs;
-        Net::PacketWriter turn(Number(PROTOCOL_TYPE_AX::E_MATCH_TURN), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-        WriteInningState(turn, g);
-        turn.Serialize(static_cast<std::int32_t>(at));
-        for (const auto& side : g.sides()) {
-            turn.Serialize(static_cast<std::int32_t>(side.teamID));
-            turn.Serialize(static_cast<std::uint8_t>(side.batter));
-            turn.Serialize(static_cast<std::uint16_t>(side.pitches));
-        }
-        WriteScoresAndRunners(turn, g);
-        streamed.cues.push_back({at, Plain(turn), true});
+        streamed.cues.push_back({at, Event(TurnOf(g, at)), true});
     });
     streamed.endMs = game.turns() * turnMs;
 
-    const auto sides = game.sides();
     const int matchNo = season.matchNo;
     const int playSeconds = static_cast<int>(streamed.endMs / 1000);
-    streamed.finish = [sides, matchNo, playSeconds, userKey](Store& store) -> std::optional<std::vector<OutMessage>> {
+    streamed.finish = [sides = game.sides(), pitchers = std::array<int, 2>{game.pitcherOf(0), game.pitcherOf(1)},
+                       lines = game.lines(), matchNo, playSeconds, userKey](Store& store) -> std::optional<std::vector<OutMessage>> {
         SeasonRow season = ReadSeason(store, userKey);
         if (season.matchNo != matchNo || season.playCount <= 0) {
             Engine::Debug::LogWarning("[DevServer] match server: season game " + std::to_string(matchNo) +
                                       " is no longer due; not stored");
             return std::nullopt;
         }
-        std::array<int, 2> results{};
-        for (int s = 0; s < 2; ++s) {
+        BodyAx::E_MATCH_END end;
+        end.matchNo = matchNo;
+        for (std::size_t s = 0; s < 2; ++s) {
             const int mine = sides[s].runs;
             const int theirs = sides[1 - s].runs;
-            results[s] = mine > theirs ? 0 : mine < theirs ? 1 : 2;
-            AddResult(store, userKey, sides[s].teamID, results[s]);
+            const int result = mine > theirs ? 0 : mine < theirs ? 1 : 2;
+            AddResult(store, userKey, sides[s].teamID, result);
+            end.sides[s] = {sides[s].teamID, mine, static_cast<std::uint8_t>(result), pitchers[s], playSeconds};
         }
-        Net::PacketWriter end(Number(PROTOCOL_TYPE_AX::E_MATCH_END), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-        end.Serialize(static_cast<std::int32_t>(matchNo));
-        for (int s = 0; s < 2; ++s) {
-            end.Serialize(static_cast<std::int32_t>(sides[s].teamID));
-            end.Serialize(static_cast<std::int32_t>(sides[s].runs));
-            end.Serialize(static_cast<std::uint8_t>(results[s]));
-            end.Serialize(static_cast<std::int32_t>(PitcherOf(sides[s].teamID)));
-            end.Serialize(static_cast<std::int32_t>(playSeconds));
-        }
-        end.Serialize(std::uint8_t{0});  // no player records kept yet
+        end.records = AddRecords(store, userKey, lines);
 
         ++season.matchNo;
         if (season.matchNo % MatchesPerRound == 0) ++season.roundNo;
         season.playCount -= 1;
         WriteSeason(store, userKey, season);
-        Net::PacketWriter round(Number(PROTOCOL_TYPE_AX::E_ROUND_END), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-        round.Serialize(static_cast<std::int32_t>(season.roundNo));
-        round.Serialize(static_cast<std::uint8_t>(season.playCount));
-        return std::vector<OutMessage>{Plain(end), Plain(round)};
+        const BodyAx::E_ROUND_END round{season.roundNo, static_cast<std::uint8_t>(season.playCount)};
+        return std::vector<OutMessage>{Event(end), Event(round)};
     };
     return streamed;
 }
 
-void OnMatchLogin(HandlerCall& call, const SeasonMatchParts& parts, SeasonStreams& streams) {
-    call.body.ReadStringA();  // the account identifier: the game uid says who plays
-    call.body.ReadStringA();
-    call.body.ReadStringA();
-    call.body.ReadInt32();
-    call.body.ReadInt32();
-    call.body.ReadInt32();
-    call.body.ReadDouble();
-    const std::int32_t matchUID = call.body.ReadInt32();
-    Statement owner = call.store.Prepare("SELECT user_key FROM season_state WHERE match_uid = ?1 AND play_count > 0");
-    owner.Bind(1, matchUID);
-    if (matchUID == 0 || !owner.Step()) return call.Fail(BadRequest);
+// Only the account that owns a game waiting to be played watches it: the uid selects the game,
+// the account identifier must be its owner's.
+void OnMatchLogin(HandlerCall& call, const SeasonMatchParts& parts, SeasonStreams& streams,
+                  const std::shared_ptr<const std::map<int, SeasonLineup>>& league) {
+    const auto request = call.Read<BodyAx::R_ACCOUNT_LOGIN>();
+    Statement owner = call.store.Prepare(
+        "SELECT s.user_key FROM season_state s JOIN accounts a ON a.user_key = s.user_key"
+        " WHERE s.match_uid = ?1 AND s.play_count > 0 AND a.account_key = ?2");
+    owner.Bind(1, request.matchUID).Bind(2, Store::AccountKey(request.login.userID));
+    if (request.matchUID == 0 || !owner.Step()) {
+        Engine::Debug::LogWarning("[DevServer] match server: a login names no game of its account waiting to be played; refused");
+        return call.Fail(BadRequest);
+    }
     const std::int64_t userKey = owner.Int(0);
     if (!parts.server) {
         Engine::Debug::LogError("[DevServer] season: no match server to stream the games on");
         return call.Fail(BadRequest);
     }
+    if (!parts.address) Engine::Debug::LogError("[DevServer] season: no match server address bound for the login's answer");
     call.connection.userKey = static_cast<std::int32_t>(userKey);
-    call.Answer();
+    call.Send(BodyAx::A_ACCOUNT_LOGIN{static_cast<std::int32_t>(userKey), parts.address ? parts.address() : std::string(),
+                                      static_cast<std::uint16_t>(parts.server().port())});
     // The games follow the answer, each message when its time comes.
     streams.Start(parts.server(), call.store, call.connection.id, userKey,
-                  [userKey](Store& store) { return NextGame(store, userKey); });
+                  [userKey, league](Store& store) { return NextGame(store, userKey, *league); });
 }
 
 void OnUserStatus(HandlerCall& call, const SeasonStreams& streams) {
-    const int status = call.body.ReadByte();
-    if (SeasonStream* stream = streams.Find(call.connection.id)) stream->SetUserStatus(status);
+    const auto notice = call.Read<BodyAx::N_USER_STATUS>();
+    if (SeasonStream* stream = streams.Find(call.connection.id)) stream->SetUserStatus(notice.userStatus);
 }
 
 void OnLatencyAnswer(HandlerCall& call, const SeasonStreams& streams) {
@@ -523,8 +487,9 @@ void SeasonService::RegisterGame(HandlerRegistry& registry, const SeasonServiceP
 
 void SeasonService::RegisterMatch(HandlerRegistry& registry, const SeasonMatchParts& parts) {
     auto streams = std::make_shared<SeasonStreams>(parts.clock);
+    auto league = std::make_shared<const std::map<int, SeasonLineup>>(LeagueLineups(parts.tables));
     registry.Add(Number(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN),
-                 [parts, streams](HandlerCall& call) { OnMatchLogin(call, parts, *streams); });
+                 [parts, streams, league](HandlerCall& call) { OnMatchLogin(call, parts, *streams, league); });
     registry.Add(Number(PROTOCOL_TYPE_AX::N_USER_STATUS), [streams](HandlerCall& call) { OnUserStatus(call, *streams); });
     registry.Add(Number(PROTOCOL_TYPE_AX::N_MATCH_LATENCY), [streams](HandlerCall& call) { OnLatencyAnswer(call, *streams); });
 }

@@ -193,6 +193,19 @@ const std::vector<std::string_view>& Store::Migrations() {
         " inning_type INTEGER NOT NULL, inning_score INTEGER NOT NULL, stage_id INTEGER NOT NULL DEFAULT 0);"
         "CREATE TABLE IF NOT EXISTS versus_turn_ends (report_id INTEGER PRIMARY KEY AUTOINCREMENT,"
         " seat INTEGER NOT NULL, body TEXT NOT NULL);",
+        // 9: the season's player records (the 18 values of the season record), and every game uid
+        // the match server was given, so that none is handed out twice.
+        "CREATE TABLE season_records (user_key INTEGER NOT NULL REFERENCES accounts(user_key),"
+        " team_id INTEGER NOT NULL, player_id INTEGER NOT NULL,"
+        " v0 INTEGER NOT NULL DEFAULT 0, v1 INTEGER NOT NULL DEFAULT 0, v2 INTEGER NOT NULL DEFAULT 0,"
+        " v3 INTEGER NOT NULL DEFAULT 0, v4 INTEGER NOT NULL DEFAULT 0, v5 INTEGER NOT NULL DEFAULT 0,"
+        " v6 INTEGER NOT NULL DEFAULT 0, v7 INTEGER NOT NULL DEFAULT 0, v8 INTEGER NOT NULL DEFAULT 0,"
+        " v9 INTEGER NOT NULL DEFAULT 0, v10 INTEGER NOT NULL DEFAULT 0, v11 INTEGER NOT NULL DEFAULT 0,"
+        " v12 INTEGER NOT NULL DEFAULT 0, v13 INTEGER NOT NULL DEFAULT 0, v14 INTEGER NOT NULL DEFAULT 0,"
+        " v15 INTEGER NOT NULL DEFAULT 0, v16 INTEGER NOT NULL DEFAULT 0, v17 INTEGER NOT NULL DEFAULT 0,"
+        " PRIMARY KEY (user_key, team_id, player_id));"
+        "CREATE TABLE season_match_uids (match_uid INTEGER PRIMARY KEY,"
+        " user_key INTEGER NOT NULL REFERENCES accounts(user_key));",
     };
     return migrations;
 }

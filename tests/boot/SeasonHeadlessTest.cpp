@@ -2,6 +2,9 @@
 #include "boot/LobbySceneUI.h"
 #include "boot/SeasonScene.h"
 #include "boot/SeasonSceneUI.h"
+#include "club/records/BatterRecord.h"
+#include "club/records/PitcherRecord.h"
+#include "club/records/TeamRecord.h"
 #include "club/season/SeasonManager.h"
 #include "core/AppData.h"
 #include "core/AppScene.h"
@@ -104,6 +107,13 @@ TEST_F(SeasonHeadless, FromTheLobbyTheSeasonShowsTheServersGamesAndReturnsToTheS
     EXPECT_EQ(SeasonManager::Inst().seasonInfo->matchNo, 3);
     ASSERT_TRUE(SeasonManager::Inst().seasonRound->lstRound);
     EXPECT_EQ(SeasonManager::Inst().seasonRound->lstRound->size(), 6u);
+    // The players came with their season records: the own club's nine batters played all three.
+    const auto own = SeasonManager::Inst().seasonRecord->Find(SeasonTeamScene::myTeamID);
+    ASSERT_TRUE(own);
+    ASSERT_EQ(own->batterRecords().size(), 9u);
+    for (const auto& batter : own->batterRecords()) EXPECT_EQ(batter->GetRecord(BatterRecord::Type::Game), 3);
+    ASSERT_EQ(own->pitcherRecords().size(), 1u);
+    EXPECT_EQ(own->pitcherRecords().front()->GetRecord(PitcherRecord::Type::Game), 3);
     EXPECT_FALSE(NetworkManager::Inst().IsConnected(Net::SERVER_TYPE::ASERVER));
     auto* menu = Season()->sceneUI()->At<SeasonMenuUI>(static_cast<int>(Type::Menu));
     ASSERT_NE(menu, nullptr);

@@ -1,11 +1,16 @@
 #include "GameSession.h"
 
+#include "base/net/body/SeasonBodies.h"
+#include "club/records/BatterRecord.h"
+#include "club/records/PitcherRecord.h"
+#include "club/records/TeamRecord.h"
 #include "club/season/SeasonManager.h"
 #include "net/GamePlaySceneProtocol.h"
 #include "tests/net/LoadFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -95,7 +100,13 @@ protected:
         for (const Net::Frame& frame : frames) {
             PacketRead reader(Net::SERVER_TYPE::ASERVER, frame.packetType, frame.body);
             switch (static_cast<PROTOCOL_TYPE_AX>(frame.packetType)) {
-                case PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN: EXPECT_TRUE(Result(reader, 0).isOK()); break;
+                case PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN: {
+                    EXPECT_TRUE(Result(reader, 0).isOK());
+                    const auto answer = Net::ReadBody<Net::BodyAx::A_ACCOUNT_LOGIN>(reader);
+                    EXPECT_EQ(answer.port, server_->matchPort());
+                    EXPECT_EQ(answer.address, "127.0.0.1");
+                    break;
+                }
                 case PROTOCOL_TYPE_AX::E_MATCH_INFO: GProtocol::OnRecv_E_MATCH_INFO(reader); break;
                 case PROTOCOL_TYPE_AX::E_MATCH_TURN: GProtocol::OnRecv_E_MATCH_TURN(reader); break;
                 case PROTOCOL_TYPE_AX::E_MATCH_END: GProtocol::OnRecv_E_MATCH_END(reader); break;
@@ -196,10 +207,98 @@ TEST_F(SeasonService, TheMatchServerRefusesAGameThatIsNotWaiting) {
     EXPECT_TRUE(Start(1).isOK());
 }
 
+// What the season's record books hold: batters' games and pitchers' games over all clubs.
+std::pair<int, int> RecordedGames() {
+    int batterGames = 0;
+    int pitcherGames = 0;
+    for (const auto& book : SeasonManager::Inst().seasonRecord->teamRecord) {
+        for (const auto& batter : book->batterRecords()) batterGames += batter->GetRecord(BatterRecord::Type::Game);
+        for (const auto& pitcher : book->pitcherRecords()) pitcherGames += pitcher->GetRecord(PitcherRecord::Type::Game);
+    }
+    return {batterGames, pitcherGames};
+}
+
+// A game's players get their season records: sent with the game's end, kept in the store and
+// sent again with the season's load, added up game by game.
+TEST_F(SeasonService, TheGamesPlayersKeepTheirSeasonRecords) {
+    ASSERT_TRUE(Load().isOK());
+    ASSERT_NO_FATAL_FAILURE(BeginBatch(1));
+    PlayOnMatchServer();
+    // Two lineups of nine batters and a pitcher each played the game.
+    EXPECT_EQ(RecordedGames(), std::make_pair(18, 2));
+    int hits = 0;
+    for (const auto& book : SeasonManager::Inst().seasonRecord->teamRecord)
+        for (const auto& batter : book->batterRecords())
+            hits += batter->GetRecord(BatterRecord::Type::Hit1) + batter->GetRecord(BatterRecord::Type::Hit2) +
+                    batter->GetRecord(BatterRecord::Type::Homerun);
+    int allowed = 0;
+    for (const auto& book : SeasonManager::Inst().seasonRecord->teamRecord)
+        for (const auto& pitcher : book->pitcherRecords()) allowed += pitcher->GetRecord(PitcherRecord::Type::PHit);
+    EXPECT_EQ(hits, allowed);
+
+    // The next game against another club; the season loaded afresh carries both games.
+    ASSERT_TRUE(Start(1).isOK());
+    PacketRead named = GameSession::Reader(*session_->Receive());
+    ASSERT_TRUE(GProtocol::OnRecv_E_MATCH_SERVER(named).isOK());
+    PlayOnMatchServer();
+    SeasonManager::Inst().Initialize();
+    ASSERT_TRUE(Load().isOK());
+    EXPECT_EQ(RecordedGames(), std::make_pair(36, 4));
+    const auto own = SeasonManager::Inst().seasonRecord->Find(202001);
+    ASSERT_TRUE(own);
+    ASSERT_EQ(own->batterRecords().size(), 9u);
+    for (const auto& batter : own->batterRecords()) EXPECT_EQ(batter->GetRecord(BatterRecord::Type::Game), 2);
+
+    // A new series starts its records afresh.
+    ASSERT_TRUE(Ask([] { return GProtocol::OnSend_R_SEASON_BEGIN(1); }, GProtocol::OnRecv_A_SEASON_BEGIN).isOK());
+    SeasonManager::Inst().Initialize();
+    ASSERT_TRUE(Load().isOK());
+    EXPECT_EQ(RecordedGames(), std::make_pair(0, 0));
+}
+
+// The match server's game uid selects a game, and only its own account watches it: another
+// account that has the uid (guessed or seen) is refused, and the owner is still let in.
+TEST_F(SeasonService, AnotherAccountWithTheGamesUidIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(BeginBatch(1));
+    Net::Body::R_ACCOUNT_LOGIN other = login_;
+    other.userID = "id-season-other";
+    GameSession(server_->gamePort()).CreateClub(other);
+
+    GameSession thief(named_.matchSvrPort);
+    const Net::Frame refused = thief.ExchangeLast([&] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(other, named_.matchUID); });
+    PacketRead reader(Net::SERVER_TYPE::ASERVER, refused.packetType, refused.body);
+    EXPECT_FALSE(Result(reader, 0).isOK());
+    EXPECT_EQ(reader.Remaining(), 0u);
+
+    const auto owner = LogInToMatch();
+    const auto first = owner->Receive();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->packetType, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::E_MATCH_INFO));
+}
+
+// Each batch gets a uid of its own, drawn afresh: none is handed out twice.
+TEST_F(SeasonService, EveryBatchGetsAUidNeverHandedOutBefore) {
+    std::vector<std::int32_t> uids;
+    ASSERT_NO_FATAL_FAILURE(BeginBatch(1));
+    for (int batch = 0; batch < 4; ++batch) {
+        if (batch > 0) {
+            ASSERT_TRUE(Start(1).isOK());
+            PacketRead named = GameSession::Reader(*session_->Receive());
+            ASSERT_TRUE(GProtocol::OnRecv_E_MATCH_SERVER(named).isOK());
+        }
+        uids.push_back(SeasonManager::Inst().matchSvr->matchUID);
+        PlayOnMatchServer();
+    }
+    std::vector<std::int32_t> distinct = uids;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(distinct.size(), uids.size());
+    EXPECT_EQ(std::count(uids.begin(), uids.end(), 0), 0);
+}
+
 std::int32_t PlayTime(const Net::Frame& turn) {
     PacketRead reader(Net::SERVER_TYPE::ASERVER, turn.packetType, turn.body);
-    for (int i = 0; i < 5; ++i) reader.ReadByte();
-    return reader.ReadInt32();
+    return Net::ReadBody<Net::BodyAx::E_MATCH_TURN>(reader).playTimeMs;
 }
 
 // Each turn leaves when its play time comes, a turn's time apart at the play speed; the game's

@@ -27,7 +27,8 @@ const std::set<std::string> AllTables = {"accounts",     "campaign",   "campaign
                                          "club_rosters", "clubs",      "equipment",     "items",         "lineups",
                                          "mail",         "mail_contents", "mailbox",    "rosters",       "season",
                                          "shop_purchases", "stuff",     "team_buffs",    "team_decks",
-                                         "team_progress", "team_upgrades", "uniforms", "versus_turn_ends"};
+                                         "team_progress", "team_upgrades", "uniforms", "versus_turn_ends",
+                                         "season_records", "season_match_uids"};
 
 TEST(Store, MigratesAnEmptyFileToTheLatestVersionInWalWithFullSync) {
     DevServerTest::TempFolder folder("store");
@@ -60,7 +61,7 @@ TEST(Store, MigratesThePreviousVersionKeepingItsRows) {
     {
         DevServer::Store old(file, latest - 1);
         EXPECT_EQ(old.version(), latest - 1);
-        EXPECT_EQ(Tables(old).count("season_state"), 0u);  // the latest migration makes it
+        EXPECT_EQ(Tables(old).count("season_records"), 0u);  // the latest migration makes it
         old.InTransaction([&] {
             old.Prepare("INSERT INTO accounts (account_key) VALUES (?1)").Bind(1, DevServer::Store::AccountKey("dev-1")).Run();
         });
