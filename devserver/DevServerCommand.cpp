@@ -1,12 +1,22 @@
 #include "devserver/DevServerCommand.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 
 namespace DevServer {
 
 namespace {
+
+// A positive number such as 1, 20 or 0.5.
+bool ParseSpeed(const std::string& text, double& out) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
 
 std::optional<int> WholeNumber(const std::string& text) {
     int value = 0;
@@ -42,6 +52,8 @@ const char* DevServerCommand::HelpText() {
            "  --developer ID    let the account of this identifier use the developer commands (repeatable)\n"
            "  --sample-account ID  give the account of this identifier a ready club of every card (repeatable)\n"
            "  --min-version V   refuse logins of client versions below V\n"
+           "  --season-speed N  stream the season's games N times faster than their pace (default 1:\n"
+           "                    a turn every 20 s at play speed 1)\n"
            "  --maintenance     admit only whitelisted accounts\n"
            "  --handshake-timeout S  close a game or match connection without its connect handshake after S seconds (default 10)\n"
            "  --idle-timeout S  close a game or match connection that sends no frame for S seconds (default 300)\n"
@@ -98,6 +110,10 @@ std::string DevServerCommand::Parse(const std::vector<std::string>& args, LocalS
             int count = 0;
             if (!next() || !ParsePositive(value, count)) return arg + " needs a count from 1";
             (arg == "--max-connections" ? options.limits.maxConnections : options.limits.maxPerAddress) = count;
+        } else if (arg == "--season-speed") {
+            double speed = 0;
+            if (!next() || !ParseSpeed(value, speed)) return "--season-speed needs a number above 0";
+            options.seasonClock.realPerPlay = 1.0 / speed;
         } else if (arg == "--maintenance") {
             options.rules.maintenance = true;
         } else if (arg == "--fault-kill-before-commit" || arg == "--fault-kill-after-commit") {

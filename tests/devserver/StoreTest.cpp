@@ -237,4 +237,21 @@ TEST(DevServerCommand, ParsesTheConnectionLimits) {
     }
 }
 
+// The season's games stream at their pace unless the command line asks for them faster.
+TEST(DevServerCommand, TheSeasonSpeedStreamsTheGamesThatManyTimesFaster) {
+    bool help = false;
+    DevServer::LocalServerOptions paced;
+    EXPECT_EQ(DevServer::DevServerCommand::Parse({}, paced, help), "");
+    EXPECT_EQ(paced.seasonClock.realPerPlay, 1.0);
+    DevServer::LocalServerOptions fast;
+    EXPECT_EQ(DevServer::DevServerCommand::Parse({"--season-speed", "20"}, fast, help), "");
+    EXPECT_DOUBLE_EQ(fast.seasonClock.realPerPlay, 0.05);
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--season-speed", "0"}, {"--season-speed", "-2"}, {"--season-speed", "x"}, {"--season-speed", "inf"}, {"--season-speed"}}) {
+        SCOPED_TRACE(bad.back());
+        DevServer::LocalServerOptions other;
+        EXPECT_NE(DevServer::DevServerCommand::Parse(bad, other, help), "");
+    }
+}
+
 }  // namespace
