@@ -29,8 +29,11 @@ void TeamUniformManager::SetDefaultUniform(int uniformID) {
     // Checked first: an owned entry without a row reads id 0 and must not be taken for it.
     const UniformListData* row = UniformListTBL::GetData(uniformID);
     if (!row) return;
-    if (!GetUniform(uniformID)) AddUniform(std::make_shared<TeamUniformBase>(row));
-    if (const auto owned = GetUniform(uniformID)) owned->SetUnlimited(true);
+    // A default the server reports keeps the ownership it reports: a limited one stays limited.
+    if (GetUniform(uniformID)) return;
+    auto own = std::make_shared<TeamUniformBase>(row);
+    own->SetUnlimited(true);
+    AddUniform(own);
 }
 
 int TeamUniformManager::GetRating() const {

@@ -23,7 +23,8 @@ public:
     std::shared_ptr<TeamUniformBase> AddUniform(int tID, int seconds);
     // Refused when a uniform of the same id is owned.
     bool AddUniform(std::shared_ptr<TeamUniformBase> uniform);
-    // The team's own uniform is always owned and unlimited; nothing for an id without a row.
+    // The team's own uniform is always owned: unlimited unless held already with the ownership the
+    // server reported; nothing for an id without a row.
     void SetDefaultUniform(int uniformID);
     int GetRating() const;
 

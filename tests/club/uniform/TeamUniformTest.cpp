@@ -95,6 +95,15 @@ TEST_F(TeamUniformTest, LoadKeepsReportedUniformsAndAlwaysOwnsTheDefault) {
     EXPECT_EQ(Mgr().GetRating(), 70 + 90 + 50);
 }
 
+// The club's own uniform bought for a time keeps its time at the next login.
+TEST_F(TeamUniformTest, ADefaultReportedLimitedStaysLimited) {
+    Load({{11, 1, 3600}});
+    ASSERT_TRUE(Mgr().GetUniform(11));
+    EXPECT_FALSE(Mgr().GetUniform(11)->isUnlimited);
+    EXPECT_TRUE(Mgr().GetUniform(11)->isHave());
+    EXPECT_EQ(OwnedIds(), (std::vector<int>{11}));
+}
+
 TEST_F(TeamUniformTest, PurchaseAnswerLetsTheByteDecide) {
     Load({});
     Mgr().AddUniform(12, -1)->SetUnlimited(0);
