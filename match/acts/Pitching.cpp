@@ -9,6 +9,7 @@
 #include "match/acts/GameForceSystem.h"
 #include "match/game/GameManager.h"
 #include "match/player/Player.h"
+#include "match/player/PlayerAttribute.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
 #include "mechanism/ball/BallManager.h"
@@ -22,6 +23,7 @@
 #include "tables/CorrectionStatValueTBL.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/DefaultPitcherTBL.h"
+#include "tables/GameGlobal.h"
 #include "tables/GlobalConstTBL.h"
 #include "tables/PlayerBallStatTBL.h"
 #include "tables/ball/BallDataTBL.h"
@@ -47,6 +49,23 @@ Vector2 ZoneCenter() {
 
 // A negative chance counts as none.
 float Chance(float value) { return std::max(0.0f, value); }
+
+// The pitcher's real speeds for the pitch, when his card has them filled in; a slot without them
+// leaves the speed to the pitch's velocity statistic.
+const PlayerPitchStat* RealSpeeds(const Player* pitcher, int tid) {
+    const PlayerPitchStat* real = pitcher ? PlayerBallStatTBL::GetBallStat(pitcher->cardTID(), tid) : nullptr;
+    return real && real->velocityMin() > 0 && real->velocityMax() > 0 ? real : nullptr;
+}
+
+// The km/h a tired pitcher loses: his stuff's fatigue loss in statistic points at this pitch's
+// speed per point of velocity, so a card with real speeds slows down as one without them does.
+float FatigueSpeedLoss(const Player* pitcher, const BallData& path) {
+    const PlayerAttribute* attribute = pitcher ? pitcher->playerAttribute() : nullptr;
+    const GameGlobal& global = GameGlobal::Inst();
+    const float range = global.maxStatusLimit() - global.minStatusLimit();
+    if (!attribute || !(range > 0.0f)) return 0.0f;
+    return attribute->GetReduceStatByStamina(PitchStatType::Stuff) * (path.maxSpeed - path.minSpeed) / range;
+}
 
 }  // namespace
 
@@ -263,15 +282,14 @@ float GameAct::Pitching::CalcBallReachTime(const Player* pitcher, int tid, Pitch
     const float avg = Stats::PitchStat(pitcher, tid, PitchStatType::Velocity_Avg);
     float fast = 0.0f;
     float slow = 0.0f;
-    const PlayerPitchStat* real = pitcher ? PlayerBallStatTBL::GetBallStat(pitcher->cardTID(), tid) : nullptr;
-    if (real) {
+    if (const PlayerPitchStat* real = RealSpeeds(pitcher, tid)) {
         fast = static_cast<float>(real->velocityMax());
         slow = static_cast<float>(real->velocityMin());
     } else {
         fast = MatchUtility::LerpByStat(path->minSpeed, path->maxSpeed, avg);
         slow = fast - fast * DP(DefaultPitcherData::PitchingBallSpeedRand);
     }
-    float speed = slow + (fast - slow) * speedRatio;
+    float speed = slow + (fast - slow) * speedRatio - FatigueSpeedLoss(pitcher, *path);
     if (release == PitchRelease::Bad) speed *= DP(DefaultPitcherData::PitchingCarelessPitchBallSpeed);
     if (!(speed > 0.0f) || !(path->throwSpeedRatio > 0.0f)) {
         // A zero speed would never arrive: the path's own arrival time stands in.

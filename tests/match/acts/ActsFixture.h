@@ -111,8 +111,10 @@ protected:
         Provide("Player", players);
         Provide("PlayerStat", statRows);
         // Slot 1 the fastball, slot 2 the slider: id, control, stuff, movement, velocities.
-        Provide("PlayerBallStat",
-                std::to_string(PitcherCard) + ",1,60,60,40,140,145,150,7,60,60,80,120,125,130" + Zeros(6 * 7) + "\n");
+        const std::string fastSpeeds = realSpeeds ? "140,145,150" : "0,100,0";
+        const std::string slowSpeeds = realSpeeds ? "120,125,130" : "0,100,0";
+        Provide("PlayerBallStat", std::to_string(PitcherCard) + ",1,60,60,40," + fastSpeeds + ",7,60,60,80," +
+                                      slowSpeeds + Zeros(6 * 7) + "\n");
         Provide("PlayerReportBatter", std::to_string(BatterCard) + Cells(courseAVG) + ",0,0,0,0,0,0,0,0\n");
         Provide("PlayerReportPitcher", std::to_string(PitcherCard) + Cells(courseWeight) + ",0,0,0,0" +
                                            Cells(pitchWeight) + "\n");
@@ -165,6 +167,8 @@ protected:
     }
 
     std::map<int, float> dc, db, ab, dp, ap, cv, gc, cf;
+    // The pitcher's two pitches carry their real speeds; without, only a velocity statistic.
+    bool realSpeeds = true;
     std::map<int, std::vector<int>> stats;
     // Main positions by card; shortstop where none is given.
     std::map<int, PlayerPosition> mainPos;

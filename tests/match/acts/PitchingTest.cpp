@@ -269,6 +269,42 @@ TEST_F(PitchingTest, FatigueAndConditionReachTheMovement) {
     EXPECT_NEAR(pitching().CalcBallMovement(Breaking, PitchRelease::Normal), 0.75f, 1e-5f);
 }
 
+class FatigueSpeed : public PitchingTest, public ::testing::WithParamInterface<bool> {};
+
+// A tired pitcher throws slower by his stuff's fatigue penalty, counted in the path's km/h per
+// point of statistic (150 - 120 over 0..100), whether his card has the pitch's real speeds or
+// only its velocity statistic (at the top of the range, so both run up to 150); a card whose
+// speeds are not filled in counts as one without them.
+TEST_P(FatigueSpeed, SlowsThePitchAlikeWithAndWithoutRealSpeeds) {
+    realSpeeds = GetParam();
+    dp[int(DPD::Stamina_MAX_Value)] = 100.0f;
+    const float areas[] = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
+    const float penalties[] = {2.0f, 4.0f, 7.0f, 10.0f, 15.0f};
+    for (int k = 0; k < 5; ++k) {
+        dp[int(DPD::Stamina_Panelty_1_Area) + k] = areas[k];
+        dp[int(DPD::Stamina_Panelty_1_Area_Stuff) + k] = penalties[k];
+    }
+    Start();
+    Match::Player* thrower = pitching().pitcher();
+    ASSERT_NE(thrower, nullptr);
+    pitcherActor.SetPlayerPosition(Vesk::Mechanism::E_PLAYER_POSITION::ePP_P);
+    ASSERT_TRUE(thrower->Initialize(&pitcherActor, false));
+    Engine::LogCapture log;
+    const float k = 18.0f * 3600.0f * 0.001f;  // distance * 3600 * path ratio
+    const struct {
+        float used;
+        float speed;
+    } cases[] = {{0.0f, 150.0f}, {49.0f, 150.0f}, {50.0f, 149.4f}, {75.0f, 147.9f}, {95.0f, 145.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.used);
+        thrower->useStaminaTotal = c.used;
+        EXPECT_NEAR(pitching().CalcBallReachTime(FastBall, PitchRelease::Normal, 1.0f), k / c.speed, 1e-5f);
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealSpeeds, FatigueSpeed, ::testing::Bool());
+
 TEST_F(PitchingTest, BadReleaseBecomesACentrePitchAtTheWaitedZone) {
     dp[int(DPD::PitchingCarelessPitchBallSpeed)] = 0.8f;
     dp[int(DPD::PitchingCarelessPitchBallBreaking)] = 0.5f;

@@ -1,6 +1,8 @@
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseStatus.h"
 #include "club/roster/TeamInfo.h"
+#include "core/AssetLoader.h"
+#include "engine/asset/TextAsset.h"
 #include "engine/loop/Application.h"
 #include "engine/math/Random.h"
 #include "engine/object/Behaviour.h"
@@ -20,6 +22,7 @@
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/hub/Instance.h"
 #include "tables/DefaultPitcherTBL.h"
+#include "tables/PlayerBallStatTBL.h"
 #include "tests/match/run/SampleContent.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +48,7 @@ struct Pitch {
     int pitchTID = 0;
     bool badRelease = false;
     float movement = 0.0f;
+    float reachTime = 0.0f;
     float staminaLeft = 0.0f;
 };
 
@@ -93,7 +97,7 @@ private:
                                          ? static_cast<float>(pitcher->playerBase()->useStamina)
                                          : it->second;
             out->pitches.push_back({pitcher->cardTID(), record.pitchTID, record.pitchRelease == Match::PitchRelease::Bad,
-                                    record.ballMovement, max - usedBefore});
+                                    record.ballMovement, record.ballReachTime, max - usedBefore});
             staminaAfterThrow_[pitcher] = pitcher->useStaminaTotal;
         }
         for (int i = 0; i < 9; ++i) CheckFielder(dynamic_cast<DPlayer*>(Vesk::Mechanism::Instance::GetDPlayer(i)));
@@ -188,13 +192,80 @@ protected:
         return record;
     }
 
+    // The pitch table again with every pitch's real speeds taken out: the pitchers' velocities
+    // are then their statistics (the mean a statistic in the game's range, the stuff's value).
+    static void DropRealSpeeds() {
+        std::string text;
+        for (const auto& [cardTID, row] : PlayerBallStatTBL::GetPlayerDataList()) {
+            text += std::to_string(cardTID);
+            for (const PlayerPitchStat& slot : row.ballStat) {
+                const int mean = slot.isValid() ? slot.stuff() : 0;
+                for (int cell : {slot.pitchTID, slot.control(), slot.stuff(), slot.movement(), 0, mean, 0}) {
+                    text += "," + std::to_string(cell);
+                }
+            }
+            text += "\n";
+        }
+        const std::string name = "PlayerBallStatWithoutSpeeds";
+        AssetLoader::resc().AddResc("TBL/" + name, std::make_shared<Engine::TextAsset>(name, text));
+        PlayerBallStatTBL::Inst().Destroy();
+        ASSERT_TRUE(PlayerBallStatTBL::Inst().LoadData("TBL", name));
+        ASSERT_GT(PlayerBallStatTBL::GetCount(), 0);
+    }
+
     Match::DataManager* data = nullptr;
     std::vector<std::shared_ptr<PlayerBase>> cards;
 };
 
+// Walks each pitcher's pitches of one kind in the order thrown, the careless ones left out:
+// `freshness` (higher for a fresher pitch) never rises, since stamina only goes down within a
+// match, and once the pitcher is past the first fatigue band it lies below his first pitch's.
+// The number of pitches thrown past that band.
+int ExpectTiring(const Observed& observed, float (*freshness)(const Pitch&)) {
+    std::map<std::pair<int, int>, std::vector<const Pitch*>> byPitch;
+    for (const Pitch& p : observed.pitches) {
+        if (!p.badRelease) byPitch[{p.pitcherTID, p.pitchTID}].push_back(&p);
+    }
+    const float firstBand = DefaultPitcherTBL::GetData(DefaultPitcherData::Stamina_Panelty_1_Area) * 100.0f;
+    int tired = 0;
+    for (const auto& [key, pitches] : byPitch) {
+        SCOPED_TRACE(std::to_string(key.first) + "/" + std::to_string(key.second));
+        const Pitch& first = *pitches.front();
+        for (std::size_t i = 1; i < pitches.size(); ++i) {
+            EXPECT_LE(freshness(*pitches[i]), freshness(*pitches[i - 1]));
+            if (first.staminaLeft > firstBand && pitches[i]->staminaLeft <= firstBand) {
+                ++tired;
+                EXPECT_LT(freshness(*pitches[i]), freshness(first));
+            }
+        }
+    }
+    return tired;
+}
+
+class TiredPitcher : public MatchStateRealMatch, public ::testing::WithParamInterface<bool> {};
+
+// The same pitch of the same pitcher comes slower the less stamina he has left, whether his
+// card carries the pitch's real speeds or only its velocity statistic (the computer always
+// throws at full speed).
+TEST_P(TiredPitcher, ThrowsSlowerAsHisStaminaFalls) {
+    Match::MatchOptions options;
+    if (!GetParam()) DropRealSpeeds();
+    ASSERT_TRUE(Prepare(options));
+    Observed observed;
+    const Match::MatchRecord record = Play(options, observed);
+    ASSERT_TRUE(record.ended) << record.stallReport;
+
+    // A longer flight to the plate is a slower pitch.
+    EXPECT_GT(ExpectTiring(observed, [](const Pitch& p) { return -p.reachTime; }), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealSpeeds, TiredPitcher, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WithRealSpeeds" : "WithoutRealSpeeds";
+                         });
+
 // A seeded watched match of the sample clubs: the same pitch breaks less the less stamina its
-// pitcher has left (the pitch speeds come from the pitchers' real-speed records, so fatigue
-// shows in the movement); and the cards leave the match with the statistics they came with.
+// pitcher has left; and the cards leave the match with the statistics they came with.
 TEST_F(MatchStateRealMatch, PitchesTireWithThePitcherAndTheCardsLeaveTheMatchUnchanged) {
     Observed observed;
     Match::MatchOptions options;
@@ -204,25 +275,7 @@ TEST_F(MatchStateRealMatch, PitchesTireWithThePitcherAndTheCardsLeaveTheMatchUnc
     const Match::MatchRecord record = Play(options, observed);
     ASSERT_TRUE(record.ended) << record.stallReport;
 
-    const float firstBand = DefaultPitcherTBL::GetData(DefaultPitcherData::Stamina_Panelty_1_Area) * 100.0f;
-    std::map<std::pair<int, int>, std::vector<const Pitch*>> byPitch;  // by pitcher and pitch
-    for (const Pitch& p : observed.pitches) {
-        if (!p.badRelease) byPitch[{p.pitcherTID, p.pitchTID}].push_back(&p);
-    }
-    int tiredPitches = 0;
-    for (const auto& [key, pitches] : byPitch) {
-        SCOPED_TRACE(std::to_string(key.first) + "/" + std::to_string(key.second));
-        const float fresh = pitches.front()->movement;
-        for (std::size_t i = 1; i < pitches.size(); ++i) {
-            // Stamina only goes down within a match, and the movement with it.
-            EXPECT_LE(pitches[i]->movement, pitches[i - 1]->movement);
-            if (pitches.front()->staminaLeft > firstBand && pitches[i]->staminaLeft <= firstBand) {
-                ++tiredPitches;
-                EXPECT_LT(pitches[i]->movement, fresh);
-            }
-        }
-    }
-    EXPECT_GT(tiredPitches, 0);
+    EXPECT_GT(ExpectTiring(observed, [](const Pitch& p) { return p.movement; }), 0);
 
     ASSERT_EQ(cards.size(), before.size());
     for (std::size_t i = 0; i < cards.size(); ++i) {
