@@ -84,6 +84,8 @@ bool BasePlayModule::IsEnabledTurnEnd() {
         enableStealCam_ = false;
         camera->ActiveCamera(CameraType::Steal_Defense, false, ball ? ball->ballObject() : nullptr);
     }
+    // A cut-scene that waits for its turn, or plays it, would be dropped or cut by the turn's end.
+    if (const IGameDirection* direction = gameDirection(); direction && direction->holdsPlay()) return false;
     const HitResult result = info ? info->hitResult() : HitResult::None;
     if (result == HitResult::Homerun) return false;
     if (result == HitResult::GroundDouble) {

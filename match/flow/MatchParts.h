@@ -79,6 +79,9 @@ public:
     virtual void Update() = 0;
     // Whether a cut-scene is queued to follow the running one.
     virtual bool hasNextDirection() const = 0;
+    // Whether a cut-scene asked for in the frame of another still waits for its turn or plays
+    // it: the play holds its end for it, since the state after the play drops the queue.
+    virtual bool holdsPlay() const = 0;
     virtual void PlayNextDirection(bool mirror, Vesk::Mechanism::E_PLAYER_POSITION pos, bool link) = 0;
     // Starts a cut-scene; the seconds it lasts, 0 when none plays.
     virtual float PlayDirection(IngameDirectionType type, bool mirror, Vesk::Mechanism::E_PLAYER_POSITION position,

@@ -37,20 +37,41 @@ GameDirection::GameDirection(IDirectionStage* stage, RandomRange random, IPresen
 void GameDirection::Clear() {
     directionPlayTime = 0.0f;
     directionTime = 0.0f;
-    nextDirectionType = IngameDirectionType::None;
+    Queue(IngameDirectionType::None, E_PLAYER_POSITION::TOTAL, true, false);
+    playingWaited_ = false;
+    startedFrame_ = -1;
 }
 
 void GameDirection::Update() {
     directionPlayTime += Engine::Time::deltaTime();
     if (nextDirectionType != IngameDirectionType::None && directionPlayTime > directionTime) {
-        directionTime = PlayDirection(nextDirectionType, false, E_PLAYER_POSITION::TOTAL, true);
+        const bool waited = nextWaits_;
+        directionTime = Play(nextDirectionType, nextPosition_, nextLinked_);
+        playingWaited_ = waited && directionTime > 0.0f;
     }
+}
+
+void GameDirection::Queue(IngameDirectionType type, E_PLAYER_POSITION position, bool link, bool waits) {
+    nextDirectionType = type;
+    nextPosition_ = position;
+    nextLinked_ = link;
+    nextWaits_ = waits;
 }
 
 float GameDirection::PlayDirection(IngameDirectionType type, bool mirror, E_PLAYER_POSITION position, bool Link) {
     (void)mirror;  // direction shots are never mirrored
-    if (!Link) curDirectionMainBattingOrder = -1;
-    nextDirectionType = IngameDirectionType::None;
+    // Two asked for in one frame (ball four while a runner steals): the later one waits.
+    if (!Link && directionTime > 0.0f && startedFrame_ == Engine::Time::frameCount()) {
+        Queue(type, position, Link, true);
+        return 0.0f;
+    }
+    return Play(type, position, Link);
+}
+
+float GameDirection::Play(IngameDirectionType type, E_PLAYER_POSITION position, bool link) {
+    if (!link) curDirectionMainBattingOrder = -1;
+    Queue(IngameDirectionType::None, E_PLAYER_POSITION::TOTAL, true, false);
+    playingWaited_ = false;
     const IngameDirectionConditionTBL::Groups* groups = IngameDirectionConditionTBL::GetData(type);
     if (!groups || !stage_) return 0.0f;
 
@@ -105,6 +126,7 @@ float GameDirection::PlayDirection(IngameDirectionType type, bool mirror, E_PLAY
         watcher_->OnDirection(type, all, seconds);
     }
     directionPlayTime = 0.0f;
+    startedFrame_ = Engine::Time::frameCount();
     PlayDirection(commonRows, position);
     directionTime = PlayDirection(chosenRows, position);
     return directionTime;
@@ -148,7 +170,9 @@ float GameDirection::PlayDirection(const std::vector<const Row*>& rows, E_PLAYER
         }
         if (row->SetAllDeactive && stage_) stage_->ClearField();
         PlayDirectionMotion(row->motionPlayer, position, row->motion, row->SetPositionType, row->partsType);
-        if (row->nextDirection != IngameDirectionType::None) nextDirectionType = row->nextDirection;
+        if (row->nextDirection != IngameDirectionType::None) {
+            Queue(row->nextDirection, E_PLAYER_POSITION::TOTAL, true, false);
+        }
     }
     return duration;
 }

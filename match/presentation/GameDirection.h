@@ -33,7 +33,9 @@ public:
     // Every frame: the queued direction starts once the one playing has run its time.
     void Update() override;
 
-    // Seconds the direction lasts; 0 when nothing plays. Mirror has no effect.
+    // Seconds the direction lasts; 0 when nothing plays. Mirror has no effect. A request made in
+    // the frame another direction started would hide that one before it is seen: it waits in the
+    // queue instead (0 now) and plays when the other has run its time.
     float PlayDirection(IngameDirectionType type, bool mirror, Vesk::Mechanism::E_PLAYER_POSITION position,
                         bool Link) override;
     float PlayDirection(const std::vector<const Row*>& rows, Vesk::Mechanism::E_PLAYER_POSITION position);
@@ -43,6 +45,9 @@ public:
                              DirectionSetPositionType setPosType, DirectionPlayerPartsType partsType);
 
     bool hasNextDirection() const override { return nextDirectionType != IngameDirectionType::None; }
+    bool holdsPlay() const override {
+        return (hasNextDirection() && nextWaits_) || (playingWaited_ && directionPlayTime <= directionTime);
+    }
     void PlayNextDirection(bool mirror, Vesk::Mechanism::E_PLAYER_POSITION pos, bool link) override {
         directionTime = PlayDirection(nextDirectionType, mirror, pos, link);
     }
@@ -54,6 +59,8 @@ public:
     std::function<void(IngameDirectionType)> Callback_PlayDirection;
 
 private:
+    float Play(IngameDirectionType type, Vesk::Mechanism::E_PLAYER_POSITION position, bool link);
+    void Queue(IngameDirectionType type, Vesk::Mechanism::E_PLAYER_POSITION position, bool link, bool waits);
     bool RowPasses(const Row& row, int scoreType, int diff) const;
     // The batting order `back` places before the main batter, wrapping round the nine.
     Player* EarlierBatter(int back);
@@ -61,6 +68,13 @@ private:
     IDirectionStage* stage_;
     RandomRange random_;
     IPresentationWatcher* watcher_;
+    // How the queued direction plays: a row's follower is linked and about nobody; a request
+    // that waited keeps its own player and link.
+    Vesk::Mechanism::E_PLAYER_POSITION nextPosition_ = Vesk::Mechanism::E_PLAYER_POSITION::TOTAL;
+    bool nextLinked_ = true;
+    bool nextWaits_ = false;     // the queued one is a request that waited, not a row's follower
+    bool playingWaited_ = false;  // the running one is such a request
+    int startedFrame_ = -1;
 };
 
 }  // namespace Match

@@ -114,6 +114,7 @@ public:
     void Initialize() override {}
     void Update() override { Note("Direction.Update"); }
     bool hasNextDirection() const override { return false; }
+    bool holdsPlay() const override { return false; }
     void PlayNextDirection(bool, Vesk::Mechanism::E_PLAYER_POSITION, bool) override {}
     float PlayDirection(IngameDirectionType type, bool, Vesk::Mechanism::E_PLAYER_POSITION, bool) override {
         Note("Direction:" + EnumName(type));

@@ -170,10 +170,22 @@ protected:
         Provide("IngameDirectionCondition", text);
         ASSERT_TRUE(IngameDirectionConditionTBL::Inst().Initialize());
     }
+    // Each request in a frame of its own, as the flow makes them.
     float Play(IngameDirectionType type = IngameDirectionType::Homerun_L,
                E_PLAYER_POSITION pos = E_PLAYER_POSITION::TOTAL, bool link = false) {
         stage->journal.clear();
+        Engine::Application::RunFrame();
         return direction->PlayDirection(type, false, pos, link);
+    }
+    // Frames until the stage is asked for something, at most a hundred and fifty.
+    int FramesUntilAsked() {
+        int frames = 0;
+        while (stage->journal.empty() && frames < 150) {
+            Engine::Application::RunFrame();
+            direction->Update();
+            ++frames;
+        }
+        return frames;
     }
     std::string Target(int code, E_PLAYER_POSITION pos = E_PLAYER_POSITION::TOTAL) {
         bool isPitcher = false;
@@ -451,6 +463,8 @@ TEST_F(GameDirectionTest, RowsClearPlayMotionsAndQueueInOrder) {
                                                         "actor B1", "motion B1 wave"}));
     EXPECT_EQ(direction->nextDirectionType, IngameDirectionType::HomeRun_Score1);
     EXPECT_TRUE(direction->hasNextDirection());
+    // A row's follower goes with its state; it holds no play.
+    EXPECT_FALSE(direction->holdsPlay());
 }
 
 TEST_F(GameDirectionTest, QueuedDirectionWaitsForTheTimeAndClearDropsIt) {
@@ -464,14 +478,8 @@ TEST_F(GameDirectionTest, QueuedDirectionWaitsForTheTimeAndClearDropsIt) {
     Play();
     direction->curDirectionMainBattingOrder = 4;
     stage->journal.clear();
-    int frames = 0;
-    while (stage->journal.empty() && frames < 200) {
-        Engine::Application::RunFrame();
-        direction->Update();
-        ++frames;
-    }
     // 0.5 s at 64 frames a second: the 33rd frame is the first past it.
-    EXPECT_EQ(frames, 33);
+    EXPECT_EQ(FramesUntilAsked(), 33);
     // Linked: the main batting order is kept, so 203 is the batter before order 4.
     EXPECT_EQ(stage->journal, (std::vector<std::string>{"camera HomeRun_Score1 B3_body"}));
     EXPECT_EQ(direction->directionTime, 3.0f);
@@ -484,6 +492,46 @@ TEST_F(GameDirectionTest, QueuedDirectionWaitsForTheTimeAndClearDropsIt) {
         direction->Update();
     }
     EXPECT_EQ(stage->journal, (std::vector<std::string>{"camera HomeRun_L D1_body"}));
+}
+
+// Ball four while the runner from second steals: the walk's cut-scene and the steal's are asked
+// for in one frame. The later one waits in the queue with its own player and plays when the
+// first has run its time; a request of a later frame still plays over the running one.
+TEST_F(GameDirectionTest, ASecondDirectionAskedInTheSameFrameWaitsForTheFirst) {
+    R walk = Shot(1, 100, "B_BaseonBall_R", 1.0f);
+    walk.type = "Balls_R";
+    walk.camTarget = 13;
+    R steal = Shot(1, 100, "Steal_Def_03", 2.0f);
+    steal.type = "ThrowEnd_Steal3B_Def";
+    steal.camTarget = 14;
+    Load({walk, steal});
+    direction->Initialize();
+    using D = IngameDirectionType;
+    EXPECT_EQ(Play(D::Balls_R, E_PLAYER_POSITION::ePP_BATTER), 1.0f);
+    EXPECT_EQ(direction->PlayDirection(D::ThrowEnd_Steal3B_Def, false, E_PLAYER_POSITION::ePP_RUNNER_2B, false), 0.0f);
+    EXPECT_EQ(stage->journal, (std::vector<std::string>{"camera B_BaseonBall_R B2_body"}));
+    EXPECT_EQ(direction->nextDirectionType, D::ThrowEnd_Steal3B_Def);
+    // The play may not end meanwhile: its end would drop the queue.
+    EXPECT_TRUE(direction->holdsPlay());
+
+    stage->journal.clear();
+    // 1 s at 64 frames a second: the 65th frame is the first past it.
+    EXPECT_EQ(FramesUntilAsked(), 65);
+    EXPECT_EQ(stage->journal, (std::vector<std::string>{"camera Steal_Def_03 B4_body"}));
+    EXPECT_EQ(direction->directionTime, 2.0f);
+    EXPECT_FALSE(direction->hasNextDirection());
+    // ... nor while the one that waited plays its time.
+    int frames = 0;
+    for (; direction->holdsPlay() && frames < 300; ++frames) {
+        Engine::Application::RunFrame();
+        direction->Update();
+    }
+    EXPECT_EQ(frames, 129);
+
+    EXPECT_EQ(Play(D::Balls_R, E_PLAYER_POSITION::ePP_BATTER), 1.0f);
+    EXPECT_EQ(Play(D::ThrowEnd_Steal3B_Def, E_PLAYER_POSITION::ePP_RUNNER_2B), 2.0f);
+    EXPECT_EQ(stage->journal, (std::vector<std::string>{"camera Steal_Def_03 B4_body"}));
+    EXPECT_FALSE(direction->hasNextDirection());
 }
 
 TEST_F(GameDirectionTest, TypeWithoutRowsPlaysNothingAndEmptiesTheQueue) {

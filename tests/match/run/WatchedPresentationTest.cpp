@@ -20,8 +20,9 @@ namespace {
 
 using Role = Vesk::Mechanism::E_PLAYER_POSITION;
 
-// A request of the flow for a cut-scene: when, in which state, the seconds it was given, and
-// whether it left a follower queued.
+// A request of the flow for a cut-scene: when, in which state, the seconds it was given,
+// whether it left a follower queued, and whether it waits in the queue itself (asked for in the
+// frame another one started).
 struct Request {
     IngameDirectionType type;
     Match::GameStateType state;
@@ -29,6 +30,7 @@ struct Request {
     float seconds;
     bool linked;
     bool queues;
+    bool waits = false;
 };
 
 struct StateEntry {
@@ -58,6 +60,7 @@ public:
         }
     }
     bool hasNextDirection() const override { return real_.hasNextDirection(); }
+    bool holdsPlay() const override { return real_.holdsPlay(); }
     void PlayNextDirection(bool mirror, Role pos, bool link) override {
         const IngameDirectionType queued = real_.nextDirectionType;
         real_.PlayNextDirection(mirror, pos, link);
@@ -65,15 +68,15 @@ public:
     }
     float PlayDirection(IngameDirectionType type, bool mirror, Role position, bool Link) override {
         const float seconds = real_.PlayDirection(type, mirror, position, Link);
-        Note(type, seconds, Link);
+        Note(type, seconds, Link, seconds == 0.0f && real_.nextDirectionType == type);
         return seconds;
     }
     void Clear() override { real_.Clear(); }
 
 private:
-    void Note(IngameDirectionType type, float seconds, bool linked) {
+    void Note(IngameDirectionType type, float seconds, bool linked, bool waits = false) {
         log_.requests.push_back({type, match_.GetGameState(), Engine::Time::time(), seconds, linked,
-                                 real_.nextDirectionType != IngameDirectionType::None});
+                                 real_.nextDirectionType != IngameDirectionType::None, waits});
     }
 
     Match::GameManager& match_;
@@ -133,7 +136,8 @@ class DirectionLength : public MatchTest::SampleContentTest, public ::testing::W
 
 // Over a seeded watched match: every cut-scene the flow asks for plays (the sample has rows for
 // each), and runs its whole length before the flow plays over it or moves to a state that drops
-// it; a staged moment lasts as long as the cut-scenes played in it, not longer.
+// it; one asked for in the frame another started plays after it; a staged moment lasts as long
+// as the cut-scenes played in it, not longer.
 TEST_P(DirectionLength, EveryCutSceneThePlayAsksForRunsItsLength) {
     Log log;
     StateWatcher watcher(log);
@@ -150,18 +154,28 @@ TEST_P(DirectionLength, EveryCutSceneThePlayAsksForRunsItsLength) {
     for (std::size_t i = 0; i < log.requests.size(); ++i) {
         const Request& r = log.requests[i];
         SCOPED_TRACE(EnumName(r.type) + " in " + EnumName(r.state) + " at " + std::to_string(r.at));
+        if (r.waits) {
+            // It plays from the queue once the one before it has run its time.
+            ASSERT_GT(i, 0u);
+            const Request& before = log.requests[i - 1];
+            EXPECT_LT(r.at - before.at, frame / 2) << "waits without a cut-scene started in its frame";
+            const auto played = std::find_if(log.requests.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                             log.requests.end(), [&](const Request& later) {
+                                                 return later.type == r.type && later.linked && !later.waits;
+                                             });
+            ASSERT_NE(played, log.requests.end()) << "never played from the queue";
+            EXPECT_GE(played->at - before.at + frame, before.seconds);
+            continue;
+        }
         EXPECT_GT(r.seconds, 0.0f);
         float cut = -1.0f;
         std::string by;
         for (std::size_t j = i + 1; j < log.requests.size() && cut < 0.0f; ++j) {
-            if (!log.requests[j].linked) {
+            if (!log.requests[j].linked && !log.requests[j].waits) {
                 cut = log.requests[j].at;
                 by = EnumName(log.requests[j].type) + " in " + EnumName(log.requests[j].state);
             }
         }
-        // Two asked for in one frame (ball four while a runner steals third): the later one is
-        // the one shown, and the first never started.
-        if (cut >= 0.0f && cut - r.at < frame / 2) continue;
         for (const StateEntry& entry : log.states) {
             if (entry.at > r.at && !KeepsDirection(entry.state, r) && (cut < 0.0f || entry.at < cut)) {
                 cut = entry.at;
