@@ -100,6 +100,7 @@ void GameAct::Pitching::OnPitchInfo() {
     Vector2 pos = pitchPos;
     PitchRelease release = pitchRelease;
     CarelessPitchType careless = CarelessPitchType::Max;
+    carelessOdds = {};
     if (!GetPitchingByGameForce(tid, pos, careless, release)) {
         careless = release == PitchRelease::Bad ? CarelessPitchType::CenterPitch : CalcCarelessPitch(pos, false);
         AdjustPitching(careless, tid, pos, release);
@@ -120,6 +121,7 @@ void GameAct::Pitching::OnPitchInfo() {
 }
 
 void GameAct::Pitching::OnPitchInfoAtIBB() {
+    carelessOdds = {};
     PitchInfo info;
     info.pitchTID = pitchTID;
     info.pitchPos = pitchPos;
@@ -171,7 +173,7 @@ SwingzoneArea GameAct::Pitching::swingzoneArea() const {
     return game ? game->swingzoneArea : SwingzoneArea::None;
 }
 
-CarelessPitchType GameAct::Pitching::CalcCarelessPitch(Vector2 pos, bool failed) const {
+CarelessPitchType GameAct::Pitching::CalcCarelessPitch(Vector2 pos, bool failed) {
     const float control = Stats::Stat(pitcher(), PlayerStat::P_Control);
     const float contact = Stats::Stat(batter(), PlayerStat::B_Contact);
     float r = Engine::Random::Range(0.0f, 1.0f);
@@ -197,6 +199,7 @@ CarelessPitchType GameAct::Pitching::CalcCarelessPitch(Vector2 pos, bool failed)
     const float t1 = scaled(careless, CorrectionStatValueData::CareLessPitch_Limit);
     const float t2 = t1 + scaled(hbp, CorrectionStatValueData::HBPPitch_Limit);
     const float t3 = t2 + scaled(past, CorrectionStatValueData::PastPitch_Limit);
+    carelessOdds = {t1, t2 - t1, t3 - t2};
     if (failed) r = Engine::Random::Range(0.0f, t3);
     if (r >= t3) return CarelessPitchType::Max;
     if (r < t1) return CarelessPitchType::CenterPitch;

@@ -36,7 +36,15 @@ public:
     void OnCheckWildPitch(Engine::Vector2 platePoint);
     SwingzoneArea swingzoneArea() const;
 
-    CarelessPitchType CalcCarelessPitch(Engine::Vector2 pos, bool failed) const;
+    // The chances of the last careless draw, each kind's share of 0..1: a count of the kinds
+    // drawn over many pitches is held to them. All zero for a pitch with no draw.
+    struct CarelessOdds {
+        float center = 0.0f;
+        float hitByPitch = 0.0f;
+        float wildPitch = 0.0f;
+    };
+
+    CarelessPitchType CalcCarelessPitch(Engine::Vector2 pos, bool failed);
     void AdjustPitching(CarelessPitchType careless, int& tid, Engine::Vector2& pos, PitchRelease& release) const;
     Engine::Vector2 GetZonePos(SwingzoneArea zone) const;
     // The control scatter of the aim.
@@ -54,6 +62,7 @@ public:
                                 PitchRelease& release) const;
     bool GetHitByPitchByGameForce(bool& hit) const;
 
+    CarelessOdds carelessOdds;
     int pitchTID = 0;
     Engine::Vector2 pitchPos;
     PitchRelease pitchRelease = PitchRelease::Max;

@@ -31,6 +31,22 @@ Json Side(const TeamBox& team) {
     return side;
 }
 
+// The careless kinds drawn, beside the counts their chances made likely.
+Json Careless(const CarelessTally& tally) {
+    static constexpr const char* kinds[] = {"center", "hit_by_pitch", "wild_pitch"};
+    Json drawn;
+    Json expected;
+    for (std::size_t k = 0; k < tally.drawn.size(); ++k) {
+        drawn[kinds[k]] = tally.drawn[k];
+        expected[kinds[k]] = Round3(tally.expected[k]);
+    }
+    Json careless;
+    careless["drawn"] = drawn;
+    careless["expected"] = expected;
+    careless["wild_pitches"] = tally.wildPitches;
+    return careless;
+}
+
 }  // namespace
 
 void LeagueTotals::Add(const MatchRecord& record, bool consistent) {
@@ -170,6 +186,7 @@ std::string Line(const MatchRecord& record, bool consistent) {
     for (const auto& [name, count] : OutcomeCounts(record)) outcomes[name] = count;
     line["outcomes"] = outcomes;
     line["pitches"] = record.pitches;
+    line["careless"] = Careless(record.careless);
     line["game_seconds"] = Round3(record.gameSeconds);
     line["wall_seconds"] = Round3(record.wallSeconds);
     line["fixed_steps"] = record.fixedSteps;

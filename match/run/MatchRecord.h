@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,15 @@ struct TeamBox {
     std::vector<PitchingLine> pitching;
 };
 
+// The careless pitches of a match by kind (hanging, hit batter, wild pitch): how many were
+// drawn, and how many the draws' chances made likely; and the wild pitches that got past the
+// catcher.
+struct CarelessTally {
+    std::array<int, 3> drawn{};
+    std::array<double, 3> expected{};
+    int wildPitches = 0;
+};
+
 // What one watched match leaves behind: the sides' boxes, the play-by-play and how it ran. A
 // value; the runner fills it from the match's own recorders.
 struct MatchRecord {
@@ -87,6 +97,7 @@ struct MatchRecord {
     // The skill log lines the match screen was given, in order.
     std::vector<std::string> skillLogs;
     int pitches = 0;
+    CarelessTally careless;
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
     long long fixedSteps = 0;

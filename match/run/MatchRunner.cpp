@@ -31,6 +31,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "match/acts/GameAct.h"
+#include "match/acts/Pitching.h"
 #include "match/camera/DepthOfFieldSetter.h"
 #include "match/data/GameScoreboard.h"
 #include "match/data/GameSituation.h"
@@ -510,7 +512,9 @@ void MatchRunner::Step(MatchRecord& record, const std::function<void(const PlayL
         if (state == GameStateType::Throw) {
             ++record.pitches;
             ++pitchesInAppearance_;
+            CountCareless(record.careless);
         }
+        if (state == GameStateType::ThrowWildPitch) ++record.careless.wildPitches;
         if (state == GameStateType::Hold) {
             // A pick-off throw is the fielding side's.
             ++(Instance::defenseTeam() == Instance::homeTeam() ? record.home : record.away).pickoffAttempts;
@@ -539,6 +543,20 @@ void MatchRunner::Step(MatchRecord& record, const std::function<void(const PlayL
     // The name is compared only when the state moved; otherwise it is the watch's own.
     if (stateChanged) watch_.Observe(now, stateName_);
     else watch_.Observe(now);
+}
+
+void MatchRunner::CountCareless(CarelessTally& tally) {
+    GameManager* mgr = Instance::gameMgr();
+    const GameAct* act = mgr ? mgr->gameAct() : nullptr;
+    const GameAct::Pitching* pitching = act ? act->pitching() : nullptr;
+    const GameInfo* info = Instance::gameInfo();
+    if (!pitching || !info) return;
+    const auto kind = static_cast<std::size_t>(info->carelessPitch());
+    if (kind < tally.drawn.size()) ++tally.drawn[kind];
+    const GameAct::Pitching::CarelessOdds& odds = pitching->carelessOdds;
+    tally.expected[0] += odds.center;
+    tally.expected[1] += odds.hitByPitch;
+    tally.expected[2] += odds.wildPitch;
 }
 
 void MatchRunner::ReadSituations(MatchRecord& record) {

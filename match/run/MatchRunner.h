@@ -91,6 +91,8 @@ private:
     bool Start(DataManager& data);
     void Step(MatchRecord& record, const std::function<void(const PlayLine&)>& onPlay);
     void ReadSituations(MatchRecord& record);
+    // The careless kind of the pitch being thrown and the chances it was drawn with.
+    static void CountCareless(CarelessTally& tally);
     void FinishPending(MatchRecord& record, const std::function<void(const PlayLine&)>& onPlay);
     void ObserveFigures();
     void Collect(MatchRecord& record) const;

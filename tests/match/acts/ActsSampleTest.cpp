@@ -12,10 +12,13 @@
 #include "tables/DefaultPitcherTBL.h"
 #include "tables/GameGlobal.h"
 #include "tables/PlayerBallStatTBL.h"
+#include "tables/PlayerReportPitcherTBL.h"
 #include "tests/match/setup/SampleTablesFixture.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -66,6 +69,47 @@ TEST_F(ActsSampleTest, SampleCarelessChancesAreRare) {
     EXPECT_LT(total(lo), 0.1f);
     EXPECT_GE(total(hi), 0.0f);
     EXPECT_LT(DefaultPitcherTBL::GetData(D::PitchingBallSpeedRand), 0.2f);
+}
+
+// The computer aims uniformly inside a drawn ninth of the strike zone: the inside band of the
+// hit-batter draw and the low band of the wild-pitch draw each take a good share of the ninths
+// along them, and every sample pitcher aims there now and then, so both careless kinds can be
+// drawn, each rarely.
+TEST_F(ActsSampleTest, TheComputersAimsReachTheCarelessBands) {
+    using D = DefaultPitcherData;
+    const float width = DefaultCommonTBL::GetData(DefaultCommonData::Szone_Width);
+    const float height = DefaultCommonTBL::GetData(DefaultCommonData::Szone_Height);
+    const float bottom = DefaultCommonTBL::GetData(DefaultCommonData::Szone_YPos);
+    const float incourse = DefaultPitcherTBL::GetData(D::PitchingHitByPitchLocationIncourse);
+    const float inside = (width / 2.0f - incourse) / (width / 3.0f);
+    const float low = (DefaultPitcherTBL::GetData(D::PitchingPastballLocationHeight) - bottom) / (height / 3.0f);
+    EXPECT_GT(inside, 0.25f);
+    EXPECT_LE(inside, 1.0f);
+    EXPECT_GT(low, 0.25f);
+    EXPECT_LE(low, 1.0f);
+    for (const auto& [cardTID, row] : PlayerReportPitcherTBL::Inst().dicData()) {
+        SCOPED_TRACE(cardTID);
+        const auto weight = [&row](std::initializer_list<int> cells) {
+            int sum = 0;
+            for (int cell : cells) sum += row.courseWeight[static_cast<std::size_t>(cell + 1)];
+            return sum;
+        };
+        EXPECT_GT(weight({0, 3, 6}), 0);  // inside to a right-handed batter
+        EXPECT_GT(weight({2, 5, 8}), 0);  // inside to a left-handed one
+        EXPECT_GT(weight({6, 7, 8}), 0);
+    }
+    const float average = (DefaultCommonTBL::GetData(DefaultCommonData::Stat_Min) +
+                           DefaultCommonTBL::GetData(DefaultCommonData::Stat_Max)) / 2.0f;
+    for (const auto& [base, min, max] : {std::tuple{D::PitchingHitByPitchDefault, AddPitcherData::Add_HitByPitch_Min,
+                                                    AddPitcherData::Add_HitByPitch_Max},
+                                         std::tuple{D::PitchingPastballDefault, AddPitcherData::Add_Pastball_Min,
+                                                    AddPitcherData::Add_Pastball_Max}}) {
+        const float chance = DefaultPitcherTBL::GetData(base) +
+                             Match::MatchUtility::LerpByStat(AddPitcherTBL::GetData(min), AddPitcherTBL::GetData(max),
+                                                             average);
+        EXPECT_GT(chance, 0.0f);
+        EXPECT_LT(chance, 0.05f);
+    }
 }
 
 // The contact span runs from in front of the plate to behind it, the foul tips lie beyond it,

@@ -53,6 +53,10 @@ TEST_F(PitchingTest, CarelessDrawFollowsTheCumulativeBounds) {
         drawn.push_back(pitching().CalcCarelessPitch(insideLow, false));
     }
     EXPECT_EQ(drawn, expected);
+    // The draw keeps its chances, so the kinds drawn over many pitches can be held to them.
+    EXPECT_NEAR(pitching().carelessOdds.center, 0.2f, 1e-6f);
+    EXPECT_NEAR(pitching().carelessOdds.hitByPitch, 0.3f, 1e-6f);
+    EXPECT_NEAR(pitching().carelessOdds.wildPitch, 0.2f, 1e-6f);
 
     // Outside the inside band no batter is hit, at the pastball height no wild pitch is thrown.
     for (int seed = 1; seed <= 40; ++seed) {
@@ -60,6 +64,8 @@ TEST_F(PitchingTest, CarelessDrawFollowsTheCumulativeBounds) {
         const CarelessPitchType kind = pitching().CalcCarelessPitch({-0.3f, 0.4f}, false);
         EXPECT_TRUE(kind == CarelessPitchType::CenterPitch || kind == CarelessPitchType::Max) << seed;
     }
+    EXPECT_EQ(pitching().carelessOdds.hitByPitch, 0.0f);
+    EXPECT_EQ(pitching().carelessOdds.wildPitch, 0.0f);
     // After a failed draw one of the three kinds always comes.
     for (int seed = 1; seed <= 40; ++seed) {
         Engine::Random::InitState(seed);

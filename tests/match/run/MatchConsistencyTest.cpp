@@ -14,8 +14,9 @@ class MatchConsistency : public MatchTest::SampleContentTest, public ::testing::
 using MatchReplay = MatchTest::SampleContentTest;
 
 // A seeded watched match of the sample clubs ends without a stall and its numbers agree: runs
-// and line score, every plate appearance accounted for, three outs a half, no unneeded last half.
-// One seed per case, so the cases run side by side.
+// and line score, every plate appearance accounted for, three outs a half, no unneeded last half;
+// and each careless kind had its chance on the match's pitches (the computer's aims reach the
+// hit-batter and wild-pitch bands). One seed per case, so the cases run side by side.
 TEST_P(MatchConsistency, ASeededMatchEndsAndItsNumbersAgree) {
     Match::MatchOptions options;
     options.seed = GetParam();
@@ -26,6 +27,12 @@ TEST_P(MatchConsistency, ASeededMatchEndsAndItsNumbersAgree) {
     EXPECT_FALSE(record.stalled) << record.stallReport;
     EXPECT_GE(record.inningsPlayed, 9);
     EXPECT_EQ(Match::BoxScore::CheckConsistency(record), std::vector<std::string>{});
+    for (std::size_t kind = 0; kind < record.careless.drawn.size(); ++kind) {
+        SCOPED_TRACE(kind);
+        EXPECT_GT(record.careless.expected[kind], 0.0);
+        EXPECT_LE(record.careless.drawn[kind], record.pitches);
+    }
+    EXPECT_LE(record.careless.wildPitches, record.careless.drawn[2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwentySeeds, MatchConsistency, ::testing::Range(1, 21));

@@ -42,12 +42,16 @@ TEST(MatchJson, LineHoldsTheMatchInOneOrder) {
     r.home = {"Pine City Owls", {}, 2, 5, 0, 0, 0, 3, {}, {}};
     r.plays = {Appearance(PlateOutcome::StrikeOut), Appearance(PlateOutcome::Single),
                Appearance(PlateOutcome::StrikeOut), PlayLine{}};
+    r.careless = {{5, 1, 2}, {4.8125, 0.25, 1.5}, 1};
     EXPECT_EQ(MatchJson::Line(r, true),
               R"({"seed":4,"away":{"name":"Harbor Gulls","runs":3,"hits":7,"errors":1,)"
               R"("stolen_bases":4,"caught_stealing":1,"pickoff_attempts":0,"pitcher_outs":[17,10]},)"
               R"("home":{"name":"Pine City Owls","runs":2,"hits":5,"errors":0,)"
               R"("stolen_bases":0,"caught_stealing":0,"pickoff_attempts":3,"pitcher_outs":[]},"innings":9,)"
-              R"("outcomes":{"single":1,"strike_out":2},"pitches":281,"game_seconds":5400.0,"wall_seconds":1.5,)"
+              R"("outcomes":{"single":1,"strike_out":2},"pitches":281,)"
+              R"("careless":{"drawn":{"center":5,"hit_by_pitch":1,"wild_pitch":2},)"
+              R"("expected":{"center":4.813,"hit_by_pitch":0.25,"wild_pitch":1.5},"wild_pitches":1},)"
+              R"("game_seconds":5400.0,"wall_seconds":1.5,)"
               R"("fixed_steps":270000,"ended":true,"stalled":false,"consistent":true})");
     r.stalled = true;
     r.stallReport = "stalled in Control";
