@@ -27,6 +27,25 @@ void ExpectNear(Vector2 actual, Vector2 expected, float tolerance = 1e-4f) {
 
 class PitchingTest : public ActsFixture {
 protected:
+    // Stamina out of 100 and five fatigue bands below half of it, whose penalties of the kind
+    // starting at `firstPenalty` are 2, 4, 7, 10 and 15.
+    void FatigueBands(DefaultPitcherData firstPenalty) {
+        dp[int(DPD::Stamina_MAX_Value)] = 100.0f;
+        const float areas[] = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
+        const float penalties[] = {2.0f, 4.0f, 7.0f, 10.0f, 15.0f};
+        for (int k = 0; k < 5; ++k) {
+            dp[int(DPD::Stamina_Panelty_1_Area) + k] = areas[k];
+            dp[int(firstPenalty) + k] = penalties[k];
+        }
+    }
+    // The fielding side's pitcher, standing on the mound (fatigue counts only there).
+    Match::Player* PitcherOnTheMound() {
+        Match::Player* thrower = pitching().pitcher();
+        if (!thrower) return nullptr;
+        pitcherActor.SetPlayerPosition(Vesk::Mechanism::E_PLAYER_POSITION::ePP_P);
+        return thrower->Initialize(&pitcherActor, false) ? thrower : nullptr;
+    }
+
     Vesk::Mechanism::Actor pitcherActor;  // outlives the match, which TearDown destroys
 };
 
@@ -247,19 +266,11 @@ TEST_F(PitchingTest, MovementFromThePitchAndTheCarelessBreak) {
 // The pitch is thrown with the pitcher's match values: the same slider breaks less the less
 // stamina he has left, by the movement penalty of his band, and less on a poor day.
 TEST_F(PitchingTest, FatigueAndConditionReachTheMovement) {
-    dp[int(DPD::Stamina_MAX_Value)] = 100.0f;
-    const float areas[] = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
-    const float penalties[] = {2.0f, 4.0f, 7.0f, 10.0f, 15.0f};
-    for (int k = 0; k < 5; ++k) {
-        dp[int(DPD::Stamina_Panelty_1_Area) + k] = areas[k];
-        dp[int(DPD::Stamina_Panelty_1_Area_Move) + k] = penalties[k];
-    }
+    FatigueBands(DPD::Stamina_Panelty_1_Area_Move);
     dc[int(DefaultCommonData::CONDITION_EFFECT_WORST)] = -5.0f;
     Start();
-    Match::Player* thrower = pitching().pitcher();
+    Match::Player* thrower = PitcherOnTheMound();
     ASSERT_NE(thrower, nullptr);
-    pitcherActor.SetPlayerPosition(Vesk::Mechanism::E_PLAYER_POSITION::ePP_P);
-    ASSERT_TRUE(thrower->Initialize(&pitcherActor, false));
     struct Case {
         float used;
         float movement;  // the slider's 80, less the band's penalty, as a ratio of 0..100
@@ -283,18 +294,10 @@ class FatigueSpeed : public PitchingTest, public ::testing::WithParamInterface<b
 // speeds are not filled in counts as one without them.
 TEST_P(FatigueSpeed, SlowsThePitchAlikeWithAndWithoutRealSpeeds) {
     realSpeeds = GetParam();
-    dp[int(DPD::Stamina_MAX_Value)] = 100.0f;
-    const float areas[] = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
-    const float penalties[] = {2.0f, 4.0f, 7.0f, 10.0f, 15.0f};
-    for (int k = 0; k < 5; ++k) {
-        dp[int(DPD::Stamina_Panelty_1_Area) + k] = areas[k];
-        dp[int(DPD::Stamina_Panelty_1_Area_Stuff) + k] = penalties[k];
-    }
+    FatigueBands(DPD::Stamina_Panelty_1_Area_Stuff);
     Start();
-    Match::Player* thrower = pitching().pitcher();
+    Match::Player* thrower = PitcherOnTheMound();
     ASSERT_NE(thrower, nullptr);
-    pitcherActor.SetPlayerPosition(Vesk::Mechanism::E_PLAYER_POSITION::ePP_P);
-    ASSERT_TRUE(thrower->Initialize(&pitcherActor, false));
     Engine::LogCapture log;
     const float k = 18.0f * 3600.0f * 0.001f;  // distance * 3600 * path ratio
     const struct {
