@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,6 +19,8 @@ namespace {
 struct Request {
     IngameDirectionType type;
     float seconds;
+    bool waits;  // asked for in the frame another started: queued behind it
+    double at;
 };
 
 struct Moment {
@@ -36,7 +39,8 @@ public:
     float PlayDirection(IngameDirectionType type, bool mirror, Vesk::Mechanism::E_PLAYER_POSITION position,
                         bool link) override {
         const float seconds = MatchDirection::PlayDirection(type, mirror, position, link);
-        requests_.push_back({type, seconds});
+        const bool waits = seconds == 0.0f && nextDirectionType == type;
+        requests_.push_back({type, seconds, waits, Engine::Time::timeAsDouble()});
         return seconds;
     }
 
@@ -74,9 +78,9 @@ protected:
     const MatchTest::SampleContent content;
 };
 
-// Every cut-scene the flow asks for in a seeded match plays with its length, a strike-out's
-// keeps the match on it for that long, every commentary request finds its row, and nothing is
-// logged as an error about the presentation.
+// Every cut-scene the flow asks for in a seeded match plays with its length (one asked for in
+// the frame another started, later), a strike-out's keeps the match on it for that long, every
+// commentary request finds its row, and nothing is logged as an error about the presentation.
 TEST_F(ShownMatch, CutScenesPlayTheirLengthAndEveryCommentaryFindsItsRow) {
     ASSERT_TRUE(content.ready);
     Engine::LogCapture log;
@@ -96,7 +100,14 @@ TEST_F(ShownMatch, CutScenesPlayTheirLengthAndEveryCommentaryFindsItsRow) {
     ASSERT_FALSE(requests.empty());
     for (const Request& r : requests) {
         SCOPED_TRACE(EnumName(r.type));
-        EXPECT_GT(r.seconds, 0.0f);
+        if (!r.waits) {
+            EXPECT_GT(r.seconds, 0.0f);
+            continue;
+        }
+        const bool played = std::any_of(watcher.moments.begin(), watcher.moments.end(), [&r](const Moment& m) {
+            return !m.isState && m.direction == r.type && m.at > r.at && m.seconds > 0.0f;
+        });
+        EXPECT_TRUE(played) << "waited and never played";
     }
 
     int strikeOuts = 0;
