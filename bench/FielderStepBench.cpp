@@ -1,9 +1,13 @@
 // Fielders: one fixed step of nine fielders with about twenty queued acts each.
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/defense/DPlayer.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <memory>
@@ -14,13 +18,30 @@ namespace {
 using namespace Vesk::Mechanism;
 using Engine::Vector3;
 
+// A fielder's model as a match has it: an animator whose controller holds the parameters the
+// acts below set. Without one every parameter an act sets is a warning on the log, and the
+// step would time the writes of those lines.
+Engine::GameObject* FielderModel() {
+    static const std::shared_ptr<Engine::AnimatorController> controller =
+        Engine::AnimatorController::FromJson(nlohmann::json::parse(R"({
+          "parameters": [ { "name": "Run", "type": "Trigger" }, { "name": "RunStopType", "type": "Int" },
+                          { "name": "Blend", "type": "Float" },
+                          { "name": "Turn", "type": "Trigger" }, { "name": "TurnAngle", "type": "Float" } ],
+          "clips": [ { "name": "idle", "length": 1, "loop": true } ],
+          "layers": [ { "name": "Base", "stateMachine": { "states": [ { "name": "Idle", "clip": "idle" } ] } } ]
+        })"), "Fielder");
+    Engine::GameObject* go = Engine::GameObject::Create("fielder");
+    go->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    return go;
+}
+
 class Fielders {
 public:
     Fielders() {
         for (int i = 0; i < 9; ++i) {
             actors[static_cast<std::size_t>(i)].SetPlayerPosition(static_cast<E_PLAYER_POSITION>(i + 1));
-            actors[static_cast<std::size_t>(i)].SetPlayerDefault(Engine::GameObject::Create("fielder"),
-                                                                  PlayerPitcherHand::R_Over, false, false, i, i, 0);
+            actors[static_cast<std::size_t>(i)].SetPlayerDefault(FielderModel(), PlayerPitcherHand::R_Over, false,
+                                                                  false, i, i, 0);
             actors[static_cast<std::size_t>(i)].actorAttrib.SetPositionStat(ActorAttributeType::Full_Speed_Reach_Dist, 10.0f);
             players[static_cast<std::size_t>(i)] = std::make_shared<DPlayer>();
             players[static_cast<std::size_t>(i)]->SetPlayer(actors[static_cast<std::size_t>(i)]);
@@ -62,6 +83,16 @@ public:
 
 void BM_FielderFixedStep(benchmark::State& state) {
     Fielders f;
+    // The log lines of a minute of steps, counted apart from the timed loop: none are expected,
+    // and any would make the figure the speed of wherever the log goes.
+    double linesPerStep = 0.0;
+    {
+        const Engine::LogCapture log;
+        constexpr int steps = 3000;
+        for (int i = 0; i < steps; ++i) f.Step();
+        linesPerStep = static_cast<double>(log.Entries().size()) / steps;
+        f.Refill();
+    }
     for (auto _ : state) {
         if (f.clock > 60.0f) {
             state.PauseTiming();
@@ -71,6 +102,7 @@ void BM_FielderFixedStep(benchmark::State& state) {
         f.Step();
         benchmark::DoNotOptimize(f.players[0]->GetFootStepPos());
     }
+    state.counters["log_lines_per_step"] = linesPerStep;
 }
 BENCHMARK(BM_FielderFixedStep);
 
