@@ -69,6 +69,9 @@ protected:
         AssetLoader::Destroy();
         Engine::PlayerPrefs::DeleteAll();
         std::filesystem::remove_all(prefsDir_);
+        // The store goes back to the persistent folder: a later test that names its own folder
+        // would otherwise read and write this removed one.
+        Engine::PlayerPrefs::SetFolder({});
         MechanismFixture::TearDown();
     }
 
