@@ -71,8 +71,9 @@ bool GameObjectUtil::AttachObject_UGUI(Engine::GameObject* goParent, Engine::Gam
     if (!goParent || !goChild) return false;
     auto* rect = dynamic_cast<Engine::RectTransform*>(goChild->transform());
     if (!rect) return false;
+    // The anchors and the anchored position are where a template places a screen in its
+    // parent (a bar along the top, a box at the centre): kept, never reset to the parent's centre.
     rect->SetParent(goParent->transform(), false);
-    rect->SetLocalPosition(Engine::Vector3::zero);
     rect->SetLocalScale(Engine::Vector3::one);
     return true;
 }

@@ -73,7 +73,8 @@ public:
     // goParent is goChild or one of its ancestors.
     static bool IsParentObject(const Engine::GameObject* goParent, const Engine::GameObject* goChild);
 
-    // Under the parent without keeping the world pose; the child must have a rect transform.
+    // Under the parent without keeping the world pose, keeping its anchored placement, scale
+    // one; the child must have a rect transform.
     static bool AttachObject_UGUI(Engine::GameObject* goParent, Engine::GameObject* goChild);
     // Under the parent keeping the world pose, then local position zero and scale one.
     static bool AttachObject(Engine::GameObject* goParent, Engine::GameObject* goChild);

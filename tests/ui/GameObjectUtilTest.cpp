@@ -140,13 +140,48 @@ TEST_F(GameObjectUtilTest, AttachRulesDifferInPoseScaleAndLayer) {
         EXPECT_EQ(attached, c.attached);
         EXPECT_EQ(child->transform()->parent() == parent->transform(), c.attached);
         EXPECT_EQ(child->transform()->localScale(), c.scale);
+        // The plain attaches put the child on the parent's origin; a UI object keeps the place
+        // its anchors give it.
+        const bool keepsPlace = rule == "AttachObject_UGUI";
         if (c.attached) {
-            EXPECT_EQ(child->transform()->localPosition(), Engine::Vector3::zero);
+            EXPECT_EQ(child->transform()->localPosition(), keepsPlace ? Engine::Vector3(1.0f, 2.0f, 3.0f) : Engine::Vector3::zero);
         }
         const float yaw = Engine::Quaternion::Angle(child->transform()->localRotation(),
                                                      Engine::Quaternion::Euler(0.0f, c.localYaw, 0.0f));
         EXPECT_NEAR(yaw, 0.0f, 0.01f);
         EXPECT_EQ(child->layer(), c.layer);
+    }
+}
+
+TEST_F(GameObjectUtilTest, AttachObject_UGUIKeepsATemplatesAnchoredPlacement) {
+    // A bar anchored along the top of a 1280 x 720 root, and one 300 above the bottom edge of a
+    // centre anchor: both keep where their templates put them.
+    Engine::GameObject* screen = MakeUIObject("Screen");
+    auto* screenRect = static_cast<Engine::RectTransform*>(screen->transform());
+    screenRect->SetSizeDelta({1280.0f, 720.0f});
+    struct Case {
+        const char* name;
+        Engine::Vector2 anchorMin, anchorMax, pivot, anchored, size;
+        float top;  // the attached rectangle's upper edge, from the root's centre
+    };
+    const Case cases[] = {
+        {"TopBar", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 80.0f}, 360.0f},
+        {"BottomBar", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -300.0f}, {1280.0f, 120.0f}, -240.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::GameObject* bar = MakeUIObject(c.name);
+        auto* rect = static_cast<Engine::RectTransform*>(bar->transform());
+        rect->SetAnchorMin(c.anchorMin);
+        rect->SetAnchorMax(c.anchorMax);
+        rect->SetPivot(c.pivot);
+        rect->SetSizeDelta(c.size);
+        rect->SetAnchoredPosition(c.anchored);
+        rect->SetLocalScale(Engine::Vector3(2.0f, 2.0f, 2.0f));
+        ASSERT_TRUE(GameObjectUtil::AttachObject_UGUI(screen, bar));
+        EXPECT_EQ(rect->anchoredPosition(), c.anchored);
+        EXPECT_EQ(rect->localScale(), Engine::Vector3::one);
+        EXPECT_FLOAT_EQ(rect->GetWorldCorners()[1].y, c.top);
     }
 }
 
