@@ -94,9 +94,8 @@ TEST_F(BreakSceneTest, EachReasonOpensItsOverlayInItsSlotWithItsTexts) {
 TEST_F(BreakSceneTest, EnteringClosesConnectionsOverlaysAndBarsAndTheBackKeyChangesNothing) {
     MainBottomUI::Active(true);
     ASSERT_NE(MainBottomUI::Get(), nullptr);
+    // A toast opened as the break comes is closed with the others.
     ToastUI::Active("a toast", 30.0f);
-    // A toast takes a moment before it may be closed early.
-    Engine::Application::RunUntil([] { return Engine::Time::unscaledTime() > 1.0f; }, 1000);
     WaitingUI::Active(true);
     BreakScene* scene = Enter(BreakType::Break_NetworkDelay);
     ASSERT_NE(scene, nullptr);

@@ -50,11 +50,27 @@ TEST_F(ToastUITest, ANonPositiveTimeClosesAfterTheDefaultAndCallsBackOnce) {
 TEST_F(ToastUITest, CloseWaitsForThePermission) {
     ToastUI::Active("x");
     Engine::Application::RunFor(0.5);
-    ToastUI::Break();
+    toast->Close();
     EXPECT_TRUE(toast->isActive());
     Engine::Application::RunFor(0.3);
+    toast->Close();
+    EXPECT_FALSE(toast->isActive());
+}
+
+// A break takes the toast down at once, also one shown a moment before it, with game time
+// stopped, and calls its callback once.
+TEST_F(ToastUITest, ABreakClosesAToastShownAMomentAgo) {
+    Engine::Time::SetTimeScale(0.0f);
+    int calls = 0;
+    ToastUI::Active("the connection was lost", 2.0f, true, [&] { ++calls; });
+    Engine::Application::RunFrame();
     ToastUI::Break();
     EXPECT_FALSE(toast->isActive());
+    EXPECT_EQ(calls, 1);
+    Engine::Time::SetTimeScale(1.0f);
+    Engine::Application::RunFor(3.0);
+    EXPECT_FALSE(toast->isActive());
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(ToastUITest, StringIdZeroKeepsThePreviousMessage) {

@@ -35,7 +35,12 @@ void ToastUI::Active(std::string_view text, float seconds, bool, std::function<v
 }
 
 void ToastUI::Break() {
-    if (ToastUI* toast = main.get()) toast->Close();
+    ToastUI* toast = main.get();
+    if (!toast) return;
+    // A break ends whatever the toast was saying: one shown a moment ago, before it may be
+    // closed early, would otherwise stay over the break screen (for good while time is stopped).
+    toast->isSkip = true;
+    toast->Close();
 }
 
 void ToastUI::SetMessage(int stringId) {

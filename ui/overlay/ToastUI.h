@@ -29,6 +29,7 @@ public:
                        std::function<void()> onClosed = {}) {
         Active(text ? std::string_view(text) : std::string_view(), seconds, skip, std::move(onClosed));
     }
+    // Closes the toast at once, without waiting for the close permission.
     static void Break();
 
     void SetMessage(int stringId);
