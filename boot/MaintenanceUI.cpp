@@ -31,7 +31,8 @@ namespace {
 }  // namespace
 
 MaintenanceUI* MaintenanceUI::Open() {
-    MaintenanceUI* notice = MainUI::ActiveUI<MaintenanceUI>(eUIRootType::Overlay, UI::MaintenanceUI,
+    // The break shows one notice at a time: maintenance shares the connection notice's slot.
+    MaintenanceUI* notice = MainUI::ActiveUI<MaintenanceUI>(eUIRootType::Overlay, UI::NetworkFailUI,
                                                             UIResc("Common/Network", "MaintenanceUI"), 1000, true, false);
     maintenanceUI = notice;
     if (notice) notice->Apply();

@@ -31,7 +31,8 @@ namespace {
 }  // namespace
 
 NewVersionUI* NewVersionUI::Open() {
-    newUI = MainUI::ActiveUI<NewVersionUI>(eUIRootType::Overlay, UI::NewVersionUI,
+    // The break shows one notice at a time: the new version shares the availability notice's slot.
+    newUI = MainUI::ActiveUI<NewVersionUI>(eUIRootType::Overlay, UI::NotAvailableUI,
                                            UIResc("Common/Network", "NewVersionUI"), 1000, true, false);
     return newUI.get();
 }

@@ -53,8 +53,10 @@ TEST_F(BreakSceneTest, EachReasonOpensItsOverlayInItsSlotWithItsTexts) {
         int desc;
     };
     const Case cases[] = {
-        {1, UI::NetworkFailUI, 900960, 999013},  {4, UI::MaintenanceUI, 900961, 0},
-        {5, UI::NewVersionUI, 900978, 999019}, {2, UI::NotAvailableUI, 900974, 999014},
+        // The maintenance and new-version notices share the slots of the connection and
+        // availability notices: a break shows one notice.
+        {1, UI::NetworkFailUI, 900960, 999013},  {4, UI::NetworkFailUI, 900961, 0},
+        {5, UI::NotAvailableUI, 900978, 999019}, {2, UI::NotAvailableUI, 900974, 999014},
         {3, UI::NotAvailableUI, 900976, 999016}, {6, UI::NotAvailableUI, 900975, 999015},
         {0, UI::NotAvailableUI, 900957, 999017}, {7, UI::NotAvailableUI, 900957, 999017},
         {42, UI::NotAvailableUI, 900957, 999017},
@@ -70,20 +72,28 @@ TEST_F(BreakSceneTest, EachReasonOpensItsOverlayInItsSlotWithItsTexts) {
         EXPECT_TRUE(MainUI::IsActiveUI(c.slot));
         std::string title;
         std::string desc;
+        const UIBase* notice = nullptr;
         switch (c.bt) {
             case 1:
+                notice = NetworkFailUI::networFailkUI.get();
                 title = Text(NetworkFailUI::networFailkUI->label_Disconnect);
                 desc = Text(NetworkFailUI::networFailkUI->label_Desc);
                 break;
-            case 4: title = Text(MaintenanceUI::maintenanceUI->label_Title); break;
+            case 4:
+                notice = MaintenanceUI::maintenanceUI.get();
+                title = Text(MaintenanceUI::maintenanceUI->label_Title);
+                break;
             case 5:
+                notice = NewVersionUI::newUI.get();
                 title = Text(NewVersionUI::newUI->label_Title);
                 desc = Text(NewVersionUI::newUI->label_Desc);
                 break;
             default:
+                notice = NotAvailableUI::notUI.get();
                 title = Text(NotAvailableUI::notUI->label_Title);
                 desc = Text(NotAvailableUI::notUI->label_Desc);
         }
+        EXPECT_EQ(MainUI::GetUI<UIBase>(c.slot), notice);
         EXPECT_EQ(title, String(c.title));
         if (c.desc) {
             EXPECT_EQ(desc, String(c.desc));

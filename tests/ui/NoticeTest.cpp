@@ -226,8 +226,8 @@ TEST_F(NoticeTest, TheBreakSceneOpensOneNoticePerBreakType) {
         UI slot;
     };
     const Case cases[] = {
-        {BreakType::Break_NetworkConnectError, UI::NetworkFailUI}, {BreakType::Break_Maintaince, UI::MaintenanceUI},
-        {BreakType::Break_VersionUpdate, UI::NewVersionUI},         {BreakType::Break_LoginOverlap, UI::NotAvailableUI},
+        {BreakType::Break_NetworkConnectError, UI::NetworkFailUI}, {BreakType::Break_Maintaince, UI::NetworkFailUI},
+        {BreakType::Break_VersionUpdate, UI::NotAvailableUI},       {BreakType::Break_LoginOverlap, UI::NotAvailableUI},
         {BreakType::Break_AppError, UI::NotAvailableUI},            {BreakType::Break_None, UI::NotAvailableUI},
     };
     for (const Case& c : cases) {
