@@ -107,6 +107,9 @@ void Selectable::InstantClearState() {
     isPointerInside_ = false;
     isPointerDown_ = false;
     hasSelection_ = false;
+    // The kept state follows the cleared flags: left at Pressed, the next look taken from it
+    // (a property change, a group change) would show a press that no finger makes.
+    currentSelectionState_ = SelectionState::Normal;
     switch (transition_) {
         case Transition::ColorTint: StartColorTween(Color::white, true); break;
         case Transition::SpriteSwap: DoSpriteSwap(nullptr); break;

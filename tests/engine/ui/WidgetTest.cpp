@@ -216,6 +216,38 @@ TEST_F(WidgetTest, InputFieldValidatesLimitsAndEndsEditing) {
     EXPECT_EQ(ends, (std::vector<std::string>{"keep", "keeper"}));
 }
 
+namespace {
+
+// A button whose press a long-press handler clears, as the program's long-touch button does.
+class ClearableButton : public Button {
+public:
+    using Button::InstantClearState;
+};
+
+}  // namespace
+
+// A press cleared before its release leaves the button in its normal state: the next look it
+// takes (here from a new colour block) is the normal one, not the press's.
+TEST_F(WidgetTest, AButtonClearedWhilePressedIsNormalAgain) {
+    MakeEventSystem();
+    Canvas* canvas = OverlayCanvas();
+    Image* image = Box("Button", canvas->transform(), 0, 0, 100, 40);
+    auto* button = image->gameObject()->AddComponent<ClearableButton>();
+    Input::BeginTouch(0, {50, 20});
+    Frame();
+    ASSERT_EQ(button->currentSelectionState(), Selectable::SelectionState::Pressed);
+    button->InstantClearState();
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Normal);
+    ColorBlock colors = button->colors();
+    colors.normalColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+    button->SetColors(colors);
+    Application::RunFor(0.2);
+    EXPECT_EQ(image->canvasRendererColor(), colors.normalColor);
+    Input::EndTouch(0);
+    Frame();
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Normal);
+}
+
 TEST_F(WidgetTest, ButtonTintsByStateAndCanvasGroupsDisableIt) {
     MakeEventSystem();
     Canvas* canvas = OverlayCanvas();
