@@ -6,6 +6,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
@@ -257,12 +258,26 @@ void ColorSetter::OnDeselect(Engine::BaseEventData&) {
     if (FollowsPresses()) SetColorGraphics(State::Normal);
 }
 
-void ColorSetter::OnPointerDown(Engine::PointerEventData&) {
+void ColorSetter::OnPointerDown(Engine::PointerEventData& eventData) {
     if (FollowsPresses()) SetColorGraphics(State::Press);
+    PassOn<Engine::IPointerDownHandler>(eventData);
 }
 
-void ColorSetter::OnPointerUp(Engine::PointerEventData&) {
+void ColorSetter::OnPointerUp(Engine::PointerEventData& eventData) {
     if (FollowsPresses()) SetColorGraphics(State::Highlight);
+    PassOn<Engine::IPointerUpHandler>(eventData);
+}
+
+void ColorSetter::OnPointerClick(Engine::PointerEventData& eventData) { PassOn<Engine::IPointerClickHandler>(eventData); }
+
+template <class Handler>
+void ColorSetter::PassOn(Engine::PointerEventData& eventData) const {
+    // On a button's or toggle's own object the control takes the event beside the setter. On
+    // a child (a label over a tab's face) the press would stop at the setter, the first handler
+    // the event system meets, and the control above would never see its press nor its click.
+    if (GetComponent<Engine::Selectable>()) return;
+    const Engine::Transform* parent = transform()->parent();
+    if (parent) Engine::ExecuteEvents::ExecuteHierarchy<Handler>(parent->gameObject(), eventData);
 }
 
 using CS = ColorSetter;

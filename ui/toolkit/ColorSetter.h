@@ -22,11 +22,13 @@ class Toggle;
 // per setter state. With mIsInteractable it follows the button or toggle on its own object:
 // its interactable flag (checked each frame), selection and presses. Pointer and selection
 // events repaint only the graphics; enabling and explicit SetColor calls repaint everything.
+// On an object without a control of its own it passes presses and clicks on to the one above.
 class ColorSetter : public Engine::MonoBehaviour,
                     public Engine::ISelectHandler,
                     public Engine::IDeselectHandler,
                     public Engine::IPointerDownHandler,
-                    public Engine::IPointerUpHandler {
+                    public Engine::IPointerUpHandler,
+                    public Engine::IPointerClickHandler {
 public:
     enum class State {
         Normal = 0, Highlight = 1, Press = 2, Disable = 3, Custom0 = 4, Custom1 = 5, Custom2 = 6, Custom3 = 7,
@@ -128,6 +130,7 @@ public:
     void OnDeselect(Engine::BaseEventData& eventData) override;
     void OnPointerDown(Engine::PointerEventData& eventData) override;
     void OnPointerUp(Engine::PointerEventData& eventData) override;
+    void OnPointerClick(Engine::PointerEventData& eventData) override;
 
     void OnEnable() override;
     void Start() override;
@@ -142,6 +145,9 @@ private:
     // Selection and presses repaint only while the setter follows an interactable button (or
     // has none).
     bool FollowsPresses() const;
+    // A setter on an object without a control of its own hands presses on to the control above.
+    template <class Handler>
+    void PassOn(Engine::PointerEventData& eventData) const;
 
     bool mInit = false;
     bool mParentEnable = true;

@@ -5,12 +5,18 @@
 #include "engine/loop/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIAutomation.h"
 #include "ui/toolkit/ColorSetter.h"
 #include "ui/toolkit/ColorSetterUtil.h"
 #include "tables/UIColor.h"
@@ -354,6 +360,59 @@ TEST_F(ColorSetterTest, UtilitiesReachTheSetterOnTheWidgetsObject) {
     EXPECT_TRUE(setter->FindUnits(ColorSetter::State::Custom9).empty());
     setter->SetRegistedColorAll(true);
     EXPECT_TRUE(setter->FindUnit(ColorSetter::State::Custom3)->isRegisterColor());
+}
+
+}  // namespace
+
+namespace {
+
+// A toggle with a coloured label over its whole face, as the tabs and drop-down items have:
+// the press lands on the label, whose setter follows it.
+class ChildSetterTest : public ThemeFixture {
+protected:
+    void SetUp() override {
+        ThemeFixture::SetUp();
+        Engine::GameObject* canvas = MakeUIObject("Canvas");
+        canvas->AddComponent<Engine::Canvas>();
+        canvas->AddComponent<Engine::GraphicRaycaster>();
+        Engine::GameObject* events = MakeObject("EventSystem");
+        events->AddComponent<Engine::EventSystem>();
+        events->AddComponent<Engine::StandaloneInputModule>();
+        Engine::GameObject* face = MakeUIObject("Tab", canvas);
+        face->AddComponent<Engine::Image>();
+        toggle = face->AddComponent<Engine::Toggle>();
+        Engine::GameObject* text = MakeUIObject("Label", face);
+        label = text->AddComponent<Engine::Text>();
+        text->SetActive(false);
+        auto* setter = text->AddComponent<ColorSetter>();
+        ColorSetter::ColorUnit pressed;
+        pressed.mTarget = text;
+        pressed.mState = ColorSetter::State::Press;
+        pressed.mColor = Color::red;
+        setter->mList = {pressed};
+        setter->mIsInteractable = true;
+        text->SetActive(true);
+        Engine::Application::RunFrame();
+    }
+
+    Engine::Toggle* toggle = nullptr;
+    Engine::Text* label = nullptr;
+};
+
+TEST_F(ChildSetterTest, APressOnTheLabelReachesTheToggleAndColoursTheLabel) {
+    LoadBasicTheme();
+    const auto hit = Engine::UIAutomation::HitAt(toggle->gameObject());
+    ASSERT_TRUE(hit);
+    ASSERT_EQ(hit->onTop, "Canvas/Tab/Label");
+    Engine::Input::BeginTouch(1, hit->centre);
+    Engine::Application::RunFrame();
+    EXPECT_EQ(toggle->currentSelectionState(), Engine::Selectable::SelectionState::Pressed);
+    EXPECT_EQ(label->color(), Color::red);
+    Engine::Input::EndTouch(1);
+    Engine::Application::RunFrame();
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_TRUE(Engine::UIAutomation::Press(toggle->gameObject()));
+    EXPECT_FALSE(toggle->isOn());
 }
 
 }  // namespace
