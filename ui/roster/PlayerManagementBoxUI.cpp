@@ -56,7 +56,8 @@ using MenuIconType = PlayerManageMent::MenuIconType;
 
 constexpr int NoSwapString = 1101041;
 constexpr int CancelString = 1101040;
-constexpr int NoBuffString = 1101011;
+// Its own text: 1101011 is the "in a match" of a user's connection state.
+constexpr int NoBuffString = 1101075;
 constexpr int BuffSlotString = 1101062;
 constexpr int FewUniformsString = 1101021;
 constexpr int UniformCaption = 1101025;

@@ -176,7 +176,7 @@ TEST_F(RosterHubTest, RefusalsAreToastsAndTheCancelResets) {
     ASSERT_NE(hub, nullptr);
     struct Case { const char* what; std::function<void()> act; const char* toast; };
     const Case cases[] = {
-        {"a buff slot with no complete buff", [&] { hub->OnClickBuff(roster->teamBuffs.GetTeamBuffByIndex(0)); }, "1101011"},
+        {"a buff slot with no complete buff", [&] { hub->OnClickBuff(roster->teamBuffs.GetTeamBuffByIndex(0)); }, "1101075"},
         {"the uniform with one owned", [&] { hub->OnClickUniform(); }, "1101021"},
         {"a cancelled change", [&] { hub->OnClickChangeCancel(); }, "1101040"},
     };
