@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,36 @@ TEST_F(MainUITest, AScreenOfAnotherKindInTheSlotIsReplacedAndLeftUnregistered) {
     EXPECT_EQ(MainUI::GetUI<OtherUI>(UI::PlayerInfoBoxUI), second);
     EXPECT_EQ(MainUI::GetUI<ProbeUI>(UI::PlayerInfoBoxUI), nullptr);
     EXPECT_TRUE(first->isActive());
+}
+
+// A scene change checks the registry: each slot holds its own screen, and no screen is left
+// under the roots without a slot.
+TEST_F(MainUITest, ASceneChangeReportsAScreenInAnotherSlotAndAScreenNoSlotHolds) {
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"the screens in their slots", [] { OpenScene(), OpenBox(UI::PlayerInfoBoxUI, 930); }, {}},
+        {"a box in another box's slot",
+         [] { OpenBox(UI::TeamBuffDevelopBoxUI, 940); },
+         {"[UI] slot TeamBuffDevelopBoxUI(27) holds PlayerInfoBoxUI(Clone), a screen of another slot"}},
+        {"a box replaced in its slot by a screen of another kind",
+         [] { OpenBox(UI::PlayerInfoBoxUI, 930), OpenBox<OtherUI>(UI::PlayerInfoBoxUI, 930); },
+         {"[UI] PlayerInfoBoxUI(Clone) is left over under Depth0930 after the scene: no slot holds it"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        Engine::LogCapture log;
+        MainUI::CleanUIs();
+        EXPECT_EQ(log.Messages(Engine::LogType::Error), c.errors);
+        // The left-over screen goes with its scene, as a scene load would take it.
+        for (UIBase* screen : Engine::Object::FindObjectsOfType<UIBase>())
+            if (screen->gameObject()->name() == "PlayerInfoBoxUI(Clone)") Engine::Object::Destroy(screen->gameObject());
+        Engine::Application::RunFrame();
+    }
 }
 
 class SettingUITest : public MainUITest {

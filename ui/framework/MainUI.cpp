@@ -3,13 +3,19 @@
 #include "ui/framework/CanvasDepthManager.h"
 #include "ui/framework/DepthManager.h"
 #include "engine/log/Debug.h"
+#include "engine/object/DestroyQueue.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "ui/framework/RefreshUI.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,6 +42,50 @@ MainUI::OverlayBinding* BindingOf(UI slot) {
 
 void Forget(UI slot) {
     if (const MainUI::OverlayBinding* binding = BindingOf(slot); binding && binding->forget) binding->forget();
+}
+
+// The screens of the slots whose template is not named as the slot is. The notices of a break
+// share two slots; the reserved slots hold nothing.
+struct SlotScreens {
+    UI slot;
+    std::array<std::string_view, 2> names;
+};
+constexpr SlotScreens otherlyNamed[] = {
+    {UI::UIToolTip, {"ToolTipUI"}},
+    {UI::Waiting, {"WaitingUI"}},
+    {UI::MessageBox, {"MessageBoxUI"}},
+    {UI::NetworkFailUI, {"NetworkFailUI", "MaintenanceUI"}},
+    {UI::NotAvailableUI, {"NotAvailableUI", "NewVersionUI"}},
+    {UI::FPS, {"FPSUI"}},
+    {UI::SatgeBoxUI, {"CampaignStageBoxUI"}},
+    {UI::LoadingPage, {"LoadingPageUI"}},
+    {UI::GameLoadingPage, {"GameLoadingPageUI"}},
+    {UI::LoginScene, {"LoginSceneUI"}},
+    {UI::TeamCreateScene, {"TeamCreateSceneUI"}},
+    {UI::LobbyScene, {"LobbySceneUI"}},
+    {UI::GamePlayScene, {"GamePlaySceneUI"}},
+    {UI::BreakScene, {"BreakSceneUI"}},
+    {UI::SeasonScene, {"SeasonSceneUI"}},
+    {UI::CampaignScene, {"CampaignSceneUI"}},
+};
+constexpr UI reservedSlots[] = {UI::BroadcastUI,     UI::LongTouch,        UI::AlarmBoxUI,   UI::NewVersionUI,
+                                UI::MaintenanceUI,   UI::TimerBox,         UI::MessageNotiUI, UI::MessageCostBoxUI,
+                                UI::OptionBoxUI,     UI::GameOptionBoxUI, UI::GameNotiMessageUI};
+
+// A screen's template name: its object's name without the copy's "(Clone)".
+std::string_view TemplateName(const UIBase& screen) {
+    std::string_view name = screen.gameObject()->name();
+    constexpr std::string_view clone = "(Clone)";
+    if (name.ends_with(clone)) name.remove_suffix(clone.size());
+    return name;
+}
+
+bool Holds(UI slot, std::string_view templateName) {
+    if (std::find(std::begin(reservedSlots), std::end(reservedSlots), slot) != std::end(reservedSlots)) return false;
+    for (const SlotScreens& entry : otherlyNamed) {
+        if (entry.slot == slot) return std::find(entry.names.begin(), entry.names.end(), templateName) != entry.names.end();
+    }
+    return templateName == EnumName(slot);
 }
 
 }  // namespace
@@ -128,9 +178,48 @@ void MainUI::RemoveUI(UI type) {
 void MainUI::CleanUIs() {
     UIManager* manager = UIManager::uiMainMgr();
     if (!manager) return;
+    CheckSlots();
     for (int i = 0; i < static_cast<int>(UI::Max); ++i) {
         UIBase* screen = manager->At(i);
         if (screen && !screen->isStatic) manager->Remove(i);
+    }
+    CheckLeftOvers();
+}
+
+void MainUI::CheckSlots() {
+    UIManager* manager = UIManager::uiMainMgr();
+    if (!manager || !manager->isValid()) return;
+    for (int i = 0; i < static_cast<int>(UI::Max); ++i) {
+        const UIBase* screen = manager->At(i);
+        const UI slot = static_cast<UI>(i);
+        if (screen && !Holds(slot, TemplateName(*screen)))
+            Engine::Debug::LogError("[UI] slot " + EnumName(slot) + "(" + std::to_string(i) + ") holds " +
+                                    screen->gameObject()->name() + ", a screen of another slot");
+    }
+}
+
+void MainUI::CheckLeftOvers() {
+    UIManager* manager = UIManager::uiMainMgr();
+    if (!manager || !manager->isValid()) return;
+    std::vector<const Engine::GameObject*> held;
+    for (int i = 0; i < static_cast<int>(UI::Max); ++i) {
+        if (const UIBase* screen = manager->At(i)) held.push_back(screen->gameObject());
+    }
+    // A screen hangs directly under the camera root or under a layer of the overlay root.
+    const auto report = [&held](const Engine::Transform* parent) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            const Engine::GameObject* go = parent->GetChild(i)->gameObject();
+            // Screens just removed stay in the tree until the frame ends.
+            if (!go->GetComponent<UIBase>() || Engine::DestroyQueue::IsQueued(go)) continue;
+            if (std::find(held.begin(), held.end(), go) != held.end()) continue;
+            Engine::Debug::LogError("[UI] " + go->name() + " is left over under " + parent->gameObject()->name() +
+                                    " after the scene: no slot holds it");
+        }
+    };
+    if (const Engine::GameObject* camera = rootScene()) report(camera->transform());
+    if (const Engine::GameObject* overlay = rootOverlay()) {
+        const Engine::Transform* root = overlay->transform();
+        for (int i = 0; i < root->childCount(); ++i) report(root->GetChild(i));
     }
 }
 

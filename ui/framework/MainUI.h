@@ -93,8 +93,12 @@ public:
     }
     static bool IsActiveUI(UI type);
     static void RemoveUI(UI type);
-    // Removes every screen that is not static, slot by slot upwards.
+    // Removes every screen that is not static, slot by slot upwards. Runs at every scene
+    // change, so it also checks the registry: a slot holding another slot's screen, and a
+    // screen left under the roots that no slot holds, are logged as errors.
     static void CleanUIs();
+    static void CheckSlots();
+    static void CheckLeftOvers();
     // Makes the permanent overlays that are missing, then hides every registered screen.
     static void SettingUI();
     static void ShutsUIs();
