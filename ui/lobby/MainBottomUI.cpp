@@ -4,6 +4,7 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Methods.h"
+#include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "tables/Utility.h"
 #include "ui/anim/UnitTweener.h"
@@ -73,6 +74,8 @@ void MainBottomUI::Active(bool isActive) {
         instance->Apply();
     }
     instance->SetActive(isActive);
+    // In front of the screen the scene made after the bar, as the top bar does.
+    if (isActive) instance->transform()->SetAsLastSibling();
 }
 
 void MainBottomUI::Active(bool isActive, const Links& value) {

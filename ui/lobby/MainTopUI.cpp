@@ -8,6 +8,7 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Methods.h"
+#include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
@@ -116,6 +117,9 @@ bool MainTopUI::Make() {
 void MainTopUI::Active(bool show) {
     if (!Make()) return;
     instance->SetActive(show);
+    // Each scene makes its screen anew, after the bar: shown again, the bar comes in front of
+    // it, or the screen's background would take the presses meant for the bar's buttons.
+    if (show) instance->transform()->SetAsLastSibling();
     instance->Apply();
 }
 

@@ -1,12 +1,17 @@
 #include "tests/ui/roster/RosterUIFixture.h"
 
 #include "base/MoneyType.h"
+#include "boot/LobbySceneUI.h"
 #include "club/account/UserInfo.h"
 #include "core/CheatTargets.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIAutomation.h"
 #include "tables/progression/TeamLevelTBL.h"
+#include "ui/framework/MainUI.h"
+#include "ui/lobby/MainBottomUI.h"
 #include "ui/lobby/MainTopUI.h"
 
 #include <string>
@@ -209,6 +214,30 @@ TEST_F(MainTopUITest, TheTemplateFitsTheScreen) {
         ASSERT_NE(child, nullptr);
         const float half = child->sizeDelta().x / 2.0f;
         EXPECT_LE(std::abs(child->anchoredPosition().x) + half, 640.0f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each scene makes its screen anew and shows the bars it finds: they come in front of that
+// screen, so a press on their buttons reaches them and not the screen's background.
+TEST_F(MainTopUITest, TheBarsShownAgainComeInFrontOfTheNextScenesScreen) {
+    Engine::Screen::SetSize(1280, 720);
+    MainTopUI::Active(true, Links());
+    MainBottomUI::Active(true);
+    auto* screen = MainUI::ActiveUI<LobbySceneUI>(eUIRootType::Camera, UI::LobbyScene, UIResc("Lobby", "LobbySceneUI"), 9000,
+                                                  true, false);
+    ASSERT_NE(screen, nullptr);
+    MainTopUI::Active(true, Links());
+    MainBottomUI::Active(true);
+    Engine::Application::RunFrame();
+    for (const char* path : {"MainTopUI(Clone)/Money/btn_Shop", "MainBottomUI(Clone)/btn_MenuOpen"}) {
+        SCOPED_TRACE(path);
+        const auto hit = Engine::UIAutomation::HitAt(Engine::UIAutomation::Find(path));
+        ASSERT_TRUE(hit);
+        EXPECT_TRUE(hit->landed) << hit->onTop;
     }
 }
 
