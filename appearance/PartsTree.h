@@ -2,9 +2,9 @@
 
 #include "appearance/PlayerParts.h"
 #include "base/Bit32Flag.h"
+#include "base/play/E_PLAYER_POSITION.h"
 #include "engine/object/Ref.h"
 #include "match/PartsType.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <array>
 #include <memory>

@@ -5,6 +5,7 @@
 #include "appearance/PlayerPartsTBL.h"
 #include "appearance/ResourceBuilder.h"
 #include "base/GameSetting.h"
+#include "base/play/CarelessPitchType.h"
 #include "club/card/PlayerBase.h"
 #include "core/Resource.h"
 #include "engine/asset/PrefabAsset.h"
@@ -15,7 +16,6 @@
 #include "match/presentation/Graphics_ShadowSetter.h"
 #include "match/presentation/ShadowObject.h"
 #include "mechanism/actors/ActorObject.h"
-#include "mechanism/ball/CarelessPitchType.h"
 
 using Vesk::Mechanism::ActorObject;
 using Vesk::Mechanism::E_PLAYER_POSITION;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "base/play/E_PLAYER_POSITION.h"
 #include "match/PartsType.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <memory>
 #include <vector>

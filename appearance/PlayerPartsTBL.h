@@ -3,8 +3,8 @@
 #include "base/ITable.h"
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
+#include "base/play/E_PLAYER_POSITION.h"
 #include "match/PartsType.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <string>
 #include <string_view>

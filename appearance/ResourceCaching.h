@@ -2,8 +2,8 @@
 
 #include "appearance/PlayerParts.h"
 #include "base/EnumNames.h"
-#include "club/roster/MatchDataTypes.h"
-#include "tables/E_PLAYER_POSITION.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MatchDataTypes.h"
 
 #include <memory>
 #include <optional>

@@ -1,3 +1,4 @@
+#include "base/play/PlayerPosition.h"
 #include "bench/AllocationCounter.h"
 #include "bench/SampleTables.h"
 #include "club/account/UserInfo.h"
@@ -12,7 +13,6 @@
 #include "engine/log/Debug.h"
 #include "net/GProtocol.h"
 #include "net/GServer.h"
-#include "tables/PlayerPosition.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/GameSetting.h"
-#include "club/account/AccountUtility.h"
-#include "mechanism/ball/PitchRelease.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PROTOCOL_TYPE_AX.h"
+#include "base/play/PitchRelease.h"
+#include "club/account/AccountUtility.h"
 #include "tables/Utility.h"
 #include "ui/framework/UIUtility.h"
 

@@ -1,9 +1,9 @@
 #include "devserver/GameService.h"
 
-#include "devserver/Store.h"
-#include "tables/PlayerPosition.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/body/RosterBodies.h"
+#include "base/play/PlayerPosition.h"
+#include "devserver/Store.h"
 
 #include <optional>
 #include <vector>

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/PitchRelease.h"
+#include "base/play/PlayerPosition.h"
 #include "club/card/PlayerHand.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "match/flow/IUtility.h"
-#include "mechanism/ball/PitchRelease.h"
-#include "tables/E_PLAYER_POSITION.h"
-#include "tables/PlayerPosition.h"
 #include "tables/card/PlayerStat.h"
 
 #include <memory>

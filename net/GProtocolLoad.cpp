@@ -1,6 +1,7 @@
 #include "net/GProtocol.h"
 
 #include "base/Format.h"
+#include "base/play/PlayerPosition.h"
 #include "club/account/UserInfo.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
@@ -21,7 +22,6 @@
 #include "engine/platform/DateTime.h"
 #include "net/GServer.h"
 #include "net/Packet.h"
-#include "tables/PlayerPosition.h"
 #include "tables/progression/UniformListTBL.h"
 
 namespace Net {

@@ -1,12 +1,12 @@
 #include "net/GProtocol.h"
 
 #include "base/net/body/RosterBodies.h"
+#include "base/play/PlayerPosition.h"
 #include "club/account/UserInfo.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/CardManager.h"
 #include "club/roster/Roster.h"
 #include "club/roster/UserTeamManager.h"
-#include "tables/PlayerPosition.h"
 
 namespace Net {
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "club/roster/MatchDataTypes.h"
+#include "base/net/PACKET_ENCRYPT_TYPE.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PacketRead.h"
+#include "base/net/PacketWriter.h"
+#include "base/play/MatchDataTypes.h"
 #include "match/data/xPlayerRecord.h"
 #include "match/flow/GameStateType.h"
 #include "match/flow/IMatchProtocol.h"
 #include "mechanism/packet/MECHANISM_PACKET_TYPE.h"
-#include "base/net/PACKET_ENCRYPT_TYPE.h"
-#include "base/net/PROTOCOL_TYPE_AX.h"
-#include "base/net/PacketWriter.h"
 #include "net/Result.h"
-#include "base/net/PacketRead.h"
 
 #include <array>
 #include <initializer_list>

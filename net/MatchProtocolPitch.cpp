@@ -2,6 +2,7 @@
 #include "net/MatchProtocol.h"
 
 #include "base/EnumNames.h"
+#include "base/play/FormationEnums.h"
 #include "club/records/PitcherRecord.h"
 #include "engine/log/Debug.h"
 #include "match/acts/Batting.h"
@@ -22,7 +23,6 @@
 #include "mechanism/defense/DHitCatchManager.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
-#include "mechanism/formation/FormationEnums.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/IDefenseManager.h"
 #include "mechanism/hub/IOffenseManager.h"

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "base/net/PacketRead.h"
-#include "club/card/SwingzoneArea.h"
-#include "club/roster/MatchDataTypes.h"
-#include "match/state/MatchTypes.h"
-#include "mechanism/ball/CarelessPitchType.h"
-#include "mechanism/ball/PitchRelease.h"
-#include "mechanism/packet/MECHANISM_PACKET_TYPE.h"
 #include "base/net/PROTOCOL_TYPE_AX.h"
-#include "tables/PlayerPosition.h"
+#include "base/net/PacketRead.h"
+#include "base/play/CarelessPitchType.h"
+#include "base/play/MatchDataTypes.h"
+#include "base/play/MatchTypes.h"
+#include "base/play/PitchRelease.h"
+#include "base/play/PlayerPosition.h"
+#include "base/play/SwingzoneArea.h"
+#include "mechanism/packet/MECHANISM_PACKET_TYPE.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "base/KeyedTable.h"
-#include "tables/PlayerPosition.h"
+#include "base/play/PlayerPosition.h"
 
 #include <string>
 #include <string_view>

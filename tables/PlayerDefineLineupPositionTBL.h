@@ -2,7 +2,7 @@
 
 #include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "tables/PlayerPosition.h"
+#include "base/play/PlayerPosition.h"
 
 #include <string>
 #include <string_view>

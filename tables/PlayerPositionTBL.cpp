@@ -1,6 +1,6 @@
 #include "tables/PlayerPositionTBL.h"
 
-#include "tables/PlayerPosition.h"
+#include "base/play/PlayerPosition.h"
 #include "tables/TableUtil.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/play/PlayerPosition.h"
 #include "club/roster/Roster.h"
-#include "tables/PlayerPosition.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "club/roster/MatchDataTypes.h"
-#include "tables/PastTimer.h"
+#include "base/play/MatchDataTypes.h"
 #include "club/roster/GameMode.h"
+#include "tables/PastTimer.h"
 
 #include <optional>
 #include <string>

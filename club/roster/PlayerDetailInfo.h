@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/play/PlayerPosition.h"
 #include "club/enchant/PlayerDetailEnchantInfo.h"
 #include "club/enchant/PlayerDetailStuffInfo.h"
-#include "tables/PlayerPosition.h"
 #include "tables/card/PlayerPitchStat.h"
 #include "tables/card/PlayerStat.h"
 

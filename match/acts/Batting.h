@@ -1,15 +1,15 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "club/card/SwingzoneArea.h"
+#include "base/play/MatchTypes.h"
+#include "base/play/PitchRelease.h"
+#include "base/play/SwingzoneArea.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "match/acts/BattingCommands.h"
 #include "match/acts/GameAct.h"
 #include "match/acts/StrikeZone.h"
-#include "match/state/MatchTypes.h"
 #include "mechanism/ball/HitInfo.h"
-#include "mechanism/ball/PitchRelease.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "club/card/SwingzoneArea.h"
+#include "base/play/SwingzoneArea.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "club/roster/MatchDataTypes.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MatchDataTypes.h"
 #include "match/acts/ChangeManager.h"
 #include "match/acts/GameAct.h"
 #include "match/data/ChangeData.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <array>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Log.h"
+#include "base/play/MatchTypes.h"
 #include "engine/math/Vector2.h"
 #include "match/state/IPrePitchActs.h"
-#include "match/state/MatchTypes.h"
 
 #include <memory>
 #include <string>

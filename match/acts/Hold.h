@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/play/MatchTypes.h"
 #include "match/acts/GameAct.h"
-#include "match/state/MatchTypes.h"
 
 namespace Match {
 

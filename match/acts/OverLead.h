@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
 #include "match/acts/GameAct.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 namespace Match {
 

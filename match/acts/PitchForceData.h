@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/play/PitchRelease.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/ball/PitchRelease.h"
 #include "tables/card/PlayerStat.h"
 
 namespace Match {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "club/card/SwingzoneArea.h"
+#include "base/play/CarelessPitchType.h"
+#include "base/play/PitchRelease.h"
+#include "base/play/SwingzoneArea.h"
 #include "engine/math/Vector2.h"
 #include "match/acts/GameAct.h"
-#include "mechanism/ball/CarelessPitchType.h"
-#include "mechanism/ball/PitchRelease.h"
 
 namespace Vesk::Mechanism {
 class BallManager;

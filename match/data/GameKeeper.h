@@ -1,16 +1,16 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MatchDataTypes.h"
 #include "club/records/BatterRecord.h"
 #include "club/records/PitcherRecord.h"
 #include "club/records/StreakRecord.h"
-#include "club/roster/MatchDataTypes.h"
+#include "club/roster/GameMode.h"
 #include "match/data/ChangeData.h"
 #include "match/data/GameSituation.h"
 #include "match/data/TeamKeepData.h"
 #include "match/data/xPlayerRecord.h"
-#include "club/roster/GameMode.h"
 #include "net/Result.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <functional>
 #include <memory>

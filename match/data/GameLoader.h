@@ -1,11 +1,11 @@
 #pragma once
 
-#include "club/roster/MatchDataTypes.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MatchDataTypes.h"
+#include "club/roster/GameMode.h"
 #include "match/data/xPlayerRecord.h"
 #include "match/data/xTeamLoadInfo.h"
-#include "club/roster/GameMode.h"
 #include "match/setup/IGameLoader.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/play/MatchDataTypes.h"
 #include "club/records/BatterRecord.h"
 #include "club/records/PitcherRecord.h"
 #include "club/records/StreakRecord.h"
-#include "club/roster/MatchDataTypes.h"
 #include "match/data/GameSituation.h"
 #include "match/data/RecordLinks.h"
 #include "match/data/TeamRecorder.h"

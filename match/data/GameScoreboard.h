@@ -1,6 +1,6 @@
 #pragma once
 
-#include "club/roster/MatchDataTypes.h"
+#include "base/play/MatchDataTypes.h"
 #include "match/data/BaseRecord.h"
 #include "match/data/ScoreInfo.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "club/roster/MatchDataTypes.h"
-#include "tables/PlayerPosition.h"
+#include "base/play/MatchDataTypes.h"
+#include "base/play/PlayerPosition.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/PlayerPosition.h"
+#include "base/play/PlayerPosition.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/state/MatchTypes.h"
+#include "base/play/MatchTypes.h"
 #include "tables/GameLevel.h"
 
 namespace Match {

@@ -2,7 +2,7 @@
 
 #include "base/ConditionState.h"
 #include "base/OrderedMap.h"
-#include "tables/PlayerPosition.h"
+#include "base/play/PlayerPosition.h"
 
 #include <memory>
 #include <optional>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/Log.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "match/state/IActState.h"
 #include "mechanism/ball/ObjectReportType.h"
 #include "mechanism/hub/CallBackManager.h"
-#include "mechanism/hub/MBaseType.h"
 #include "tables/AISituationTBL.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <string>
 #include <string_view>

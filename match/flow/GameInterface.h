@@ -1,13 +1,13 @@
 #pragma once
 
-#include "club/card/SwingzoneArea.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MatchTypes.h"
+#include "base/play/PitchRelease.h"
+#include "base/play/SwingzoneArea.h"
+#include "club/roster/GameMode.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Event.h"
 #include "match/data/ChangeData.h"
-#include "club/roster/GameMode.h"
-#include "match/state/MatchTypes.h"
-#include "mechanism/ball/PitchRelease.h"
-#include "tables/E_PLAYER_POSITION.h"
 #include "tables/card/PlayerStat.h"
 
 #include <any>

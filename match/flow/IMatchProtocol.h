@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MatchTypes.h"
 #include "match/data/ChangeData.h"
-#include "match/state/MatchTypes.h"
 #include "mechanism/hub/CallBackManager.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <vector>
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "club/roster/MatchDataTypes.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MatchDataTypes.h"
+#include "base/play/MatchTypes.h"
+#include "club/roster/GameMode.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "match/data/ChangeData.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameStateType.h"
 #include "match/flow/MatchParts.h"
-#include "club/roster/GameMode.h"
-#include "match/state/MatchTypes.h"
 #include "match/state/PitchingData.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <functional>
 #include <memory>

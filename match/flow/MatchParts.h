@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
+#include "club/roster/GameMode.h"
 #include "match/flow/DirectionTimes.h"
 #include "match/flow/GameStateType.h"
 #include "match/presentation/GameSoundTypes.h"
-#include "club/roster/GameMode.h"
 #include "mechanism/ball/ObjectReportType.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/Instance.h"
-#include "tables/E_PLAYER_POSITION.h"
 #include "tables/presentation/CommentarySituation.h"
 #include "tables/presentation/IngameDirectionType.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/hub/EventManager.h"
-#include "mechanism/hub/MBaseType.h"
 
 #include <functional>
 #include <string>

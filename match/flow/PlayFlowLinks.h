@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mechanism/hub/MBaseType.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "tables/AISituationTBL.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/play/MatchTypes.h"
 #include "match/data/GameSituation.h"
-#include "match/state/MatchTypes.h"
 
 #include <array>
 #include <optional>

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "base/CustomTimer.h"
-#include "club/roster/MatchDataTypes.h"
+#include "base/play/MatchDataTypes.h"
+#include "base/play/MatchTypes.h"
+#include "club/roster/GameMode.h"
 #include "match/data/RecordLinks.h"
 #include "match/flow/DirectionTimes.h"
 #include "match/flow/GameStateType.h"
 #include "match/flow/MatchParts.h"
 #include "match/flow/PlayFlowLinks.h"
 #include "match/presentation/CommentaryMatchView.h"
-#include "club/roster/GameMode.h"
-#include "match/state/MatchTypes.h"
 #include "mechanism/hub/CallBackManager.h"
 
 #include <functional>

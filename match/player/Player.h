@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/PlayerPosition.h"
 #include "engine/math/Vector3.h"
 #include "match/PartsType.h"
 #include "match/data/LineupData.h"
-#include "tables/E_PLAYER_POSITION.h"
-#include "tables/PlayerPosition.h"
 #include "tables/ball/PitchUseRate.h"
 #include "tables/card/PlayerStat.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/state/MatchTypes.h"
-#include "mechanism/ball/PitchRelease.h"
+#include "base/play/MatchTypes.h"
+#include "base/play/PitchRelease.h"
 #include "tables/GameGlobal.h"
 
 #include <array>

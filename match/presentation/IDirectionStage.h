@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
 #include "match/camera/CameraData.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "club/roster/MatchDataTypes.h"
+#include "base/play/MatchDataTypes.h"
+#include "base/play/MatchTypes.h"
 #include "match/data/xTeamLoadData.h"
-#include "match/state/MatchTypes.h"
 #include "tables/GameLevel.h"
 
 #include <memory>

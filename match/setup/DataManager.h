@@ -1,10 +1,10 @@
 #pragma once
 
-#include "club/roster/MatchDataTypes.h"
+#include "base/play/MatchDataTypes.h"
+#include "club/roster/GameMode.h"
 #include "match/data/GameMission.h"
 #include "match/data/GameResult.h"
 #include "match/data/SetInfo.h"
-#include "club/roster/GameMode.h"
 #include "match/setup/IGameLoader.h"
 #include "match/setup/TeamManager.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "club/roster/MatchDataTypes.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
+#include "base/play/MatchDataTypes.h"
+#include "base/play/MatchTypes.h"
 #include "match/data/ChangeData.h"
 #include "match/data/GameSituation.h"
 #include "match/sim/AISimulationDataTBL.h"
-#include "match/state/MatchTypes.h"
-#include "mechanism/hub/MBaseType.h"
-#include "tables/E_PLAYER_POSITION.h"
 #include "tables/card/PlayerStat.h"
 
 #include <array>

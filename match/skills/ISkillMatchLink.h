@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
 #include "club/records/PlayerRecord.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <string>
 

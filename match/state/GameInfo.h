@@ -1,10 +1,10 @@
 #pragma once
 
-#include "club/card/SwingzoneArea.h"
+#include "base/play/MatchTypes.h"
+#include "base/play/SwingzoneArea.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "match/data/GameScoreboard.h"
-#include "match/state/MatchTypes.h"
 #include "match/state/PitchingData.h"
 #include "mechanism/ball/HitInfo.h"
 #include "mechanism/ball/PitchInfo.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "mechanism/hub/CallBackManager.h"
-#include "mechanism/hub/MBaseType.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 namespace Match {
 

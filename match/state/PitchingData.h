@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/play/MatchTypes.h"
 #include "engine/math/Vector2.h"
-#include "match/state/MatchTypes.h"
 
 namespace Match {
 

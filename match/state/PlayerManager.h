@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
 #include "engine/object/Ref.h"
 #include "match/flow/MatchParts.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <map>
 #include <memory>

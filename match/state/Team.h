@@ -1,9 +1,9 @@
 #pragma once
 
-#include "club/roster/MatchDataTypes.h"
+#include "base/play/MatchDataTypes.h"
+#include "base/play/MatchTypes.h"
+#include "base/play/PlayerPosition.h"
 #include "engine/math/Rect.h"
-#include "match/state/MatchTypes.h"
-#include "tables/PlayerPosition.h"
 #include "tables/card/PlayerStat.h"
 
 #include <array>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
 #include "mechanism/actors/ActorAnimation.h"
 #include "mechanism/actors/ActorAttribute.h"
 #include "mechanism/actors/ActorObject.h"
 #include "mechanism/hub/PlayEnums.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/E_PLAYER_POSITION.h"
+#include "base/play/E_PLAYER_POSITION.h"
 
 namespace Vesk::Mechanism {
 

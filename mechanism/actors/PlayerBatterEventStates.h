@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/play/MBaseType.h"
 #include "mechanism/actors/PlayerStateMachineBase.h"
 #include "mechanism/hub/CallBackManager.h"
-#include "mechanism/hub/MBaseType.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RayCastMemo.h"
-#include "mechanism/hub/MBaseType.h"
 #include "mechanism/hub/Option.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <memory>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/play/CarelessPitchType.h"
+#include "base/play/PitchRelease.h"
 #include "engine/math/Vector2.h"
-#include "mechanism/ball/CarelessPitchType.h"
-#include "mechanism/ball/PitchRelease.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/defense/DEFENSE_STATE_TYPE.h"
-#include "mechanism/hub/MBaseType.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/defense/DHitCatchInfo.h"
 #include "mechanism/defense/DHitCatchParseBall.h"
@@ -7,7 +8,6 @@
 #include "mechanism/hub/PlayEnums.h"
 #include "tables/DHitCatchCondition.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <optional>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "base/play/E_PLAYER_POSITION.h"
 #include "mechanism/defense/DefenderPlayRecords.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 namespace Vesk::Mechanism {
 

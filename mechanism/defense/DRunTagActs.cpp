@@ -1,5 +1,6 @@
 #include "mechanism/defense/DRunTagActs.h"
 
+#include "base/play/FormationEnums.h"
 #include "engine/math/Random.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/defense/DActFunc.h"
@@ -9,7 +10,6 @@
 #include "mechanism/defense/DTagManager.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/field/CalculateUtility.h"
-#include "mechanism/formation/FormationEnums.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/offense/RunnerAI.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/defense/DefenseSubManagers.h"
-#include "mechanism/hub/MBaseType.h"
 #include "tables/DTagCastMotionInfoTBL.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <optional>
 

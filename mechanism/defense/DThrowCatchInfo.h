@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/defense/DPlayerFunc.h"
-#include "mechanism/hub/MBaseType.h"
 #include "mechanism/hub/PlayEnums.h"
 #include "mechanism/offense/RunnerAIFunc.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 struct DThrowCatchMotionInfo;
 

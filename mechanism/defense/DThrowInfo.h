@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/defense/DPlayerFunc.h"
-#include "mechanism/hub/MBaseType.h"
 
 struct DThrowMotionInfo;
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/defense/DBaseDefenseTimeInfo.h"
 #include "mechanism/defense/DRunnerFacts.h"
 #include "mechanism/defense/DefenseSubManagers.h"
-#include "mechanism/hub/MBaseType.h"
 
 #include <array>
 #include <optional>

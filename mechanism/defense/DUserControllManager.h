@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/play/MBaseType.h"
 #include "mechanism/defense/DefenseSubManagers.h"
-#include "mechanism/hub/MBaseType.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DPlayReserveInfo.h"
 #include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/hub/IDefenseManager.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <array>
 #include <functional>

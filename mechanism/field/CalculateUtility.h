@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/hub/GameObjectLayer.h"
-#include "mechanism/hub/MBaseType.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <cstdint>
 

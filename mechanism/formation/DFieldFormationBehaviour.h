@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/play/FormationEnums.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/formation/FormationEnums.h"
 
 #include <limits>
 #include <memory>

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/FormationEnums.h"
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/defense/DefenseSubManagers.h"
 #include "mechanism/formation/DFieldFormationBehaviour.h"
 #include "mechanism/formation/DFieldFormationRecieved.h"
 #include "mechanism/formation/FirstEntryMap.h"
-#include "mechanism/formation/FormationEnums.h"
 #include "mechanism/formation/FormationQueries.h"
 #include "mechanism/formation/IFieldFormationEvents.h"
-#include "mechanism/hub/MBaseType.h"
 #include "tables/DefenseFormationTBL.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <functional>
 #include <memory>

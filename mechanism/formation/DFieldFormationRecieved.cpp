@@ -1,6 +1,6 @@
 #include "mechanism/formation/DFieldFormationRecieved.h"
 
-#include "mechanism/formation/FormationEnums.h"
+#include "base/play/FormationEnums.h"
 
 #include <bit>
 #include <cmath>

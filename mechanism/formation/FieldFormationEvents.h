@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/FormationEnums.h"
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/formation/FormationEnums.h"
 #include "mechanism/formation/IFieldFormationEvents.h"
-#include "mechanism/hub/MBaseType.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
@@ -7,7 +8,6 @@
 #include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/formation/FormationQueries.h"
 #include "mechanism/hub/Instance.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <limits>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mechanism/formation/FormationEnums.h"
-#include "mechanism/hub/MBaseType.h"
+#include "base/play/FormationEnums.h"
+#include "base/play/MBaseType.h"
 
 struct FormationData;
 

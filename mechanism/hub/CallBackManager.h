@@ -1,9 +1,10 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "mechanism/hub/MBaseType.h"
+#include "base/play/BASE_TAG_TYPE.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "mechanism/hub/RunnerRecords.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 namespace Engine {
 class GameObject;
@@ -22,7 +23,6 @@ VESK_ENUM(AI_REPORT, int, (eAR_NONE, 0), (eAR_FLY_CATCH, 1), (eAR_DEFENDER_BASE_
           (eAR_ATTACKER_BASE_REACH, 3), (eAR_DEFENDER_BASE_REACH, 4), (eAR_DEFENDER_BASE_TAG, 5),
           (eAR_ERRORBALL_CATCH, 6))
 VESK_ENUM(MCameraType, int, (HomeRun_Base1, 0), (HomeRun_Base2, 1), (HomeRun_Base3, 2), (HomeRun_Score1, 3))
-VESK_ENUM(BASE_TAG_TYPE, int, (None, 0), (Base_Tag_Cast, 1), (Base_Tag_Action, 2), (Base_Tag_Cancel, 3))
 
 // Everything the mechanism tells the outside world goes through three sinks: play reports and
 // camera and bat hooks, sounds, and network records. The match owns the sinks and registers

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mechanism/hub/MBaseType.h"
+#include "base/play/MBaseType.h"
 
 namespace Vesk::Mechanism {
 

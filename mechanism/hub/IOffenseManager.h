@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "mechanism/hub/MBaseType.h"
-#include "tables/E_PLAYER_POSITION.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "base/play/BattedBallEnums.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/hub/MBaseType.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <array>
 
@@ -13,23 +14,9 @@ namespace Vesk::Mechanism {
 VESK_ENUM(MControlType, int, (None, 0), (Player, 1), (AI, 2), (Server, 3), (Replay_Recording, 4),
           (Replay_Playing, 5), (Max, 6))
 
-VESK_ENUM(strikezoneArea, int, (none, 0), (top_left, 1), (top_center, 2), (top_right, 3), (mid_left, 4),
-          (mid_center, 5), (mid_right, 6), (bottom_left, 7), (bottom_center, 8), (bottom_right, 9),
-          (out_top_left, 10), (out_top_right, 11), (out_bottom_left, 12), (out_bottom_right, 13), (total, 14),
-          (Middle, 3), (Bottom, 6))
-
-VESK_ENUM(batter_swing, int, (none, -1), (hit_normal, 0), (hit_power, 1), (hit_homerun_1, 2), (hit_homerun_2, 3),
-          (miss, 4), (miss_out, 5), (foul, 6), (bunt_swing, 100), (bunt_foul, 101), (bunt_miss, 102),
-          (bunt_out, 103), (total, 104))
-
 VESK_ENUM(HitResult, int, (None, 0), (Strike, 1), (Ball, 2), (HitByPitch, 3), (Balls, 4), (StrikeOut, 5),
           (FlyOut, 6), (BuntOut, 7), (SacrificeFly, 8), (SacrificeBunt, 9), (GroundBall, 10), (GroundDouble, 11),
           (Homerun, 12), (Foul, 13), (NotOut, 14))
-
-VESK_ENUM(HITBALL_CATCH_TYPE, int, (None, 0), (EasyInfieldFly, 1), (HardInfieldFly, 2), (InfieldLineDrive, 3),
-          (EasyOutfieldFly_Short, 4), (EasyOutfieldFly_Long, 5), (HardOutfieldFly, 6), (BatterFlyOut, 6),
-          (EasyInfieldGround, 7), (HardInfieldGround, 8), (InfieldGroundHit, 9), (OutfieldHit_Short, 10),
-          (OutfieldHit_Long, 11), (HomeRun, 12), (WildPitch, 13))
 
 VESK_ENUM(TurnResult, int, (Strike, 0), (StrikeOut, 1), (Out, 2), (Safe, 3), (Foul, 4), (Ball, 5),
           (BaseOnBalls, 6), (HitByPitch, 7), (GroundRuleDouble, 8), (IntentionalWalk, 9), (SoloHomerun, 10),

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/actors/ActorAnimation.h"
 #include "mechanism/hub/PlayEnums.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <array>
 #include <functional>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "mechanism/hub/MBaseType.h"
+#include "base/play/MBaseType.h"
 #include "mechanism/hub/RunnerRecords.h"
 #include "mechanism/offense/RMotionInfo.h"
 #include "mechanism/offense/RReachMotionCondition.h"
-#include "mechanism/offense/Runner_Ref.h"
 #include "mechanism/offense/RunnerState.h"
+#include "mechanism/offense/Runner_Ref.h"
 
 namespace Vesk::Mechanism {
 

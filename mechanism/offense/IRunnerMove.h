@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/hub/MBaseType.h"
 #include "mechanism/hub/RunnerRecords.h"
 #include "mechanism/offense/RMoveInfo.h"
-#include "mechanism/offense/Runner_Ref.h"
 #include "mechanism/offense/RunnerState.h"
+#include "mechanism/offense/Runner_Ref.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "mechanism/hub/IOffenseManager.h"
-#include "mechanism/hub/MBaseType.h"
 #include "mechanism/hub/RunnerRecords.h"
 #include "mechanism/offense/RunnerState.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <array>
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/hub/MBaseType.h"
 #include "mechanism/hub/RunnerRecords.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <memory>
 #include <string>

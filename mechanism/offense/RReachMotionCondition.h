@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mechanism/hub/MBaseType.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "mechanism/offense/RunnerState.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/actors/ActorAttribute.h"
 #include "mechanism/actors/IRunnerAI.h"
-#include "mechanism/hub/MBaseType.h"
 #include "mechanism/hub/RunnerRecords.h"
 #include "mechanism/offense/RReachMotionCondition.h"
 #include "mechanism/offense/RStateInfo.h"
 #include "mechanism/offense/RunDirection.h"
 #include "mechanism/offense/RunnerList.h"
 #include "mechanism/offense/RunnerState.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <functional>
 #include <memory>

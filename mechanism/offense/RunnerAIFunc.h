@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/hub/InfoContainer.h"
-#include "mechanism/hub/MBaseType.h"
 #include "mechanism/hub/PlayEnums.h"
 #include "tables/AISituationTBL.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <functional>
 #include <optional>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/hub/MBaseType.h"
 #include "mechanism/offense/RReachMotionCondition.h"
 #include "mechanism/offense/RunDirection.h"
 #include "mechanism/offense/RunnerState.h"
-#include "tables/E_PLAYER_POSITION.h"
 #include "tables/REventMotionData.h"
 #include "tables/RReachMotionData.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "mechanism/umpire/E_PARAMETER_JUDGE.h"
 #include "mechanism/umpire/JudgeAct.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <cstddef>
 #include <functional>

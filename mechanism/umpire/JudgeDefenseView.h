@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/hub/MBaseType.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/umpire/E_PARAMETER_JUDGE.h"
 #include "mechanism/umpire/JUDGEMENT_FORMATION_EVENT.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/play/E_PLAYER_POSITION.h"
 #include "mechanism/umpire/JUDGEMENT_FORMATION_EVENT.h"
 #include "mechanism/umpire/JudgementFormationBehaviour.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <array>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "base/ITable.h"
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
-#include "tables/PlayerPosition.h"
+#include "base/play/PlayerPosition.h"
 
 #include <cstdint>
 #include <string>

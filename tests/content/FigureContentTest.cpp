@@ -1,3 +1,4 @@
+#include "base/play/E_PLAYER_POSITION.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/Resources.h"
 #include "engine/log/Debug.h"
@@ -8,7 +9,6 @@
 #include "match/state/PlayerManager.h"
 #include "mechanism/actors/ActorObject.h"
 #include "mechanism/ball/BallManager.h"
-#include "tables/E_PLAYER_POSITION.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "base/play/MBaseType.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
@@ -8,7 +9,6 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/batter/BatterMotion.h"
 #include "mechanism/hub/InfoContainer.h"
-#include "mechanism/hub/MBaseType.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
 #include "tables/DTagCastMotionInfoTBL.h"
 #include "tables/DThrowCatchMotionInfoTBL.h"

@@ -1,5 +1,6 @@
 #include "StockedClubFixture.h"
 
+#include "base/play/PlayerPosition.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
 #include "club/items/ItemBase.h"
@@ -9,7 +10,6 @@
 #include "club/tendency/PlayerTendencyNodeBase.h"
 #include "core/EffectPlayerEnchantInfo.h"
 #include "core/EffectSkillUpInfo.h"
-#include "tables/PlayerPosition.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "BodyMessage.h"
 #include "LoadFixture.h"
+#include "base/play/PlayerPosition.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
 #include "club/card/PlayerBaseStuffment.h"
@@ -10,7 +11,6 @@
 #include "club/stuff/StuffBase.h"
 #include "club/tendency/PlayerTendencyBase.h"
 #include "club/uniform/TeamUniformBase.h"
-#include "tables/PlayerPosition.h"
 
 #include <algorithm>
 #include <array>

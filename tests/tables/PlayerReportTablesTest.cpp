@@ -1,5 +1,5 @@
 #include "base/TableLoadError.h"
-#include "club/card/SwingzoneArea.h"
+#include "base/play/SwingzoneArea.h"
 #include "club/records/PitchCourse.h"
 #include "tables/PlayerConditionTBL.h"
 #include "tables/PlayerReportBatterTBL.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/play/MatchTypes.h"
 #include "engine/object/Ref.h"
 #include "match/flow/GameInterface.h"
-#include "match/state/MatchTypes.h"
 #include "ui/framework/UIBase.h"
 #include "ui/match/IGameStateUI.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/play/PlayerPosition.h"
 #include "engine/object/Ref.h"
-#include "tables/PlayerPosition.h"
 #include "ui/framework/UIBase.h"
 
 namespace Engine {

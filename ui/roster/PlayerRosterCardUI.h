@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/play/PlayerPosition.h"
 #include "club/roster/Roster.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "tables/PlayerPosition.h"
 #include "ui/cards/PlayerCardUI.h"
 #include "ui/framework/UIBase.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "club/roster/MatchDataTypes.h"
+#include "base/play/MatchDataTypes.h"
 #include "engine/object/Ref.h"
 
 #include <string>

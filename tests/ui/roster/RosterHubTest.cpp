@@ -1,19 +1,19 @@
 #include "tests/ui/roster/RosterUIFixture.h"
 
+#include "base/play/PlayerPosition.h"
 #include "club/account/UserInfo.h"
+#include "club/roster/LineupSlotUtility.h"
 #include "club/roster/RosterRuleUtility.h"
-#include "tables/PlayerPosition.h"
 #include "club/uniform/TeamUniformBase.h"
 #include "club/uniform/TeamUniformManager.h"
 #include "engine/log/Debug.h"
-#include "club/roster/LineupSlotUtility.h"
+#include "ui/cards/PlayerCard.h"
 #include "ui/message/MessageBoxUI.h"
 #include "ui/roster/PlayerChangeBoxUI.h"
 #include "ui/roster/PlayerInfoBoxUI.h"
 #include "ui/roster/PlayerManagementBoxUI.h"
 #include "ui/roster/PlayerRosterCardUI.h"
 #include "ui/roster/PlayerRosterUI.h"
-#include "ui/cards/PlayerCard.h"
 #include "ui/toolkit/UIButton.h"
 
 #include <array>
