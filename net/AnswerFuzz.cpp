@@ -1,6 +1,6 @@
 #include "net/AnswerFuzz.h"
 
-#include "net/VersusBodies.h"
+#include "base/net/body/VersusBodies.h"
 
 #include "club/card/PlayerBase.h"
 #include "club/goods/PurcahseResult.h"

@@ -1,13 +1,13 @@
 #include "net/MatchProtocol.h"
 
 #include "base/EnumNames.h"
+#include "base/net/body/VersusBodies.h"
 #include "engine/log/Debug.h"
 #include "match/game/GameManager.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
 #include "mechanism/packet/PacketHandler.h"
 #include "net/NetworkManager.h"
-#include "net/VersusBodies.h"
 
 #include <algorithm>
 #include <string>

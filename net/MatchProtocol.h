@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/net/MECHANISM_PACKET_TYPE.h"
 #include "base/net/PACKET_ENCRYPT_TYPE.h"
 #include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
@@ -8,7 +9,6 @@
 #include "match/data/xPlayerRecord.h"
 #include "match/flow/GameStateType.h"
 #include "match/flow/IMatchProtocol.h"
-#include "mechanism/packet/MECHANISM_PACKET_TYPE.h"
 #include "net/Result.h"
 
 #include <array>

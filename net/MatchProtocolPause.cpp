@@ -2,6 +2,7 @@
 #include "net/MatchProtocol.h"
 
 #include "base/EnumNames.h"
+#include "base/net/body/VersusBodies.h"
 #include "engine/log/Debug.h"
 #include "match/acts/Change.h"
 #include "match/acts/GameAct.h"
@@ -18,7 +19,6 @@
 #include "mechanism/hub/Instance.h"
 #include "net/IngameReport.h"
 #include "net/Packet.h"
-#include "net/VersusBodies.h"
 #include "tables/IngameCommonTBL.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 #include "net/MatchProtocol.h"
 
 #include "base/EnumNames.h"
+#include "base/net/body/VersusBodies.h"
 #include "base/play/FormationEnums.h"
 #include "club/records/PitcherRecord.h"
 #include "engine/log/Debug.h"
@@ -30,7 +31,6 @@
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 #include "net/IngameReport.h"
-#include "net/VersusBodies.h"
 
 #include <cmath>
 

@@ -3,6 +3,7 @@
 #include "net/MatchProtocol.h"
 
 #include "base/EnumNames.h"
+#include "base/net/body/VersusBodies.h"
 #include "engine/log/Debug.h"
 #include "match/flow/ActState.h"
 #include "match/game/GameManager.h"
@@ -20,7 +21,6 @@
 #include "mechanism/hub/Instance.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "mechanism/packet/PacketHandler.h"
-#include "net/VersusBodies.h"
 #include "tables/DTagCastMotionInfoTBL.h"
 #include "tables/DThrowMotionInfoTBL.h"
 

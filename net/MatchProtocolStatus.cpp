@@ -2,6 +2,7 @@
 #include "net/MatchProtocol.h"
 
 #include "base/EnumNames.h"
+#include "base/net/body/VersusBodies.h"
 #include "club/card/PlayerBase.h"
 #include "club/records/BatterRecord.h"
 #include "club/records/PitcherRecord.h"
@@ -21,7 +22,6 @@
 #include "match/state/Team.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/Instance.h"
-#include "net/VersusBodies.h"
 #include "tables/PlayerDefineMainPositionTBL.h"
 
 namespace Match {

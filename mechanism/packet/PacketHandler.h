@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/net/MECHANISM_PACKET_TYPE.h"
 #include "base/net/PacketRead.h"
-#include "mechanism/packet/MECHANISM_PACKET_TYPE.h"
 #include "mechanism/packet/MechanismRecord.h"
 
 #include <optional>

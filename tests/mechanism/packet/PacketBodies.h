@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/net/MECHANISM_PACKET_TYPE.h"
 #include "base/net/PacketRead.h"
-#include "mechanism/packet/MECHANISM_PACKET_TYPE.h"
+#include "base/net/PacketWriter.h"
 #include "mechanism/offense/RMotionInfo.h"
 #include "mechanism/offense/RMoveInfo.h"
 #include "mechanism/packet/PacketHandler.h"
-#include "base/net/PacketWriter.h"
 
 #include <cstdint>
 #include <string>

@@ -1,12 +1,12 @@
-#include "net/VersusBodies.h"
+#include "base/net/body/VersusBodies.h"
 
 #include "base/EnumNames.h"
+#include "base/play/BASE_TAG_TYPE.h"
+#include "base/play/BattedBallEnums.h"
 #include "base/play/E_PLAYER_POSITION.h"
 #include "base/play/FormationEnums.h"
 #include "base/play/MBaseType.h"
 #include "engine/log/Debug.h"
-#include "mechanism/hub/CallBackManager.h"
-#include "mechanism/hub/InfoContainer.h"
 
 #include <cmath>
 
