@@ -1,7 +1,11 @@
 #include "devserver/SeasonService.h"
 
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/PROTOCOL_TYPE_AX.h"
+#include "base/net/PacketRead.h"
 #include "base/net/body/AccountBodies.h"
 #include "base/net/body/SeasonBodies.h"
+#include "base/net/body/VersusBodies.h"
 #include "devserver/ClubStore.h"
 #include "devserver/SeasonGame.h"
 #include "devserver/SeasonStream.h"
@@ -9,9 +13,6 @@
 #include "devserver/TcpServer.h"
 #include "engine/asset/SecureRandom.h"
 #include "engine/log/Debug.h"
-#include "base/net/PROTOCOL_TYPE.h"
-#include "base/net/PROTOCOL_TYPE_AX.h"
-#include "base/net/PacketRead.h"
 
 #include <algorithm>
 #include <array>
@@ -470,7 +471,7 @@ void OnUserStatus(HandlerCall& call, const SeasonStreams& streams) {
 }
 
 void OnLatencyAnswer(HandlerCall& call, const SeasonStreams& streams) {
-    const std::uint32_t probe = call.body.ReadUInt32();
+    const std::uint32_t probe = call.Read<Net::BodyAx::N_MATCH_LATENCY>().probe;
     if (SeasonStream* stream = streams.Find(call.connection.id)) stream->Answered(probe);
 }
 

@@ -1,5 +1,6 @@
 #include "devserver/SeasonStream.h"
 
+#include "base/net/body/VersusBodies.h"
 #include "devserver/Store.h"
 #include "devserver/TcpServer.h"
 #include "engine/log/Debug.h"
@@ -117,11 +118,9 @@ void SeasonStream::Probe() {
     const std::uint32_t figure =
         waiting_.empty() ? latency_ : static_cast<std::uint32_t>(std::max<std::int64_t>(0, now - waiting_.begin()->second));
     const std::uint32_t probe = ++probes_;
-    Net::PacketWriter writer(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_LATENCY),
-                             Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-    writer.Serialize(probe);
-    writer.Serialize(figure);
-    if (Push({writer._pType(), writer._pEnc(), {writer.Body().begin(), writer.Body().end()}})) waiting_[probe] = now;
+    const Net::BodyAx::E_MATCH_LATENCY latency{probe, figure};
+    if (Push({Net::NumberOf<Net::BodyAx::E_MATCH_LATENCY>(), Net::PACKET_ENCRYPT_TYPE::pET_NONE, Net::MessageBytes(latency)}))
+        waiting_[probe] = now;
 }
 
 std::int64_t SeasonStream::NowMs() const {

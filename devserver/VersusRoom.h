@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/net/body/VersusBodies.h"
 #include "devserver/HandlerRegistry.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace DevServer {
@@ -20,7 +22,8 @@ class Store;
 // other notices to the other user as their events (the ball count completed with the outs,
 // pitches and pitcher's line the room keeps), keeps the pause flags and counts, answers the
 // substitutions (0 the change, 1 the pause over, 2 still paused by the other user) and the two
-// in-game requests, and stores each turn-end report in its own table.
+// in-game requests, and stores each turn-end report in its own table. A notice whose body is
+// malformed (a value its field cannot carry) is dropped with a warning; nothing of it is relayed.
 class VersusRoom {
 public:
     static constexpr int Home = 0;
@@ -32,15 +35,15 @@ public:
     // The turn-end reports stored, oldest first, with the seat that sent them.
     struct TurnEnd {
         int seat = 0;
-        std::vector<std::uint8_t> body;
+        Net::BodyAx::N_MATCH_INGAME_TURNEND report;
     };
     static std::vector<TurnEnd> TurnEnds(Store& store);
 
 private:
     struct Seat {
         int connection = 0;
-        int state = 1;   // MatchPlayerStatus Init
-        int phase = -1;  // the last phase reported, -1 none
+        Match::MatchPlayerStatus state = Match::MatchPlayerStatus::Init;
+        std::optional<Match::MatchStatus> phase;  // the last phase reported
         bool pause = false;
         int pauseCount = 0;
     };
@@ -48,13 +51,32 @@ private:
     // The seat of the caller, taking a free one while the room is open; -1 for none.
     int SeatOf(const HandlerCall& call);
     // To the caller and to the other seat.
-    void Both(HandlerCall& call, int seat, std::uint16_t type, const std::vector<std::uint8_t>& body) const;
-    void Other(HandlerCall& call, int seat, std::uint16_t type, const std::vector<std::uint8_t>& body) const;
+    template <Net::MessageBody B>
+    void Both(HandlerCall& call, int seat, const B& body) const {
+        call.Send(body, Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+        Other(call, seat, body);
+    }
+    template <Net::MessageBody B>
+    void Other(HandlerCall& call, int seat, const B& body) const {
+        if (const int other = seats_[1 - seat].connection; other != 0) call.SendTo(other, body);
+    }
+    // A notice relayed to the other seat as its event, unchanged.
+    template <class N, class E>
+    void Relay(HandlerCall& call) {
+        Other(call, SeatOf(call), E{call.Read<N>()});
+    }
+    template <class N, class E>
+    static void AddRelay(HandlerRegistry& registry, VersusRoom& room);
+    using Method = void (VersusRoom::*)(HandlerCall&);
+    static Handler Seated(VersusRoom& room, Method method);
 
     void OnPlayerStatus(HandlerCall& call);
     void OnMatchStatus(HandlerCall& call);
-    void OnPitchHalf(HandlerCall& call, bool pitcher);
-    void OnRelay(HandlerCall& call);
+    void OnPitcherHalf(HandlerCall& call);
+    void OnBatterHalf(HandlerCall& call);
+    void Throw(HandlerCall& call, int seat);
+    void OnSwing(HandlerCall& call);
+    void OnHit(HandlerCall& call);
     void OnSituation(HandlerCall& call);
     void OnPause(HandlerCall& call);
     void OnPlayerChange(HandlerCall& call);
@@ -63,14 +85,14 @@ private:
     void OnTurnEnd(HandlerCall& call);
     void OnBallCount(HandlerCall& call);
     // What the turn-end reports tell the room of the count and the pitchers.
-    void Tally(int seat, const std::vector<std::uint8_t>& report);
+    void Tally(int seat, const Net::BodyAx::N_MATCH_INGAME_TURNEND& report);
     void SendPause(HandlerCall& call, int seat) const;
 
     mutable std::mutex mutex_;
     bool open_ = false;
     std::array<Seat, 2> seats_{};
-    std::vector<std::uint8_t> pitcherHalf_;
-    std::vector<std::uint8_t> batterHalf_;
+    std::optional<Net::BodyAx::N_MATCH_PREPARE2THROW_PITCHER_COMPLETE> pitcherHalf_;
+    std::optional<Net::BodyAx::N_MATCH_PREPARE2THROW_BATTER_COMPLETE> batterHalf_;
     bool changeAnswered_ = false;
     bool changeAway_ = false;
     int situationSequence_ = 0;

@@ -1,7 +1,7 @@
 #include "net/AnswerFuzz.h"
 
+#include "base/net/body/BodyCheck.h"
 #include "base/net/body/VersusBodies.h"
-
 #include "club/card/PlayerBase.h"
 #include "club/goods/PurcahseResult.h"
 #include "club/items/ItemBase.h"
@@ -35,6 +35,15 @@ namespace Net {
 namespace {
 
 using Reader = void (*)(PacketRead&);
+
+// A versus event read and checked whole by its body type, as its handler reads it; nothing applied.
+template <MessageBody B>
+void VersusEvent(PacketRead& reader) {
+    if constexpr (HasResultByte<B>()) {
+        if (reader.ReadByte() != 0) return;
+    }
+    ReadOrDrop<B>(reader);
+}
 using Vesk::Mechanism::MECHANISM_PACKET_TYPE;
 
 // A relayed mechanism record, read as the match protocol hands it over; outside a match the
@@ -211,30 +220,30 @@ const Answer Answers[] = {
     {PROTOCOL_TYPE_AX::E_MATCH_TAG, &Mechanism<MECHANISM_PACKET_TYPE::DEFENDER_TAG>},
     {PROTOCOL_TYPE_AX::E_MATCH_FORMATION_BEHAV, &Mechanism<MECHANISM_PACKET_TYPE::DEFENDER_FORMATION_BEHAV>},
     // The versus events, read and checked as their handlers do, nothing applied.
-    {PROTOCOL_TYPE_AX::E_PLAYER_STATUS, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_PLAYER_STATUS, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_STATUS, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_STATUS, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_BATTER_ADMISSION, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_BATTER_ADMISSION, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_RUNNER_INFO, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_RUNNER_INFO, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_BALL_COUNT, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_BALL_COUNT, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_PREPARE2THROW_BATTER_COMPLETE, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_PREPARE2THROW_BATTER_COMPLETE, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_THROW, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_THROW, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_BUNT, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_BUNT, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_SWING, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_SWING, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_THROWEND, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_THROWEND, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_REACH, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_REACH, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_TAG, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_TAG, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_SWITCH_DEFFORM, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_SWITCH_DEFFORM, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_PAUSE, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_PAUSE, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_INNING_CHANGE, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_INNING_CHANGE, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_GAME_SCORE, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_GAME_SCORE, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_EMOTICON, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_EMOTICON, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_SITUATION, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_SITUATION, r); }},
-    {PROTOCOL_TYPE_AX::E_MATCH_TEAM_ADJUST, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_MATCH_TEAM_ADJUST, r); }},
-    {PROTOCOL_TYPE_AX::E_BM_USER_OUT, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_BM_USER_OUT, r); }},
-    {PROTOCOL_TYPE_AX::A_MATCH_INGAME_INNING_CHANGE, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::A_MATCH_INGAME_INNING_CHANGE, r); }},
-    {PROTOCOL_TYPE_AX::A_MATCH_INGAME_PLAYER_CHANGE, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::A_MATCH_INGAME_PLAYER_CHANGE, r); }},
-    {PROTOCOL_TYPE_AX::E_VERSUS_BUFF_SYNC, [](PacketRead& r) { Versus::ReadEvent(PROTOCOL_TYPE_AX::E_VERSUS_BUFF_SYNC, r); }},
+    {PROTOCOL_TYPE_AX::E_PLAYER_STATUS, &VersusEvent<BodyAx::E_PLAYER_STATUS>},
+    {PROTOCOL_TYPE_AX::E_MATCH_STATUS, &VersusEvent<BodyAx::E_MATCH_STATUS>},
+    {PROTOCOL_TYPE_AX::E_MATCH_BATTER_ADMISSION, &VersusEvent<BodyAx::E_MATCH_BATTER_ADMISSION>},
+    {PROTOCOL_TYPE_AX::E_MATCH_RUNNER_INFO, &VersusEvent<BodyAx::E_MATCH_RUNNER_INFO>},
+    {PROTOCOL_TYPE_AX::E_MATCH_BALL_COUNT, &VersusEvent<BodyAx::E_MATCH_BALL_COUNT>},
+    {PROTOCOL_TYPE_AX::E_MATCH_PREPARE2THROW_BATTER_COMPLETE, &VersusEvent<BodyAx::E_MATCH_PREPARE2THROW_BATTER_COMPLETE>},
+    {PROTOCOL_TYPE_AX::E_MATCH_THROW, &VersusEvent<BodyAx::E_MATCH_THROW>},
+    {PROTOCOL_TYPE_AX::E_MATCH_BUNT, &VersusEvent<BodyAx::E_MATCH_BUNT>},
+    {PROTOCOL_TYPE_AX::E_MATCH_SWING, &VersusEvent<BodyAx::E_MATCH_SWING>},
+    {PROTOCOL_TYPE_AX::E_MATCH_THROWEND, &VersusEvent<BodyAx::E_MATCH_THROWEND>},
+    {PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_REACH, &VersusEvent<BodyAx::E_MATCH_DEFENDER_BASE_REACH>},
+    {PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_TAG, &VersusEvent<BodyAx::E_MATCH_DEFENDER_BASE_TAG>},
+    {PROTOCOL_TYPE_AX::E_MATCH_SWITCH_DEFFORM, &VersusEvent<BodyAx::E_MATCH_SWITCH_DEFFORM>},
+    {PROTOCOL_TYPE_AX::E_MATCH_PAUSE, &VersusEvent<BodyAx::E_MATCH_PAUSE>},
+    {PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE, &VersusEvent<BodyAx::E_MATCH_PLAYER_CHANGE>},
+    {PROTOCOL_TYPE_AX::E_MATCH_INNING_CHANGE, &VersusEvent<BodyAx::E_MATCH_INNING_CHANGE>},
+    {PROTOCOL_TYPE_AX::E_MATCH_GAME_SCORE, &VersusEvent<BodyAx::E_MATCH_GAME_SCORE>},
+    {PROTOCOL_TYPE_AX::E_MATCH_EMOTICON, &VersusEvent<BodyAx::E_MATCH_EMOTICON>},
+    {PROTOCOL_TYPE_AX::E_MATCH_SITUATION, &VersusEvent<BodyAx::E_MATCH_SITUATION>},
+    {PROTOCOL_TYPE_AX::E_MATCH_TEAM_ADJUST, &VersusEvent<BodyAx::E_MATCH_TEAM_ADJUST>},
+    {PROTOCOL_TYPE_AX::E_BM_USER_OUT, &VersusEvent<BodyAx::E_BM_USER_OUT>},
+    {PROTOCOL_TYPE_AX::A_MATCH_INGAME_INNING_CHANGE, &VersusEvent<BodyAx::A_MATCH_INGAME_INNING_CHANGE>},
+    {PROTOCOL_TYPE_AX::A_MATCH_INGAME_PLAYER_CHANGE, &VersusEvent<BodyAx::A_MATCH_INGAME_PLAYER_CHANGE>},
+    {PROTOCOL_TYPE_AX::E_VERSUS_BUFF_SYNC, &VersusEvent<BodyAx::E_VERSUS_BUFF_SYNC>},
 };
 
 const Answer& Pick(std::uint16_t number) {

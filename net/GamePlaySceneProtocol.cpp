@@ -1,5 +1,6 @@
 #include "net/GamePlaySceneProtocol.h"
 
+#include "base/net/body/VersusBodies.h"
 #include "engine/log/Debug.h"
 #include "match/data/GameKeeper.h"
 #include "match/flow/GameInterface.h"
@@ -94,8 +95,8 @@ void GamePlaySceneProtocol::OnRecvMessageAx(Net::PROTOCOL_TYPE_AX type, Net::Pac
 }
 
 void GamePlaySceneProtocol::OnRecv_E_MATCH_LATENCY(Net::PacketRead& reader) {
-    const std::uint32_t probe = reader.ReadUInt32();
-    const auto latency = static_cast<float>(reader.ReadUInt32());
+    const auto probe = Net::ReadBody<Net::BodyAx::E_MATCH_LATENCY>(reader);
+    const auto latency = static_cast<float>(probe.latency);
     const Match::GameStateType state = services_.gameState ? services_.gameState() : Match::GameStateType::None;
     if (state != Match::GameStateType::None) {
         // The server's unit, compared as it comes; a value equal to a ping does not count.
@@ -111,7 +112,7 @@ void GamePlaySceneProtocol::OnRecv_E_MATCH_LATENCY(Net::PacketRead& reader) {
     }
     Net::PacketWriter writer = NetworkManager::Inst().PacketEx(Net::PROTOCOL_TYPE_AX::N_MATCH_LATENCY,
                                                                Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-    writer.Serialize(probe);
+    Net::WriteMessage(writer, Net::BodyAx::N_MATCH_LATENCY{probe.probe});
     writer.SendPacketAx(false);
 }
 

@@ -1,8 +1,8 @@
 #include "net/MatchProtocol.h"
 
 #include "base/EnumNames.h"
-#include "base/net/body/VersusBodies.h"
 #include "engine/log/Debug.h"
+#include "match/data/GameSituation.h"
 #include "match/game/GameManager.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
@@ -126,14 +126,26 @@ bool MatchProtocol::BeginRelay(Net::PROTOCOL_TYPE_AX type, std::initializer_list
     return false;
 }
 
-void MatchProtocol::Relay(Net::PROTOCOL_TYPE_AX type, Vesk::Mechanism::MECHANISM_PACKET_TYPE kind,
-                          Net::PacketRead& reader) {
-    if (!Net::Versus::CheckRelay(type, kind, reader)) return;
+void MatchProtocol::HandToMechanism(Vesk::Mechanism::MECHANISM_PACKET_TYPE kind, Net::PacketRead& reader) {
     Vesk::Mechanism::PacketHandler::OnReceive(kind, reader);
 }
 
 void MatchProtocol::Force(GameStateType state) const {
     if (gameMgr_) gameMgr_->SetGameState(state, true);
+}
+
+Net::Body::SituationEntry MatchProtocol::SituationOf(const GameSituationInfo& info, std::uint8_t reserved) {
+    Net::Body::SituationEntry entry;
+    entry.cardTID = info.cardTID;
+    entry.inning = static_cast<std::uint8_t>(info.inning);
+    entry.inningType = info.inningType;
+    entry.situation = static_cast<std::uint8_t>(info.situation);
+    entry.reserved = reserved;
+    entry.position = info.position;
+    entry.index = static_cast<std::uint8_t>(info.index);
+    entry.overall = static_cast<std::uint8_t>(info.overall);
+    entry.extraValue = static_cast<std::uint8_t>(info.extraValue);
+    return entry;
 }
 
 bool MatchProtocol::AwayIsMine() const {

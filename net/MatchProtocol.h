@@ -1,10 +1,13 @@
 #pragma once
 
 #include "base/net/MECHANISM_PACKET_TYPE.h"
+#include "base/net/MessageBody.h"
 #include "base/net/PACKET_ENCRYPT_TYPE.h"
 #include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
 #include "base/net/PacketWriter.h"
+#include "base/net/body/BodyCheck.h"
+#include "base/net/body/VersusBodies.h"
 #include "base/play/MatchDataTypes.h"
 #include "match/data/xPlayerRecord.h"
 #include "match/flow/GameStateType.h"
@@ -13,6 +16,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +28,7 @@ class GameInfo;
 class GameInterface;
 class GameManager;
 class GameKeeper;
+class GameSituationInfo;
 class IPlayerManager;
 class Player;
 class Team;
@@ -88,10 +93,13 @@ public:
     Net::Result OnSend_N_MATCH_INGAME_TURNEND();
     Net::Result OnSend_R_MATCH_INGAME_INNING_CHANGE();
     Net::Result OnSend_R_MATCH_INGAME_PLAYER_CHANGE(FieldType fieldType, const std::vector<ChangeData>& changeList);
-    static void OnPack_MATCH_INGAME_RECORD(Net::PacketWriter& pw, const std::vector<xPlayerRecord>& records);
-    static bool OnPack_MATCH_INGAME_SITUATION(Net::PacketWriter& pw, const GameKeeper& gKeeper);
-    static void OnPack_MATCH_INGAME_RUNNER(Net::PacketWriter& pw, const xRunnerData& runner);
-    static void OnPack_MATCH_INGAME_STAMINA(Net::PacketWriter& pw, const std::vector<xPlayerValue>& values);
+    // The blocks of the turn-end report, taken from the match's keeper. The play-by-play is
+    // nothing (logged) when the keeper lacks an entry below its count: the report must not go out.
+    static std::vector<Net::Body::PlayerRecordEntry> OnPack_MATCH_INGAME_RECORD(const std::vector<xPlayerRecord>& records);
+    static std::optional<std::vector<Net::Body::SituationEntry>> OnPack_MATCH_INGAME_SITUATION(const GameKeeper& gKeeper);
+    static Net::BodyAx::N_MATCH_INGAME_TURNEND::Runner OnPack_MATCH_INGAME_RUNNER(const xRunnerData& runner);
+    static std::vector<Net::BodyAx::N_MATCH_INGAME_TURNEND::Stamina> OnPack_MATCH_INGAME_STAMINA(
+        const std::vector<xPlayerValue>& values);
 
     // Users' states and match-state synchronisation.
     void Recv_E_PLAYER_STATUS(Net::PacketRead& reader);
@@ -154,8 +162,14 @@ protected:
     // A body writer for the match server on the network manager's shared send buffer.
     static Net::PacketWriter Body(Net::PROTOCOL_TYPE_AX type,
                                   Net::PACKET_ENCRYPT_TYPE eNC = Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-    // Queues the body as a match-server user message; false when it could not be queued.
-    static bool Queue(const Net::PacketWriter& pw) { return pw.SendPacketAx(false); }
+    // Writes a whole body on the shared send buffer and queues it as a match-server user message;
+    // false when it could not be queued (a refused field among them).
+    template <Net::MessageBody B>
+    static bool Queue(const B& body) {
+        Net::PacketWriter pw = Body(B::Number, Net::EncryptionOf<B>());
+        Net::WriteMessage(pw, body);
+        return pw.SendPacketAx(false);
+    }
 
     // The "Recv - " line of a handler.
     static void LogRecv(Net::PROTOCOL_TYPE_AX type);
@@ -165,8 +179,22 @@ protected:
     bool BeginRelay(Net::PROTOCOL_TYPE_AX type, std::initializer_list<GameStateType> allowed, bool log,
                     std::string_view refusal) const;
 
-    // Hands a checked relay body to the mechanism's decoder; a malformed one is dropped.
-    static void Relay(Net::PROTOCOL_TYPE_AX type, Vesk::Mechanism::MECHANISM_PACKET_TYPE kind, Net::PacketRead& reader);
+    // Checks a relayed record whole by its body type and hands it to the mechanism's decoder; a
+    // malformed one is dropped. A short body is left to the decoder, which reports it its own way.
+    template <Net::MessageBody B>
+    static void Relay(Vesk::Mechanism::MECHANISM_PACKET_TYPE kind, Net::PacketRead& reader) {
+        if (CheckRelay<B>(reader)) HandToMechanism(kind, reader);
+    }
+    template <Net::MessageBody B>
+    static bool CheckRelay(const Net::PacketRead& original) {
+        Net::PacketRead reader = original;
+        try {
+            return Net::ReadOrDrop<B>(reader).has_value();
+        } catch (const Net::EndOfStreamException&) {
+            return true;
+        }
+    }
+    static void HandToMechanism(Vesk::Mechanism::MECHANISM_PACKET_TYPE kind, Net::PacketRead& reader);
 
     GameStateType State() const;
     void ForceControl() const;
@@ -176,10 +204,12 @@ protected:
     // The received half differs from this match's: turn the match to it.
     void ChangeInningBlock(InningType inningType) const;
     void ApplyPitcherRecord(Team* team, int type, int value) const;
-    void ApplyBatterRecords(Player* batter, const std::array<int, 5>& counts) const;
+    void ApplyBatterRecords(Player* batter, const std::array<std::uint16_t, 5>& counts) const;
     void ApplyChanges(Team* team, const std::vector<ChangeData>& changes) const;
     void SendResume(const Team* team);
-    void ApplyJudgement(Net::PROTOCOL_TYPE_AX type, Net::PacketRead& reader);
+    void ApplyJudgement(const Net::BodyAx::N_MATCH_DEFENDER_BASE_REACH& judgement);
+    // A play-by-play entry as the notices carry it, with their reserved byte.
+    static Net::Body::SituationEntry SituationOf(const GameSituationInfo& info, std::uint8_t reserved);
     bool AwayIsMine() const;
 
 private:

@@ -2,11 +2,11 @@
 #include "net/MatchProtocol.h"
 
 #include "base/EnumNames.h"
-#include "base/net/body/VersusBodies.h"
 #include "engine/log/Debug.h"
 #include "match/acts/Change.h"
 #include "match/acts/GameAct.h"
 #include "match/data/GameKeeper.h"
+#include "match/data/GameSituation.h"
 #include "match/data/SetInfo.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/Instance.h"
@@ -17,7 +17,6 @@
 #include "match/state/Team.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/Instance.h"
-#include "net/IngameReport.h"
 #include "net/Packet.h"
 #include "tables/IngameCommonTBL.h"
 
@@ -29,13 +28,14 @@ namespace Match {
 namespace {
 
 using Net::PROTOCOL_TYPE_AX;
+namespace Ax = Net::BodyAx;
 namespace Mech = Vesk::Mechanism;
 
 constexpr int CallTimeSound = 16;
 
 bool Drives(const Team* team) { return team && (team->isControl() || team->isAI()); }
 
-std::vector<ChangeData> ToChanges(const std::vector<Net::Versus::Substitution>& list) {
+std::vector<ChangeData> ToChanges(const std::vector<Ax::Substitution>& list) {
     std::vector<ChangeData> out;
     for (const auto& s : list) {
         ChangeData c;
@@ -47,14 +47,11 @@ std::vector<ChangeData> ToChanges(const std::vector<Net::Versus::Substitution>& 
     return out;
 }
 
-void WriteChanges(Net::PacketWriter& pw, int inning, const std::vector<ChangeData>& changes) {
-    pw.Serialize(static_cast<std::uint8_t>(changes.size() & 0xFF));
-    const std::size_t n = std::min<std::size_t>(changes.size(), 255);
-    for (std::size_t i = 0; i < n; ++i) {
-        pw.Serialize(static_cast<std::uint8_t>(inning));
-        pw.Serialize(static_cast<std::int32_t>(changes[i].outCardTID));
-        pw.Serialize(static_cast<std::int32_t>(changes[i].inCardTID));
-    }
+// Every change goes out in the current inning.
+std::vector<Ax::Substitution> ToSubstitutions(int inning, const std::vector<ChangeData>& changes) {
+    std::vector<Ax::Substitution> out;
+    for (const ChangeData& c : changes) out.push_back({static_cast<std::uint8_t>(inning), c.outCardTID, c.inCardTID});
+    return out;
 }
 
 int GameNo() {
@@ -66,16 +63,12 @@ int GameNo() {
 
 void MatchProtocol::OnSend_N_MATCH_PAUSE(bool pause, bool awayIsMine, int flag) {
     if (!BeginSend(Gate::NetworkGame, PROTOCOL_TYPE_AX::N_MATCH_PAUSE)) return;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_PAUSE);
-    pw.Serialize(flag != 0);
-    pw.Serialize(pause);
-    pw.Serialize(static_cast<std::uint8_t>(awayIsMine ? 1 : 0));
-    Queue(pw);
+    Queue(Ax::N_MATCH_PAUSE{flag != 0, pause, static_cast<std::uint8_t>(awayIsMine ? 1 : 0)});
 }
 
 void MatchProtocol::Recv_E_MATCH_PAUSE(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_PAUSE);
-    const auto body = Net::Versus::Pause::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_PAUSE>(reader);
     GameInfo* info = gameInfo();
     Team* home = gameMgr_ ? gameMgr_->homeTeam() : nullptr;
     Team* away = gameMgr_ ? gameMgr_->awayTeam() : nullptr;
@@ -105,10 +98,7 @@ void MatchProtocol::Recv_E_MATCH_PAUSE(Net::PacketRead& reader) {
 
 void MatchProtocol::OnSend_N_MATCH_PLAYER_CHANGE(bool awayIsMine, const std::vector<ChangeData>& changes) {
     if (!BeginSend(Gate::NetworkGame, PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE)) return;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE);
-    pw.Serialize(awayIsMine);
-    WriteChanges(pw, gameInfo() ? gameInfo()->inning() : 0, changes);
-    Queue(pw);
+    Queue(Ax::N_MATCH_PLAYER_CHANGE{awayIsMine, ToSubstitutions(gameInfo() ? gameInfo()->inning() : 0, changes)});
 }
 
 void MatchProtocol::SendResume(const Team* team) {
@@ -118,14 +108,14 @@ void MatchProtocol::SendResume(const Team* team) {
 
 void MatchProtocol::Recv_E_MATCH_PLAYER_CHANGE(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE);
-    const auto body = Net::Versus::PlayerChange::Read(reader, false);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_PLAYER_CHANGE>(reader);
     GameInfo* info = gameInfo();
     if (!body || !info || !gameMgr_) return;
     Team* team = body->away ? gameMgr_->awayTeam() : gameMgr_->homeTeam();
     if (!team) return;
     GameAct* act = gameMgr_->gameAct();
     GameAct::Change* change = act ? act->change() : nullptr;
-    switch (body->serverCode) {
+    switch (body->code) {
         case 0:
             if (team->isMyTeam()) info->isMyPause = false;
             ApplyChanges(team, ToChanges(body->changes));
@@ -164,28 +154,39 @@ void MatchProtocol::Recv_E_MATCH_PLAYER_CHANGE(Net::PacketRead& reader) {
     }
 }
 
-void MatchProtocol::OnPack_MATCH_INGAME_RECORD(Net::PacketWriter& pw, const std::vector<xPlayerRecord>& records) {
-    Net::IngameReport::OnPack_MATCH_PLAYER_RECORD(pw, records);
+std::vector<Net::Body::PlayerRecordEntry> MatchProtocol::OnPack_MATCH_INGAME_RECORD(
+    const std::vector<xPlayerRecord>& records) {
+    std::vector<Net::Body::PlayerRecordEntry> block;
+    for (const xPlayerRecord& r : records)
+        block.push_back({r.cardTID, static_cast<std::uint8_t>(r.recordType), static_cast<std::uint8_t>(r.recordValue)});
+    return block;
 }
 
-bool MatchProtocol::OnPack_MATCH_INGAME_SITUATION(Net::PacketWriter& pw, const GameKeeper& gKeeper) {
-    return Net::IngameReport::OnPack_MATCH_SITUATION(pw, gKeeper);
+std::optional<std::vector<Net::Body::SituationEntry>> MatchProtocol::OnPack_MATCH_INGAME_SITUATION(
+    const GameKeeper& gKeeper) {
+    std::vector<Net::Body::SituationEntry> block;
+    for (int i = 0; i < gKeeper.situationCount(); ++i) {
+        const GameSituation::Entry entry = gKeeper.GetSituation(i);
+        if (!entry) {
+            Engine::Debug::LogError("!!!--ERROR--!!!");
+            return std::nullopt;
+        }
+        block.push_back(SituationOf(*entry, 0));
+    }
+    return block;
 }
 
-void MatchProtocol::OnPack_MATCH_INGAME_RUNNER(Net::PacketWriter& pw, const xRunnerData& runner) {
-    pw.Serialize(static_cast<std::int32_t>(runner.cardTID));
-    pw.Serialize(static_cast<std::int32_t>(runner.pitcherTID));
+Ax::N_MATCH_INGAME_TURNEND::Runner MatchProtocol::OnPack_MATCH_INGAME_RUNNER(const xRunnerData& runner) {
     Engine::Debug::LogWarning("========== RunnerTID : " + std::to_string(runner.cardTID) +
                               " / OPTID : " + std::to_string(runner.pitcherTID));
+    return {runner.cardTID, runner.pitcherTID};
 }
 
-void MatchProtocol::OnPack_MATCH_INGAME_STAMINA(Net::PacketWriter& pw, const std::vector<xPlayerValue>& values) {
-    pw.Serialize(static_cast<std::uint8_t>(values.size() & 0xFF));
-    const std::size_t n = std::min<std::size_t>(values.size(), 255);
-    for (std::size_t i = 0; i < n; ++i) {
-        pw.Serialize(static_cast<std::int32_t>(values[i].cardTID));
-        pw.Serialize(static_cast<std::uint8_t>(values[i].statValue));
-    }
+std::vector<Ax::N_MATCH_INGAME_TURNEND::Stamina> MatchProtocol::OnPack_MATCH_INGAME_STAMINA(
+    const std::vector<xPlayerValue>& values) {
+    std::vector<Ax::N_MATCH_INGAME_TURNEND::Stamina> block;
+    for (const xPlayerValue& v : values) block.push_back({v.cardTID, static_cast<std::uint8_t>(v.statValue)});
+    return block;
 }
 
 Net::Result MatchProtocol::OnSend_N_MATCH_INGAME_TURNEND() {
@@ -195,33 +196,35 @@ Net::Result MatchProtocol::OnSend_N_MATCH_INGAME_TURNEND() {
         return Net::Result::Failed;
     }
     BeginSend(Gate::None, PROTOCOL_TYPE_AX::N_MATCH_INGAME_TURNEND);
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_INGAME_TURNEND, Net::PACKET_ENCRYPT_TYPE::pET_AES);
-    pw.Serialize(static_cast<std::uint8_t>(keeper->playInningScore()));
-    pw.Serialize(static_cast<std::int16_t>(std::trunc(keeper->pitcherStamina() * 100.0f)));
-    pw.Serialize(static_cast<std::int32_t>(keeper->pitchCount()));
-    pw.Serialize(static_cast<std::uint8_t>(keeper->batterIndex()));
-    pw.Serialize(static_cast<std::int32_t>(GameNo()));
-    pw.Serialize(static_cast<std::uint8_t>(gameInfo() ? gameInfo()->hitResult() : HitResult::None));
-    pw.Serialize(static_cast<std::uint8_t>(keeper->outCount()));
-    pw.Serialize(static_cast<std::uint8_t>(keeper->strikeCount()));
-    pw.Serialize(static_cast<std::uint8_t>(keeper->ballCount()));
+    Ax::N_MATCH_INGAME_TURNEND report;
+    report.playInningScore = static_cast<std::uint8_t>(keeper->playInningScore());
+    report.pitcherStamina = static_cast<std::int16_t>(std::trunc(keeper->pitcherStamina() * 100.0f));
+    report.pitchCount = keeper->pitchCount();
+    report.batterIndex = static_cast<std::uint8_t>(keeper->batterIndex());
+    report.gameNo = GameNo();
+    report.hitResult = gameInfo() ? gameInfo()->hitResult() : HitResult::None;
+    report.outCount = static_cast<std::uint8_t>(keeper->outCount());
+    report.strikeCount = static_cast<std::uint8_t>(keeper->strikeCount());
+    report.ballCount = static_cast<std::uint8_t>(keeper->ballCount());
     static const TeamKeepData none(0);
     const TeamKeepData& home = keeper->homeTeamData() ? *keeper->homeTeamData() : none;
     const TeamKeepData& away = keeper->awayTeamData() ? *keeper->awayTeamData() : none;
-    OnPack_MATCH_INGAME_RECORD(pw, home.pitcherRecords);
-    OnPack_MATCH_INGAME_RECORD(pw, home.batterRecords);
-    OnPack_MATCH_INGAME_RECORD(pw, away.pitcherRecords);
-    OnPack_MATCH_INGAME_RECORD(pw, away.batterRecords);
-    if (!OnPack_MATCH_INGAME_SITUATION(pw, *keeper)) return Net::Result::Failed;
-    OnPack_MATCH_INGAME_RUNNER(pw, keeper->runner_01Base());
-    OnPack_MATCH_INGAME_RUNNER(pw, keeper->runner_02Base());
-    OnPack_MATCH_INGAME_RUNNER(pw, keeper->runner_03Base());
-    pw.Serialize(static_cast<std::int32_t>(keeper->winPitcherID()));
-    pw.Serialize(static_cast<std::int32_t>(keeper->losePitcherID()));
-    pw.Serialize(static_cast<std::int32_t>(keeper->savePitcherID()));
+    report.homePitchers = OnPack_MATCH_INGAME_RECORD(home.pitcherRecords);
+    report.homeBatters = OnPack_MATCH_INGAME_RECORD(home.batterRecords);
+    report.awayPitchers = OnPack_MATCH_INGAME_RECORD(away.pitcherRecords);
+    report.awayBatters = OnPack_MATCH_INGAME_RECORD(away.batterRecords);
+    auto situations = OnPack_MATCH_INGAME_SITUATION(*keeper);
+    if (!situations) return Net::Result::Failed;
+    report.situations = std::move(*situations);
+    report.runners = {OnPack_MATCH_INGAME_RUNNER(keeper->runner_01Base()),
+                      OnPack_MATCH_INGAME_RUNNER(keeper->runner_02Base()),
+                      OnPack_MATCH_INGAME_RUNNER(keeper->runner_03Base())};
+    report.winPitcherID = keeper->winPitcherID();
+    report.losePitcherID = keeper->losePitcherID();
+    report.savePitcherID = keeper->savePitcherID();
     const TeamKeepData* user = keeper->userTeamData();
-    OnPack_MATCH_INGAME_STAMINA(pw, user ? user->pitcherStamina : none.pitcherStamina);
-    if (!Queue(pw)) {
+    report.stamina = OnPack_MATCH_INGAME_STAMINA(user ? user->pitcherStamina : none.pitcherStamina);
+    if (!Queue(report)) {
         Engine::Debug::LogError("[INGAME] N_MATCH_INGAME_TURNEND error!");
         return Net::Result::Failed;
     }
@@ -236,11 +239,9 @@ Net::Result MatchProtocol::OnSend_R_MATCH_INGAME_INNING_CHANGE() {
         return Net::Result::Failed;
     }
     if (!Packet::Lock(PROTOCOL_TYPE_AX::R_MATCH_INGAME_INNING_CHANGE)) return Net::Result::Failed;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::R_MATCH_INGAME_INNING_CHANGE);
-    pw.Serialize(static_cast<std::int32_t>(GameNo()));
-    pw.Serialize(static_cast<std::uint8_t>(keeper->playInningType()));
-    pw.Serialize(static_cast<std::uint8_t>(keeper->playInning()));
-    if (Queue(pw)) return Net::Result::OK;
+    if (Queue(Ax::R_MATCH_INGAME_INNING_CHANGE{GameNo(), keeper->playInningType(),
+                                               static_cast<std::uint8_t>(keeper->playInning())}))
+        return Net::Result::OK;
     Engine::Debug::LogError("[INGAME] OnSend_R_SEASON_INGAME_INNING_CHANGE error!");
     Packet::Unlock(PROTOCOL_TYPE_AX::R_MATCH_INGAME_INNING_CHANGE);
     return Net::Result::Failed;
@@ -250,13 +251,16 @@ Net::Result MatchProtocol::OnRecv_A_MATCH_INGAME_INNING_CHANGE(Net::PacketRead& 
     LogRecv(PROTOCOL_TYPE_AX::A_MATCH_INGAME_INNING_CHANGE);
     Packet::Unlock(PROTOCOL_TYPE_AX::R_MATCH_INGAME_INNING_CHANGE);
     GameKeeper::UnPauseInningChange();
-    const auto body = Net::Versus::InningChangeAnswer::Read(reader);
-    if (!body) return Net::Result::Failed;
-    Net::Result result(reader, static_cast<std::uint16_t>(body->serverCode), 0);
+    const std::uint8_t code = reader.ReadByte();
+    std::optional<Ax::A_MATCH_INGAME_INNING_CHANGE> body;
+    if (code == 0) {
+        body = Net::ReadOrDrop<Ax::A_MATCH_INGAME_INNING_CHANGE>(reader);
+        if (!body) return Net::Result::Failed;
+    }
+    Net::Result result(reader, code, 0);
     GameKeeper* keeper = gameMgr_ ? gameMgr_->gameKeeper() : nullptr;
     GameInfo* info = gameInfo();
-    if (keeper && info && result.isOK() &&
-        (body->inning != keeper->playInning() || body->inningType != keeper->playInningType())) {
+    if (keeper && info && body && (body->inning != keeper->playInning() || body->inningType != keeper->playInningType())) {
         info->ChangeInning();
         info->SetInning(body->inning);
     }
@@ -266,10 +270,8 @@ Net::Result MatchProtocol::OnRecv_A_MATCH_INGAME_INNING_CHANGE(Net::PacketRead& 
 Net::Result MatchProtocol::OnSend_R_MATCH_INGAME_PLAYER_CHANGE(FieldType fieldType,
                                                                const std::vector<ChangeData>& changeList) {
     if (!Packet::Lock(PROTOCOL_TYPE_AX::R_MATCH_INGAME_PLAYER_CHANGE)) return Net::Result::Failed;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::R_MATCH_INGAME_PLAYER_CHANGE);
-    pw.Serialize(static_cast<std::uint8_t>(fieldType));
-    WriteChanges(pw, gameInfo() ? gameInfo()->inning() : 0, changeList);
-    if (Queue(pw)) return Net::Result::OK;
+    if (Queue(Ax::R_MATCH_INGAME_PLAYER_CHANGE{fieldType, ToSubstitutions(gameInfo() ? gameInfo()->inning() : 0, changeList)}))
+        return Net::Result::OK;
     Engine::Debug::LogError("[INGAME] OnSend_R_SEASON_INGAME_PLAYER_CHANGE error!");
     Packet::Unlock(PROTOCOL_TYPE_AX::R_MATCH_INGAME_PLAYER_CHANGE);
     return Net::Result::Failed;
@@ -278,18 +280,22 @@ Net::Result MatchProtocol::OnSend_R_MATCH_INGAME_PLAYER_CHANGE(FieldType fieldTy
 Net::Result MatchProtocol::OnRecv_A_MATCH_INGAME_PLAYER_CHANGE(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::A_MATCH_INGAME_PLAYER_CHANGE);
     Packet::Unlock(PROTOCOL_TYPE_AX::R_MATCH_INGAME_PLAYER_CHANGE);
-    const auto body = Net::Versus::PlayerChange::Read(reader, true);
-    if (!body) return Net::Result::Failed;
-    const Net::Result result(reader, static_cast<std::uint16_t>(body->serverCode), 0);
+    const std::uint8_t code = reader.ReadByte();
+    std::optional<Ax::A_MATCH_INGAME_PLAYER_CHANGE> body;
+    if (code == 0) {
+        body = Net::ReadOrDrop<Ax::A_MATCH_INGAME_PLAYER_CHANGE>(reader);
+        if (!body) return Net::Result::Failed;
+    }
+    const Net::Result result(reader, code, 0);
     GameAct* act = gameMgr_ ? gameMgr_->gameAct() : nullptr;
     if (result.isOK()) {
-        ApplyChanges(body->away ? gameMgr_->awayTeam() : gameMgr_->homeTeam(), ToChanges(body->changes));
+        ApplyChanges(body->away() ? gameMgr_->awayTeam() : gameMgr_->homeTeam(), ToChanges(body->changes));
         if (GameInterface* ui = gameInterface()) ui->OnPause(false);
         Force(GameStateType::ChangePlayer);
     } else {
         if (act && act->change()) act->change()->Clear();
         Engine::Debug::LogError("[INGAME] OnRecv_A_VERSUS_INGAME_PLAYER_CHANGE error! code : " +
-                                std::to_string(body->serverCode));
+                                std::to_string(code));
         Force(GameStateType::TurnEnd);
     }
     return result;

@@ -2,7 +2,6 @@
 #include "net/MatchProtocol.h"
 
 #include "base/EnumNames.h"
-#include "base/net/body/VersusBodies.h"
 #include "base/play/FormationEnums.h"
 #include "club/records/PitcherRecord.h"
 #include "engine/log/Debug.h"
@@ -30,7 +29,7 @@
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
-#include "net/IngameReport.h"
+#include "club/records/UserPlayPattern.h"
 
 #include <cmath>
 
@@ -39,12 +38,37 @@ namespace Match {
 namespace {
 
 using Net::PROTOCOL_TYPE_AX;
+namespace Ax = Net::BodyAx;
 namespace Mech = Vesk::Mechanism;
 
 std::uint8_t StealCode(bool steal, bool overLead) { return static_cast<std::uint8_t>((steal ? 1 : 0) | (overLead ? 2 : 0)); }
 
 // Stamina used, in hundredths, cut towards zero.
 std::int16_t Hundredths(float stamina) { return static_cast<std::int16_t>(std::trunc(stamina * 100.0f)); }
+
+// The play-pattern block; a user without a pattern sends both lists empty.
+Net::Body::PlayPattern PlayPatternOf(UserPlayPattern* pattern) {
+    Net::Body::PlayPattern block;
+    if (!pattern) return block;
+    for (const auto& zone : pattern->GetHotColdData()) {
+        Net::Body::PlayPatternZone& z = block.zones.emplace_back();
+        if (!zone) continue;
+        z.isPitcher = zone->isPitcher;
+        z.isLeft = zone->isLeft;
+        for (int i = 0; i < UserPlayPattern::LocationCount; ++i) {
+            z.total[i] = static_cast<std::int16_t>(zone->total[i]);
+            z.count[i] = static_cast<std::int16_t>(zone->count[i]);
+        }
+    }
+    const auto& directions = pattern->directionHitBall();
+    for (std::size_t d = 0; d < directions.size(); ++d) {
+        Net::Body::PlayPatternDirection& direction = block.directions.emplace_back();
+        direction.index = static_cast<std::uint8_t>(d);
+        for (int i = 0; i < UserPlayPattern::DirectionCount; ++i)
+            direction.direction[i] = static_cast<std::int16_t>(directions[d].direction[i]);
+    }
+    return block;
+}
 
 Mech::DefenseManager* Defense() {
     Mech::IDefenseManager* dm = Mech::Instance::DEFENSE_MANAGER();
@@ -57,19 +81,17 @@ void MatchProtocol::OnSend_N_MATCH_PREPARE2THROW_PITCHER_COMPLETE() {
     if (!BeginSend(Gate::DefenseControl, PROTOCOL_TYPE_AX::N_MATCH_PREPARE2THROW_PITCHER_COMPLETE)) return;
     const GameInfo* info = gameInfo();
     const GameAct* act = gameMgr_->gameAct();
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_PREPARE2THROW_PITCHER_COMPLETE);
-    pw.Serialize(static_cast<std::int32_t>(info->pitchTID()));
-    pw.Serialize(info->ballReachTime());
-    pw.Serialize(info->ballMovement());
-    pw.Serialize(0.0f);
-    pw.Serialize(0.0f);
-    pw.Serialize(info->pitchPos().x);
-    pw.Serialize(info->pitchPos().y);
-    pw.Serialize(static_cast<std::uint8_t>(info->carelessPitch()));
-    pw.Serialize(static_cast<std::uint8_t>(info->pitchRelease()));
-    pw.Serialize(static_cast<std::uint8_t>(act && act->hold() ? act->hold()->holdBase : BaseType::Max));
-    pw.Serialize(info->hitResult() == HitResult::Balls);
-    Queue(pw);
+    Ax::N_MATCH_PREPARE2THROW_PITCHER_COMPLETE pitch;
+    pitch.pitchTID = info->pitchTID();
+    pitch.ballReachTime = info->ballReachTime();
+    pitch.ballMovement = info->ballMovement();
+    pitch.pitchX = info->pitchPos().x;
+    pitch.pitchY = info->pitchPos().y;
+    pitch.carelessPitch = info->carelessPitch();
+    pitch.pitchRelease = info->pitchRelease();
+    pitch.holdBase = act && act->hold() ? act->hold()->holdBase : BaseType::Max;
+    pitch.walk = info->hitResult() == HitResult::Balls;
+    Queue(pitch);
 }
 
 void MatchProtocol::OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE() {
@@ -78,19 +100,17 @@ void MatchProtocol::OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE() {
     if (!BeginSend(Gate::AttackControl, PROTOCOL_TYPE_AX::N_MATCH_PREPARE2THROW_BATTER_COMPLETE)) return;
     const GameAct::Steal* steal = act ? act->steal() : nullptr;
     const GameAct::OverLead* lead = act ? act->overLead() : nullptr;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_PREPARE2THROW_BATTER_COMPLETE);
-    pw.Serialize(steal ? steal->delayTime1Bto2B : 0.0f);
-    pw.Serialize(steal ? steal->delayTime2Bto3B : 0.0f);
-    pw.Serialize(steal ? steal->delayTime3BtoHB : 0.0f);
-    pw.Serialize(StealCode(steal && steal->isSteal1Bto2B, lead && lead->isOverLead1B));
-    pw.Serialize(StealCode(steal && steal->isSteal2Bto3B, lead && lead->isOverLead2B));
-    pw.Serialize(StealCode(steal && steal->isSteal3BtoHB, lead && lead->isOverLead3B));
-    Queue(pw);
+    Ax::N_MATCH_PREPARE2THROW_BATTER_COMPLETE runners;
+    if (steal) runners.stealDelay = {steal->delayTime1Bto2B, steal->delayTime2Bto3B, steal->delayTime3BtoHB};
+    runners.stealCode = {StealCode(steal && steal->isSteal1Bto2B, lead && lead->isOverLead1B),
+                         StealCode(steal && steal->isSteal2Bto3B, lead && lead->isOverLead2B),
+                         StealCode(steal && steal->isSteal3BtoHB, lead && lead->isOverLead3B)};
+    Queue(runners);
 }
 
 void MatchProtocol::Recv_E_MATCH_THROW(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_THROW);
-    const auto body = Net::Versus::Throw::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_THROW>(reader);
     GameInfo* info = gameInfo();
     if (!body || !info) return;
     const BaseType from[] = {BaseType::Base_1, BaseType::Base_2, BaseType::Base_3};
@@ -137,11 +157,12 @@ void MatchProtocol::Recv_E_MATCH_PREPARE2THROW_PITCHER_COMPLETE(Net::PacketRead&
 
 void MatchProtocol::Recv_E_MATCH_PREPARE2THROW_BATTER_COMPLETE(Net::PacketRead& reader) {
     Engine::Debug::Log("Recv_E_MATCH_PREPARE2THROW_BATTER_COMPLETE");
-    const auto body = Net::Versus::BatterComplete::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_PREPARE2THROW_BATTER_COMPLETE>(reader);
     GameInfo* info = gameInfo();
     if (!body || !info) return;
-    info->swingzoneArea = body->zone;
-    Engine::Debug::LogError("[Recv_E_MATCH_PREPARE2THROW_BATTER_COMPLETE] - SwingzoneArea(" + EnumName(body->zone) + ")");
+    info->swingzoneArea = body->swingzoneArea;
+    Engine::Debug::LogError("[Recv_E_MATCH_PREPARE2THROW_BATTER_COMPLETE] - SwingzoneArea(" + EnumName(body->swingzoneArea) +
+                            ")");
 }
 
 void MatchProtocol::OnSend_N_MATCH_BALL_COUNT(int flag) {
@@ -149,17 +170,14 @@ void MatchProtocol::OnSend_N_MATCH_BALL_COUNT(int flag) {
     const GameInfo* info = gameInfo();
     const Team* defense = defenseTeam();
     const Player* pitcher = defense ? defense->pitcher() : nullptr;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_BALL_COUNT);
-    pw.Serialize(flag != 0);
-    pw.Serialize(static_cast<std::uint8_t>(info->strikeCount()));
-    pw.Serialize(static_cast<std::uint8_t>(info->ballCount()));
-    pw.Serialize(Hundredths(pitcher ? pitcher->useStaminaTotal : 0.0f));
-    Queue(pw);
+    Queue(Ax::N_MATCH_BALL_COUNT{flag != 0, static_cast<std::uint8_t>(info->strikeCount()),
+                                 static_cast<std::uint8_t>(info->ballCount()),
+                                 Hundredths(pitcher ? pitcher->useStaminaTotal : 0.0f)});
 }
 
 void MatchProtocol::Recv_E_MATCH_BALL_COUNT(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_BALL_COUNT);
-    const auto body = Net::Versus::BallCount::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_BALL_COUNT>(reader);
     GameInfo* info = gameInfo();
     if (!body || !info) return;
     info->SetOutCount(body->outs);
@@ -181,10 +199,7 @@ void MatchProtocol::Recv_E_MATCH_BALL_COUNT(Net::PacketRead& reader) {
 void MatchProtocol::OnSend_N_MATCH_BUNT() {
     if (!BeginSend(Gate::AttackControl, PROTOCOL_TYPE_AX::N_MATCH_BUNT)) return;
     const GameInfo* info = gameInfo();
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_BUNT);
-    pw.Serialize(info->isBuntReady());
-    pw.Serialize(static_cast<std::uint8_t>(info->buntType()));
-    Queue(pw);
+    Queue(Ax::N_MATCH_BUNT{info->isBuntReady(), info->buntType()});
 }
 
 void MatchProtocol::Recv_E_MATCH_BUNT(Net::PacketRead& reader) {
@@ -195,13 +210,13 @@ void MatchProtocol::Recv_E_MATCH_BUNT(Net::PacketRead& reader) {
         Engine::Debug::LogWarning("already swing");
         return;
     }
-    const auto body = Net::Versus::Bunt::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_BUNT>(reader);
     GameInterface* ui = gameInterface();
     if (!body || !ui) return;
-    if (body->pressed) {
-        ui->OnPressBunt(body->type);
+    if (body->isBuntReady) {
+        ui->OnPressBunt(body->buntType);
     } else {
-        ui->OnReleaseBunt(body->type);
+        ui->OnReleaseBunt(body->buntType);
     }
 }
 
@@ -210,68 +225,71 @@ void MatchProtocol::OnSend_N_MATCH_SWING() {
     const GameInfo* info = gameInfo();
     const GameAct* act = gameMgr_->gameAct();
     const Engine::Vector2 indicator = act && act->batting() ? act->batting()->hitIndicatorPos : Engine::Vector2{};
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_SWING);
-    pw.Serialize(info->hitPos().x);
-    pw.Serialize(info->hitPos().y);
-    pw.Serialize(info->hitPos().z);
-    pw.Serialize(info->LHValue());
-    pw.Serialize(info->LRValue());
-    pw.Serialize(info->hitForce());
-    pw.Serialize(indicator.x);
-    pw.Serialize(indicator.y);
-    pw.Serialize(static_cast<std::uint8_t>(info->swingType()));
-    pw.Serialize(static_cast<std::uint8_t>(info->strikezoneType()));
-    pw.Serialize(info->hitSlice());
-    pw.Serialize(info->sliceAngle());
-    pw.Serialize(info->slicePoint());
-    pw.Serialize(static_cast<std::uint8_t>(info->hitResult()));
-    pw.Serialize(info->isFoul());
+    Ax::N_MATCH_SWING notice;
+    Ax::Swing& swing = notice.swing;
+    swing.hitX = info->hitPos().x;
+    swing.hitY = info->hitPos().y;
+    swing.hitZ = info->hitPos().z;
+    swing.LHValue = info->LHValue();
+    swing.LRValue = info->LRValue();
+    swing.hitForce = info->hitForce();
+    swing.indicatorX = indicator.x;
+    swing.indicatorY = indicator.y;
+    swing.swingType = static_cast<Mech::batter_swing>(info->swingType());
+    swing.zone = static_cast<Mech::strikezoneArea>(info->strikezoneType());
+    swing.hitSlice = info->hitSlice();
+    swing.sliceAngle = info->sliceAngle();
+    swing.slicePoint = info->slicePoint();
+    swing.hitResult = info->hitResult();
+    swing.foul = info->isFoul();
     Mech::DefenseManager* dm = Defense();
     const Mech::IDHitCatchManager* hc = dm ? dm->HIT_CATCH_MANAGER() : nullptr;
-    const Mech::DHitCatchInfo* c = hc && hc->SetupDone ? hc->GetCatchInfo() : nullptr;
-    const Mech::InfoContainer* board = Mech::Instance::INFO_CONTAINER();
-    // The same length with or without a catch: the server reads a fixed block.
-    pw.Serialize(std::uint8_t{c ? std::uint8_t{1} : std::uint8_t{0}});
-    pw.Serialize(static_cast<std::uint8_t>(c && board ? static_cast<int>(board->hitBallCatchType) : 0));
-    pw.Serialize(static_cast<std::uint8_t>(c && c->Player ? static_cast<int>(c->Player->DefenseRole()) : 0));
-    pw.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->Type) : 0));
-    pw.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->CatchSpeedType) : 0));
-    pw.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->Dir) : 0));
-    pw.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->MoveType) : 0));
-    pw.Serialize(c && c->IsFly);
-    pw.Serialize(c && c->IsFencePlay);
-    pw.Serialize(c ? c->Position.x : 0.0f);
-    pw.Serialize(c ? c->Position.z : 0.0f);
-    pw.Serialize(c ? c->Height : 0.0f);
-    pw.Serialize(c ? c->Time : 0.0f);
-    pw.Serialize(c ? c->CatchAngle : 0.0f);
-    pw.Serialize(c ? c->BallSpeed : 0.0f);
-    pw.Serialize(c ? c->AverageSpeedOfPlayer : 0.0f);
-    pw.Serialize(c ? c->RemainTimeWithBestSpeed : 0.0f);
-    pw.Serialize(static_cast<std::int32_t>(c && c->MotionInfo ? c->MotionInfo->ParameterValue : 0));
-    Queue(pw);
+    if (const Mech::DHitCatchInfo* c = hc && hc->SetupDone ? hc->GetCatchInfo() : nullptr) {
+        const Mech::InfoContainer* board = Mech::Instance::INFO_CONTAINER();
+        Ax::SwingCatch& caught = notice.catchInfo.emplace();
+        caught.hitBallCatchType = board ? board->hitBallCatchType : Mech::HITBALL_CATCH_TYPE::None;
+        caught.role = c->Player ? c->Player->DefenseRole() : Mech::E_PLAYER_POSITION::ePP_NONE;
+        caught.catchType = static_cast<std::uint8_t>(c->Type);
+        caught.speedType = static_cast<std::uint8_t>(c->CatchSpeedType);
+        caught.direction = static_cast<std::uint8_t>(c->Dir);
+        caught.moveType = static_cast<std::uint8_t>(c->MoveType);
+        caught.fly = c->IsFly;
+        caught.fencePlay = c->IsFencePlay;
+        caught.x = c->Position.x;
+        caught.z = c->Position.z;
+        caught.height = c->Height;
+        caught.time = c->Time;
+        caught.catchAngle = c->CatchAngle;
+        caught.ballSpeed = c->BallSpeed;
+        caught.averageSpeed = c->AverageSpeedOfPlayer;
+        caught.remainTime = c->RemainTimeWithBestSpeed;
+        caught.motionParameter = c->MotionInfo ? c->MotionInfo->ParameterValue : 0;
+    }
+    Queue(notice);
 }
 
 void MatchProtocol::Recv_E_MATCH_SWING(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_SWING);
-    const auto body = Net::Versus::Swing::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_SWING>(reader);
     GameInfo* info = gameInfo();
     if (!body || !info || !gameMgr_) return;
+    const Ax::Swing& swing = body->swing;
+    const int swingType = static_cast<int>(swing.swingType);
     if (GameAct* act = gameMgr_->gameAct(); act && act->batting())
-        act->batting()->SetHitIndicatorPos(body->indicatorX, body->indicatorY);
-    info->SetSwingMotion(body->swingType, body->zone);
-    info->SetFoul(body->foul);
-    info->SetHitByPitch(body->hitResult == HitResult::HitByPitch);
-    info->SetHitResult(body->hitResult);
+        act->batting()->SetHitIndicatorPos(swing.indicatorX, swing.indicatorY);
+    info->SetSwingMotion(swingType, static_cast<int>(swing.zone));
+    info->SetFoul(swing.foul);
+    info->SetHitByPitch(swing.hitResult == HitResult::HitByPitch);
+    info->SetHitResult(swing.hitResult);
     HitInfo hit;
-    hit.active = GameInfo::IsHit(body->swingType, body->foul) && body->hitResult != HitResult::HitByPitch;
-    hit.hitSlice = body->hitSlice;
-    hit.hitPos = {body->hitX, body->hitY, body->hitZ};
-    hit.LHValue = body->LHValue;
-    hit.LRValue = body->LRValue;
-    hit.hitForce = body->hitForce;
-    hit.sliceAngle = body->sliceAngle;
-    hit.slicePoint = body->slicePoint;
+    hit.active = GameInfo::IsHit(swingType, swing.foul) && swing.hitResult != HitResult::HitByPitch;
+    hit.hitSlice = swing.hitSlice;
+    hit.hitPos = {swing.hitX, swing.hitY, swing.hitZ};
+    hit.LHValue = swing.LHValue;
+    hit.LRValue = swing.LRValue;
+    hit.hitForce = swing.hitForce;
+    hit.sliceAngle = swing.sliceAngle;
+    hit.slicePoint = swing.slicePoint;
     hit.hitTiming = 0.0f;
     info->SetHitInfo(hit);
     info->SetSwing(true);
@@ -287,7 +305,7 @@ void MatchProtocol::Recv_E_MATCH_SWING(Net::PacketRead& reader) {
         dm->OnFieldFormationEvent(static_cast<int>(Mech::FIELD_FORMATION_EVENT::Batter_Hit));
         play->SetBatterHitStep(Mech::batter_hitstep::hit, false);
     } else {
-        const Net::Versus::Catch& c = *body->catchInfo;
+        const Ax::SwingCatch& c = *body->catchInfo;
         Mech::DefenseManager* defense = dm->AsDefenseManager();
         auto* hc = defense ? dynamic_cast<Mech::DHitCatchManager*>(defense->HIT_CATCH_MANAGER()) : nullptr;
         if (hc) {
@@ -316,9 +334,7 @@ void MatchProtocol::Recv_E_MATCH_SWING(Net::PacketRead& reader) {
 
 void MatchProtocol::OnSend_N_MATCH_HIT() {
     if (!BeginSend(Gate::AttackControl, PROTOCOL_TYPE_AX::N_MATCH_HIT)) return;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_HIT);
-    pw.Serialize(static_cast<std::uint8_t>(gameInfo()->hitResult()));
-    Queue(pw);
+    Queue(Ax::N_MATCH_HIT{gameInfo()->hitResult()});
 }
 
 void MatchProtocol::Recv_E_MATCH_HIT(Net::PacketRead&) {
@@ -329,20 +345,20 @@ void MatchProtocol::Recv_E_MATCH_HIT(Net::PacketRead&) {
 void MatchProtocol::OnSend_N_MATCH_THROWEND() {
     if (!BeginSend(Gate::AttackControl, PROTOCOL_TYPE_AX::N_MATCH_THROWEND)) return;
     const GameInfo* info = gameInfo();
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_THROWEND);
-    pw.Serialize(static_cast<std::uint8_t>(info->hitResult()));
-    pw.Serialize(info->isWildPitch());
-    pw.Serialize(info->wildPitchStartPos().x);
-    pw.Serialize(info->wildPitchStartPos().y);
-    pw.Serialize(info->wildPitchLHDegeree());
-    pw.Serialize(info->wildPitchLRDegeree());
-    pw.Serialize(info->wildPitchPower());
-    Queue(pw);
+    Ax::N_MATCH_THROWEND notice;
+    notice.hitResult = info->hitResult();
+    notice.wildPitch = info->isWildPitch();
+    notice.x = info->wildPitchStartPos().x;
+    notice.y = info->wildPitchStartPos().y;
+    notice.lh = info->wildPitchLHDegeree();
+    notice.lr = info->wildPitchLRDegeree();
+    notice.power = info->wildPitchPower();
+    Queue(notice);
 }
 
 void MatchProtocol::Recv_E_MATCH_THROWEND(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_THROWEND);
-    const auto body = Net::Versus::ThrowEnd::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_THROWEND>(reader);
     GameInfo* info = gameInfo();
     if (!body || !info) return;
     info->SetHitResult(body->hitResult);
@@ -365,14 +381,12 @@ void MatchProtocol::Recv_E_MATCH_THROWEND(Net::PacketRead& reader) {
 void MatchProtocol::OnSend_N_MATCH_SWITCH_DEFFORM() {
     if (!BeginSend(Gate::DefenseControl, PROTOCOL_TYPE_AX::N_MATCH_SWITCH_DEFFORM)) return;
     const GameAct* act = gameMgr_->gameAct();
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_SWITCH_DEFFORM);
-    pw.Serialize(static_cast<std::int32_t>(act && act->shift() ? act->shift()->shiftFormTID : 0));
-    Queue(pw);
+    Queue(Ax::N_MATCH_SWITCH_DEFFORM{act && act->shift() ? act->shift()->shiftFormTID : 0});
 }
 
 void MatchProtocol::Recv_E_MATCH_SWITCH_DEFFORM(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_SWITCH_DEFFORM);
-    const auto body = Net::Versus::SwitchDefForm::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_SWITCH_DEFFORM>(reader);
     GameAct* act = gameMgr_ ? gameMgr_->gameAct() : nullptr;
     if (!body || !act || !act->shift()) return;
     act->shift()->Reset();
@@ -384,16 +398,12 @@ void MatchProtocol::Recv_E_MATCH_SWITCH_DEFFORM(Net::PacketRead& reader) {
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_ERROR(int errorCardTID) {
     if (!BeginSend(Gate::DefenseControl, PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_ERROR)) return;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_ERROR);
-    pw.Serialize(static_cast<std::int32_t>(errorCardTID));
-    Queue(pw);
+    Queue(Ax::N_MATCH_DEFENDER_ERROR{errorCardTID});
 }
 
 void MatchProtocol::OnSend_N_MATCH_PLAYPATTERN(UserPlayPattern* upp) {
     BeginSend(Gate::None, PROTOCOL_TYPE_AX::N_MATCH_PLAYPATTERN);
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_PLAYPATTERN);
-    Net::IngameReport::OnPack_USER_PLAYPATTERN(pw, upp);
-    Queue(pw);
+    Queue(Ax::N_MATCH_PLAYPATTERN{PlayPatternOf(upp)});
 }
 
 }  // namespace Match

@@ -3,7 +3,6 @@
 #include "net/MatchProtocol.h"
 
 #include "base/EnumNames.h"
-#include "base/net/body/VersusBodies.h"
 #include "engine/log/Debug.h"
 #include "match/flow/ActState.h"
 #include "match/game/GameManager.h"
@@ -29,12 +28,13 @@ namespace Match {
 namespace {
 
 using Net::PROTOCOL_TYPE_AX;
+namespace Ax = Net::BodyAx;
 namespace Mech = Vesk::Mechanism;
 using Mech::E_PLAYER_POSITION;
 using Mech::MECHANISM_PACKET_TYPE;
 using S = GameStateType;
 
-std::uint8_t RoleOf(const Mech::DPlayer* p) { return static_cast<std::uint8_t>(p ? static_cast<int>(p->DefenseRole()) : 0); }
+E_PLAYER_POSITION RoleOf(const Mech::DPlayer* p) { return p ? p->DefenseRole() : E_PLAYER_POSITION::ePP_NONE; }
 std::uint8_t RunnerIndex(E_PLAYER_POSITION role) { return static_cast<std::uint8_t>(static_cast<int>(role) - 10); }
 
 constexpr std::uint8_t MoveRecord = 50;    // '2'
@@ -50,16 +50,9 @@ void MatchProtocol::OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Mech::OChangeToBaseInf
                          S::ThrowWildPitch, S::TurnEnd, S::Score, S::NotOut, S::Hold},
                         false))
         return;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE);
-    pw.Serialize(RunnerIndex(info.runnerRole));
-    pw.Serialize(info.runState);
-    pw.Serialize(info.runnerPos.x);
-    pw.Serialize(info.runnerPos.y);
-    pw.Serialize(info.runnerPos.z);
-    pw.Serialize(info.targetBase);
-    pw.Serialize(info.eventTime);
-    pw.Serialize(info.endTime);
-    Queue(pw);
+    Queue(Ax::N_MATCH_ATTACKER_CHANGE_TOBASE{RunnerIndex(info.runnerRole), info.runState, info.runnerPos.x,
+                                            info.runnerPos.y, info.runnerPos.z, info.targetBase, info.eventTime,
+                                            info.endTime});
 }
 
 void MatchProtocol::OnSend_N_MATCH_ATTACKER_SET_STATE(Mech::ORunnerStateInfo info) {
@@ -104,7 +97,7 @@ void MatchProtocol::Recv_E_MATCH_ATTACKER_CHANGE_TOBASE(Net::PacketRead& reader)
                      S::TurnEnd, S::Score, S::NotOut, S::Hold, S::Hit},
                     false, "Recv failed"))
         return;
-    Relay(PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_CHANGE_TOBASE, MECHANISM_PACKET_TYPE::RUNNER_CHANGE_TO_BASE, reader);
+    Relay<Ax::E_MATCH_ATTACKER_CHANGE_TOBASE>(MECHANISM_PACKET_TYPE::RUNNER_CHANGE_TO_BASE, reader);
 }
 
 void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION playerRole) {
@@ -115,138 +108,110 @@ void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION playerR
     Mech::RunnerAI* runner = actor && actor->aiRunner ? actor->aiRunner->AsRunnerAI() : nullptr;
     if (!runner) return;
     if (!CheckSendState({S::Control}, false)) return;
-    const auto base = static_cast<std::uint8_t>(runner->currentBase());
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_BASE_REACH);
-    pw.Serialize(RunnerIndex(playerRole));
-    pw.Serialize(base);
-    pw.Serialize(base);
-    Queue(pw);
+    const Mech::MBaseType base = runner->currentBase();
+    Queue(Ax::N_MATCH_ATTACKER_BASE_REACH{RunnerIndex(playerRole), base, base});
 }
 
 void MatchProtocol::Recv_E_MATCH_ATTACKER_BASE_REACH(Net::PacketRead& reader) {
     BeginRelay(PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_BASE_REACH, {}, false, "");
-    Relay(PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_BASE_REACH, MECHANISM_PACKET_TYPE::RUNNER_BASE_REACH, reader);
+    Relay<Ax::E_MATCH_ATTACKER_BASE_REACH>(MECHANISM_PACKET_TYPE::RUNNER_BASE_REACH, reader);
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(const Mech::DRunToBaseInfo& info) {
     if (!BeginSend(Gate::DefenseControl, PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_RUN_TO_BASE)) return;
     if (!CheckSendState({S::Control, S::ThrowEnd, S::TurnEnd}, true)) return;
     if (!info.Player) return;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_RUN_TO_BASE);
-    pw.Serialize(RoleOf(info.Player));
-    pw.Serialize(static_cast<std::uint8_t>(info.Base));
-    pw.Serialize(info.StartTime);
-    pw.Serialize(info.Time);
-    pw.Serialize(info.Start_Pos.x);
-    pw.Serialize(info.Start_Pos.z);
-    pw.Serialize(info.End_Pos.x);
-    pw.Serialize(info.End_Pos.z);
-    pw.Serialize(static_cast<std::int32_t>(info.MoveType));
-    Queue(pw);
+    Queue(Ax::N_MATCH_DEFENDER_RUN_TO_BASE{RoleOf(info.Player), info.Base, info.StartTime, info.Time, info.Start_Pos.x,
+                                          info.Start_Pos.z, info.End_Pos.x, info.End_Pos.z, info.MoveType});
 }
 
 void MatchProtocol::Recv_E_MATCH_DEFENDER_RUN_TO_BASE(Net::PacketRead& reader) {
     if (!BeginRelay(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_RUN_TO_BASE, {S::Control, S::TurnEnd}, true,
                     "Recv_E_MATCH_DEFENDER_RUN_TO_BASE failed"))
         return;
-    Relay(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_RUN_TO_BASE, MECHANISM_PACKET_TYPE::DEFENDER_RUN_TO_BASE, reader);
+    Relay<Ax::E_MATCH_DEFENDER_RUN_TO_BASE>(MECHANISM_PACKET_TYPE::DEFENDER_RUN_TO_BASE, reader);
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW(const Mech::DThrowInfo& info, const Mech::DThrowCatchInfo& catchInfo) {
     if (!BeginSend(Gate::DefenseControl, PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_THROW)) return;
     if (!CheckSendState({S::Control, S::ThrowEnd, S::ThrowWait, S::TurnEnd, S::NotOut}, true)) return;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_THROW);
-    pw.Serialize(RoleOf(info.Player));
-    pw.Serialize(RoleOf(info.TargetPlayer));
-    pw.Serialize(static_cast<std::uint8_t>(info.TargetBase));
-    pw.Serialize(info.TargetPos.x);
-    pw.Serialize(info.TargetPos.y);
-    pw.Serialize(info.TargetPos.z);
-    pw.Serialize(info.Time);
-    pw.Serialize(info.BallStartTime);
-    pw.Serialize(info.RealReachTime);
-    pw.Serialize(info.WaitTime);
-    pw.Serialize(info.LHAngle);
-    pw.Serialize(info.Speed);
-    pw.Serialize(info.IsThrowWide);
-    pw.Serialize(info.IsThrowBound);
-    pw.Serialize(info.IsOnBaseCatch);
-    pw.Serialize(catchInfo.IsRunCatch);
-    pw.Serialize(static_cast<std::int32_t>(info.MotionInfo ? info.MotionInfo->ParameterValue : 0));
-    pw.Serialize(static_cast<std::int32_t>(catchInfo.GetFlags(info.GetFlags())));
-    pw.Serialize(false);
-    Queue(pw);
+    Ax::N_MATCH_DEFENDER_THROW thrown;
+    thrown.throwPlayer = RoleOf(info.Player);
+    thrown.targetPlayer = RoleOf(info.TargetPlayer);
+    thrown.targetBase = info.TargetBase;
+    thrown.targetX = info.TargetPos.x;
+    thrown.targetY = info.TargetPos.y;
+    thrown.targetZ = info.TargetPos.z;
+    thrown.time = info.Time;
+    thrown.ballStartTime = info.BallStartTime;
+    thrown.realReachTime = info.RealReachTime;
+    thrown.waitTime = info.WaitTime;
+    thrown.LHAngle = info.LHAngle;
+    thrown.speed = info.Speed;
+    thrown.isThrowWide = info.IsThrowWide;
+    thrown.isThrowBound = info.IsThrowBound;
+    thrown.isOnBaseCatch = info.IsOnBaseCatch;
+    thrown.isRunCatch = catchInfo.IsRunCatch;
+    thrown.motionParameter = info.MotionInfo ? info.MotionInfo->ParameterValue : 0;
+    thrown.catchFlags = catchInfo.GetFlags(info.GetFlags());
+    thrown.isRounding = false;
+    Queue(thrown);
 }
 
 // A rounding throw fills the throw's layout; only the last bool tells them apart.
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(const Mech::DThrowRoundingInfo& info) {
     if (!BeginSend(Gate::DefenseControl, PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_THROW)) return;
     if (!CheckSendState({S::Control, S::ControlEnd, S::ThrowEnd, S::ThrowWait, S::TurnEnd}, false)) return;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_THROW);
-    pw.Serialize(static_cast<std::uint8_t>(info.throwPlayer));
-    pw.Serialize(static_cast<std::uint8_t>(info.targetPlayer));
-    pw.Serialize(std::uint8_t{0});
-    for (int i = 0; i < 3; ++i) pw.Serialize(0.0f);
-    pw.Serialize(info.time);
-    for (int i = 0; i < 5; ++i) pw.Serialize(0.0f);
-    for (int i = 0; i < 4; ++i) pw.Serialize(false);
-    pw.Serialize(static_cast<std::int32_t>(info.motionParam));
-    pw.Serialize(std::int32_t{0});
-    pw.Serialize(true);
-    Queue(pw);
+    Ax::N_MATCH_DEFENDER_THROW rounding;
+    rounding.throwPlayer = info.throwPlayer;
+    rounding.targetPlayer = info.targetPlayer;
+    rounding.time = info.time;
+    rounding.motionParameter = info.motionParam;
+    rounding.isRounding = true;
+    Queue(rounding);
 }
 
 void MatchProtocol::Recv_E_MATCH_DEFENDER_THROW(Net::PacketRead& reader) {
     if (!BeginRelay(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_THROW, {S::Control, S::Hold, S::Throw, S::ThrowEnd, S::TurnEnd},
                     true, "Recv_E_MATCH_DEFENDER_THROW failed"))
         return;
-    Relay(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_THROW, MECHANISM_PACKET_TYPE::DEFENDER_THROW, reader);
+    Relay<Ax::E_MATCH_DEFENDER_THROW>(MECHANISM_PACKET_TYPE::DEFENDER_THROW, reader);
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION role, E_PLAYER_POSITION throwErrorPlayer,
                                                        bool out) {
     if (!BeginSend(Gate::DefenseControl, PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_BASE_REACH)) return;
     if (!CheckSendState({S::Control}, true)) return;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_BASE_REACH);
-    pw.Serialize(RunnerIndex(role));
-    pw.Serialize(static_cast<std::uint8_t>(throwErrorPlayer));
-    pw.Serialize(out);
-    Queue(pw);
+    Queue(Ax::N_MATCH_DEFENDER_BASE_REACH{RunnerIndex(role), static_cast<std::uint8_t>(throwErrorPlayer), out});
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION role, E_PLAYER_POSITION throwErrorPlayer,
                                                      bool out) {
     if (!BeginSend(Gate::DefenseControl, PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_BASE_TAG)) return;
     if (!CheckSendState({S::Control, S::Hold}, true)) return;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_BASE_TAG);
-    pw.Serialize(RunnerIndex(role));
-    pw.Serialize(static_cast<std::uint8_t>(throwErrorPlayer));
-    pw.Serialize(out);
-    Queue(pw);
+    Queue(Ax::N_MATCH_DEFENDER_BASE_TAG{{RunnerIndex(role), static_cast<std::uint8_t>(throwErrorPlayer), out}});
 }
 
-void MatchProtocol::ApplyJudgement(Net::PROTOCOL_TYPE_AX type, Net::PacketRead& reader) {
-    const auto body = Net::Versus::Judgement::Read(reader);
-    if (!body || body->runnerIndex > 3) return;
-    const auto role = static_cast<E_PLAYER_POSITION>(body->runnerIndex + 10);
-    (void)type;
-    ActState::OnJudgeRunnerOut(role, body->out, false);
+void MatchProtocol::ApplyJudgement(const Ax::N_MATCH_DEFENDER_BASE_REACH& judgement) {
+    if (judgement.runnerIndex > 3) return;
+    const auto role = static_cast<E_PLAYER_POSITION>(judgement.runnerIndex + 10);
+    ActState::OnJudgeRunnerOut(role, judgement.out, false);
     if (Mech::EventManager* events = Mech::Instance::EVENT_MANAGER())
-        events->OnEvent_Judgement(Mech::JUDGE_EVENT_TYPE::BaseJudgement, role, body->out);
+        events->OnEvent_Judgement(Mech::JUDGE_EVENT_TYPE::BaseJudgement, role, judgement.out);
 }
 
 void MatchProtocol::Recv_E_MATCH_DEFENDER_BASE_REACH(Net::PacketRead& reader) {
     if (!BeginRelay(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_REACH, {S::Control}, true,
                     "Recv_E_MATCH_DEFENDER_BASE_REACH failed"))
         return;
-    ApplyJudgement(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_REACH, reader);
+    if (const auto body = Net::ReadOrDrop<Ax::E_MATCH_DEFENDER_BASE_REACH>(reader)) ApplyJudgement(*body);
 }
 
 void MatchProtocol::Recv_E_MATCH_DEFENDER_BASE_TAG(Net::PacketRead& reader) {
     if (!BeginRelay(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_TAG, {S::Control, S::Hold}, true,
                     "Recv_E_MATCH_DEFENDER_BASE_TAG failed"))
         return;
-    ApplyJudgement(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_TAG, reader);
+    if (const auto body = Net::ReadOrDrop<Ax::E_MATCH_DEFENDER_BASE_TAG>(reader)) ApplyJudgement(*body);
 }
 
 void MatchProtocol::OnSend_N_MATCH_TAG(const Mech::DTagInfo& info, Mech::BASE_TAG_TYPE type) {
@@ -259,37 +224,25 @@ void MatchProtocol::OnSend_N_MATCH_TAG(const Mech::DTagInfo& info, Mech::BASE_TA
         return;
     }
     BeginSend(Gate::None, PROTOCOL_TYPE_AX::N_MATCH_TAG);
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_TAG);
-    pw.Serialize(RoleOf(info.Player));
-    pw.Serialize(static_cast<std::uint8_t>(info.Base));
-    pw.Serialize(static_cast<std::uint8_t>(type));
-    pw.Serialize(static_cast<std::uint8_t>(info.TargetRunner() ? static_cast<int>(info.TargetRunnerRole) : 0));
-    pw.Serialize(info.StartTime);
-    pw.Serialize(info.Time);
-    pw.Serialize(static_cast<std::int32_t>(motion));
-    Queue(pw);
+    Queue(Ax::N_MATCH_TAG{RoleOf(info.Player), info.Base, type,
+                          info.TargetRunner() ? info.TargetRunnerRole : E_PLAYER_POSITION::ePP_NONE, info.StartTime,
+                          info.Time, motion});
 }
 
 void MatchProtocol::Recv_E_MATCH_TAG(Net::PacketRead& reader) {
     if (!BeginRelay(PROTOCOL_TYPE_AX::E_MATCH_TAG, {S::Control, S::Hold}, true, "Recv_E_MATCH_TAG failed")) return;
-    Relay(PROTOCOL_TYPE_AX::E_MATCH_TAG, MECHANISM_PACKET_TYPE::DEFENDER_TAG, reader);
+    Relay<Ax::E_MATCH_TAG>(MECHANISM_PACKET_TYPE::DEFENDER_TAG, reader);
 }
 
 void MatchProtocol::OnSend_N_MATCH_FORMATION_BEHAV(const Mech::DFieldFormationBehaviour& info) {
     if (!BeginSend(Gate::DefenseControl, PROTOCOL_TYPE_AX::N_MATCH_FORMATION_BEHAV)) return;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_FORMATION_BEHAV);
-    pw.Serialize(RoleOf(info.Player()));
-    pw.Serialize(static_cast<std::uint8_t>(info.actionType));
-    pw.Serialize(info.startTime);
-    pw.Serialize(info.endTime);
-    pw.Serialize(info.endPos.x);
-    pw.Serialize(info.endPos.z);
-    Queue(pw);
+    Queue(Ax::N_MATCH_FORMATION_BEHAV{RoleOf(info.Player()), info.actionType, info.startTime, info.endTime, info.endPos.x,
+                                     info.endPos.z});
 }
 
 void MatchProtocol::Recv_E_MATCH_FORMATION_BEHAV(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_FORMATION_BEHAV);
-    Relay(PROTOCOL_TYPE_AX::E_MATCH_FORMATION_BEHAV, MECHANISM_PACKET_TYPE::DEFENDER_FORMATION_BEHAV, reader);
+    Relay<Ax::E_MATCH_FORMATION_BEHAV>(MECHANISM_PACKET_TYPE::DEFENDER_FORMATION_BEHAV, reader);
 }
 
 void MatchProtocol::Recv_E_MATCH_ATTACKER_SET_STATAE(Net::PacketRead& reader) {

@@ -2,7 +2,6 @@
 #include "net/MatchProtocol.h"
 
 #include "base/EnumNames.h"
-#include "base/net/body/VersusBodies.h"
 #include "club/card/PlayerBase.h"
 #include "club/records/BatterRecord.h"
 #include "club/records/PitcherRecord.h"
@@ -29,6 +28,7 @@ namespace Match {
 namespace {
 
 using Net::PROTOCOL_TYPE_AX;
+namespace Ax = Net::BodyAx;
 using Vesk::Mechanism::DEFENSE_EVENT_TYPE;
 using Vesk::Mechanism::OFFENSE_EVENT_TYPE;
 
@@ -42,19 +42,13 @@ bool Drives(const Team* team) { return team && (team->isControl() || team->isAI(
 
 }  // namespace
 
-void MatchProtocol::OnSend_N_PLAYER_STATUS(MatchPlayerStatus status) {
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_PLAYER_STATUS);
-    pw.Serialize(static_cast<std::uint8_t>(status));
-    Queue(pw);
-}
+void MatchProtocol::OnSend_N_PLAYER_STATUS(MatchPlayerStatus status) { Queue(Ax::N_PLAYER_STATUS{status}); }
 
 // A local match never reports a phase: the match server is not its peer.
 void MatchProtocol::OnSend_N_MATCH_STATUS(MatchStatus status) {
     if (!BeginSend(Gate::NetworkGame, PROTOCOL_TYPE_AX::N_MATCH_STATUS, false)) return;
     if (GameInfo* info = gameInfo()) info->matchStatus = status;
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_STATUS);
-    pw.Serialize(static_cast<std::uint8_t>(status));
-    Queue(pw);
+    Queue(Ax::N_MATCH_STATUS{status});
 }
 
 void MatchProtocol::SetupControlType() const {
@@ -74,7 +68,7 @@ void MatchProtocol::ApplyPitcherRecord(Team* team, int type, int value) const {
 
 void MatchProtocol::Recv_E_PLAYER_STATUS(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_PLAYER_STATUS);
-    const auto body = Net::Versus::PlayerStatus::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_PLAYER_STATUS>(reader);
     GameInfo* info = gameInfo();
     Team* home = gameMgr_ ? gameMgr_->homeTeam() : nullptr;
     Team* away = gameMgr_ ? gameMgr_->awayTeam() : nullptr;
@@ -130,13 +124,13 @@ void MatchProtocol::Recv_E_PLAYER_STATUS(Net::PacketRead& reader) {
 
 void MatchProtocol::Recv_E_MATCH_STATUS(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_STATUS);
-    const auto body = Net::Versus::MatchStatusEvent::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_STATUS>(reader);
     GameInfo* info = gameInfo();
     if (!body || !info || info->matchStatus == MatchStatus::Max) return;
-    if (body->phase == MatchStatus::Ready && info->matchStatus == MatchStatus::Buff)
+    if (body->status == MatchStatus::Ready && info->matchStatus == MatchStatus::Buff)
         OnSend_N_PLAYER_STATUS(MatchPlayerStatus::Loading);
-    info->matchStatus = body->phase;
-    switch (body->phase) {
+    info->matchStatus = body->status;
+    switch (body->status) {
         case MatchStatus::Start: OnSend_N_MATCH_STATUS(MatchStatus::Start); break;
         case MatchStatus::Intro: Force(GameStateType::StadiumIntro); break;
         case MatchStatus::Prepare2Throw: Force(GameStateType::Ready2Hit); break;
@@ -164,7 +158,7 @@ void MatchProtocol::ChangeInningBlock(InningType inningType) const {
     if (Vesk::Mechanism::EventManager* events = Events()) events->OnEvent_Defense(DEFENSE_EVENT_TYPE::Setup, -1);
 }
 
-void MatchProtocol::ApplyBatterRecords(Player* batter, const std::array<int, 5>& counts) const {
+void MatchProtocol::ApplyBatterRecords(Player* batter, const std::array<std::uint16_t, 5>& counts) const {
     if (!batter || !batter->recorder) return;
     const BatterRecord::Type types[] = {BatterRecord::Type::Bat, BatterRecord::Type::Hit1, BatterRecord::Type::Hit2,
                                         BatterRecord::Type::Hit3, BatterRecord::Type::Homerun};
@@ -173,7 +167,7 @@ void MatchProtocol::ApplyBatterRecords(Player* batter, const std::array<int, 5>&
 
 void MatchProtocol::Recv_E_MATCH_BATTER_ADMISSION(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_BATTER_ADMISSION);
-    const auto body = Net::Versus::BatterAdmission::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_BATTER_ADMISSION>(reader);
     GameInfo* info = gameInfo();
     if (!body || !info) return;
     if (State() == GameStateType::ChangeInning) Force(GameStateType::ChangeInningEnd);
@@ -189,7 +183,7 @@ void MatchProtocol::Recv_E_MATCH_BATTER_ADMISSION(Net::PacketRead& reader) {
 
 void MatchProtocol::Recv_E_MATCH_RUNNER_INFO(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_RUNNER_INFO);
-    const auto body = Net::Versus::RunnerInfo::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_RUNNER_INFO>(reader);
     GameInfo* info = gameInfo();
     if (!body || !info) return;
     ChangeInningBlock(body->inningType);
@@ -199,17 +193,17 @@ void MatchProtocol::Recv_E_MATCH_RUNNER_INFO(Net::PacketRead& reader) {
 
 void MatchProtocol::Recv_E_MATCH_INNING_CHANGE(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_INNING_CHANGE);
-    const auto body = Net::Versus::InningChange::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_INNING_CHANGE>(reader);
     GameInfo* info = gameInfo();
     if (!body || !info || !gameMgr_) return;
     if (body->awayRuns != info->awayScore()) info->AddScore(body->awayRuns - info->awayScore(), InningType::Top);
     if (body->homeRuns != info->homeScore()) info->AddScore(body->homeRuns - info->homeScore(), InningType::Bottom);
-    if (Team* side = body->home ? gameMgr_->homeTeam() : gameMgr_->awayTeam())
+    if (Team* side = body->home() ? gameMgr_->homeTeam() : gameMgr_->awayTeam())
         side->SetBattingOrder(body->battingIndex >= 9 ? 0 : body->battingIndex);
     Force(GameStateType::ChangeInning);
     GameScoreboard* board = info->gameScore();
     if (!board) return;
-    const auto line = [](const std::shared_ptr<BaseRecord>& record, const std::array<int, 3>& v) {
+    const auto line = [](const std::shared_ptr<BaseRecord>& record, const std::array<std::uint16_t, 3>& v) {
         if (!record) return;
         record->SetHits(v[0]);
         record->SetBalls(v[2]);
@@ -221,7 +215,7 @@ void MatchProtocol::Recv_E_MATCH_INNING_CHANGE(Net::PacketRead& reader) {
 
 void MatchProtocol::Recv_E_MATCH_GAME_SCORE(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_GAME_SCORE);
-    const auto body = Net::Versus::GameScore::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_GAME_SCORE>(reader);
     GameInfo* info = gameInfo();
     if (!body || !info) return;
     const bool bottom = info->inningType() == InningType::Bottom;
@@ -241,9 +235,9 @@ void MatchProtocol::ApplyChanges(Team* team, const std::vector<ChangeData>& chan
 
 void MatchProtocol::Recv_E_MATCH_TEAM_ADJUST(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_TEAM_ADJUST);
-    const auto body = Net::Versus::TeamAdjust::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_TEAM_ADJUST>(reader);
     if (!body || !gameMgr_) return;
-    Team* team = body->home ? gameMgr_->homeTeam() : gameMgr_->awayTeam();
+    Team* team = body->home() ? gameMgr_->homeTeam() : gameMgr_->awayTeam();
     if (!team) return;
     for (const auto& entry : body->lineup) {
         const PlayerPosition position = PlayerDefineMainPositionTBL::ParsePosition(entry.position);
@@ -273,43 +267,33 @@ void MatchProtocol::OnSend_N_MATCH_SITUATION() {
     GameSituation* list = gameMgr_ ? gameMgr_->sendSituation() : nullptr;
     if (!isDefenseControl() || !list || list->count() == 0) return;
     BeginSend(Gate::None, PROTOCOL_TYPE_AX::N_MATCH_SITUATION);
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_SITUATION);
-    const int n = std::min(list->count(), 255);
-    pw.Serialize(static_cast<std::uint8_t>(n));
-    for (int i = 0; i < n; ++i) {
+    Ax::N_MATCH_SITUATION notice;
+    for (int i = 0; i < list->count(); ++i) {
         const GameSituation::Entry entry = (*list)[i];
         if (!entry) {
             Engine::Debug::LogError("!!!--ERROR--!!!");
             return;
         }
-        pw.Serialize(static_cast<std::int32_t>(entry->cardTID));
-        pw.Serialize(static_cast<std::uint8_t>(entry->inning));
-        pw.Serialize(static_cast<std::uint8_t>(entry->inningType));
-        pw.Serialize(static_cast<std::uint8_t>(entry->situation));
-        pw.Serialize(std::uint8_t{1});
-        pw.Serialize(static_cast<std::uint8_t>(entry->position));
-        pw.Serialize(static_cast<std::uint8_t>(entry->index));
-        pw.Serialize(static_cast<std::uint8_t>(entry->overall));
-        pw.Serialize(static_cast<std::uint8_t>(entry->extraValue));
+        notice.entries.push_back(SituationOf(*entry, 1));
     }
-    Queue(pw);
+    Queue(notice);
 }
 
 void MatchProtocol::Recv_E_MATCH_SITUATION(Net::PacketRead& reader) {
-    const auto body = Net::Versus::Situation::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_SITUATION>(reader);
     GameSituation* list = gameMgr_ ? gameMgr_->gameSituation() : nullptr;
     if (!body || !list) return;
-    for (const auto& e : body->entries) {
+    for (const Ax::E_MATCH_SITUATION::Entry& e : body->entries) {
         auto info = std::make_shared<GameSituationInfo>();
         info->sequence = e.sequence;
-        info->cardTID = e.cardTID;
-        info->inning = e.inning;
-        info->inningType = e.inningType;
-        info->situation = static_cast<GameSituationType>(e.situation);
-        info->position = e.position;
-        info->index = e.index;
-        info->overall = e.overall;
-        info->extraValue = e.extraValue;
+        info->cardTID = e.entry.cardTID;
+        info->inning = e.entry.inning;
+        info->inningType = e.entry.inningType;
+        info->situation = static_cast<GameSituationType>(e.entry.situation);
+        info->position = e.entry.position;
+        info->index = e.entry.index;
+        info->overall = e.entry.overall;
+        info->extraValue = e.entry.extraValue;
         list->Happend(info);
         Engine::Debug::Log(info->ToString());
     }
@@ -318,21 +302,18 @@ void MatchProtocol::Recv_E_MATCH_SITUATION(Net::PacketRead& reader) {
 
 void MatchProtocol::OnSend_N_MATCH_EMOTICON(int emoticonID, bool isAttackTeam) {
     BeginSend(Gate::None, PROTOCOL_TYPE_AX::N_MATCH_EMOTICON);
-    Net::PacketWriter pw = Body(PROTOCOL_TYPE_AX::N_MATCH_EMOTICON);
-    pw.Serialize(static_cast<std::int32_t>(emoticonID));
-    pw.Serialize(isAttackTeam);
-    Queue(pw);
+    Queue(Ax::N_MATCH_EMOTICON{emoticonID, isAttackTeam});
 }
 
 void MatchProtocol::Recv_E_MATCH_EMOTICON(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_MATCH_EMOTICON);
-    const auto body = Net::Versus::Emoticon::Read(reader);
-    if (body && gameInterface()) gameInterface()->OnShowEmoticon(body->id, body->attackTeam);
+    const auto body = Net::ReadOrDrop<Ax::E_MATCH_EMOTICON>(reader);
+    if (body && gameInterface()) gameInterface()->OnShowEmoticon(body->emoticonID, body->isAttackTeam);
 }
 
 void MatchProtocol::Recv_E_BM_USER_OUT(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_BM_USER_OUT);
-    const auto body = Net::Versus::UserOut::Read(reader);
+    const auto body = Net::ReadOrDrop<Ax::E_BM_USER_OUT>(reader);
     GameInterface* ui = gameInterface();
     if (!body || !ui) return;
     ui->paneltyType = body->paneltyType;
@@ -341,7 +322,7 @@ void MatchProtocol::Recv_E_BM_USER_OUT(Net::PacketRead& reader) {
 
 void MatchProtocol::Recv_E_VERSUS_BUFF_SYNC(Net::PacketRead& reader) {
     LogRecv(PROTOCOL_TYPE_AX::E_VERSUS_BUFF_SYNC);
-    Net::Versus::ReadBuffSync(reader);
+    Net::ReadOrDrop<Ax::E_VERSUS_BUFF_SYNC>(reader);
 }
 
 }  // namespace Match

@@ -41,6 +41,15 @@ constexpr PACKET_ENCRYPT_TYPE EncryptionOf(PACKET_ENCRYPT_TYPE fallback = PACKET
     return fallback;
 }
 
+// A second body type for a number that already has one: another reader of the same number with
+// a layout of its own (the versus snapshot beside the season's). A dispatch by number finds the
+// first type; the second is reached by its own reader.
+template <class B>
+constexpr bool IsSecondLayout() {
+    if constexpr (requires { B::SecondLayout; }) return B::SecondLayout;
+    return false;
+}
+
 template <MessageBody B>
 constexpr std::uint16_t NumberOf() {
     return static_cast<std::uint16_t>(B::Number);
@@ -155,11 +164,14 @@ struct JoinBodies<BodyList<A...>, BodyList<B...>, Rest...> {
     using type = typename JoinBodies<BodyList<A..., B...>, Rest...>::type;
 };
 
-// Calls visit.template operator()<B>() for the body type of `number` on `server`; false when the
-// list has none.
+// Calls visit.template operator()<B>() for the body type of `number` on `server` (never a second
+// layout); false when the list has none.
 template <class Visit, class... B>
 bool VisitBody(BodyList<B...>, SERVER_TYPE server, std::uint16_t number, Visit&& visit) {
-    return ((B::Server == server && NumberOf<B>() == number ? (visit.template operator()<B>(), true) : false) || ...);
+    return ((!IsSecondLayout<B>() && B::Server == server && NumberOf<B>() == number
+                 ? (visit.template operator()<B>(), true)
+                 : false) ||
+            ...);
 }
 
 template <class Visit, class... B>

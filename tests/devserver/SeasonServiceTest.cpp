@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "base/net/body/SeasonBodies.h"
+#include "base/net/body/VersusBodies.h"
 #include "club/records/BatterRecord.h"
 #include "club/records/PitcherRecord.h"
 #include "club/records/TeamRecord.h"
@@ -425,8 +426,9 @@ TEST_F(SeasonService, WhileTheClientPlaysEveryTurnGoesWithAProbeTheWatchAnswers)
         }
         ASSERT_EQ(type, PROTOCOL_TYPE_AX::E_MATCH_LATENCY);
         PacketRead peek(Net::SERVER_TYPE::ASERVER, frame->packetType, frame->body);
-        probes.push_back(peek.ReadUInt32());
-        figures.push_back(peek.ReadUInt32());
+        const auto probe = Net::ReadBody<Net::BodyAx::E_MATCH_LATENCY>(peek);
+        probes.push_back(probe.probe);
+        figures.push_back(probe.latency);
         probed = true;
         // The answer takes 350 of the server's milliseconds.
         probeClock_ += 350;

@@ -1,4 +1,5 @@
 #include "DevServerFixture.h"
+#include "base/net/body/VersusBodies.h"
 #include "devserver/LocalServer.h"
 #include "club/card/PlayerBase.h"
 #include "club/records/PitcherRecord.h"
@@ -11,6 +12,7 @@
 #include "net/Packet.h"
 #include "tests/match/flow/FlowFixture.h"
 #include "tests/net/NetworkProtocol.h"
+#include "tests/net/bodies/BodyRead.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@ using Match::GameStateType;
 using Match::MatchPlayerStatus;
 using Match::MatchStatus;
 using Net::PROTOCOL_TYPE_AX;
+namespace Ax = Net::BodyAx;
 using Bytes = std::vector<std::uint8_t>;
 
 std::uint16_t N(PROTOCOL_TYPE_AX type) { return static_cast<std::uint16_t>(type); }
@@ -110,25 +113,33 @@ protected:
         ADD_FAILURE() << "no " << N(type) << " for the home user";
         return frames;
     }
-    void AwaySend(PROTOCOL_TYPE_AX type, const Bytes& body) {
-        Net::PacketWriter writer(N(type), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-        for (std::uint8_t b : body) writer.Serialize(b);
+    template <Net::MessageBody B>
+    void AwaySend(const B& body) {
+        Net::PacketWriter writer(Net::NumberOf<B>(), Net::EncryptionOf<B>());
+        Net::WriteMessage(writer, body);
         away_->Send(writer);
     }
-    // The away user's next frame of `type`, skipping the others.
-    Bytes AwayReceive(PROTOCOL_TYPE_AX type) {
-        while (auto frame = away_->Receive())
-            if (frame->packetType == N(type)) return frame->body;
-        ADD_FAILURE() << "no " << N(type) << " for the away user";
+    // The away user's next message of that type, skipping the others, read whole.
+    template <Net::MessageBody B>
+    B AwayReceive() {
+        while (auto frame = away_->Receive()) {
+            if (frame->packetType != Net::NumberOf<B>()) continue;
+            return Read<B>(frame->body);
+        }
+        ADD_FAILURE() << "no " << Net::NumberOf<B>() << " for the away user";
         return {};
+    }
+    template <Net::MessageBody B>
+    static B Read(const Bytes& body) {
+        return BodyCases::ReadWhole<B>(body);
     }
     // Both users' states, home first: the home user's reaches the room first, so it takes the home seat.
     void SeatBoth() {
         protocol_->OnSend_N_PLAYER_STATUS(MatchPlayerStatus::Play);
         Flush();
         Deliver(PROTOCOL_TYPE_AX::E_PLAYER_STATUS);
-        AwaySend(PROTOCOL_TYPE_AX::N_PLAYER_STATUS, {5});
-        AwayReceive(PROTOCOL_TYPE_AX::E_PLAYER_STATUS);
+        AwaySend(Ax::N_PLAYER_STATUS{MatchPlayerStatus::Play});
+        AwayReceive<Ax::E_PLAYER_STATUS>();
         Deliver(PROTOCOL_TYPE_AX::E_PLAYER_STATUS);
     }
 
@@ -143,9 +154,12 @@ TEST_F(VersusRoomTest, BothUsersStatesMakeThePlayerStatusAndBothPhasesTheNextPha
     protocol_->OnSend_N_PLAYER_STATUS(MatchPlayerStatus::Play);
     Flush();
     const auto first = Deliver(PROTOCOL_TYPE_AX::E_PLAYER_STATUS);
-    EXPECT_EQ(first.back().body, (Bytes{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 5, 0}));  // away still Init
-    AwaySend(PROTOCOL_TYPE_AX::N_PLAYER_STATUS, {5});
-    EXPECT_EQ(AwayReceive(PROTOCOL_TYPE_AX::E_PLAYER_STATUS), (Bytes{0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 5, 0}));
+    // The away user still Init.
+    EXPECT_EQ(Read<Ax::E_PLAYER_STATUS>(first.back().body),
+              (Ax::E_PLAYER_STATUS{0, MatchPlayerStatus::Init, 0, 0, MatchPlayerStatus::Play, 0}));
+    AwaySend(Ax::N_PLAYER_STATUS{MatchPlayerStatus::Play});
+    EXPECT_EQ(AwayReceive<Ax::E_PLAYER_STATUS>(),
+              (Ax::E_PLAYER_STATUS{0, MatchPlayerStatus::Play, 0, 0, MatchPlayerStatus::Play, 0}));
     Deliver(PROTOCOL_TYPE_AX::E_PLAYER_STATUS);
     Match::GameManager* gm = protocol_->gameMgr();
     EXPECT_EQ(gm->homeTeam()->controlType, Match::ControlType::Player);
@@ -156,16 +170,16 @@ TEST_F(VersusRoomTest, BothUsersStatesMakeThePlayerStatusAndBothPhasesTheNextPha
     // Ready from both: Start, which the match echoes; Start from both: Load.
     protocol_->OnSend_N_MATCH_STATUS(MatchStatus::Ready);
     Flush();
-    AwaySend(PROTOCOL_TYPE_AX::N_MATCH_STATUS, {2});
-    EXPECT_EQ(AwayReceive(PROTOCOL_TYPE_AX::E_MATCH_STATUS), Bytes{3});
+    AwaySend(Ax::N_MATCH_STATUS{MatchStatus::Ready});
+    EXPECT_EQ(AwayReceive<Ax::E_MATCH_STATUS>().status, MatchStatus::Start);
     Deliver(PROTOCOL_TYPE_AX::E_MATCH_STATUS);
     EXPECT_EQ(protocol_->gameInfo()->matchStatus, MatchStatus::Start);
     const auto echo = Flush();
     ASSERT_EQ(echo.size(), 1u);
     EXPECT_EQ(echo[0].packetType, N(PROTOCOL_TYPE_AX::N_MATCH_STATUS));
-    EXPECT_EQ(echo[0]._buff, Bytes{3});
-    AwaySend(PROTOCOL_TYPE_AX::N_MATCH_STATUS, {3});
-    EXPECT_EQ(AwayReceive(PROTOCOL_TYPE_AX::E_MATCH_STATUS), Bytes{4});
+    EXPECT_EQ(Read<Ax::N_MATCH_STATUS>(echo[0]._buff).status, MatchStatus::Start);
+    AwaySend(Ax::N_MATCH_STATUS{MatchStatus::Start});
+    EXPECT_EQ(AwayReceive<Ax::E_MATCH_STATUS>().status, MatchStatus::Load);
     Deliver(PROTOCOL_TYPE_AX::E_MATCH_STATUS);
     EXPECT_EQ(protocol_->gameInfo()->matchStatus, MatchStatus::Load);
 }
@@ -175,14 +189,11 @@ TEST_F(VersusRoomTest, TheTwoPitchHalvesMakeOneThrowAndNoticesReachTheOtherUser)
     protocol_->OnSend_N_MATCH_PREPARE2THROW_PITCHER_COMPLETE();
     const auto pitch = Flush();
     ASSERT_EQ(pitch.size(), 1u);
-    ASSERT_EQ(pitch[0]._buff.size(), 32u);
-    EXPECT_TRUE(AwayReceive(PROTOCOL_TYPE_AX::E_MATCH_PREPARE2THROW_PITCHER_COMPLETE).empty());
-    const Bytes steal = {0, 0, 0x80, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0};  // 1.0 s delay, steal and lead at first
-    AwaySend(PROTOCOL_TYPE_AX::N_MATCH_PREPARE2THROW_BATTER_COMPLETE, steal);
-    Bytes expected(pitch[0]._buff.begin(), pitch[0]._buff.begin() + 28);
-    expected.insert(expected.end(), steal.begin(), steal.end());
-    expected.insert(expected.end(), pitch[0]._buff.begin() + 28, pitch[0]._buff.end());
-    EXPECT_EQ(AwayReceive(PROTOCOL_TYPE_AX::E_MATCH_THROW), expected);
+    const auto pitcherHalf = Read<Ax::N_MATCH_PREPARE2THROW_PITCHER_COMPLETE>(pitch[0]._buff);
+    AwayReceive<Ax::E_MATCH_PREPARE2THROW_PITCHER_COMPLETE>();
+    const Ax::N_MATCH_PREPARE2THROW_BATTER_COMPLETE steal{{1.0f, 0, 0}, {3, 0, 0}};  // steal and lead at first
+    AwaySend(steal);
+    EXPECT_EQ(AwayReceive<Ax::E_MATCH_THROW>(), Ax::E_MATCH_THROW::Combine(pitcherHalf, steal));
     Deliver(PROTOCOL_TYPE_AX::E_MATCH_THROW);
     EXPECT_EQ(protocol_->gameMgr()->GetGameState(), GameStateType::ThrowStart);  // no pick-off
     EXPECT_TRUE(protocol_->gameInfo()->steal1Bto2B());
@@ -193,9 +204,9 @@ TEST_F(VersusRoomTest, TheTwoPitchHalvesMakeOneThrowAndNoticesReachTheOtherUser)
     protocol_->OnSend_N_MATCH_DEFENDER_BASE_REACH(Vesk::Mechanism::E_PLAYER_POSITION::ePP_RUNNER_TOTAL,
                                                   Vesk::Mechanism::E_PLAYER_POSITION::ePP_NONE, false);
     Flush();
-    EXPECT_EQ(AwayReceive(PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_REACH), (Bytes{10, 0, 0}));
+    EXPECT_EQ(AwayReceive<Ax::E_MATCH_DEFENDER_BASE_REACH>(), (Ax::E_MATCH_DEFENDER_BASE_REACH{{10, 0, false}}));
     // The other user's throw end reaches this match, which applies it.
-    AwaySend(PROTOCOL_TYPE_AX::N_MATCH_THROWEND, Bytes{14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    AwaySend(Ax::N_MATCH_THROWEND{Match::HitResult::NotOut, false, 0, 0, 0, 0, 0});
     Deliver(PROTOCOL_TYPE_AX::E_MATCH_THROWEND);
     EXPECT_EQ(protocol_->gameMgr()->GetGameState(), GameStateType::NotOut);
 }
@@ -208,37 +219,38 @@ TEST_F(VersusRoomTest, PausesAreCountedAndAChangeIsAnsweredZeroThenOneOrTwo) {
     // The home user calls time: counted against home.
     protocol_->OnSend_N_MATCH_PAUSE(true, false, 1);
     Flush();
-    EXPECT_EQ(AwayReceive(PROTOCOL_TYPE_AX::E_MATCH_PAUSE), (Bytes{1, 0, 2, 0, 0, 0, 3, 0, 0, 0}));
+    EXPECT_EQ(AwayReceive<Ax::E_MATCH_PAUSE>(), (Ax::E_MATCH_PAUSE{true, false, 2, 3}));
     Deliver(PROTOCOL_TYPE_AX::E_MATCH_PAUSE);
     EXPECT_EQ(gm->GetGameState(), GameStateType::Pause);
     EXPECT_EQ(gm->homeTeam()->pauseCount, 2);
     EXPECT_TRUE(protocol_->gameInfo()->isMyPause);
     // The away user joins without a count.
-    AwaySend(PROTOCOL_TYPE_AX::N_MATCH_PAUSE, {0, 1, 1});
-    EXPECT_EQ(AwayReceive(PROTOCOL_TYPE_AX::E_MATCH_PAUSE), (Bytes{1, 1, 2, 0, 0, 0, 3, 0, 0, 0}));
+    AwaySend(Ax::N_MATCH_PAUSE{false, true, 1});
+    EXPECT_EQ(AwayReceive<Ax::E_MATCH_PAUSE>(), (Ax::E_MATCH_PAUSE{true, true, 2, 3}));
     Deliver(PROTOCOL_TYPE_AX::E_MATCH_PAUSE);
 
     // The home change: 0 with the list; the home match resumes; 2 while the away user still holds the match.
     protocol_->OnSend_N_MATCH_PLAYER_CHANGE(false, {});
     Flush();
-    EXPECT_EQ(AwayReceive(PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE), (Bytes{0, 0, 0}));
+    EXPECT_EQ(AwayReceive<Ax::E_MATCH_PLAYER_CHANGE>(), (Ax::E_MATCH_PLAYER_CHANGE{0, false, {}}));
     Deliver(PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE);
     const auto resume = Flush();
     ASSERT_EQ(resume.size(), 1u);
-    EXPECT_EQ(resume[0]._buff, (Bytes{0, 0, 0}));  // N_MATCH_PAUSE: no count, resume, home
-    EXPECT_EQ(AwayReceive(PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE), (Bytes{2, 0}));
+    // No count, resume, home.
+    EXPECT_EQ(Read<Ax::N_MATCH_PAUSE>(resume[0]._buff), (Ax::N_MATCH_PAUSE{false, false, 0}));
+    EXPECT_EQ(AwayReceive<Ax::E_MATCH_PLAYER_CHANGE>(), (Ax::E_MATCH_PLAYER_CHANGE{2, false, {}}));
     Deliver(PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE);
     EXPECT_EQ(gm->GetGameState(), GameStateType::Pause);
     // The away user resumes: 1, the change is over.
-    AwaySend(PROTOCOL_TYPE_AX::N_MATCH_PAUSE, {0, 0, 1});
-    EXPECT_EQ(AwayReceive(PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE), (Bytes{1, 0}));
+    AwaySend(Ax::N_MATCH_PAUSE{false, false, 1});
+    EXPECT_EQ(AwayReceive<Ax::E_MATCH_PLAYER_CHANGE>(), (Ax::E_MATCH_PLAYER_CHANGE{1, false, {}}));
     Deliver(PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE);
     EXPECT_FALSE(protocol_->gameInfo()->pause);
     EXPECT_FALSE(protocol_->gameInfo()->isMyPause);
     const auto complete = Flush();
     ASSERT_EQ(complete.size(), 1u);
     EXPECT_EQ(complete[0].packetType, N(PROTOCOL_TYPE_AX::N_MATCH_STATUS));
-    EXPECT_EQ(complete[0]._buff, Bytes{22});
+    EXPECT_EQ(Read<Ax::N_MATCH_STATUS>(complete[0]._buff).status, MatchStatus::ChangePlayerComplete);
 }
 
 TEST_F(VersusRoomTest, TheInGameRequestsAreAnsweredAndTheTurnEndReportIsStored) {
@@ -253,7 +265,9 @@ TEST_F(VersusRoomTest, TheInGameRequestsAreAnsweredAndTheTurnEndReportIsStored) 
     const auto request = Flush();
     ASSERT_EQ(request.size(), 1u);
     const auto answer = Deliver(PROTOCOL_TYPE_AX::A_MATCH_INGAME_INNING_CHANGE);
-    EXPECT_EQ(answer.back().body, (Bytes{0, 1, 1}));  // OK, the bottom of the first
+    // OK, the bottom of the first.
+    EXPECT_EQ(Read<Ax::A_MATCH_INGAME_INNING_CHANGE>(answer.back().body),
+              (Ax::A_MATCH_INGAME_INNING_CHANGE{Match::InningType::Bottom, 1}));
     EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE_AX::R_MATCH_INGAME_INNING_CHANGE));
     EXPECT_EQ(protocol_->gameInfo()->inningType(), Match::InningType::Bottom);
 
@@ -263,13 +277,14 @@ TEST_F(VersusRoomTest, TheInGameRequestsAreAnsweredAndTheTurnEndReportIsStored) 
     EXPECT_TRUE(protocol_->OnSend_R_MATCH_INGAME_PLAYER_CHANGE(Match::FieldType::Home, {change}).isOK());
     Flush();
     const auto changed = Deliver(PROTOCOL_TYPE_AX::A_MATCH_INGAME_PLAYER_CHANGE);
-    EXPECT_EQ(changed.back().body.size(), 1u + 2u + 9u);
+    EXPECT_EQ(Read<Ax::A_MATCH_INGAME_PLAYER_CHANGE>(changed.back().body),
+              (Ax::A_MATCH_INGAME_PLAYER_CHANGE{1, {{1, 11, 12}}}));
     EXPECT_EQ(protocol_->gameMgr()->GetGameState(), GameStateType::ChangePlayer);
 
     const auto stored = server_->VersusTurnEnds();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].seat, DevServer::VersusRoom::Home);
-    EXPECT_EQ(stored[0].body, report[0]._buff);
+    EXPECT_EQ(stored[0].report, Read<Ax::N_MATCH_INGAME_TURNEND>(report[0]._buff));
 }
 
 // The defending user's count after an intentional walk reaches the other user as the event, with
@@ -294,27 +309,29 @@ TEST_F(VersusRoomTest, TheBallCountReachesTheOtherUserWithTheCountTheRoomKeeps) 
     protocol_->OnSend_N_MATCH_BALL_COUNT(0);
     const auto notice = Flush();
     ASSERT_EQ(notice.size(), 1u);
-    EXPECT_EQ(notice[0]._buff, (Bytes{0, 1, 4, 0xD5, 0x02}));  // 725 hundredths
-    EXPECT_EQ(AwayReceive(PROTOCOL_TYPE_AX::E_MATCH_BALL_COUNT), (Bytes{0, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Read<Ax::N_MATCH_BALL_COUNT>(notice[0]._buff), (Ax::N_MATCH_BALL_COUNT{false, 1, 4, 725}));
+    EXPECT_EQ(AwayReceive<Ax::E_MATCH_BALL_COUNT>(), (Ax::E_MATCH_BALL_COUNT{0, 1, 4, 0, {}}));
 
     // The away user's report: 12 pitches, 2 outs, its pitcher 7001 with 3 outs, 1 earned run and
     // 2 hits; a batter's record in the away batters' block is not a pitcher's line.
-    Bytes report = {0, 0, 0, 12, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 1, 1};
-    const Bytes block = {3, 0x59, 0x1B, 0, 0, 1, 3, 0x59, 0x1B, 0, 0, 9, 1, 0x59, 0x1B, 0, 0, 7, 2};
-    report.insert(report.end(), {0, 0});                   // home pitchers and batters
-    report.insert(report.end(), block.begin(), block.end());  // away pitchers
-    report.insert(report.end(), {1, 0x60, 0x1B, 0, 0, 1, 9});  // away batters
-    report.insert(report.end(), 1 + 24 + 12 + 1, 0);       // play-by-play, runners, decisions, stamina
-    AwaySend(PROTOCOL_TYPE_AX::N_MATCH_INGAME_TURNEND, report);
+    Ax::N_MATCH_INGAME_TURNEND report;
+    report.pitchCount = 12;
+    report.outCount = 2;
+    report.strikeCount = 1;
+    report.ballCount = 1;
+    report.awayPitchers = {{7001, 1, 3}, {7001, 9, 1}, {7001, 7, 2}};
+    report.awayBatters = {{7008, 1, 9}};
+    AwaySend(report);
     // One more pitch: the home pitcher half and the away batter half.
     protocol_->OnSend_N_MATCH_PREPARE2THROW_PITCHER_COMPLETE();
     Flush();
-    AwaySend(PROTOCOL_TYPE_AX::N_MATCH_PREPARE2THROW_BATTER_COMPLETE, Bytes(15, 0));
-    AwayReceive(PROTOCOL_TYPE_AX::E_MATCH_THROW);
+    AwaySend(Ax::N_MATCH_PREPARE2THROW_BATTER_COMPLETE{});
+    AwayReceive<Ax::E_MATCH_THROW>();
     Deliver(PROTOCOL_TYPE_AX::E_MATCH_THROW);
-    AwaySend(PROTOCOL_TYPE_AX::N_MATCH_BALL_COUNT, {0, 2, 4, 0xD5, 0x02});
+    AwaySend(Ax::N_MATCH_BALL_COUNT{false, 2, 4, 725});
     const auto event = Deliver(PROTOCOL_TYPE_AX::E_MATCH_BALL_COUNT);
-    EXPECT_EQ(event.back().body, (Bytes{2, 2, 4, 13, 0, 3, 1, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(Read<Ax::E_MATCH_BALL_COUNT>(event.back().body),
+              (Ax::E_MATCH_BALL_COUNT{2, 2, 4, 13, {3, 1, 2, 0, 0, 0, 0}}));
     // This match applies it to its defending pitcher.
     EXPECT_EQ(protocol_->gameInfo()->outCount(), 2);
     EXPECT_EQ(protocol_->gameInfo()->strikeCount(), 2);

@@ -1,3 +1,4 @@
+#include "base/net/body/VersusBodies.h"
 #include "match/data/GameKeeper.h"
 #include "net/GamePlaySceneProtocol.h"
 #include "net/NetworkManager.h"
@@ -31,10 +32,8 @@ protected:
 
     // One probe; the box it opened, "" for none.
     std::string Report(std::uint32_t probe, std::uint32_t latency) {
-        std::vector<std::uint8_t> body;
-        for (std::uint32_t v : {probe, latency})
-            for (int i = 0; i < 4; ++i) body.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-        Net::PacketRead reader(Net::SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::E_MATCH_LATENCY), body);
+        Net::PacketRead reader(Net::SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::E_MATCH_LATENCY),
+                               Net::MessageBytes(Net::BodyAx::E_MATCH_LATENCY{probe, latency}));
         boxes.clear();
         protocol->OnRecvMessageAx(PROTOCOL_TYPE_AX::E_MATCH_LATENCY, reader);
         if (boxes.size() > 1) ADD_FAILURE() << "more than one box for one report";
@@ -89,7 +88,7 @@ TEST_F(LatencyWatch, StateNoneKeepsTheCountersAndEveryProbeIsAnsweredWithItsValu
         const NetworkSend& answer = queue[probe - 1];
         EXPECT_EQ(answer.packetType, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_MATCH_LATENCY));
         EXPECT_EQ(answer.serverType, Net::SERVER_TYPE::ASERVER);
-        EXPECT_EQ(answer._buff, std::vector<std::uint8_t>({probe, 0, 0, 0}));
+        EXPECT_EQ(answer._buff, Net::MessageBytes(Net::BodyAx::N_MATCH_LATENCY{probe}));
     }
     EXPECT_TRUE(fallback.empty());
 }

@@ -6,6 +6,7 @@
 #include "match/data/GameScoreboard.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
+#include "base/net/body/VersusBodies.h"
 #include "mechanism/ball/DThrowRoundingInfo.h"
 #include "mechanism/defense/DThrowCatchInfo.h"
 #include "mechanism/defense/DThrowInfo.h"
@@ -15,7 +16,7 @@
 #include "net/NetworkManager.h"
 #include "tests/match/flow/FlowFixture.h"
 #include "tests/net/NetworkProtocol.h"
-#include "tests/net/WireBody.h"
+#include "tests/net/bodies/BodyRead.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +34,12 @@ using Match::MatchPlayerStatus;
 using Match::MatchStatus;
 using Match::PlayModuleType;
 using Net::PROTOCOL_TYPE_AX;
-using NetTest::WireBody;
 using Bytes = std::vector<std::uint8_t>;
+namespace Ax = Net::BodyAx;
 namespace Mech = Vesk::Mechanism;
+using Role = Mech::E_PLAYER_POSITION;
+
+using BodyCases::Of;
 
 // A versus match; the away team (at bat in the first half) is
 // this user's club or the other user's.
@@ -65,6 +69,10 @@ protected:
         Net::PacketRead reader(Net::SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(type), body);
         ASSERT_TRUE(p.OnRecvMessageAx(type, reader));
     }
+    template <Net::MessageBody B>
+    static void Receive(Match::MatchProtocol& p, const B& body) {
+        Receive(p, B::Number, Of(body));
+    }
 };
 
 TEST_F(VersusMessageTest, EveryNoticeWritesItsBodyByteForByte) {
@@ -85,15 +93,15 @@ TEST_F(VersusMessageTest, EveryNoticeWritesItsBodyByteForByte) {
     moveLook.isLookAt = true;
     const Case cases[] = {
         {"player status", [](auto& p) { p.OnSend_N_PLAYER_STATUS(MatchPlayerStatus::Loading); },
-         PROTOCOL_TYPE_AX::N_PLAYER_STATUS, WireBody{}.u8(3).bytes},
+         PROTOCOL_TYPE_AX::N_PLAYER_STATUS, Of(Ax::N_PLAYER_STATUS{MatchPlayerStatus::Loading})},
         {"match status", [](auto& p) { p.OnSend_N_MATCH_STATUS(MatchStatus::Start); }, PROTOCOL_TYPE_AX::N_MATCH_STATUS,
-         WireBody{}.u8(3).bytes},
+         Of(Ax::N_MATCH_STATUS{MatchStatus::Start})},
         {"pause counted", [](auto& p) { p.OnSend_N_MATCH_PAUSE(true, true, 1); }, PROTOCOL_TYPE_AX::N_MATCH_PAUSE,
-         WireBody{}.u8(1).u8(1).u8(1).bytes},
+         Of(Ax::N_MATCH_PAUSE{true, true, 1})},
         {"resume", [](auto& p) { p.OnSend_N_MATCH_PAUSE(false, false, 0); }, PROTOCOL_TYPE_AX::N_MATCH_PAUSE,
-         WireBody{}.u8(0).u8(0).u8(0).bytes},
+         Of(Ax::N_MATCH_PAUSE{false, false, 0})},
         {"empty change list", [](auto& p) { p.OnSend_N_MATCH_PLAYER_CHANGE(true, {}); },
-         PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE, WireBody{}.u8(1).u8(0).bytes},
+         PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE, Of(Ax::N_MATCH_PLAYER_CHANGE{true, {}})},
         {"one change",
          [](auto& p) {
              Match::ChangeData c;
@@ -101,14 +109,14 @@ TEST_F(VersusMessageTest, EveryNoticeWritesItsBodyByteForByte) {
              c.inCardTID = 9;
              p.OnSend_N_MATCH_PLAYER_CHANGE(false, {c});
          },
-         PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE, WireBody{}.u8(0).u8(1).u8(1).i32(7).i32(9).bytes},
+         PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE, Of(Ax::N_MATCH_PLAYER_CHANGE{false, {{1, 7, 9}}})},
         {"emoticon", [](auto& p) { p.OnSend_N_MATCH_EMOTICON(5, true); }, PROTOCOL_TYPE_AX::N_MATCH_EMOTICON,
-         WireBody{}.i32(5).u8(1).bytes},
+         Of(Ax::N_MATCH_EMOTICON{5, true})},
         {"move, no look-at", [moveFar](auto& p) { p.OnSend_N_MATCH_ATTACKER_MOVE(moveFar); },
          PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE,
-         WireBody{}.u8(1).u8(50).f32(1).f32(2).f32(3).u8(132).f32(1.0f).f32(1.5f).bytes},
+         Of(Ax::N_MATCH_ATTACKER_CHANGE_TOBASE{1, 50, 1, 2, 3, 132, 1.0f, 1.5f})},
         {"move, look-at", [moveLook](auto& p) { p.OnSend_N_MATCH_ATTACKER_MOVE(moveLook); },
-         PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE, WireBody{}.u8(1).u8(50).f32(1).f32(2).f32(3).u8(32).f32(1.0f).f32(1.5f).bytes},
+         PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE, Of(Ax::N_MATCH_ATTACKER_CHANGE_TOBASE{1, 50, 1, 2, 3, 32, 1.0f, 1.5f})},
         {"motion",
          [](auto& p) {
              Mech::ORunnerMotionInfo m;
@@ -119,8 +127,9 @@ TEST_F(VersusMessageTest, EveryNoticeWritesItsBodyByteForByte) {
              m.param2 = -1;
              p.OnSend_N_MATCH_ATTACKER_MOTION(m);
          },
-         PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE, WireBody{}.u8(0).u8(75).f32(0.25f).f32(2).f32(-1).u8(4).f32(0).f32(0).bytes},
-        {"hit", [](auto& p) { p.OnSend_N_MATCH_HIT(); }, PROTOCOL_TYPE_AX::N_MATCH_HIT, WireBody{}.u8(0).bytes},
+         PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE, Of(Ax::N_MATCH_ATTACKER_CHANGE_TOBASE{0, 75, 0.25f, 2, -1, 4, 0, 0})},
+        {"hit", [](auto& p) { p.OnSend_N_MATCH_HIT(); }, PROTOCOL_TYPE_AX::N_MATCH_HIT,
+         Of(Ax::N_MATCH_HIT{Match::HitResult::None})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +153,7 @@ TEST_F(VersusMessageTest, DefendingSideNoticesAndTheirLengths) {
                                          true);
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]._buff, (WireBody{}.u8(10).u8(0).u8(1).bytes));
+    EXPECT_EQ(sent[0]._buff, Of(Ax::N_MATCH_DEFENDER_BASE_REACH{10, 0, true}));
     // A rounding throw is as long as a throw; only the last bool differs.
     Mech::DThrowInfo thrown;
     Mech::DThrowCatchInfo caught;
@@ -156,7 +165,13 @@ TEST_F(VersusMessageTest, DefendingSideNoticesAndTheirLengths) {
     EXPECT_EQ(sent[0]._buff.size(), 52u);
     EXPECT_EQ(sent[1]._buff.size(), sent[0]._buff.size());
     EXPECT_EQ(sent[0]._buff.back(), 0);
-    EXPECT_EQ(sent[1]._buff, (WireBody{}.u8(8).u8(6).u8(0).zeros(12).f32(2.0f).zeros(20).zeros(4).i32(4).i32(0).u8(1).bytes));
+    Ax::N_MATCH_DEFENDER_THROW rounding;
+    rounding.throwPlayer = Role::ePP_CF;
+    rounding.targetPlayer = Role::ePP_SS;
+    rounding.time = 2.0f;
+    rounding.motionParameter = 4;
+    rounding.isRounding = true;
+    EXPECT_EQ(sent[1]._buff, Of(rounding));
     // Runner notices are not this side's: nothing goes out.
     p.OnSend_N_MATCH_HIT();
     EXPECT_TRUE(Sent().empty());
@@ -169,6 +184,7 @@ TEST_F(VersusMessageTest, TheSwingBodyHasOneLengthWithOrWithoutACatch) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]._buff.size(), 90u);
     // No catch set up: the flag and the whole catch block are zeros.
+    EXPECT_FALSE(BodyCases::ReadWhole<Ax::N_MATCH_SWING>(sent[0]._buff).catchInfo);
     EXPECT_EQ(Bytes(sent[0]._buff.begin() + 45, sent[0]._buff.end()), Bytes(45, 0));
 }
 
@@ -178,11 +194,11 @@ TEST_F(VersusMessageTest, TheTurnEndReportGoesEncryptedWithSixZeroRunnerFields) 
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].eENC, Net::PACKET_ENCRYPT_TYPE::pET_AES);
-    const Bytes& body = sent[0]._buff;
-    ASSERT_GE(body.size(), 45u + 12u + 1u);
-    // 16 header bytes, four empty record blocks, an empty play-by-play block, then the runners.
-    EXPECT_EQ(Bytes(body.begin() + 16, body.begin() + 21), Bytes(5, 0));
-    EXPECT_EQ(Bytes(body.begin() + 21, body.begin() + 45), Bytes(24, 0));
+    const auto report = BodyCases::ReadWhole<Ax::N_MATCH_INGAME_TURNEND>(sent[0]._buff);
+    // Nothing happened yet: empty records and play-by-play, and no runners.
+    EXPECT_TRUE(report.homePitchers.empty() && report.homeBatters.empty() && report.awayPitchers.empty() &&
+                report.awayBatters.empty() && report.situations.empty());
+    EXPECT_EQ(report.runners, (std::array<Ax::N_MATCH_INGAME_TURNEND::Runner, 3>{}));
 }
 
 TEST_F(VersusMessageTest, UsersStatesSetControlAndTheMainClient) {
@@ -192,7 +208,7 @@ TEST_F(VersusMessageTest, UsersStatesSetControlAndTheMainClient) {
         MatchPlayerStatus away, home;
         ControlType awayControl, homeControl;
         bool mainClient;
-        Bytes sent;  // N_PLAYER_STATUS bodies, one byte each
+        std::vector<MatchPlayerStatus> sent;  // the N_PLAYER_STATUS notices
         Mech::MControlType defense, offense;  // what the mechanism was told
     };
     const Case cases[] = {
@@ -201,7 +217,7 @@ TEST_F(VersusMessageTest, UsersStatesSetControlAndTheMainClient) {
         {"home gone, away ready", true, MatchPlayerStatus::Ready, MatchPlayerStatus::Disconnect, ControlType::AI,
          ControlType::AI, false, {}, Mech::MControlType::None, Mech::MControlType::None},
         {"home gone, away waiting", true, MatchPlayerStatus::Wait, MatchPlayerStatus::Disconnect, ControlType::AI,
-         ControlType::AI, false, {5}, Mech::MControlType::None, Mech::MControlType::None},
+         ControlType::AI, false, {MatchPlayerStatus::Play}, Mech::MControlType::None, Mech::MControlType::None},
         {"both view on the home client", false, MatchPlayerStatus::View, MatchPlayerStatus::View, ControlType::AI,
          ControlType::AI, true, {}, Mech::MControlType::AI, Mech::MControlType::AI},
         {"both view on the away client", true, MatchPlayerStatus::View, MatchPlayerStatus::View, ControlType::AI,
@@ -210,17 +226,16 @@ TEST_F(VersusMessageTest, UsersStatesSetControlAndTheMainClient) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Match::MatchProtocol& p = Start(c.awayIsMine);
-        Receive(p, PROTOCOL_TYPE_AX::E_PLAYER_STATUS,
-                WireBody{}.i32(0).u8(static_cast<int>(c.away)).u8(3).i32(0).u8(static_cast<int>(c.home)).u8(4).bytes);
+        Receive(p, Ax::E_PLAYER_STATUS{0, c.away, 3, 0, c.home, 4});
         Match::GameManager* gm = p.gameMgr();
         EXPECT_EQ(gm->awayTeam()->matchPlayerState, c.away);
         EXPECT_EQ(gm->homeTeam()->matchPlayerState, c.home);
         EXPECT_EQ(gm->awayTeam()->controlType, c.awayControl);
         EXPECT_EQ(gm->homeTeam()->controlType, c.homeControl);
         EXPECT_EQ(gm->gameInfo()->mainClient(), c.mainClient);
-        Bytes statuses;
+        std::vector<MatchPlayerStatus> statuses;
         for (const auto& s : Sent())
-            if (s.packetType == static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_PLAYER_STATUS)) statuses.push_back(s._buff.at(0));
+            if (s.packetType == Net::NumberOf<Ax::N_PLAYER_STATUS>()) statuses.push_back(BodyCases::ReadWhole<Ax::N_PLAYER_STATUS>(s._buff).status);
         EXPECT_EQ(statuses, c.sent);
         const Mech::InfoContainer* board = Mech::Instance::INFO_CONTAINER();
         ASSERT_TRUE(board);
@@ -242,9 +257,9 @@ TEST_F(VersusMessageTest, TheServersPhaseAnswersAndForcesStates) {
     const Case cases[] = {
         {"no phase yet", MatchStatus::Max, MatchStatus::Start, MatchStatus::Max, GameStateType::None, {}},
         {"ready after buff", MatchStatus::Buff, MatchStatus::Ready, MatchStatus::Ready, GameStateType::None,
-         {{PROTOCOL_TYPE_AX::N_PLAYER_STATUS, {3}}}},
+         {{PROTOCOL_TYPE_AX::N_PLAYER_STATUS, Of(Ax::N_PLAYER_STATUS{MatchPlayerStatus::Loading})}}},
         {"start echo", MatchStatus::Ready, MatchStatus::Start, MatchStatus::Start, GameStateType::None,
-         {{PROTOCOL_TYPE_AX::N_MATCH_STATUS, {3}}}},
+         {{PROTOCOL_TYPE_AX::N_MATCH_STATUS, Of(Ax::N_MATCH_STATUS{MatchStatus::Start})}}},
         {"intro", MatchStatus::Start, MatchStatus::Intro, MatchStatus::Intro, GameStateType::StadiumIntro, {}},
         {"prepare to throw", MatchStatus::Intro, MatchStatus::Prepare2Throw, MatchStatus::Prepare2Throw,
          GameStateType::Ready2Hit, {}},
@@ -256,7 +271,7 @@ TEST_F(VersusMessageTest, TheServersPhaseAnswersAndForcesStates) {
         Match::MatchProtocol& p = Start(true);
         const GameStateType was = p.gameMgr()->GetGameState();
         p.gameInfo()->matchStatus = c.before;
-        Receive(p, PROTOCOL_TYPE_AX::E_MATCH_STATUS, {static_cast<std::uint8_t>(c.phase)});
+        Receive(p, Ax::E_MATCH_STATUS{{c.phase}});
         EXPECT_EQ(p.gameInfo()->matchStatus, c.after);
         EXPECT_EQ(p.gameMgr()->GetGameState(), c.state == GameStateType::None ? was : c.state);
         std::vector<std::pair<PROTOCOL_TYPE_AX, Bytes>> sent;
@@ -277,7 +292,7 @@ TEST_F(VersusMessageTest, PauseCountsFallByAtLeastOneAndNeverRise) {
         p.gameMgr()->homeTeam()->pauseCount = 3;
         p.gameMgr()->awayTeam()->pauseCount = 3;
         const GameStateType was = p.gameMgr()->GetGameState();
-        Receive(p, PROTOCOL_TYPE_AX::E_MATCH_PAUSE, WireBody{}.u8(0).u8(0).i32(c.received).i32(3).bytes);
+        Receive(p, Ax::E_MATCH_PAUSE{false, false, c.received, 3});
         EXPECT_EQ(p.gameMgr()->homeTeam()->pauseCount, c.stored);
         EXPECT_EQ(p.gameMgr()->GetGameState(), was);  // both flags 0: no pause
         Match::Instance::Destroy();
@@ -291,18 +306,30 @@ TEST_F(VersusMessageTest, ThrowEndAndThrowForceTheirStates) {
         Bytes body;
         GameStateType state;
     };
-    const auto throwBody = [](int holdBase) {
-        return WireBody{}.i32(1).f32(0.5f).f32(0.1f).f32(0).f32(0).f32(0.2f).f32(0.3f).f32(0).f32(0).f32(0).u8(3).u8(0).u8(0).u8(0).u8(1)
-            .u8(holdBase).u8(0).bytes;
+    // A pitch with a steal and over-lead at first; the pick-off base as given.
+    const auto throwBody = [](Match::BaseType holdBase) {
+        Ax::E_MATCH_THROW pitch;
+        pitch.pitchTID = 1;
+        pitch.ballReachTime = 0.5f;
+        pitch.ballMovement = 0.1f;
+        pitch.pitchX = 0.2f;
+        pitch.pitchY = 0.3f;
+        pitch.stealCode = {3, 0, 0};
+        pitch.pitchRelease = Match::PitchRelease::Normal;
+        pitch.holdBase = holdBase;
+        return Of(pitch);
+    };
+    const auto throwEnd = [](Match::HitResult result, bool wild) {
+        return Of(Ax::E_MATCH_THROWEND{{result, wild, 1, 2, 3, 4, 5}});
     };
     const Case cases[] = {
-        {"not out", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, WireBody{}.u8(14).u8(0).zeros(20).bytes, GameStateType::NotOut},
-        {"wild pitch", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, WireBody{}.u8(2).u8(1).f32(1).f32(2).f32(3).f32(4).f32(5).bytes,
+        {"not out", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, throwEnd(Match::HitResult::NotOut, false), GameStateType::NotOut},
+        {"wild pitch", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, throwEnd(Match::HitResult::Ball, true),
          GameStateType::ThrowWildPitch},
-        {"plain ball", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, WireBody{}.u8(2).u8(0).zeros(20).bytes, GameStateType::ThrowEnd},
-        {"no pick-off", PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(5), GameStateType::ThrowStart},
-        {"home", PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(4), GameStateType::ThrowStart},
-        {"pick-off at second", PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(2), GameStateType::Hold},
+        {"plain ball", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, throwEnd(Match::HitResult::Ball, false), GameStateType::ThrowEnd},
+        {"no pick-off", PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(Match::BaseType::Max), GameStateType::ThrowStart},
+        {"home", PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(Match::BaseType::Base_H), GameStateType::ThrowStart},
+        {"pick-off at second", PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(Match::BaseType::Base_2), GameStateType::Hold},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,7 +339,7 @@ TEST_F(VersusMessageTest, ThrowEndAndThrowForceTheirStates) {
         Match::Instance::Destroy();
     }
     Match::MatchProtocol& p = Start(true);
-    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(5));
+    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_THROW, throwBody(Match::BaseType::Max));
     EXPECT_TRUE(p.gameInfo()->steal1Bto2B());
     EXPECT_TRUE(p.gameInfo()->isOverLead1B());
     EXPECT_FALSE(p.gameInfo()->steal2Bto3B());
@@ -364,21 +391,42 @@ TEST_F(VersusMessageTest, MalformedRelayedBodiesAreDroppedBeforeAnythingIsApplie
         PROTOCOL_TYPE_AX type;
         Bytes body;
     };
+    Ax::E_MATCH_SWING swing{};
+    swing.swing.swingType = static_cast<Mech::batter_swing>(7);
+    Ax::E_MATCH_SWING nanSwing{};
+    nanSwing.swing.hitX = nan;
+    Ax::E_MATCH_THROW pickOff{};
+    pickOff.holdBase = static_cast<Match::BaseType>(7);
+    Ax::E_MATCH_DEFENDER_THROW farThrow{};
+    farThrow.throwPlayer = Role::ePP_SS;
+    farThrow.targetPlayer = Role::ePP_1B;
+    farThrow.targetBase = static_cast<Mech::MBaseType>(9);
     const Case cases[] = {
-        {"phase outside MatchStatus", PROTOCOL_TYPE_AX::E_MATCH_STATUS, {29}},
-        {"user state outside MatchPlayerStatus", PROTOCOL_TYPE_AX::E_PLAYER_STATUS, WireBody{}.i32(0).u8(8).u8(0).i32(0).u8(5).u8(0).bytes},
-        {"hit result outside HitResult", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, WireBody{}.u8(15).u8(0).zeros(20).bytes},
-        {"non-finite wild pitch", PROTOCOL_TYPE_AX::E_MATCH_THROWEND, WireBody{}.u8(14).u8(1).f32(inf).zeros(16).bytes},
-        {"bunt type", PROTOCOL_TYPE_AX::E_MATCH_BUNT, WireBody{}.u8(1).u8(2).bytes},
-        {"swing type", PROTOCOL_TYPE_AX::E_MATCH_SWING, WireBody{}.zeros(32).u8(7).u8(0).u8(0).zeros(8).u8(0).u8(0).u8(0).bytes},
-        {"swing NaN", PROTOCOL_TYPE_AX::E_MATCH_SWING, WireBody{}.f32(nan).zeros(28).u8(0).u8(0).u8(0).zeros(8).u8(0).u8(0).u8(0).bytes},
-        {"pick-off base", PROTOCOL_TYPE_AX::E_MATCH_THROW, WireBody{}.i32(1).zeros(36).u8(0).u8(0).u8(0).u8(0).u8(1).u8(7).u8(0).bytes},
-        {"tag by a runner", PROTOCOL_TYPE_AX::E_MATCH_TAG, WireBody{}.u8(12).u8(1).u8(1).u8(0).zeros(12).bytes},
-        {"run to base, infinite time", PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_RUN_TO_BASE, WireBody{}.u8(3).u8(1).f32(inf).zeros(24).bytes},
-        {"throw to base 9", PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_THROW, WireBody{}.u8(6).u8(3).u8(9).zeros(49).bytes},
-        {"runner index 7", PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_CHANGE_TOBASE, WireBody{}.u8(7).u8(50).zeros(12).u8(0).zeros(8).bytes},
-        {"play-by-play position", PROTOCOL_TYPE_AX::E_MATCH_SITUATION, WireBody{}.u8(1).i32(1).i32(2).u8(1).u8(0).u8(0).u8(0).u8(20).zeros(3).bytes},
-        {"formation action", PROTOCOL_TYPE_AX::E_MATCH_FORMATION_BEHAV, WireBody{}.u8(3).u8(200).zeros(16).bytes},
+        {"phase outside MatchStatus", PROTOCOL_TYPE_AX::E_MATCH_STATUS, Of(Ax::E_MATCH_STATUS{{static_cast<MatchStatus>(29)}})},
+        {"user state outside MatchPlayerStatus", PROTOCOL_TYPE_AX::E_PLAYER_STATUS,
+         Of(Ax::E_PLAYER_STATUS{0, static_cast<MatchPlayerStatus>(8), 0, 0, MatchPlayerStatus::Play, 0})},
+        {"hit result outside HitResult", PROTOCOL_TYPE_AX::E_MATCH_THROWEND,
+         Of(Ax::E_MATCH_THROWEND{{static_cast<Match::HitResult>(15), false, 0, 0, 0, 0, 0}})},
+        {"non-finite wild pitch", PROTOCOL_TYPE_AX::E_MATCH_THROWEND,
+         Of(Ax::E_MATCH_THROWEND{{Match::HitResult::NotOut, true, inf, 0, 0, 0, 0}})},
+        {"bunt type", PROTOCOL_TYPE_AX::E_MATCH_BUNT, Of(Ax::E_MATCH_BUNT{{true, static_cast<Match::BuntType>(2)}})},
+        {"swing type", PROTOCOL_TYPE_AX::E_MATCH_SWING, Of(swing)},
+        {"swing NaN", PROTOCOL_TYPE_AX::E_MATCH_SWING, Of(nanSwing)},
+        {"pick-off base", PROTOCOL_TYPE_AX::E_MATCH_THROW, Of(pickOff)},
+        {"tag by a runner", PROTOCOL_TYPE_AX::E_MATCH_TAG,
+         Of(Ax::E_MATCH_TAG{{Role::ePP_RUNNER_2B, Mech::MBaseType::Base1, Mech::BASE_TAG_TYPE::Base_Tag_Cast,
+                             Role::ePP_NONE, 0, 0, 0}})},
+        {"run to base, infinite time", PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_RUN_TO_BASE,
+         Of(Ax::E_MATCH_DEFENDER_RUN_TO_BASE{{Role::ePP_1B, Mech::MBaseType::Base1, inf, 0, 0, 0, 0, 0, 0}})},
+        {"throw to base 9", PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_THROW, Of(farThrow)},
+        {"runner index 7", PROTOCOL_TYPE_AX::E_MATCH_ATTACKER_CHANGE_TOBASE,
+         Of(Ax::E_MATCH_ATTACKER_CHANGE_TOBASE{{7, 50, 0, 0, 0, 0, 0, 0}})},
+        {"play-by-play position", PROTOCOL_TYPE_AX::E_MATCH_SITUATION,
+         Of(Ax::E_MATCH_SITUATION{
+             {{1, {2, 1, Match::InningType::Top, 0, 0, static_cast<PlayerPosition>(20), 0, 0, 0}}}})},
+        {"formation action", PROTOCOL_TYPE_AX::E_MATCH_FORMATION_BEHAV,
+         Of(Ax::E_MATCH_FORMATION_BEHAV{
+             {Role::ePP_3B, static_cast<Mech::FIELD_FORMATION_BEHAVIOUR>(200), 0, 0, 0, 0}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -409,7 +457,7 @@ TEST_F(VersusMessageTest, StealCodesAndTheOverLeadingHold) {
     p.OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE();
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]._buff, (WireBody{}.f32(0.5f).f32(0).f32(0).u8(3).u8(0).u8(0).bytes));
+    EXPECT_EQ(sent[0]._buff, Of(Ax::N_MATCH_PREPARE2THROW_BATTER_COMPLETE{{0.5f, 0, 0}, {3, 0, 0}}));
 
     Mech::ORunnerStateInfo hold;
     hold.runnerRole = Mech::E_PLAYER_POSITION::ePP_RUNNER_2B;
@@ -419,9 +467,10 @@ TEST_F(VersusMessageTest, StealCodesAndTheOverLeadingHold) {
     p.OnSend_N_MATCH_ATTACKER_SET_STATE(hold);
     sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]._buff.at(0), 2);    // runner index
-    EXPECT_EQ(sent[0]._buff.at(1), 2);    // run direction
-    EXPECT_EQ(sent[0]._buff.at(14), 17);  // an over-leading runner's hold
+    const auto record = BodyCases::ReadWhole<Ax::N_MATCH_ATTACKER_CHANGE_TOBASE>(sent[0]._buff);
+    EXPECT_EQ(record.runnerIndex, 2);
+    EXPECT_EQ(record.runState, 2);     // the run direction
+    EXPECT_EQ(record.targetBase, 17);  // an over-leading runner's hold
     // The change-to-base notice is refused in Hit, where its event is still accepted.
     p.gameMgr()->SetGameState(GameStateType::Hit, true);
     Engine::LogCapture log;
@@ -435,27 +484,27 @@ TEST_F(VersusMessageTest, BatterAdmissionInningChangeScoreAndTeamAdjust) {
     Match::GameManager* gm = p.gameMgr();
     // A batting index of 9 or more becomes 0.
     gm->awayTeam()->SetBattingOrder(4);
-    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_BATTER_ADMISSION, WireBody{}.u8(9).zeros(10).zeros(12).u8(1).u8(0).bytes);
+    Receive(p, Ax::E_MATCH_BATTER_ADMISSION{9, {}, {}, 1, Match::InningType::Top});
     EXPECT_EQ(gm->awayTeam()->curBattingOrder(), 0);
     EXPECT_EQ(gm->GetGameState(), GameStateType::BatterAdmission);
     // Runs equal to the current scores add nothing.
     const int away = p.gameInfo()->awayScore();
     const int home = p.gameInfo()->homeScore();
-    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_INNING_CHANGE,
-            WireBody{}.u8(2).u8(0).u8(0).i16(5).i16(1).i16(2).i16(0).i16(0).i16(0).u8(away).u8(home).bytes);
+    Receive(p, Ax::E_MATCH_INNING_CHANGE{2, 0, 0, {5, 1, 2}, {0, 0, 0}, static_cast<std::uint8_t>(away),
+                                         static_cast<std::uint8_t>(home)});
     EXPECT_EQ(p.gameInfo()->awayScore(), away);
     EXPECT_EQ(p.gameInfo()->homeScore(), home);
     EXPECT_EQ(gm->awayTeam()->curBattingOrder(), 2);
     EXPECT_EQ(gm->GetGameState(), GameStateType::ChangeInning);
     EXPECT_EQ(p.gameInfo()->gameScore()->awayRecord()->hits, 5);
     // Two runs for the batting away side.
-    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_GAME_SCORE, WireBody{}.u8(away + 2).u8(home).bytes);
+    Receive(p, Ax::E_MATCH_GAME_SCORE{static_cast<std::uint8_t>(away + 2), static_cast<std::uint8_t>(home)});
     EXPECT_EQ(p.gameInfo()->awayScore(), away + 2);
     EXPECT_EQ(gm->GetGameState(), GameStateType::Score);
     // A lineup for a team this client does not run, no change pending: nothing is sent; an unknown
     // position skips its entry.
     Engine::LogCapture log;
-    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_TEAM_ADJUST, WireBody{}.u8(1).u8(1).i32(5).u8(40).u8(1).u8(0).u8(0).u8(0).bytes);
+    Receive(p, Ax::E_MATCH_TEAM_ADJUST{1, {{5, 40, 1, 0, 0}}, {}});
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(log.Contains("skips card 5"));
 }
@@ -465,7 +514,7 @@ TEST_F(VersusMessageTest, AChangeOverWhileThisClubStillLoadsRebuildsThePlayers) 
     Match::GameManager* gm = p.gameMgr();
     gm->awayTeam()->matchPlayerState = MatchPlayerStatus::Loading;
     p.gameInfo()->pause = true;
-    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_PLAYER_CHANGE, WireBody{}.u8(1).u8(1).bytes);
+    Receive(p, Ax::E_MATCH_PLAYER_CHANGE{1, true, {}});
     EXPECT_FALSE(p.gameInfo()->pause);
     const auto journal = FlowTest::Take();
     EXPECT_NE(std::find(journal.begin(), journal.end(), "Players.CreatePitcher"), journal.end());
@@ -479,7 +528,7 @@ TEST_F(VersusMessageTest, AJudgementWithoutARunnerIsIgnored) {
     p.gameMgr()->SetGameState(GameStateType::Control, true);
     FlowTest::Take();
     Engine::LogCapture log;
-    Receive(p, PROTOCOL_TYPE_AX::E_MATCH_DEFENDER_BASE_REACH, WireBody{}.u8(10).u8(0).u8(1).bytes);
+    Receive(p, Ax::E_MATCH_DEFENDER_BASE_REACH{{10, 0, true}});
     EXPECT_EQ(p.gameMgr()->GetGameState(), GameStateType::Control);
     EXPECT_FALSE(log.Contains("failed"));
     EXPECT_TRUE(FlowTest::Take().empty());

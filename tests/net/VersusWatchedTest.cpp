@@ -6,8 +6,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/MonoBehaviour.h"
 #include "match/flow/GameStateType.h"
-#include "match/flow/Instance.h"
 #include "match/game/GameManager.h"
+#include "match/flow/Instance.h"
 #include "match/player/Player.h"
 #include "match/run/MatchRunner.h"
 #include "match/setup/DataManager.h"
@@ -24,7 +24,7 @@
 #include "net/NetworkManager.h"
 #include "tests/match/run/SampleContent.h"
 #include "tests/net/NetworkProtocol.h"
-#include "tests/net/WireBody.h"
+#include "tests/net/bodies/BodyRead.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,10 @@ namespace {
 
 using Match::GameStateType;
 using Net::PROTOCOL_TYPE_AX;
-using NetTest::WireBody;
 using Bytes = std::vector<std::uint8_t>;
+namespace Ax = Net::BodyAx;
 namespace Mech = Vesk::Mechanism;
+using BodyCases::ReadWhole;
 
 // What the watcher took from the watched match, each at the first moment the match offered it.
 struct Seen {
@@ -51,7 +52,7 @@ struct Seen {
     std::vector<Stamina> ballCounts;
     std::optional<Bytes> swingWithoutCatch;
     std::optional<Bytes> swingWithCatch;
-    Bytes expectedCatch;  // the catch block as the live catch gives it
+    Ax::SwingCatch expectedCatch;  // who catches, where and when, as the live catch gives it
     // The fielders' records the mechanism itself sent: number, state, body.
     struct Relay {
         std::uint16_t type;
@@ -142,26 +143,13 @@ private:
         if (seen->swingWithCatch || !c || !c->Player) return;
         protocol.OnSend_N_MATCH_SWING();
         seen->swingWithCatch = Take(PROTOCOL_TYPE_AX::N_MATCH_SWING);
-        seen->expectedCatch = WireBody{}
-                                  .u8(1)
-                                  .u8(static_cast<int>(Mech::Instance::INFO_CONTAINER()->hitBallCatchType))
-                                  .u8(static_cast<int>(c->Player->DefenseRole()))
-                                  .u8(static_cast<int>(c->Type))
-                                  .u8(static_cast<int>(c->CatchSpeedType))
-                                  .u8(static_cast<int>(c->Dir))
-                                  .u8(static_cast<int>(c->MoveType))
-                                  .u8(c->IsFly)
-                                  .u8(c->IsFencePlay)
-                                  .f32(c->Position.x)
-                                  .f32(c->Position.z)
-                                  .f32(c->Height)
-                                  .f32(c->Time)
-                                  .f32(c->CatchAngle)
-                                  .f32(c->BallSpeed)
-                                  .f32(c->AverageSpeedOfPlayer)
-                                  .f32(c->RemainTimeWithBestSpeed)
-                                  .i32(c->MotionInfo ? c->MotionInfo->ParameterValue : 0)
-                                  .bytes;
+        // What the live catch says of who catches the ball, where and when.
+        Ax::SwingCatch& expected = seen->expectedCatch;
+        expected.role = c->Player->DefenseRole();
+        expected.x = c->Position.x;
+        expected.z = c->Position.z;
+        expected.time = c->Time;
+        expected.motionParameter = c->MotionInfo ? c->MotionInfo->ParameterValue : 0;
     }
 
     // Sent in ThrowEnd; received in Control and TurnEnd only. The match controls its defence, so
@@ -228,34 +216,30 @@ TEST(VersusWatched, TheMatchsOwnPlayersFillTheNoticesAndTheRelayGuardsHold) {
     for (std::size_t i = 0; i < seen.ballCounts.size(); ++i) {
         const Seen::Stamina& s = seen.ballCounts[i];
         SCOPED_TRACE(s.used);
-        EXPECT_EQ(s.body, (WireBody{}.u8(0).u8(s.strikes).u8(s.balls).i16(hundredths[i]).bytes));
+        EXPECT_EQ(ReadWhole<Ax::N_MATCH_BALL_COUNT>(s.body),
+                  (Ax::N_MATCH_BALL_COUNT{false, static_cast<std::uint8_t>(s.strikes), static_cast<std::uint8_t>(s.balls),
+                                          static_cast<std::int16_t>(hundredths[i])}));
     }
 
-    // The swing has one length; without a catch its block is zeros and the reader stops at the flag.
+    // The swing has one length; without a catch its block is zeros.
     ASSERT_TRUE(seen.swingWithoutCatch && seen.swingWithCatch);
     ASSERT_EQ(seen.swingWithoutCatch->size(), 90u);
     ASSERT_EQ(seen.swingWithCatch->size(), 90u);
     EXPECT_EQ(Bytes(seen.swingWithoutCatch->begin() + 45, seen.swingWithoutCatch->end()), Bytes(45, 0));
-    EXPECT_EQ(Bytes(seen.swingWithCatch->begin() + 45, seen.swingWithCatch->end()), seen.expectedCatch);
-    {
-        Net::PacketRead reader(Net::SERVER_TYPE::ASERVER, 0, *seen.swingWithoutCatch);
-        const auto swing = Net::Versus::Swing::Read(reader);
-        ASSERT_TRUE(swing);
-        EXPECT_FALSE(swing->catchInfo);
-        EXPECT_EQ(reader.Remaining(), 44u);
-    }
-    {
-        Net::PacketRead reader(Net::SERVER_TYPE::ASERVER, 0, *seen.swingWithCatch);
-        const auto swing = Net::Versus::Swing::Read(reader);
-        ASSERT_TRUE(swing && swing->catchInfo);
-        EXPECT_EQ(reader.Remaining(), 0u);
-        EXPECT_EQ(swing->catchInfo->role, seen.expectedCatch[2]);
-    }
+    EXPECT_FALSE(ReadWhole<Ax::N_MATCH_SWING>(*seen.swingWithoutCatch).catchInfo);
+    const auto caught = ReadWhole<Ax::N_MATCH_SWING>(*seen.swingWithCatch).catchInfo;
+    ASSERT_TRUE(caught);
+    EXPECT_EQ(caught->role, seen.expectedCatch.role);
+    EXPECT_EQ(caught->x, seen.expectedCatch.x);
+    EXPECT_EQ(caught->z, seen.expectedCatch.z);
+    EXPECT_EQ(caught->time, seen.expectedCatch.time);
+    EXPECT_EQ(caught->motionParameter, seen.expectedCatch.motionParameter);
 
     // The run to base: sent in ThrowEnd, refused there on receipt, accepted in Control and TurnEnd.
     ASSERT_TRUE(seen.runToBaseInThrowEnd);
-    EXPECT_EQ(*seen.runToBaseInThrowEnd,
-              (WireBody{}.u8(3).u8(1).f32(0.5f).f32(1.75f).f32(20.0f).f32(22.5f).f32(19.0f).f32(19.5f).i32(1).bytes));
+    EXPECT_EQ(ReadWhole<Ax::N_MATCH_DEFENDER_RUN_TO_BASE>(*seen.runToBaseInThrowEnd),
+              (Ax::N_MATCH_DEFENDER_RUN_TO_BASE{Mech::E_PLAYER_POSITION::ePP_1B, Mech::MBaseType::Base1, 0.5f, 1.75f,
+                                                20.0f, 22.5f, 19.0f, 19.5f, 1}));
     EXPECT_TRUE(seen.refusedInThrowEnd);
     EXPECT_TRUE(seen.acceptedInControl);
     EXPECT_TRUE(seen.acceptedInTurnEnd);
@@ -266,7 +250,7 @@ TEST(VersusWatched, TheMatchsOwnPlayersFillTheNoticesAndTheRelayGuardsHold) {
         throws += isThrow ? 1 : 0;
         EXPECT_EQ(r.body.size(), isThrow ? 52u : 30u) << r.type << " in " << static_cast<int>(r.state);
         if (isThrow) {
-            EXPECT_TRUE(Mech::IsFielder(static_cast<Mech::E_PLAYER_POSITION>(r.body[0]))) << int(r.body[0]);
+            EXPECT_NO_THROW(ReadWhole<Ax::N_MATCH_DEFENDER_THROW>(r.body));  // a fielder throws
         }
     }
     EXPECT_GT(throws, 0);

@@ -4,6 +4,7 @@
 // the following process's defence decides nothing and replays what arrives through its match's
 // protocol, while its runners run on their own against it. Both write where their fielders and
 // runners stand when the driver's play is over; the parent compares the two.
+#include "base/net/body/VersusBodies.h"
 #include "devserver/LocalServer.h"
 #include "engine/loop/Application.h"
 #include "engine/math/Random.h"
@@ -23,10 +24,10 @@
 #include "mechanism/hub/Instance.h"
 #include "net/MatchProtocol.h"
 #include "net/NetworkManager.h"
-#include "base/net/PROTOCOL_TYPE_AX.h"
 #include "tests/devserver/DevServerFixture.h"
 #include "tests/match/run/SampleContent.h"
 #include "tests/net/NetworkProtocol.h"
+#include "tests/net/bodies/BodyRead.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,16 @@ namespace {
 using Match::GameStateType;
 using Net::PROTOCOL_TYPE_AX;
 using Bytes = std::vector<std::uint8_t>;
+namespace Ax = Net::BodyAx;
 namespace Mech = Vesk::Mechanism;
+
+template <Net::MessageBody B>
+void Send(DevServerTest::TestClient& client, const B& body) {
+    Net::PacketWriter writer(Net::NumberOf<B>(), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+    Net::WriteMessage(writer, body);
+    client.Send(writer);
+}
+
 
 // Seed 1's play with a runner ends sooner in the follower, whose own runners settle first: its
 // flow moves to the next batter, and its formation, before the driver's play is over.
@@ -158,10 +168,7 @@ private:
         }
         manager.ResetSendQ();
         // The frame's end: the emoticon number is the frame, its flag the play's end.
-        Net::PacketWriter marker(N(PROTOCOL_TYPE_AX::N_MATCH_EMOTICON), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-        marker.Serialize(static_cast<std::int32_t>(frame_));
-        marker.Serialize(done);
-        client->Send(marker);
+        Send(*client, Ax::N_MATCH_EMOTICON{frame_, done});
     }
 
     // Everything the driver relayed in this frame, up to its end.
@@ -169,9 +176,9 @@ private:
         NetworkManager::Inst().ResetSendQ();
         while (auto frame = client->Receive()) {
             if (frame->packetType == N(PROTOCOL_TYPE_AX::E_MATCH_EMOTICON)) {
-                Net::PacketRead marker(Net::SERVER_TYPE::ASERVER, frame->packetType, frame->body);
-                const int driverFrame = marker.ReadInt32();
-                const bool done = marker.ReadBoolean();
+                const auto marker = BodyCases::ReadWhole<Ax::E_MATCH_EMOTICON>(frame->body);
+                const int driverFrame = marker.emoticonID;
+                const bool done = marker.isAttackTeam;
                 if (driverFrame != frame_) Fail("the driver is at frame " + std::to_string(driverFrame) +
                                                 ", this match at " + std::to_string(frame_));
                 if (done) Finish();
@@ -216,15 +223,14 @@ TEST(VersusPeer, PlaysItsSideOfThePlay) {
     const auto hello = client.Handshake();
     ASSERT_TRUE(hello && hello->accepted);
     // Both users seated and playing.
-    Net::PacketWriter status(N(PROTOCOL_TYPE_AX::N_PLAYER_STATUS), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-    status.Serialize(std::uint8_t{5});
-    client.Send(status);
+    Send(client, Ax::N_PLAYER_STATUS{Match::MatchPlayerStatus::Play});
     bool seated = false;
     while (!seated) {
         const auto frame = client.Receive();
         ASSERT_TRUE(frame) << "no player status with both users";
-        seated = frame->packetType == N(PROTOCOL_TYPE_AX::E_PLAYER_STATUS) && frame->body.size() == 12 &&
-                 frame->body[4] == 5 && frame->body[10] == 5;
+        if (frame->packetType != Net::NumberOf<Ax::E_PLAYER_STATUS>()) continue;
+        const auto states = BodyCases::ReadWhole<Ax::E_PLAYER_STATUS>(frame->body);
+        seated = states.away == Match::MatchPlayerStatus::Play && states.home == Match::MatchPlayerStatus::Play;
     }
 
     const MatchTest::SampleContent content;

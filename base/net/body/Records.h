@@ -1,11 +1,15 @@
 #pragma once
 
 #include "base/MoneyType.h"
+#include "base/net/MessageBody.h"
 #include "base/net/PacketRead.h"
 #include "base/net/PacketWriter.h"
+#include "base/play/MatchDataTypes.h"
+#include "base/play/PlayerPosition.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // Records that recur in several message bodies.
 namespace Net::Body {
@@ -83,6 +87,72 @@ struct SeasonRecord {
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
     bool operator==(const SeasonRecord&) const = default;
+};
+
+// The records of the match reports: player records, play-by-play and the user's play pattern.
+
+// One player's record of a match: a batter's or a pitcher's record type and its value (the low
+// 8 bits of it).
+struct PlayerRecordEntry {
+    std::int32_t cardTID = 0;
+    std::uint8_t recordType = 0;
+    std::uint8_t recordValue = 0;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const PlayerRecordEntry&) const = default;
+};
+
+// One play-by-play entry as a client reports it (the entry's sequence is the server's). The
+// byte after the situation is reserved: the reports write 0, the versus notice 1. An inning
+// half or a position outside its members refuses the body.
+struct SituationEntry {
+    std::int32_t cardTID = 0;
+    std::uint8_t inning = 0;
+    Match::InningType inningType = Match::InningType::Top;
+    std::uint8_t situation = 0;  // a Match::GameSituationType
+    std::uint8_t reserved = 0;
+    PlayerPosition position = PlayerPosition::None;  // None travels as 255
+    std::uint8_t index = 0;
+    std::uint8_t overall = 0;
+    std::uint8_t extraValue = 0;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const SituationEntry&) const = default;
+};
+
+// The user's play pattern: hot and cold zones of the strike zone and the directions of his
+// batted balls, in 16-bit counts. A user without a pattern sends both lists empty.
+struct PlayPatternZone {
+    static constexpr int LocationCount = 9;
+    bool isPitcher = false;
+    bool isLeft = false;
+    std::array<std::int16_t, LocationCount> total{};
+    std::array<std::int16_t, LocationCount> count{};
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const PlayPatternZone&) const = default;
+};
+
+struct PlayPatternDirection {
+    static constexpr int DirectionCount = 3;
+    std::uint8_t index = 0;  // the side: 0 while the user bats, 1 while he pitches
+    std::array<std::int16_t, DirectionCount> direction{};  // left, centre, right
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const PlayPatternDirection&) const = default;
+};
+
+struct PlayPattern {
+    std::vector<PlayPatternZone> zones;
+    std::vector<PlayPatternDirection> directions;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const PlayPattern&) const = default;
 };
 
 }  // namespace Net::Body
