@@ -2,7 +2,7 @@
 
 #include "base/net/MECHANISM_PACKET_TYPE.h"
 #include "base/net/PacketRead.h"
-#include "base/net/PacketWriter.h"
+#include "base/net/body/VersusBodies.h"
 #include "mechanism/offense/RMotionInfo.h"
 #include "mechanism/offense/RMoveInfo.h"
 #include "mechanism/packet/PacketHandler.h"
@@ -18,14 +18,17 @@ using Type = MECHANISM_PACKET_TYPE;
 using Role = E_PLAYER_POSITION;
 using B = MBaseType;
 using u8 = std::uint8_t;
+namespace Ax = Net::BodyAx;
 
-// A relayed body as the peer writes it, field by field.
+// A relayed body: the bytes of a message, which a test may cut short or pad.
 class Body {
 public:
-    Body& Byte(int v) { return Put(static_cast<std::uint8_t>(v)); }
-    Body& Bool(bool v) { return Put(v); }
-    Body& Float(float v) { return Put(v); }
-    Body& Int(int v) { return Put(static_cast<std::int32_t>(v)); }
+    Body() = default;
+    explicit Body(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    Body& Byte(int v) {
+        bytes_.push_back(static_cast<std::uint8_t>(v));
+        return *this;
+    }
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
     // The body without its last n bytes.
     Body Cut(std::size_t n) const {
@@ -35,15 +38,14 @@ public:
     }
 
 private:
-    template <class T>
-    Body& Put(T value) {
-        Net::PacketWriter w(0);
-        w.Serialize(value);
-        bytes_.insert(bytes_.end(), w.Body().begin(), w.Body().end());
-        return *this;
-    }
     std::vector<std::uint8_t> bytes_;
 };
+
+// The event as the match server relays it; a test may give values outside their fields.
+template <Net::MessageBody E>
+Body Of(const E& event) {
+    return Body(Net::MessageBytes(event));
+}
 
 inline Net::PacketRead Reader(std::vector<std::uint8_t> bytes) {
     return Net::PacketRead(Net::SERVER_TYPE::ASERVER, 0, std::move(bytes));
@@ -55,18 +57,25 @@ inline void Receive(Type type, const Body& body) {
 }
 
 // The bodies of the six received kinds, with the values a test overrides.
-inline Body BaseReach(int slot, int base) { return Body().Byte(slot).Byte(base); }
+inline u8 U8(int v) { return static_cast<u8>(v); }
+inline Body BaseReach(int slot, int base) {
+    return Of(Ax::E_MATCH_ATTACKER_BASE_REACH{{U8(slot), static_cast<B>(base), static_cast<B>(base)}});
+}
+inline Body RunnerItem(int slot, int kind, float x, float y, float z, int target, float t1, float t2) {
+    return Of(Ax::E_MATCH_ATTACKER_CHANGE_TOBASE{{U8(slot), U8(kind), x, y, z, U8(target), t1, t2}});
+}
 inline Body StateItem(int slot, int direction, int state, float enter, float exit) {
-    return Body().Byte(slot).Byte(direction).Float(1).Float(0).Float(2).Byte(state).Float(enter).Float(exit);
+    return RunnerItem(slot, direction, 1, 0, 2, state, enter, exit);
 }
 inline Body MoveItem(int slot, int code, float start, float end, float x = 3, float z = 30) {
-    return Body().Byte(slot).Byte(50).Float(x).Float(0).Float(z).Byte(code).Float(start).Float(end);
+    return RunnerItem(slot, 50, x, 0, z, code, start, end);
 }
 inline Body MotionItem(int slot, int motionType, float time, float param, float detail) {
-    return Body().Byte(slot).Byte(75).Float(time).Float(param).Float(detail).Byte(motionType).Float(9).Float(9);
+    return RunnerItem(slot, 75, time, param, detail, motionType, 9, 9);
 }
 inline Body RunToBase(int role, int base, float start, float end, float sx, float sz, float ex, float ez, int move) {
-    return Body().Byte(role).Byte(base).Float(start).Float(end).Float(sx).Float(sz).Float(ex).Float(ez).Int(move);
+    return Of(Ax::E_MATCH_DEFENDER_RUN_TO_BASE{
+        {static_cast<Role>(role), static_cast<B>(base), start, end, sx, sz, ex, ez, move}});
 }
 struct ThrowFields {
     int from = 6, to = 3, base = 1;
@@ -77,19 +86,18 @@ struct ThrowFields {
     bool rounding = false;
 };
 inline Body Throw(const ThrowFields& t) {
-    return Body()
-        .Byte(t.from).Byte(t.to).Byte(t.base)
-        .Float(t.x).Float(t.y).Float(t.z)
-        .Float(t.throwStart).Float(t.ballStart).Float(t.ballReach).Float(t.wait).Float(t.angle).Float(t.speed)
-        .Bool(t.wide).Bool(t.bound).Bool(t.onBase).Bool(t.runCatch)
-        .Int(t.motion).Int(t.flags)
-        .Bool(t.rounding);
+    return Of(Ax::E_MATCH_DEFENDER_THROW{{static_cast<Role>(t.from), static_cast<Role>(t.to), static_cast<B>(t.base),
+                                          t.x, t.y, t.z, t.throwStart, t.ballStart, t.ballReach, t.wait, t.angle,
+                                          t.speed, t.wide, t.bound, t.onBase, t.runCatch, t.motion, t.flags,
+                                          t.rounding}});
 }
 inline Body Tag(int tagger, int base, int type, int target, float start, float end, int motion) {
-    return Body().Byte(tagger).Byte(base).Byte(type).Byte(target).Float(start).Float(end).Int(motion);
+    return Of(Ax::E_MATCH_TAG{{static_cast<Role>(tagger), static_cast<B>(base), static_cast<BASE_TAG_TYPE>(type),
+                               static_cast<Role>(target), start, end, motion}});
 }
 inline Body Formation(int role, int kind, float start, float end, float x, float z) {
-    return Body().Byte(role).Byte(kind).Float(start).Float(end).Float(x).Float(z);
+    return Of(Ax::E_MATCH_FORMATION_BEHAV{
+        {static_cast<Role>(role), static_cast<FIELD_FORMATION_BEHAVIOUR>(kind), start, end, x, z}});
 }
 
 }  // namespace PacketTest

@@ -92,10 +92,11 @@ TEST_F(PacketDecode, EachTypeReadsItsLayoutWhole) {
         const char* name;
         Type type;
         Body body;
-        std::size_t length;
+        std::size_t read;  // the bytes the decoder takes
         std::string record;
     };
     const Case cases[] = {
+        // The base the runner reached: the second byte; the third, the same base again, is not read.
         {"base reach", Type::RUNNER_BASE_REACH, BaseReach(2, 3), 2, "reach 2 12 None 3"},
         {"move, code 123", Type::RUNNER_CHANGE_TO_BASE, MoveItem(1, 123, 0.5f, 2.25f), 23,
          "move 0 11 Linear 3 0.5 2.25 (3,0,30) nolook"},
@@ -117,11 +118,10 @@ TEST_F(PacketDecode, EachTypeReadsItsLayoutWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.body.Bytes().size(), c.length);
         Engine::LogCapture log;
         const Decoded got = Decode(c.type, c.body);
         EXPECT_EQ(got.record, c.record);
-        EXPECT_EQ(got.left, 0u);
+        EXPECT_EQ(c.body.Bytes().size() - got.left, c.read);
         EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
     }
     // A sender that pads the runner item to 24 bytes gives the same record; the pad stays unread.
@@ -156,7 +156,7 @@ TEST_F(PacketDecode, ShortBodiesAreDroppedAndOnlyRunnerItemsLogTheirError) {
         const char* logged;  // null: silent
     };
     const Case cases[] = {
-        {"base reach", Type::RUNNER_BASE_REACH, BaseReach(1, 1).Cut(1), nullptr},
+        {"base reach", Type::RUNNER_BASE_REACH, BaseReach(1, 1).Cut(2), nullptr},
         {"state", Type::RUNNER_CHANGE_TO_BASE, StateItem(1, 2, 9, 0, 1).Cut(1), "RunnerState Packet Exception : "},
         {"move", Type::RUNNER_CHANGE_TO_BASE, MoveItem(1, 123, 0, 1).Cut(4), "RunnerMove Packet Exception : "},
         {"motion", Type::RUNNER_CHANGE_TO_BASE, MotionItem(1, 1, 0, 1, 1).Cut(1), "RunnerMotion Packet Exception : "},
