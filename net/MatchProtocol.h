@@ -103,6 +103,8 @@ public:
 
     // Users' states and match-state synchronisation.
     void Recv_E_PLAYER_STATUS(Net::PacketRead& reader);
+    // The whole match for a client that joins or rejoins; no dispatch reaches it.
+    void Recv_E_MATCH_INFO(Net::PacketRead& reader);
     void Recv_E_MATCH_STATUS(Net::PacketRead& reader);
     void Recv_E_MATCH_BATTER_ADMISSION(Net::PacketRead& reader);
     void Recv_E_MATCH_RUNNER_INFO(Net::PacketRead& reader);

@@ -1,9 +1,13 @@
+#include "club/card/PlayerBase.h"
+#include "club/records/BatterRecord.h"
 #include "match/acts/GameAct.h"
 #include "match/acts/OverLead.h"
 #include "match/acts/Steal.h"
 #include "match/data/BaseRecord.h"
 #include "match/data/GameKeeper.h"
 #include "match/data/GameScoreboard.h"
+#include "match/data/PlayerRecorder.h"
+#include "match/player/Player.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
 #include "base/net/body/VersusBodies.h"
@@ -14,6 +18,7 @@
 #include "mechanism/hub/Instance.h"
 #include "net/MatchProtocol.h"
 #include "net/NetworkManager.h"
+#include "tables/PlayerTBL.h"
 #include "tests/match/flow/FlowFixture.h"
 #include "tests/net/NetworkProtocol.h"
 #include "tests/net/bodies/BodyRead.h"
@@ -532,6 +537,66 @@ TEST_F(VersusMessageTest, AJudgementWithoutARunnerIsIgnored) {
     EXPECT_EQ(p.gameMgr()->GetGameState(), GameStateType::Control);
     EXPECT_FALSE(log.Contains("failed"));
     EXPECT_TRUE(FlowTest::Take().empty());
+}
+
+// The versus snapshot of a client that joins: no dispatch reaches it, its own reader applies it.
+TEST_F(VersusMessageTest, TheSnapshotSetsTheWholeMatchAndAnswersWithThisUsersState) {
+    Match::MatchProtocol& p = Start(true);
+    Match::GameManager* gm = p.gameMgr();
+    // The away team's lead-off batter, card 7101.
+    Provide("Player", "7101,6501,1,1,2023,1,202301,310101,7,6,0,0,0,photo,cheer,11,1\n");
+    Load(PlayerTBL::Inst());
+    auto card = std::make_shared<PlayerBase>(7101);
+    card->SetLineupIndex(0);
+    card->SetLineupPosition(PlayerPosition::C);
+    auto batter = std::make_shared<Match::Player>(card);
+    batter->recorder = std::make_shared<Match::PlayerRecorder>();
+    batter->recorder->batterRecord = std::make_shared<BatterRecord>(7101, 7101, 1);
+    ASSERT_TRUE(gm->awayTeam()->LocatePosition(batter));
+
+    Ax::E_MATCH_INFO_VERSUS info;
+    info.watch = 1;
+    info.matchStatus = MatchStatus::Ready;
+    info.homeBattingIndex = 9;  // 9 or more: the top of the order
+    info.awayBattingIndex = 4;
+    info.inningType = Match::InningType::Bottom;
+    info.inning = 3;
+    info.outs = 2;
+    info.strikes = 1;
+    info.balls = 3;
+    info.scores = {{1, 0, 2}, {2, 1, 1}, {2, 7, 5}};  // a half other than top and bottom is ignored
+    info.awayBatters = {{7101, static_cast<std::uint8_t>(BatterRecord::Type::Hit1), 2}, {9999, 1, 1}};
+    info.homePauseCount = 1;
+    info.awayPauseCount = 2;
+    FlowTest::Take();
+    Net::PacketRead reader(Net::SERVER_TYPE::ASERVER, Net::NumberOf<Ax::E_MATCH_INFO_VERSUS>(), Of(info));
+    EXPECT_FALSE(p.OnRecvMessageAx(PROTOCOL_TYPE_AX::E_MATCH_INFO, reader));  // not in the dispatch
+    p.Recv_E_MATCH_INFO(reader);
+
+    // A watcher answers View; the phase Ready is echoed and the match waits to start.
+    std::vector<std::pair<PROTOCOL_TYPE_AX, Bytes>> sent;
+    for (const auto& s : Sent()) sent.emplace_back(static_cast<PROTOCOL_TYPE_AX>(s.packetType), s._buff);
+    EXPECT_EQ(sent, (std::vector<std::pair<PROTOCOL_TYPE_AX, Bytes>>{
+                        {PROTOCOL_TYPE_AX::N_PLAYER_STATUS, Of(Ax::N_PLAYER_STATUS{MatchPlayerStatus::View})},
+                        {PROTOCOL_TYPE_AX::N_MATCH_STATUS, Of(Ax::N_MATCH_STATUS{MatchStatus::Ready})}}));
+    EXPECT_EQ(p.gameInfo()->matchStatus, MatchStatus::Ready);
+    EXPECT_EQ(p.gameInfo()->inning(), 3);
+    EXPECT_EQ(p.gameInfo()->inningType(), Match::InningType::Bottom);
+    EXPECT_EQ(p.gameInfo()->outCount(), 2);
+    EXPECT_EQ(p.gameInfo()->strikeCount(), 1);
+    EXPECT_EQ(p.gameInfo()->ballCount(), 3);
+    EXPECT_EQ(gm->homeTeam()->curBattingOrder(), 0);
+    EXPECT_EQ(gm->awayTeam()->curBattingOrder(), 4);
+    const Match::GameScoreboard* board = p.gameInfo()->gameScore();
+    EXPECT_EQ(board->GetInningScore(1, Match::InningType::Top), 2);
+    EXPECT_EQ(board->GetInningScore(2, Match::InningType::Bottom), 1);
+    EXPECT_EQ(batter->recorder->batterRecord->GetRecord(BatterRecord::Type::Hit1), 2);
+    EXPECT_EQ(gm->homeTeam()->pauseCount, 1);
+    EXPECT_EQ(gm->awayTeam()->pauseCount, 2);
+    // The match's players are made again for the new state.
+    const auto journal = FlowTest::Take();
+    for (const char* made : {"Players.CreatePitcher", "Players.CreateBatter", "Players.CreateDefender"})
+        EXPECT_NE(std::find(journal.begin(), journal.end(), made), journal.end()) << made;
 }
 
 }  // namespace
