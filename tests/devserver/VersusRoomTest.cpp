@@ -1,8 +1,8 @@
 #include "DevServerFixture.h"
 #include "base/net/body/VersusBodies.h"
-#include "devserver/LocalServer.h"
 #include "club/card/PlayerBase.h"
 #include "club/records/PitcherRecord.h"
+#include "devserver/LocalServer.h"
 #include "match/data/PlayerRecorder.h"
 #include "match/player/Player.h"
 #include "match/state/GameInfo.h"
@@ -11,8 +11,8 @@
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "tests/match/flow/FlowFixture.h"
+#include "tests/net/BodyMessage.h"
 #include "tests/net/NetworkProtocol.h"
-#include "tests/net/bodies/BodyRead.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +131,7 @@ protected:
     }
     template <Net::MessageBody B>
     static B Read(const Bytes& body) {
-        return BodyCases::ReadWhole<B>(body);
+        return NetTest::ReadWhole<B>(body);
     }
     // Both users' states, home first: the home user's reaches the room first, so it takes the home seat.
     void SeatBoth() {

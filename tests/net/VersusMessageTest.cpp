@@ -1,3 +1,4 @@
+#include "base/net/body/VersusBodies.h"
 #include "club/card/PlayerBase.h"
 #include "club/records/BatterRecord.h"
 #include "match/acts/GameAct.h"
@@ -10,7 +11,6 @@
 #include "match/player/Player.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
-#include "base/net/body/VersusBodies.h"
 #include "mechanism/ball/DThrowRoundingInfo.h"
 #include "mechanism/defense/DThrowCatchInfo.h"
 #include "mechanism/defense/DThrowInfo.h"
@@ -20,8 +20,8 @@
 #include "net/NetworkManager.h"
 #include "tables/PlayerTBL.h"
 #include "tests/match/flow/FlowFixture.h"
+#include "tests/net/BodyMessage.h"
 #include "tests/net/NetworkProtocol.h"
-#include "tests/net/bodies/BodyRead.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,10 @@ namespace Ax = Net::BodyAx;
 namespace Mech = Vesk::Mechanism;
 using Role = Mech::E_PLAYER_POSITION;
 
-using BodyCases::Of;
+template <Net::MessageBody B>
+Bytes Of(const B& body) {
+    return NetTest::Bytes(body);
+}
 
 // A versus match; the away team (at bat in the first half) is
 // this user's club or the other user's.
@@ -189,7 +192,7 @@ TEST_F(VersusMessageTest, TheSwingBodyHasOneLengthWithOrWithoutACatch) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]._buff.size(), 90u);
     // No catch set up: the flag and the whole catch block are zeros.
-    EXPECT_FALSE(BodyCases::ReadWhole<Ax::N_MATCH_SWING>(sent[0]._buff).catchInfo);
+    EXPECT_FALSE(NetTest::ReadWhole<Ax::N_MATCH_SWING>(sent[0]._buff).catchInfo);
     EXPECT_EQ(Bytes(sent[0]._buff.begin() + 45, sent[0]._buff.end()), Bytes(45, 0));
 }
 
@@ -199,7 +202,7 @@ TEST_F(VersusMessageTest, TheTurnEndReportGoesEncryptedWithSixZeroRunnerFields) 
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].eENC, Net::PACKET_ENCRYPT_TYPE::pET_AES);
-    const auto report = BodyCases::ReadWhole<Ax::N_MATCH_INGAME_TURNEND>(sent[0]._buff);
+    const auto report = NetTest::ReadWhole<Ax::N_MATCH_INGAME_TURNEND>(sent[0]._buff);
     // Nothing happened yet: empty records and play-by-play, and no runners.
     EXPECT_TRUE(report.homePitchers.empty() && report.homeBatters.empty() && report.awayPitchers.empty() &&
                 report.awayBatters.empty() && report.situations.empty());
@@ -240,7 +243,7 @@ TEST_F(VersusMessageTest, UsersStatesSetControlAndTheMainClient) {
         EXPECT_EQ(gm->gameInfo()->mainClient(), c.mainClient);
         std::vector<MatchPlayerStatus> statuses;
         for (const auto& s : Sent())
-            if (s.packetType == Net::NumberOf<Ax::N_PLAYER_STATUS>()) statuses.push_back(BodyCases::ReadWhole<Ax::N_PLAYER_STATUS>(s._buff).status);
+            if (s.packetType == Net::NumberOf<Ax::N_PLAYER_STATUS>()) statuses.push_back(NetTest::ReadWhole<Ax::N_PLAYER_STATUS>(s._buff).status);
         EXPECT_EQ(statuses, c.sent);
         const Mech::InfoContainer* board = Mech::Instance::INFO_CONTAINER();
         ASSERT_TRUE(board);
@@ -472,7 +475,7 @@ TEST_F(VersusMessageTest, StealCodesAndTheOverLeadingHold) {
     p.OnSend_N_MATCH_ATTACKER_SET_STATE(hold);
     sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
-    const auto record = BodyCases::ReadWhole<Ax::N_MATCH_ATTACKER_CHANGE_TOBASE>(sent[0]._buff);
+    const auto record = NetTest::ReadWhole<Ax::N_MATCH_ATTACKER_CHANGE_TOBASE>(sent[0]._buff);
     EXPECT_EQ(record.runnerIndex, 2);
     EXPECT_EQ(record.runState, 2);     // the run direction
     EXPECT_EQ(record.targetBase, 17);  // an over-leading runner's hold

@@ -6,8 +6,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/MonoBehaviour.h"
 #include "match/flow/GameStateType.h"
-#include "match/game/GameManager.h"
 #include "match/flow/Instance.h"
+#include "match/game/GameManager.h"
 #include "match/player/Player.h"
 #include "match/run/MatchRunner.h"
 #include "match/setup/DataManager.h"
@@ -23,8 +23,8 @@
 #include "net/MatchProtocol.h"
 #include "net/NetworkManager.h"
 #include "tests/match/run/SampleContent.h"
+#include "tests/net/BodyMessage.h"
 #include "tests/net/NetworkProtocol.h"
-#include "tests/net/bodies/BodyRead.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ using Net::PROTOCOL_TYPE_AX;
 using Bytes = std::vector<std::uint8_t>;
 namespace Ax = Net::BodyAx;
 namespace Mech = Vesk::Mechanism;
-using BodyCases::ReadWhole;
+using NetTest::ReadWhole;
 
 // What the watcher took from the watched match, each at the first moment the match offered it.
 struct Seen {

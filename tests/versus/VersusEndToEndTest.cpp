@@ -26,8 +26,8 @@
 #include "net/NetworkManager.h"
 #include "tests/devserver/DevServerFixture.h"
 #include "tests/match/run/SampleContent.h"
+#include "tests/net/BodyMessage.h"
 #include "tests/net/NetworkProtocol.h"
-#include "tests/net/bodies/BodyRead.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +176,7 @@ private:
         NetworkManager::Inst().ResetSendQ();
         while (auto frame = client->Receive()) {
             if (frame->packetType == N(PROTOCOL_TYPE_AX::E_MATCH_EMOTICON)) {
-                const auto marker = BodyCases::ReadWhole<Ax::E_MATCH_EMOTICON>(frame->body);
+                const auto marker = NetTest::ReadWhole<Ax::E_MATCH_EMOTICON>(frame->body);
                 const int driverFrame = marker.emoticonID;
                 const bool done = marker.isAttackTeam;
                 if (driverFrame != frame_) Fail("the driver is at frame " + std::to_string(driverFrame) +
@@ -229,7 +229,7 @@ TEST(VersusPeer, PlaysItsSideOfThePlay) {
         const auto frame = client.Receive();
         ASSERT_TRUE(frame) << "no player status with both users";
         if (frame->packetType != Net::NumberOf<Ax::E_PLAYER_STATUS>()) continue;
-        const auto states = BodyCases::ReadWhole<Ax::E_PLAYER_STATUS>(frame->body);
+        const auto states = NetTest::ReadWhole<Ax::E_PLAYER_STATUS>(frame->body);
         seated = states.away == Match::MatchPlayerStatus::Play && states.home == Match::MatchPlayerStatus::Play;
     }
 

@@ -29,79 +29,37 @@ void SeasonRecord::Write(PacketWriter& writer) const { WriteFields(writer, teamT
 
 // The match reports' records.
 
-void PlayerRecordEntry::Read(PacketRead& reader) {
-    cardTID = reader.ReadInt32();
-    recordType = reader.ReadByte();
-    recordValue = reader.ReadByte();
-}
-
-void PlayerRecordEntry::Write(PacketWriter& writer) const {
-    writer.Serialize(cardTID);
-    writer.Serialize(recordType);
-    writer.Serialize(recordValue);
-}
+void PlayerRecordEntry::Read(PacketRead& reader) { ReadFields(reader, cardTID, recordType, recordValue); }
+void PlayerRecordEntry::Write(PacketWriter& writer) const { WriteFields(writer, cardTID, recordType, recordValue); }
 
 void SituationEntry::Read(PacketRead& reader) {
-    cardTID = reader.ReadInt32();
-    inning = reader.ReadByte();
+    ReadFields(reader, cardTID, inning);
     inningType = ReadMember<Match::InningType>(reader, "inning type");
-    situation = reader.ReadByte();
-    reserved = reader.ReadByte();
+    ReadFields(reader, situation, reserved);
     position = ReadMember<PlayerPosition>(reader, "position");
     if (position == PlayerPosition::Max) RefuseField("position", static_cast<int>(position));
-    index = reader.ReadByte();
-    overall = reader.ReadByte();
-    extraValue = reader.ReadByte();
+    ReadFields(reader, index, overall, extraValue);
 }
 
 void SituationEntry::Write(PacketWriter& writer) const {
-    writer.Serialize(cardTID);
-    writer.Serialize(inning);
-    WriteValue(writer, inningType);
-    writer.Serialize(situation);
-    writer.Serialize(reserved);
-    WriteValue(writer, position);
-    writer.Serialize(index);
-    writer.Serialize(overall);
-    writer.Serialize(extraValue);
+    WriteFields(writer, cardTID, inning, inningType, situation, reserved, position, index, overall, extraValue);
 }
 
+// The nine locations as pairs: a location's total, then its count.
 void PlayPatternZone::Read(PacketRead& reader) {
-    isPitcher = reader.ReadBoolean();
-    isLeft = reader.ReadBoolean();
-    for (int i = 0; i < LocationCount; ++i) {
-        total[i] = reader.ReadInt16();
-        count[i] = reader.ReadInt16();
-    }
+    ReadFields(reader, isPitcher, isLeft);
+    for (int i = 0; i < LocationCount; ++i) ReadFields(reader, total[i], count[i]);
 }
 
 void PlayPatternZone::Write(PacketWriter& writer) const {
-    writer.Serialize(isPitcher);
-    writer.Serialize(isLeft);
-    for (int i = 0; i < LocationCount; ++i) {
-        writer.Serialize(total[i]);
-        writer.Serialize(count[i]);
-    }
+    WriteFields(writer, isPitcher, isLeft);
+    for (int i = 0; i < LocationCount; ++i) WriteFields(writer, total[i], count[i]);
 }
 
-void PlayPatternDirection::Read(PacketRead& reader) {
-    index = reader.ReadByte();
-    for (std::int16_t& value : direction) value = reader.ReadInt16();
-}
+void PlayPatternDirection::Read(PacketRead& reader) { ReadFields(reader, index, direction); }
+void PlayPatternDirection::Write(PacketWriter& writer) const { WriteFields(writer, index, direction); }
 
-void PlayPatternDirection::Write(PacketWriter& writer) const {
-    writer.Serialize(index);
-    for (const std::int16_t value : direction) writer.Serialize(value);
-}
-
-void PlayPattern::Read(PacketRead& reader) {
-    zones = ReadList<PlayPatternZone>(reader);
-    directions = ReadList<PlayPatternDirection>(reader);
-}
-
-void PlayPattern::Write(PacketWriter& writer) const {
-    WriteList(writer, zones);
-    WriteList(writer, directions);
-}
+void PlayPattern::Read(PacketRead& reader) { ReadFields(reader, zones, directions); }
+void PlayPattern::Write(PacketWriter& writer) const { WriteFields(writer, zones, directions); }
 
 }  // namespace Net::Body
