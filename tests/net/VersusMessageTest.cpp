@@ -18,6 +18,7 @@
 #include "mechanism/hub/Instance.h"
 #include "net/MatchProtocol.h"
 #include "net/NetworkManager.h"
+#include "net/Packet.h"
 #include "tables/PlayerTBL.h"
 #include "tests/match/flow/FlowFixture.h"
 #include "tests/net/BodyMessage.h"
@@ -540,6 +541,20 @@ TEST_F(VersusMessageTest, AJudgementWithoutARunnerIsIgnored) {
     EXPECT_EQ(p.gameMgr()->GetGameState(), GameStateType::Control);
     EXPECT_FALSE(log.Contains("failed"));
     EXPECT_TRUE(FlowTest::Take().empty());
+}
+
+// A count byte holds at most 255: a longer change list used to go out with its count's low 8 bits
+// and 255 entries, a body the server misreads. Now nothing goes out, and the request's lock is free.
+TEST_F(VersusMessageTest, AChangeListTooLongForItsCountSendsNothing) {
+    Match::MatchProtocol& p = Start(true);
+    const std::vector<Match::ChangeData> changes(256);
+    Engine::LogCapture log;
+    p.OnSend_N_MATCH_PLAYER_CHANGE(true, changes);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_FALSE(p.OnSend_R_MATCH_INGAME_PLAYER_CHANGE(Match::FieldType::Away, changes).isOK());
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE_AX::R_MATCH_INGAME_PLAYER_CHANGE));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "a list of 256 entries refused"));
 }
 
 // The versus snapshot of a client that joins: no dispatch reaches it, its own reader applies it.

@@ -395,11 +395,11 @@ TEST(VersusBodies, ReadOrDropWarnsOfAMalformedBodyAndAShortOneStillThrows) {
 }
 
 TEST(VersusBodies, ADispatchByNumberFindsTheSeasonsSnapshotNotTheVersusOne) {
-    bool versus = false;
-    Net::VisitBody(Net::AllBodies{}, Net::SERVER_TYPE::ASERVER,
-                   static_cast<std::uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_INFO),
-                   [&]<class B>() { versus = std::is_same_v<B, E_MATCH_INFO_VERSUS>; });
-    EXPECT_FALSE(versus);
+    bool season = false;
+    EXPECT_TRUE(Net::VisitBody(Net::AllBodies{}, Net::SERVER_TYPE::ASERVER,
+                               static_cast<std::uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_INFO),
+                               [&]<class B>() { season = std::is_same_v<B, E_MATCH_INFO>; }));
+    EXPECT_TRUE(season);
 }
 
 TEST(VersusBodies, AListOfMoreThan255ChangesRefusesTheNotice) {
