@@ -1,138 +1,130 @@
 #include "devserver/ClubLoads.h"
 
+#include "base/net/MessageBody.h"
 #include "devserver/Store.h"
-#include "base/net/PacketWriter.h"
 
-#include <functional>
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace DevServer {
 
 namespace {
 
-constexpr int MaxList = 255;
+using namespace Net::Body;
 
 // The seconds left of a timer: from its stored wall-clock end, or the stored seconds where it
 // has none (for ever, or written before ends were kept).
 constexpr std::string_view RemainingSeconds =
     "CASE WHEN ends_at > 0 THEN MAX(0, ends_at - CAST(strftime('%s', 'now') AS INTEGER)) ELSE seconds END";
 
-std::vector<std::uint8_t> Bytes(const Net::PacketWriter& writer) { return {writer.Body().begin(), writer.Body().end()}; }
-
 std::int32_t I32(const Statement& row, int column) { return static_cast<std::int32_t>(row.Int(column)); }
 std::uint8_t U8(const Statement& row, int column) { return static_cast<std::uint8_t>(row.Int(column)); }
 
-// A count byte, then one entry per row of the query (bound to the user key as ?1), at most 255.
-// The entries are written first so that one pass over the rows gives the count.
-void WriteRows(Net::PacketWriter& writer, const Store& store, std::string_view sql, std::int64_t userKey,
-               const std::function<void(Net::PacketWriter&, const Statement&)>& entry) {
-    Net::PacketWriter entries(0);
-    Statement query = store.Prepare(std::string(sql) + " LIMIT 255");
+// One entry per row of the query (bound to the user key as ?1), at most as many as a count byte
+// carries.
+template <class Entry, class Make>
+std::vector<Entry> Rows(const Store& store, std::string_view sql, std::int64_t userKey, Make&& make) {
+    Statement query = store.Prepare(std::string(sql) + " LIMIT " + std::to_string(Net::MaxListCount));
     query.Bind(1, userKey);
-    int rows = 0;
-    while (query.Step()) {
-        entry(entries, query);
-        ++rows;
-    }
-    writer.Serialize(static_cast<std::uint8_t>(rows));
-    for (std::uint8_t byte : entries.Body()) writer.Serialize(byte);
+    std::vector<Entry> entries;
+    while (query.Step()) entries.push_back(make(query));
+    return entries;
+}
+
+LoadTimer Timer(const Statement& row) { return {I32(row, 0), U8(row, 1), I32(row, 2)}; }
+
+// The stats are stored as their wire form: (type, value) byte pairs.
+std::vector<StatEntry> Stats(const std::string& stored) {
+    std::vector<StatEntry> stats;
+    const std::size_t pairs = std::min(stored.size() / 2, Net::MaxListCount);
+    for (std::size_t i = 0; i < pairs; ++i)
+        stats.push_back({static_cast<std::uint8_t>(stored[2 * i]), static_cast<std::uint8_t>(stored[2 * i + 1])});
+    return stats;
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> ClubLoads::WriteGameData(const Store& store, std::int64_t userKey) {
-    Net::PacketWriter writer(GameData);
+E_LOAD_GAMEDATA ClubLoads::GameData(const Store& store, std::int64_t userKey) {
+    E_LOAD_GAMEDATA load;
+    load.accountID = static_cast<std::int32_t>(userKey);
+    load.selectRosterNo = 1;
     Statement club = store.Prepare(
         "SELECT team_name, rating, exp, badge_id, team_group, select_roster, name_changes, gold, cash, created"
         " FROM clubs WHERE user_key = ?1");
     club.Bind(1, userKey);
-    const bool found = club.Step();
-    writer.Serialize(static_cast<std::int32_t>(userKey));
-    writer.Serialize(std::string_view(found ? club.Text(0) : std::string()));
-    for (int column : {1, 2, 3, 4}) writer.Serialize(found ? I32(club, column) : 0);
-    writer.Serialize(found ? U8(club, 5) : std::uint8_t{1});
-    for (int column : {6, 7, 8}) writer.Serialize(found ? I32(club, column) : 0);
-    writer.Serialize(found ? club.Real(9) : 0.0);
-    WriteRows(writer, store, "SELECT uniform_id, unlimit, " + std::string(RemainingSeconds) + " FROM uniforms WHERE user_key = ?1 ORDER BY uniform_id",
-              userKey, [](Net::PacketWriter& w, const Statement& row) {
-                  w.Serialize(I32(row, 0));
-                  w.Serialize(U8(row, 1));
-                  w.Serialize(I32(row, 2));
-              });
-    return Bytes(writer);
+    if (club.Step()) {
+        load.accountName = club.Text(0);
+        load.accountRating = I32(club, 1);
+        load.accountExp = I32(club, 2);
+        load.badgeID = I32(club, 3);
+        load.teamGroupTID = I32(club, 4);
+        load.selectRosterNo = U8(club, 5);
+        load.nameChangeCount = I32(club, 6);
+        load.money = {.gold = I32(club, 7), .cash = I32(club, 8)};
+        load.createDate = club.Real(9);
+    }
+    load.uniforms = Rows<LoadUniform>(
+        store, "SELECT uniform_id, unlimit, " + std::string(RemainingSeconds) + " FROM uniforms WHERE user_key = ?1 ORDER BY uniform_id",
+        userKey, [](const Statement& row) { return LoadUniform{I32(row, 0), U8(row, 1), I32(row, 2)}; });
+    return load;
 }
 
-std::vector<std::uint8_t> ClubLoads::WriteItemData(const Store& store, std::int64_t userKey) {
-    Net::PacketWriter writer(ItemData);
-    WriteRows(writer, store, "SELECT item_id, count FROM items WHERE user_key = ?1 AND count > 0 ORDER BY item_id", userKey,
-              [](Net::PacketWriter& w, const Statement& row) {
-                  w.Serialize(I32(row, 0));
-                  w.Serialize(I32(row, 1));
-              });
-    WriteRows(writer, store, "SELECT uid, stuff_id, owner, stats FROM stuff WHERE user_key = ?1 ORDER BY uid", userKey,
-              [](Net::PacketWriter& w, const Statement& row) {
-                  w.Serialize(I32(row, 0));
-                  w.Serialize(I32(row, 1));
-                  w.Serialize(I32(row, 2));
-                  // The stats are stored as their wire form: (type, value) byte pairs.
-                  const std::string stats = row.Text(3);
-                  const std::size_t pairs = std::min<std::size_t>(stats.size() / 2, MaxList);
-                  w.Serialize(static_cast<std::uint8_t>(pairs));
-                  for (std::size_t i = 0; i < pairs * 2; ++i) w.Serialize(static_cast<std::uint8_t>(stats[i]));
-              });
-    return Bytes(writer);
+E_LOAD_ITEMDATA ClubLoads::ItemData(const Store& store, std::int64_t userKey) {
+    E_LOAD_ITEMDATA load;
+    load.items = Rows<ItemEntry>(store, "SELECT item_id, count FROM items WHERE user_key = ?1 AND count > 0 ORDER BY item_id",
+                                 userKey, [](const Statement& row) { return ItemEntry{I32(row, 0), I32(row, 1)}; });
+    load.stuff = Rows<LoadStuff>(store, "SELECT uid, stuff_id, owner, stats FROM stuff WHERE user_key = ?1 ORDER BY uid", userKey,
+                                 [](const Statement& row) {
+                                     return LoadStuff{I32(row, 0), I32(row, 1), I32(row, 2), Stats(row.Text(3))};
+                                 });
+    return load;
 }
 
-std::vector<std::uint8_t> ClubLoads::WriteBuffData(const Store& store, std::int64_t userKey) {
-    Net::PacketWriter writer(BuffData);
-    WriteRows(writer, store, "SELECT deck_id FROM team_decks WHERE user_key = ?1 ORDER BY deck_id", userKey,
-              [](Net::PacketWriter& w, const Statement& row) { w.Serialize(I32(row, 0)); });
-    const auto stateRow = [](Net::PacketWriter& w, const Statement& row) {
-        w.Serialize(I32(row, 0));
-        w.Serialize(U8(row, 1));
-        w.Serialize(I32(row, 2));
-    };
-    WriteRows(writer, store, "SELECT rune_id, state, " + std::string(RemainingSeconds) + " FROM team_upgrades WHERE user_key = ?1 ORDER BY rune_id", userKey,
-              stateRow);
-    WriteRows(writer, store, "SELECT buff_id, state, " + std::string(RemainingSeconds) + " FROM team_buffs WHERE user_key = ?1 ORDER BY buff_id", userKey,
-              stateRow);
-    return Bytes(writer);
+E_LOAD_BUFFDATA ClubLoads::BuffData(const Store& store, std::int64_t userKey) {
+    E_LOAD_BUFFDATA load;
+    load.decks = Rows<std::int32_t>(store, "SELECT deck_id FROM team_decks WHERE user_key = ?1 ORDER BY deck_id", userKey,
+                                    [](const Statement& row) { return I32(row, 0); });
+    load.upgrades = Rows<LoadTimer>(
+        store, "SELECT rune_id, state, " + std::string(RemainingSeconds) + " FROM team_upgrades WHERE user_key = ?1 ORDER BY rune_id",
+        userKey, Timer);
+    load.buffs = Rows<LoadTimer>(
+        store, "SELECT buff_id, state, " + std::string(RemainingSeconds) + " FROM team_buffs WHERE user_key = ?1 ORDER BY buff_id",
+        userKey, Timer);
+    return load;
 }
 
-std::vector<std::uint8_t> ClubLoads::WriteCardData(const Store& store, std::int64_t userKey) {
-    Net::PacketWriter writer(CardData);
-    WriteRows(writer, store,
-              "SELECT player_id, count, enchant, exp, is_new, acquired, locked, skill0, skill1, skill2, skill3, skill4"
-              " FROM club_cards WHERE user_key = ?1 ORDER BY player_id",
-              userKey, [](Net::PacketWriter& w, const Statement& row) {
-                  for (int column : {0, 1, 2, 3}) w.Serialize(I32(row, column));
-                  w.Serialize(std::int32_t{0});  // a value the client reads and does not use
-                  w.Serialize(U8(row, 4));
-                  w.Serialize(row.Real(5));
-                  w.Serialize(U8(row, 6));
-                  for (int column = 7; column <= 11; ++column) w.Serialize(U8(row, column));
-              });
-    WriteRows(writer, store, "SELECT player_id, node, points FROM card_tendency WHERE user_key = ?1 ORDER BY player_id, node",
-              userKey, [](Net::PacketWriter& w, const Statement& row) {
-                  w.Serialize(I32(row, 0));
-                  w.Serialize(I32(row, 1));
-                  w.Serialize(U8(row, 2));
-              });
-    WriteRows(writer, store,
-              "SELECT roster_no, uniform_id, buff0, buff1, buff2, buff3 FROM club_rosters WHERE user_key = ?1 ORDER BY roster_no",
-              userKey, [](Net::PacketWriter& w, const Statement& row) {
-                  w.Serialize(U8(row, 0));
-                  for (int column = 1; column <= 5; ++column) w.Serialize(I32(row, column));
-              });
-    WriteRows(writer, store,
-              "SELECT roster_no, position, idx, card_id FROM lineups WHERE user_key = ?1 ORDER BY roster_no, idx", userKey,
-              [](Net::PacketWriter& w, const Statement& row) {
-                  w.Serialize(U8(row, 0));
-                  w.Serialize(U8(row, 1));
-                  w.Serialize(U8(row, 2));
-                  w.Serialize(I32(row, 3));
-              });
-    return Bytes(writer);
+E_LOAD_CARDDATA ClubLoads::CardData(const Store& store, std::int64_t userKey) {
+    E_LOAD_CARDDATA load;
+    load.cards = Rows<LoadCard>(
+        store,
+        "SELECT player_id, count, enchant, exp, is_new, acquired, locked, skill0, skill1, skill2, skill3, skill4"
+        " FROM club_cards WHERE user_key = ?1 ORDER BY player_id",
+        userKey, [](const Statement& row) {
+            LoadCard card;
+            card.cardID = I32(row, 0);
+            card.count = I32(row, 1);
+            card.enchant = I32(row, 2);
+            card.exp = I32(row, 3);
+            card.isNew = U8(row, 4);
+            card.acquired = row.Real(5);
+            card.locked = U8(row, 6);
+            for (std::size_t i = 0; i < card.skills.size(); ++i) card.skills[i] = U8(row, 7 + static_cast<int>(i));
+            return card;
+        });
+    load.tendencies = Rows<LoadTendency>(
+        store, "SELECT player_id, node, points FROM card_tendency WHERE user_key = ?1 ORDER BY player_id, node", userKey,
+        [](const Statement& row) { return LoadTendency{I32(row, 0), I32(row, 1), U8(row, 2)}; });
+    load.rosters = Rows<LoadRoster>(
+        store, "SELECT roster_no, uniform_id, buff0, buff1, buff2, buff3 FROM club_rosters WHERE user_key = ?1 ORDER BY roster_no",
+        userKey, [](const Statement& row) {
+            return LoadRoster{U8(row, 0), I32(row, 1), {I32(row, 2), I32(row, 3), I32(row, 4), I32(row, 5)}};
+        });
+    load.lineups = Rows<LoadLineup>(
+        store, "SELECT roster_no, position, idx, card_id FROM lineups WHERE user_key = ?1 ORDER BY roster_no, idx", userKey,
+        [](const Statement& row) { return LoadLineup{U8(row, 0), U8(row, 1), U8(row, 2), I32(row, 3)}; });
+    return load;
 }
 
 }  // namespace DevServer

@@ -1,6 +1,7 @@
 #include "devserver/ClubStore.h"
 
 #include "devserver/Store.h"
+#include "engine/platform/DateTime.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,7 +27,10 @@ std::int32_t ClubStore::Remaining(std::int64_t endsAt) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(endsAt - Now(), 0, MaxCount));
 }
 
-double ClubStore::OADateNow() { return static_cast<double>(Now()) / 86400.0 + 25569.0; }
+double ClubStore::OADateNow() {
+    static const Engine::DateTime unixEpoch(1970, 1, 1, 0, 0, 0, Engine::DateTimeKind::Utc);
+    return unixEpoch.AddSeconds(static_cast<double>(Now())).ToOADate();
+}
 
 std::int32_t ClubStore::Money(int moneyType) const {
     Statement query = store_.Prepare(std::string("SELECT ") + MoneyColumn(moneyType) + " FROM clubs WHERE user_key = ?1");

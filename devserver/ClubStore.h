@@ -21,6 +21,7 @@ public:
     // Unix seconds now, and the seconds from now to an end (0 once it has passed).
     static std::int64_t Now();
     static std::int32_t Remaining(std::int64_t endsAt);
+    // Now as an OLE automation date in universal time, the dates the messages carry.
     static double OADateNow();
 
     std::int32_t Money(int moneyType) const;

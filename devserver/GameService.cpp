@@ -1,5 +1,7 @@
 #include "devserver/GameService.h"
 
+#include "base/StringUtil.h"
+#include "base/Utf16.h"
 #include "devserver/ClubLoads.h"
 #include "devserver/ClubStore.h"
 #include "devserver/SessionTable.h"
@@ -20,7 +22,7 @@ namespace {
 
 using Net::PROTOCOL_TYPE;
 
-constexpr std::size_t MaxNameUnits = 16;
+constexpr int MaxNameUnits = 16;
 
 
 std::vector<int> VersionParts(std::string_view version) {
@@ -50,35 +52,11 @@ bool VersionAtLeast(std::string_view version, std::string_view minimum) {
     return have >= need;
 }
 
-double OADateNow() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration<double>(now).count() / 86400.0 + 25569.0;
-}
-
-std::string TrimSpace(std::string_view text) {
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && space(text[begin])) ++begin;
-    while (end > begin && space(text[end - 1])) --end;
-    return std::string(text.substr(begin, end - begin));
-}
-
-// UTF-16 code units of UTF-8 text: four-byte sequences take two.
-std::size_t Utf16Units(std::string_view text) {
-    std::size_t units = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) ++units;
-        if ((c & 0xF8) == 0xF0) ++units;
-    }
-    return units;
-}
-
 void SendLoads(HandlerCall& call, std::int64_t userKey) {
-    call.Send(ClubLoads::GameData, ClubLoads::WriteGameData(call.store, userKey));
-    call.Send(ClubLoads::ItemData, ClubLoads::WriteItemData(call.store, userKey));
-    call.Send(ClubLoads::BuffData, ClubLoads::WriteBuffData(call.store, userKey));
-    call.Send(ClubLoads::CardData, ClubLoads::WriteCardData(call.store, userKey));
+    call.Send(ClubLoads::GameData(call.store, userKey));
+    call.Send(ClubLoads::ItemData(call.store, userKey));
+    call.Send(ClubLoads::BuffData(call.store, userKey));
+    call.Send(ClubLoads::CardData(call.store, userKey));
 }
 
 bool HasClub(const Store& store, std::int64_t userKey) {
@@ -134,7 +112,7 @@ void Login(HandlerCall& call, const GameServiceParts& parts) {
 }
 
 void Create(HandlerCall& call, const GameServiceParts& parts) {
-    const std::int32_t teamGroupTID = call.body.ReadInt32();
+    const std::int32_t teamGroupTID = call.Read<Net::Body::R_ACCOUNT_CREATE>().teamGroupTID;
     const std::int64_t userKey = SessionUser(call);
     if (!userKey) return;
     if (HasClub(call.store, userKey)) return call.Fail(static_cast<int>(GameFailure::NoClub));
@@ -147,16 +125,17 @@ void Create(HandlerCall& call, const GameServiceParts& parts) {
         Engine::Debug::LogError("GameService: no clubCreated link; the new club's campaign stays closed");
     if (const auto& welcome = parts.tables.welcomeMail())
         GameService::SendMail(call.store, userKey, *welcome, parts.tables.MailSeconds(welcome->mailTID).value_or(-1));
-    call.Answer();
+    call.Send(Net::Body::A_ACCOUNT_CREATE{});
     SendLoads(call, userKey);
 }
 
 // A new club name: free for the first changes, then paid; a name another club has is refused.
 void UserName(HandlerCall& call, const ServerTables& tables) {
-    const std::string name = TrimSpace(call.body.ReadString());
+    // Trimmed and counted as the client does: any white space, UTF-16 units.
+    const std::string name = Text::Trim(call.Read<Net::Body::R_USER_NAME>().name);
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
-    if (name.empty() || Utf16Units(name) > MaxNameUnits) return call.Fail(static_cast<int>(GameFailure::Invalid));
+    if (name.empty() || Text::Utf16Length(name) > MaxNameUnits) return call.Fail(static_cast<int>(GameFailure::Invalid));
     Statement taken = call.store.Prepare("SELECT 1 FROM clubs WHERE team_name = ?1 AND user_key <> ?2");
     taken.Bind(1, name).Bind(2, userKey);
     if (taken.Step()) return call.Fail(static_cast<int>(GameFailure::NameTaken));
@@ -171,12 +150,10 @@ void UserName(HandlerCall& call, const ServerTables& tables) {
     Statement club = call.store.Prepare("SELECT team_name, cash, gold, name_changes FROM clubs WHERE user_key = ?1");
     club.Bind(1, userKey);
     club.Step();
-    call.Answer([&](Net::PacketWriter& writer) {
-        writer.Serialize(std::string_view(club.Text(0)));
-        writer.Serialize(static_cast<std::int32_t>(club.Int(1)));
-        writer.Serialize(static_cast<std::int32_t>(club.Int(2)));
-        writer.Serialize(static_cast<std::int32_t>(club.Int(3)));
-    });
+    call.Send(Net::Body::A_USER_NAME{.name = club.Text(0),
+                                     .cash = static_cast<std::int32_t>(club.Int(1)),
+                                     .gold = static_cast<std::int32_t>(club.Int(2)),
+                                     .nameChangeCount = static_cast<std::int32_t>(club.Int(3))});
 }
 
 // "/gold N", "/cash N", "/item ID COUNT", "/card ID", "/teambuff": the reply names the new state.
@@ -218,7 +195,7 @@ std::optional<std::string> RunCheat(Store& store, const ServerTables& tables, st
                       " ON CONFLICT (user_key, player_id) DO UPDATE SET count = count + 1")
             .Bind(1, userKey)
             .Bind(2, a)
-            .BindReal(3, OADateNow())
+            .BindReal(3, ClubStore::OADateNow())
             .Run();
         return "card " + std::to_string(a);
     }
@@ -226,7 +203,7 @@ std::optional<std::string> RunCheat(Store& store, const ServerTables& tables, st
 }
 
 void Cheat(HandlerCall& call, const GameServiceParts& parts) {
-    const std::string line = call.body.ReadStringA();
+    const std::string line = call.Read<Net::Body::R_CHEAT>().command;
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     Statement account = call.store.Prepare("SELECT developer FROM accounts WHERE user_key = ?1");
@@ -234,7 +211,7 @@ void Cheat(HandlerCall& call, const GameServiceParts& parts) {
     if (!account.Step() || account.Int(0) == 0) return call.Fail(static_cast<int>(GameFailure::NotDeveloper));
     const std::optional<std::string> reply = RunCheat(call.store, parts.tables, userKey, line);
     if (!reply) return call.Fail(static_cast<int>(GameFailure::Invalid));
-    call.Answer([&](Net::PacketWriter& writer) { writer.SerializeA(*reply); });
+    call.Send(Net::Body::A_CHEAT{.reply = *reply});
 }
 
 }  // namespace
@@ -288,7 +265,7 @@ void GameService::CreateClub(Store& store, std::int64_t userKey, int teamGroupTI
     constexpr int CashItem = 2;
     const std::int64_t gold = create.itemID == GoldItem ? create.itemCount : 0;
     const std::int64_t cash = create.itemID == CashItem ? create.itemCount : 0;
-    const double now = OADateNow();
+    const double now = ClubStore::OADateNow();
     store.Prepare("INSERT INTO clubs (user_key, team_name, team_group, badge_id, gold, cash, created) VALUES (?1, '', ?2, 1, ?3, ?4, ?5)")
         .Bind(1, userKey)
         .Bind(2, teamGroupTID)

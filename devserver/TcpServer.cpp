@@ -8,6 +8,8 @@
 #include "net/AESCipher.h"
 #include "net/FrameCodec.h"
 #include "net/NetConnect.h"
+#include "base/net/body/AccountBodies.h"
+#include "base/net/body/SystemBodies.h"
 #include "net/NetworkConstants.h"
 #include "base/net/PROTOCOL_SYSTEM.h"
 #include "base/net/PROTOCOL_TYPE.h"
@@ -79,9 +81,6 @@ public:
 };
 
 class Connection;
-
-// The logout event's type for a login of the same account elsewhere.
-constexpr std::uint8_t LoginOverlap = 0;
 
 }  // namespace
 
@@ -259,8 +258,8 @@ private:
             case PROTOCOL_SYSTEM::NET_USER_RECONNECT:
                 return OnReconnect(body);
             case PROTOCOL_SYSTEM::NET_RESUME_CHECK_CONNECTION:
-                body.ReadByte();
-                return QueueSystem(Net::PacketWriter(static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NET_RESUME_CHECK_CONNECTION_RESULT)));
+                Net::ReadBody<Net::BodySys::NET_RESUME_CHECK_CONNECTION>(body);
+                return QueueSystem(Net::BodySys::NET_RESUME_CHECK_CONNECTION_RESULT{});
             default:
                 throw ProtocolError("not a system message a client sends");
         }
@@ -268,9 +267,9 @@ private:
 
     void OnConnect(Net::PacketRead& body) {
         if (handshaken_) throw ProtocolError("a second connect handshake");
-        const Net::NetConnect hello = Net::NetConnect::Read(body);
-        Net::NetConnectResult answer;
-        answer.accepted = hello.IsThisBuild();
+        const auto hello = Net::ReadBody<Net::BodySys::NET_CONNECT>(body);
+        Net::BodySys::NETCONNECT_RESULT answer;
+        answer.accepted = Net::NetConnect::IsThisBuild(hello);
         if (answer.accepted) {
             codec_.SetCipher(com::sorel::crypt::AESCipher(hello.key));
             answer.token = info_.token = SessionTable::NewToken();
@@ -279,42 +278,35 @@ private:
             Engine::Debug::LogWarning(std::string("[DevServer] ") + std::string(ServerName(info_.server)) + " connection " +
                                       std::to_string(info_.id) + ": unknown connect identifier, refused");
         }
-        Net::PacketWriter writer(static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NETCONNECT_RESULT));
-        answer.Write(writer);
-        QueueSystem(writer);
+        QueueSystem(answer);
         if (!answer.accepted) closeAfterWrite_ = true;
     }
 
     void OnHeartBeat(Net::PacketRead& body) {
-        body.ReadInt32();  // the client's own latency figure
+        Net::ReadBody<Net::BodySys::HEART_BEAT>(body);  // the client's own latency figure, not used
         const double now = Now();
         std::int32_t late = 0;
         if (lastHeartBeat_ > 0) late = static_cast<std::int32_t>(std::max(0.0, (now - lastHeartBeat_ - HeartBeatInterval) * 1000.0));
         lastHeartBeat_ = now;
-        Net::PacketWriter writer(static_cast<std::uint16_t>(PROTOCOL_SYSTEM::HEART_BEAT));
-        writer.Serialize(late);
-        QueueSystem(writer);
+        QueueSystem(Net::BodySys::HEART_BEAT{.latency = late});
     }
 
     void OnReconnect(Net::PacketRead& body) {
-        const std::int32_t gameToken = body.ReadInt32();
-        const std::int32_t tokenKey = body.ReadInt32();
-        const std::int32_t loginToken = body.ReadInt32();
-        body.ReadDouble();  // the device's local time, not checked
+        // The device's local time is not checked.
+        const auto ticket = Net::ReadBody<Net::BodySys::NET_USER_RECONNECT>(body);
         std::optional<SessionTable::Resumed> resumed;
         if (info_.server == Net::SERVER_TYPE::GSERVER) {
-            server_->parts.store.InTransaction(
-                [&] { resumed = server_->sessions.Resume(gameToken, tokenKey, loginToken, info_.token); });
+            server_->parts.store.InTransaction([&] {
+                resumed = server_->sessions.Resume(ticket.GameToken, ticket.TokenKey, ticket.LoginToken, info_.token);
+            });
         }
-        Net::PacketWriter writer(static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NET_USER_RECONNECT_RESULT));
-        writer.Serialize(static_cast<std::uint8_t>(resumed ? 0 : 1));
+        Net::BodySys::NET_USER_RECONNECT_RESULT answer;
         if (resumed) {
             info_.userKey = resumed->userKey;
-            writer.Serialize(std::int32_t{0});
-            writer.Serialize(resumed->userKey);
-            writer.Serialize(resumed->loginToken);
+            answer.UserKey = resumed->userKey;
+            answer.LoginToken = resumed->loginToken;
         }
-        QueueSystem(writer);
+        QueueSystem(answer, resumed ? 0 : 1);
     }
 
     void HandleUser(std::uint16_t packetType, Net::PacketRead& body) {
@@ -358,15 +350,19 @@ private:
             const auto other = weak.lock();
             if (!other || other.get() == this || other->info_.userKey != info_.userKey) continue;
             other->info_.userKey = 0;
-            const std::vector<std::uint8_t> logout{LoginOverlap};
-            if (!other->Deliver(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::E_ACCOUNT_LOGOUT), PACKET_ENCRYPT_TYPE::pET_AES,
-                                logout))
+            const Net::Body::E_ACCOUNT_LOGOUT logout{.logoutType = Net::Body::E_ACCOUNT_LOGOUT::LoginElsewhere};
+            if (!other->Deliver(Net::NumberOf<Net::Body::E_ACCOUNT_LOGOUT>(), PACKET_ENCRYPT_TYPE::pET_AES,
+                                Net::MessageBytes(logout)))
                 continue;
             other->closeAfterWrite_ = true;
         }
     }
 
-    void QueueSystem(const Net::PacketWriter& writer) { Queue(writer._pType(), writer._pEnc(), writer.Body()); }
+    // A system message by its body type; a result byte (where it has one) other than 0 goes alone.
+    template <Net::MessageBody B>
+    void QueueSystem(const B& message, std::uint8_t result = 0) {
+        Queue(Net::NumberOf<B>(), Net::EncryptionOf<B>(), Net::MessageBytes(message, result));
+    }
 
     void Queue(std::uint16_t packetType, PACKET_ENCRYPT_TYPE encryption, std::span<const std::uint8_t> body) {
         std::vector<std::uint8_t> frame;

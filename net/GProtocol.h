@@ -39,12 +39,17 @@ class EffectPlayerEnchantInfo;
 class EffectSkillUpInfo;
 struct PlayerTendencyNodeData;
 
+namespace User {
+class UserTeamData;
+}
+
 namespace Net {
 
 namespace Body {
 struct MoneyPair;
 struct MoneyTotal;
 struct SeasonRecord;
+struct StatEntry;
 }
 
 // How one request leaves: its number and server, its encryption, and whether it takes its
@@ -188,6 +193,7 @@ public:
     static ItemEntry ReadItem(PacketRead& reader);
     static ContentEntry ReadContent(PacketRead& reader);
     static AddStatData ReadStat(PacketRead& reader);
+    static std::vector<AddStatData> ToStats(const std::vector<Body::StatEntry>& entries);
     // A pitcher's record when the player table names a pitcher, a batter's otherwise.
     static std::shared_ptr<IRecord> ReadSeasonRecord(PacketRead& reader);
     static std::shared_ptr<IRecord> MakeSeasonRecord(const Body::SeasonRecord& record);
@@ -221,6 +227,19 @@ public:
     static Result OnRecv_A_USER_NAME(PacketRead& reader);
     static Result OnSend_R_CHEAT(const std::string& command);
     static Result OnRecv_A_CHEAT(PacketRead& reader, std::string& cheat);
+    // Placeholders without a message number: they read and write nothing, take no lock, and
+    // answer Failed (OnSend_N_COMMAND_CHEAT OK, sending nothing).
+    static Result OnSend_R_TEAM_NAME_CHECK(std::string_view accountName);
+    static Result OnRecv_A_TEAM_NAME_CHECK(PacketRead& reader, std::string& teamName);
+    static Result OnRecv_E_USER_GOLDENBALL_UPDATE(PacketRead& reader);
+    static Result OnSend_R_GAME_USER_TEAM_INFO(int gameIndex);
+    static Result OnRecv_A_GAME_USER_TEAM_INFO(PacketRead& reader, std::shared_ptr<User::UserTeamData>& userTeamInfo);
+    static Result OnRecv_E_SERVER_STATUS(PacketRead& reader, int& serverState);
+    static Result OnSend_N_COMMAND_CHEAT(std::string_view message);
+    // The device id the server would know this client by; logged with the server's name.
+    static std::string GetDeviceID(SERVER_TYPE server);
+    // A card uid and table id; the card built from the player table, or none without its row.
+    static Result OnRead_PLAYER_CARD(PacketRead& reader, std::shared_ptr<PlayerBase>& pBase);
 
     // The login bulk loads; each counts one load, whatever it skipped.
     static Result OnRecv_E_LOAD_GAMEDATA(PacketRead& reader);

@@ -42,13 +42,6 @@ Result RecvWear(PacketRead& reader, std::shared_ptr<PlayerBase>& pBase, void (*c
     return result;
 }
 
-std::vector<AddStatData> Stats(const std::vector<Body::StatEntry>& entries) {
-    std::vector<AddStatData> stats;
-    stats.reserve(entries.size());
-    for (const Body::StatEntry& entry : entries) stats.emplace_back(static_cast<AddStatType>(entry.type), entry.value);
-    return stats;
-}
-
 }  // namespace
 
 Result GProtocol::OnSend_R_PLAYER_LOCK(bool lock, const std::vector<std::int32_t>& cardIDs) {
@@ -190,7 +183,7 @@ Result GProtocol::OnRecv_A_PLAYER_STUFF_MAKE(PacketRead& reader, std::shared_ptr
     Body::A_PLAYER_STUFF_MAKE answer;
     const Result result = Recv(reader, {}, answer);
     if (!result.isOK()) return result;
-    StuffManager::Inst().AddStuff(answer.stuffUID, answer.stuffTID, Stats(answer.stats));
+    StuffManager::Inst().AddStuff(answer.stuffUID, answer.stuffTID, ToStats(answer.stats));
     stuff = StuffManager::Inst().FindStuff(answer.stuffUID);
     for (const Body::ItemEntry& material : answer.materials) ItemManager::Inst().UseCount(material.itemTID, material.count);
     Apply(answer.money);

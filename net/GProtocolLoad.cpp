@@ -1,6 +1,7 @@
 #include "net/GProtocol.h"
 
 #include "base/Format.h"
+#include "base/net/body/LoadBodies.h"
 #include "base/play/PlayerPosition.h"
 #include "club/account/UserInfo.h"
 #include "club/card/PlayerBase.h"
@@ -28,32 +29,27 @@ namespace Net {
 
 namespace {
 
-constexpr int SkillSlots = 5;
-constexpr int TeamBuffSlots = 4;
-
 // A bulk load releases its own number, which the login answer locked, and reads no result byte.
-void BeginLoad(PROTOCOL_TYPE type) { Packet::Unlock(type); }
+template <class B>
+B BeginLoad(PacketRead& reader) {
+    Packet::Unlock(B::Number);
+    return ReadBody<B>(reader);
+}
 
 Result EndLoad() {
     GServer::OnAddLoadDataCount(1);
     return Result::OK;
 }
 
-struct UniformEntry {
-    std::int32_t tID = 0;
-    std::uint8_t unlimit = 0;
-    std::int32_t seconds = 0;
-};
-
-void ApplyUniforms(const std::vector<UniformEntry>& uniforms) {
+void ApplyUniforms(const std::vector<Body::LoadUniform>& uniforms) {
     TeamUniformManager& manager = TeamUniformManager::Inst();
     manager.Clear();
     const UniformListData* own = TeamUniform::Utility::FindTeamUniform(0);
     const int defaultID = own ? own->tID : 0;
-    for (const UniformEntry& entry : uniforms) {
-        auto uniform = std::make_shared<TeamUniformBase>(entry.tID);
+    for (const Body::LoadUniform& entry : uniforms) {
+        auto uniform = std::make_shared<TeamUniformBase>(entry.uniformTID);
         if (!uniform->isValid()) continue;
-        uniform->SetUnlimited(static_cast<int>(entry.unlimit));
+        uniform->SetUnlimited(static_cast<int>(entry.ownership));
         uniform->SetExpireTime(entry.seconds);
         uniform->SetDefaultUniform(defaultID);
         manager.AddUniform(uniform);
@@ -61,78 +57,57 @@ void ApplyUniforms(const std::vector<UniformEntry>& uniforms) {
     manager.SetDefaultUniform(defaultID);
 }
 
-void ReadCard(PacketRead& reader) {
-    const std::int32_t cardID = reader.ReadInt32();
-    const std::int32_t count = reader.ReadInt32();
-    const std::int32_t enchant = reader.ReadInt32();
-    const std::int32_t exp = reader.ReadInt32();
-    reader.ReadInt32();  // not used by the client
-    const std::uint8_t isNew = reader.ReadByte();
-    const double acquired = reader.ReadDouble();
-    const std::uint8_t locked = reader.ReadByte();
-    std::uint8_t skills[SkillSlots];
-    for (std::uint8_t& level : skills) level = reader.ReadByte();
-
-    const std::shared_ptr<PlayerBase> card = CardManager::Inst().BuildCard(cardID);
+void ApplyCard(const Body::LoadCard& entry) {
+    const std::shared_ptr<PlayerBase> card = CardManager::Inst().BuildCard(entry.cardID);
     if (!card) return;
-    card->playerCount = count;
-    card->SetPlayerEnchant(enchant);
-    card->SetExp(exp);
-    card->btNew = isNew;
-    if (const auto date = Engine::DateTime::TryFromOADate(acquired)) card->createData = *date;
-    card->isLock = locked != 0;
+    card->playerCount = entry.count;
+    card->SetPlayerEnchant(entry.enchant);
+    card->SetExp(entry.exp);
+    card->btNew = entry.isNew;
+    if (const auto date = Engine::DateTime::TryFromOADate(entry.acquired)) card->createData = *date;
+    card->isLock = entry.locked != 0;
     if (PlayerBase::SkillBase* skill = card->playerSkill()) {
-        for (int i = 0; i < SkillSlots; ++i) skill->AddSkill(i, skills[i]);
+        for (std::size_t i = 0; i < entry.skills.size(); ++i) skill->AddSkill(static_cast<int>(i), entry.skills[i]);
     }
 }
 
-void ReadTendency(PacketRead& reader) {
-    const std::int32_t cardID = reader.ReadInt32();
-    const std::int32_t nodeNo = reader.ReadInt32();
-    const std::uint8_t point = reader.ReadByte();
-    if (const auto card = CardManager::Inst().FindCard(cardID)) card->SetTendencyNodeBase(nodeNo, point);
+void ApplyTendency(const Body::LoadTendency& entry) {
+    if (const auto card = CardManager::Inst().FindCard(entry.cardID)) card->SetTendencyNodeBase(entry.nodeNo, entry.points);
 }
 
-void ReadRoster(PacketRead& reader) {
-    const std::uint8_t rosterNo = reader.ReadByte();
-    const std::int32_t uniformTID = reader.ReadInt32();
-    std::int32_t buffs[TeamBuffSlots];
-    for (std::int32_t& buff : buffs) buff = reader.ReadInt32();
-    const std::shared_ptr<Roster> roster = UserTeamManager::Inst().BuildRoster(rosterNo);
+void ApplyRoster(const Body::LoadRoster& entry) {
+    const std::shared_ptr<Roster> roster = UserTeamManager::Inst().BuildRoster(entry.rosterNo);
     if (roster) {
-        roster->SetTeamUniform(uniformTID);
-        for (int i = 0; i < TeamBuffSlots; ++i) roster->SetTeamBuff(i, buffs[i]);
+        roster->SetTeamUniform(entry.uniformTID);
+        for (std::size_t i = 0; i < entry.buffs.size(); ++i) roster->SetTeamBuff(static_cast<int>(i), entry.buffs[i]);
     }
-    Engine::Debug::Log(Text::Format("#roster : {0},{1},{2},{3},{4},{5}", static_cast<int>(rosterNo), uniformTID, buffs[0],
-                                    buffs[1], buffs[2], buffs[3]));
+    Engine::Debug::Log(Text::Format("#roster : {0},{1},{2},{3},{4},{5}", static_cast<int>(entry.rosterNo), entry.uniformTID,
+                                    entry.buffs[0], entry.buffs[1], entry.buffs[2], entry.buffs[3]));
 }
 
 // The lineup entries come grouped by roster; the roster is looked up again at each change of number.
-class LineupReader {
+class LineupApply {
 public:
-    void Read(PacketRead& reader) {
-        const std::uint8_t rosterNo = reader.ReadByte();
-        const auto position = static_cast<PlayerPosition>(reader.ReadByte());
-        const std::uint8_t index = reader.ReadByte();
-        const std::int32_t cardID = reader.ReadInt32();
-        if (!roster_ || roster_->rosterNo != rosterNo) roster_ = UserTeamManager::Inst().FindRoster(rosterNo);
+    void Apply(const Body::LoadLineup& entry) {
+        const auto position = static_cast<PlayerPosition>(entry.position);
+        if (!roster_ || roster_->rosterNo != entry.rosterNo) roster_ = UserTeamManager::Inst().FindRoster(entry.rosterNo);
         if (!roster_) {
-            Engine::Debug::LogError(Text::Format("[LOAD] roster({0}) find is failed!", static_cast<int>(rosterNo)));
+            Engine::Debug::LogError(Text::Format("[LOAD] roster({0}) find is failed!", static_cast<int>(entry.rosterNo)));
             Engine::Debug::Break();
             return;
         }
         std::shared_ptr<PlayerBase> card;
-        if (cardID >= 1) {
-            card = CardManager::Inst().FindCard(cardID);
+        if (entry.cardID >= 1) {
+            card = CardManager::Inst().FindCard(entry.cardID);
             if (!card) {
-                Engine::Debug::LogError(Text::Format("[LOAD] card({0}) find is failed!", cardID));
+                Engine::Debug::LogError(Text::Format("[LOAD] card({0}) find is failed!", entry.cardID));
                 Engine::Debug::Break();
                 return;
             }
         }
-        roster_->ApplyLineup(index, position, card, cardID >= 0);
-        Engine::Debug::Log(Text::Format("#lineup : {0},{1},{2},{3}", static_cast<int>(rosterNo), position,
-                                        static_cast<int>(index), cardID));
+        roster_->ApplyLineup(entry.index, position, card, entry.cardID >= 0);
+        Engine::Debug::Log(Text::Format("#lineup : {0},{1},{2},{3}", static_cast<int>(entry.rosterNo), position,
+                                        static_cast<int>(entry.index), entry.cardID));
     }
 
 private:
@@ -142,99 +117,62 @@ private:
 }  // namespace
 
 Result GProtocol::OnRecv_E_LOAD_GAMEDATA(PacketRead& reader) {
-    BeginLoad(PROTOCOL_TYPE::E_LOAD_GAMEDATA);
-    const std::int32_t accountID = reader.ReadInt32();
-    const std::string name = reader.ReadString();
-    const std::int32_t rating = reader.ReadInt32();
-    const std::int32_t exp = reader.ReadInt32();
-    const std::int32_t badgeID = reader.ReadInt32();
-    const std::int32_t teamGroupTID = reader.ReadInt32();
-    const std::uint8_t rosterNo = reader.ReadByte();
-    const std::int32_t nameChangeCount = reader.ReadInt32();
-    const MoneyPair money = ReadMoneyPair(reader);
-    const double created = reader.ReadDouble();
-    const auto uniforms = ReadList(reader, [](PacketRead& r) {
-        UniformEntry entry;
-        entry.tID = r.ReadInt32();
-        entry.unlimit = r.ReadByte();
-        entry.seconds = r.ReadInt32();
-        return entry;
-    });
-
-    Engine::Debug::LogError(Text::Format("Key : {0} Name : {1}", accountID, name));
-    UserInfo::SetAccountInfo(accountID, name, 0, 0, exp);
-    UserInfo::SetAccountRating(rating);
-    UserTeamManager::Inst().SetBadgeID(badgeID);
-    UserTeamManager::Inst().SetTeamListTID(teamGroupTID);
-    UserInfo::SetSelectRosetNo(rosterNo);
-    UserInfo::SetNameChangeCount(nameChangeCount);
-    Apply(money);
-    UserInfo::SetCreateDate(created);
-    ApplyUniforms(uniforms);
+    const auto load = BeginLoad<Body::E_LOAD_GAMEDATA>(reader);
+    // The login's trace: the account's number and name, not a fault.
+    Engine::Debug::Log(Text::Format("Key : {0} Name : {1}", load.accountID, load.accountName));
+    UserInfo::SetAccountInfo(load.accountID, load.accountName, 0, 0, load.accountExp);
+    UserInfo::SetAccountRating(load.accountRating);
+    UserTeamManager::Inst().SetBadgeID(load.badgeID);
+    UserTeamManager::Inst().SetTeamListTID(load.teamGroupTID);
+    UserInfo::SetSelectRosetNo(load.selectRosterNo);
+    UserInfo::SetNameChangeCount(load.nameChangeCount);
+    Apply(load.money);
+    UserInfo::SetCreateDate(load.createDate);
+    ApplyUniforms(load.uniforms);
     return EndLoad();
 }
 
 Result GProtocol::OnRecv_E_LOAD_ITEMDATA(PacketRead& reader) {
-    BeginLoad(PROTOCOL_TYPE::E_LOAD_ITEMDATA);
-    const std::uint8_t items = ReadCount(reader);
-    for (std::uint8_t i = 0; i < items; ++i) {
-        const ItemEntry entry = ReadItem(reader);
+    const auto load = BeginLoad<Body::E_LOAD_ITEMDATA>(reader);
+    for (const Body::ItemEntry& entry : load.items) {
         auto item = std::make_shared<ItemBase>(entry.itemTID, entry.count, 0);
         if (item->isValid()) ItemManager::Inst().AddItemBase(item);
     }
-    const std::uint8_t pieces = ReadCount(reader);
-    for (std::uint8_t i = 0; i < pieces; ++i) {
-        const std::int32_t uID = reader.ReadInt32();
-        const std::int32_t tID = reader.ReadInt32();
-        const std::int32_t ownerID = reader.ReadInt32();
-        std::vector<AddStatData> stats = ReadList(reader, ReadStat);
-        StuffManager::Inst().AddStuff(uID, tID, std::move(stats));
+    for (const Body::LoadStuff& piece : load.stuff) {
+        StuffManager::Inst().AddStuff(piece.uID, piece.stuffTID, ToStats(piece.stats));
         // The owner's card may still be on its way: the card load applies what waits.
-        if (ownerID >= 1 && uID >= 1) Manage::StuffUtility::OnLoadEquipStuff(uID, ownerID);
+        if (piece.ownerCardID >= 1 && piece.uID >= 1) Manage::StuffUtility::OnLoadEquipStuff(piece.uID, piece.ownerCardID);
     }
     return EndLoad();
 }
 
 Result GProtocol::OnRecv_E_LOAD_BUFFDATA(PacketRead& reader) {
-    BeginLoad(PROTOCOL_TYPE::E_LOAD_BUFFDATA);
+    const auto load = BeginLoad<Body::E_LOAD_BUFFDATA>(reader);
     TeamBuffManager& buffs = TeamBuffManager::Inst();
-    const std::uint8_t decks = ReadCount(reader);
-    for (std::uint8_t i = 0; i < decks; ++i) {
-        const std::int32_t deckID = reader.ReadInt32();
+    for (const std::int32_t deckID : load.decks) {
         buffs.AddDeck(deckID);
         Engine::Debug::Log(Text::Format("#teamDeck : {0}", deckID));
     }
-    const std::uint8_t upgrades = ReadCount(reader);
-    for (std::uint8_t i = 0; i < upgrades; ++i) {
-        const std::int32_t tID = reader.ReadInt32();
-        const std::uint8_t state = reader.ReadByte();
-        const std::int32_t seconds = reader.ReadInt32();
-        TeamUpgradeManager::Inst().SetNodeData(tID, state, seconds);
-        Engine::Debug::Log(Text::Format("#teamUpgrade : {0},{1},{2}", tID, static_cast<int>(state), seconds));
+    for (const Body::LoadTimer& rune : load.upgrades) {
+        TeamUpgradeManager::Inst().SetNodeData(rune.tID, rune.state, rune.seconds);
+        Engine::Debug::Log(Text::Format("#teamUpgrade : {0},{1},{2}", rune.tID, static_cast<int>(rune.state), rune.seconds));
     }
     Manage::TeamUpgradeApply::ApplyTeamUpgradeAll();
-    const std::uint8_t count = ReadCount(reader);
-    for (std::uint8_t i = 0; i < count; ++i) {
-        const std::int32_t tID = reader.ReadInt32();
-        const auto state = static_cast<TeamBuff::BuffState>(reader.ReadByte());
-        const std::int32_t seconds = reader.ReadInt32();
-        buffs.AddBuff(tID, state, seconds);
-        Engine::Debug::Log(Text::Format("#teamBuff : {0},{1},{2}", tID, state, seconds));
+    for (const Body::LoadTimer& buff : load.buffs) {
+        const auto state = static_cast<TeamBuff::BuffState>(buff.state);
+        buffs.AddBuff(buff.tID, state, buff.seconds);
+        Engine::Debug::Log(Text::Format("#teamBuff : {0},{1},{2}", buff.tID, state, buff.seconds));
     }
     return EndLoad();
 }
 
 Result GProtocol::OnRecv_E_LOAD_CARDDATA(PacketRead& reader) {
-    BeginLoad(PROTOCOL_TYPE::E_LOAD_CARDDATA);
-    const std::uint8_t cards = ReadCount(reader);
-    for (std::uint8_t i = 0; i < cards; ++i) ReadCard(reader);
-    const std::uint8_t tendencies = ReadCount(reader);
-    for (std::uint8_t i = 0; i < tendencies; ++i) ReadTendency(reader);
-    const std::uint8_t rosters = ReadCount(reader);
-    for (std::uint8_t i = 0; i < rosters; ++i) ReadRoster(reader);
-    LineupReader lineups;
-    const std::uint8_t slots = ReadCount(reader);
-    for (std::uint8_t i = 0; i < slots; ++i) lineups.Read(reader);
+    const auto load = BeginLoad<Body::E_LOAD_CARDDATA>(reader);
+    for (const Body::LoadCard& card : load.cards) ApplyCard(card);
+    for (const Body::LoadTendency& tendency : load.tendencies) ApplyTendency(tendency);
+    for (const Body::LoadRoster& roster : load.rosters) ApplyRoster(roster);
+    LineupApply lineups;
+    for (const Body::LoadLineup& slot : load.lineups) lineups.Apply(slot);
     // Either of the two other loads may have come first: the badge and the worn pieces reach
     // the rosters and cards built here whatever the order.
     UserTeamManager::Inst().SetBadgeID(UserTeamManager::Inst().badgeID());

@@ -65,6 +65,13 @@ AddStatData GProtocol::ReadStat(PacketRead& reader) {
     return AddStatData(type, reader.ReadByte());
 }
 
+std::vector<AddStatData> GProtocol::ToStats(const std::vector<Body::StatEntry>& entries) {
+    std::vector<AddStatData> stats;
+    stats.reserve(entries.size());
+    for (const Body::StatEntry& entry : entries) stats.emplace_back(static_cast<AddStatType>(entry.type), entry.value);
+    return stats;
+}
+
 std::shared_ptr<IRecord> GProtocol::ReadSeasonRecord(PacketRead& reader) {
     return MakeSeasonRecord(ReadValue<Body::SeasonRecord>(reader));
 }

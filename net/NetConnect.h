@@ -1,35 +1,17 @@
 #pragma once
 
+#include "base/net/body/SystemBodies.h"
 #include "engine/asset/Guid.h"
 #include "net/AESCipher.h"
 
-namespace Net {
+// The connect handshake of this build: the first message of every connection names the build's
+// connect identifier, which both peers must share.
+namespace Net::NetConnect {
 
-class PacketRead;
-class PacketWriter;
+// NetworkConstants::ConnectUUID as a GUID.
+Engine::Guid BuildUUID();
+// The handshake of a connection with this key.
+BodySys::NET_CONNECT Hello(const com::sorel::crypt::AESCipher::Key& key);
+bool IsThisBuild(const BodySys::NET_CONNECT& hello);
 
-// The connect handshake's body, the first message of every connection, sent plain: the build's
-// connect identifier, one byte 0, and the connection's AES key in clear (the peer expects it so).
-struct NetConnect {
-    Engine::Guid connectUUID;
-    com::sorel::crypt::AESCipher::Key key{};
-
-    // NetworkConstants::ConnectUUID as a GUID.
-    static Engine::Guid BuildUUID();
-    static void Write(PacketWriter& writer, const com::sorel::crypt::AESCipher::Key& key);
-    // Raises EndOfStreamException for a short body.
-    static NetConnect Read(PacketRead& reader);
-
-    bool IsThisBuild() const { return connectUUID == BuildUUID(); }
-};
-
-// The server's answer: the connection's token and whether it is accepted.
-struct NetConnectResult {
-    std::int32_t token = 0;
-    bool accepted = false;
-
-    void Write(PacketWriter& writer) const;
-    static NetConnectResult Read(PacketRead& reader);
-};
-
-}  // namespace Net
+}  // namespace Net::NetConnect

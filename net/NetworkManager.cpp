@@ -199,9 +199,7 @@ void NetworkManager::handleConnect(NetworkSocket& socket) {
     try {
         Engine::Debug::Log("#Network Connected " + ServerName(server));
         socket.OnConnect();
-        Net::PacketWriter writer = PacketEx(PROTOCOL_SYSTEM::NET_CONNECT, Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-        Net::NetConnect::Write(writer, socket.CipherKey());
-        QueueSystemMessage(writer, server);
+        QueueSystem(Net::NetConnect::Hello(socket.CipherKey()), server);
     } catch (const std::exception& e) {
         socket.Disconnect();
         AppendNetworkQ(NETWORK_ACTION::eNET_ONCONNECT, false, server);
@@ -454,10 +452,10 @@ bool NetworkManager::DecodeFrames(SERVER_TYPE server) {
 }
 
 bool NetworkManager::OnConnectResultFrame(SERVER_TYPE server, Net::Frame& frame) {
-    Net::NetConnectResult answer;
+    Net::BodySys::NETCONNECT_RESULT answer;
     try {
         Net::PacketRead reader(server, frame.packetType, std::move(frame.body));
-        answer = Net::NetConnectResult::Read(reader);
+        answer = Net::ReadBody<Net::BodySys::NETCONNECT_RESULT>(reader);
     } catch (const std::exception& e) {
         Engine::Debug::LogError("#Network " + ServerName(server) + " handshake answer unreadable: " + e.what());
         answer.accepted = false;
@@ -541,9 +539,7 @@ void NetworkManager::_HeartBeat(float now) {
 void NetworkManager::ForceHeartBeat(float now, SERVER_TYPE server) {
     NetworkSocket* socket = Socket(server);
     if (!socket || socket->ConnectStatus() == CONNECTION_STATUS::eCS_WAIT || IsReconnect(server)) return;
-    Net::PacketWriter writer = PacketEx(PROTOCOL_SYSTEM::HEART_BEAT, Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-    writer.Serialize(static_cast<std::int32_t>(socket->rLatency));
-    QueueSystemMessage(writer, server);
+    QueueSystem(Net::BodySys::HEART_BEAT{.latency = static_cast<std::int32_t>(socket->rLatency)}, server);
     socket->UpdateHeartBeat(now);
 }
 
@@ -560,9 +556,8 @@ bool NetworkManager::OnResumeConnectionState(SERVER_TYPE server, float time) {
     NetworkSocket* socket = Socket(server);
     if (!socket || !socket->Connected() || !socket->IsPauseConnectionState) return false;
     socket->fCheckTime = time;
-    Net::PacketWriter writer = PacketEx(PROTOCOL_SYSTEM::NET_RESUME_CHECK_CONNECTION, Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-    writer.Serialize(static_cast<std::uint8_t>(server == SERVER_TYPE::GSERVER ? 0 : 1));
-    QueueSystemMessage(writer, server);
+    using Check = Net::BodySys::NET_RESUME_CHECK_CONNECTION;
+    QueueSystem(Check{.connection = server == SERVER_TYPE::GSERVER ? Check::FromGame : Check::FromMatch}, server);
     return true;
 }
 
@@ -586,11 +581,10 @@ void NetworkManager::OnResumeConnectionStateSuccess(SERVER_TYPE server) {
 bool NetworkManager::SendReconnect(SERVER_TYPE server) {
     const std::optional<ReconnectTicket> ticket = FindTicket(server);
     if (!ticket) return false;
-    Net::PacketWriter writer = PacketEx(PROTOCOL_SYSTEM::NET_USER_RECONNECT, Net::PACKET_ENCRYPT_TYPE::pET_AES);
-    writer.Serialize(ticket->GameToken);
-    writer.Serialize(ticket->TokenKey);
-    writer.Serialize(ticket->LoginToken);
-    writer.Serialize(Engine::WallClock::Now().ToOADate());
-    QueueSystemMessage(writer, server);
+    QueueSystem(Net::BodySys::NET_USER_RECONNECT{.GameToken = ticket->GameToken,
+                                                 .TokenKey = ticket->TokenKey,
+                                                 .LoginToken = ticket->LoginToken,
+                                                 .deviceTime = Engine::WallClock::Now().ToOADate()},
+                server);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/object/Ref.h"
 #include "net/NetworkSocket.h"
 #include "net/NetworkTypes.h"
+#include "base/net/MessageBody.h"
 #include "base/net/PROTOCOL_SYSTEM.h"
 #include "base/net/PacketWriter.h"
 
@@ -124,6 +125,12 @@ private:
     void SendQueue(std::deque<NetworkSend>& queue, bool userQueue);
     bool Sendable(const NetworkSend& send, bool userQueue) const;
     void QueueSystemMessage(Net::PacketWriter& writer, Net::SERVER_TYPE server);
+    template <Net::MessageBody B>
+    void QueueSystem(const B& body, Net::SERVER_TYPE server) {
+        Net::PacketWriter writer = PacketEx(B::Number, Net::EncryptionOf<B>());
+        body.Write(writer);
+        QueueSystemMessage(writer, server);
+    }
     void EnsurePump(INetworkAction* networkAction);
 
     std::array<std::unique_ptr<NetworkSocket>, Slots> m_NetworkSocket;

@@ -1,5 +1,6 @@
 #include "net/g_NetManager.h"
 
+#include "base/net/body/SystemBodies.h"
 #include "core/ExceptionParser.h"
 #include "engine/log/Debug.h"
 #include "net/GProtocol.h"
@@ -138,11 +139,12 @@ void g_NetManager::OnSystemMessage(std::uint16_t packetType, Net::PacketRead& re
             OnReconnectResult(reader);
             return;
         case PROTOCOL_SYSTEM::HEART_BEAT: {
-            const std::int32_t latency = reader.ReadInt32();
-            _networkmanager->UpdateLatency(server, Engine::Time::realtimeSinceStartup(), latency);
+            const auto beat = Net::ReadBody<Net::BodySys::HEART_BEAT>(reader);
+            _networkmanager->UpdateLatency(server, Engine::Time::realtimeSinceStartup(), beat.latency);
             return;
         }
         case PROTOCOL_SYSTEM::NET_RESUME_CHECK_CONNECTION_RESULT:
+            Net::ReadBody<Net::BodySys::NET_RESUME_CHECK_CONNECTION_RESULT>(reader);
             bOnResumeConnectionStatus = false;
             Engine::Debug::LogWarning("##Network ResumeConnectionStatus = " + Bool(bOnResumeConnectionStatus));
             _networkmanager->OnResumeConnectionStateSuccess(server);
@@ -161,10 +163,8 @@ void g_NetManager::OnReconnectResult(Net::PacketRead& reader) {
         if (INetworkAction* reactions = Reactions("OnReStart")) reactions->OnReStart();
         return;
     }
-    reader.ReadInt32();
-    const std::int32_t userKey = reader.ReadInt32();
-    const std::int32_t loginToken = reader.ReadInt32();
-    _networkmanager->UpdateTicket(server, userKey, loginToken);
+    const auto answer = Net::ReadBody<Net::BodySys::NET_USER_RECONNECT_RESULT>(reader);
+    _networkmanager->UpdateTicket(server, answer.UserKey, answer.LoginToken);
     _networkmanager->Reconnect(server, false);
     Engine::Debug::LogWarning("##Network Reconnect Success!");
     if (INetworkAction* reactions = Reactions("OnReconnected")) {

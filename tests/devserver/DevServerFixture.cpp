@@ -90,16 +90,14 @@ TestClient::TestClient(int port, const ClientSocket& socket) {
 
 TestClient::~TestClient() { ::close(socket_); }
 
-std::optional<Net::NetConnectResult> TestClient::Handshake(const Engine::Guid& uuid) {
-    Net::PacketWriter writer = SystemMessage(PROTOCOL_SYSTEM::NET_CONNECT);
-    writer.Serialize(uuid);
-    writer.Serialize(std::uint8_t{0});
-    for (std::uint8_t b : codec_.Cipher().GetKey()) writer.Serialize(b);
-    Send(writer);
+std::optional<Net::BodySys::NETCONNECT_RESULT> TestClient::Handshake(const Engine::Guid& uuid) {
+    Net::BodySys::NET_CONNECT hello = Net::NetConnect::Hello(codec_.Cipher().GetKey());
+    hello.connectUUID = uuid;
+    Send(hello);
     const auto frame = Receive();
     if (!frame || frame->packetType != static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NETCONNECT_RESULT)) return std::nullopt;
     Net::PacketRead body(Net::SERVER_TYPE::GSERVER, frame->packetType, frame->body);
-    return Net::NetConnectResult::Read(body);
+    return Net::ReadBody<Net::BodySys::NETCONNECT_RESULT>(body);
 }
 
 void TestClient::Send(const Net::PacketWriter& writer) {
@@ -159,13 +157,13 @@ bool TestClient::SendWithin(const std::vector<std::uint8_t>& bytes, int millisec
 }
 
 void ExpectHeartBeatAnswered(TestClient& client) {
-    Net::PacketWriter beat = SystemMessage(PROTOCOL_SYSTEM::HEART_BEAT);
-    beat.Serialize(std::int32_t{0});
-    client.Send(beat);
+    client.Send(Net::BodySys::HEART_BEAT{.latency = 0});
     const auto answer = client.Receive();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->packetType, static_cast<std::uint16_t>(PROTOCOL_SYSTEM::HEART_BEAT));
-    EXPECT_EQ(answer->body.size(), 4u);
+    Net::PacketRead body(Net::SERVER_TYPE::GSERVER, answer->packetType, answer->body);
+    Net::ReadBody<Net::BodySys::HEART_BEAT>(body);
+    EXPECT_EQ(body.Remaining(), 0u);
 }
 
 bool TestClient::Silent() {

@@ -4,7 +4,9 @@
 #include "engine/asset/Guid.h"
 #include "net/FrameCodec.h"
 #include "net/NetConnect.h"
+#include "base/net/MessageBody.h"
 #include "base/net/PROTOCOL_SYSTEM.h"
+#include "base/net/body/SystemBodies.h"
 #include "base/net/PacketRead.h"
 #include "base/net/PacketWriter.h"
 
@@ -56,8 +58,11 @@ public:
 
     // Sends NET_CONNECT with this identifier and the codec's key; the answer, or nothing when
     // the connection closed first.
-    std::optional<Net::NetConnectResult> Handshake(const Engine::Guid& uuid = Net::NetConnect::BuildUUID());
+    std::optional<Net::BodySys::NETCONNECT_RESULT> Handshake(const Engine::Guid& uuid = Net::NetConnect::BuildUUID());
     void Send(const Net::PacketWriter& writer);
+    // A message written by its body type, with its own number and encryption.
+    template <Net::MessageBody B>
+    void Send(const B& body);
     void SendRaw(const std::vector<std::uint8_t>& bytes);
     // The next frame within a few seconds; nothing when the peer closed or the wait ran out.
     std::optional<Net::Frame> Receive();
@@ -76,9 +81,18 @@ private:
     bool closed_ = false;
 };
 
-// The writer of a system message.
-inline Net::PacketWriter SystemMessage(PROTOCOL_SYSTEM type, Net::PACKET_ENCRYPT_TYPE eNC = Net::PACKET_ENCRYPT_TYPE::pET_NONE) {
-    return Net::PacketWriter(static_cast<std::uint16_t>(type), eNC);
+// A request or a system message written by its body type, with its own number and encryption.
+template <Net::MessageBody B>
+void WriteBody(Net::PacketWriter& writer, const B& body) {
+    writer._HeaderEx(Net::NumberOf<B>(), Net::EncryptionOf<B>());
+    body.Write(writer);
+}
+
+template <Net::MessageBody B>
+void TestClient::Send(const B& body) {
+    Net::PacketWriter writer(Net::NumberOf<B>());
+    WriteBody(writer, body);
+    Send(writer);
 }
 
 // A heartbeat sent on the handshaken client is answered with the server's latency figure.

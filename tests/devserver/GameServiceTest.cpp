@@ -164,7 +164,8 @@ TEST_F(GameServiceTest, TheIdentifierIsLoggedOnNeitherSide) {
     Engine::LogCapture log;
     GameSession session(server_->gamePort());
     NewClub(session, "id-secret-4711");
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "#Network : OnRecv_"));  // logged even on success
+    // A login is no refusal: the refusal warning stays out of a successful login.
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "#Network : OnRecv_"));
     EXPECT_FALSE(log.Contains("id-secret-4711"));
 }
 

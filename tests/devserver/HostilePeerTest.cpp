@@ -21,7 +21,6 @@
 namespace {
 
 using DevServerTest::ClientSocket;
-using DevServerTest::SystemMessage;
 using DevServerTest::TestClient;
 using Net::SERVER_TYPE;
 
@@ -51,8 +50,8 @@ protected:
     static std::vector<std::uint8_t> HeartBeats(TestClient& client, int count) {
         std::vector<std::uint8_t> bytes;
         for (int i = 0; i < count; ++i) {
-            Net::PacketWriter beat = SystemMessage(PROTOCOL_SYSTEM::HEART_BEAT);
-            beat.Serialize(std::int32_t{0});
+            Net::PacketWriter beat(0);
+            DevServerTest::WriteBody(beat, Net::BodySys::HEART_BEAT{.latency = 0});
             client.codec().PacketEncrpt(beat, bytes);  // appends the frame
         }
         return bytes;

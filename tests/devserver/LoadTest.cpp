@@ -3,6 +3,7 @@
 #include "base/net/PROTOCOL_TYPE.h"
 
 #include "DevServerFixture.h"
+#include "base/net/body/AccountBodies.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +22,14 @@ bool Expect(DevServerTest::TestClient& client, Net::PROTOCOL_TYPE type, int resu
 
 // A new account's login (code 4), its club, and the four loads in their numbered order.
 bool LogInAndLoad(DevServerTest::TestClient& client, int i) {
-    Net::PacketWriter login(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_ACCOUNT_LOGIN), Net::PACKET_ENCRYPT_TYPE::pET_AES);
-    login.SerializeA("load-client-" + std::to_string(i));
-    login.SerializeA("1.0.0");
-    login.SerializeA("load");
-    for (int field = 0; field < 3; ++field) login.Serialize(std::int32_t{0});
-    login.Serialize(46000.0);
+    Net::Body::R_ACCOUNT_LOGIN login;
+    login.userID = "load-client-" + std::to_string(i);
+    login.version = "1.0.0";
+    login.deviceName = "load";
+    login.deviceTime = 46000.0;
     client.Send(login);
     if (!Expect(client, Net::PROTOCOL_TYPE::A_ACCOUNT_LOGIN, 4)) return false;
-    Net::PacketWriter create(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_ACCOUNT_CREATE));
-    create.Serialize(std::int32_t{1});
-    client.Send(create);
+    client.Send(Net::Body::R_ACCOUNT_CREATE{.teamGroupTID = 1});
     if (!Expect(client, Net::PROTOCOL_TYPE::A_ACCOUNT_CREATE, 0)) return false;
     for (auto load : {Net::PROTOCOL_TYPE::E_LOAD_GAMEDATA, Net::PROTOCOL_TYPE::E_LOAD_ITEMDATA, Net::PROTOCOL_TYPE::E_LOAD_BUFFDATA,
                       Net::PROTOCOL_TYPE::E_LOAD_CARDDATA})
@@ -57,9 +55,7 @@ TEST(DevServerLoad, TwoHundredConcurrentClientsAreAllServed) {
                 const auto hello = client.Handshake();
                 if (!hello || !hello->accepted) return;
                 for (int beat = 0; beat < 3; ++beat) {
-                    Net::PacketWriter writer = DevServerTest::SystemMessage(PROTOCOL_SYSTEM::HEART_BEAT);
-                    writer.Serialize(std::int32_t{beat});
-                    client.Send(writer);
+                    client.Send(Net::BodySys::HEART_BEAT{.latency = beat});
                     const auto answer = client.Receive();
                     if (!answer || answer->packetType != static_cast<std::uint16_t>(PROTOCOL_SYSTEM::HEART_BEAT)) return;
                 }

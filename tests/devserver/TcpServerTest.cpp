@@ -14,7 +14,6 @@
 namespace {
 
 using DevServerTest::ExpectHeartBeatAnswered;
-using DevServerTest::SystemMessage;
 using DevServerTest::TestClient;
 using Net::PACKET_ENCRYPT_TYPE;
 
@@ -76,13 +75,11 @@ TEST_F(TcpServerTest, HeartBeatAndResumeCheckAreAnswered) {
     TestClient client(server->gamePort());
     ASSERT_TRUE(client.Handshake());
     ExpectHeartBeatAnswered(client);
-    Net::PacketWriter resume = SystemMessage(PROTOCOL_SYSTEM::NET_RESUME_CHECK_CONNECTION);
-    resume.Serialize(std::uint8_t{0});
-    client.Send(resume);
+    client.Send(Net::BodySys::NET_RESUME_CHECK_CONNECTION{.connection = Net::BodySys::NET_RESUME_CHECK_CONNECTION::FromGame});
     const auto answer = client.Receive();
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->packetType, static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NET_RESUME_CHECK_CONNECTION_RESULT));
-    EXPECT_TRUE(answer->body.empty());
+    EXPECT_EQ(answer->packetType, Net::NumberOf<Net::BodySys::NET_RESUME_CHECK_CONNECTION_RESULT>());
+    EXPECT_EQ(answer->body, Net::MessageBytes(Net::BodySys::NET_RESUME_CHECK_CONNECTION_RESULT{}));
 }
 
 TEST_F(TcpServerTest, ReconnectionResumesAMatchingSessionOnlyOnce) {
@@ -111,12 +108,7 @@ TEST_F(TcpServerTest, ReconnectionResumesAMatchingSessionOnlyOnce) {
         TestClient again(server->gamePort());
         const auto hello = again.Handshake();
         EXPECT_TRUE(hello && hello->accepted);
-        Net::PacketWriter writer = SystemMessage(PROTOCOL_SYSTEM::NET_USER_RECONNECT, PACKET_ENCRYPT_TYPE::pET_AES);
-        writer.Serialize(gameToken);
-        writer.Serialize(key);
-        writer.Serialize(login);
-        writer.Serialize(46000.5);
-        again.Send(writer);
+        again.Send(Net::BodySys::NET_USER_RECONNECT{.GameToken = gameToken, .TokenKey = key, .LoginToken = login, .deviceTime = 46000.5});
         auto answer = again.Receive();
         EXPECT_TRUE(answer);
         EXPECT_EQ(answer->packetType, static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NET_USER_RECONNECT_RESULT));
@@ -124,9 +116,9 @@ TEST_F(TcpServerTest, ReconnectionResumesAMatchingSessionOnlyOnce) {
     };
     Net::PacketRead ok = reconnect(firstToken, userKey, loginToken);
     EXPECT_EQ(ok.ReadByte(), 0);
-    ok.ReadInt32();
-    EXPECT_EQ(ok.ReadInt32(), userKey);
-    const std::int32_t newLogin = ok.ReadInt32();
+    const auto resumed = Net::ReadBody<Net::BodySys::NET_USER_RECONNECT_RESULT>(ok);
+    EXPECT_EQ(resumed.UserKey, userKey);
+    const std::int32_t newLogin = resumed.LoginToken;
     EXPECT_EQ(ok.Remaining(), 0u);
 
     // The old ticket is spent: the session moved to the new connection and login token.
@@ -243,16 +235,16 @@ TEST_F(TcpServerTest, EachMalformedFrameOrBodyClosesOnlyItsConnection) {
         {"size below the header", true, [](TestClient&) { return std::vector<std::uint8_t>{4, 0, 14, 2, 0, 0, 5, 0}; }},
         {"checksum", true,
          [&](TestClient& c) {
-             auto w = SystemMessage(PROTOCOL_SYSTEM::HEART_BEAT);
-             w.Serialize(std::int32_t{7});
+             Net::PacketWriter w(0);
+             DevServerTest::WriteBody(w, Net::BodySys::HEART_BEAT{.latency = 7});
              auto bytes = encoded(c, w);
              bytes[4] ^= 0x01;
              return bytes;
          }},
         {"sequence", true,
          [&](TestClient& c) {
-             auto w = SystemMessage(PROTOCOL_SYSTEM::HEART_BEAT);
-             w.Serialize(std::int32_t{7});
+             Net::PacketWriter w(0);
+             DevServerTest::WriteBody(w, Net::BodySys::HEART_BEAT{.latency = 7});
              auto bytes = encoded(c, w);
              bytes[3] = 77;
              return bytes;
@@ -262,19 +254,20 @@ TEST_F(TcpServerTest, EachMalformedFrameOrBodyClosesOnlyItsConnection) {
         {"short handshake body", false, [](TestClient& c) { return RawFrame(c, 14, 1, {1, 2, 3}); }},
         {"second handshake", true,
          [&](TestClient& c) {
-             auto w = SystemMessage(PROTOCOL_SYSTEM::NET_CONNECT);
-             w.Serialize(Net::NetConnect::BuildUUID());
-             w.Serialize(std::uint8_t{0});
-             for (std::uint8_t b : c.codec().Cipher().GetKey()) w.Serialize(b);
+             Net::PacketWriter w(0);
+             DevServerTest::WriteBody(w, Net::NetConnect::Hello(c.codec().Cipher().GetKey()));
              return encoded(c, w);
          }},
         {"system message no client sends", true, [](TestClient& c) { return RawFrame(c, 14, 10, {}); }},
         {"short heartbeat body", true, [](TestClient& c) { return RawFrame(c, 14, 5, {1, 2}); }},
         {"short reconnection body", true,
          [&](TestClient& c) {
-             auto w = SystemMessage(PROTOCOL_SYSTEM::NET_USER_RECONNECT, PACKET_ENCRYPT_TYPE::pET_AES);
-             w.Serialize(std::int32_t{1});
-             return encoded(c, w);
+             // A whole reconnection body cut after its first token.
+             Net::PacketWriter w(0);
+             DevServerTest::WriteBody(w, Net::BodySys::NET_USER_RECONNECT{.GameToken = 1});
+             Net::PacketWriter cut(w._pType(), w._pEnc());
+             for (std::size_t i = 0; i < 4; ++i) cut.Serialize(w.Body()[i]);
+             return encoded(c, cut);
          }},
         {"unknown message number", true, [](TestClient& c) { return RawFrame(c, 14, 65000, {}); }},
         {"short request body for its handler", true,

@@ -73,39 +73,21 @@ TEST(AESCipher, TextFormsUseHexOutAndBase64In) {
     EXPECT_THROW(cipher.Decrypt(std::string_view("abc")), Engine::FormatException);
 }
 
-TEST(NetConnect, CarriesTheBuildIdentifierAZeroAndTheKeyInClear) {
+// The layout is the body's (its golden case); here, that the hello names this build and only it.
+TEST(NetConnect, TheHelloCarriesTheBuildIdentifierAndTheKey) {
     const AESCipher::Key key = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    Net::PacketWriter writer(static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NET_CONNECT));
-    Net::NetConnect::Write(writer, key);
+    const Net::BodySys::NET_CONNECT hello = Net::NetConnect::Hello(key);
+    EXPECT_EQ(hello.connectUUID, *Engine::Guid::Parse(Net::NetworkConstants::ConnectUUID));
+    EXPECT_EQ(hello.key, key);
+    EXPECT_TRUE(Net::NetConnect::IsThisBuild(hello));
 
-    Bytes expected;
-    const auto uuid = Engine::Guid::Parse(Net::NetworkConstants::ConnectUUID)->ToByteArray();
-    expected.insert(expected.end(), uuid.begin(), uuid.end());
-    expected.push_back(0);
-    expected.insert(expected.end(), key.begin(), key.end());
-    EXPECT_EQ(Bytes(writer.Body().begin(), writer.Body().end()), expected);
+    Net::BodySys::NET_CONNECT other = hello;
+    other.connectUUID = *Engine::Guid::Parse("00000000-1111-2222-3333-444444444444");
+    EXPECT_FALSE(Net::NetConnect::IsThisBuild(other));
 
-    Net::PacketRead reader(Net::SERVER_TYPE::GSERVER, 1, expected);
-    const Net::NetConnect read = Net::NetConnect::Read(reader);
-    EXPECT_TRUE(read.IsThisBuild());
-    EXPECT_EQ(read.key, key);
-
-    expected[0] ^= 1;
-    Net::PacketRead other(Net::SERVER_TYPE::GSERVER, 1, expected);
-    EXPECT_FALSE(Net::NetConnect::Read(other).IsThisBuild());
-
-    Net::PacketRead shortBody(Net::SERVER_TYPE::GSERVER, 1, Bytes(expected.begin(), expected.end() - 1));
-    EXPECT_THROW(Net::NetConnect::Read(shortBody), Net::EndOfStreamException);
-}
-
-TEST(NetConnect, ResultRoundTrips) {
-    Net::PacketWriter writer(2);
-    Net::NetConnectResult{-77, true}.Write(writer);
-    EXPECT_EQ(Bytes(writer.Body().begin(), writer.Body().end()), (Bytes{0xb3, 0xff, 0xff, 0xff, 0x01}));
-    Net::PacketRead reader(Net::SERVER_TYPE::ASERVER, 2, Bytes(writer.Body().begin(), writer.Body().end()));
-    const auto read = Net::NetConnectResult::Read(reader);
-    EXPECT_EQ(read.token, -77);
-    EXPECT_TRUE(read.accepted);
+    const std::vector<std::uint8_t> bytes = Net::MessageBytes(hello);
+    Net::PacketRead shortBody(Net::SERVER_TYPE::GSERVER, 1, Bytes(bytes.begin(), bytes.end() - 1));
+    EXPECT_THROW(Net::ReadBody<Net::BodySys::NET_CONNECT>(shortBody), Net::EndOfStreamException);
 }
 
 }  // namespace

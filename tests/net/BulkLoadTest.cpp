@@ -2,6 +2,7 @@
 
 #include "BodyMessage.h"
 #include "LoadFixture.h"
+#include "base/net/body/LoadBodies.h"
 #include "base/play/PlayerPosition.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
@@ -27,6 +28,7 @@ using Net::PROTOCOL_TYPE;
 using Net::SERVER_TYPE;
 
 using Bytes = std::vector<std::uint8_t>;
+using namespace Net::Body;
 
 PacketRead Reader(PROTOCOL_TYPE type, const Bytes& body) {
     return PacketRead(SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(type), body);
@@ -39,121 +41,59 @@ void U8(PacketWriter& w, int v) { w.Serialize(static_cast<std::uint8_t>(v)); }
 
 // Club 1 of the sample tables (team 202301, uniform 11), badge 2; uniforms 12 for ever, 13 for
 // an hour and one without a table row.
-Bytes GameData() {
-    PacketWriter w(static_cast<std::uint16_t>(PROTOCOL_TYPE::E_LOAD_GAMEDATA));
-    I32(w, 7);
-    w.Serialize(std::string_view("Aces"));
-    I32(w, 321);
-    I32(w, 450);
-    I32(w, 2);
-    I32(w, 1);
-    U8(w, 1);
-    I32(w, 1);
-    I32(w, 1200);
-    I32(w, 50);
-    w.Serialize(46000.25);
-    U8(w, 3);
-    for (auto [id, unlimit, seconds] : std::array<std::array<int, 3>, 3>{{{12, 2, 0}, {13, 1, 3600}, {99999, 2, 0}}}) {
-        I32(w, id);
-        U8(w, unlimit);
-        I32(w, seconds);
-    }
-    return Of(w);
+E_LOAD_GAMEDATA GameData() {
+    return {.accountID = 7,
+            .accountName = "Aces",
+            .accountRating = 321,
+            .accountExp = 450,
+            .badgeID = 2,
+            .teamGroupTID = 1,
+            .selectRosterNo = 1,
+            .nameChangeCount = 1,
+            .money = {.gold = 1200, .cash = 50},
+            .createDate = 46000.25,
+            .uniforms = {{12, 2, 0}, {13, 1, 3600}, {99999, 2, 0}}};
 }
 
 // Items 1 x5 and 3 x2 held; 2 x0 and an unknown id dropped. Piece 1 worn by card 10001, piece 2 by nobody.
-Bytes ItemData() {
-    PacketWriter w(static_cast<std::uint16_t>(PROTOCOL_TYPE::E_LOAD_ITEMDATA));
-    U8(w, 4);
-    for (auto [id, count] : std::array<std::array<int, 2>, 4>{{{1, 5}, {2, 0}, {99999, 3}, {3, 2}}}) {
-        I32(w, id);
-        I32(w, count);
-    }
-    U8(w, 2);
-    I32(w, 1);
-    I32(w, 3101);
-    I32(w, 10001);
-    U8(w, 1);
-    U8(w, 0);  // B_Contact
-    U8(w, 3);
-    I32(w, 2);
-    I32(w, 3102);
-    I32(w, 0);
-    U8(w, 0);
-    return Of(w);
+E_LOAD_ITEMDATA ItemData() {
+    return {.items = {{1, 5}, {2, 0}, {99999, 3}, {3, 2}},
+            .stuff = {{.uID = 1, .stuffTID = 3101, .ownerCardID = 10001, .stats = {{0, 3}}},
+                      {.uID = 2, .stuffTID = 3102, .ownerCardID = 0, .stats = {}}}};
 }
 
-Bytes BuffData() {
-    PacketWriter w(static_cast<std::uint16_t>(PROTOCOL_TYPE::E_LOAD_BUFFDATA));
-    U8(w, 1);
-    I32(w, 1);
-    U8(w, 1);
-    I32(w, 101);
-    U8(w, 1);
-    I32(w, 0);
-    U8(w, 1);
-    I32(w, 111101);
-    U8(w, 1);
-    I32(w, 0);
-    return Of(w);
+E_LOAD_BUFFDATA BuffData() { return {.decks = {1}, .upgrades = {{101, 1, 0}}, .buffs = {{111101, 1, 0}}}; }
+
+LoadCard Card(int id, std::array<std::uint8_t, 5> skills) {
+    LoadCard card;
+    card.cardID = id;
+    card.count = 2;
+    card.enchant = 1;
+    card.unused = 12345;
+    card.isNew = 1;
+    card.acquired = 46001.5;
+    card.locked = id == 10002 ? 1 : 0;
+    card.skills = skills;
+    return card;
 }
 
-void Card(PacketWriter& w, int id, std::array<int, 5> skills) {
-    I32(w, id);
-    I32(w, 2);      // copies
-    I32(w, 1);      // enchant
-    I32(w, 0);      // experience
-    I32(w, 12345);  // not used
-    U8(w, 1);
-    w.Serialize(46001.5);
-    U8(w, id == 10002 ? 1 : 0);
-    for (int level : skills) U8(w, level);
+LoadLineup Slot(int roster, PlayerPosition position, int index, int card) {
+    return {static_cast<std::uint8_t>(roster), static_cast<std::uint8_t>(position), static_cast<std::uint8_t>(index), card};
 }
-
-struct Slot {
-    int roster;
-    PlayerPosition position;
-    int index;
-    int card;
-};
 
 // Cards 10001, 10002 and 10003 with an unknown card between them; rosters 1 and 2; lineup entries
 // alternating between the rosters, with a closed slot, an open empty one, a roster not held and
 // a card not held.
-const std::vector<Slot> Lineups = {
-    {1, PlayerPosition::C, 0, 10001}, {2, PlayerPosition::C, 0, 10001}, {1, PlayerPosition::FB, 1, 10002},
-    {2, PlayerPosition::FB, 1, -1},   {1, PlayerPosition::SB, 2, 0},    {3, PlayerPosition::SB, 2, 10003},
-    {2, PlayerPosition::SB, 2, 99999}, {2, PlayerPosition::TB, 3, 10003},
-};
-
-Bytes CardData() {
-    PacketWriter w(static_cast<std::uint16_t>(PROTOCOL_TYPE::E_LOAD_CARDDATA));
-    U8(w, 4);
-    Card(w, 10001, {3, 0, 0, 0, 1});
-    Card(w, 99999, {1, 1, 1, 1, 1});
-    Card(w, 10002, {0, 0, 0, 0, 0});
-    Card(w, 10003, {0, 0, 0, 0, 0});
-    U8(w, 2);
-    I32(w, 99999);
-    I32(w, 1);
-    U8(w, 1);
-    I32(w, 10001);
-    I32(w, 1);
-    U8(w, 1);
-    U8(w, 2);
-    for (int roster : {1, 2}) {
-        U8(w, roster);
-        I32(w, 0);
-        for (int buff : {-1, 0, 111101, -1}) I32(w, buff);
-    }
-    U8(w, static_cast<int>(Lineups.size()));
-    for (const Slot& slot : Lineups) {
-        U8(w, slot.roster);
-        U8(w, static_cast<int>(slot.position));
-        U8(w, slot.index);
-        I32(w, slot.card);
-    }
-    return Of(w);
+E_LOAD_CARDDATA CardData() {
+    E_LOAD_CARDDATA load;
+    load.cards = {Card(10001, {3, 0, 0, 0, 1}), Card(99999, {1, 1, 1, 1, 1}), Card(10002, {}), Card(10003, {})};
+    load.tendencies = {{99999, 1, 1}, {10001, 1, 1}};
+    for (std::uint8_t roster : {1, 2}) load.rosters.push_back({.rosterNo = roster, .uniformTID = 0, .buffs = {-1, 0, 111101, -1}});
+    load.lineups = {Slot(1, PlayerPosition::C, 0, 10001),  Slot(2, PlayerPosition::C, 0, 10001),
+                    Slot(1, PlayerPosition::FB, 1, 10002), Slot(2, PlayerPosition::FB, 1, -1),
+                    Slot(1, PlayerPosition::SB, 2, 0),     Slot(3, PlayerPosition::SB, 2, 10003),
+                    Slot(2, PlayerPosition::SB, 2, 99999), Slot(2, PlayerPosition::TB, 3, 10003)};
+    return load;
 }
 
 using Load = std::function<Net::Result()>;
@@ -161,24 +101,25 @@ using Load = std::function<Net::Result()>;
 class BulkLoad : public LoadFixture {
 protected:
     std::array<Load, 4> Loads() {
-        return {[this] { return Take(PROTOCOL_TYPE::E_LOAD_GAMEDATA, game_, GProtocol::OnRecv_E_LOAD_GAMEDATA); },
-                [this] { return Take(PROTOCOL_TYPE::E_LOAD_ITEMDATA, item_, GProtocol::OnRecv_E_LOAD_ITEMDATA); },
-                [this] { return Take(PROTOCOL_TYPE::E_LOAD_BUFFDATA, buff_, GProtocol::OnRecv_E_LOAD_BUFFDATA); },
-                [this] { return Take(PROTOCOL_TYPE::E_LOAD_CARDDATA, card_, GProtocol::OnRecv_E_LOAD_CARDDATA); }};
+        return {[this] { return Take(game_, GProtocol::OnRecv_E_LOAD_GAMEDATA); },
+                [this] { return Take(item_, GProtocol::OnRecv_E_LOAD_ITEMDATA); },
+                [this] { return Take(buff_, GProtocol::OnRecv_E_LOAD_BUFFDATA); },
+                [this] { return Take(card_, GProtocol::OnRecv_E_LOAD_CARDDATA); }};
     }
-    Net::Result Take(PROTOCOL_TYPE type, const Bytes& body, Net::Result (*codec)(PacketRead&)) {
-        Packet::Lock(type);
-        PacketRead reader = Reader(type, body);
+    template <class B>
+    Net::Result Take(const B& load, Net::Result (*codec)(PacketRead&)) {
+        Packet::Lock(B::Number);
+        PacketRead reader = Reader(B::Number, Net::MessageBytes(load));
         const Net::Result result = codec(reader);
-        EXPECT_EQ(reader.Remaining(), 0u) << static_cast<int>(type);
-        EXPECT_FALSE(Packet::IsLock(type));
+        EXPECT_EQ(reader.Remaining(), 0u) << static_cast<int>(B::Number);
+        EXPECT_FALSE(Packet::IsLock(B::Number));
         return result;
     }
 
-    Bytes game_ = GameData();
-    Bytes item_ = ItemData();
-    Bytes buff_ = BuffData();
-    Bytes card_ = CardData();
+    E_LOAD_GAMEDATA game_ = GameData();
+    E_LOAD_ITEMDATA item_ = ItemData();
+    E_LOAD_BUFFDATA buff_ = BuffData();
+    E_LOAD_CARDDATA card_ = CardData();
 };
 
 // What the four loads leave, whatever their order.
@@ -279,8 +220,7 @@ TEST_F(BulkLoad, TheCardLoadSkipsWhatIsNotHeldWithTheLaterFieldsAligned) {
 }
 
 TEST_F(BulkLoad, UniformsLimitedUnlimitedAndTheDefault) {
-    PacketRead reader = Reader(PROTOCOL_TYPE::E_LOAD_GAMEDATA, game_);
-    GProtocol::OnRecv_E_LOAD_GAMEDATA(reader);
+    Take(game_, GProtocol::OnRecv_E_LOAD_GAMEDATA);
     const auto& held = TeamUniformManager::Inst().lstData;
     std::vector<std::pair<int, bool>> seen;
     for (const auto& uniform : held) seen.emplace_back(uniform->uniformID(), uniform->isUnlimited);
@@ -288,17 +228,22 @@ TEST_F(BulkLoad, UniformsLimitedUnlimitedAndTheDefault) {
 
     // No uniform at all still gives the club's own, held for ever.
     PrepareManagers();
-    {
-        Bytes bytes = game_;
-        bytes.resize(bytes.size() - (1 + 3 * 9));
-        bytes.push_back(0);
-        PacketRead empty(SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE::E_LOAD_GAMEDATA), bytes);
-        GProtocol::OnRecv_E_LOAD_GAMEDATA(empty);
-        EXPECT_EQ(empty.Remaining(), 0u);
-    }
+    E_LOAD_GAMEDATA none = game_;
+    none.uniforms.clear();
+    Take(none, GProtocol::OnRecv_E_LOAD_GAMEDATA);
     ASSERT_EQ(held.size(), 1u);
     EXPECT_EQ(held.front()->uniformID(), 11);
     EXPECT_TRUE(held.front()->isUnlimited);
+}
+
+// The account's number and name are the login's trace, not a fault.
+TEST_F(BulkLoad, TheGameDataLoadTracesTheAccountWithoutAnError) {
+    E_LOAD_GAMEDATA known = game_;
+    known.uniforms.pop_back();  // the uniform without a table row, whose miss is an error of its own
+    Engine::LogCapture log;
+    Take(known, GProtocol::OnRecv_E_LOAD_GAMEDATA);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Info, "Key : 7 Name : Aces"));
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{});
 }
 
 }  // namespace

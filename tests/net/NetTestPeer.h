@@ -2,7 +2,9 @@
 
 #include "net/FrameCodec.h"
 #include "net/NetConnect.h"
+#include "base/net/MessageBody.h"
 #include "base/net/PROTOCOL_SYSTEM.h"
+#include "base/net/body/SystemBodies.h"
 #include "base/net/PacketRead.h"
 #include "base/net/PacketWriter.h"
 
@@ -72,7 +74,7 @@ public:
             if (result.status != Net::FrameResult::Status::Frame) break;
             if (result.frame.packetType == static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NET_CONNECT)) {
                 Net::PacketRead reader(Net::SERVER_TYPE::GSERVER, result.frame.packetType, result.frame.body);
-                codec_.SetCipher(com::sorel::crypt::AESCipher(Net::NetConnect::Read(reader).key));
+                codec_.SetCipher(com::sorel::crypt::AESCipher(Net::ReadBody<Net::BodySys::NET_CONNECT>(reader).key));
             }
             frames.push_back(std::move(result.frame));
         }
@@ -96,11 +98,12 @@ public:
               Net::PACKET_ENCRYPT_TYPE eNC = Net::PACKET_ENCRYPT_TYPE::pET_NONE) {
         SendRaw(Frame(type, body, eNC));
     }
-    void Answer(bool accepted, std::int32_t token) {
-        Net::PacketWriter writer(static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NETCONNECT_RESULT));
-        Net::NetConnectResult{token, accepted}.Write(writer);
-        SendRaw(Frame(PROTOCOL_SYSTEM::NETCONNECT_RESULT, {writer.Body().begin(), writer.Body().end()}));
+    // A message by its body type, with the result byte where it has one.
+    template <Net::MessageBody B>
+    void Send(const B& body, std::uint8_t result = 0) {
+        Send(Net::NumberOf<B>(), Net::MessageBytes(body, result), Net::EncryptionOf<B>());
     }
+    void Answer(bool accepted, std::int32_t token) { Send(Net::BodySys::NETCONNECT_RESULT{.token = token, .accepted = accepted}); }
     void Drop() {
         if (conn_ >= 0) ::close(conn_);
         conn_ = -1;

@@ -1,5 +1,7 @@
 #include "base/net/body/AccountBodies.h"
 
+#include "base/net/body/BodyFields.h"
+
 namespace Net::Body {
 
 void R_ACCOUNT_LOGIN::Read(PacketRead& reader) {
@@ -39,6 +41,24 @@ void A_ACCOUNT_LOGIN::Write(PacketWriter& writer) const {
     writer.Serialize(port);
     writer.Serialize(loginToken);
 }
+
+void R_ACCOUNT_CREATE::Read(PacketRead& reader) { ReadFields(reader, teamGroupTID); }
+void R_ACCOUNT_CREATE::Write(PacketWriter& writer) const { WriteFields(writer, teamGroupTID); }
+
+void E_ACCOUNT_LOGOUT::Read(PacketRead& reader) { ReadFields(reader, logoutType); }
+void E_ACCOUNT_LOGOUT::Write(PacketWriter& writer) const { WriteFields(writer, logoutType); }
+
+void R_USER_NAME::Read(PacketRead& reader) { ReadFields(reader, name); }
+void R_USER_NAME::Write(PacketWriter& writer) const { WriteFields(writer, name); }
+
+void A_USER_NAME::Read(PacketRead& reader) { ReadFields(reader, name, cash, gold, nameChangeCount); }
+void A_USER_NAME::Write(PacketWriter& writer) const { WriteFields(writer, name, cash, gold, nameChangeCount); }
+
+void R_CHEAT::Read(PacketRead& reader) { command = reader.ReadStringA(); }
+void R_CHEAT::Write(PacketWriter& writer) const { writer.SerializeA(command); }
+
+void A_CHEAT::Read(PacketRead& reader) { reply = reader.ReadStringA(); }
+void A_CHEAT::Write(PacketWriter& writer) const { writer.SerializeA(reply); }
 
 }  // namespace Net::Body
 

@@ -48,7 +48,97 @@ struct A_ACCOUNT_LOGIN {
     bool operator==(const A_ACCOUNT_LOGIN&) const = default;
 };
 
-using AccountBodies = BodyList<R_ACCOUNT_LOGIN, A_ACCOUNT_LOGIN>;
+// A new account's club, made from a team group of the team-create table.
+struct R_ACCOUNT_CREATE {
+    static constexpr SERVER_TYPE Server = SERVER_TYPE::GSERVER;
+    static constexpr PROTOCOL_TYPE Number = PROTOCOL_TYPE::R_ACCOUNT_CREATE;
+
+    std::int32_t teamGroupTID = 0;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const R_ACCOUNT_CREATE&) const = default;
+};
+
+// The result byte alone; the club follows as the four bulk loads.
+struct A_ACCOUNT_CREATE {
+    static constexpr SERVER_TYPE Server = SERVER_TYPE::GSERVER;
+    static constexpr PROTOCOL_TYPE Number = PROTOCOL_TYPE::A_ACCOUNT_CREATE;
+    static constexpr bool ResultByte = true;
+
+    void Read(PacketRead&) {}
+    void Write(PacketWriter&) const {}
+    bool operator==(const A_ACCOUNT_CREATE&) const = default;
+};
+
+// The server signs the account out; no result byte.
+struct E_ACCOUNT_LOGOUT {
+    static constexpr SERVER_TYPE Server = SERVER_TYPE::GSERVER;
+    static constexpr PROTOCOL_TYPE Number = PROTOCOL_TYPE::E_ACCOUNT_LOGOUT;
+    static constexpr std::uint8_t LoginElsewhere = 0;
+
+    std::uint8_t logoutType = LoginElsewhere;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const E_ACCOUNT_LOGOUT&) const = default;
+};
+
+// The new club name, trimmed by the sender.
+struct R_USER_NAME {
+    static constexpr SERVER_TYPE Server = SERVER_TYPE::GSERVER;
+    static constexpr PROTOCOL_TYPE Number = PROTOCOL_TYPE::R_USER_NAME;
+
+    std::string name;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const R_USER_NAME&) const = default;
+};
+
+// The name as stored, then cash before gold (unlike the money pair), then the change count.
+struct A_USER_NAME {
+    static constexpr SERVER_TYPE Server = SERVER_TYPE::GSERVER;
+    static constexpr PROTOCOL_TYPE Number = PROTOCOL_TYPE::A_USER_NAME;
+    static constexpr bool ResultByte = true;
+
+    std::string name;
+    std::int32_t cash = 0;
+    std::int32_t gold = 0;
+    std::int32_t nameChangeCount = 0;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const A_USER_NAME&) const = default;
+};
+
+// A developer console command, as ASCII text.
+struct R_CHEAT {
+    static constexpr SERVER_TYPE Server = SERVER_TYPE::GSERVER;
+    static constexpr PROTOCOL_TYPE Number = PROTOCOL_TYPE::R_CHEAT;
+
+    std::string command;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const R_CHEAT&) const = default;
+};
+
+// The server's reply to a command, as ASCII text.
+struct A_CHEAT {
+    static constexpr SERVER_TYPE Server = SERVER_TYPE::GSERVER;
+    static constexpr PROTOCOL_TYPE Number = PROTOCOL_TYPE::A_CHEAT;
+    static constexpr bool ResultByte = true;
+
+    std::string reply;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const A_CHEAT&) const = default;
+};
+
+using AccountBodies = BodyList<R_ACCOUNT_LOGIN, A_ACCOUNT_LOGIN, R_ACCOUNT_CREATE, A_ACCOUNT_CREATE, E_ACCOUNT_LOGOUT,
+                               R_USER_NAME, A_USER_NAME, R_CHEAT, A_CHEAT>;
 
 }  // namespace Net::Body
 

@@ -62,4 +62,9 @@ void PlayPatternDirection::Write(PacketWriter& writer) const { WriteFields(write
 void PlayPattern::Read(PacketRead& reader) { ReadFields(reader, zones, directions); }
 void PlayPattern::Write(PacketWriter& writer) const { WriteFields(writer, zones, directions); }
 
+// The account and login records.
+
+void PlayerCardRecord::Read(PacketRead& reader) { ReadFields(reader, cardUID, cardTID); }
+void PlayerCardRecord::Write(PacketWriter& writer) const { WriteFields(writer, cardUID, cardTID); }
+
 }  // namespace Net::Body

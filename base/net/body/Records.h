@@ -155,4 +155,16 @@ struct PlayPattern {
     bool operator==(const PlayPattern&) const = default;
 };
 
+// The account and login records.
+
+// A player card as a uid and its player table id.
+struct PlayerCardRecord {
+    std::int32_t cardUID = 0;
+    std::int32_t cardTID = 0;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const PlayerCardRecord&) const = default;
+};
+
 }  // namespace Net::Body

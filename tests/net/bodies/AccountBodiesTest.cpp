@@ -31,6 +31,20 @@ Body::A_ACCOUNT_LOGIN Refusal(std::uint8_t code) {
 }
 const Case<Body::A_ACCOUNT_LOGIN> refused{"A_ACCOUNT_LOGIN refused", Refusal(2), "02"};
 
+const Case<Body::R_ACCOUNT_CREATE> create{"R_ACCOUNT_CREATE", {.teamGroupTID = 3}, "03000000"};
+// The result byte alone.
+const Case<Body::A_ACCOUNT_CREATE> created{"A_ACCOUNT_CREATE", {}, "00"};
+// No result byte: the logout type is the whole body.
+const Case<Body::E_ACCOUNT_LOGOUT> logout{"E_ACCOUNT_LOGOUT", {.logoutType = 1}, "01"};
+// The name as UTF-16 text.
+const Case<Body::R_USER_NAME> userName{"R_USER_NAME", {.name = "Aces"}, "0800 41006300 65007300"};
+// Result byte, the name, cash 50 before gold 1200, the change count.
+const Case<Body::A_USER_NAME> userNameAnswer{"A_USER_NAME", {.name = "Aces", .cash = 50, .gold = 1200, .nameChangeCount = 2},
+                                             "00 0800 41006300 65007300 32000000 b0040000 02000000"};
+// Commands and replies travel as ASCII texts.
+const Case<Body::R_CHEAT> cheat{"R_CHEAT", {.command = "/gold 5"}, "0700 2f676f6c642035"};
+const Case<Body::A_CHEAT> cheatReply{"A_CHEAT", {.reply = "gold 5"}, "00 0600 676f6c642035"};
+
 TEST(AccountBodies, ATextLongerThanItsCountCanHoldIsRefused) {
     Body::R_ACCOUNT_LOGIN request = Login;
     request.deviceName.assign(70000, 'x');
