@@ -1,3 +1,4 @@
+#include "base/net/body/LoadBodies.h"
 #include "base/play/PlayerPosition.h"
 #include "bench/AllocationCounter.h"
 #include "bench/SampleTables.h"
@@ -84,36 +85,28 @@ void Prepare() {
 
 // A maximal card load: 255 cards with skills, a tendency node each, three rosters and their 78 slots.
 std::vector<std::uint8_t> CardLoadBody(const std::vector<int>& ids) {
-    Net::PacketWriter w(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::E_LOAD_CARDDATA));
-    w.Serialize(static_cast<std::uint8_t>(ids.size()));
+    Net::Body::E_LOAD_CARDDATA load;
     for (int id : ids) {
-        for (std::int32_t v : {id, 2, 1, 100, 0}) w.Serialize(v);
-        w.Serialize(std::uint8_t{1});
-        w.Serialize(46000.5);
-        w.Serialize(std::uint8_t{0});
-        for (std::uint8_t level : {3, 1, 0, 0, 1}) w.Serialize(level);
+        Net::Body::LoadCard card;
+        card.cardID = id;
+        card.count = 2;
+        card.enchant = 1;
+        card.exp = 100;
+        card.isNew = 1;
+        card.acquired = 46000.5;
+        card.skills = {3, 1, 0, 0, 1};
+        load.cards.push_back(card);
+        load.tendencies.push_back({.cardID = id, .nodeNo = 1, .points = 1});
     }
-    w.Serialize(static_cast<std::uint8_t>(ids.size()));
-    for (int id : ids) {
-        w.Serialize(static_cast<std::int32_t>(id));
-        w.Serialize(std::int32_t{1});
-        w.Serialize(std::uint8_t{1});
-    }
-    w.Serialize(static_cast<std::uint8_t>(Rosters));
-    for (int roster = 1; roster <= Rosters; ++roster) {
-        w.Serialize(static_cast<std::uint8_t>(roster));
-        for (std::int32_t v : {0, 0, -1, -1, -1}) w.Serialize(v);
-    }
-    w.Serialize(static_cast<std::uint8_t>(Rosters * Slots));
+    for (int roster = 1; roster <= Rosters; ++roster)
+        load.rosters.push_back({.rosterNo = static_cast<std::uint8_t>(roster), .uniformTID = 0, .buffs = {0, -1, -1, -1}});
     for (int roster = 1; roster <= Rosters; ++roster) {
         for (int index = 0; index < Slots; ++index) {
-            w.Serialize(static_cast<std::uint8_t>(roster));
-            w.Serialize(static_cast<std::uint8_t>(SlotPosition(index)));
-            w.Serialize(static_cast<std::uint8_t>(index));
-            w.Serialize(static_cast<std::int32_t>(ids[static_cast<std::size_t>((roster - 1) * Slots + index)]));
+            load.lineups.push_back({static_cast<std::uint8_t>(roster), static_cast<std::uint8_t>(SlotPosition(index)),
+                                    static_cast<std::uint8_t>(index), ids[static_cast<std::size_t>((roster - 1) * Slots + index)]});
         }
     }
-    return {w.Body().begin(), w.Body().end()};
+    return Net::MessageBytes(load);
 }
 
 // The same club built straight through the managers.

@@ -3,7 +3,9 @@
 #include "devserver/LocalServer.h"
 #include "net/FrameCodec.h"
 #include "net/NetConnect.h"
+#include "base/net/MessageBody.h"
 #include "base/net/PROTOCOL_SYSTEM.h"
+#include "base/net/body/AccountBodies.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PacketWriter.h"
 
@@ -52,7 +54,11 @@ public:
     LoginClient(const LoginClient&) = delete;
     LoginClient& operator=(const LoginClient&) = delete;
 
-    void Send(const Net::PacketWriter& writer) {
+    // A request or system message by its body type, with its own number and encryption.
+    template <Net::MessageBody B>
+    void Send(const B& body) {
+        Net::PacketWriter writer(Net::NumberOf<B>(), Net::EncryptionOf<B>());
+        body.Write(writer);
         std::vector<std::uint8_t> bytes;
         codec_.PacketEncrpt(writer, bytes);
         ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -74,27 +80,22 @@ public:
     }
     bool Handshake() {
         if (!connected_) return false;
-        Net::PacketWriter writer(static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NET_CONNECT));
-        Net::NetConnect::Write(writer, codec_.Cipher().GetKey());
-        Send(writer);
+        Send(Net::NetConnect::Hello(codec_.Cipher().GetKey()));
         return Next() == static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NETCONNECT_RESULT);
     }
     // Login of the identifier; true when its answer carried `code` (and, for 0, the four loads came).
     bool LogIn(const std::string& identifier, int code) {
-        Net::PacketWriter login(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_ACCOUNT_LOGIN), Net::PACKET_ENCRYPT_TYPE::pET_AES);
-        login.SerializeA(identifier);
-        login.SerializeA("1.0.0");
-        login.SerializeA("bench");
-        for (int field = 0; field < 3; ++field) login.Serialize(std::int32_t{0});
-        login.Serialize(46000.0);
+        Net::Body::R_ACCOUNT_LOGIN login;
+        login.userID = identifier;
+        login.version = "1.0.0";
+        login.deviceName = "bench";
+        login.deviceTime = 46000.0;
         Send(login);
         if (Next() != static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::A_ACCOUNT_LOGIN) || first_ != code) return false;
         return code != 0 || TakeLoads();
     }
     bool Create() {
-        Net::PacketWriter create(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_ACCOUNT_CREATE));
-        create.Serialize(std::int32_t{1});
-        Send(create);
+        Send(Net::Body::R_ACCOUNT_CREATE{.teamGroupTID = 1});
         return Next() == static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::A_ACCOUNT_CREATE) && first_ == 0 && TakeLoads();
     }
 

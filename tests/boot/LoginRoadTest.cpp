@@ -23,6 +23,7 @@
 #include "net/Packet.h"
 #include "net/PacketChecker.h"
 #include "base/net/PacketRead.h"
+#include "base/net/body/AccountBodies.h"
 #include "base/net/PacketWriter.h"
 #include "tables/content/TeamCreateListTBL.h"
 #include "ui/message/MessageBoxUI.h"
@@ -334,17 +335,11 @@ protected:
         ASSERT_TRUE(Config::commonConfig.has_value());
         Config::commonConfig->patchMode = patchMode;
     }
-    static Net::PacketRead Answer(int code, bool withFields) {
-        Net::PacketWriter w(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_ACCOUNT_LOGIN));
-        w.Serialize(static_cast<std::uint8_t>(code));
-        if (withFields) {
-            w.Serialize(std::int32_t{77});
-            w.Serialize(std::string_view("10.1.2.3"));
-            w.Serialize(std::uint16_t{4321});
-            w.Serialize(std::int32_t{99});
-        }
-        return Net::PacketRead(Net::SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE::A_ACCOUNT_LOGIN),
-                               {w.Body().begin(), w.Body().end()});
+    // The answer of a code: codes 0 and 4 carry this ticket, the others their code alone.
+    static Net::PacketRead Answer(int code) {
+        const Net::Body::A_ACCOUNT_LOGIN answer{
+            .code = static_cast<std::uint8_t>(code), .userKey = 77, .address = "10.1.2.3", .port = 4321, .loginToken = 99};
+        return Net::PacketRead(Net::SERVER_TYPE::GSERVER, Net::NumberOf<Net::Body::A_ACCOUNT_LOGIN>(), Net::MessageBytes(answer));
     }
 };
 
@@ -361,7 +356,7 @@ TEST_F(LoginAnswerTest, CodesZeroAndFourKeepTheAddressAndTicketOfTheAnswer) {
         ASSERT_NE(scene, nullptr);
         PacketChecker::UnlockAll();
         NetworkManager::Inst().UpdateAddress(Net::SERVER_TYPE::GSERVER, "127.0.0.1", 1);
-        Net::PacketRead reader = Answer(c.code, true);
+        Net::PacketRead reader = Answer(c.code);
         scene->sceneProtocol()->OnRecvMessage(PROTOCOL_TYPE::A_ACCOUNT_LOGIN, reader);
         const auto address = NetworkManager::Inst().FindAddress(Net::SERVER_TYPE::GSERVER);
         ASSERT_TRUE(address.has_value());

@@ -257,7 +257,7 @@ namespace {
 TEST_F(ProgressService, ASecondLoginBreaksTheFirstClientWithLoginOverlap) {
     GameSession second(server_->gamePort());
     PacketRead answer = GameSession::Reader(second.ExchangeLast([this] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
-    ASSERT_EQ(answer.ReadByte(), 0);
+    ASSERT_EQ(Net::ReadBody<Net::Body::A_ACCOUNT_LOGIN>(answer).code, 0);
     std::optional<Net::Frame> logout;
     while (auto frame = session_->Receive()) {
         if (frame->packetType == Number(PROTOCOL_TYPE::E_ACCOUNT_LOGOUT)) {
@@ -266,7 +266,7 @@ TEST_F(ProgressService, ASecondLoginBreaksTheFirstClientWithLoginOverlap) {
         }
     }
     ASSERT_TRUE(logout);
-    EXPECT_EQ(logout->body, std::vector<std::uint8_t>{0});
+    EXPECT_EQ(logout->body, Net::MessageBytes(Net::Body::E_ACCOUNT_LOGOUT{.logoutType = Net::Body::E_ACCOUNT_LOGOUT::LoginElsewhere}));
     PacketRead reader = GameSession::Reader(*logout);
     Net::GlobalProtocol::OnRecvMessage(PROTOCOL_TYPE::E_ACCOUNT_LOGOUT, reader);
     EXPECT_EQ(AppBreak::bt(), BreakType::Break_LoginOverlap);

@@ -52,7 +52,7 @@ protected:
         session_ = std::make_unique<GameSession>(server_->gamePort());
         Net::PacketRead answer =
             GameSession::Reader(session_->ExchangeLast([this] { return Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }));
-        ASSERT_EQ(answer.ReadByte(), 0);
+        ASSERT_EQ(Net::ReadBody<Net::Body::A_ACCOUNT_LOGIN>(answer).code, 0);
         PrepareManagers();
         session_->ReadBulkLoads();
     }

@@ -149,16 +149,11 @@ TEST_F(AppNetworkTest, TheOverlaysTouchReconnectsToTheLocalServerAndLeavesTheMat
     manager->CallBackRecv([this](PROTOCOL_TYPE type, Net::PacketRead& reader) { TakeLoginTicket(*manager, type, reader); });
     manager->ConnectToServerEx(RecordConnect(), SERVER_TYPE::GSERVER);
     ASSERT_TRUE(StepUntil([&] { return Called("connect GSERVER True"); }));
-    auto send = [&](PROTOCOL_TYPE type) {
-        Net::PacketWriter writer = manager->PacketEx(type, Net::PACKET_ENCRYPT_TYPE::pET_AES);
-        writer.Serialize(std::int32_t{77});
-        ASSERT_TRUE(writer.SendPacketEx(false));
-    };
-    send(PROTOCOL_TYPE::R_ACCOUNT_LOGIN);
+    ASSERT_TRUE(SendBody(*manager, SessionLogin(77)));
     ASSERT_TRUE(StepUntil([&] { return manager->FindTicket(SERVER_TYPE::GSERVER).has_value(); }));
     AppScene::Load(SceneType::GamePlayScene, true);
 
-    send(PROTOCOL_TYPE::R_ACCOUNT_CREATE);  // the server drops the connection
+    ASSERT_TRUE(SendBody(*manager, Net::Body::R_ACCOUNT_CREATE{.teamGroupTID = 1}));  // the server drops the connection
     ASSERT_TRUE(StepUntil([] { return OverlayShown(); }));
     EXPECT_EQ(NetworkUI::networkUI->error_type, ErrorType::E_DISCONNECTED);
 

@@ -48,10 +48,6 @@ Net::Body::R_ACCOUNT_LOGIN Login() {
     return login;
 }
 
-Body LoginBody() {
-    return std::move(Body().ascii(Identifier32).ascii("1.0.0").ascii("dev").i32(3).i32(1).i32(0).f64(46000.5));
-}
-
 std::vector<GProtocol::LineupSlot> NineSlots() {
     std::vector<GProtocol::LineupSlot> slots;
     for (int i = 0; i < 9; ++i) slots.push_back({static_cast<std::uint8_t>(i), 100 + i, static_cast<std::uint8_t>(i + 1)});
@@ -108,16 +104,18 @@ TEST_F(GProtocolBodies, EverySendWritesItsNumberLockOverlayEncryptionAndBody) {
     auto n = [](P type) { return static_cast<int>(type); };
     const Case cases[] = {
         {"login", [] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login()); }, n(P::R_ACCOUNT_LOGIN), G, AES, false,
-         LoginBody().bytes},
+         Net::MessageBytes(Login())},
         {"match login", [] { return GProtocol::OnSend_R_ACCOUNT_LOGIN(Login(), 77001); },
-         static_cast<int>(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN), A, AES, false, LoginBody().i32(77001).bytes},
+         static_cast<int>(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN), A, AES, false,
+         Net::MessageBytes(Net::BodyAx::R_ACCOUNT_LOGIN{Login(), 77001})},
         {"create", [] { return GProtocol::OnSend_R_ACCOUNT_CREATE(31); }, n(P::R_ACCOUNT_CREATE), G, NONE, true,
-         Body().i32(31).bytes},
+         Net::MessageBytes(Net::Body::R_ACCOUNT_CREATE{.teamGroupTID = 31})},
         {"user name trimmed", [] { return GProtocol::OnSend_R_USER_NAME("  Aces \t"); }, n(P::R_USER_NAME), G, NONE, true,
-         Body().utf16("Aces").bytes},
+         Net::MessageBytes(Net::Body::R_USER_NAME{.name = "Aces"})},
         {"user name blank", [] { return GProtocol::OnSend_R_USER_NAME("   "); }, n(P::R_USER_NAME), G, NONE, true,
-         Body().utf16("").bytes},
-        {"cheat", [] { return GProtocol::OnSend_R_CHEAT("/gold 7"); }, n(P::R_CHEAT), G, NONE, true, Body().ascii("/gold 7").bytes},
+         Net::MessageBytes(Net::Body::R_USER_NAME{.name = ""})},
+        {"cheat", [] { return GProtocol::OnSend_R_CHEAT("/gold 7"); }, n(P::R_CHEAT), G, NONE, true,
+         Net::MessageBytes(Net::Body::R_CHEAT{.command = "/gold 7"})},
         {"lock one card", [] { return GProtocol::OnSend_R_PLAYER_LOCK(true, {201}); }, n(P::R_PLAYER_LOCK), G, NONE, true,
          Bytes(B::R_PLAYER_LOCK{.lock = 1, .cardIDs = {201}})},
         {"unlock two", [] { return GProtocol::OnSend_R_PLAYER_LOCK(false, {201, 202}); }, n(P::R_PLAYER_LOCK), G, NONE, true,

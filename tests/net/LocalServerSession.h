@@ -5,7 +5,9 @@
 #include "devserver/SessionTable.h"
 #include "devserver/Store.h"
 #include "net/NetworkManager.h"
+#include "base/net/MessageBody.h"
 #include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/body/AccountBodies.h"
 #include "base/net/PacketRead.h"
 #include "base/net/PacketWriter.h"
 
@@ -17,8 +19,24 @@
 namespace NetTest {
 
 // The local server's options for the client tests, with the server controls they share:
-// R_ACCOUNT_LOGIN opens a session (the login's ticket), R_ACCOUNT_CREATE fails, which drops
-// the connection.
+// A message written by its body type and queued for the game server on the manager's stream.
+template <Net::MessageBody B>
+bool SendBody(NetworkManager& manager, const B& body) {
+    Net::PacketWriter writer = manager.PacketEx(B::Number, Net::EncryptionOf<B>());
+    body.Write(writer);
+    return writer.SendPacketEx(false);
+}
+
+// The session's login request: the test's user key stands as the account identifier.
+inline Net::Body::R_ACCOUNT_LOGIN SessionLogin(std::int32_t userKey) {
+    Net::Body::R_ACCOUNT_LOGIN login;
+    login.userID = std::to_string(userKey);
+    login.version = "1.0.0";
+    return login;
+}
+
+// R_ACCOUNT_LOGIN opens a session (the login's ticket) for the user key its identifier names,
+// R_ACCOUNT_CREATE fails, which drops the connection.
 inline DevServer::LocalServerOptions SessionServerOptions(const std::filesystem::path& data) {
     DevServer::LocalServerOptions options;
     options.data = data;
@@ -26,17 +44,14 @@ inline DevServer::LocalServerOptions SessionServerOptions(const std::filesystem:
     options.content = VESK_BUNDLE_DIR;
     options.versionShort = "100";
     options.gameHandlers.Add(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_ACCOUNT_LOGIN), [](DevServer::HandlerCall& call) {
-        const std::int32_t userKey = call.body.ReadInt32();
+        const std::int32_t userKey = std::stoi(call.Read<Net::Body::R_ACCOUNT_LOGIN>().userID);
         call.store.Prepare("INSERT OR IGNORE INTO accounts (user_key, account_key) VALUES (?1, ?2)")
             .Bind(1, userKey)
             .Bind(2, std::string("test-account"))
             .Run();
         const std::int32_t loginToken = DevServer::SessionTable(call.store).Open(userKey, call.connection.token);
         call.connection.userKey = userKey;
-        call.Answer([&](Net::PacketWriter& answer) {
-            answer.Serialize(userKey);
-            answer.Serialize(loginToken);
-        });
+        call.Send(Net::Body::A_ACCOUNT_LOGIN{.code = 0, .userKey = userKey, .address = "127.0.0.1", .port = 0, .loginToken = loginToken});
     });
     options.gameHandlers.Add(static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_ACCOUNT_CREATE),
                              [](DevServer::HandlerCall&) { throw std::runtime_error("dropped by the test"); });
@@ -45,9 +60,9 @@ inline DevServer::LocalServerOptions SessionServerOptions(const std::filesystem:
 
 // The game server's login answer updates the ticket, as the login scene does.
 inline void TakeLoginTicket(NetworkManager& manager, Net::PROTOCOL_TYPE type, Net::PacketRead& reader) {
-    if (type != Net::PROTOCOL_TYPE::A_ACCOUNT_LOGIN || reader.ReadByte() != 0) return;
-    const std::int32_t userKey = reader.ReadInt32();
-    manager.UpdateTicket(Net::SERVER_TYPE::GSERVER, userKey, reader.ReadInt32());
+    if (type != Net::PROTOCOL_TYPE::A_ACCOUNT_LOGIN) return;
+    const auto answer = Net::ReadBody<Net::Body::A_ACCOUNT_LOGIN>(reader);
+    if (answer.code == 0) manager.UpdateTicket(Net::SERVER_TYPE::GSERVER, answer.userKey, answer.loginToken);
 }
 
 }  // namespace NetTest

@@ -59,13 +59,13 @@ protected:
     }
 
     void Login() {
-        Send(PROTOCOL_TYPE::R_ACCOUNT_LOGIN, UserKey);
+        ASSERT_TRUE(SendBody(*manager, SessionLogin(UserKey)));
         ASSERT_TRUE(StepUntil([&] { return manager->FindTicket(SERVER_TYPE::GSERVER).has_value(); }));
     }
 
     // The game server drops the connection; the pump reports it.
     void LoseGameServer() {
-        Send(PROTOCOL_TYPE::R_ACCOUNT_CREATE, 0);
+        ASSERT_TRUE(SendBody(*manager, Net::Body::R_ACCOUNT_CREATE{.teamGroupTID = 0}));
         ASSERT_TRUE(StepUntil([&] { return Called("OnDisconnect GSERVER"); }));
     }
 

@@ -50,7 +50,7 @@ using P = Net::PROTOCOL_TYPE;
 
 // The answers after which the bar redraws, in the order it registers them.
 constexpr int RefreshAnswers[] = {
-    7013,  // A_USER_NAME
+    static_cast<int>(P::A_USER_NAME),
     static_cast<int>(P::A_BADGE_EQUIP),
     static_cast<int>(P::A_UNIFORM_BUY),
     static_cast<int>(P::A_TEAM_UPGRADE_UPDATE),

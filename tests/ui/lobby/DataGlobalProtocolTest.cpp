@@ -3,6 +3,7 @@
 #include "tests/net/WireBody.h"
 #include "tests/ui/player/PlayerUIFixture.h"
 
+#include "base/net/body/AccountBodies.h"
 #include "base/net/body/CardBodies.h"
 #include "base/net/body/ItemBodies.h"
 #include "base/net/body/MailBodies.h"
@@ -176,7 +177,7 @@ struct Row {
 TEST_F(DataGlobalProtocolTest, EachReactionShowsItsStepsInOrder) {
     using B = WireBody;
     const Row rows[] = {
-        {P::A_USER_NAME, std::move(B().utf16("Aces").i32(5).i32(6).i32(1)), true, "", "MT"},
+        {P::A_USER_NAME, Fields(Body::A_USER_NAME{.name = "Aces", .cash = 5, .gold = 6, .nameChangeCount = 1}), true, "", "MT"},
         {P::A_TEAM_DECK_OPEN, Fields(Body::A_TEAM_DECK_OPEN{2, {Gold, 10}}), true, "M", "MT"},
         {P::A_TEAM_BUFF_NEW, Fields(Body::A_TEAM_BUFF_NEW{111101, {Gold, 10}, 0}), true, "", "T", Typed<TeamBuffBase>()},
         {P::A_TEAM_UPGRADE_NEW, Fields(Body::A_TEAM_UPGRADE_NEW{101, {Gold, 10}, 60}), true, "T", "T", Typed<TeamUpgradeRuneBase>()},
@@ -245,7 +246,7 @@ TEST_F(DataGlobalProtocolTest, EachReactionShowsItsStepsInOrder) {
         {P::A_MAIL_RECV, Fields(Body::A_MAIL_RECV{.mailUIDs = {}, .contents = {}}), true, "", "",
          Typed<std::vector<PackageContentInfo>>()},
         {P::A_MAIL_REMOVE, Fields(Body::A_MAIL_REMOVE{}), true, "", ""},
-        {P::A_CHEAT, std::move(B().ascii("gold 7")), true, "", "", Typed<std::string>()},
+        {P::A_CHEAT, Fields(Body::A_CHEAT{.reply = "gold 7"}), true, "", "", Typed<std::string>()},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(EnumName(row.type));
@@ -424,7 +425,8 @@ TEST_F(DataGlobalProtocolTest, ALogoutBreaksTheAppByItsType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         Engine::LogCapture log;
-        PacketRead reader(Net::SERVER_TYPE::GSERVER, static_cast<int>(P::E_ACCOUNT_LOGOUT), WireBody().u8(c.type).bytes);
+        PacketRead reader(Net::SERVER_TYPE::GSERVER, static_cast<int>(P::E_ACCOUNT_LOGOUT),
+                          Net::MessageBytes(Body::E_ACCOUNT_LOGOUT{.logoutType = static_cast<std::uint8_t>(c.type)}));
         Net::GlobalProtocol::OnRecvMessage(P::E_ACCOUNT_LOGOUT, reader);
         EXPECT_EQ(AppBreak::bt(), c.reason);
     }
