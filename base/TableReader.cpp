@@ -90,6 +90,13 @@ bool TableReader::Open(std::optional<TextReader> reader, std::string_view key) {
     return line && line->find(key) != std::string_view::npos;
 }
 
+void TableReader::OpenText(std::string_view text, std::string_view file) {
+    Close();
+    sr.emplace(text);
+    file_ = file;
+    lineNumber_ = 0;
+}
+
 bool TableReader::Adopt(std::shared_ptr<Engine::TextAsset> asset, std::string_view file) {
     Close();
     ms = std::move(asset);

@@ -110,6 +110,8 @@ public:
     // Adopts a reader over text the caller keeps alive. With an empty key: whether a reader was
     // given. With a key: whether the first line contains it.
     bool Open(std::optional<TextReader> reader, std::string_view key);
+    // Reads text the caller keeps alive under a file name, which the rows' load errors give.
+    void OpenText(std::string_view text, std::string_view file);
 
     // False when nothing is open, at the end of the text, or at an empty line; otherwise the cells.
     bool ReadLine(std::vector<std::string>& aryText);

@@ -2,9 +2,10 @@
 
 #include "devserver/CampaignService.h"
 #include "devserver/ClubStore.h"
-#include "devserver/ServerTables.h"
+#include "devserver/ServerTableFile.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
+#include "tables/progression/CampaignStageSettingTBL.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PacketRead.h"
 
@@ -107,10 +108,10 @@ void OnGameEnd(HandlerCall& call, const CampaignTables& tables, const CampaignSi
 }  // namespace
 
 CampaignSides::CampaignSides(const std::filesystem::path& folder) {
-    for (const auto& row : ReadRows(folder / "CampaignStageSetting.csv")) {
-        if (row.size() < 3 || row[0] <= 0) continue;
-        userAway_[row[0]] = row[1] < 1 && row[2] >= 1;
-    }
+    ReadTableFile(folder, CampaignStageSettingTBL::fileName, [&](const TableRow& row) {
+        const CampaignStageSettingData setting = CampaignStageSettingTBL::ReadRow(row);
+        if (setting.stageID > 0) userAway_[setting.stageID] = setting.homeData.aiTeamID < 1 && setting.awayData.aiTeamID >= 1;
+    });
 }
 
 bool CampaignSides::UserIsAway(int stageID) const {

@@ -1,8 +1,12 @@
 #include "devserver/CampaignService.h"
 
 #include "devserver/GameService.h"
+#include "devserver/ServerTableFile.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
+#include "tables/progression/CampaignChapterTBL.h"
+#include "tables/progression/CampaignStageRewardTBL.h"
+#include "tables/progression/CampaignStageTBL.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PacketRead.h"
 #include "base/net/PacketWriter.h"
@@ -243,30 +247,33 @@ void OnDisconnect(HandlerCall& call) {
 }  // namespace
 
 CampaignTables::CampaignTables(const std::filesystem::path& folder) {
-    // CampaignChapter: id, name, icon, stage icon, open type, open value, complete count,
-    // two entry terms, reward item, reward count, colours.
-    for (const auto& row : ReadRows(folder / "CampaignChapter.csv")) {
-        if (row.size() < 13 || row[0] <= 0) continue;
-        chapters_.push_back({row[0], row[4], row[5], row[6], row[11], row[12], {}});
-    }
-    // CampaignStage: id, chapter, step, ...
-    for (const auto& row : ReadRows(folder / "CampaignStage.csv")) {
-        if (row.size() < 2 || row[0] <= 0) continue;
+    // Read by the client's row readers. A chapter without open terms the client knows never opens.
+    ReadTableFile(folder, CampaignChapterTBL::fileName, [&](const TableRow& row) {
+        const CampaignChapterData chapter = CampaignChapterTBL::ReadRow(row);
+        if (chapter.chapterID <= 0) return;
+        const bool known = !chapter.lstOpenTerms.empty();
+        chapters_.push_back({chapter.chapterID,
+                             static_cast<int>(known ? chapter.lstOpenTerms.front().termsType : Campaign::OpenTermsType::Max),
+                             known ? chapter.lstOpenTerms.front().termsValue : 0, chapter.completeCount, chapter.rewardItemID,
+                             chapter.rewardItemCount, {}});
+    });
+    ReadTableFile(folder, CampaignStageTBL::fileName, [&](const TableRow& row) {
+        const CampaignStageData stage = CampaignStageTBL::ReadRow(row);
+        if (stage.stageID <= 0) return;
         for (auto& chapter : chapters_) {
-            if (chapter.chapterID != row[1]) continue;
-            chapter.stages.push_back(row[0]);
-            stages_[row[0]].chapterID = row[1];
+            if (chapter.chapterID != stage.chapterID) continue;
+            chapter.stages.push_back(stage.stageID);
+            stages_[stage.stageID].chapterID = stage.chapterID;
         }
-    }
-    // CampaignStageReward: id, ... reward type, reward id, reward count in columns 12 to 14.
-    for (const auto& row : ReadRows(folder / "CampaignStageReward.csv")) {
-        if (row.size() < 15) continue;
-        const auto it = stages_.find(row[0]);
-        if (it == stages_.end()) continue;
-        it->second.rewardType = row[12];
-        it->second.rewardID = row[13];
-        it->second.rewardCount = row[14];
-    }
+    });
+    ReadTableFile(folder, CampaignStageRewardTBL::fileName, [&](const TableRow& row) {
+        const CampaignStageRewardData reward = CampaignStageRewardTBL::ReadRow(row);
+        const auto it = stages_.find(reward.stageID);
+        if (it == stages_.end()) return;
+        it->second.rewardType = static_cast<int>(reward.rewardType);
+        it->second.rewardID = reward.addRewardItem.itemTID;
+        it->second.rewardCount = reward.addRewardItem.itemCount;
+    });
 }
 
 const CampaignTables::Chapter* CampaignTables::FindChapter(int chapterID) const {

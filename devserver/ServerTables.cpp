@@ -1,63 +1,40 @@
 #include "devserver/ServerTables.h"
 
 #include "club/goods/Prices.h"
+#include "devserver/ServerTableFile.h"
 #include "engine/log/Debug.h"
 #include "engine/serialize/JsonInt.h"
+#include "tables/PlayerTBL.h"
+#include "tables/content/GameCommonTBL.h"
+#include "tables/content/ItemTBL.h"
+#include "tables/content/MailBoxTBL.h"
+#include "tables/content/TeamCreateLineupTBL.h"
+#include "tables/content/TeamCreateListTBL.h"
+#include "tables/progression/PlayerLevelupExpTBL.h"
+#include "tables/progression/StuffListTBL.h"
+#include "tables/progression/TeamBadgeTBL.h"
+#include "tables/progression/TeamBuffTBL.h"
+#include "tables/progression/TeamDeckTBL.h"
+#include "tables/progression/TeamUpgradeTBL.h"
+#include "tables/progression/UniformListTBL.h"
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace DevServer {
 
-// The integer columns of each row; a cell that is not an integer reads as 0.
-std::vector<std::vector<int>> ReadRows(const std::filesystem::path& file) {
-    std::vector<std::vector<int>> rows;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Engine::Debug::LogError("[DevServer] table " + file.string() + " cannot be read");
-        return rows;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        std::vector<int> cells;
-        std::stringstream cellsIn(line);
-        std::string cell;
-        while (std::getline(cellsIn, cell, ',')) {
-            int value = 0;
-            std::from_chars(cell.data(), cell.data() + cell.size(), value);
-            cells.push_back(value);
-        }
-        rows.push_back(std::move(cells));
-    }
-    return rows;
-}
-
 namespace {
-
-std::set<int> FirstColumn(const std::filesystem::path& file) {
-    std::set<int> ids;
-    for (const auto& row : ReadRows(file))
-        if (!row.empty() && row[0] > 0) ids.insert(row[0]);
-    return ids;
-}
-
-// The last seven columns of a buff or rune row start with the finish-at-once price, the
-// development price and its time.
-ServerTables::Development LastDevelopment(const std::vector<int>& row, int prev) {
-    const std::size_t at = row.size() - 7;
-    return {{row[at], row[at + 1]}, {row[at + 2], row[at + 3]}, row[at + 4], prev, 0, 0};
-}
 
 ServerTables::Content ReadContent(const nlohmann::json& entry) {
     if (!entry.is_array() || entry.size() != 3) return {};
     return {Engine::JsonInt<int>(entry[0], "kind"), Engine::JsonInt<int>(entry[1], "id"), Engine::JsonInt<int>(entry[2], "count")};
 }
+
+ServerTables::Cost CostOf(MoneyType type, int value) { return {static_cast<int>(type), value}; }
+
+constexpr TablePolicy FirstLine{.firstRowOnly = true};
 
 }  // namespace
 
@@ -66,89 +43,127 @@ int ServerTables::StuffOf(int grade, int kind) const {
     return it == stuffByGradeKind_.end() ? 0 : it->second;
 }
 
+// Every table is read by the client's own row reader of its file, so both ends take the same
+// cells the same way; a broken table throws and the server does not start.
 ServerTables::ServerTables(const std::filesystem::path& folder, const std::filesystem::path& catalogue) {
-    // GameCommon: one line of constants; 3 the free name changes, 4 and 5 a paid change's money
-    // (4 also the money of a speed-up), 6 the price of a minute of development time.
-    for (const auto& row : ReadRows(folder / "GameCommon.csv")) {
-        if (row.size() > 5) nameChange_ = {row[3], {row[4], row[5]}};
-        if (row.size() > 6) accel_ = {row[6], row[4]};
-        break;
-    }
-    // TeamBuff: id, name, desc, previous buff, ..., ending with the prices, time and two ratings.
-    // TeamUpgrade: id, ..., ending with the prices, time, previous rune and rating.
-    for (const auto& row : ReadRows(folder / "TeamBuff.csv"))
-        if (row.size() >= 8 && row[0] > 0) buffs_[row[0]] = LastDevelopment(row, row[3]);
-    for (const auto& row : ReadRows(folder / "TeamUpgrade.csv")) {
-        if (row.size() < 8 || row[0] <= 0) continue;
-        Development& rune = runes_[row[0]] = LastDevelopment(row, row[row.size() - 2]);
-        rune.upgradeType = row[1];
-        rune.value = row[3];
-    }
-    // TeamList: club, team group, ...
-    for (const auto& row : ReadRows(folder / "TeamList.csv"))
-        if (row.size() >= 2 && row[0] > 0) teamGroups_[row[0]] = row[1];
-    // TeamDeck: group, open type, open value, text, cost type, cost. TeamBadge: id, icon, name, desc, cost type, cost.
-    for (const auto& row : ReadRows(folder / "TeamDeck.csv"))
-        if (row.size() >= 6 && row[0] > 0) decks_[row[0]] = {row[4], row[5]};
-    for (const auto& row : ReadRows(folder / "TeamBadge.csv"))
-        if (row.size() >= 6 && row[0] > 0) badges_[row[0]] = {row[4], row[5]};
-    // UniformList: id, name, desc, home, away, icon, then three options of (days, cost type, cost).
-    for (const auto& row : ReadRows(folder / "UniformList.csv")) {
-        if (row.size() < 15 || row[0] <= 0) continue;
-        auto& options = uniforms_[row[0]];
-        for (std::size_t col = 6; col + 2 < 15; col += 3)
-            if (row[col] != 0) options.push_back({row[col], {row[col + 1], row[col + 2]}});
-    }
-    // Item: id, category, name, desc, attribute, use, effect type, effect value, ...
-    for (const auto& row : ReadRows(folder / "Item.csv"))
-        if (row.size() >= 8 && row[0] > 0) itemEffects_[row[0]] = {row[6], row[7]};
-    // MailBox: id, name, desc, storage seconds, ...
-    for (const auto& row : ReadRows(folder / "MailBox.csv"))
-        if (row.size() >= 4 && row[0] > 0) mailSeconds_[row[0]] = row[3];
+    ReadTableFile(
+        folder, GameCommonTBL::fileName,
+        [&](const TableRow& row) {
+            const auto cell = [&](GameCommonType slot) { return GameCommonTBL::ReadCell(row, static_cast<std::size_t>(slot)); };
+            nameChange_ = {cell(GameCommonType::TeamNameChangeCount),
+                           {cell(GameCommonType::TeamNameChangeMoneyType), cell(GameCommonType::TeamNameChangeMoneyValue)}};
+            // A speed-up is paid in the name change's money.
+            accel_ = {cell(GameCommonType::BasicAccelProgressValue), cell(GameCommonType::TeamNameChangeMoneyType)};
+        },
+        FirstLine);
+    ReadTableFile(folder, "TeamBuff", [&](const TableRow& row) {
+        const TeamBuffData buff = TeamBuffTBL::ReadRow(row);
+        if (buff.buffTID <= 0) return;
+        buffs_[buff.buffTID] = {{buff.completeCostType, buff.completeCostValue},
+                                {buff.upgradeCostType, buff.upgradeCostValue},
+                                buff.upgradeRemainTime,
+                                buff.prevBuffTID,
+                                0,
+                                0};
+    });
+    ReadTableFile(folder, TeamUpgradeTBL::fileName, [&](const TableRow& row) {
+        const TeamUpgradeData rune = TeamUpgradeTBL::ReadRow(row);
+        if (rune.tID <= 0) return;
+        runes_[rune.tID] = {CostOf(rune.ImmediateCostType, rune.ImmediateCostValue),
+                            CostOf(rune.upgradeCostType, rune.upgradeCostValue), rune.upgradeTime, rune.prevUID,
+                            static_cast<int>(rune.type), rune.value};
+    });
+    // TeamList: team, team group, ...
+    ReadTableFile(folder, "TeamList", [&](const TableRow& row) {
+        if (row.Int(0) > 0) teamGroups_[row.Int(0)] = row.Int(1);
+    });
+    ReadTableFile(folder, TeamDeckTBL::fileName, [&](const TableRow& row) {
+        const TeamDeckData deck = TeamDeckTBL::ReadRow(row);
+        if (deck.teamGroupTID > 0) decks_[deck.teamGroupTID] = {deck.costType, deck.costValue};
+    });
+    ReadTableFile(folder, TeamBadgeTBL::fileName, [&](const TableRow& row) {
+        const TeamBadgeData badge = TeamBadgeTBL::ReadRow(row);
+        if (badge.badgeID > 0) badges_[badge.badgeID] = {badge.costType, badge.costValue};
+    });
+    ReadTableFile(folder, "UniformList", [&](const TableRow& row) {
+        const UniformListData uniform = UniformListTBL::ReadRow(row);
+        if (uniform.tID <= 0) return;
+        auto& options = uniforms_[uniform.tID];
+        for (const UniformBuyData& option : uniform.lstBuyData)
+            if (option.timeVal != 0) options.push_back({option.timeVal, CostOf(option.costType, option.costValue)});
+    });
+    ReadTableFile(folder, "Item", [&](const TableRow& row) {
+        const ItemData item = ItemTBL::ReadRow(row);
+        if (item.TID <= 0) return;
+        items_.insert(item.TID);
+        itemEffects_[item.TID] = {static_cast<int>(item.itemEffectType), item.itemEffectValue};
+    });
+    ReadTableFile(folder, "MailBox", [&](const TableRow& row) {
+        const MailData mail = MailBoxTBL::ReadRow(row);
+        if (mail.mailTID > 0) mailSeconds_[mail.mailTID] = mail.storageSeconds;
+    });
     if (!catalogue.empty()) ReadCatalogue(catalogue);
 
-    // Player: id, number, kind, emblem, year, team group, team, name, back number, main position, ...
-    for (const auto& row : ReadRows(folder / "Player.csv"))
-        if (row.size() >= 10 && row[0] > 0) players_[row[0]] = {row[0], row[2], row[5], row[9]};
-    // PlayerEnchant: kind, step, copies, lower level, level cap; PlayerLevelupExp: kind, level, exp, points.
-    for (const auto& row : ReadRows(folder / "PlayerEnchant.csv")) {
-        if (row.size() < 5) continue;
-        Growth& g = growth_[row[0]];
-        if (row[1] > g.topEnchant) {
-            g.topEnchant = row[1];
-            g.capLevel = row[4];
+    ReadTableFile(folder, PlayerTBL::fileName, [&](const TableRow& row) {
+        const PlayerData player = PlayerTBL::ReadRow(row);
+        if (player.playerTID > 0)
+            players_[player.playerTID] = {player.playerTID, player.cardKind, player.teamGroupTID, player.mainposition};
+    });
+    ReadTableFile(folder, "PlayerEnchant", [&](const TableRow& row) {
+        const PlayerEnchantData step = PlayerEnchantTBL::ReadRow(row);
+        Growth& growth = growth_[step.cardKind];
+        if (step.enchant > growth.topEnchant) {
+            growth.topEnchant = step.enchant;
+            growth.capLevel = step.maxLevel;
         }
-    }
-    for (const auto& row : ReadRows(folder / "PlayerLevelupExp.csv"))
-        if (row.size() >= 3) growth_[row[0]].needExp[row[1]] = row[2];
-    items_ = FirstColumn(folder / "Item.csv");
-    stuff_ = FirstColumn(folder / "StuffList.csv");
-    // StuffList: id, kind, grade, ...
-    for (const auto& row : ReadRows(folder / "StuffList.csv")) {
-        if (row.size() < 3 || row[0] <= 0) continue;
-        stuffByGradeKind_.emplace(std::make_pair(row[2], row[1]), row[0]);
-        stuffGradeKind_.emplace(row[0], std::make_pair(row[2], row[1]));
-    }
-    // StuffMaking: id, name, desc, grade, kind, icon, five (item, count) pairs, cost type, cost.
-    for (const auto& row : ReadRows(folder / "StuffMaking.csv")) {
-        if (row.size() < 18 || row[0] <= 0 || recipes_.count(row[0])) continue;
-        Recipe recipe{row[3], row[4], {}, {row[16], row[17]}};
-        for (std::size_t col = 6; col + 1 < 16; col += 2)
-            if (row[col] > 0 && row[col + 1] > 0) recipe.materials.push_back({5, row[col], row[col + 1]});
-        recipes_[row[0]] = recipe;
-    }
-    ReadPriceRows(folder);
-    // TeamCreateList: group, team, order, item, count, emblem.
-    for (const auto& row : ReadRows(folder / "TeamCreateList.csv")) {
-        if (row.size() < 5 || row[0] <= 0) continue;
-        teamCreate_[row[0]] = {row[3], row[4], {}};
-    }
-    // TeamCreateLineUp: group, player, lineup index, position.
-    for (const auto& row : ReadRows(folder / "TeamCreateLineUp.csv")) {
-        if (row.size() < 4) continue;
-        const auto it = teamCreate_.find(row[0]);
-        if (it != teamCreate_.end()) it->second.lineup.push_back({row[1], row[2], row[3]});
-    }
+        enchantRows_.emplace(std::make_pair(step.cardKind, step.enchant), step);
+    });
+    // The levels of a kind ascend.
+    ReadTableFile(folder, "PlayerLevelupExp", [&](const TableRow& row) {
+        const PlayerLevelupExpData level = PlayerLevelupExpTBL::ReadRow(row);
+        growth_[level.cardKind].needExp[level.level] = level.needExp;
+        levels_.try_emplace(level.cardKind, level.cardKind).first->second.AddNext(level);
+    });
+    for (auto& [kind, list] : levels_) list.SortData();
+    ReadTableFile(folder, "StuffList", [&](const TableRow& row) {
+        const StuffData piece = StuffListTBL::ReadRow(row);
+        if (piece.stuffID <= 0) return;
+        const auto gradeKind = std::make_pair(static_cast<int>(piece.grade), static_cast<int>(piece.kind));
+        stuff_.insert(piece.stuffID);
+        stuffByGradeKind_.emplace(gradeKind, piece.stuffID);
+        stuffGradeKind_.emplace(piece.stuffID, gradeKind);
+    });
+    // The first recipe of an id counts: the recipe item, then up to four materials, and the price.
+    ReadTableFile(folder, StuffMakingTBL::fileName, [&](const TableRow& row) {
+        StuffMakingData recipe = StuffMakingTBL::ReadRow(row);
+        if (recipe.tID <= 0 || recipes_.count(recipe.tID)) return;
+        Recipe made{static_cast<int>(recipe.grade), static_cast<int>(recipe.kind), {}, CostOf(recipe.moneyType, recipe.moneyValue)};
+        for (const StuffMaterialData& material : recipe.lstMaterials)
+            if (material.tID > 0 && material.count > 0) made.materials.push_back({5, material.tID, material.count});
+        recipes_[recipe.tID] = made;
+        recipeRows_.emplace(recipe.tID, std::move(recipe));
+    });
+    ReadTableFile(
+        folder, "TendencyReset", [&](const TableRow& row) { tendencyReset_ = TendencyResetTBL::ReadRow(row); }, FirstLine);
+    ReadTableFile(folder, PlayerDefineKindTBL::fileName, [&](const TableRow& row) {
+        const PlayerDefineKindData kind = PlayerDefineKindTBL::ReadRow(row);
+        kindRows_.emplace(static_cast<int>(kind.kind), kind);
+    });
+    // The first row of a grade and kind counts.
+    ReadTableFile(folder, StuffRemoveTBL::fileName, [&](const TableRow& row) {
+        const StuffRemoveData release = StuffRemoveTBL::ReadRow(row);
+        releaseRows_.emplace(std::make_pair(static_cast<int>(release.grade), static_cast<int>(release.kind)), release);
+    });
+    ReadTableFile(folder, TeamCreateListTBL::fileName, [&](const TableRow& row) {
+        const TeamCreateListData create = TeamCreateListTBL::ReadRow(row);
+        if (create.teamGroupTID > 0) teamCreate_[create.teamGroupTID] = {create.itemID, create.itemCount, {}};
+    });
+    ReadTableFile(folder, "TeamCreateLineUp", [&](const TableRow& row) {
+        const TeamCreateLineupData slot = TeamCreateLineupTBL::ReadRow(row);
+        const auto it = teamCreate_.find(slot.teamGroupTID);
+        if (it != teamCreate_.end())
+            it->second.lineup.push_back({slot.playerTID, slot.lineupIndex, static_cast<int>(slot.position)});
+    });
 }
 
 void ServerTables::ReadCatalogue(const std::filesystem::path& file) {
@@ -181,63 +196,6 @@ void ServerTables::ReadCatalogue(const std::filesystem::path& file) {
     } catch (const std::exception& error) {
         Engine::Debug::LogError("[DevServer] catalogue " + file.string() + ": " + error.what());
     }
-}
-
-// The priced tables' rows, filled as the client's tables read them (columns and first-row rules).
-void ServerTables::ReadPriceRows(const std::filesystem::path& folder) {
-    // TendencyReset: one line of cost type, cost, item, count.
-    for (const auto& row : ReadRows(folder / "TendencyReset.csv")) {
-        if (row.size() >= 4) tendencyReset_ = {static_cast<MoneyType>(row[0]), row[1], ItemUnit(row[2], row[3])};
-        break;
-    }
-    // PlayerEnchant: kind, step, copies, lower level, level cap.
-    for (const auto& row : ReadRows(folder / "PlayerEnchant.csv")) {
-        if (row.size() < 5) continue;
-        enchantRows_.emplace(std::make_pair(row[0], row[1]), PlayerEnchantData{row[0], row[1], row[2], row[3], row[4]});
-    }
-    // PlayerDefineKind: kind, name, two deck flags, joker item, jokers of a conversion, ...
-    for (const auto& row : ReadRows(folder / "PlayerDefineKind.csv")) {
-        if (row.size() < 6) continue;
-        PlayerDefineKindData kind;
-        kind.kind = static_cast<CardKindType>(row[0]);
-        kind.jokerItemID = row[4];
-        kind.value = row[5];
-        kindRows_.emplace(row[0], kind);
-    }
-    // StuffMaking: id, name, desc, grade, kind, icon, the recipe item and four materials (item,
-    // count), cost type, cost.
-    for (const auto& row : ReadRows(folder / "StuffMaking.csv")) {
-        if (row.size() < 18 || row[0] <= 0 || recipeRows_.count(row[0])) continue;
-        StuffMakingData recipe;
-        recipe.tID = row[0];
-        recipe.grade = static_cast<StuffGrade>(row[3]);
-        recipe.kind = static_cast<StuffKind>(row[4]);
-        recipe.needRecipeID = row[6];
-        recipe.needRecipeCount = row[7];
-        recipe.lstMaterials.emplace_back(row[6], row[7], ItemEffectType::EquipRecipe);
-        for (std::size_t col = 8; col <= 14; col += 2)
-            recipe.lstMaterials.emplace_back(row[col], row[col + 1], ItemEffectType::EquipItem);
-        recipe.moneyType = static_cast<MoneyType>(row[16]);
-        recipe.moneyValue = row[17];
-        recipeRows_.emplace(row[0], std::move(recipe));
-    }
-    // StuffRemove: grade, kind, cost type, cost; the first row of a grade and kind counts.
-    for (const auto& row : ReadRows(folder / "StuffRemove.csv")) {
-        if (row.size() < 4) continue;
-        const StuffRemoveData release{static_cast<StuffGrade>(row[0]), static_cast<StuffKind>(row[1]),
-                                      static_cast<MoneyType>(row[2]), row[3]};
-        releaseRows_.emplace(std::make_pair(row[0], row[1]), release);
-    }
-    // PlayerLevelupExp: kind, level, experience from the level below, tendency points; the
-    // levels ascend.
-    for (const auto& row : ReadRows(folder / "PlayerLevelupExp.csv")) {
-        if (row.size() < 4) continue;
-        PlayerLevelupExpData level(row[0], row[1]);
-        level.needExp = row[2];
-        level.totalTendencyPoint = row[3];
-        levels_.try_emplace(row[0], row[0]).first->second.AddNext(level);
-    }
-    for (auto& [kind, list] : levels_) list.SortData();
 }
 
 const PlayerEnchantData* ServerTables::FindEnchant(int cardKind, int enchant) const {

@@ -18,12 +18,9 @@
 
 namespace DevServer {
 
-// The integer cells of each row of a design table; a cell that is not an integer reads as 0,
-// and a file that cannot be read is logged and gives no rows.
-std::vector<std::vector<int>> ReadRows(const std::filesystem::path& file);
-
 // The few design-table columns the game server needs, read once at start from the CSV files
-// the client's bundles are packed from. Read only afterwards, so the I/O thread needs no lock.
+// the client's bundles are packed from, each through the client's row reader of its table.
+// Read only afterwards, so the I/O thread needs no lock.
 class ServerTables {
 public:
     // Player: what the sample account's mix of cards is chosen by.
@@ -106,8 +103,9 @@ public:
     };
 
     ServerTables() = default;
-    // Missing or unreadable files leave their part empty and are logged. The catalogue holds
-    // the server's own goods: shop products, box contents, the welcome mail.
+    // A missing file leaves its part empty and is logged; a table that does not read (a cell
+    // that does not parse, a short row) throws TableLoadError naming its file, line and column.
+    // The catalogue holds the server's own goods: shop products, box contents, the welcome mail.
     explicit ServerTables(const std::filesystem::path& folder, const std::filesystem::path& catalogue = {});
 
     const TeamCreate* FindTeamCreate(int teamGroupTID) const;
@@ -184,7 +182,6 @@ private:
         return it == map.end() ? nullptr : &it->second;
     }
     void ReadCatalogue(const std::filesystem::path& file);
-    void ReadPriceRows(const std::filesystem::path& folder);
 
     std::map<int, Development> buffs_;
     std::map<int, Development> runes_;

@@ -1,7 +1,12 @@
 // The local server's own files, each read as the server reads them at start: the configuration
 // it publishes ("config.json", through the site table beside a small pack), the pack's patch
 // list ("patch.json", the same way, with the second patch list made from it) and the catalogue
-// of its goods ("catalogue.json", through the server tables). The first line names the file.
+// of its goods ("catalogue.json", through the server tables) and one design table ("table": the
+// second line names the table's file, the rest is its text, read alone through the server tables
+// and the campaign's). The first line names the file.
+#include "base/TableLoadError.h"
+#include "devserver/CampaignReportService.h"
+#include "devserver/CampaignService.h"
 #include "devserver/ServerTables.h"
 #include "devserver/SiteTable.h"
 #include "fuzz/FuzzSupport.h"
@@ -12,7 +17,7 @@
 
 namespace {
 
-const std::array<std::string, 3> Kinds = {"config.json", "patch.json", "catalogue.json"};
+const std::array<std::string, 4> Kinds = {"config.json", "patch.json", "catalogue.json", "table"};
 
 const std::string PlainConfig =
     R"({"svrJsonName":"svr_dev","whitelistJsonName":"whitelist_dev","marketJsonName":"market_dev",)"
@@ -53,6 +58,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (split.kind) {
         case 0: BuildSite(text, PlainPatchList); break;
         case 1: BuildSite(PlainConfig, text); break;
+        case 3: {
+            // A broken table refuses the server's start with its reason; nothing else may come out.
+            const std::size_t newline = text.find('\n');
+            const std::string name = text.substr(0, newline);
+            if (name.empty() || name.find_first_of("/\\.") != std::string::npos) break;
+            const std::filesystem::path folder = Fuzz::Scratch() / "tables";
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            Write(folder / (name + ".csv"), newline == std::string::npos ? std::string() : text.substr(newline + 1));
+            try {
+                (void)DevServer::ServerTables(folder);
+                (void)DevServer::CampaignTables(folder);
+                (void)DevServer::CampaignSides(folder);
+            } catch (const TableLoadError&) {
+            }
+            break;
+        }
         default: {
             const std::filesystem::path catalogue = Fuzz::Scratch() / "catalogue.json";
             Write(catalogue, text);

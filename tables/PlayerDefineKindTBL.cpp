@@ -2,7 +2,7 @@
 
 #include "tables/TableUtil.h"
 
-PlayerDefineKindData PlayerDefineKindTBL::ReadRow(const TableRow& row) const {
+PlayerDefineKindData PlayerDefineKindTBL::ReadRow(const TableRow& row) {
     PlayerDefineKindData data;
     // By number only: a member name is not a kind here.
     data.kind = static_cast<CardKindType>(row.Int(0));

@@ -37,7 +37,7 @@ public:
     }
     static const std::vector<PlayerDefineKindData>& GetDatas() { return rows(); }
 
-    PlayerDefineKindData ReadRow(const TableRow& row) const;
+    static PlayerDefineKindData ReadRow(const TableRow& row);
 
 protected:
     PlayerDefineKindTBL() = default;

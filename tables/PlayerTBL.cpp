@@ -21,7 +21,7 @@ bool PlayerTBL::IsHasUniqueTID(int playerNO) { return Inst().dicUnique_.contains
 
 void PlayerTBL::AddUniqueList(int playerNO, const PlayerData* row) { dicUnique_[playerNO].push_back(row); }
 
-PlayerData PlayerTBL::ReadRow(const TableRow& row) const {
+PlayerData PlayerTBL::ReadRow(const TableRow& row) {
     PlayerData data;
     data.playerTID = row.Int(0);
     data.playerNO = row.Int(1);

@@ -51,7 +51,7 @@ public:
 
     void Destroy() override;
 
-    PlayerData ReadRow(const TableRow& row) const;
+    static PlayerData ReadRow(const TableRow& row);
     static int KeyOf(const PlayerData& row) { return row.playerTID; }
     // Each card joins its player's list as it is stored.
     void RowAdded(const PlayerData& row) { AddUniqueList(row.playerNO, &row); }

@@ -49,24 +49,29 @@ void ItemTBL::NoteSpecialItem(const ItemData& item) {
     }
 }
 
+ItemData ItemTBL::ReadRow(const TableRow& row) {
+    ItemData item;
+    item.TID = row.Int(0);
+    item.itemCategory = static_cast<ItemCategory>(row.Int(1));
+    item.nameStringTID = row.Int(2);
+    item.descStringTID = row.Int(3);
+    item.typeAttribute = static_cast<ItemTypeAttribute>(row.Int(4));
+    item.useInvenAttribute = static_cast<ItemInvenUseMethod>(row.Int(5));
+    item.itemEffectType = static_cast<ItemEffectType>(row.Int(6));
+    item.itemEffectValue = row.Int(7);
+    item.itemIcon = row.Text(8);
+    item.itemBG = row.Text(9);
+    item.itemValueStringID = row.Int(10);
+    item.useMin = row.Int(11);
+    item.useMax = row.Int(12);
+    item.notUseString = row.Int(13);
+    item.tooltipStringTID = row.Int(14);
+    return item;
+}
+
 bool ItemTBL::LoadData(std::string_view path, std::string_view file) {
     return ReadTableRows(path, file, [this](const TableRow& row) {
-        ItemData item;
-        item.TID = row.Int(0);
-        item.itemCategory = static_cast<ItemCategory>(row.Int(1));
-        item.nameStringTID = row.Int(2);
-        item.descStringTID = row.Int(3);
-        item.typeAttribute = static_cast<ItemTypeAttribute>(row.Int(4));
-        item.useInvenAttribute = static_cast<ItemInvenUseMethod>(row.Int(5));
-        item.itemEffectType = static_cast<ItemEffectType>(row.Int(6));
-        item.itemEffectValue = row.Int(7);
-        item.itemIcon = row.Text(8);
-        item.itemBG = row.Text(9);
-        item.itemValueStringID = row.Int(10);
-        item.useMin = row.Int(11);
-        item.useMax = row.Int(12);
-        item.notUseString = row.Int(13);
-        item.tooltipStringTID = row.Int(14);
+        ItemData item = ReadRow(row);
         NoteSpecialItem(item);
         AddUniqueRow(dicData_, item.TID, std::move(item), row);
     });

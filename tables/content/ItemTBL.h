@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TableRow.h"
 #include "base/EnumNames.h"
 #include "base/ITable.h"
 #include "base/MoneyType.h"
@@ -47,6 +48,8 @@ class ItemTBL : public Singleton<ItemTBL>, public ITable {
 public:
     std::string ToString() const override;  // "ItemTBL(40)"
     bool Initialize() override;
+    // One line's cells by position, as every reader of the file takes them (the local server too).
+    static ItemData ReadRow(const TableRow& row);
     void Destroy() override { dicData_.clear(); }
 
     // Null after the miss line.

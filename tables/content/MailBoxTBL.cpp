@@ -19,11 +19,13 @@ const MailData* MailBoxTBL::GetMailDataByID(int id) {
     return nullptr;
 }
 
+MailData MailBoxTBL::ReadRow(const TableRow& row) {
+    MailData mail(row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Text(4), row.Text(5), row.FlagAbove0(6));
+    mail.onBG = row.Text(7);
+    mail.offBG = row.Text(8);
+    return mail;
+}
+
 bool MailBoxTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        MailData mail(row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Text(4), row.Text(5), row.FlagAbove0(6));
-        mail.onBG = row.Text(7);
-        mail.offBG = row.Text(8);
-        lstData_.push_back(std::move(mail));
-    });
+    return ReadTableRows(path, file, [this](const TableRow& row) { lstData_.push_back(ReadRow(row)); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TableRow.h"
 #include "base/ITable.h"
 #include "base/Singleton.h"
 
@@ -34,6 +35,8 @@ class MailBoxTBL : public Singleton<MailBoxTBL>, public ITable {
 public:
     std::string ToString() const override;  // "MailBoxTBL(8)"
     bool Initialize() override;
+    // One line's cells by position, as every reader of the file takes them (the local server too).
+    static MailData ReadRow(const TableRow& row);
     void Destroy() override { lstData_.clear(); }
 
     // Null without a log.

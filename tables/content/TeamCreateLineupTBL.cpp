@@ -60,14 +60,19 @@ const TeamCreateLineupDataList* TeamCreateLineupTBL::GetData(int teamGroupTID) {
     return FindRowOrLog(self.dicData_, teamGroupTID, self, "[TBL] {0} : team.No({1}) is not exists!");
 }
 
+TeamCreateLineupData TeamCreateLineupTBL::ReadRow(const TableRow& row) {
+    TeamCreateLineupData data;
+    data.teamGroupTID = row.Int(0);
+    data.playerTID = row.Int(1);
+    data.lineupIndex = row.Byte(2);
+    data.position = static_cast<PlayerPosition>(row.Int(3));
+    return data;
+}
+
 bool TeamCreateLineupTBL::LoadData(std::string_view path, std::string_view file) {
     TeamCreateLineupDataList* previous = nullptr;
     return ReadTableRows(path, file, [this, &previous](const TableRow& row) {
-        TeamCreateLineupData data;
-        data.teamGroupTID = row.Int(0);
-        data.playerTID = row.Int(1);
-        data.lineupIndex = row.Byte(2);
-        data.position = static_cast<PlayerPosition>(row.Int(3));
+        const TeamCreateLineupData data = ReadRow(row);
         // Rows of one club join its list even when other clubs' rows lie between them.
         if (!previous || previous->teamGroupTID != data.teamGroupTID) {
             auto [it, added] = dicData_.try_emplace(data.teamGroupTID);

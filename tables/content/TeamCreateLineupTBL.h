@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TableRow.h"
 #include "base/ITable.h"
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
@@ -42,6 +43,8 @@ class TeamCreateLineupTBL : public Singleton<TeamCreateLineupTBL>, public ITable
 public:
     std::string ToString() const override;  // "TeamCreateLineupTBL(groups)"
     bool Initialize() override;
+    // One line's cells by position, as every reader of the file takes them (the local server too).
+    static TeamCreateLineupData ReadRow(const TableRow& row);
     void Destroy() override { dicData_.clear(); }
 
     // Null after the miss line.

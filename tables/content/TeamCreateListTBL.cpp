@@ -9,7 +9,7 @@ const TeamCreateListData* TeamCreateListTBL::GetRandom() {
     return &all[Engine::Random::Range(0, static_cast<int>(all.size()))];
 }
 
-TeamCreateListData TeamCreateListTBL::ReadRow(const TableRow& row) const {
+TeamCreateListData TeamCreateListTBL::ReadRow(const TableRow& row) {
     TeamCreateListData data;
     data.teamGroupTID = row.Int(0);
     data.teamID = row.Int(1);

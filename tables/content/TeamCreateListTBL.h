@@ -30,7 +30,7 @@ public:
                               "[TBL] {0} : teamGroupTID({1}) is not exists!", teamGroupTID);
     }
 
-    TeamCreateListData ReadRow(const TableRow& row) const;
+    static TeamCreateListData ReadRow(const TableRow& row);
 
 protected:
     TeamCreateListTBL() = default;

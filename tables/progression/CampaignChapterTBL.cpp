@@ -9,7 +9,7 @@ bool CampaignChapterData::IsEnterSatisfy(const Campaign::ITerms& source) const {
                        [&source](const Campaign::EnterTerms& terms) { return terms.IsSatisfy(source); });
 }
 
-CampaignChapterData CampaignChapterTBL::ReadRow(const TableRow& row) const {
+CampaignChapterData CampaignChapterTBL::ReadRow(const TableRow& row) {
     CampaignChapterData data;
     data.chapterID = row.Int(0);
     data.nameID = row.Int(1);

@@ -40,7 +40,7 @@ public:
                               "[TBL] {0} : chapterID({1}) is not exists!", chapterID);
     }
 
-    CampaignChapterData ReadRow(const TableRow& row) const;
+    static CampaignChapterData ReadRow(const TableRow& row);
 
 protected:
     CampaignChapterTBL() = default;

@@ -2,7 +2,7 @@
 
 #include "tables/TableUtil.h"
 
-CampaignStageRewardData CampaignStageRewardTBL::ReadRow(const TableRow& row) const {
+CampaignStageRewardData CampaignStageRewardTBL::ReadRow(const TableRow& row) {
     CampaignStageRewardData data;
     data.stageID = row.Int(0);
     data.costType = static_cast<MoneyType>(row.Int(1));

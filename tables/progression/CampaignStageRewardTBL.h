@@ -39,7 +39,7 @@ public:
 
     const OrderedMap<int, CampaignStageRewardData>& dicData() const { return rows_; }
 
-    CampaignStageRewardData ReadRow(const TableRow& row) const;
+    static CampaignStageRewardData ReadRow(const TableRow& row);
     static int KeyOf(const CampaignStageRewardData& data) { return data.stageID; }
 
 protected:

@@ -2,7 +2,7 @@
 
 #include "tables/TableUtil.h"
 
-CampaignStageSettingData CampaignStageSettingTBL::ReadRow(const TableRow& row) const {
+CampaignStageSettingData CampaignStageSettingTBL::ReadRow(const TableRow& row) {
     CampaignStageSettingData data;
     data.stageID = row.Int(0);
     data.homeData.aiTeamID = row.Int(1);

@@ -64,7 +64,7 @@ public:
 
     const OrderedMap<int, CampaignStageSettingData>& dicData() const { return rows_; }
 
-    CampaignStageSettingData ReadRow(const TableRow& row) const;
+    static CampaignStageSettingData ReadRow(const TableRow& row);
     static int KeyOf(const CampaignStageSettingData& data) { return data.stageID; }
 
 protected:

@@ -22,7 +22,7 @@ const CampaignStageData* CampaignStageTBL::GetData(int chapterID, int stageID) {
     return list ? list->GetData(stageID) : nullptr;
 }
 
-CampaignStageData CampaignStageTBL::ReadRow(const TableRow& row) const {
+CampaignStageData CampaignStageTBL::ReadRow(const TableRow& row) {
     CampaignStageData data;
     data.stageID = row.Int(0);
     data.chapterID = row.Int(1);

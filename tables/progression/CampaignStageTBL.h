@@ -46,7 +46,7 @@ public:
     static const CampaignStageData* GetData(int chapterID, int stageID);
     const RowMap& dicData() const { return rows_; }
 
-    CampaignStageData ReadRow(const TableRow& row) const;
+    static CampaignStageData ReadRow(const TableRow& row);
     static int KeyOf(const CampaignStageData& data) { return data.chapterID; }
     static void Join(CampaignStageDataList& list, CampaignStageData&& data) {
         list.chapterID = data.chapterID;

@@ -34,15 +34,19 @@ int PlayerEnchantTBL::GetMaxLevel(int cardKind) {
     return list && !list->lstData.empty() ? list->lstData.back().maxLevel : 0;
 }
 
+PlayerEnchantData PlayerEnchantTBL::ReadRow(const TableRow& row) {
+    PlayerEnchantData data;
+    data.cardKind = row.Int(0);
+    data.enchant = row.Int(1);
+    data.needCount = row.Int(2);
+    data.lowerLevel = row.Int(3);
+    data.maxLevel = row.Int(4);
+    return data;
+}
+
 bool PlayerEnchantTBL::LoadData(std::string_view path, std::string_view file) {
     return ReadTableRows(path, file, [this](const TableRow& row) {
-        PlayerEnchantData data;
-        data.cardKind = row.Int(0);
-        data.enchant = row.Int(1);
-        data.needCount = row.Int(2);
-        data.lowerLevel = row.Int(3);
-        data.maxLevel = row.Int(4);
-
+        const PlayerEnchantData data = ReadRow(row);
         PlayerEnchantDataList& list = dicData_[data.cardKind];
         const bool held = std::any_of(list.lstData.begin(), list.lstData.end(),
                                       [&](const PlayerEnchantData& r) { return r.enchant == data.enchant; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TableRow.h"
 #include "base/ITable.h"
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
@@ -35,6 +36,8 @@ class PlayerEnchantTBL : public Singleton<PlayerEnchantTBL>, public ITable {
 public:
     std::string ToString() const override;  // "PlayerEnchantTBL(4)", the card kinds held
     bool Initialize() override;
+    // One line's cells by position, as every reader of the file takes them (the local server too).
+    static PlayerEnchantData ReadRow(const TableRow& row);
     void Destroy() override { dicData_.clear(); }
 
     // Null, and the miss logged; every lookup below logs a missing kind through it.

@@ -31,12 +31,16 @@ int PlayerLevelupExpTBL::GetExp(int cardKind, int exp) {
     return row ? std::max(0, exp - row->prevExp) : 0;
 }
 
+PlayerLevelupExpData PlayerLevelupExpTBL::ReadRow(const TableRow& row) {
+    PlayerLevelupExpData data(row.Int(0), row.Int(1));
+    data.needExp = row.Int(2);
+    data.totalTendencyPoint = row.Int(3);
+    return data;
+}
+
 bool PlayerLevelupExpTBL::LoadData(std::string_view path, std::string_view file) {
     const bool opened = ReadTableRows(path, file, [this](const TableRow& row) {
-        PlayerLevelupExpData data(row.Int(0), row.Int(1));
-        data.needExp = row.Int(2);
-        data.totalTendencyPoint = row.Int(3);
-
+        const PlayerLevelupExpData data = ReadRow(row);
         dicData_.try_emplace(data.cardKind, data.cardKind).first->second.AddNext(data);
     });
     for (auto& [kind, list] : dicData_) list.SortData();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TableRow.h"
 #include "base/ITable.h"
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
@@ -15,6 +16,8 @@ class PlayerLevelupExpTBL : public Singleton<PlayerLevelupExpTBL>, public ITable
 public:
     std::string ToString() const override;  // "PlayerLevelupExpTBL(4)", the card kinds held
     bool Initialize() override;
+    // One line's cells by position, as every reader of the file takes them (the local server too).
+    static PlayerLevelupExpData ReadRow(const TableRow& row);
     void Destroy() override { dicData_.clear(); }
 
     // Null, and the miss logged.

@@ -37,22 +37,27 @@ StuffListTBL::StuffList StuffListTBL::GetDataListByKind(StuffKind kind) {
     return pieces;
 }
 
+StuffData StuffListTBL::ReadRow(const TableRow& row) {
+    StuffData data;
+    data.stuffID = row.Int(0);
+    data.kind = static_cast<StuffKind>(row.Int(1));
+    data.grade = static_cast<StuffGrade>(row.Int(2));
+    data.position = static_cast<StuffPosition>(row.Int(3));
+    data.index = row.Int(4);
+    data.nameStr = row.Int(5);
+    data.icon = row.Text(6);
+    data.partsItem_L = row.Int(7);
+    data.partsItem_R = row.Int(8);
+    data.partsItem_LS = row.Int(9);
+    data.partsItem_RS = row.Int(10);
+    data.setID = row.Int(11);
+    data.iconBG = row.Text(12);
+    return data;
+}
+
 bool StuffListTBL::LoadData(std::string_view path, std::string_view file) {
     return ReadTableRows(path, file, [this](const TableRow& row) {
-        StuffData data;
-        data.stuffID = row.Int(0);
-        data.kind = static_cast<StuffKind>(row.Int(1));
-        data.grade = static_cast<StuffGrade>(row.Int(2));
-        data.position = static_cast<StuffPosition>(row.Int(3));
-        data.index = row.Int(4);
-        data.nameStr = row.Int(5);
-        data.icon = row.Text(6);
-        data.partsItem_L = row.Int(7);
-        data.partsItem_R = row.Int(8);
-        data.partsItem_LS = row.Int(9);
-        data.partsItem_RS = row.Int(10);
-        data.setID = row.Int(11);
-        data.iconBG = row.Text(12);
+        StuffData data = ReadRow(row);
         const int id = data.stuffID;
         AddUniqueRow(dicData_, id, std::move(data), row);
         const StuffData& added = dicData_.at(id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TableRow.h"
 #include "base/ITable.h"
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
@@ -38,6 +39,8 @@ public:
 
     std::string ToString() const override;  // "StuffListTBL(40)", the pieces held
     bool Initialize() override;
+    // One line's cells by position, as every reader of the file takes them (the local server too).
+    static StuffData ReadRow(const TableRow& row);
     void Destroy() override;
 
     // Null, and the miss logged.

@@ -25,7 +25,7 @@ const StuffMaterialData* StuffMakingTBL::GetMaterialData(int tID, int itemTID) {
     return nullptr;
 }
 
-StuffMakingData StuffMakingTBL::ReadRow(const TableRow& row) const {
+StuffMakingData StuffMakingTBL::ReadRow(const TableRow& row) {
     StuffMakingData data;
     data.tID = row.Int(0);
     data.name = row.Int(1);

@@ -54,7 +54,7 @@ public:
     // Over the recipes of the id in file order, the first that has the item as a material.
     static const StuffMaterialData* GetMaterialData(int tID, int itemTID);
 
-    StuffMakingData ReadRow(const TableRow& row) const;
+    static StuffMakingData ReadRow(const TableRow& row);
 
 protected:
     StuffMakingTBL() = default;

@@ -1,6 +1,6 @@
 #include "tables/progression/StuffRemoveTBL.h"
 
-StuffRemoveData StuffRemoveTBL::ReadRow(const TableRow& row) const {
+StuffRemoveData StuffRemoveTBL::ReadRow(const TableRow& row) {
     StuffRemoveData data;
     data.grade = static_cast<StuffGrade>(row.Int(0));
     data.kind = static_cast<StuffKind>(row.Int(1));

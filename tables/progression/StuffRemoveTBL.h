@@ -28,7 +28,7 @@ public:
     }
     const std::vector<StuffRemoveData>& lstRemove() const { return lstData; }
 
-    StuffRemoveData ReadRow(const TableRow& row) const;
+    static StuffRemoveData ReadRow(const TableRow& row);
 
 protected:
     StuffRemoveTBL() = default;

@@ -2,7 +2,7 @@
 
 #include "tables/TableUtil.h"
 
-TeamBadgeData TeamBadgeTBL::ReadRow(const TableRow& row) const {
+TeamBadgeData TeamBadgeTBL::ReadRow(const TableRow& row) {
     TeamBadgeData data;
     data.badgeID = row.Int(0);
     data.rescName = row.Text(1);

@@ -25,7 +25,7 @@ public:
 
     static const OrderedMap<int, TeamBadgeData>& GetDataList() { return Inst().rows_; }
 
-    TeamBadgeData ReadRow(const TableRow& row) const;
+    static TeamBadgeData ReadRow(const TableRow& row);
     static int KeyOf(const TeamBadgeData& data) { return data.badgeID; }
 
 protected:

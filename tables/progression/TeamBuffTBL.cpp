@@ -72,29 +72,33 @@ int GroupID(TeamBuff::GroupType type, int year) {
 
 }  // namespace
 
+TeamBuffData TeamBuffTBL::ReadRow(const TableRow& row) {
+    TeamBuffData data;
+    data.buffTID = row.Int(0);
+    data.nameTID = row.Int(1);
+    data.descTID = row.Int(2);
+    data.prevBuffTID = row.Int(3);
+    data.termsInfo.teamGroupTID = row.Int(4);
+    data.termsInfo.cardKind = row.Int(5);
+    data.termsInfo.groupType = static_cast<TeamBuff::GroupType>(row.Int(6));
+    data.year = row.Int(7);
+    data.conditionValue = row.Int(8);
+    data.conditionType = static_cast<TeamBuff::BuffPlayerType>(row.Int(9));
+    data.effectData = {ReadEffect(row, 10), ReadEffect(row, 14)};
+    data.completeCostType = row.Int(18);
+    data.completeCostValue = row.Int(19);
+    data.upgradeCostType = row.Int(20);
+    data.upgradeCostValue = row.Int(21);
+    data.upgradeRemainTime = row.Int(22);
+    data.TRating = row.Int(23);
+    data.PRating = row.Int(24);
+    data.termsInfo.groupID = GroupID(data.termsInfo.groupType, data.year);
+    return data;
+}
+
 bool TeamBuffTBL::LoadData(std::string_view path, std::string_view file) {
     return ReadTableRows(path, file, [this](const TableRow& row) {
-        TeamBuffData data;
-        data.buffTID = row.Int(0);
-        data.nameTID = row.Int(1);
-        data.descTID = row.Int(2);
-        data.prevBuffTID = row.Int(3);
-        data.termsInfo.teamGroupTID = row.Int(4);
-        data.termsInfo.cardKind = row.Int(5);
-        data.termsInfo.groupType = static_cast<TeamBuff::GroupType>(row.Int(6));
-        data.year = row.Int(7);
-        data.conditionValue = row.Int(8);
-        data.conditionType = static_cast<TeamBuff::BuffPlayerType>(row.Int(9));
-        data.effectData = {ReadEffect(row, 10), ReadEffect(row, 14)};
-        data.completeCostType = row.Int(18);
-        data.completeCostValue = row.Int(19);
-        data.upgradeCostType = row.Int(20);
-        data.upgradeCostValue = row.Int(21);
-        data.upgradeRemainTime = row.Int(22);
-        data.TRating = row.Int(23);
-        data.PRating = row.Int(24);
-        data.termsInfo.groupID = GroupID(data.termsInfo.groupType, data.year);
-
+        TeamBuffData data = ReadRow(row);
         TeamBuffListData& deck = dicData_[data.teamGroupTID()];
         deck.teamID = data.teamGroupTID();
         deck.Add(&data);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TableRow.h"
 #include "base/ITable.h"
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
@@ -74,6 +75,8 @@ class TeamBuffTBL : public Singleton<TeamBuffTBL>, public ITable {
 public:
     std::string ToString() const override;  // "TeamBuffTBL(3)", the decks held
     bool Initialize() override;
+    // One line's cells by position, as every reader of the file takes them (the local server too).
+    static TeamBuffData ReadRow(const TableRow& row);
     void Destroy() override { dicData_.clear(); }
 
     // Null, and the miss logged.

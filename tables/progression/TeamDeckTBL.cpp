@@ -1,6 +1,6 @@
 #include "tables/progression/TeamDeckTBL.h"
 
-TeamDeckData TeamDeckTBL::ReadRow(const TableRow& row) const {
+TeamDeckData TeamDeckTBL::ReadRow(const TableRow& row) {
     TeamDeckData data;
     data.teamGroupTID = row.Int(0);
     data.openType = static_cast<TeamBuff::DeckOpenType>(row.Int(1));

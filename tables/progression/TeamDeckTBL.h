@@ -30,7 +30,7 @@ public:
                               "[TBL] {0} : teamID({1}) is not exists!", teamGroupTID);
     }
 
-    TeamDeckData ReadRow(const TableRow& row) const;
+    static TeamDeckData ReadRow(const TableRow& row);
 
 protected:
     TeamDeckTBL() = default;

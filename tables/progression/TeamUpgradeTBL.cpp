@@ -2,7 +2,7 @@
 
 #include "tables/TableUtil.h"
 
-TeamUpgradeData TeamUpgradeTBL::ReadRow(const TableRow& row) const {
+TeamUpgradeData TeamUpgradeTBL::ReadRow(const TableRow& row) {
     TeamUpgradeData data;
     data.tID = row.Int(0);
     data.type = static_cast<TeamUpgradeType>(row.Int(1));

@@ -55,7 +55,7 @@ public:
 
     static const OrderedMap<int, TeamUpgradeData>& GetDicData() { return Inst().rows_; }
 
-    TeamUpgradeData ReadRow(const TableRow& row) const;
+    static TeamUpgradeData ReadRow(const TableRow& row);
     static int KeyOf(const TeamUpgradeData& data) { return data.tID; }
 
 protected:

@@ -4,14 +4,11 @@
 
 bool TendencyResetTBL::Initialize() { return LoadData("TBL", "TendencyReset"); }
 
+PlayerTendencyResetData TendencyResetTBL::ReadRow(const TableRow& row) {
+    return {static_cast<MoneyType>(row.Int(0)), row.Int(1), ItemUnit(row.Int(2), row.Int(3))};
+}
+
 bool TendencyResetTBL::LoadData(std::string_view path, std::string_view file) {
     constexpr TablePolicy policy{.firstRowOnly = true};
-    return ReadTableRows(
-        path, file, policy,
-        [&](const TableRow& row) {
-            resetData_.costType = static_cast<MoneyType>(row.Int(0));
-            resetData_.costValue = row.Int(1);
-            resetData_.itemUnit = ItemUnit(row.Int(2), row.Int(3));
-        },
-        [] {});
+    return ReadTableRows(path, file, policy, [&](const TableRow& row) { resetData_ = ReadRow(row); }, [] {});
 }

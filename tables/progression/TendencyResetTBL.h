@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TableRow.h"
 #include "base/ITable.h"
 #include "base/MoneyType.h"
 #include "base/Singleton.h"
@@ -21,6 +22,8 @@ class TendencyResetTBL : public Singleton<TendencyResetTBL>, public ITable {
 public:
     std::string ToString() const override { return "TendencyResetTBL(1)"; }
     bool Initialize() override;
+    // One line's cells by position, as every reader of the file takes them (the local server too).
+    static PlayerTendencyResetData ReadRow(const TableRow& row);
     void Destroy() override {}
 
     static const PlayerTendencyResetData& GetData() { return Inst().resetData_; }

@@ -33,26 +33,31 @@ const UniformListData* UniformListTBL::GetData_TeamPartsTID(int partsTID) {
     return nullptr;
 }
 
+UniformListData UniformListTBL::ReadRow(const TableRow& row) {
+    UniformListData data;
+    data.tID = row.Int(0);
+    data.uniformName = row.Int(1);
+    data.uniformDesc = row.Int(2);
+    data.homeTID = row.Int(3);
+    data.awayTID = row.Int(4);
+    data.icon = row.Text(5);
+    for (int option = 0; option < 3; ++option) {
+        const size_t col = 6 + static_cast<size_t>(option) * 3;
+        data.lstBuyData.push_back({option, row.Int(col), static_cast<MoneyType>(row.Int(col + 1)), row.Int(col + 2)});
+    }
+    data.badgeID = row.Int(15);
+    data.addStat = AddStatData(static_cast<AddStatType>(row.Int(16)), row.Int(17));
+    data.terms.SetTeamGroupTID(row.Int(18));
+    data.terms.SetPositionType(row.Int(19));
+    data.rating = row.Int(20);
+    data.ratingBadgeSet = row.Int(21);
+    data.teamEmblemIcon = row.Text(22);
+    return data;
+}
+
 bool UniformListTBL::LoadData(std::string_view path, std::string_view file) {
     return ReadTableRows(path, file, [this](const TableRow& row) {
-        UniformListData data;
-        data.tID = row.Int(0);
-        data.uniformName = row.Int(1);
-        data.uniformDesc = row.Int(2);
-        data.homeTID = row.Int(3);
-        data.awayTID = row.Int(4);
-        data.icon = row.Text(5);
-        for (int option = 0; option < 3; ++option) {
-            const size_t col = 6 + static_cast<size_t>(option) * 3;
-            data.lstBuyData.push_back({option, row.Int(col), static_cast<MoneyType>(row.Int(col + 1)), row.Int(col + 2)});
-        }
-        data.badgeID = row.Int(15);
-        data.addStat = AddStatData(static_cast<AddStatType>(row.Int(16)), row.Int(17));
-        data.terms.SetTeamGroupTID(row.Int(18));
-        data.terms.SetPositionType(row.Int(19));
-        data.rating = row.Int(20);
-        data.ratingBadgeSet = row.Int(21);
-        data.teamEmblemIcon = row.Text(22);
+        UniformListData data = ReadRow(row);
         const int id = data.tID;
         AddUniqueRow(dicData_, id, std::move(data), row);
     });

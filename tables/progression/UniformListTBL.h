@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TableRow.h"
 #include "base/ITable.h"
 #include "base/MoneyType.h"
 #include "base/OrderedMap.h"
@@ -48,6 +49,8 @@ class UniformListTBL : public Singleton<UniformListTBL>, public ITable {
 public:
     std::string ToString() const override { return "UniformListTBL"; }
     bool Initialize() override;
+    // One line's cells by position, as every reader of the file takes them (the local server too).
+    static UniformListData ReadRow(const TableRow& row);
     void Destroy() override { dicData_.clear(); }
 
     // Null, and the miss logged.

@@ -231,6 +231,41 @@ TEST_F(GameServiceTest, UserNameReadsCashFirstAndAFailureChangesNothing) {
     EXPECT_EQ(UserInfo::cash(), 4700);
 }
 
+// The server trims and counts a name as the client does: any white space, UTF-16 units, whatever
+// another client sent untrimmed.
+TEST_F(GameServiceTest, TheServerTrimsAndCountsANameAsTheClientDoes) {
+    GameSession session(server_->gamePort());
+    NewClub(session, "id-wide-name");
+    {
+        DevServer::Store db = Database();
+        db.Prepare("UPDATE clubs SET cash = 5000").Run();
+    }
+    const auto rename = [&](const std::string& name) {
+        // Sent as it stands, past the client's own trimming.
+        const auto frames = session.Exchange([&] { return GProtocol::Send(Net::Body::R_USER_NAME{.name = name}); });
+        Net::PacketRead reader = GameSession::Reader(frames.back());
+        return GProtocol::OnRecv_A_USER_NAME(reader).server();
+    };
+    struct Case {
+        const char* sent;
+        int code;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"\u3000Aces\u00a0", 0, "Aces"},                                  // ideographic and no-break spaces
+        {"\u2003\u3000", 7, "Aces"},                                       // nothing but white space
+        {"\uac00\uac01\uac02\uac03\uac04\uac05\uac06\uac07\uac08\uac09\uac0a\uac0b\uac0c\uac0d\uac0e\uac0f", 0,
+         "\uac00\uac01\uac02\uac03\uac04\uac05\uac06\uac07\uac08\uac09\uac0a\uac0b\uac0c\uac0d\uac0e\uac0f"},  // sixteen units
+        {"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600", 7,
+         "\uac00\uac01\uac02\uac03\uac04\uac05\uac06\uac07\uac08\uac09\uac0a\uac0b\uac0c\uac0d\uac0e\uac0f"},  // eighteen units
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent);
+        EXPECT_EQ(rename(c.sent), c.code);
+        EXPECT_EQ(UserInfo::accountName(), c.stored);
+    }
+}
+
 TEST_F(GameServiceTest, DeveloperCommandsOnlyForDeveloperAccounts) {
     GameSession session(server_->gamePort());
     NewClub(session, "id-dev");
