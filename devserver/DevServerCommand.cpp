@@ -49,6 +49,8 @@ const char* DevServerCommand::HelpText() {
            "  --content DIR     the pack output to publish: patch.json and its bundles (default: the build folder's bundles)\n"
            "  --files DIR       config.json and the files it names (default: data/server of the source)\n"
            "  --listen ADDR     address to listen on (default 127.0.0.1; anything else serves in clear)\n"
+           "  --advertise HOST  the address clients are told to connect to (default: the listen address;\n"
+           "                    for 0.0.0.0, the machine's first non-loopback address)\n"
            "  --developer ID    let the account of this identifier use the developer commands (repeatable)\n"
            "  --sample-account ID  give the account of this identifier a ready club of every card (repeatable)\n"
            "  --min-version V   refuse logins of client versions below V\n"
@@ -126,6 +128,9 @@ std::string DevServerCommand::Parse(const std::vector<std::string>& args, LocalS
         } else if (arg == "--listen") {
             if (!next() || value.empty()) return "--listen needs an address";
             options.listen = value;
+        } else if (arg == "--advertise") {
+            if (!next() || value.empty()) return "--advertise needs a host name or address";
+            options.advertise = value;
         } else {
             return "unknown option '" + args[i] + "'";
         }

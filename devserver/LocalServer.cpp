@@ -3,6 +3,7 @@
 #include "base/EnumNames.h"
 #include "boot/Market.h"
 #include "boot/ServiceKit.h"
+#include "devserver/AdvertisedAddress.h"
 #include "devserver/CampaignReportService.h"
 #include "devserver/CampaignService.h"
 #include "devserver/SeasonService.h"
@@ -12,6 +13,7 @@
 #include "devserver/SiteTable.h"
 #include "devserver/Store.h"
 #include "devserver/TcpServer.h"
+#include "engine/log/Debug.h"
 #include "engine/log/Exception.h"
 #include "base/net/PROTOCOL_TYPE.h"
 
@@ -22,15 +24,6 @@
 #include <thread>
 
 namespace DevServer {
-
-namespace {
-
-// A wildcard listen address is no address to hand a client.
-std::string Advertised(const std::string& listen) {
-    return listen == "0.0.0.0" || listen == "::" ? "127.0.0.1" : listen;
-}
-
-}  // namespace
 
 // Member order is the start order; the destructor stops the TCP side on its own thread first.
 struct LocalServer::Running {
@@ -63,13 +56,13 @@ struct LocalServer::Running {
 
     HandlerRegistry BuildHandlers(const LocalServerOptions& options) {
         HandlerRegistry handlers;
-        GameServiceParts parts{tables, options.rules, [address = Advertised(options.listen)] { return address; },
+        GameServiceParts parts{tables, options.rules, [address = options.advertise] { return address; },
                                [this] { return game.port(); },
                                [this](Store& store, std::int64_t userKey) { CampaignService::OpenStart(store, userKey, campaign); }};
         GameService::Register(handlers, parts);
         CampaignService::Register(handlers, campaign);
         CampaignReportService::Register(handlers, campaign, campaignSides);
-        SeasonService::RegisterGame(handlers, {[address = Advertised(options.listen)] { return address; },
+        SeasonService::RegisterGame(handlers, {[address = options.advertise] { return address; },
                                                [this] { return match.port(); }});
         handlers.Override(options.gameHandlers);
         return handlers;
@@ -103,7 +96,7 @@ struct LocalServer::Running {
         source.content = options.content;
         source.versionShort = options.versionShort.empty() ? service::EnvironmentKit().VersionNameShort() : options.versionShort;
         source.market = EnumName(service::Market::Other);
-        source.gameAddress = Advertised(options.listen);
+        source.gameAddress = options.advertise;
         source.gamePort = gamePort;
         source.httpPort = httpPort;
         source.config = options.site;
@@ -137,6 +130,9 @@ struct LocalServer::Running {
 LocalServer::LocalServer(LocalServerOptions options) : options_(std::move(options)) {
     if (!options_.clock) throw Engine::Exception("[DevServer] the local server was given no clock for its limits");
     std::filesystem::create_directories(options_.data);
+    const Advertised advertised = AdvertisedAddress(options_.listen, options_.advertise, MachineAddresses());
+    if (!advertised.warning.empty()) Engine::Debug::LogWarning(advertised.warning);
+    options_.advertise = advertised.address;
     running_ = std::make_unique<Running>(options_);
     for (const std::string& identifier : options_.developers) SetDeveloper(identifier, true);
     for (const std::string& identifier : options_.sampleAccounts)
@@ -224,7 +220,7 @@ ConnectionCounts LocalServer::Connections(Net::SERVER_TYPE server) {
 }
 
 std::string LocalServer::baseAddress() const {
-    return "http://" + Advertised(options_.listen) + ":" + std::to_string(httpPort()) + "/zorb";
+    return "http://" + options_.advertise + ":" + std::to_string(httpPort()) + "/zorb";
 }
 
 }  // namespace DevServer

@@ -25,6 +25,9 @@ class Store;
 // How the local server is started. Ports 0 take free ones.
 struct LocalServerOptions {
     std::string listen = "127.0.0.1";
+    // The address clients are told to reach the servers at; empty: the bound one (for a wildcard
+    // binding, the machine's first non-loopback address, with a warning).
+    std::string advertise;
     int httpPort = 0;
     int gamePort = 0;
     int matchPort = 0;

@@ -192,7 +192,8 @@ TEST(DevServerCommand, ParsesPortsFoldersAndListenAddress) {
     DevServer::LocalServerOptions options;
     bool help = true;
     EXPECT_EQ(DevServer::DevServerCommand::Parse({"--http-port", "8080", "--game-port=0", "--match-port", "9001", "--data", "d",
-                                                  "--content", "c", "--files", "f", "--listen", "0.0.0.0"},
+                                                  "--content", "c", "--files", "f", "--listen", "0.0.0.0", "--advertise",
+                                                  "game.example"},
                                                  options, help),
               "");
     EXPECT_FALSE(help);
@@ -203,11 +204,12 @@ TEST(DevServerCommand, ParsesPortsFoldersAndListenAddress) {
     EXPECT_EQ(options.content, "c");
     EXPECT_EQ(options.files, "f");
     EXPECT_EQ(options.listen, "0.0.0.0");
+    EXPECT_EQ(options.advertise, "game.example");
     EXPECT_NE(DevServer::DevServerCommand::ListenWarning("0.0.0.0").find("clear"), std::string::npos);
     EXPECT_EQ(DevServer::DevServerCommand::ListenWarning("127.0.0.1"), "");
 
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-             {"--http-port", "70000"}, {"--game-port", "-1"}, {"--match-port", "x"}, {"--data"}, {"--listen="}, {"--what"}}) {
+             {"--http-port", "70000"}, {"--game-port", "-1"}, {"--match-port", "x"}, {"--data"}, {"--listen="}, {"--advertise"}, {"--what"}}) {
         SCOPED_TRACE(bad.front());
         DevServer::LocalServerOptions other;
         EXPECT_NE(DevServer::DevServerCommand::Parse(bad, other, help), "");
