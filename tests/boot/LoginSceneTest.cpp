@@ -4,10 +4,12 @@
 #include "boot/LoginScene.h"
 #include "boot/LoginSceneUI.h"
 #include "boot/ServiceKit.h"
+#include "boot/service/AuthKit.h"
 #include "core/AppBreak.h"
 #include "core/AppMaster.h"
 #include "core/Utility.h"
 #include "devserver/LocalServer.h"
+#include "devserver/SampleAccount.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/Slider.h"
@@ -76,7 +78,7 @@ protected:
             LoginScene* scene = Scene();
             initStates.push_back(scene ? scene->currentState() : LoginSequence::none);
         };
-        services.accountId = [] { return std::string(Uid); };
+        services.accountId = [this] { return accountId; };
         services.pushLog = [this](const std::string& line) { pushed.push_back(line); };
         services.globalRecv = [](Net::PROTOCOL_TYPE, Net::PacketRead&) {};
         LoginScene::RegisterScene(std::move(services));
@@ -135,6 +137,7 @@ protected:
     std::vector<std::string> Requests() const { return server->requests(); }
 
     std::unique_ptr<DevServer::LocalServer> server;
+    std::string accountId = Uid;
     std::vector<LoginSequence> initStates;
     std::vector<std::string> pushed;
     std::vector<std::pair<SceneType, LoginSequence>> loads;
@@ -384,6 +387,34 @@ TEST_F(LoginSceneTest, ServiceDecisions) {
                 EXPECT_EQ(BoxText(), "[state:SERVICE]\nformat error : config");
                 MessageBoxUI::Close(true);
                 break;
+        }
+    }
+}
+
+// The shipped whitelist admits the sample account, whose identifier is made as a device makes its
+// own; another identifier of that form is not admitted.
+TEST_F(LoginSceneTest, UnderMaintenanceTheShippedWhitelistAdmitsTheSampleAccount) {
+    DevServer::SiteConfig run;
+    run.maintance = true;
+    server->Configure(run);
+    struct Case {
+        std::string identifier;
+        bool admitted;
+    };
+    const Case cases[] = {{std::string(DevServer::SampleAccount::Identifier), true}, {service::AuthKit::NewIdentifier(), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.identifier);
+        ASSERT_EQ(c.identifier.size(), 32u);
+        EXPECT_EQ(c.identifier.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+        accountId = c.identifier;
+        AppScene::Load(SceneType::LobbyScene, true);
+        StartLogin();
+        RunLogin();
+        if (c.admitted) {
+            ASSERT_NE(Scene(), nullptr);
+            EXPECT_EQ(Scene()->currentState(), LoginSequence::PATCH_ANALISYS);
+        } else {
+            EXPECT_EQ(AppBreak::bt(), BreakType::Break_Maintaince);
         }
     }
 }

@@ -10,7 +10,8 @@ devserver="$2"
 bundles="$3"
 script="$4"
 work="$5"
-uid="HUB106E2E00000000000000000000001"
+# The sample account's identifier (DevServer::SampleAccount::Identifier), on the sample whitelist.
+uid="D49D351403CD4A85BD6209FC1E787CE7"
 rm -rf "$work"
 mkdir -p "$work/device"
 
