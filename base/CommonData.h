@@ -17,6 +17,10 @@ struct CommonData {
     Service service = Service::SERVICE;
     std::string platform;
     bool patchMode = false;
+    // How long a connect to the game server may take, handshake included, before it counts as
+    // failed ("connectTimeout", whole seconds from 1 to 60).
+    static constexpr int DefaultConnectTimeout = 5;
+    int connectTimeout = DefaultConnectTimeout;
 };
 
 // The game server's address, from the server list.

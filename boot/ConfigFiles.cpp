@@ -55,6 +55,12 @@ std::optional<CFG::CommonData> ConfigFiles::ParseCommon(std::string_view json) {
         data.service = static_cast<CFG::CommonData::Service>(Engine::JsonInt(doc, "service", 0));
         data.platform = doc.value("platform", std::string());
         data.patchMode = doc.value("patchMode", false);
+        data.connectTimeout = Engine::JsonInt(doc, "connectTimeout", CFG::CommonData::DefaultConnectTimeout);
+        if (data.connectTimeout < 1 || data.connectTimeout > 60) {
+            Engine::Debug::LogWarning(Text::Format("[CONFIG] connectTimeout {0} is not 1 to 60 seconds; {1} taken",
+                                                   data.connectTimeout, CFG::CommonData::DefaultConnectTimeout));
+            data.connectTimeout = CFG::CommonData::DefaultConnectTimeout;
+        }
         return data;
     } catch (const nlohmann::json::exception& e) {
         Engine::Debug::LogError(std::string("[CONFIG] config file unreadable: ") + e.what());

@@ -32,6 +32,9 @@ bool Login_Connect::OnLoadSvr(const std::string& text) {
     Config::svrConfig = svr;
     NetworkManager& net = NetworkManager::Inst();
     net.UpdateAddress(Net::SERVER_TYPE::GSERVER, svr->address, svr->port);
+    // An unreachable address ends in the connect-error break after this, not the system's own
+    // TCP time-out; the reconnections of the session keep it.
+    if (Config::commonConfig) net.SetConnectTimeout(static_cast<float>(Config::commonConfig->connectTimeout));
     Engine::Ref<LoginScene> owner(&scene());
     net.ConnectToServerEx(
         [owner, this](const NetworkResult& result) {

@@ -5,7 +5,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/platform/Dns.h"
+#include "engine/loop/Time.h"
 #include "engine/platform/WallClock.h"
+#include "base/Format.h"
 #include "net/CheatPacket.h"
 #include "net/GProtocol.h"
 #include "net/NetConnect.h"
@@ -164,7 +166,10 @@ void NetworkManager::StartConnect(SERVER_TYPE server, const ConnectAddress& addr
         socket->Init(server, 0);
         NetworkSocket& made = *socket;
         m_NetworkSocket[Index(server)] = std::move(socket);
-        if (made.NetSocket().BeginConnect(addresses, address.Port)) return;
+        if (made.NetSocket().BeginConnect(addresses, address.Port)) {
+            connectDeadline_[Index(server)] = Engine::Time::realtimeSinceStartup() + connectTimeout_;
+            return;
+        }
         failure = made.NetSocket().LastError();
     }
     Engine::Debug::LogError("#Network Connect " + ServerName(server) + " failed: " + failure);
@@ -174,7 +179,30 @@ void NetworkManager::StartConnect(SERVER_TYPE server, const ConnectAddress& addr
 
 // The connect completes here, on the main thread, so the handshake is built and queued with
 // nothing else touching the send buffer or the queues.
-void NetworkManager::PollConnect(SERVER_TYPE server) {
+bool NetworkManager::ConnectTimedOut(SERVER_TYPE server, float now) {
+    float& deadline = connectDeadline_[Index(server)];
+    if (deadline < 0.0f) return false;
+    NetworkSocket* socket = Socket(server);
+    const bool underWay = socket && socket->mClient &&
+                          (socket->mClient->State() == Engine::TcpSocket::ConnectState::Connecting ||
+                           socket->ConnectStatus() == CONNECTION_STATUS::eCS_CONNECTED);
+    if (!underWay) {
+        deadline = -1.0f;
+        return false;
+    }
+    if (now < deadline) return false;
+    deadline = -1.0f;
+    Engine::Debug::LogError("#Network Connect " + ServerName(server) + " timed out after " +
+                            Text::Format("{0:0.#}", connectTimeout_) + " s");
+    // The closed socket stays in its slot in eCS_WAIT, as after a refused connect.
+    socket->Disconnect();
+    RecvStream[Index(server)].clear();
+    AppendNetworkQ(NETWORK_ACTION::eNET_ONCONNECT, false, server);
+    return true;
+}
+
+void NetworkManager::PollConnect(SERVER_TYPE server, float now) {
+    if (ConnectTimedOut(server, now)) return;
     NetworkSocket* socket = Socket(server);
     if (!socket || !socket->mClient || socket->mStream) return;
     Engine::TcpSocket& client = *socket->mClient;
@@ -335,8 +363,8 @@ void NetworkManager::AppendNetworkQ(NETWORK_ACTION action, SERVER_TYPE server, s
 }
 
 std::optional<NetworkAction> NetworkManager::frameUpdate(float now) {
-    PollConnect(SERVER_TYPE::GSERVER);
-    PollConnect(SERVER_TYPE::ASERVER);
+    PollConnect(SERVER_TYPE::GSERVER, now);
+    PollConnect(SERVER_TYPE::ASERVER, now);
     _ReadPacket(SERVER_TYPE::GSERVER);
     _ReadPacket(SERVER_TYPE::ASERVER);
     _SendPacketSystem();

@@ -44,6 +44,10 @@ public:
     static std::string DomainToIP(const std::string& host);
 
     void ConnectToServerEx(NetworkCallBack::OnConnectResult callback, Net::SERVER_TYPE server);
+    // How long a connect may take, its handshake answer included, before it fails as a refused
+    // connect does (the connect-result handler with false); measured on the pump's clock.
+    void SetConnectTimeout(float seconds) { connectTimeout_ = seconds; }
+    float ConnectTimeout() const { return connectTimeout_; }
     void ConnectedToServer(const std::string& host, std::uint16_t port, NetworkCallBack::OnConnectResult callback,
                            Net::SERVER_TYPE server);
     void Disconnect(Net::SERVER_TYPE server);
@@ -113,7 +117,9 @@ private:
     }
 
     void StartConnect(Net::SERVER_TYPE server, const ConnectAddress& address);
-    void PollConnect(Net::SERVER_TYPE server);
+    void PollConnect(Net::SERVER_TYPE server, float now);
+    // True, the connect given up, when it is still under way at its deadline.
+    bool ConnectTimedOut(Net::SERVER_TYPE server, float now);
     void handleConnect(NetworkSocket& socket);
     void _ReadPacket(Net::SERVER_TYPE server);
     // False when the connection was closed while decoding.
@@ -149,4 +155,7 @@ private:
     std::map<Net::SERVER_TYPE, ConnectAddress> dicAdress;
     // The user messages held back this step because their server still has system messages.
     std::array<bool, Slots> systemPending_{};
+    float connectTimeout_ = 5.0f;
+    // When the pump's clock gives each slot's connect up; below 0 while none is under way.
+    std::array<float, Slots> connectDeadline_{-1.0f, -1.0f};
 };

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -207,6 +209,9 @@ protected:
     std::atomic<bool> reverseLoads{false};
     std::atomic<int> creates{0};
 
+    // The published config.json of the run, which Configure publishes again.
+    std::filesystem::path ConfigFile() const { return folder_ / "files" / "config.json"; }
+
 private:
     std::filesystem::path folder_;
     std::string previousPersistent_;
@@ -247,6 +252,19 @@ TEST_F(LoginRoadTest, AFirstRunDownloadsEverythingCreatesTheTeamAndLaterRunsFetc
     EXPECT_FALSE(sizeBox.empty());
     EXPECT_EQ(BundleRequests(), std::vector<std::string>{"sample.g"});
     EXPECT_TRUE(LobbyRequested()) << BoxText();
+}
+
+// The connect step gives the game server the configuration's time-out.
+TEST_F(LoginRoadTest, TheConnectTakesItsTimeOutFromTheConfiguration) {
+    const std::filesystem::path config = ConfigFile();
+    nlohmann::json common = nlohmann::json::parse(std::ifstream(config));
+    common["connectTimeout"] = 7;
+    std::ofstream(config, std::ios::trunc) << common.dump();
+    server->Configure({});
+    NetworkManager::Inst().SetConnectTimeout(1.0f);
+    Login();
+    EXPECT_EQ(NetworkManager::Inst().ConnectTimeout(), 7.0f);
+    EXPECT_EQ(Config::commonConfig->connectTimeout, 7);
 }
 
 TEST_F(LoginRoadTest, TheLobbyOpensOnTheFourthBulkLoadWhateverTheirOrder) {

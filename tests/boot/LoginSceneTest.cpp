@@ -505,4 +505,30 @@ TEST(ConfigFilesTest, TheCommonConfigurationReadsMissingKeysAsEmpty) {
     Engine::Debug::SetConsoleEnabled(true);
 }
 
+// The connect time-out in whole seconds, 5 without the key; a value past 1 to 60 is the default,
+// with a warning.
+TEST(ConfigFilesTest, TheCommonConfigurationGivesTheConnectTimeOut) {
+    Engine::Debug::SetConsoleEnabled(false);
+    struct Case {
+        const char* json;
+        int seconds;
+        bool warned;
+    };
+    const Case cases[] = {{R"({})", 5, false},
+                          {R"({"connectTimeout": 3})", 3, false},
+                          {R"({"connectTimeout": 60})", 60, false},
+                          {R"({"connectTimeout": 0})", 5, true},
+                          {R"({"connectTimeout": 3600})", 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Engine::LogCapture log;
+        const auto common = ConfigFiles::ParseCommon(c.json);
+        ASSERT_TRUE(common.has_value());
+        EXPECT_EQ(common->connectTimeout, c.seconds);
+        EXPECT_EQ(log.Count(Engine::LogType::Warning), c.warned ? 1u : 0u);
+    }
+    EXPECT_FALSE(ConfigFiles::ParseCommon(R"({"connectTimeout": "5"})"));
+    Engine::Debug::SetConsoleEnabled(true);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "NetTestPeer.h"
 #include "NetworkFixture.h"
 
+#include "base/net/body/SystemBodies.h"
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -37,6 +39,14 @@ protected:
         ASSERT_TRUE(server == SERVER_TYPE::GSERVER ? writer.SendPacketEx(false) : writer.SendPacketAx(false));
     }
 
+    // A system message for the game server, by its body type.
+    template <Net::MessageBody B>
+    bool QueueSystem(const B& body) {
+        Net::PacketWriter writer = manager->PacketEx(B::Number, Net::EncryptionOf<B>());
+        body.Write(writer);
+        return writer.SendPacketEx(true);
+    }
+
     // Everything the peer gets until `count` frames came or the wait ran out.
     std::vector<Net::Frame> TakeAtLeast(Peer& peer, std::size_t count) {
         std::vector<Net::Frame> frames;
@@ -63,11 +73,39 @@ std::vector<std::uint8_t> Concat(std::initializer_list<std::vector<std::uint8_t>
     return out;
 }
 
+// A connect whose handshake is never answered fails at its time-out on the pump's clock, as a
+// refused connect fails; one answered in time is kept.
+TEST_F(NetworkPumpTest, AConnectNotCompletedInItsTimeOutFails) {
+    Peer silent;
+    manager->SetConnectTimeout(3.0f);
+    manager->UpdateAddress(SERVER_TYPE::GSERVER, "127.0.0.1", silent.port());
+    Engine::LogCapture log;
+    const double start = Engine::Time::realtimeSinceStartup();
+    manager->ConnectToServerEx(RecordConnect(), SERVER_TYPE::GSERVER);
+    // The handshake comes and gets no answer.
+    ASSERT_TRUE(StepUntil([&] { return silent.connected() || silent.TryAccept(); }));
+    ASSERT_TRUE(StepUntil([&] { return !silent.Take().empty(); }));
+    Engine::Application::RunFor(start + 2.9 - Engine::Time::realtimeSinceStartup());
+    EXPECT_TRUE(actions.calls.empty());
+    Engine::Application::RunFor(0.2);
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"OnConnectFail GSERVER", "connect GSERVER False"}));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "#Network Connect GSERVER timed out after 3 s"));
+    EXPECT_FALSE(manager->IsConnecting());
+    Engine::Application::RunFor(10.0);
+    EXPECT_EQ(actions.calls.size(), 2u);
+
+    Peer answering;
+    actions.calls.clear();
+    ASSERT_NO_FATAL_FAILURE(Connect(answering, SERVER_TYPE::GSERVER));
+    Engine::Application::RunFor(10.0);
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"connect GSERVER True"}));
+}
+
 TEST_F(NetworkPumpTest, MessagesForOneServerLeaveInOneWriteInOrder) {
     Peer peer;
     ASSERT_NO_FATAL_FAILURE(Connect(peer, SERVER_TYPE::GSERVER));
     peer.reads = 0;
-    const PROTOCOL_TYPE types[] = {PROTOCOL_TYPE::R_ACCOUNT_INFO, PROTOCOL_TYPE::R_ACCOUNT_CREATE,
+    const PROTOCOL_TYPE types[] = {PROTOCOL_TYPE::R_ACCOUNT_INFO, PROTOCOL_TYPE::N_DISCONNECT,
                                    PROTOCOL_TYPE::R_ACCOUNT_INFO};
     for (int i = 0; i < 3; ++i) Queue(SERVER_TYPE::GSERVER, types[i], 100 + i);
     Engine::Application::RunFrame();
@@ -88,8 +126,8 @@ TEST_F(NetworkPumpTest, AMessageForAServerWithoutSocketWaitsWhileOthersFlow) {
     Peer peer;
     ASSERT_NO_FATAL_FAILURE(Connect(peer, SERVER_TYPE::GSERVER));
     Queue(SERVER_TYPE::ASERVER, PROTOCOL_TYPE::R_ACCOUNT_INFO, 1);
-    Queue(SERVER_TYPE::GSERVER, PROTOCOL_TYPE::R_ACCOUNT_CREATE, 2);
-    Queue(SERVER_TYPE::GSERVER, PROTOCOL_TYPE::R_ACCOUNT_CREATE, 3);
+    Queue(SERVER_TYPE::GSERVER, PROTOCOL_TYPE::N_DISCONNECT, 2);
+    Queue(SERVER_TYPE::GSERVER, PROTOCOL_TYPE::N_DISCONNECT, 3);
     Engine::Application::RunFrames(4);
     EXPECT_EQ(TakeAtLeast(peer, 2).size(), 2u);
     ASSERT_EQ(manager->SendQ().size(), 1u);
@@ -101,9 +139,7 @@ TEST_F(NetworkPumpTest, WhileReconnectingUserMessagesWaitSystemOnesGoAndNoHeartB
     ASSERT_NO_FATAL_FAILURE(Connect(peer, SERVER_TYPE::GSERVER));
     manager->Reconnect(SERVER_TYPE::GSERVER, true);
     Queue(SERVER_TYPE::GSERVER, PROTOCOL_TYPE::R_ACCOUNT_INFO, 7);
-    Net::PacketWriter system = manager->PacketEx(PROTOCOL_SYSTEM::NET_RESUME_CHECK_CONNECTION, PACKET_ENCRYPT_TYPE::pET_NONE);
-    system.Serialize(std::uint8_t{0});
-    ASSERT_TRUE(system.SendPacketEx(true));
+    ASSERT_TRUE(QueueSystem(Net::BodySys::NET_RESUME_CHECK_CONNECTION{.connection = 0}));
     Engine::Application::RunFor(25.0);
     std::vector<Net::Frame> frames = TakeAtLeast(peer, 1);
     ASSERT_EQ(frames.size(), 1u);
@@ -121,7 +157,7 @@ TEST_F(NetworkPumpTest, TwoWholeFramesAndHalfAThirdDispatchOnePerStep) {
     Peer peer;
     ASSERT_NO_FATAL_FAILURE(Connect(peer, SERVER_TYPE::GSERVER));
     const auto a = peer.Frame(Number(PROTOCOL_TYPE::A_ACCOUNT_INFO), {1});
-    const auto b = peer.Frame(Number(PROTOCOL_TYPE::A_ACCOUNT_CREATE), {2, 2});
+    const auto b = peer.Frame(Number(PROTOCOL_TYPE::A_ACCOUNT_INFO), {2, 2});
     const auto c = peer.Frame(Number(PROTOCOL_TYPE::A_ACCOUNT_INFO), {3, 3, 3, 3, 3, 3}, PACKET_ENCRYPT_TYPE::pET_AES);
     const std::size_t half = c.size() / 2;
     const auto first = Concat({a, b, std::vector<std::uint8_t>(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(half))});
@@ -169,10 +205,10 @@ TEST_F(NetworkPumpTest, BadFramesAreDroppedBySizeAndASizeBelowTheHeaderCloses) {
     Engine::LogCapture log;
     auto badSum = peer.Frame(Number(PROTOCOL_TYPE::A_ACCOUNT_INFO), {1, 2});
     badSum[4] ^= 0x01;
-    const auto good = peer.Frame(Number(PROTOCOL_TYPE::A_ACCOUNT_CREATE), {9});
+    const auto good = peer.Frame(Number(PROTOCOL_TYPE::A_ACCOUNT_INFO), {9});
     peer.SendRaw(Concat({badSum, good}));
     ASSERT_TRUE(StepUntil([&] { return !received.empty(); }));
-    EXPECT_EQ(received, (std::vector<Received>{{0, Number(PROTOCOL_TYPE::A_ACCOUNT_CREATE), {9}}}));
+    EXPECT_EQ(received, (std::vector<Received>{{0, Number(PROTOCOL_TYPE::A_ACCOUNT_INFO), {9}}}));
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Check sum error"));
     EXPECT_TRUE(actions.calls.back().starts_with("connect"));
 
@@ -322,9 +358,7 @@ TEST_F(NetworkPumpTest, ResetQDropsOneServersMessagesAndEventsAndEverySystemMess
     Queue(SERVER_TYPE::ASERVER, PROTOCOL_TYPE::R_ACCOUNT_INFO, 3);
     manager->AppendNetworkQ(NETWORK_ACTION::eNET_ONCONNECT, true, SERVER_TYPE::ASERVER);
     manager->AppendNetworkQ(NETWORK_ACTION::eNET_ONCONNECT, false, SERVER_TYPE::GSERVER);
-    Net::PacketWriter system = manager->PacketEx(PROTOCOL_SYSTEM::HEART_BEAT, PACKET_ENCRYPT_TYPE::pET_NONE);
-    system.Serialize(std::int32_t{0});
-    system.SendPacketEx(true);
+    QueueSystem(Net::BodySys::HEART_BEAT{.latency = 0});
     manager->ResetQ(SERVER_TYPE::ASERVER);
     ASSERT_EQ(manager->SendQ().size(), 1u);
     EXPECT_EQ(manager->SendQ().front().serverType, SERVER_TYPE::GSERVER);
