@@ -13,6 +13,7 @@ struct LockState {
     std::vector<Net::PROTOCOL_TYPE> packetLock;
     std::vector<Net::PROTOCOL_TYPE_AX> packetAXLock;
     Engine::DateTime lockedTime = Engine::WallClock::Now();
+    std::uint64_t lockSerial = 0;
 };
 
 LockState& S() {
@@ -30,6 +31,7 @@ bool LockIn(std::vector<E>& list, E type) {
     if (Contains(list, type)) return false;
     list.push_back(type);
     S().lockedTime = Engine::WallClock::Now();
+    ++S().lockSerial;
     return true;
 }
 
@@ -53,7 +55,12 @@ void Packet::Unlock(Net::PROTOCOL_TYPE type) { UnlockIn(S().packetLock, type); }
 void Packet::Unlock(Net::PROTOCOL_TYPE_AX type) { UnlockIn(S().packetAXLock, type); }
 void Packet::UnlockAll() { S().packetLock.clear(); }
 void Packet::UnlockAllAX() { S().packetAXLock.clear(); }
-void Packet::RefreshLockTime() { S().lockedTime = Engine::WallClock::Now(); }
+void Packet::RefreshLockTime() {
+    S().lockedTime = Engine::WallClock::Now();
+    ++S().lockSerial;
+}
+
+std::uint64_t Packet::lockSerial() { return S().lockSerial; }
 
 bool Packet::IsDisorder(float limit) {
     if (!AnyLock()) return false;

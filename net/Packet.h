@@ -4,6 +4,7 @@
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PROTOCOL_TYPE_AX.h"
 
+#include <cstdint>
 #include <vector>
 
 // The message locks: per server the message numbers whose answer (or expected event) is still
@@ -20,8 +21,10 @@ public:
     static void UnlockAll();
     static void UnlockAllAX();
     static void RefreshLockTime();
-    // Some lock is pending and the most recent one is at least `limit` seconds old.
+    // Some lock is pending and the most recent one is at least `limit` seconds old on the wall clock.
     static bool IsDisorder(float limit);
+    // Counts each lock taken and each refresh of the lock time, for a watchdog on a clock of its own.
+    static std::uint64_t lockSerial();
     static void LogLockedPacket();
     static bool AnyLock();
 

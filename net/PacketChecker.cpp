@@ -1,27 +1,38 @@
 #include "net/PacketChecker.h"
 
 #include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/serialize/ComponentRegistry.h"
-#include "engine/task/Wait.h"
 #include "net/Packet.h"
 
 #include <utility>
 
 VESK_COMPONENT(PacketChecker, "PacketChecker", Engine::MonoBehaviour) { f.Field("normalTime", &PacketChecker::normalTime); }
 
-void PacketChecker::Start() { StartCoroutine(Cycle()); }
+namespace {
 
-Engine::Task PacketChecker::Cycle() {
-    for (;;) {
-        Check();
-        co_await Engine::WaitForSecondsRealtime(1.0f);
+constexpr double CheckInterval = 1.0;
+// The fixed steps' sums of their deltas drift below the exact figure; a limit reached within
+// this counts as reached.
+constexpr double Slack = 1e-6;
+
+}  // namespace
+
+void PacketChecker::FixedUpdate() {
+    const double now = Engine::Time::fixedUnscaledTimeAsDouble();
+    if (Packet::lockSerial() != seenLockSerial_) {
+        seenLockSerial_ = Packet::lockSerial();
+        lockedAt_ = now;
     }
+    if (now + Slack < nextCheck_) return;
+    nextCheck_ = now + CheckInterval;
+    Check(now);
 }
 
-void PacketChecker::Check() {
-    if (pauseState || !Packet::IsDisorder(normalTime)) return;
+void PacketChecker::Check(double now) {
+    if (pauseState || !Packet::AnyLock() || now - lockedAt_ + Slack < normalTime) return;
     Engine::Debug::LogError("~~~~~~~~~~~~ Network packet disorder ~~~~~~~~~~~~");
     UnlockAll();
     if (onDisorder) onDisorder();

@@ -1,22 +1,25 @@
 #pragma once
 
 #include "engine/object/MonoBehaviour.h"
-#include "engine/task/Task.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 namespace Engine {
 class GameObject;
 }
 
 // The lock watchdog on "[Network]": about once a second, while the application is in front, it
-// reports a lock that has waited the limit, after logging and releasing every lock. It waits
-// unscaled seconds, so a paused match (time scale 0) does not stop it.
+// reports a lock that has waited the limit, after logging and releasing every lock. It counts the
+// time of the fixed steps the network pump runs on, so a pause that stops the pump (time scale
+// 0) stops the count with it: a lock held through a pause is not a disorder while no answer
+// could have been taken.
 class PacketChecker : public Engine::MonoBehaviour {
 public:
     using dgOnDisorder = std::function<void()>;
 
-    void Start() override;
+    void FixedUpdate() override;
     void OnApplicationPause(bool paused) override;
 
     // The object's watchdog (added when it has none) with this limit and report.
@@ -31,6 +34,10 @@ public:
     bool pauseState = false;
 
 private:
-    Engine::Task Cycle();
-    void Check();
+    void Check(double now);
+
+    // On the pump's clock: when the most recent lock was first seen, and the next check.
+    double lockedAt_ = 0.0;
+    double nextCheck_ = -std::numeric_limits<double>::infinity();
+    std::uint64_t seenLockSerial_ = std::numeric_limits<std::uint64_t>::max();
 };

@@ -29,6 +29,7 @@ void Time::SetFixedDeltaTime(float seconds) {
     TimeState::Get().fixedDeltaTime = meant < 0.0001 ? 0.0001 : meant;
 }
 float Time::fixedUnscaledTime() { return static_cast<float>(T().fixedUnscaledTime); }
+double Time::fixedUnscaledTimeAsDouble() { return T().fixedUnscaledTime; }
 float Time::fixedUnscaledDeltaTime() { return static_cast<float>(T().fixedUnscaledDeltaTime); }
 float Time::maximumDeltaTime() { return static_cast<float>(T().maximumDeltaTime); }
 void Time::SetMaximumDeltaTime(float seconds) { TimeState::Get().maximumDeltaTime = seconds < 0.0001f ? 0.0001 : seconds; }

@@ -20,6 +20,7 @@ public:
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
     static float fixedUnscaledTime();
+    static double fixedUnscaledTimeAsDouble();
     static float fixedUnscaledDeltaTime();
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);

@@ -101,6 +101,27 @@ TEST_F(NetworkPumpTest, AConnectNotCompletedInItsTimeOutFails) {
     EXPECT_EQ(actions.calls, (std::vector<std::string>{"connect GSERVER True"}));
 }
 
+// A request sent into a pause leaves only when the steps run again; the watchdog on the pump's
+// object counts the same steps, so the pause is no time the answer failed to come in.
+TEST_F(NetworkPumpTest, AWatchedLockWaitsOutAPauseWithThePump) {
+    Peer peer;
+    ASSERT_NO_FATAL_FAILURE(Connect(peer, SERVER_TYPE::GSERVER));
+    actions.calls.clear();
+    ASSERT_TRUE(Packet::Lock(PROTOCOL_TYPE::R_ACCOUNT_INFO));
+    Queue(SERVER_TYPE::GSERVER, PROTOCOL_TYPE::R_ACCOUNT_INFO, 1);
+    Engine::Time::SetTimeScale(0.0f);
+    Engine::Application::RunFor(30.0);
+    EXPECT_EQ(manager->SendQ().size(), 1u);
+    EXPECT_TRUE(actions.calls.empty());
+    Engine::Time::SetTimeScale(1.0f);
+    Engine::Application::RunFor(9.5);
+    EXPECT_TRUE(manager->SendQ().empty());
+    EXPECT_TRUE(actions.calls.empty());
+    // The check a second after the limit is passed reports it.
+    Engine::Application::RunFor(2.0);
+    EXPECT_EQ(actions.calls, std::vector<std::string>{"OnPacketLock"});
+}
+
 TEST_F(NetworkPumpTest, MessagesForOneServerLeaveInOneWriteInOrder) {
     Peer peer;
     ASSERT_NO_FATAL_FAILURE(Connect(peer, SERVER_TYPE::GSERVER));

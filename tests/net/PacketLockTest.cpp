@@ -110,11 +110,30 @@ TEST_F(PacketLockTest, TimeInTheBackgroundDoesNotCount) {
     EXPECT_EQ(reports, 1);
 }
 
-TEST_F(PacketLockTest, APausedMatchDoesNotFreezeTheWatchdog) {
+// The pump stands still at time scale 0, and so does the watchdog's count: the time of a pause
+// is not time an answer could have come in.
+TEST_F(PacketLockTest, ALockHeldThroughAPauseCountsOnlyTheTimeTheStepsRan) {
     Engine::Application::RunFor(0.5);
     Packet::Lock(PROTOCOL_TYPE::R_ACCOUNT_INFO);
+    Engine::Application::RunFor(4.0);
     Engine::Time::SetTimeScale(0.0f);
-    Engine::Application::RunFor(10.6);
+    Engine::Application::RunFor(60.0);
+    EXPECT_EQ(reports, 0);
+    Engine::Time::SetTimeScale(1.0f);
+    Engine::Application::RunFor(5.5);
+    EXPECT_EQ(reports, 0);
+    Engine::Application::RunFor(1.1);
+    EXPECT_EQ(reports, 1);
+}
+
+// At half speed the steps come half as often and each counts twice its scaled length.
+TEST_F(PacketLockTest, ASlowedMatchCountsTheRealSecondsOfTheSteps) {
+    Engine::Time::SetTimeScale(0.5f);
+    Engine::Application::RunFor(0.5);
+    Packet::Lock(PROTOCOL_TYPE::R_ACCOUNT_INFO);
+    Engine::Application::RunFor(9.5);
+    EXPECT_EQ(reports, 0);
+    Engine::Application::RunFor(1.1);
     EXPECT_EQ(reports, 1);
 }
 
