@@ -4,6 +4,7 @@
 
 #include "devserver/LocalServer.h"
 #include "base/net/PacketWriter.h"
+#include "base/net/body/SystemBodies.h"
 
 #include <atomic>
 #include <filesystem>
@@ -92,7 +93,7 @@ TEST_F(SystemProtocolTest, TheFirstHeartBeatLeavesTenSecondsAfterArmingWithLaten
     ASSERT_EQ(manager->SystemQ().size(), 1u);
     const NetworkSend& beat = manager->SystemQ().front();
     EXPECT_EQ(beat.packetType, static_cast<std::uint16_t>(PROTOCOL_SYSTEM::HEART_BEAT));
-    EXPECT_EQ(beat._buff, (std::vector<std::uint8_t>{0, 0, 0, 0}));
+    EXPECT_EQ(beat._buff, Net::MessageBytes(Net::BodySys::HEART_BEAT{.latency = 0}));
     EXPECT_GT(queuedAt - armed, 10.0f);
     EXPECT_LT(queuedAt - armed, 10.05f);
 
