@@ -71,7 +71,7 @@ struct LocalServer::Running {
     HandlerRegistry BuildMatchHandlers(const LocalServerOptions& options) {
         HandlerRegistry handlers;
         SeasonService::RegisterMatch(handlers, {[this]() -> TcpServer& { return match; },
-                                                [address = Advertised(options.listen)] { return address; }, options.seasonClock,
+                                                [address = options.advertise] { return address; }, options.seasonClock,
                                                 tables});
         VersusRoom::Register(handlers, versus);
         handlers.Override(options.matchHandlers);
