@@ -67,4 +67,18 @@ void PlayPattern::Write(PacketWriter& writer) const { WriteFields(writer, zones,
 void PlayerCardRecord::Read(PacketRead& reader) { ReadFields(reader, cardUID, cardTID); }
 void PlayerCardRecord::Write(PacketWriter& writer) const { WriteFields(writer, cardUID, cardTID); }
 
+// The other blocks of a watched campaign match's reports.
+
+void StreakRecordEntry::Read(PacketRead& reader) { ReadFields(reader, cardTID, recordType, ongoing, maximum); }
+void StreakRecordEntry::Write(PacketWriter& writer) const { WriteFields(writer, cardTID, recordType, ongoing, maximum); }
+
+void RunnerEntry::Read(PacketRead& reader) { ReadFields(reader, cardTID, pitcherTID); }
+void RunnerEntry::Write(PacketWriter& writer) const { WriteFields(writer, cardTID, pitcherTID); }
+
+void PitcherStaminaEntry::Read(PacketRead& reader) { ReadFields(reader, cardTID, whole, hundredths); }
+void PitcherStaminaEntry::Write(PacketWriter& writer) const { WriteFields(writer, cardTID, whole, hundredths); }
+
+void PlayerChangeEntry::Read(PacketRead& reader) { ReadFields(reader, inning, outCardTID, inCardTID); }
+void PlayerChangeEntry::Write(PacketWriter& writer) const { WriteFields(writer, inning, outCardTID, inCardTID); }
+
 }  // namespace Net::Body

@@ -167,4 +167,50 @@ struct PlayerCardRecord {
     bool operator==(const PlayerCardRecord&) const = default;
 };
 
+// The other blocks of a watched campaign match's reports.
+
+// A streak of a player: its ongoing and its longest run.
+struct StreakRecordEntry {
+    std::int32_t cardTID = 0;
+    std::uint8_t recordType = 0;
+    std::uint16_t ongoing = 0;
+    std::uint16_t maximum = 0;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const StreakRecordEntry&) const = default;
+};
+
+// A runner on a base and the pitcher answerable for him; both 0 for an empty base.
+struct RunnerEntry {
+    std::int32_t cardTID = 0;
+    std::int32_t pitcherTID = 0;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const RunnerEntry&) const = default;
+};
+
+// A pitcher's stamina used: whole points, and hundredths of a point in 16 bits.
+struct PitcherStaminaEntry {
+    std::int32_t cardTID = 0;
+    std::uint8_t whole = 0;
+    std::int16_t hundredths = 0;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const PitcherStaminaEntry&) const = default;
+};
+
+// One substitution: the inning it happens in and the cards going out and in.
+struct PlayerChangeEntry {
+    std::uint8_t inning = 0;
+    std::int32_t outCardTID = 0;
+    std::int32_t inCardTID = 0;
+
+    void Read(PacketRead& reader);
+    void Write(PacketWriter& writer) const;
+    bool operator==(const PlayerChangeEntry&) const = default;
+};
+
 }  // namespace Net::Body
