@@ -8,8 +8,7 @@
 #include "tables/progression/CampaignStageRewardTBL.h"
 #include "tables/progression/CampaignStageTBL.h"
 #include "base/net/PROTOCOL_TYPE.h"
-#include "base/net/PacketRead.h"
-#include "base/net/PacketWriter.h"
+#include "base/net/body/CampaignBodies.h"
 
 #include <algorithm>
 #include <string>
@@ -20,13 +19,6 @@ namespace {
 
 using Net::PROTOCOL_TYPE;
 
-
-// The answers without a result byte: written as they stand.
-void SendPlain(HandlerCall& call, const std::function<void(Net::PacketWriter&)>& fields) {
-    Net::PacketWriter writer(static_cast<std::uint16_t>(call.packetType + 1), Net::PACKET_ENCRYPT_TYPE::pET_AES);
-    fields(writer);
-    call.Send(writer);
-}
 
 // The account of a state request, without the failure answer the others give: an answer
 // without a result byte cannot carry one.
@@ -48,13 +40,16 @@ ChapterState ReadChapter(const Store& store, std::int64_t userKey, int chapterID
     return {row.Int(0) != 0, row.Int(1) != 0};
 }
 
+bool Cleared(const Store& store, std::int64_t userKey, int stageID) {
+    Statement row = store.Prepare("SELECT 1 FROM campaign WHERE user_key = ?1 AND stage_id = ?2 AND cleared <> 0");
+    row.Bind(1, userKey).Bind(2, stageID);
+    return row.Step();
+}
+
 int ClearedIn(const Store& store, std::int64_t userKey, const CampaignTables::Chapter& chapter) {
     int cleared = 0;
-    for (int stageID : chapter.stages) {
-        Statement row = store.Prepare("SELECT cleared FROM campaign WHERE user_key = ?1 AND stage_id = ?2");
-        row.Bind(1, userKey).Bind(2, stageID);
-        if (row.Step() && row.Int(0) != 0) ++cleared;
-    }
+    for (int stageID : chapter.stages)
+        if (Cleared(store, userKey, stageID)) ++cleared;
     return cleared;
 }
 
@@ -123,77 +118,54 @@ void Grant(Store& store, std::int64_t userKey, const CampaignTables::StageReward
 }
 
 void OnCampaign(HandlerCall& call, const CampaignTables& tables) {
+    call.Read<Net::Body::R_CAMPAIGN>();
     const std::int64_t userKey = StateUser(call);
     if (userKey) CampaignService::OpenStart(call.store, userKey, tables);
-    std::vector<const CampaignTables::Chapter*> open;
-    std::vector<ChapterState> states;
+    Net::Body::A_CAMPAIGN answer;
     for (const auto& chapter : tables.chapters()) {
         const ChapterState state = userKey ? ReadChapter(call.store, userKey, chapter.chapterID) : ChapterState{};
         if (!state.opened) continue;
-        open.push_back(&chapter);
-        states.push_back(state);
+        answer.chapters.push_back({chapter.chapterID, ClearedIn(call.store, userKey, chapter),
+                                   static_cast<std::uint8_t>(state.rewardTaken ? 1 : 0)});
     }
-    SendPlain(call, [&](Net::PacketWriter& writer) {
-        writer.Serialize(static_cast<std::uint8_t>(open.size()));
-        for (std::size_t i = 0; i < open.size(); ++i) {
-            writer.Serialize(static_cast<std::int32_t>(open[i]->chapterID));
-            writer.Serialize(static_cast<std::int32_t>(ClearedIn(call.store, userKey, *open[i])));
-            writer.Serialize(static_cast<std::uint8_t>(states[i].rewardTaken ? 1 : 0));
-        }
-    });
+    call.Send(answer);
 }
 
 void OnCampaignStage(HandlerCall& call, const CampaignTables& tables) {
-    const std::int32_t chapterID = call.body.ReadInt32();
+    const auto request = call.Read<Net::Body::R_CAMPAIGN_STAGE>();
     const std::int64_t userKey = StateUser(call);
-    struct Cleared {
-        std::int32_t stageID;
-        bool rewardTaken;
-        double clearDate;
-    };
-    std::vector<Cleared> cleared;
-    const CampaignTables::Chapter* chapter = tables.FindChapter(chapterID);
-    if (chapter && userKey && ReadChapter(call.store, userKey, chapterID).opened) {
+    Net::Body::A_CAMPAIGN_STAGE answer;
+    answer.chapterID = request.chapterID;
+    const CampaignTables::Chapter* chapter = tables.FindChapter(request.chapterID);
+    if (chapter && userKey && ReadChapter(call.store, userKey, request.chapterID).opened) {
         for (int stageID : chapter->stages) {
             Statement row =
                 call.store.Prepare("SELECT reward_taken, clear_date FROM campaign WHERE user_key = ?1 AND stage_id = ?2 AND cleared <> 0");
             row.Bind(1, userKey).Bind(2, stageID);
-            if (row.Step()) cleared.push_back({stageID, row.Int(0) != 0, row.Real(1)});
+            if (row.Step()) answer.stages.push_back({stageID, static_cast<std::uint8_t>(row.Int(0) != 0 ? 1 : 0), row.Real(1)});
         }
     }
-    SendPlain(call, [&](Net::PacketWriter& writer) {
-        writer.Serialize(chapterID);
-        writer.Serialize(static_cast<std::uint8_t>(cleared.size()));
-        for (const Cleared& stage : cleared) {
-            writer.Serialize(stage.stageID);
-            writer.Serialize(static_cast<std::uint8_t>(stage.rewardTaken ? 1 : 0));
-            writer.Serialize(stage.clearDate);
-        }
-    });
+    call.Send(answer);
 }
 
 void OnNewChapter(HandlerCall& call, const CampaignTables& tables) {
-    const std::uint8_t count = call.body.ReadByte();
-    std::vector<std::int32_t> claims;
-    for (std::uint8_t i = 0; i < count; ++i) claims.push_back(call.body.ReadInt32());
+    const auto request = call.Read<Net::Body::R_CAMPAIGN_NEW_CHAPTER>();
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
-    std::vector<std::int32_t> opened;
-    for (const std::int32_t id : claims) {
+    Net::Body::A_CAMPAIGN_NEW_CHAPTER answer;
+    std::vector<std::int32_t>& opened = answer.chapterIDs;
+    for (const std::int32_t id : request.chapterIDs) {
         const CampaignTables::Chapter* chapter = tables.FindChapter(id);
         if (!chapter || std::find(opened.begin(), opened.end(), id) != opened.end()) continue;
         if (!OpenTermHolds(call.store, userKey, tables, *chapter)) continue;
         Open(call.store, userKey, id);
         opened.push_back(id);
     }
-    call.Answer([&](Net::PacketWriter& writer) {
-        writer.Serialize(static_cast<std::uint8_t>(opened.size()));
-        for (const std::int32_t id : opened) writer.Serialize(id);
-    });
+    call.Send(answer);
 }
 
 void OnChapterReward(HandlerCall& call, const CampaignTables& tables) {
-    const std::int32_t chapterID = call.body.ReadInt32();
+    const std::int32_t chapterID = call.Read<Net::Body::R_CAMPAIGN_CHAPTER_REWARD>().chapterID;
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     const CampaignTables::Chapter* chapter = tables.FindChapter(chapterID);
@@ -206,15 +178,11 @@ void OnChapterReward(HandlerCall& call, const CampaignTables& tables) {
         .Bind(2, chapterID)
         .Run();
     AddItem(call.store, userKey, chapter->rewardItemID, chapter->rewardItemCount);
-    call.Answer([&](Net::PacketWriter& writer) {
-        writer.Serialize(chapterID);
-        writer.Serialize(static_cast<std::int32_t>(chapter->rewardItemID));
-        writer.Serialize(static_cast<std::int32_t>(chapter->rewardItemCount));
-    });
+    call.Send(Net::Body::A_CAMPAIGN_CHAPTER_REWARD{chapterID, chapter->rewardItemID, chapter->rewardItemCount});
 }
 
 void OnStageReward(HandlerCall& call, const CampaignTables& tables) {
-    const std::int32_t stageID = call.body.ReadInt32();
+    const std::int32_t stageID = call.Read<Net::Body::R_CAMPAIGN_STAGE_REWARD>().stageID;
     const std::int64_t userKey = ClubUser(call);
     if (!userKey) return;
     const CampaignTables::StageReward* reward = tables.FindStage(stageID);
@@ -228,11 +196,7 @@ void OnStageReward(HandlerCall& call, const CampaignTables& tables) {
         .Bind(2, stageID)
         .Run();
     Grant(call.store, userKey, *reward);
-    call.Answer([&](Net::PacketWriter& writer) {
-        writer.Serialize(stageID);
-        writer.Serialize(static_cast<std::int32_t>(reward->rewardID));
-        writer.Serialize(static_cast<std::int32_t>(reward->rewardCount));
-    });
+    call.Send(Net::Body::A_CAMPAIGN_STAGE_REWARD{stageID, reward->rewardID, reward->rewardCount});
 }
 
 // The client leaves: its session ends with the connection, so a reconnection ticket is void.
@@ -317,6 +281,15 @@ bool CampaignService::CompleteStage(Store& store, std::int64_t userKey, const Ca
         .BindReal(3, clearDate)
         .Run();
     return true;
+}
+
+bool CampaignService::StageOpen(const Store& store, std::int64_t userKey, const CampaignTables& tables, int stageID) {
+    const CampaignTables::StageReward* stage = tables.FindStage(stageID);
+    const CampaignTables::Chapter* chapter = stage ? tables.FindChapter(stage->chapterID) : nullptr;
+    if (!chapter || !ReadChapter(store, userKey, chapter->chapterID).opened) return false;
+    const auto at = std::find(chapter->stages.begin(), chapter->stages.end(), stageID);
+    if (at == chapter->stages.end()) return false;
+    return Cleared(store, userKey, stageID) || at == chapter->stages.begin() || Cleared(store, userKey, *(at - 1));
 }
 
 void CampaignService::SeedSample(Store& store, std::string_view identifier, const CampaignTables& tables) {

@@ -63,6 +63,9 @@ public:
     // A stage cleared by a match: marks it and opens nothing (the client claims new chapters).
     // False for a stage the tables do not know.
     static bool CompleteStage(Store& store, std::int64_t userKey, const CampaignTables& tables, int stageID, double clearDate);
+    // Whether the account may play the stage: its chapter is open and the stage is cleared, the
+    // chapter's first, or the one after a cleared stage. False for a stage the tables do not know.
+    static bool StageOpen(const Store& store, std::int64_t userKey, const CampaignTables& tables, int stageID);
     // The sample club's campaign: every chapter open, the first and the last cleared with their
     // chapter and stage rewards (an item and a card among them) still to claim. Runs inside the
     // caller's transaction; nothing for an account without a club.

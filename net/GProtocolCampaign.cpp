@@ -1,5 +1,6 @@
 #include "net/GProtocol.h"
 
+#include "base/net/body/CampaignBodies.h"
 #include "club/campaign/CampaignManager.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
@@ -14,10 +15,6 @@
 namespace Net {
 
 namespace {
-
-Result SendID(PROTOCOL_TYPE type, std::int32_t id) {
-    return GProtocol::Send(SendSpec::Game(type), {}, [&](PacketWriter& writer) { writer.Serialize(id); });
-}
 
 void ShowReceived(int itemID, int count) {
     ItemReceiveBoxUI::Open(std::vector<std::shared_ptr<ItemBase>>{std::make_shared<ItemBase>(itemID, count, 0)});
@@ -41,90 +38,76 @@ void ReceiveCard(int cardID, int count) {
 
 }  // namespace
 
-Result GProtocol::OnSend_R_CAMPAIGN() { return Send(SendSpec::Game(PROTOCOL_TYPE::R_CAMPAIGN), {}, nullptr); }
+Result GProtocol::OnSend_R_CAMPAIGN() { return Send(Body::R_CAMPAIGN{}); }
 
-Result GProtocol::OnSend_R_CAMPAIGN_STAGE(std::int32_t chapterID) { return SendID(PROTOCOL_TYPE::R_CAMPAIGN_STAGE, chapterID); }
+Result GProtocol::OnSend_R_CAMPAIGN_STAGE(std::int32_t chapterID) { return Send(Body::R_CAMPAIGN_STAGE{chapterID}); }
 
 Result GProtocol::OnSend_R_CAMPAIGN_NEW_CHAPTER(const std::vector<std::int32_t>& chapterIDs) {
-    return Send(SendSpec::Game(PROTOCOL_TYPE::R_CAMPAIGN_NEW_CHAPTER), {chapterIDs.size()}, [&](PacketWriter& writer) {
-        WriteList(writer, chapterIDs, [](PacketWriter& w, std::int32_t id) { w.Serialize(id); });
-    });
+    return Send(Body::R_CAMPAIGN_NEW_CHAPTER{chapterIDs});
 }
 
 Result GProtocol::OnSend_R_CAMPAIGN_CHAPTER_REWARD(std::int32_t chapterID) {
-    return SendID(PROTOCOL_TYPE::R_CAMPAIGN_CHAPTER_REWARD, chapterID);
+    return Send(Body::R_CAMPAIGN_CHAPTER_REWARD{chapterID});
 }
 
-Result GProtocol::OnSend_R_CAMPAIGN_STAGE_REWARD(std::int32_t stageID) {
-    return SendID(PROTOCOL_TYPE::R_CAMPAIGN_STAGE_REWARD, stageID);
-}
+Result GProtocol::OnSend_R_CAMPAIGN_STAGE_REWARD(std::int32_t stageID) { return Send(Body::R_CAMPAIGN_STAGE_REWARD{stageID}); }
 
 Result GProtocol::OnRecv_A_CAMPAIGN(PacketRead& reader) {
-    return Recv(reader, {.resultByte = false}, [](PacketRead& r) {
-        const auto chapters = ReadList(r, [](PacketRead& e) {
-            CampaignManager::ChapterState state;
-            state.chapterID = e.ReadInt32();
-            state.clearStage = e.ReadInt32();
-            state.rewardFlag = e.ReadByte();
-            return state;
-        });
-        CampaignManager::Inst().ApplyCampaign(chapters);
-    });
+    Body::A_CAMPAIGN answer;
+    const Result result = Recv(reader, {}, answer);
+    std::vector<CampaignManager::ChapterState> chapters;
+    for (const auto& chapter : answer.chapters) chapters.push_back({chapter.chapterID, chapter.clearStage, chapter.rewardFlag});
+    CampaignManager::Inst().ApplyCampaign(chapters);
+    return result;
 }
 
 Result GProtocol::OnRecv_A_CAMPAIGN_STAGE(PacketRead& reader) {
-    return Recv(reader, {.resultByte = false}, [](PacketRead& r) {
-        const std::int32_t chapterID = r.ReadInt32();
-        const auto stages = ReadList(r, [](PacketRead& e) {
-            CampaignManager::StageState state;
-            state.stageID = e.ReadInt32();
-            state.rewardFlag = e.ReadByte();
-            e.ReadDouble();  // the clear date, which the client does not show
-            return state;
-        });
-        CampaignManager::Inst().ApplyCampaignStage(chapterID, stages);
-    });
+    Body::A_CAMPAIGN_STAGE answer;
+    const Result result = Recv(reader, {}, answer);
+    // The clear date is not shown by the client.
+    std::vector<CampaignManager::StageState> stages;
+    for (const auto& stage : answer.stages) stages.push_back({stage.stageID, stage.rewardFlag});
+    CampaignManager::Inst().ApplyCampaignStage(answer.chapterID, stages);
+    return result;
 }
 
 Result GProtocol::OnRecv_A_CAMPAIGN_NEW_CHAPTER(PacketRead& reader) {
-    return Recv(reader, {}, [](PacketRead& r) {
-        const auto ids = ReadList(r, [](PacketRead& e) { return static_cast<int>(e.ReadInt32()); });
-        CampaignManager::Inst().ApplyNewChapter(ids);
-    });
+    Body::A_CAMPAIGN_NEW_CHAPTER answer;
+    const Result result = Recv(reader, {}, answer);
+    if (result.isOK()) CampaignManager::Inst().ApplyNewChapter({answer.chapterIDs.begin(), answer.chapterIDs.end()});
+    return result;
 }
 
 Result GProtocol::OnRecv_A_CAMPAIGN_CHAPTER_REWARD(PacketRead& reader) {
-    return Recv(reader, {}, [](PacketRead& r) {
-        const std::int32_t chapterID = r.ReadInt32();
-        const std::int32_t itemID = r.ReadInt32();
-        const std::int32_t count = r.ReadInt32();
-        if (!CampaignManager::Inst().ApplyChapterReward(chapterID)) return;
-        ItemManager::Inst().AddCount(itemID, count);
-        ShowReceived(itemID, count);
-    });
+    Body::A_CAMPAIGN_CHAPTER_REWARD answer;
+    const Result result = Recv(reader, {}, answer);
+    if (!result.isOK() || !CampaignManager::Inst().ApplyChapterReward(answer.chapterID)) return result;
+    ItemManager::Inst().AddCount(answer.itemID, answer.count);
+    ShowReceived(answer.itemID, answer.count);
+    return result;
 }
 
 Result GProtocol::OnRecv_A_CAMPAIGN_STAGE_REWARD(PacketRead& reader) {
-    return Recv(reader, {}, [](PacketRead& r) {
-        const std::int32_t stageID = r.ReadInt32();
-        const std::int32_t rewardID = r.ReadInt32();
-        const std::int32_t count = r.ReadInt32();
-        const auto stage = CampaignManager::Inst().ApplyStageReward(stageID);
-        if (!stage || !stage->rewardData) return;
-        // Only an item reward is an item: card, money and experience ids are other tables' ids.
-        switch (stage->rewardData->rewardType) {
-            case CampaignStageRewardData::RewardType::Item:
-                ItemManager::Inst().AddCount(rewardID, count);
-                ShowReceived(rewardID, count);
-                break;
-            case CampaignStageRewardData::RewardType::Player:
-                ReceiveCard(rewardID, count);
-                ItemPackageOpenBoxUI::Open({PackageContentInfo(PackageContentType::PlayerCard, rewardID, count)}, false);
-                break;
-            default:
-                break;
-        }
-    });
+    Body::A_CAMPAIGN_STAGE_REWARD answer;
+    const Result result = Recv(reader, {}, answer);
+    if (!result.isOK()) return result;
+    const auto stage = CampaignManager::Inst().ApplyStageReward(answer.stageID);
+    if (!stage || !stage->rewardData) return result;
+    // Only an item reward is an item: card, money and experience ids are other tables' ids.
+    switch (stage->rewardData->rewardType) {
+        case CampaignStageRewardData::RewardType::Item:
+            ItemManager::Inst().AddCount(answer.rewardID, answer.count);
+            ShowReceived(answer.rewardID, answer.count);
+            break;
+        case CampaignStageRewardData::RewardType::Player:
+            ReceiveCard(answer.rewardID, answer.count);
+            ItemPackageOpenBoxUI::Open({PackageContentInfo(PackageContentType::PlayerCard, answer.rewardID, answer.count)},
+                                       false);
+            break;
+        default:
+            break;
+    }
+    return result;
 }
 
 }  // namespace Net

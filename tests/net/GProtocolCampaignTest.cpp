@@ -1,3 +1,4 @@
+#include "base/net/body/CampaignBodies.h"
 #include "club/campaign/CampaignManager.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/CardManager.h"
@@ -9,15 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 namespace {
 
 using Net::GProtocol;
 using Net::PacketRead;
-using Net::PacketWriter;
-using Net::PROTOCOL_TYPE;
+namespace Body = Net::Body;
 
 // The sample campaign (3 chapters of 6 stages) as a login leaves it, with answers written as the
 // server writes them.
@@ -33,16 +32,13 @@ protected:
         NetworkManager::Inst().ResetSendQ();
         LoadFixture::TearDown();
     }
-    static PacketRead Answer(PROTOCOL_TYPE type, const std::function<void(PacketWriter&)>& fields) {
-        PacketWriter writer(static_cast<std::uint16_t>(type), Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-        fields(writer);
-        return PacketRead(Net::SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(type),
-                          std::vector<std::uint8_t>(writer.Body().begin(), writer.Body().end()));
+    // An answer as the server writes it: the result byte where it has one, then the body.
+    template <class B>
+    static PacketRead Answer(const B& body, std::uint8_t result = 0) {
+        return PacketRead(Net::SERVER_TYPE::GSERVER, Net::NumberOf<B>(), Net::MessageBytes(body, result));
     }
     static std::shared_ptr<Campaign::ChapterBase> Chapter(int id) { return CampaignManager::Inst().FindChapterBase(id); }
     static std::shared_ptr<Campaign::StageBase> Stage(int chapter, int stage) { return Chapter(chapter)->GetStageBase(stage); }
-    static void I32(PacketWriter& w, std::int32_t v) { w.Serialize(v); }
-    static void U8(PacketWriter& w, int v) { w.Serialize(static_cast<std::uint8_t>(v)); }
     // The held count, 0 for an item the inventory lacks.
     static int Held(int itemID) {
         for (const auto& item : ItemManager::Inst().itemList)
@@ -53,12 +49,7 @@ protected:
 
 TEST_F(GProtocolCampaign, TheStateAnswersSkipWhatIsNotHeldAndReadTheirFlagsAsTheirOwn) {
     // Chapter flags: any non-zero value is taken; chapter 99 is not held and still read through.
-    PacketRead campaign = Answer(PROTOCOL_TYPE::A_CAMPAIGN, [](PacketWriter& w) {
-        U8(w, 3);
-        I32(w, 1), I32(w, 6), U8(w, 2);
-        I32(w, 99), I32(w, 4), U8(w, 1);
-        I32(w, 2), I32(w, 1), U8(w, 0);
-    });
+    PacketRead campaign = Answer(Body::A_CAMPAIGN{{{1, 6, 2}, {99, 4, 1}, {2, 1, 0}}});
     EXPECT_TRUE(GProtocol::OnRecv_A_CAMPAIGN(campaign).isOK());
     EXPECT_EQ(campaign.Remaining(), 0u);
     EXPECT_TRUE(Chapter(1)->isOpen());
@@ -69,13 +60,7 @@ TEST_F(GProtocolCampaign, TheStateAnswersSkipWhatIsNotHeldAndReadTheirFlagsAsThe
     EXPECT_FALSE(Chapter(3)->isOpenServer);
 
     // Stage flags: only 1 marks the reward; stage 9999 is not the chapter's.
-    PacketRead stages = Answer(PROTOCOL_TYPE::A_CAMPAIGN_STAGE, [](PacketWriter& w) {
-        I32(w, 1);
-        U8(w, 3);
-        I32(w, 1001), U8(w, 1), w.Serialize(45000.5);
-        I32(w, 9999), U8(w, 1), w.Serialize(45000.5);
-        I32(w, 1002), U8(w, 2), w.Serialize(45000.5);
-    });
+    PacketRead stages = Answer(Body::A_CAMPAIGN_STAGE{1, {{1001, 1, 45000.5}, {9999, 1, 45000.5}, {1002, 2, 45000.5}}});
     EXPECT_TRUE(GProtocol::OnRecv_A_CAMPAIGN_STAGE(stages).isOK());
     EXPECT_EQ(stages.Remaining(), 0u);
     EXPECT_EQ(CampaignManager::Inst().currChapter, 1);
@@ -86,11 +71,7 @@ TEST_F(GProtocolCampaign, TheStateAnswersSkipWhatIsNotHeldAndReadTheirFlagsAsThe
     EXPECT_FALSE(Stage(1, 1003)->isComplete);
 
     // A chapter not held: the entries are read and nothing changes.
-    PacketRead other = Answer(PROTOCOL_TYPE::A_CAMPAIGN_STAGE, [](PacketWriter& w) {
-        I32(w, 42);
-        U8(w, 1);
-        I32(w, 1003), U8(w, 1), w.Serialize(1.0);
-    });
+    PacketRead other = Answer(Body::A_CAMPAIGN_STAGE{42, {{1003, 1, 1.0}}});
     EXPECT_TRUE(GProtocol::OnRecv_A_CAMPAIGN_STAGE(other).isOK());
     EXPECT_EQ(other.Remaining(), 0u);
     EXPECT_FALSE(Stage(1, 1003)->isComplete);
@@ -101,18 +82,15 @@ TEST_F(GProtocolCampaign, TheNewChapterRequestOfThreeChaptersIsThirteenBytesAndI
     ASSERT_EQ(NetworkManager::Inst().SendQCount(), 1);
     const auto& body = NetworkManager::Inst().SendQ().front()._buff;
     EXPECT_EQ(body.size(), 13u);
-    EXPECT_EQ(body[0], 3);
+    PacketRead sent(Net::SERVER_TYPE::GSERVER, Net::NumberOf<Body::R_CAMPAIGN_NEW_CHAPTER>(), body);
+    EXPECT_EQ(Net::ReadBody<Body::R_CAMPAIGN_NEW_CHAPTER>(sent).chapterIDs, (std::vector<std::int32_t>{1, 2, 3}));
 
-    PacketRead answer = Answer(PROTOCOL_TYPE::A_CAMPAIGN_NEW_CHAPTER, [](PacketWriter& w) {
-        U8(w, 0);
-        U8(w, 2);
-        I32(w, 2), I32(w, 77);
-    });
+    PacketRead answer = Answer(Body::A_CAMPAIGN_NEW_CHAPTER{{2, 77}});
     EXPECT_TRUE(GProtocol::OnRecv_A_CAMPAIGN_NEW_CHAPTER(answer).isOK());
     EXPECT_TRUE(Chapter(2)->isOpenServer);
     EXPECT_FALSE(Chapter(3)->isOpenServer);
 
-    PacketRead failed = Answer(PROTOCOL_TYPE::A_CAMPAIGN_NEW_CHAPTER, [](PacketWriter& w) { U8(w, 3); });
+    PacketRead failed = Answer(Body::A_CAMPAIGN_NEW_CHAPTER{}, 3);
     EXPECT_FALSE(GProtocol::OnRecv_A_CAMPAIGN_NEW_CHAPTER(failed).isOK());
     EXPECT_FALSE(Chapter(3)->isOpenServer);
 }
@@ -135,10 +113,7 @@ TEST_F(GProtocolCampaign, RewardAnswersAddOnlyWhatTheRewardIs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CampaignManager::Inst().SetCurrChapter(c.chapter);
-        PacketRead answer = Answer(PROTOCOL_TYPE::A_CAMPAIGN_STAGE_REWARD, [&](PacketWriter& w) {
-            U8(w, 0);
-            I32(w, c.stage), I32(w, c.rewardID), I32(w, c.count);
-        });
+        PacketRead answer = Answer(Body::A_CAMPAIGN_STAGE_REWARD{c.stage, c.rewardID, c.count});
         EXPECT_TRUE(GProtocol::OnRecv_A_CAMPAIGN_STAGE_REWARD(answer).isOK());
         EXPECT_TRUE(Stage(c.chapter, c.stage)->isReward);
     }
@@ -149,17 +124,11 @@ TEST_F(GProtocolCampaign, RewardAnswersAddOnlyWhatTheRewardIs) {
     EXPECT_EQ(Held(0), 0);
 
     // A chapter not held still becomes current and adds nothing.
-    PacketRead chapter = Answer(PROTOCOL_TYPE::A_CAMPAIGN_CHAPTER_REWARD, [](PacketWriter& w) {
-        U8(w, 0);
-        I32(w, 42), I32(w, 101), I32(w, 1);
-    });
+    PacketRead chapter = Answer(Body::A_CAMPAIGN_CHAPTER_REWARD{42, 101, 1});
     EXPECT_TRUE(GProtocol::OnRecv_A_CAMPAIGN_CHAPTER_REWARD(chapter).isOK());
     EXPECT_EQ(CampaignManager::Inst().currChapter, 42);
     EXPECT_EQ(Held(101), 0);
-    PacketRead held = Answer(PROTOCOL_TYPE::A_CAMPAIGN_CHAPTER_REWARD, [](PacketWriter& w) {
-        U8(w, 0);
-        I32(w, 1), I32(w, 101), I32(w, 2);
-    });
+    PacketRead held = Answer(Body::A_CAMPAIGN_CHAPTER_REWARD{1, 101, 2});
     EXPECT_TRUE(GProtocol::OnRecv_A_CAMPAIGN_CHAPTER_REWARD(held).isOK());
     EXPECT_EQ(Held(101), 2);
     EXPECT_TRUE(Chapter(1)->isRewardRecv);
