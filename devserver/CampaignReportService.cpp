@@ -1,116 +1,132 @@
 #include "devserver/CampaignReportService.h"
 
+#include "base/Format.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/body/IngameBodies.h"
 #include "devserver/CampaignService.h"
 #include "devserver/ClubStore.h"
+#include "devserver/GameService.h"
 #include "devserver/ServerTableFile.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
 #include "tables/progression/CampaignStageSettingTBL.h"
-#include "base/net/PROTOCOL_TYPE.h"
-#include "base/net/PacketRead.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace DevServer {
 
 namespace {
 
 using Net::PROTOCOL_TYPE;
+namespace Body = Net::Body;
 
-constexpr std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
-
-struct TurnEnd {
+// What one report row holds: the kind, the half it names, and a side and a value where the kind
+// has them.
+struct Report {
+    ReportKind kind = ReportKind::TurnEnd;
+    int stageID = 0;
     int inning = 0;
     int inningType = 0;
     int inningScore = 0;
+    int side = 0;
+    int value = 0;
 };
 
-// A counted block of fixed-size entries.
-void SkipBlock(Net::PacketRead& body, int entryBytes) {
-    const int count = body.ReadByte();
-    body.ReadBytes(count * entryBytes);
-}
-
-// Reads the whole turn-end layout, so a malformed report fails here instead of being stored.
-TurnEnd ReadTurnEnd(Net::PacketRead& body) {
-    TurnEnd turn;
-    turn.inning = body.ReadByte();
-    turn.inningType = body.ReadByte();
-    turn.inningScore = body.ReadInt16();
-    body.ReadBytes(2);
-    for (int i = 0; i < 4; ++i) SkipBlock(body, 6);  // pitchers and batters of both sides
-    SkipBlock(body, 9);                              // the user's streaks
-    body.ReadBytes(8 + 24 + 12);  // count and pitches, the three runners, the decision pitchers
-    SkipBlock(body, 2 + 9 * 4);   // play-pattern zones
-    SkipBlock(body, 1 + 3 * 2);   // play-pattern directions
-    SkipBlock(body, 12);          // play-by-play
-    SkipBlock(body, 7);           // away pitchers' stamina
-    SkipBlock(body, 7);           // home pitchers' stamina
-    return turn;
-}
-
-void StoreReport(HandlerCall& call, const TurnEnd& turn, int kind, std::optional<int> stageID) {
-    // Kind 0 a turn end, 1 a game end with its stage.
+void StoreReport(HandlerCall& call, const Report& report) {
     call.store
-        .Prepare("INSERT INTO campaign_reports (user_key, kind, inning, inning_type, inning_score, stage_id)"
-                 " VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+        .Prepare("INSERT INTO campaign_reports (user_key, kind, inning, inning_type, inning_score, stage_id, side, value)"
+                 " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
         .Bind(1, call.connection.userKey)
-        .Bind(2, kind)
-        .Bind(3, turn.inning)
-        .Bind(4, turn.inningType)
-        .Bind(5, turn.inningScore)
-        .Bind(6, stageID.value_or(0))
+        .Bind(2, static_cast<int>(report.kind))
+        .Bind(3, report.inning)
+        .Bind(4, report.inningType)
+        .Bind(5, report.inningScore)
+        .Bind(6, report.stageID)
+        .Bind(7, report.side)
+        .Bind(8, report.value)
         .Run();
 }
 
+Report TurnRow(ReportKind kind, int stageID, const Body::TurnReport& turn) {
+    return {kind, stageID, turn.playInning, turn.playInningType, turn.playInningScore, 0, 0};
+}
+
+// A notice has no answer to refuse with: one before the login is dropped.
 bool SignedIn(const HandlerCall& call) {
     if (call.connection.userKey != 0) return true;
     Engine::Debug::LogWarning("[DevServer] campaign report before the login; ignored");
     return false;
 }
 
-std::optional<int> NextStage(const Store& store, std::int64_t userKey, const CampaignTables& tables) {
-    for (const auto& chapter : tables.chapters()) {
-        Statement opened = store.Prepare(
-            "SELECT 1 FROM campaign_chapters WHERE user_key = ?1 AND chapter_id = ?2 AND opened <> 0");
-        opened.Bind(1, userKey).Bind(2, chapter.chapterID);
-        if (!opened.Step()) continue;
-        for (int stageID : chapter.stages) {
-            Statement cleared =
-                store.Prepare("SELECT 1 FROM campaign WHERE user_key = ?1 AND stage_id = ?2 AND cleared <> 0");
-            cleared.Bind(1, userKey).Bind(2, stageID);
-            if (!cleared.Step()) return stageID;
-        }
-    }
-    return std::nullopt;
-}
-
 void OnTurnEnd(HandlerCall& call) {
-    const TurnEnd turn = ReadTurnEnd(call.body);
-    if (SignedIn(call)) StoreReport(call, turn, 0, std::nullopt);
+    const auto report = call.Read<Body::N_INGAME_TURNEND>();
+    if (SignedIn(call)) StoreReport(call, TurnRow(ReportKind::TurnEnd, report.stageID, report.turn));
 }
 
+// The stage the report names is credited only when the account may play it, and the win is
+// judged by that stage's sides.
 void OnGameEnd(HandlerCall& call, const CampaignTables& tables, const CampaignSides& sides) {
-    const TurnEnd turn = ReadTurnEnd(call.body);
-    const int awayRuns = call.body.ReadInt16();
-    const int homeRuns = call.body.ReadInt16();
+    const auto report = call.Read<Body::N_INGAME_GAMEEND>();
     if (!SignedIn(call)) return;
     const std::int64_t userKey = call.connection.userKey;
-    const std::optional<int> stageID = NextStage(call.store, userKey, tables);
-    StoreReport(call, turn, 1, stageID);
-    if (!stageID) return;
-    const bool away = sides.UserIsAway(*stageID);
-    const bool won = away ? awayRuns > homeRuns : homeRuns > awayRuns;
-    if (won) CampaignService::CompleteStage(call.store, userKey, tables, *stageID, ClubStore::OADateNow());
+    StoreReport(call, TurnRow(ReportKind::GameEnd, report.stageID, report.turn));
+    if (!CampaignService::StageOpen(call.store, userKey, tables, report.stageID)) {
+        Engine::Debug::LogWarning(
+            Text::Format("[DevServer] the game end of stage {0}, which the account cannot play; not credited", report.stageID));
+        return;
+    }
+    const bool away = sides.UserIsAway(report.stageID);
+    const bool won = away ? report.awayRuns > report.homeRuns : report.homeRuns > report.awayRuns;
+    if (won) CampaignService::CompleteStage(call.store, userKey, tables, report.stageID, ClubStore::OADateNow());
+}
+
+void OnHighlightSkipped(HandlerCall& call) {
+    const auto report = call.Read<Body::N_INGAME_HIGHLIGHT_SKIPPED>();
+    if (SignedIn(call))
+        StoreReport(call, {ReportKind::HighlightSkipped, 0, report.playInning, report.playInningType, report.playInningScore, 0, 0});
+}
+
+void OnHoldCondition(HandlerCall& call) {
+    const auto report = call.Read<Body::N_INGAME_HOLDCONDITION>();
+    if (SignedIn(call)) StoreReport(call, {ReportKind::HoldCondition, 0, 0, 0, 0, report.side != 0 ? 1 : 0, report.holdCondition});
+}
+
+void OnPlayType(HandlerCall& call) {
+    const auto report = call.Read<Body::N_INGAME_PLAYTYPE_CHANGE>();
+    if (SignedIn(call)) StoreReport(call, {ReportKind::PlayType, 0, 0, 0, 0, 0, report.playType});
+}
+
+// A match that asks waits for the answer: the server takes the half as sent.
+void OnInningChange(HandlerCall& call) {
+    const auto request = call.Read<Body::R_INGAME_INNING_CHANGE>();
+    if (!SessionUser(call)) return;
+    StoreReport(call, {ReportKind::InningChange, 0, request.inning, request.inningType, 0, 0, 0});
+    call.Send(Body::A_INGAME_INNING_CHANGE{request.inningType, request.inning});
+}
+
+void OnPlayerChange(HandlerCall& call) {
+    const auto report = call.Read<Body::N_INGAME_PLAYER_CHANGE>();
+    if (!SignedIn(call)) return;
+    const int side = report.side != 0 ? 1 : 0;
+    for (const Body::PlayerChangeEntry& change : report.changes) {
+        call.store
+            .Prepare("INSERT INTO campaign_changes (user_key, side, inning, out_card, in_card) VALUES (?1, ?2, ?3, ?4, ?5)")
+            .Bind(1, call.connection.userKey)
+            .Bind(2, side)
+            .Bind(3, change.inning)
+            .Bind(4, change.outCardTID)
+            .Bind(5, change.inCardTID)
+            .Run();
+    }
 }
 
 }  // namespace
 
 CampaignSides::CampaignSides(const std::filesystem::path& folder) {
+    // The home side's computer team comes first; no computer team (0) is the user's club.
     ReadTableFile(folder, CampaignStageSettingTBL::fileName, [&](const TableRow& row) {
         const CampaignStageSettingData setting = CampaignStageSettingTBL::ReadRow(row);
-        if (setting.stageID > 0) userAway_[setting.stageID] = setting.homeData.aiTeamID < 1 && setting.awayData.aiTeamID >= 1;
+        if (setting.stageID > 0) userAway_[setting.stageID] = setting.homeData.isAi() && !setting.awayData.isAi();
     });
 }
 
@@ -123,6 +139,11 @@ void CampaignReportService::Register(HandlerRegistry& registry, const CampaignTa
     registry.Add(Number(PROTOCOL_TYPE::N_INGAME_TURNEND), OnTurnEnd);
     registry.Add(Number(PROTOCOL_TYPE::N_INGAME_GAMEEND),
                  [&tables, &sides](HandlerCall& call) { OnGameEnd(call, tables, sides); });
+    registry.Add(Number(PROTOCOL_TYPE::N_INGAME_HIGHLIGHT_SKIPPED), OnHighlightSkipped);
+    registry.Add(Number(PROTOCOL_TYPE::N_INGAME_HOLDCONDITION), OnHoldCondition);
+    registry.Add(Number(PROTOCOL_TYPE::N_INGAME_PLAYTYPE_CHANGE), OnPlayType);
+    registry.Add(Number(PROTOCOL_TYPE::R_INGAME_INNING_CHANGE), OnInningChange);
+    registry.Add(Number(PROTOCOL_TYPE::N_INGAME_PLAYER_CHANGE), OnPlayerChange);
 }
 
 }  // namespace DevServer

@@ -11,7 +11,7 @@ namespace DevServer {
 class CampaignTables;
 
 // Which side of each campaign stage the user's club plays: the side without a computer team in
-// CampaignStageSetting (id, away computer team, home computer team, ...).
+// CampaignStageSetting (id, home computer team, away computer team, ...).
 class CampaignSides {
 public:
     CampaignSides() = default;
@@ -23,9 +23,20 @@ private:
     std::map<int, bool> userAway_;
 };
 
-// The reports of a watched campaign match: every turn end is stored, and the game end marks the
-// club's next stage cleared when the club won it. The client names no stage, so the stage is the
-// first one, in the tables' order, of an opened chapter that is not cleared yet.
+// The kinds of the rows of campaign_reports.
+enum class ReportKind : int {
+    TurnEnd = 0,
+    GameEnd = 1,
+    PlayType = 2,
+    InningChange = 3,
+    HighlightSkipped = 4,
+    HoldCondition = 5,
+};
+
+// The reports of a watched campaign match, each stored as it came (the substitutions in
+// campaign_changes): the game end marks the stage it names cleared when the account may play that
+// stage (cleared already, or the next to clear in an open chapter) and the club won it by that
+// stage's sides. An inning change is answered with the half it names.
 class CampaignReportService {
 public:
     static void Register(HandlerRegistry& registry, const CampaignTables& tables, const CampaignSides& sides);

@@ -206,6 +206,13 @@ const std::vector<std::string_view>& Store::Migrations() {
         " PRIMARY KEY (user_key, team_id, player_id));"
         "CREATE TABLE season_match_uids (match_uid INTEGER PRIMARY KEY,"
         " user_key INTEGER NOT NULL REFERENCES accounts(user_key));",
+        // 10: every in-match report of a campaign match: a side and a value for the reports that
+        // carry them, and the substitutions.
+        "ALTER TABLE campaign_reports ADD COLUMN side INTEGER NOT NULL DEFAULT 0;"
+        "ALTER TABLE campaign_reports ADD COLUMN value INTEGER NOT NULL DEFAULT 0;"
+        "CREATE TABLE campaign_changes (change_id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " user_key INTEGER NOT NULL REFERENCES accounts(user_key), side INTEGER NOT NULL, inning INTEGER NOT NULL,"
+        " out_card INTEGER NOT NULL, in_card INTEGER NOT NULL);",
     };
     return migrations;
 }

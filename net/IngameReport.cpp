@@ -1,5 +1,7 @@
 #include "net/IngameReport.h"
 
+#include "base/Format.h"
+#include "club/campaign/CampaignManager.h"
 #include "club/records/UserPlayPattern.h"
 #include "engine/log/Debug.h"
 #include "match/data/GameKeeper.h"
@@ -17,6 +19,7 @@
 #include "match/setup/TeamManager.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
+#include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "tables/progression/UniformListTBL.h"
@@ -30,18 +33,6 @@
 namespace Net {
 
 namespace {
-
-std::uint8_t Count(std::size_t size) { return static_cast<std::uint8_t>(size & 0xFF); }
-
-template <class T>
-std::size_t Entries(const std::vector<T>& list) {
-    return Count(list.size());
-}
-
-void WriteRunner(PacketWriter& writer, const Match::xRunnerData& runner) {
-    writer.Serialize(static_cast<std::int32_t>(runner.cardTID));
-    writer.Serialize(static_cast<std::int32_t>(runner.pitcherTID));
-}
 
 const Match::Team* TeamOf(const Match::GameKeeper& keeper, bool home) {
     const Match::GameManager* gameMgr = keeper.gameMgr();
@@ -77,136 +68,182 @@ int PitchCountOf(const Match::Team* team) {
     return pitcher ? pitcher->pitchCount : 0;
 }
 
+Body::RunnerEntry RunnerOf(const Match::xRunnerData& runner) { return {runner.cardTID, runner.pitcherTID}; }
+
 }  // namespace
 
-void IngameReport::OnPack_MATCH_PLAYER_RECORD(PacketWriter& writer, const std::vector<Match::xPlayerRecord>& records) {
-    writer.Serialize(Count(records.size()));
-    for (std::size_t i = 0; i < Entries(records); ++i) {
-        writer.Serialize(static_cast<std::int32_t>(records[i].cardTID));
-        writer.Serialize(static_cast<std::uint8_t>(records[i].recordType));
-        writer.Serialize(static_cast<std::uint8_t>(records[i].recordValue));
+std::vector<Body::PlayerRecordEntry> IngameReport::PlayerRecords(const std::vector<Match::xPlayerRecord>& records) {
+    std::vector<Body::PlayerRecordEntry> entries;
+    entries.reserve(records.size());
+    for (const Match::xPlayerRecord& record : records)
+        entries.push_back({record.cardTID, static_cast<std::uint8_t>(record.recordType),
+                           static_cast<std::uint8_t>(record.recordValue)});
+    return entries;
+}
+
+std::vector<Body::StreakRecordEntry> IngameReport::StreakRecords(const std::vector<Match::xStreakRecord>& records) {
+    std::vector<Body::StreakRecordEntry> entries;
+    entries.reserve(records.size());
+    for (const Match::xStreakRecord& record : records)
+        entries.push_back({record.cardTID, static_cast<std::uint8_t>(record.recordType), record.recordValue.ongoing,
+                           record.recordValue.maximum});
+    return entries;
+}
+
+std::optional<std::vector<Body::SituationEntry>> IngameReport::Situations(const Match::GameKeeper& keeper) {
+    std::vector<Body::SituationEntry> entries;
+    for (int i = 0; i < keeper.situationCount(); ++i) {
+        const Match::GameSituation::Entry entry = keeper.GetSituation(i);
+        if (!entry) {
+            Engine::Debug::LogError("!!!--ERROR--!!!");
+            return std::nullopt;
+        }
+        entries.push_back({entry->cardTID, static_cast<std::uint8_t>(entry->inning),
+                           static_cast<std::uint8_t>(entry->inningType), static_cast<std::uint8_t>(entry->situation),
+                           static_cast<std::uint8_t>(entry->position), static_cast<std::uint8_t>(entry->index),
+                           static_cast<std::uint8_t>(entry->overall), static_cast<std::uint8_t>(entry->extraValue)});
     }
+    return entries;
+}
+
+Body::PlayPattern IngameReport::PlayPatternOf(UserPlayPattern* pattern) {
+    Body::PlayPattern out;
+    if (!pattern) return out;
+    for (const auto& zone : pattern->GetHotColdData()) {
+        Body::PlayPattern::Zone entry;
+        entry.isPitcher = zone && zone->isPitcher ? 1 : 0;
+        entry.isLeft = zone && zone->isLeft ? 1 : 0;
+        for (std::size_t i = 0; zone && i < Body::PlayPattern::Zones; ++i) {
+            entry.total[i] = static_cast<std::int16_t>(zone->total[i]);
+            entry.count[i] = static_cast<std::int16_t>(zone->count[i]);
+        }
+        out.zones.push_back(entry);
+    }
+    const auto& directions = pattern->directionHitBall();
+    for (std::size_t d = 0; d < directions.size(); ++d) {
+        Body::PlayPattern::Path path;
+        path.index = static_cast<std::uint8_t>(d);
+        for (std::size_t i = 0; i < Body::PlayPattern::Directions; ++i)
+            path.direction[i] = static_cast<std::int16_t>(directions[d].direction[i]);
+        out.paths.push_back(path);
+    }
+    return out;
+}
+
+std::vector<Body::PitcherStaminaEntry> IngameReport::StaminaOf(const Match::Team* team) {
+    std::vector<Body::PitcherStaminaEntry> entries;
+    if (!team) return entries;
+    for (const auto& pitcher : team->pitchers()) {
+        if (!pitcher) continue;
+        const float used = pitcher->useStaminaTotal;
+        entries.push_back({pitcher->cardTID(), static_cast<std::uint8_t>(static_cast<int>(used)),
+                           static_cast<std::int16_t>(static_cast<int>(used * 100.0f))});
+    }
+    return entries;
+}
+
+void IngameReport::OnPack_MATCH_PLAYER_RECORD(PacketWriter& writer, const std::vector<Match::xPlayerRecord>& records) {
+    WriteList(writer, PlayerRecords(records));
 }
 
 void IngameReport::OnPack_MATCH_PLAYER_STREAK_RECORD(PacketWriter& writer,
                                                       const std::vector<Match::xStreakRecord>& records) {
-    writer.Serialize(Count(records.size()));
-    for (std::size_t i = 0; i < Entries(records); ++i) {
-        writer.Serialize(static_cast<std::int32_t>(records[i].cardTID));
-        writer.Serialize(static_cast<std::uint8_t>(records[i].recordType));
-        writer.Serialize(static_cast<std::uint16_t>(records[i].recordValue.ongoing));
-        writer.Serialize(static_cast<std::uint16_t>(records[i].recordValue.maximum));
-    }
+    WriteList(writer, StreakRecords(records));
 }
 
 bool IngameReport::OnPack_MATCH_SITUATION(PacketWriter& writer, const Match::GameKeeper& keeper) {
-    const int count = keeper.situationCount();
-    writer.Serialize(Count(static_cast<std::size_t>(count)));
-    for (int i = 0; i < static_cast<int>(Count(static_cast<std::size_t>(count))); ++i) {
-        const Match::GameSituation::Entry entry = keeper.GetSituation(i);
-        if (!entry) {
-            Engine::Debug::LogError("!!!--ERROR--!!!");
-            return false;
-        }
-        writer.Serialize(static_cast<std::int32_t>(entry->cardTID));
-        writer.Serialize(static_cast<std::uint8_t>(entry->inning));
-        writer.Serialize(static_cast<std::uint8_t>(entry->inningType));
-        writer.Serialize(static_cast<std::uint8_t>(entry->situation));
-        writer.Serialize(std::uint8_t{0});
-        writer.Serialize(static_cast<std::uint8_t>(entry->position));
-        writer.Serialize(static_cast<std::uint8_t>(entry->index));
-        writer.Serialize(static_cast<std::uint8_t>(entry->overall));
-        writer.Serialize(static_cast<std::uint8_t>(entry->extraValue));
-    }
+    const auto entries = Situations(keeper);
+    if (!entries) return false;
+    WriteList(writer, *entries);
     return true;
 }
 
 void IngameReport::OnPack_USER_PLAYPATTERN(PacketWriter& writer, UserPlayPattern* pattern) {
-    if (!pattern) {
-        writer.Serialize(std::uint8_t{0});
-        writer.Serialize(std::uint8_t{0});
-        return;
-    }
-    auto& zones = pattern->GetHotColdData();
-    writer.Serialize(Count(zones.size()));
-    for (std::size_t z = 0; z < Entries(zones); ++z) {
-        const auto& zone = zones[z];
-        writer.Serialize(static_cast<std::uint8_t>(zone && zone->isPitcher ? 1 : 0));
-        writer.Serialize(static_cast<std::uint8_t>(zone && zone->isLeft ? 1 : 0));
-        for (int i = 0; i < UserPlayPattern::LocationCount; ++i) {
-            writer.Serialize(static_cast<std::int16_t>(zone ? zone->total[i] : 0));
-            writer.Serialize(static_cast<std::int16_t>(zone ? zone->count[i] : 0));
-        }
-    }
-    const auto& directions = pattern->directionHitBall();
-    writer.Serialize(Count(directions.size()));
-    for (std::size_t d = 0; d < directions.size(); ++d) {
-        writer.Serialize(static_cast<std::uint8_t>(d));
-        for (int value : directions[d].direction) writer.Serialize(static_cast<std::int16_t>(value));
-    }
+    PlayPatternOf(pattern).Write(writer);
 }
 
 void IngameReport::OnPack_MATCH_PLAYER_STAMINA(PacketWriter& writer, const Match::Team* team) {
-    if (!team) {
-        writer.Serialize(std::uint8_t{0});
-        return;
+    WriteList(writer, StaminaOf(team));
+}
+
+Body::ReportRecords IngameReport::RecordsOf(Match::GameKeeper& keeper) {
+    Body::ReportRecords records;
+    if (const Match::TeamKeepData* away = keeper.awayTeamData()) {
+        records.awayPitchers = PlayerRecords(away->pitcherRecords);
+        records.awayBatters = PlayerRecords(away->batterRecords);
     }
-    std::vector<const Match::Player*> pitchers;
-    for (const auto& pitcher : team->pitchers())
-        if (pitcher) pitchers.push_back(pitcher.get());
-    writer.Serialize(Count(pitchers.size()));
-    for (std::size_t i = 0; i < Entries(pitchers); ++i) {
-        const float used = pitchers[i]->useStaminaTotal;
-        writer.Serialize(static_cast<std::int32_t>(pitchers[i]->cardTID()));
-        writer.Serialize(static_cast<std::uint8_t>(static_cast<int>(used)));
-        writer.Serialize(static_cast<std::int16_t>(static_cast<int>(used * 100.0f)));
+    if (const Match::TeamKeepData* home = keeper.homeTeamData()) {
+        records.homePitchers = PlayerRecords(home->pitcherRecords);
+        records.homeBatters = PlayerRecords(home->batterRecords);
     }
+    if (const Match::TeamKeepData* user = keeper.userTeamData()) records.userStreaks = StreakRecords(user->streakRecords);
+    return records;
 }
 
-bool IngameReport::WriteTurnEnd(PacketWriter& writer, Match::GameKeeper& keeper) {
-    writer.Serialize(static_cast<std::uint8_t>(keeper.playInning()));
-    writer.Serialize(static_cast<std::uint8_t>(keeper.playInningType()));
-    writer.Serialize(static_cast<std::int16_t>(keeper.playInningScore()));
-    writer.Serialize(std::uint8_t{0});
-    writer.Serialize(std::uint8_t{0});
-    WriteRecords(writer, keeper);
-    writer.Serialize(static_cast<std::int32_t>(keeper.pitchCount()));
-    writer.Serialize(static_cast<std::uint8_t>(keeper.batterIndex()));
-    writer.Serialize(static_cast<std::uint8_t>(keeper.outCount()));
-    writer.Serialize(static_cast<std::uint8_t>(keeper.strikeCount()));
-    writer.Serialize(static_cast<std::uint8_t>(keeper.ballCount()));
-    return WriteTail(writer, keeper);
+std::optional<Body::ReportTail> IngameReport::TailOf(Match::GameKeeper& keeper) {
+    Body::ReportTail tail;
+    tail.runners = {RunnerOf(keeper.runner_01Base()), RunnerOf(keeper.runner_02Base()), RunnerOf(keeper.runner_03Base())};
+    tail.winPitcherID = keeper.winPitcherID();
+    tail.losePitcherID = keeper.losePitcherID();
+    tail.savePitcherID = keeper.savePitcherID();
+    tail.playPattern = PlayPatternOf(keeper.userPlayPattern().get());
+    auto situations = Situations(keeper);
+    if (!situations) return std::nullopt;
+    tail.situations = std::move(*situations);
+    tail.awayStamina = StaminaOf(TeamOf(keeper, false));
+    tail.homeStamina = StaminaOf(TeamOf(keeper, true));
+    return tail;
 }
 
-void IngameReport::WriteRecords(PacketWriter& writer, Match::GameKeeper& keeper) {
-    static const Match::TeamKeepData none(0);
-    const Match::TeamKeepData& away = keeper.awayTeamData() ? *keeper.awayTeamData() : none;
-    const Match::TeamKeepData& home = keeper.homeTeamData() ? *keeper.homeTeamData() : none;
-    const Match::TeamKeepData* user = keeper.userTeamData();
-    OnPack_MATCH_PLAYER_RECORD(writer, away.pitcherRecords);
-    OnPack_MATCH_PLAYER_RECORD(writer, home.pitcherRecords);
-    OnPack_MATCH_PLAYER_RECORD(writer, away.batterRecords);
-    OnPack_MATCH_PLAYER_RECORD(writer, home.batterRecords);
-    OnPack_MATCH_PLAYER_STREAK_RECORD(writer, user ? user->streakRecords : none.streakRecords);
+std::optional<Body::TurnReport> IngameReport::TurnReportOf(Match::GameKeeper& keeper) {
+    std::optional<Body::ReportTail> tail = TailOf(keeper);
+    if (!tail) return std::nullopt;
+    Body::TurnReport turn;
+    turn.playInning = static_cast<std::uint8_t>(keeper.playInning());
+    turn.playInningType = static_cast<std::uint8_t>(keeper.playInningType());
+    turn.playInningScore = static_cast<std::int16_t>(keeper.playInningScore());
+    turn.records = RecordsOf(keeper);
+    turn.pitchCount = keeper.pitchCount();
+    turn.batterIndex = static_cast<std::uint8_t>(keeper.batterIndex());
+    turn.outCount = static_cast<std::uint8_t>(keeper.outCount());
+    turn.strikeCount = static_cast<std::uint8_t>(keeper.strikeCount());
+    turn.ballCount = static_cast<std::uint8_t>(keeper.ballCount());
+    turn.tail = std::move(*tail);
+    return turn;
 }
 
-// The runners, the decision pitchers and the pattern, play-by-play and stamina blocks.
-bool IngameReport::WriteTail(PacketWriter& writer, Match::GameKeeper& keeper) {
-    WriteRunner(writer, keeper.runner_01Base());
-    WriteRunner(writer, keeper.runner_02Base());
-    WriteRunner(writer, keeper.runner_03Base());
-    writer.Serialize(static_cast<std::int32_t>(keeper.winPitcherID()));
-    writer.Serialize(static_cast<std::int32_t>(keeper.losePitcherID()));
-    writer.Serialize(static_cast<std::int32_t>(keeper.savePitcherID()));
-    OnPack_USER_PLAYPATTERN(writer, keeper.userPlayPattern().get());
-    if (!OnPack_MATCH_SITUATION(writer, keeper)) return false;
-    OnPack_MATCH_PLAYER_STAMINA(writer, TeamOf(keeper, false));
-    OnPack_MATCH_PLAYER_STAMINA(writer, TeamOf(keeper, true));
-    return true;
+std::optional<Body::N_INGAME_HIGHLIGHT_SKIPPED> IngameReport::HighlightSkippedOf(Match::GameKeeper& keeper) {
+    std::optional<Body::ReportTail> tail = TailOf(keeper);
+    if (!tail) return std::nullopt;
+    Body::N_INGAME_HIGHLIGHT_SKIPPED report;
+    if (const Match::GameScoreboard* score = ScoreOf(keeper)) {
+        for (std::size_t i = 0; i < Body::N_INGAME_HIGHLIGHT_SKIPPED::Innings; ++i) {
+            const int inning = static_cast<int>(i) + 1;
+            report.topRuns[i] = static_cast<std::int16_t>(score->GetInningScore(inning, Match::InningType::Top));
+            report.bottomRuns[i] = static_cast<std::int16_t>(score->GetInningScore(inning, Match::InningType::Bottom));
+        }
+    }
+    report.records = RecordsOf(keeper);
+    report.playInning = static_cast<std::uint8_t>(keeper.playInning());
+    report.playInningType = static_cast<std::uint8_t>(keeper.playInningType());
+    report.playInningScore = static_cast<std::int16_t>(keeper.playInningScore());
+    const Match::Team* away = TeamOf(keeper, false);
+    const Match::Team* home = TeamOf(keeper, true);
+    report.awayPitchCount = PitchCountOf(away);
+    report.homePitchCount = PitchCountOf(home);
+    report.awayBattingOrder = static_cast<std::uint8_t>(away ? away->curBattingOrder() : 0);
+    report.homeBattingOrder = static_cast<std::uint8_t>(home ? home->curBattingOrder() : 0);
+    report.outCount = static_cast<std::uint8_t>(keeper.outCount());
+    report.strikeCount = static_cast<std::uint8_t>(keeper.strikeCount());
+    report.ballCount = static_cast<std::uint8_t>(keeper.ballCount());
+    report.tail = std::move(*tail);
+    return report;
 }
 
-Result IngameReport::Queue(PacketWriter& writer, Match::GameKeeper& keeper) {
-    if (!writer.SendPacketEx(false)) return Result::Failed;
+template <class B>
+Result IngameReport::Queue(const B& body, Match::GameKeeper& keeper) {
+    const Result result = GProtocol::Send(SendSpec::Of<B>().NoLock().NoOverlay(), body);
+    if (!result.isOK()) return result;
     keeper.LOG_GameTurnEnd();
     keeper.LOG_GameRecords();
     keeper.LOG_GameSituations();
@@ -214,30 +251,103 @@ Result IngameReport::Queue(PacketWriter& writer, Match::GameKeeper& keeper) {
     return Result::OK;
 }
 
-Result IngameReport::OnSend_N_INGAME_TURNEND(PROTOCOL_TYPE number, Match::GameKeeper& keeper) {
-    PacketWriter writer = NetworkManager::Inst().PacketEx(number, PACKET_ENCRYPT_TYPE::pET_NONE);
-    if (!WriteTurnEnd(writer, keeper)) return Result::Failed;
-    return Queue(writer, keeper);
+Result IngameReport::OnSend_N_INGAME_TURNEND(Match::GameKeeper& keeper, std::int32_t stageID) {
+    std::optional<Body::TurnReport> turn = TurnReportOf(keeper);
+    if (!turn) return Result::Failed;
+    return Queue(Body::N_INGAME_TURNEND{stageID, std::move(*turn)}, keeper);
 }
 
-Result IngameReport::OnSend_N_INGAME_GAMEEND(PROTOCOL_TYPE number, Match::GameKeeper& keeper) {
-    PacketWriter writer = NetworkManager::Inst().PacketEx(number, PACKET_ENCRYPT_TYPE::pET_NONE);
-    if (!WriteTurnEnd(writer, keeper)) return Result::Failed;
-    writer.Serialize(static_cast<std::int16_t>(keeper.awayTeamScore()));
-    writer.Serialize(static_cast<std::int16_t>(keeper.homeTeamScore()));
-    return Queue(writer, keeper);
+Result IngameReport::OnSend_N_INGAME_GAMEEND(Match::GameKeeper& keeper, std::int32_t stageID) {
+    std::optional<Body::TurnReport> turn = TurnReportOf(keeper);
+    if (!turn) return Result::Failed;
+    return Queue(Body::N_INGAME_GAMEEND{stageID, std::move(*turn), static_cast<std::int16_t>(keeper.awayTeamScore()),
+                                        static_cast<std::int16_t>(keeper.homeTeamScore())},
+                 keeper);
+}
+
+Result IngameReport::OnSend_N_INGAME_HIGHLIGHT_SKIPPED(Match::GameKeeper& keeper) {
+    std::optional<Body::N_INGAME_HIGHLIGHT_SKIPPED> report = HighlightSkippedOf(keeper);
+    if (!report) return Result::Failed;
+    return Queue(*report, keeper);
+}
+
+Result IngameReport::OnSend_N_INGAME_HOLDCONDITION(int side) {
+    const Match::GameManager* gameMgr = Match::Instance::gameMgr();
+    const Match::GameRecorder* recorder = gameMgr ? gameMgr->gameRecorder() : nullptr;
+    const Match::TeamRecorder* team = recorder ? (side != 0 ? recorder->homeTeam() : recorder->awayTeam()) : nullptr;
+    if (!team) {
+        Engine::Debug::LogError("[INGAME] hold condition: no match recorder to report from");
+        return Result::Failed;
+    }
+    const Body::N_INGAME_HOLDCONDITION report{static_cast<std::uint8_t>(side), team->holdCondition};
+    return GProtocol::Send(SendSpec::Of<Body::N_INGAME_HOLDCONDITION>().NoLock().NoOverlay(), report);
+}
+
+Result IngameReport::OnSend_N_INGAME_PLAYTYPE_CHANGE(std::uint8_t playType) {
+    return GProtocol::Send(SendSpec::Of<Body::N_INGAME_PLAYTYPE_CHANGE>().NoLock().NoOverlay(),
+                           Body::N_INGAME_PLAYTYPE_CHANGE{playType});
+}
+
+Result IngameReport::OnSend_R_INGAME_INNING_CHANGE() {
+    const Match::GameManager* gameMgr = Match::Instance::gameMgr();
+    const Match::GameKeeper* keeper = gameMgr ? gameMgr->gameKeeper() : nullptr;
+    if (!keeper) {
+        Engine::Debug::LogError("[INGAME] inning change: no match keeper to report from");
+        return Result::Failed;
+    }
+    return GProtocol::Send(Body::R_INGAME_INNING_CHANGE{static_cast<std::uint8_t>(keeper->playInningType()),
+                                                        static_cast<std::uint8_t>(keeper->playInning())});
+}
+
+Result IngameReport::OnRead_A_INGAME_INNING_CHANGE(PacketRead& reader) {
+    Match::GameKeeper::UnPauseInningChange();
+    Body::A_INGAME_INNING_CHANGE answer;
+    const Result result = GProtocol::Recv(reader, {}, answer);
+    if (!result.isOK()) return result;
+    const Match::GameManager* gameMgr = Match::Instance::gameMgr();
+    const Match::GameKeeper* keeper = gameMgr ? gameMgr->gameKeeper() : nullptr;
+    if (!keeper) return Result(reader, 0, 1001);
+    if (answer.inning != keeper->playInning() || answer.inningType != static_cast<int>(keeper->playInningType()))
+        Engine::Debug::LogError(Text::Format("[INGAME] Protocol Type : {0} error!",
+                                             static_cast<int>(PROTOCOL_TYPE::A_INGAME_INNING_CHANGE)));
+    return result;
+}
+
+Result IngameReport::OnSend_N_INGAME_PLAYER_CHANGE(Match::FieldType side, const std::vector<Match::ChangeData>& changes) {
+    Body::N_INGAME_PLAYER_CHANGE report;
+    report.side = static_cast<std::uint8_t>(side == Match::FieldType::Away ? 0 : 1);
+    for (const Match::ChangeData& change : changes)
+        report.changes.push_back({static_cast<std::uint8_t>(change.inning), change.outCardTID, change.inCardTID});
+    return GProtocol::Send(SendSpec::Of<Body::N_INGAME_PLAYER_CHANGE>().NoLock().NoOverlay(), report);
 }
 
 void IngameReport::BindCampaignReports() {
     const Match::DataManager* data = Match::Instance::dataMgr();
     if (!data || data->gameMode() != Match::GameMode::Campaign) return;
-    Match::GameKeeper::onSendTurnEnd = [] {
+    CampaignManager& campaign = CampaignManager::Inst();
+    // The stage chosen when the match starts is the one its reports name.
+    const std::int32_t stageID = campaign.currStage;
+    campaign.unreportedStage = 0;
+    Match::GameKeeper::onSendTurnEnd = [stageID] {
         Match::GameKeeper* keeper = CampaignKeeper("turn end");
-        return keeper ? OnSend_N_INGAME_TURNEND(PROTOCOL_TYPE::N_INGAME_TURNEND, *keeper) : Result::Failed;
+        return keeper ? OnSend_N_INGAME_TURNEND(*keeper, stageID) : Result::Failed;
     };
-    Match::GameKeeper::onSendGameEnd = [] {
+    Match::GameKeeper::onSendGameEnd = [stageID] {
         Match::GameKeeper* keeper = CampaignKeeper("game end");
-        return keeper ? OnSend_N_INGAME_GAMEEND(PROTOCOL_TYPE::N_INGAME_GAMEEND, *keeper) : Result::Failed;
+        // A notice without an answer: one queued while the server is away is not known to arrive.
+        const bool up = NetworkManager::Inst().IsConnected(SERVER_TYPE::GSERVER);
+        const Result result = keeper ? OnSend_N_INGAME_GAMEEND(*keeper, stageID) : Result::Failed;
+        if (!up || !result.isOK()) {
+            Engine::Debug::LogWarning(Text::Format("[INGAME] the game end of stage {0} could not be reported", stageID));
+            CampaignManager::Inst().unreportedStage = stageID;
+        }
+        return result;
+    };
+    Match::GameKeeper::onSendPlayType = [](Match::PlayType type) {
+        return OnSend_N_INGAME_PLAYTYPE_CHANGE(static_cast<std::uint8_t>(type));
+    };
+    Match::GameKeeper::onSendPlayerChange = [](Match::FieldType side, const std::vector<Match::ChangeData>& changes) {
+        return OnSend_N_INGAME_PLAYER_CHANGE(side, changes);
     };
 }
 
@@ -366,84 +476,6 @@ std::shared_ptr<Match::GameLoader> IngameReport::OnRecv_E_MATCH_GAME_RESULT(Pack
 }  // namespace Net
 
 namespace Net {
-
-Result IngameReport::OnSend_N_INGAME_HIGHLIGHT_SKIPPED(PROTOCOL_TYPE number, Match::GameKeeper& keeper) {
-    constexpr int Innings = 12;
-    PacketWriter writer = NetworkManager::Inst().PacketEx(number, PACKET_ENCRYPT_TYPE::pET_NONE);
-    const Match::GameScoreboard* score = ScoreOf(keeper);
-    for (const Match::InningType half : {Match::InningType::Top, Match::InningType::Bottom}) {
-        for (int inning = 1; inning <= Innings; ++inning)
-            writer.Serialize(static_cast<std::int16_t>(score ? score->GetInningScore(inning, half) : 0));
-    }
-    writer.Serialize(std::uint8_t{0});
-    writer.Serialize(std::uint8_t{0});
-    WriteRecords(writer, keeper);
-    writer.Serialize(static_cast<std::uint8_t>(keeper.playInning()));
-    writer.Serialize(static_cast<std::uint8_t>(keeper.playInningType()));
-    writer.Serialize(static_cast<std::int16_t>(keeper.playInningScore()));
-    const Match::Team* away = TeamOf(keeper, false);
-    const Match::Team* home = TeamOf(keeper, true);
-    writer.Serialize(static_cast<std::int32_t>(PitchCountOf(away)));
-    writer.Serialize(static_cast<std::int32_t>(PitchCountOf(home)));
-    writer.Serialize(static_cast<std::uint8_t>(away ? away->curBattingOrder() : 0));
-    writer.Serialize(static_cast<std::uint8_t>(home ? home->curBattingOrder() : 0));
-    writer.Serialize(static_cast<std::uint8_t>(keeper.outCount()));
-    writer.Serialize(static_cast<std::uint8_t>(keeper.strikeCount()));
-    writer.Serialize(static_cast<std::uint8_t>(keeper.ballCount()));
-    if (!WriteTail(writer, keeper)) return Result::Failed;
-    return Queue(writer, keeper);
-}
-
-Result IngameReport::OnSend_N_INGAME_HOLDCONDITION(PROTOCOL_TYPE number, int side) {
-    const Match::GameManager* gameMgr = Match::Instance::gameMgr();
-    const Match::GameRecorder* recorder = gameMgr ? gameMgr->gameRecorder() : nullptr;
-    const Match::TeamRecorder* team = recorder ? (side != 0 ? recorder->homeTeam() : recorder->awayTeam()) : nullptr;
-    if (!team) {
-        Engine::Debug::LogError("[INGAME] hold condition: no match recorder to report from");
-        return Result::Failed;
-    }
-    PacketWriter writer = NetworkManager::Inst().PacketEx(number, PACKET_ENCRYPT_TYPE::pET_NONE);
-    writer.Serialize(static_cast<std::uint8_t>(side));
-    writer.Serialize(static_cast<std::int32_t>(team->holdCondition));
-    return writer.SendPacketEx(false) ? Result::OK : Result::Failed;
-}
-
-Result IngameReport::OnSend_N_INGAME_PLAYTYPE_CHANGE(PROTOCOL_TYPE number, std::uint8_t playType) {
-    PacketWriter writer = NetworkManager::Inst().PacketEx(number, PACKET_ENCRYPT_TYPE::pET_NONE);
-    writer.Serialize(playType);
-    return writer.SendPacketEx(false) ? Result::OK : Result::Failed;
-}
-
-Result IngameReport::OnSend_R_INGAME_INNING_CHANGE(PROTOCOL_TYPE number) {
-    const Match::GameManager* gameMgr = Match::Instance::gameMgr();
-    const Match::GameKeeper* keeper = gameMgr ? gameMgr->gameKeeper() : nullptr;
-    if (!keeper) {
-        Engine::Debug::LogError("[INGAME] inning change: no match keeper to report from");
-        return Result::Failed;
-    }
-    if (!Packet::Lock(number)) return Result::Locked;
-    WaitingUI::Active(true);
-    PacketWriter writer = NetworkManager::Inst().PacketEx(number, PACKET_ENCRYPT_TYPE::pET_NONE);
-    writer.Serialize(static_cast<std::uint8_t>(keeper->playInningType()));
-    writer.Serialize(static_cast<std::uint8_t>(keeper->playInning()));
-    return writer.SendPacketEx(false) ? Result::OK : Result::Failed;
-}
-
-Result IngameReport::OnRead_A_INGAME_INNING_CHANGE(PROTOCOL_TYPE number, PacketRead& reader) {
-    Packet::Unlock(number);
-    WaitingUI::Active(false);
-    Match::GameKeeper::UnPauseInningChange();
-    Result result(reader, 0);
-    if (!result.isOK()) return result;
-    const Match::GameManager* gameMgr = Match::Instance::gameMgr();
-    const Match::GameKeeper* keeper = gameMgr ? gameMgr->gameKeeper() : nullptr;
-    if (!keeper) return Result(reader, 0, 1001);
-    const int inningType = reader.ReadByte();
-    const int inning = reader.ReadByte();
-    if (inning != keeper->playInning() || inningType != static_cast<int>(keeper->playInningType()))
-        Engine::Debug::LogError("[INGAME] Protocol Type : " + std::to_string(static_cast<int>(number)) + " error!");
-    return result;
-}
 
 void IngameReport::OnRecv_E_PLAYER_STATUS(PacketRead& reader) {
     reader.ReadInt32();

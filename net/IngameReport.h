@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/net/body/IngameBodies.h"
+#include "club/roster/MatchDataTypes.h"
+#include "match/data/ChangeData.h"
 #include "match/data/xPlayerRecord.h"
 #include "match/data/xTeamLoadData.h"
 #include "match/data/xTeamLoadInfo.h"
@@ -9,6 +12,7 @@
 #include "net/Result.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class UserPlayPattern;
@@ -23,36 +27,50 @@ class Team;
 
 namespace Net {
 
-// The reports a match followed by the game server sends: the end of a turn and of the game,
-// built from the match's turn keeper, and the blocks they share. A count is one byte carrying the
-// low 8 bits of the list's size, followed by that many entries.
+// The reports a match followed by the game server sends, built from the match's turn keeper as
+// their bodies, and the blocks they share. A campaign match's turn and game ends name the stage
+// being played.
 class IngameReport {
 public:
+    // The blocks, from the match's records. A list over 255 entries cannot travel: the report
+    // carrying it is refused and the keeper keeps its records.
+    static std::vector<Body::PlayerRecordEntry> PlayerRecords(const std::vector<Match::xPlayerRecord>& records);
+    static std::vector<Body::StreakRecordEntry> StreakRecords(const std::vector<Match::xStreakRecord>& records);
+    // Nullopt, logged, when the keeper lacks an entry below its count: the report must not go out.
+    static std::optional<std::vector<Body::SituationEntry>> Situations(const Match::GameKeeper& keeper);
+    static Body::PlayPattern PlayPatternOf(UserPlayPattern* pattern);
+    static std::vector<Body::PitcherStaminaEntry> StaminaOf(const Match::Team* team);
+    // The same blocks written in place, as the versus notices carry them.
     static void OnPack_MATCH_PLAYER_RECORD(PacketWriter& writer, const std::vector<Match::xPlayerRecord>& records);
     static void OnPack_MATCH_PLAYER_STREAK_RECORD(PacketWriter& writer, const std::vector<Match::xStreakRecord>& records);
-    // False, logged, when the keeper lacks an entry below its count: the body must not go out.
     static bool OnPack_MATCH_SITUATION(PacketWriter& writer, const Match::GameKeeper& keeper);
     static void OnPack_USER_PLAYPATTERN(PacketWriter& writer, UserPlayPattern* pattern);
     static void OnPack_MATCH_PLAYER_STAMINA(PacketWriter& writer, const Match::Team* team);
 
+    // The reports' state, from the keeper; nullopt when the play-by-play lacks an entry.
+    static std::optional<Body::TurnReport> TurnReportOf(Match::GameKeeper& keeper);
+    static std::optional<Body::N_INGAME_HIGHLIGHT_SKIPPED> HighlightSkippedOf(Match::GameKeeper& keeper);
+
     // Queued for the game server without lock or overlay; the keeper is reset only once the body
     // is queued. Failed leaves the keeper as it was.
-    static Result OnSend_N_INGAME_TURNEND(PROTOCOL_TYPE number, Match::GameKeeper& keeper);
-    // The turn-end body, then the away and home runs (int16 each).
-    static Result OnSend_N_INGAME_GAMEEND(PROTOCOL_TYPE number, Match::GameKeeper& keeper);
+    static Result OnSend_N_INGAME_TURNEND(Match::GameKeeper& keeper, std::int32_t stageID);
+    // The turn end, then the away and home runs.
+    static Result OnSend_N_INGAME_GAMEEND(Match::GameKeeper& keeper, std::int32_t stageID);
     // The quit notice carries nothing in this build: nothing is sent.
     static Result OnSend_N_ACCOUNT_INGAME_QUIT() { return Result::Failed; }
-    // Both innings' runs of twelve innings, the records, the count, the runners and the blocks;
+    // Both halves' runs of twelve innings, the records, the count, the runners and the blocks;
     // sent and reset like the turn end.
-    static Result OnSend_N_INGAME_HIGHLIGHT_SKIPPED(PROTOCOL_TYPE number, Match::GameKeeper& keeper);
+    static Result OnSend_N_INGAME_HIGHLIGHT_SKIPPED(Match::GameKeeper& keeper);
     // The side (0 away, else home) and that side's hold condition in the current match.
-    static Result OnSend_N_INGAME_HOLDCONDITION(PROTOCOL_TYPE number, int side);
-    static Result OnSend_N_INGAME_PLAYTYPE_CHANGE(PROTOCOL_TYPE number, std::uint8_t playType);
+    static Result OnSend_N_INGAME_HOLDCONDITION(int side);
+    static Result OnSend_N_INGAME_PLAYTYPE_CHANGE(std::uint8_t playType);
     // Locked while the same request waits; shows the waiting overlay.
-    static Result OnSend_R_INGAME_INNING_CHANGE(PROTOCOL_TYPE number);
+    static Result OnSend_R_INGAME_INNING_CHANGE();
     // Releases the request's lock, the overlay and the keeper's inning-change pause whatever the
     // result; an answer naming another half than the keeper's is logged, not refused.
-    static Result OnRead_A_INGAME_INNING_CHANGE(PROTOCOL_TYPE number, PacketRead& reader);
+    static Result OnRead_A_INGAME_INNING_CHANGE(PacketRead& reader);
+    // A side's substitutions as the match makes them; no lock, no overlay.
+    static Result OnSend_N_INGAME_PLAYER_CHANGE(Match::FieldType side, const std::vector<Match::ChangeData>& changes);
 
     // The versus queue answers carry nothing this client reads.
     static Result OnRecv_A_VERSUS_ACTION_AI_Q_JOIN(PacketRead&) { return Result::Failed; }
@@ -80,8 +98,12 @@ public:
     static void OnRead_E_NETWORKMATCH_MATCH_ENTER_MATCH_HISTORY(PacketRead& reader);
     static void OnRead_E_NETWORKMATCH_MATCH_ENTER_PATTERN(PacketRead& reader);
 
-    // While a campaign match runs its turn and game ends reach the server; the keeper's Clear
-    // unbinds them at the match's end. Nothing is bound for any other mode.
+    // While a campaign match runs, the reports the match raises reach the server: the turn and
+    // game ends naming the stage chosen, the play type and the substitutions; the keeper's Clear
+    // unbinds them at the match's end. Nothing is bound for any other mode. The inning change is
+    // not asked: the match would wait for its answer, and the client plays the match (the turn
+    // ends carry the halves). A game end that could not reach the server is left with the campaign
+    // (CampaignManager::unreportedStage) for the stage page to tell.
     static void BindCampaignReports();
 
     // The game result of a server-played match, read into a new loader for the data manager and
@@ -96,11 +118,12 @@ public:
     static std::shared_ptr<Match::GameSituation> OnRead_E_MATCH_GAME_SITUATION(PacketRead& reader);
 
 private:
-    static bool WriteTurnEnd(PacketWriter& writer, Match::GameKeeper& keeper);
-    static void WriteRecords(PacketWriter& writer, Match::GameKeeper& keeper);
-    static bool WriteTail(PacketWriter& writer, Match::GameKeeper& keeper);
+    static Body::ReportRecords RecordsOf(Match::GameKeeper& keeper);
+    static std::optional<Body::ReportTail> TailOf(Match::GameKeeper& keeper);
     static void ReadPattern(PacketRead& reader, std::shared_ptr<UserPlayPattern>& pattern, bool wide);
-    static Result Queue(PacketWriter& writer, Match::GameKeeper& keeper);
+    // Sends a report and, once it is queued, resets the keeper.
+    template <class B>
+    static Result Queue(const B& body, Match::GameKeeper& keeper);
 };
 
 }  // namespace Net

@@ -9,6 +9,7 @@ using Campaign::OpenTermsType;
 
 void CampaignManager::Initialize() {
     lstChapter.clear();
+    unreportedStage = 0;
     for (const CampaignChapterData& row : CampaignChapterTBL::GetDataList())
         lstChapter.push_back(std::make_shared<ChapterBase>(&row));
     if (!matchDataMgr)

@@ -71,6 +71,9 @@ public:
     int currChapter = 0;
     int currStage = 0;
     int currRoster = 0;
+    // The stage whose match ended without its result reaching the game server (0: none); the
+    // stage page tells the user once and clears it.
+    int unreportedStage = 0;
     std::shared_ptr<Match::DataManager> matchDataMgr;
     // Where a stage start leaves matchDataMgr for the game-play scene.
     Campaign::GameDataLink gameDataLink;

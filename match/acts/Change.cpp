@@ -157,15 +157,11 @@ bool GameAct::Change::Apply(Team* team, const std::vector<ChangeData>& changes) 
         return true;
     }
     if (IGameSound* sound = gameSound()) sound->PlaySound(static_cast<int>(EffectSoundType::CallTime));
-    // Only a keeper that reports to a server waits for its answer; with none the change is
-    // applied here, or the match would wait in the pause for ever.
-    if (gameKeeper() && GameKeeper::onSendPlayerChange) {
-        GameKeeper::OnSend_INGAME_PLAYER_CHANGE(team->fieldType(), changes);
-        gameMgr->SetGameState(GameStateType::Pause, false);
-    } else {
-        ChangePlayer(team->fieldType(), changes, std::nullopt);
-        gameMgr->SetGameState(GameStateType::ChangePlayer, false);
-    }
+    // The keeper reports the change to a server that follows the match; the match makes it here
+    // either way, so its play never waits on the network.
+    if (gameKeeper()) GameKeeper::OnSend_INGAME_PLAYER_CHANGE(team->fieldType(), changes);
+    ChangePlayer(team->fieldType(), changes, std::nullopt);
+    gameMgr->SetGameState(GameStateType::ChangePlayer, false);
     return true;
 }
 

@@ -295,12 +295,10 @@ void GameInterface::OnChangePlayerComplete(const std::vector<ChangeData>& change
             protocol->OnSend_N_MATCH_PLAYER_CHANGE(away && away->isMyTeam(), changes);
         return;
     }
-    // Only a keeper that reports to a server waits for its answer; with none the change is
-    // applied here, or the match would stay in the pause.
-    if (gameMgr->gameKeeper() && GameKeeper::onSendPlayerChange) {
+    // The keeper reports the change to a server that follows the match; the match makes it here
+    // either way.
+    if (gameMgr->gameKeeper())
         GameKeeper::OnSend_INGAME_PLAYER_CHANGE(home && home->isMyTeam() ? FieldType::Home : FieldType::Away, changes);
-        return;
-    }
     std::optional<GameAct::Change::RunnerIDs> runnerIDs;
     if (const IPlayerManager* players = gameMgr->playerMgr()) {
         GameAct::Change::RunnerIDs ids{};

@@ -1,24 +1,25 @@
 #include "GameSession.h"
 
+#include "base/net/body/IngameBodies.h"
 #include "club/campaign/CampaignManager.h"
-#include "match/data/GameKeeper.h"
-#include "net/IngameReport.h"
+#include "net/GProtocol.h"
 #include "tests/devserver/NewClubFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 using DevServerTest::GameSession;
 using Net::GProtocol;
 using Net::PacketRead;
-using Net::PROTOCOL_TYPE;
-using Net::Result;
+namespace Body = Net::Body;
 
 // A new club's watched campaign matches reported to the local server. In the sample campaign the
-// club plays stage 1001 away and stage 1002 at home.
+// club plays stages 1001 and 1003 at home and stage 1002 away (CampaignStageSetting: the home
+// side's computer team, then the away side's).
 class CampaignReport : public DevServerTest::NewClubFixture {
 protected:
     CampaignReport() : NewClubFixture("campaign-report") {}
@@ -26,17 +27,17 @@ protected:
         NewClubFixture::SetUp();
         StartClub("id-campaign-report");
     }
-    // The game end of a match without changed records or play-by-play: the bare turn end, then
-    // the runs of both sides.
-    static Result GameEnd(int awayRuns, int homeRuns) {
-        Net::PacketWriter writer =
-            NetworkManager::Inst().PacketEx(PROTOCOL_TYPE::N_INGAME_GAMEEND, Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-        for (int i = 0; i < 60; ++i) writer.Serialize(std::uint8_t{0});
-        writer.Serialize(static_cast<std::int16_t>(awayRuns));
-        writer.Serialize(static_cast<std::int16_t>(homeRuns));
-        return writer.SendPacketEx(false) ? Result::OK : Result::Failed;
+    // A report as the client queues it: no lock, no overlay.
+    template <class B>
+    void Report(const B& body) {
+        session_->Send([&] { return GProtocol::Send(Net::SendSpec::Of<B>().NoLock().NoOverlay(), body); });
     }
-    // The chapter's stages as the next A_CAMPAIGN_STAGE lists them.
+    // The game end of a match without changed records or play-by-play.
+    void GameEnd(int stageID, int awayRuns, int homeRuns) {
+        Report(Body::N_INGAME_GAMEEND{stageID, {}, static_cast<std::int16_t>(awayRuns), static_cast<std::int16_t>(homeRuns)});
+    }
+    // The chapter's stages as the next A_CAMPAIGN_STAGE lists them; the server has stored every
+    // report sent before.
     std::vector<bool> Cleared(int chapter, std::initializer_list<int> stages) {
         PacketRead reader = GameSession::Reader(
             session_->ExchangeLast([chapter] { return GProtocol::OnSend_R_CAMPAIGN_STAGE(chapter); }));
@@ -45,37 +46,69 @@ protected:
         for (int stage : stages) out.push_back(CampaignManager::Inst().FindChapterBase(chapter)->GetStageBase(stage)->isComplete);
         return out;
     }
-    int StoredReports() const {
+    // One column of the rows of a query, as text.
+    std::vector<std::string> Rows(const std::string& sql) const {
         DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
-        DevServer::Statement row = db.Prepare("SELECT COUNT(*) FROM campaign_reports");
-        return row.Step() ? static_cast<int>(row.Int(0)) : -1;
+        DevServer::Statement row = db.Prepare(sql);
+        std::vector<std::string> out;
+        while (row.Step()) out.push_back(row.Text(0));
+        return out;
     }
 };
 
-TEST_F(CampaignReport, AWonStageIsClearedAndListedAndALostOneIsNot) {
+TEST_F(CampaignReport, TheGameEndCreditsTheStageItNamesByThatStagesSidesWhenTheStageIsOpen) {
     PacketRead refresh = GameSession::Reader(session_->ExchangeLast(GProtocol::OnSend_R_CAMPAIGN));
     ASSERT_TRUE(GProtocol::OnRecv_A_CAMPAIGN(refresh).isOK());
-    Match::GameKeeper keeper(nullptr);
-    session_->Send([&] { return Net::IngameReport::OnSend_N_INGAME_TURNEND(PROTOCOL_TYPE::N_INGAME_TURNEND, keeper); });
+    Report(Body::N_INGAME_TURNEND{1001, {}});
 
     struct Case {
         const char* what;
+        int stage;
         int away;
         int home;
         std::vector<bool> cleared;  // stages 1001 to 1003 afterwards
     };
     const Case cases[] = {
-        {"stage 1001 lost away", 1, 3, {false, false, false}},
-        {"stage 1001 won away", 5, 2, {true, false, false}},
-        {"stage 1002 lost at home", 4, 0, {true, false, false}},
-        {"stage 1002 won at home", 2, 6, {true, true, false}},
+        {"1001 lost at home", 1001, 3, 1, {false, false, false}},
+        {"1003 is not open yet", 1003, 2, 5, {false, false, false}},
+        {"1001 won at home", 1001, 2, 5, {true, false, false}},
+        // Replaying a cleared stage credits that stage, not the next one unplayed.
+        {"1001 replayed and won again", 1001, 1, 4, {true, false, false}},
+        {"1002 lost away", 1002, 0, 4, {true, false, false}},
+        {"a stage the campaign does not have", 4242, 5, 2, {true, false, false}},
+        {"1002 won away", 1002, 6, 2, {true, true, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        session_->Send([&] { return GameEnd(c.away, c.home); });
+        GameEnd(c.stage, c.away, c.home);
         EXPECT_EQ(Cleared(1, {1001, 1002, 1003}), c.cleared);
     }
-    EXPECT_EQ(StoredReports(), 5);
+    EXPECT_EQ(Rows("SELECT stage_id FROM campaign_reports ORDER BY report_id"),
+              (std::vector<std::string>{"1001", "1001", "1003", "1001", "1001", "1002", "4242", "1002"}));
+}
+
+TEST_F(CampaignReport, EveryInMatchReportIsStoredAndTheInningChangeIsAnswered) {
+    Report(Body::N_INGAME_PLAYTYPE_CHANGE{1});
+    Report(Body::N_INGAME_PLAYER_CHANGE{1, {{6, 20022, 20023}, {7, 20023, 20024}}});
+    Report(Body::N_INGAME_PLAYER_CHANGE{0, {{8, 30015, 30020}}});
+    Report(Body::N_INGAME_HOLDCONDITION{1, 250});
+    Body::N_INGAME_HIGHLIGHT_SKIPPED highlight;
+    highlight.playInning = 7;
+    Report(highlight);
+    const Net::Frame answer =
+        session_->ExchangeLast([] { return GProtocol::Send(Body::R_INGAME_INNING_CHANGE{1, 5}); });
+    PacketRead reader = GameSession::Reader(answer);
+    Body::A_INGAME_INNING_CHANGE half;
+    EXPECT_TRUE(GProtocol::Recv(reader, {}, half).isOK());
+    EXPECT_EQ(half, (Body::A_INGAME_INNING_CHANGE{1, 5}));
+
+    EXPECT_EQ(Rows("SELECT side || ':' || inning || ':' || out_card || '>' || in_card FROM campaign_changes"
+                   " ORDER BY change_id"),
+              (std::vector<std::string>{"1:6:20022>20023", "1:7:20023>20024", "0:8:30015>30020"}));
+    // Kind: the inning, its half, the side and the value.
+    EXPECT_EQ(Rows("SELECT kind || ' ' || inning || '/' || inning_type || ' ' || side || ' ' || value"
+                   " FROM campaign_reports ORDER BY report_id"),
+              (std::vector<std::string>{"2 0/0 0 1", "5 0/0 1 250", "4 7/0 0 0", "3 5/1 0 0"}));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ std::set<std::string> Tables(DevServer::Store& store) {
     return names;
 }
 
-const std::set<std::string> AllTables = {"accounts",     "campaign",   "campaign_chapters", "campaign_reports",
+const std::set<std::string> AllTables = {"accounts",     "campaign",   "campaign_changes", "campaign_chapters", "campaign_reports",
                                          "season_state", "season_standings", "card_tendency", "cards",         "club_cards",
                                          "club_rosters", "clubs",      "equipment",     "items",         "lineups",
                                          "mail",         "mail_contents", "mailbox",    "rosters",       "season",
@@ -61,7 +61,7 @@ TEST(Store, MigratesThePreviousVersionKeepingItsRows) {
     {
         DevServer::Store old(file, latest - 1);
         EXPECT_EQ(old.version(), latest - 1);
-        EXPECT_EQ(Tables(old).count("season_records"), 0u);  // the latest migration makes it
+        EXPECT_EQ(Tables(old).count("campaign_changes"), 0u);  // the latest migration makes it
         old.InTransaction([&] {
             old.Prepare("INSERT INTO accounts (account_key) VALUES (?1)").Bind(1, DevServer::Store::AccountKey("dev-1")).Run();
         });

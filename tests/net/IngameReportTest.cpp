@@ -52,43 +52,58 @@ protected:
     }
 };
 
-TEST_F(IngameReportTest, ABareTurnEndIsSixtyBytesAndIsQueuedForTheGameServer) {
-    Match::GameKeeper keeper(nullptr);
-    EXPECT_TRUE(IngameReport::OnSend_N_INGAME_TURNEND(Net::PROTOCOL_TYPE::N_INGAME_TURNEND, keeper).isOK());
-    EXPECT_TRUE(IngameReport::OnSend_N_INGAME_GAMEEND(Net::PROTOCOL_TYPE::N_INGAME_GAMEEND, keeper).isOK());
+// The queued message, read by its body type to its last byte.
+template <class B>
+B Queued(std::size_t index) {
     const auto& queue = NetworkManager::Inst().SendQ();
-    ASSERT_EQ(queue.size(), 2u);
-    EXPECT_EQ(queue[0].packetType, 7610);
-    EXPECT_EQ(queue[0].serverType, Net::SERVER_TYPE::GSERVER);
-    EXPECT_EQ(queue[0].eENC, Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-    EXPECT_EQ(queue[0]._buff.size(), 60u);
-    EXPECT_EQ(queue[1].packetType, 7611);
-    EXPECT_EQ(queue[1]._buff.size(), 64u);  // then the away and home runs
+    EXPECT_GT(queue.size(), index);
+    if (queue.size() <= index) return {};
+    const NetworkSend& sent = queue[index];
+    EXPECT_EQ(sent.packetType, Net::NumberOf<B>());
+    EXPECT_EQ(sent.serverType, Net::SERVER_TYPE::GSERVER);
+    EXPECT_EQ(sent.eENC, Net::PACKET_ENCRYPT_TYPE::pET_NONE);
+    Net::PacketRead reader(Net::SERVER_TYPE::GSERVER, sent.packetType, sent._buff);
+    B body = Net::ReadBody<B>(reader);
+    EXPECT_EQ(reader.Remaining(), 0u);
+    return body;
+}
+
+TEST_F(IngameReportTest, TurnAndGameEndsNameTheirStageAndAreQueuedForTheGameServer) {
+    Match::GameKeeper keeper(nullptr);
+    EXPECT_TRUE(IngameReport::OnSend_N_INGAME_TURNEND(keeper, 1001).isOK());
+    EXPECT_TRUE(IngameReport::OnSend_N_INGAME_GAMEEND(keeper, 1001).isOK());
+    EXPECT_FALSE(Packet::IsLock(Net::PROTOCOL_TYPE::N_INGAME_TURNEND));
+    const auto turn = Queued<Net::Body::N_INGAME_TURNEND>(0);
+    EXPECT_EQ(turn.stageID, 1001);
+    EXPECT_EQ(turn.turn, Net::Body::TurnReport{});
+    const auto end = Queued<Net::Body::N_INGAME_GAMEEND>(1);
+    EXPECT_EQ(end.stageID, 1001);
     EXPECT_EQ(IngameReport::OnSend_N_ACCOUNT_INGAME_QUIT().client(), Net::Result::ClientFailed);
 }
 
-TEST_F(IngameReportTest, TheOtherReportsLayoutsAndTheirQueue) {
+TEST_F(IngameReportTest, TheOtherReportsAndTheirQueue) {
     Match::GameKeeper keeper(nullptr);
-    constexpr auto Highlight = Net::PROTOCOL_TYPE::N_INGAME_TURNEND;
-    EXPECT_TRUE(IngameReport::OnSend_N_INGAME_HIGHLIGHT_SKIPPED(Highlight, keeper).isOK());
-    EXPECT_TRUE(IngameReport::OnSend_N_INGAME_PLAYTYPE_CHANGE(Net::PROTOCOL_TYPE::N_INGAME_GAMEEND, 3).isOK());
+    EXPECT_TRUE(IngameReport::OnSend_N_INGAME_HIGHLIGHT_SKIPPED(keeper).isOK());
+    EXPECT_TRUE(IngameReport::OnSend_N_INGAME_PLAYTYPE_CHANGE(1).isOK());
+    // A change comes in and goes out; the wire names the outgoing card first.
+    EXPECT_TRUE(IngameReport::OnSend_N_INGAME_PLAYER_CHANGE(Match::FieldType::Home, {{6, 20023, 20022}}).isOK());
     {
-        Engine::LogCapture log;  // no match is running: nothing to read the hold condition from
-        EXPECT_FALSE(IngameReport::OnSend_N_INGAME_HOLDCONDITION(Highlight, 1).isOK());
-        EXPECT_FALSE(IngameReport::OnSend_R_INGAME_INNING_CHANGE(Highlight).isOK());
+        Engine::LogCapture log;  // no match is running: nothing to read the hold condition or the half from
+        EXPECT_FALSE(IngameReport::OnSend_N_INGAME_HOLDCONDITION(1).isOK());
+        EXPECT_FALSE(IngameReport::OnSend_R_INGAME_INNING_CHANGE().isOK());
         EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 2u);
     }
-    EXPECT_FALSE(Packet::IsLock(Highlight));
-    const auto& queue = NetworkManager::Inst().SendQ();
-    ASSERT_EQ(queue.size(), 2u);
-    // 24 inning runs, two zero bytes, five empty lists, the half, two pitch counts, two orders,
-    // the count, three runners, three pitchers, no pattern, no plays and two empty staffs.
-    EXPECT_EQ(queue[0]._buff.size(), 48u + 2 + 5 + 4 + 8 + 2 + 3 + 24 + 12 + 2 + 1 + 1 + 1);
-    EXPECT_EQ(queue[1]._buff, (Bytes{3}));
+    EXPECT_FALSE(Packet::IsLock(Net::PROTOCOL_TYPE::R_INGAME_INNING_CHANGE));
+    ASSERT_EQ(NetworkManager::Inst().SendQCount(), 3);
+    EXPECT_EQ(Queued<Net::Body::N_INGAME_HIGHLIGHT_SKIPPED>(0), Net::Body::N_INGAME_HIGHLIGHT_SKIPPED{});
+    EXPECT_EQ(Queued<Net::Body::N_INGAME_PLAYTYPE_CHANGE>(1).playType, 1);
+    const auto change = Queued<Net::Body::N_INGAME_PLAYER_CHANGE>(2);
+    EXPECT_EQ(change.side, 1);
+    EXPECT_EQ(change.changes, (std::vector<Net::Body::PlayerChangeEntry>{{6, 20022, 20023}}));
 }
 
 TEST_F(IngameReportTest, AnInningChangeAnswerReleasesItsLockWhateverItSays) {
-    constexpr auto Number = Net::PROTOCOL_TYPE::N_INGAME_TURNEND;
+    constexpr auto Request = Net::PROTOCOL_TYPE::R_INGAME_INNING_CHANGE;
     struct Case {
         Bytes body;
         std::uint16_t server;
@@ -96,39 +111,40 @@ TEST_F(IngameReportTest, AnInningChangeAnswerReleasesItsLockWhateverItSays) {
         std::size_t left;
     };
     const std::vector<Case> cases = {
-        {{0, 1, 5}, 0, 1001, 2},  // OK without a match: the client's own failure, the half unread
-        {{2, 1, 5}, 2, 0, 2},     // the server's refusal as it came
+        {{0, 1, 5}, 0, 1001, 0},  // OK without a match: read whole, the client's own failure
+        {{2, 1, 5}, 2, 0, 2},     // the server's refusal as it came, nothing after it read
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(Packet::Lock(Number));
+        ASSERT_TRUE(Packet::Lock(Request));
         Match::GameKeeper::isPauseInningChange = true;
-        Net::PacketRead answer(Net::SERVER_TYPE::GSERVER, 7611, c.body);
-        const Net::Result result = IngameReport::OnRead_A_INGAME_INNING_CHANGE(Number, answer);
+        Net::PacketRead answer(Net::SERVER_TYPE::GSERVER, Net::NumberOf<Net::Body::A_INGAME_INNING_CHANGE>(), c.body);
+        const Net::Result result = IngameReport::OnRead_A_INGAME_INNING_CHANGE(answer);
         EXPECT_EQ(result.server(), c.server);
         EXPECT_EQ(result.client(), c.client);
         EXPECT_EQ(answer.Remaining(), c.left);
-        EXPECT_FALSE(Packet::IsLock(Number));
+        EXPECT_FALSE(Packet::IsLock(Request));
         EXPECT_FALSE(Match::GameKeeper::isPauseInningChange);
     }
 }
 
-TEST_F(IngameReportTest, ListsCarryTheLowByteOfTheirSizeAndThatManyEntries) {
-    struct Case {
-        std::size_t size;
-        int count;
-    };
-    for (const Case c : {Case{0, 0}, Case{255, 255}, Case{256, 0}, Case{300, 44}}) {
-        SCOPED_TRACE(c.size);
+// A count byte carries at most 255 entries: a longer list refuses the body rather than sending a
+// count that misstates it.
+TEST_F(IngameReportTest, AListOverTwoHundredFiftyFiveEntriesRefusesItsReport) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{255}, std::size_t{256}, std::size_t{300}}) {
+        SCOPED_TRACE(size);
         PacketWriter records(0);
-        IngameReport::OnPack_MATCH_PLAYER_RECORD(records, std::vector<Match::xPlayerRecord>(c.size, {0, 1101, 3, 2}));
-        const Bytes body = Body(records);
-        ASSERT_EQ(body.size(), 1u + 6u * c.count);
-        EXPECT_EQ(body[0], c.count);
-        PacketWriter streaks(0);
-        IngameReport::OnPack_MATCH_PLAYER_STREAK_RECORD(streaks,
-                                                       std::vector<Match::xStreakRecord>(c.size, {1101, 2, 5}));
-        EXPECT_EQ(Body(streaks).size(), 1u + 9u * c.count);
+        IngameReport::OnPack_MATCH_PLAYER_RECORD(records, std::vector<Match::xPlayerRecord>(size, {0, 1101, 3, 2}));
+        EXPECT_EQ(records.IsRefused(), size > 255);
+        if (size <= 255) {
+            EXPECT_EQ(Body(records).size(), 1u + 6u * size);
+        }
     }
+    Match::GameKeeper keeper(nullptr);
+    keeper.awayTeamData()->pitcherRecords.assign(256, {0, 1101, 3, 2});
+    Engine::LogCapture log;
+    EXPECT_FALSE(IngameReport::OnSend_N_INGAME_TURNEND(keeper, 1001).isOK());
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0);
+    EXPECT_EQ(keeper.awayTeamData()->pitcherRecords.size(), 256u);  // kept for the next report
 }
 
 TEST_F(IngameReportTest, EveryPitcherAddsSevenBytesWithItsStaminaTruncated) {

@@ -226,10 +226,9 @@ TEST_F(GameInterfaceTest, SubstitutionPausesAndCancelGoesBackToThePitch) {
     EXPECT_EQ(mgr->GetNextGameState(), GameStateType::Ready2Hit);
 }
 
-// The user's change goes to the turn keeper only when the keeper reports to a server; with none
-// it is applied at once and the match leaves the pause (it once waited there for an answer that
-// never came).
-TEST_F(GameInterfaceTest, CompletedChangeWaitsForTheServerOnlyWhenOneIsBound) {
+// The user's change is reported to a server that follows the match and made at once either way:
+// the match leaves the pause without waiting on the network.
+TEST_F(GameInterfaceTest, CompletedChangeIsReportedWhenAServerFollowsAndMadeAtOnce) {
     for (const bool server : {false, true}) {
         SCOPED_TRACE(server ? "server" : "no server");
         auto& commands = Commands(PlayModuleType::SinglePlay);
@@ -245,8 +244,8 @@ TEST_F(GameInterfaceTest, CompletedChangeWaitsForTheServerOnlyWhenOneIsBound) {
         commands.OnChangePlayerComplete({});
         Match::GameKeeper::onSendPlayerChange = nullptr;
         EXPECT_EQ(sent, server ? 1 : 0);
-        EXPECT_EQ(mgr->gameInfo()->isMyPause, server);
-        EXPECT_EQ(mgr->GetGameState(), server ? GameStateType::Pause : GameStateType::ChangePlayer);
+        EXPECT_FALSE(mgr->gameInfo()->isMyPause);
+        EXPECT_EQ(mgr->GetGameState(), GameStateType::ChangePlayer);
         Match::Instance::Destroy();
     }
 }
