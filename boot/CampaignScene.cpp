@@ -25,6 +25,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/lobby/MainBottomUI.h"
 #include "ui/lobby/MainTopUI.h"
+#include "ui/message/MessageBoxUI.h"
 #include "ui/overlay/ToastUI.h"
 
 #include <algorithm>
@@ -39,6 +40,10 @@ using Net::PROTOCOL_TYPE;
 using Type = CampaignSubSceneType;
 
 constexpr float ToastSeconds = 2.0f;
+// "The match could not be set up": a side of the stage cannot be built.
+constexpr int MatchNotSetUpString = 1061041;
+// "The result did not reach the server": the stage is not recorded as cleared.
+constexpr int EndNotReportedString = 1061042;
 
 // The page actions of one page entry, under the campaign's UI slot.
 std::unique_ptr<PacketRegister> RegisterAdjust(CampaignSubScene& page, PROTOCOL_TYPE answer, CampaignScene* scene) {
@@ -168,6 +173,12 @@ CampaignStageSceneUI* CampaignStageScene::ui() const {
 
 void CampaignStageScene::Enter() {
     CampaignSubScene::Enter();
+    // Back from a match whose end the game server did not get: its stage stays as the server has it.
+    CampaignManager& campaign = CampaignManager::Inst();
+    if (campaign.unreportedStage != 0) {
+        campaign.unreportedStage = 0;
+        MessageBoxUI::Open(MsgType::Ok, EndNotReportedString);
+    }
     CampaignSceneUI* root = sceneUI();
     if (auto* page = root ? root->ActiveUI<CampaignStageSceneUI>(Type::Stage) : nullptr) {
         Engine::Ref<CampaignScene> owner(scene());
@@ -214,6 +225,7 @@ void CampaignStageScene::OnGameStart(const StageBoxSetInfo& box) {
     info->SetRoster(box.currRoster);
     if (!info->SetMatchData()) {
         Engine::Debug::LogError("[Campaign] the stage's match could not be set up; the stage does not start");
+        MessageBoxUI::Open(MsgType::Ok, MatchNotSetUpString);
         return;
     }
     MainBottomUI::Active(false);

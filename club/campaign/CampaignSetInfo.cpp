@@ -1,5 +1,6 @@
 #include "club/campaign/CampaignSetInfo.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/TeamFactory.h"
 #include "club/roster/TeamInfo.h"
@@ -53,11 +54,16 @@ bool CampaignSetInfo::SetMatchData() {
     }
     const auto away = GetMatchTeamInfo(&setting->awayData);
     const auto home = GetMatchTeamInfo(&setting->homeData);
-    if (away && home) {
-        data->teamMgr().Cleanup();
-        data->teamMgr().AddTeam(away);  // the away team always comes first
-        data->teamMgr().AddTeam(home);
+    // A match without both teams would start with the teams of an earlier stage, or none.
+    if (!away || !home) {
+        const char* sides = !away && !home ? "away and home teams" : !away ? "away team" : "home team";
+        Engine::Debug::LogError(
+            Text::Format("[Campaign] stage {0}: the {1} could not be built; the match is not set up", selStageID(), sides));
+        return false;
     }
+    data->teamMgr().Cleanup();
+    data->teamMgr().AddTeam(away);  // the away team always comes first
+    data->teamMgr().AddTeam(home);
     if (TeamListTBL::GetData(data->homeTeamTID())) data->setInfo().SetStadium(campaignStadiumTID);
     data->SetGameMode(Match::GameMode::Campaign, Match::GameSubMode::Single);
     data->SetPlayType(Match::PlayType::View);

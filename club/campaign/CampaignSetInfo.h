@@ -32,7 +32,8 @@ public:
     // none or when the team cannot be built.
     static std::shared_ptr<Match::TeamInfo> GetMatchTeamInfo(const Campaign::TeamSettingData* setting);
     // Builds the chosen stage's match into the manager's data manager and hands it to the match
-    // flow. False without a stage or setting row (nothing changed), or when the hand-over fails.
+    // flow. False, with nothing changed or handed over, without a stage or setting row or when
+    // either team cannot be built (logged, naming the side); false when the hand-over fails.
     bool SetMatchData();
 
     int selChapterID() const { return chapterBase ? chapterBase->chapterID() : 0; }

@@ -3,16 +3,18 @@
 #include "boot/LobbyScene.h"
 #include "club/campaign/CampaignManager.h"
 #include "club/campaign/CampaignSetInfo.h"
+#include "club/campaign/StageBoxSetInfo.h"
 #include "core/AppMaster.h"
 #include "core/EventActionManager.h"
 #include "engine/object/GameObject.h"
-#include "base/net/PacketWriter.h"
+#include "base/net/body/CampaignBodies.h"
 #include "ui/campaign/CampaignChapterSceneUI.h"
 #include "ui/campaign/CampaignStageIconUI.h"
 #include "ui/campaign/CampaignStageSceneUI.h"
 #include "ui/campaign/ChapterItemUI.h"
 #include "ui/campaign/EffectCampaignUnLockBoxUI.h"
 #include "ui/framework/MainUI.h"
+#include "ui/message/MessageBoxUI.h"
 #include "engine/ui/ScrollRect.h"
 #include "tables/Utility.h"
 #include "ui/overlay/ToastUI.h"
@@ -23,7 +25,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,11 +35,8 @@ using Type = CampaignSubSceneType;
 
 constexpr std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
 
-std::vector<std::uint8_t> Body(const std::function<void(Net::PacketWriter&)>& fields) {
-    Net::PacketWriter writer(0, Net::PACKET_ENCRYPT_TYPE::pET_NONE);
-    fields(writer);
-    return {writer.Body().begin(), writer.Body().end()};
-}
+namespace Body = Net::Body;
+
 
 // The sample campaign (3 chapters of 6 stages) after a login, the lobby and campaign scenes
 // built with the recording fallback.
@@ -72,21 +71,18 @@ protected:
         UIBase* page = scene && scene->sceneUI() ? scene->sceneUI()->At(static_cast<int>(type)) : nullptr;
         return page && page->isActive();
     }
+    // An answer as the server writes it: the result byte where it has one, then the body.
+    template <class B>
+    static void DeliverBody(const B& body, std::uint8_t result = 0) {
+        Deliver(B::Number, Net::MessageBytes(body, result));
+    }
     static void DeliverCampaign() {
         // Chapter 1 cleared to 3 of 6, chapter 2 held open by the server as well.
-        Deliver(PROTOCOL_TYPE::A_CAMPAIGN, Body([](Net::PacketWriter& w) {
-                    w.Serialize(std::uint8_t{2});
-                    w.Serialize(std::int32_t{1}), w.Serialize(std::int32_t{3}), w.Serialize(std::uint8_t{0});
-                    w.Serialize(std::int32_t{2}), w.Serialize(std::int32_t{0}), w.Serialize(std::uint8_t{0});
-                }));
+        DeliverBody(Body::A_CAMPAIGN{{{1, 3, 0}, {2, 0, 0}}});
     }
-    static void DeliverStages() {
-        Deliver(PROTOCOL_TYPE::A_CAMPAIGN_STAGE, Body([](Net::PacketWriter& w) {
-                    w.Serialize(std::int32_t{1});
-                    w.Serialize(std::uint8_t{3});
-                    for (std::int32_t id : {1001, 1002, 1004}) w.Serialize(id), w.Serialize(std::uint8_t{0}), w.Serialize(1.0);
-                }));
-    }
+    static void DeliverStages() { DeliverBody(Body::A_CAMPAIGN_STAGE{1, {{1001, 0, 1.0}, {1002, 0, 1.0}, {1004, 0, 1.0}}}); }
+    static bool BoxOpen() { return MessageBoxUI::main && MessageBoxUI::main->isActive(); }
+    static std::string BoxText() { return BoxOpen() ? MessageBoxUI::main->txtMessage->text() : std::string("<no box>"); }
 };
 
 TEST_F(CampaignSceneTest, FromTheLobbyNoPageUntilTheAnswerThenTheChapterListOfThreeOnFivePlaces) {
@@ -121,19 +117,12 @@ TEST_F(CampaignSceneTest, TheNewChapterClaimGoesOutOnEveryEntryUntilTheServerOpe
     ASSERT_NE(scene, nullptr);
     TakeSent();
     // Chapter 1 complete: chapter 2 opens by the client's terms; the server has not opened it.
-    Deliver(PROTOCOL_TYPE::A_CAMPAIGN, Body([](Net::PacketWriter& w) {
-                w.Serialize(std::uint8_t{1});
-                w.Serialize(std::int32_t{1}), w.Serialize(std::int32_t{6}), w.Serialize(std::uint8_t{0});
-            }));
+    DeliverBody(Body::A_CAMPAIGN{{{1, 6, 0}}});
     EXPECT_EQ(TakeSent(), std::vector<std::uint16_t>{Number(PROTOCOL_TYPE::R_CAMPAIGN_NEW_CHAPTER)});
     Packet::UnlockAll();
     scene->OnMove(static_cast<int>(Type::Chapter), 0);
     EXPECT_EQ(TakeSent(), std::vector<std::uint16_t>{Number(PROTOCOL_TYPE::R_CAMPAIGN_NEW_CHAPTER)});
-    Deliver(PROTOCOL_TYPE::A_CAMPAIGN_NEW_CHAPTER, Body([](Net::PacketWriter& w) {
-                w.Serialize(std::uint8_t{0});
-                w.Serialize(std::uint8_t{1});
-                w.Serialize(std::int32_t{2});
-            }));
+    DeliverBody(Body::A_CAMPAIGN_NEW_CHAPTER{{2}});
     EXPECT_TRUE(CampaignManager::Inst().FindChapterBase(2)->isOpen());
     // The opening plays its box through the effect queue: a tap on its close button in the
     // first second is ignored, then it closes itself and the queue is free again.
@@ -193,7 +182,7 @@ TEST_F(CampaignSceneTest, AfterAMatchTheStagePageShowsAtOnceAndAFailedRewardToas
     EXPECT_TRUE(PageShown(Type::Stage));
     EXPECT_TRUE(TakeSent().empty());
 
-    Deliver(PROTOCOL_TYPE::A_CAMPAIGN_STAGE_REWARD, Body([](Net::PacketWriter& w) { w.Serialize(std::uint8_t{10}); }));
+    DeliverBody(Body::A_CAMPAIGN_STAGE_REWARD{}, 10);
     ASSERT_TRUE(ToastUI::main);
     EXPECT_TRUE(ToastUI::main->isActive());
     EXPECT_TRUE(PageShown(Type::Stage));
@@ -203,6 +192,46 @@ TEST_F(CampaignSceneTest, AfterAMatchTheStagePageShowsAtOnceAndAFailedRewardToas
     // Back on a stage page reached without the list: to the list, not out of the scene.
     EXPECT_TRUE(scene->OnBack());
     EXPECT_TRUE(PageShown(Type::Chapter));
+}
+
+// A match whose end did not reach the game server: back on the stage page the user is told, once.
+TEST_F(CampaignSceneTest, AMatchEndTheServerDidNotGetIsToldOnTheStagePageOnce) {
+    CampaignManager::Inst().SetCurrChapter(1);
+    CampaignManager::Inst().unreportedStage = 1001;
+    AppScene::Load(SceneType::CampaignScene, 1, true);
+    Engine::Application::RunFrames(2);
+    CampaignScene* scene = Scene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(PageShown(Type::Stage));
+    EXPECT_EQ(BoxText(), Manage::Utility::GetString(1061042));
+    EXPECT_EQ(CampaignManager::Inst().unreportedStage, 0);
+    MessageBoxUI::main->OnOk();
+    EXPECT_FALSE(BoxOpen());
+    scene->OnMove(static_cast<int>(Type::Chapter), 0);
+    scene->OnMove(static_cast<int>(Type::Stage), 0);
+    EXPECT_TRUE(PageShown(Type::Stage));
+    EXPECT_FALSE(BoxOpen());
+}
+
+// A stage whose user side cannot be built (roster 2 does not exist) does not start a match: the
+// stage start says so in a box and the campaign stays.
+TEST_F(CampaignSceneTest, AStageWhoseMatchCannotBeSetUpShowsTheErrorBoxAndStartsNothing) {
+    CampaignManager::Inst().SetCurrChapter(1);
+    AppScene::Load(SceneType::CampaignScene, 1, true);
+    Engine::Application::RunFrames(2);
+    ASSERT_NE(Scene(), nullptr);
+    const auto stage = CampaignManager::Inst().FindChapterBase(1)->GetStageBase(1002);
+    ASSERT_NE(stage, nullptr);
+    StageBoxSetInfo box;
+    box.SetStageBase(stage);
+    box.SetRoster(2);
+    auto* stagePage = dynamic_cast<CampaignStageScene*>(Scene()->sceneMgr()->Find(Type::Stage));
+    ASSERT_NE(stagePage, nullptr);
+    stagePage->OnGameStart(box);
+    Engine::Application::RunFrames(2);
+    EXPECT_EQ(BoxText(), Manage::Utility::GetString(1061041));
+    EXPECT_EQ(ActiveScene(), "CampaignScene");
+    EXPECT_EQ(CampaignManager::Inst().gameDataLink.handedData(), nullptr);
 }
 
 }  // namespace

@@ -127,17 +127,22 @@ TEST_F(CampaignSetInfoTest, FailedStartsKeepTheTeamsHeld) {
     EXPECT_FALSE(info.SetMatchData());  // no stage: nothing changes, nothing handed over
     EXPECT_EQ(Handed(), nullptr);
 
+    // A side that cannot be built fails the start: nothing changes and nothing is handed over,
+    // so no match starts with the teams of the stage before.
     data.SetGameMode(Match::GameMode::Season, Match::GameSubMode::Net);
     data.setInfo().SetStadium(0);
     info.SetStage(1002);
-    info.SetRoster(2);  // the user's side cannot be built
+    info.SetRoster(2);  // the user's side, away, cannot be built
     Engine::LogCapture log;
-    EXPECT_TRUE(info.SetMatchData());
+    EXPECT_FALSE(info.SetMatchData());
     EXPECT_EQ(TeamIds(data), before);
-    EXPECT_EQ(data.setInfo().stadiumTID(), 220001);
-    EXPECT_EQ(data.gameMode(), Match::GameMode::Campaign);
-
-    EXPECT_EQ(Handed(), &data);
+    EXPECT_EQ(data.setInfo().stadiumTID(), 0);
+    EXPECT_EQ(data.gameMode(), Match::GameMode::Season);
+    EXPECT_EQ(Handed(), nullptr);
+    const auto errors = log.Messages(Engine::LogType::Error);
+    EXPECT_NE(std::find(errors.begin(), errors.end(),
+                        "[Campaign] stage 1002: the away team could not be built; the match is not set up"),
+              errors.end());
     EXPECT_EQ(CampaignSetInfo::GetMatchTeamInfo(nullptr), nullptr);
 
     CampaignManager::Inst().matchDataMgr.reset();
