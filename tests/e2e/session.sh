@@ -3,9 +3,10 @@
 #  1. Two runs of the default session with the in-process server and a fixed seed: the screens in
 #     order, the first run downloads and creates a club, the second downloads nothing and logs in to
 #     the same club, both print the same box score; the database afterwards holds one account keyed
-#     by the digest, its club, cards and rosters, a game-end report per run, stage 1001 cleared and
-#     its reward once (the second run is told it is claimed). Every error line of both runs is one
-#     docs/session-errors.md lists, and their stdout leaves the per-pitch reports to the log.
+#     by the digest, its club, cards and rosters, a game-end report per run naming stage 1001, which
+#     the second run replays: stage 1001 cleared and no other, its reward once (the second run is
+#     told it is claimed), and every substitution of both matches. Every error line of both runs is
+#     one docs/session-errors.md lists, and their stdout leaves the per-pitch reports to the log.
 #  2. The kill: `vesk-devserver` as its own process, `vesk --server URL` killed with SIGKILL in the
 #     middle of its match; the database holds the turn reports up to the kill, no game end, the
 #     stage not cleared, and is sound; the next run logs in to the lobby and clears the stage.
@@ -17,6 +18,9 @@
 #     by its script, not by a crash; once the server has the bundle again the next run recovers.
 #  5. An answer cut short on the road (the campaign's): the exception box with the reader's text,
 #     no crash; the next run opens the campaign.
+#  6. The server stopped in the middle of a match: the match plays to its box score, the stage
+#     page says its result was not recorded, and the server holds the turns up to its end, no game
+#     end and the stage not cleared.
 # The database is read read-only, never through the client.
 set -uo pipefail
 vesk="$1"
@@ -26,7 +30,8 @@ work="$4"
 session="$(dirname "$0")/../../data/automation/session.txt"
 listed_errors="$(dirname "$0")/listed-errors.sh"
 session_errors="$(dirname "$0")/../../docs/session-errors.md"
-seed=1
+# The seed whose first stage the new club wins (it plays that stage at home).
+seed=3
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -112,8 +117,16 @@ key="$(query "$db" "SELECT account_key FROM accounts")"
 [ "$(query "$db" "SELECT COUNT(*) FROM club_cards")" -ge 26 ] || fail "the club's cards are missing"
 [ "$(query "$db" "SELECT COUNT(*) FROM club_rosters")" -ge 1 ] || fail "the club's rosters are missing"
 [ "$(query "$db" "SELECT COUNT(*) FROM campaign_reports WHERE kind = 1")" = "2" ] || fail "not one game-end report per run"
+[ "$(query "$db" "SELECT COUNT(*) FROM campaign_reports WHERE kind = 1 AND stage_id = 1001")" = "2" ] ||
+    fail "the game ends do not name the stage played: $(query "$db" "SELECT stage_id FROM campaign_reports WHERE kind = 1")"
 [ "$(query "$db" "SELECT cleared, reward_taken FROM campaign WHERE stage_id = 1001")" = "1|1" ] ||
     fail "stage 1001 is not cleared with its reward taken"
+# The second run replayed the cleared stage: that stage is credited, not the next one unplayed.
+[ "$(query "$db" "SELECT COUNT(*) FROM campaign WHERE cleared <> 0")" = "1" ] ||
+    fail "replaying stage 1001 cleared another: $(query "$db" "SELECT stage_id FROM campaign WHERE cleared <> 0")"
+changes="$(cat "$work/first.log" "$work/second.log" | grep -c '> N_INGAME_PLAYER_CHANGE')"
+[ "$changes" -ge 2 ] || fail "the matches reported $changes substitutions"
+[ "$(query "$db" "SELECT COUNT(*) FROM campaign_changes")" -ge "$changes" ] || fail "the substitutions reported are not stored"
 [ "$(query "$db" "SELECT count FROM items WHERE item_id = 401")" = "1" ] || fail "the stage's reward is not held once"
 echo "e2e: two sessions: same club, downloaded and rewarded once, the same box score"
 
@@ -297,3 +310,32 @@ grep -q '^  sub-scene CampaignScene Stage' "$work/uncut.log" || fail "the run af
 [ "$(scenes "$work/uncut.log")" = "LoginScene LobbyScene CampaignScene LobbyScene" ] ||
     fail "the run after the cut answer: $(scenes "$work/uncut.log")"
 echo "e2e: an answer cut short ended in the exception box with its text; the next run opened the campaign"
+
+# --- 6. The server stopped in the middle of a match.
+stop_server
+start_server stopped-server --data "$work/server-stopped" --content "$bundles"
+sed '/^wait-path CampaignStageSceneUI(Clone)$/q' "$session" >"$work/stopped.txt"
+printf 'press MessageBoxUI(Clone)/Frame/btnOK\nquit\n' >>"$work/stopped.txt"
+"$vesk" --seed "$seed" --server "$url" --persistent "$work/stopped" --script "$work/stopped.txt" --log "$work/stopped.log" \
+    >"$work/stopped.out" 2>"$work/stopped.err" &
+client=$!
+for _ in $(seq 600); do
+    n="$(grep -c "> N_INGAME_TURNEND" "$work/stopped.log" 2>/dev/null)"
+    [ "${n:-0}" -ge 20 ] && break
+    kill -0 "$client" 2>/dev/null || break
+    sleep 0.1
+done
+kill -KILL "$server" 2>/dev/null || fail "the server ended before it was stopped"
+wait "$server" 2>/dev/null
+server=""
+wait "$client"
+code=$?
+[ "$code" = 0 ] || fail "the client did not follow its script past the stopped server (exit $code)"
+grep -q 'end of the box score' "$work/stopped.log" || fail "the match did not play to its box score"
+text="$(awk -F, '$1 == "1061042" { print $3 }' "$(dirname "$0")/../../data/bundles/tbl/String.csv")"
+grep -qF -- "  message box: ${text%%，*}" "$work/stopped.log" || fail "the stage page did not say the result was not recorded"
+sdb="$work/server-stopped/vesk-dev.sqlite"
+[ "$(query "$sdb" "SELECT COUNT(*) FROM campaign_reports WHERE kind = 0")" -ge 1 ] || fail "no turn report stored before the stop"
+[ "$(query "$sdb" "SELECT COUNT(*) FROM campaign_reports WHERE kind = 1")" = "0" ] || fail "a game end was stored after the stop"
+[ "$(query "$sdb" "SELECT COUNT(*) FROM campaign WHERE cleared <> 0")" = "0" ] || fail "the stage was cleared after the stop"
+echo "e2e: the server stopped mid-match: the match played to its box score and the stage page said its result was not recorded"
