@@ -174,6 +174,7 @@ const Answer Answers[] = {
     {PROTOCOL_TYPE::A_CAMPAIGN_NEW_CHAPTER, [](PacketRead& r) { GProtocol::OnRecv_A_CAMPAIGN_NEW_CHAPTER(r); }},
     {PROTOCOL_TYPE::A_CAMPAIGN_CHAPTER_REWARD, [](PacketRead& r) { GProtocol::OnRecv_A_CAMPAIGN_CHAPTER_REWARD(r); }},
     {PROTOCOL_TYPE::A_CAMPAIGN_STAGE_REWARD, [](PacketRead& r) { GProtocol::OnRecv_A_CAMPAIGN_STAGE_REWARD(r); }},
+    {PROTOCOL_TYPE::A_INGAME_INNING_CHANGE, [](PacketRead& r) { IngameReport::OnRead_A_INGAME_INNING_CHANGE(r); }},
     // The season, and the match server's season events.
     {PROTOCOL_TYPE::A_SEASON_LOAD, [](PacketRead& r) { GProtocol::OnRecv_A_SEASON_LOAD(r); }},
     {PROTOCOL_TYPE::A_SEASON, [](PacketRead& r) { GProtocol::OnRecv_A_SEASON(r); }},

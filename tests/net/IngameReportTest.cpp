@@ -1,9 +1,13 @@
+#include "base/EnumNames.h"
+#include "club/campaign/CampaignManager.h"
 #include "club/card/PlayerBase.h"
 #include "match/data/GameKeeper.h"
 #include "match/player/Player.h"
 #include "match/state/Team.h"
 #include "match/data/GameLoader.h"
 #include "match/data/GameSituation.h"
+#include "match/flow/Instance.h"
+#include "match/setup/DataManager.h"
 #include "club/records/UserPlayPattern.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Exception.h"
@@ -100,6 +104,35 @@ TEST_F(IngameReportTest, TheOtherReportsAndTheirQueue) {
     const auto change = Queued<Net::Body::N_INGAME_PLAYER_CHANGE>(2);
     EXPECT_EQ(change.side, 1);
     EXPECT_EQ(change.changes, (std::vector<Net::Body::PlayerChangeEntry>{{6, 20022, 20023}}));
+}
+
+// A campaign match reports its turns, end, play type and substitutions, and asks for no inning
+// change (the match would wait for the answer); no other mode reports. A game end that could not
+// go out is left with the campaign for the stage page.
+TEST_F(IngameReportTest, OnlyACampaignMatchBindsItsReportsAndAnUnsentGameEndIsLeftWithTheCampaign) {
+    using Match::GameKeeper;
+    for (const Match::GameMode mode : {Match::GameMode::Season, Match::GameMode::Campaign}) {
+        SCOPED_TRACE(EnumName(mode));
+        Match::DataManager data(mode, Match::GameSubMode::Single, Match::PlayType::View);
+        Match::Instance::dataMgr(&data);
+        CampaignManager::Inst().currStage = 1003;
+        IngameReport::BindCampaignReports();
+        const bool campaign = mode == Match::GameMode::Campaign;
+        EXPECT_EQ(static_cast<bool>(GameKeeper::onSendTurnEnd), campaign);
+        EXPECT_EQ(static_cast<bool>(GameKeeper::onSendPlayType), campaign);
+        EXPECT_EQ(static_cast<bool>(GameKeeper::onSendPlayerChange), campaign);
+        EXPECT_FALSE(GameKeeper::onSendInningChange);
+        if (campaign) {
+            Engine::LogCapture log;  // no match runs: the game end has no keeper to report from
+            EXPECT_FALSE(GameKeeper::OnSend_INGAME_GAMEEND().isOK());
+            EXPECT_EQ(CampaignManager::Inst().unreportedStage, 1003);
+            EXPECT_TRUE(GameKeeper::OnSend_INGAME_PLAYER_CHANGE(Match::FieldType::Away, {{2, 1102, 1101}}).isOK());
+            EXPECT_EQ(Queued<Net::Body::N_INGAME_PLAYER_CHANGE>(0).side, 0);
+        }
+        GameKeeper(nullptr).Clear();
+        Match::Instance::dataMgr(nullptr);
+        CampaignManager::Inst().unreportedStage = 0;
+    }
 }
 
 TEST_F(IngameReportTest, AnInningChangeAnswerReleasesItsLockWhateverItSays) {
