@@ -20,6 +20,7 @@
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
 #include "net/GProtocol.h"
+#include "net/MatchReportBlocks.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "tables/progression/UniformListTBL.h"
@@ -72,15 +73,6 @@ Body::RunnerEntry RunnerOf(const Match::xRunnerData& runner) { return {runner.ca
 
 }  // namespace
 
-std::vector<Body::PlayerRecordEntry> IngameReport::PlayerRecords(const std::vector<Match::xPlayerRecord>& records) {
-    std::vector<Body::PlayerRecordEntry> entries;
-    entries.reserve(records.size());
-    for (const Match::xPlayerRecord& record : records)
-        entries.push_back({record.cardTID, static_cast<std::uint8_t>(record.recordType),
-                           static_cast<std::uint8_t>(record.recordValue)});
-    return entries;
-}
-
 std::vector<Body::StreakRecordEntry> IngameReport::StreakRecords(const std::vector<Match::xStreakRecord>& records) {
     std::vector<Body::StreakRecordEntry> entries;
     entries.reserve(records.size());
@@ -88,46 +80,6 @@ std::vector<Body::StreakRecordEntry> IngameReport::StreakRecords(const std::vect
         entries.push_back({record.cardTID, static_cast<std::uint8_t>(record.recordType), record.recordValue.ongoing,
                            record.recordValue.maximum});
     return entries;
-}
-
-std::optional<std::vector<Body::SituationEntry>> IngameReport::Situations(const Match::GameKeeper& keeper) {
-    std::vector<Body::SituationEntry> entries;
-    for (int i = 0; i < keeper.situationCount(); ++i) {
-        const Match::GameSituation::Entry entry = keeper.GetSituation(i);
-        if (!entry) {
-            Engine::Debug::LogError("!!!--ERROR--!!!");
-            return std::nullopt;
-        }
-        entries.push_back({entry->cardTID, static_cast<std::uint8_t>(entry->inning),
-                           static_cast<std::uint8_t>(entry->inningType), static_cast<std::uint8_t>(entry->situation),
-                           static_cast<std::uint8_t>(entry->position), static_cast<std::uint8_t>(entry->index),
-                           static_cast<std::uint8_t>(entry->overall), static_cast<std::uint8_t>(entry->extraValue)});
-    }
-    return entries;
-}
-
-Body::PlayPattern IngameReport::PlayPatternOf(UserPlayPattern* pattern) {
-    Body::PlayPattern out;
-    if (!pattern) return out;
-    for (const auto& zone : pattern->GetHotColdData()) {
-        Body::PlayPattern::Zone entry;
-        entry.isPitcher = zone && zone->isPitcher ? 1 : 0;
-        entry.isLeft = zone && zone->isLeft ? 1 : 0;
-        for (std::size_t i = 0; zone && i < Body::PlayPattern::Zones; ++i) {
-            entry.total[i] = static_cast<std::int16_t>(zone->total[i]);
-            entry.count[i] = static_cast<std::int16_t>(zone->count[i]);
-        }
-        out.zones.push_back(entry);
-    }
-    const auto& directions = pattern->directionHitBall();
-    for (std::size_t d = 0; d < directions.size(); ++d) {
-        Body::PlayPattern::Path path;
-        path.index = static_cast<std::uint8_t>(d);
-        for (std::size_t i = 0; i < Body::PlayPattern::Directions; ++i)
-            path.direction[i] = static_cast<std::int16_t>(directions[d].direction[i]);
-        out.paths.push_back(path);
-    }
-    return out;
 }
 
 std::vector<Body::PitcherStaminaEntry> IngameReport::StaminaOf(const Match::Team* team) {
@@ -143,7 +95,7 @@ std::vector<Body::PitcherStaminaEntry> IngameReport::StaminaOf(const Match::Team
 }
 
 void IngameReport::OnPack_MATCH_PLAYER_RECORD(PacketWriter& writer, const std::vector<Match::xPlayerRecord>& records) {
-    WriteList(writer, PlayerRecords(records));
+    WriteList(writer, ReportBlocks::PlayerRecords(records));
 }
 
 void IngameReport::OnPack_MATCH_PLAYER_STREAK_RECORD(PacketWriter& writer,
@@ -152,14 +104,14 @@ void IngameReport::OnPack_MATCH_PLAYER_STREAK_RECORD(PacketWriter& writer,
 }
 
 bool IngameReport::OnPack_MATCH_SITUATION(PacketWriter& writer, const Match::GameKeeper& keeper) {
-    const auto entries = Situations(keeper);
+    const auto entries = ReportBlocks::Situations(keeper, 0);
     if (!entries) return false;
     WriteList(writer, *entries);
     return true;
 }
 
 void IngameReport::OnPack_USER_PLAYPATTERN(PacketWriter& writer, UserPlayPattern* pattern) {
-    PlayPatternOf(pattern).Write(writer);
+    ReportBlocks::PlayPattern(pattern).Write(writer);
 }
 
 void IngameReport::OnPack_MATCH_PLAYER_STAMINA(PacketWriter& writer, const Match::Team* team) {
@@ -169,12 +121,12 @@ void IngameReport::OnPack_MATCH_PLAYER_STAMINA(PacketWriter& writer, const Match
 Body::ReportRecords IngameReport::RecordsOf(Match::GameKeeper& keeper) {
     Body::ReportRecords records;
     if (const Match::TeamKeepData* away = keeper.awayTeamData()) {
-        records.awayPitchers = PlayerRecords(away->pitcherRecords);
-        records.awayBatters = PlayerRecords(away->batterRecords);
+        records.awayPitchers = ReportBlocks::PlayerRecords(away->pitcherRecords);
+        records.awayBatters = ReportBlocks::PlayerRecords(away->batterRecords);
     }
     if (const Match::TeamKeepData* home = keeper.homeTeamData()) {
-        records.homePitchers = PlayerRecords(home->pitcherRecords);
-        records.homeBatters = PlayerRecords(home->batterRecords);
+        records.homePitchers = ReportBlocks::PlayerRecords(home->pitcherRecords);
+        records.homeBatters = ReportBlocks::PlayerRecords(home->batterRecords);
     }
     if (const Match::TeamKeepData* user = keeper.userTeamData()) records.userStreaks = StreakRecords(user->streakRecords);
     return records;
@@ -186,8 +138,8 @@ std::optional<Body::ReportTail> IngameReport::TailOf(Match::GameKeeper& keeper) 
     tail.winPitcherID = keeper.winPitcherID();
     tail.losePitcherID = keeper.losePitcherID();
     tail.savePitcherID = keeper.savePitcherID();
-    tail.playPattern = PlayPatternOf(keeper.userPlayPattern().get());
-    auto situations = Situations(keeper);
+    tail.playPattern = ReportBlocks::PlayPattern(keeper.userPlayPattern().get());
+    auto situations = ReportBlocks::Situations(keeper, 0);
     if (!situations) return std::nullopt;
     tail.situations = std::move(*situations);
     tail.awayStamina = StaminaOf(TeamOf(keeper, false));

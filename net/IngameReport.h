@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/net/body/IngameBodies.h"
-#include "club/roster/MatchDataTypes.h"
+#include "base/play/MatchDataTypes.h"
 #include "match/data/ChangeData.h"
 #include "match/data/xPlayerRecord.h"
 #include "match/data/xTeamLoadData.h"
@@ -32,13 +32,10 @@ namespace Net {
 // being played.
 class IngameReport {
 public:
-    // The blocks, from the match's records. A list over 255 entries cannot travel: the report
-    // carrying it is refused and the keeper keeps its records.
-    static std::vector<Body::PlayerRecordEntry> PlayerRecords(const std::vector<Match::xPlayerRecord>& records);
+    // The blocks of the reports alone (those shared with the match server's notices are
+    // net/MatchReportBlocks'). A list over 255 entries cannot travel: the report carrying it is
+    // refused and the keeper keeps its records.
     static std::vector<Body::StreakRecordEntry> StreakRecords(const std::vector<Match::xStreakRecord>& records);
-    // Nullopt, logged, when the keeper lacks an entry below its count: the report must not go out.
-    static std::optional<std::vector<Body::SituationEntry>> Situations(const Match::GameKeeper& keeper);
-    static Body::PlayPattern PlayPatternOf(UserPlayPattern* pattern);
     static std::vector<Body::PitcherStaminaEntry> StaminaOf(const Match::Team* team);
     // The same blocks written in place, as the versus notices carry them.
     static void OnPack_MATCH_PLAYER_RECORD(PacketWriter& writer, const std::vector<Match::xPlayerRecord>& records);

@@ -2,7 +2,6 @@
 
 #include "base/EnumNames.h"
 #include "engine/log/Debug.h"
-#include "match/data/GameSituation.h"
 #include "match/game/GameManager.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
@@ -132,20 +131,6 @@ void MatchProtocol::HandToMechanism(Vesk::Mechanism::MECHANISM_PACKET_TYPE kind,
 
 void MatchProtocol::Force(GameStateType state) const {
     if (gameMgr_) gameMgr_->SetGameState(state, true);
-}
-
-Net::Body::SituationEntry MatchProtocol::SituationOf(const GameSituationInfo& info, std::uint8_t reserved) {
-    Net::Body::SituationEntry entry;
-    entry.cardTID = info.cardTID;
-    entry.inning = static_cast<std::uint8_t>(info.inning);
-    entry.inningType = info.inningType;
-    entry.situation = static_cast<std::uint8_t>(info.situation);
-    entry.reserved = reserved;
-    entry.position = info.position;
-    entry.index = static_cast<std::uint8_t>(info.index);
-    entry.overall = static_cast<std::uint8_t>(info.overall);
-    entry.extraValue = static_cast<std::uint8_t>(info.extraValue);
-    return entry;
 }
 
 bool MatchProtocol::AwayIsMine() const {

@@ -28,7 +28,6 @@ class GameInfo;
 class GameInterface;
 class GameManager;
 class GameKeeper;
-class GameSituationInfo;
 class IPlayerManager;
 class Player;
 class Team;
@@ -211,7 +210,6 @@ protected:
     void SendResume(const Team* team);
     void ApplyJudgement(const Net::BodyAx::N_MATCH_DEFENDER_BASE_REACH& judgement);
     // A play-by-play entry as the notices carry it, with their reserved byte.
-    static Net::Body::SituationEntry SituationOf(const GameSituationInfo& info, std::uint8_t reserved);
     bool AwayIsMine() const;
 
 private:

@@ -6,7 +6,6 @@
 #include "match/acts/Change.h"
 #include "match/acts/GameAct.h"
 #include "match/data/GameKeeper.h"
-#include "match/data/GameSituation.h"
 #include "match/data/SetInfo.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/Instance.h"
@@ -17,6 +16,7 @@
 #include "match/state/Team.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/Instance.h"
+#include "net/MatchReportBlocks.h"
 #include "net/Packet.h"
 #include "tables/IngameCommonTBL.h"
 
@@ -156,24 +156,12 @@ void MatchProtocol::Recv_E_MATCH_PLAYER_CHANGE(Net::PacketRead& reader) {
 
 std::vector<Net::Body::PlayerRecordEntry> MatchProtocol::OnPack_MATCH_INGAME_RECORD(
     const std::vector<xPlayerRecord>& records) {
-    std::vector<Net::Body::PlayerRecordEntry> block;
-    for (const xPlayerRecord& r : records)
-        block.push_back({r.cardTID, static_cast<std::uint8_t>(r.recordType), static_cast<std::uint8_t>(r.recordValue)});
-    return block;
+    return Net::ReportBlocks::PlayerRecords(records);
 }
 
 std::optional<std::vector<Net::Body::SituationEntry>> MatchProtocol::OnPack_MATCH_INGAME_SITUATION(
     const GameKeeper& gKeeper) {
-    std::vector<Net::Body::SituationEntry> block;
-    for (int i = 0; i < gKeeper.situationCount(); ++i) {
-        const GameSituation::Entry entry = gKeeper.GetSituation(i);
-        if (!entry) {
-            Engine::Debug::LogError("!!!--ERROR--!!!");
-            return std::nullopt;
-        }
-        block.push_back(SituationOf(*entry, 0));
-    }
-    return block;
+    return Net::ReportBlocks::Situations(gKeeper, 0);
 }
 
 Ax::N_MATCH_INGAME_TURNEND::Runner MatchProtocol::OnPack_MATCH_INGAME_RUNNER(const xRunnerData& runner) {

@@ -29,7 +29,7 @@
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
-#include "club/records/UserPlayPattern.h"
+#include "net/MatchReportBlocks.h"
 
 #include <cmath>
 
@@ -45,30 +45,6 @@ std::uint8_t StealCode(bool steal, bool overLead) { return static_cast<std::uint
 
 // Stamina used, in hundredths, cut towards zero.
 std::int16_t Hundredths(float stamina) { return static_cast<std::int16_t>(std::trunc(stamina * 100.0f)); }
-
-// The play-pattern block; a user without a pattern sends both lists empty.
-Net::Body::PlayPattern PlayPatternOf(UserPlayPattern* pattern) {
-    Net::Body::PlayPattern block;
-    if (!pattern) return block;
-    for (const auto& zone : pattern->GetHotColdData()) {
-        Net::Body::PlayPatternZone& z = block.zones.emplace_back();
-        if (!zone) continue;
-        z.isPitcher = zone->isPitcher;
-        z.isLeft = zone->isLeft;
-        for (int i = 0; i < UserPlayPattern::LocationCount; ++i) {
-            z.total[i] = static_cast<std::int16_t>(zone->total[i]);
-            z.count[i] = static_cast<std::int16_t>(zone->count[i]);
-        }
-    }
-    const auto& directions = pattern->directionHitBall();
-    for (std::size_t d = 0; d < directions.size(); ++d) {
-        Net::Body::PlayPatternDirection& direction = block.directions.emplace_back();
-        direction.index = static_cast<std::uint8_t>(d);
-        for (int i = 0; i < UserPlayPattern::DirectionCount; ++i)
-            direction.direction[i] = static_cast<std::int16_t>(directions[d].direction[i]);
-    }
-    return block;
-}
 
 Mech::DefenseManager* Defense() {
     Mech::IDefenseManager* dm = Mech::Instance::DEFENSE_MANAGER();
@@ -403,7 +379,7 @@ void MatchProtocol::OnSend_N_MATCH_DEFENDER_ERROR(int errorCardTID) {
 
 void MatchProtocol::OnSend_N_MATCH_PLAYPATTERN(UserPlayPattern* upp) {
     BeginSend(Gate::None, PROTOCOL_TYPE_AX::N_MATCH_PLAYPATTERN);
-    Queue(Ax::N_MATCH_PLAYPATTERN{PlayPatternOf(upp)});
+    Queue(Ax::N_MATCH_PLAYPATTERN{Net::ReportBlocks::PlayPattern(upp)});
 }
 
 }  // namespace Match

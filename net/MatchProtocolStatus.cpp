@@ -21,6 +21,7 @@
 #include "match/state/Team.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/Instance.h"
+#include "net/MatchReportBlocks.h"
 #include "tables/PlayerDefineMainPositionTBL.h"
 
 namespace Match {
@@ -274,7 +275,7 @@ void MatchProtocol::OnSend_N_MATCH_SITUATION() {
             Engine::Debug::LogError("!!!--ERROR--!!!");
             return;
         }
-        notice.entries.push_back(SituationOf(*entry, 1));
+        notice.entries.push_back(Net::ReportBlocks::Situation(*entry, 1));
     }
     Queue(notice);
 }

@@ -39,15 +39,15 @@ Body::TurnReport FullTurn() {
     turn.ballCount = 3;
     turn.tail.runners[0] = {2103, 1101};
     turn.tail.winPitcherID = 1101;
-    Body::PlayPattern::Zone zone;
-    zone.isPitcher = 1;
-    for (std::size_t i = 0; i < Body::PlayPattern::Zones; ++i) {
+    Body::PlayPatternZone zone;
+    zone.isPitcher = true;
+    for (int i = 0; i < Body::PlayPatternZone::LocationCount; ++i) {
         zone.total[i] = static_cast<std::int16_t>(i + 1);
         zone.count[i] = static_cast<std::int16_t>(i);
     }
     turn.tail.playPattern.zones = {zone};
-    turn.tail.playPattern.paths = {{1, {4, 5, 6}}};
-    turn.tail.situations = {{2105, 9, 1, 7, 3, 4, 80, 2}};
+    turn.tail.playPattern.directions = {{1, {4, 5, 6}}};
+    turn.tail.situations = {{2105, 9, Match::InningType::Bottom, 7, 0, PlayerPosition::FB, 4, 80, 2}};
     turn.tail.awayStamina = {{1101, 12, 1250}};
     return turn;
 }
