@@ -1,5 +1,6 @@
 #include "boot/LobbyScene.h"
 
+#include "base/net/body/AccountBodies.h"
 #include "boot/LobbySceneUI.h"
 #include "core/AppCrash.h"
 #include "core/AppScene.h"
@@ -18,7 +19,7 @@
 VESK_COMPONENT(LobbyScene, "LobbyScene", Engine::MonoBehaviour) {}
 
 Net::Result LobbySceneProtocol::OnSend_N_DISCONNECT() {
-    return Net::GProtocol::Send(Net::SendSpec::Game(Net::PROTOCOL_TYPE::N_DISCONNECT).NoLock().NoOverlay(), {}, nullptr);
+    return Net::GProtocol::Send(Net::SendSpec::Of<Net::Body::N_DISCONNECT>().NoLock().NoOverlay(), Net::Body::N_DISCONNECT{});
 }
 
 void LobbyScene::RegisterScene(ScreenSceneServices services) {

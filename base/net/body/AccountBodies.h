@@ -137,8 +137,18 @@ struct A_CHEAT {
     bool operator==(const A_CHEAT&) const = default;
 };
 
+// The lobby's leave notice: nothing after the number, and no answer.
+struct N_DISCONNECT {
+    static constexpr SERVER_TYPE Server = SERVER_TYPE::GSERVER;
+    static constexpr PROTOCOL_TYPE Number = PROTOCOL_TYPE::N_DISCONNECT;
+
+    void Read(PacketRead&) {}
+    void Write(PacketWriter&) const {}
+    bool operator==(const N_DISCONNECT&) const = default;
+};
+
 using AccountBodies = BodyList<R_ACCOUNT_LOGIN, A_ACCOUNT_LOGIN, R_ACCOUNT_CREATE, A_ACCOUNT_CREATE, E_ACCOUNT_LOGOUT,
-                               R_USER_NAME, A_USER_NAME, R_CHEAT, A_CHEAT>;
+                               R_USER_NAME, A_USER_NAME, R_CHEAT, A_CHEAT, N_DISCONNECT>;
 
 }  // namespace Net::Body
 

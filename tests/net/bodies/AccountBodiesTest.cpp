@@ -36,6 +36,7 @@ const Case<Body::R_ACCOUNT_CREATE> create{"R_ACCOUNT_CREATE", {.teamGroupTID = 3
 const Case<Body::A_ACCOUNT_CREATE> created{"A_ACCOUNT_CREATE", {}, "00"};
 // No result byte: the logout type is the whole body.
 const Case<Body::E_ACCOUNT_LOGOUT> logout{"E_ACCOUNT_LOGOUT", {.logoutType = 1}, "01"};
+const Case<Body::N_DISCONNECT> disconnect{"N_DISCONNECT", {}, ""};
 // The name as UTF-16 text.
 const Case<Body::R_USER_NAME> userName{"R_USER_NAME", {.name = "Aces"}, "0800 41006300 65007300"};
 // Result byte, the name, cash 50 before gold 1200, the change count.
