@@ -8,8 +8,15 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
+
+// Names a body's or record's fields once, in the order they travel; its Read and Write then read
+// and write `Tie()` (ReadTied, WriteTied), so a field added to the list is added to both.
+#define VESK_FIELDS(...)                                    \
+    auto Tie() { return std::tie(__VA_ARGS__); }            \
+    auto Tie() const { return std::tie(__VA_ARGS__); }
 
 namespace Net {
 

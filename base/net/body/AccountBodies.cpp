@@ -42,17 +42,17 @@ void A_ACCOUNT_LOGIN::Write(PacketWriter& writer) const {
     writer.Serialize(loginToken);
 }
 
-void R_ACCOUNT_CREATE::Read(PacketRead& reader) { ReadFields(reader, teamGroupTID); }
-void R_ACCOUNT_CREATE::Write(PacketWriter& writer) const { WriteFields(writer, teamGroupTID); }
+void R_ACCOUNT_CREATE::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void R_ACCOUNT_CREATE::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_ACCOUNT_LOGOUT::Read(PacketRead& reader) { ReadFields(reader, logoutType); }
-void E_ACCOUNT_LOGOUT::Write(PacketWriter& writer) const { WriteFields(writer, logoutType); }
+void E_ACCOUNT_LOGOUT::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_ACCOUNT_LOGOUT::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void R_USER_NAME::Read(PacketRead& reader) { ReadFields(reader, name); }
-void R_USER_NAME::Write(PacketWriter& writer) const { WriteFields(writer, name); }
+void R_USER_NAME::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void R_USER_NAME::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void A_USER_NAME::Read(PacketRead& reader) { ReadFields(reader, name, cash, gold, nameChangeCount); }
-void A_USER_NAME::Write(PacketWriter& writer) const { WriteFields(writer, name, cash, gold, nameChangeCount); }
+void A_USER_NAME::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void A_USER_NAME::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void R_CHEAT::Read(PacketRead& reader) { command = reader.ReadStringA(); }
 void R_CHEAT::Write(PacketWriter& writer) const { writer.SerializeA(command); }

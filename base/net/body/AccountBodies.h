@@ -57,6 +57,7 @@ struct R_ACCOUNT_CREATE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(teamGroupTID)
     bool operator==(const R_ACCOUNT_CREATE&) const = default;
 };
 
@@ -81,6 +82,7 @@ struct E_ACCOUNT_LOGOUT {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(logoutType)
     bool operator==(const E_ACCOUNT_LOGOUT&) const = default;
 };
 
@@ -93,6 +95,7 @@ struct R_USER_NAME {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(name)
     bool operator==(const R_USER_NAME&) const = default;
 };
 
@@ -109,6 +112,7 @@ struct A_USER_NAME {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(name, cash, gold, nameChangeCount)
     bool operator==(const A_USER_NAME&) const = default;
 };
 

@@ -3,13 +3,14 @@
 #include "base/net/MessageBody.h"
 
 #include <array>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
 // Reads and writes a body's fields in the order they are named: a list as its one-byte count
 // and entries, a record by its own Read and Write, every other field as its wire primitive. A
-// body whose fields follow one another with nothing between them writes its Read and Write as
-// one call each, so the field order is given once per direction.
+// body whose fields follow one another with nothing between them names them once in its struct
+// (VESK_FIELDS), and its Read and Write read and write that list.
 namespace Net {
 
 template <class T>
@@ -54,6 +55,17 @@ void ReadFields(PacketRead& reader, T&... fields) {
 template <class... T>
 void WriteFields(PacketWriter& writer, const T&... fields) {
     (WriteField(writer, fields), ...);
+}
+
+// A VESK_FIELDS list, read or written in its order.
+template <class... T>
+void ReadTied(PacketRead& reader, std::tuple<T&...> fields) {
+    std::apply([&](auto&... field) { ReadFields(reader, field...); }, fields);
+}
+
+template <class... T>
+void WriteTied(PacketWriter& writer, std::tuple<const T&...> fields) {
+    std::apply([&](const auto&... field) { WriteFields(writer, field...); }, fields);
 }
 
 }  // namespace Net

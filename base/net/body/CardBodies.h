@@ -21,6 +21,7 @@ struct R_PLAYER_LOCK {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(lock, cardIDs)
     bool operator==(const R_PLAYER_LOCK&) const = default;
 };
 
@@ -35,6 +36,7 @@ struct A_PLAYER_LOCK {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(lock, cardIDs)
     bool operator==(const A_PLAYER_LOCK&) const = default;
 };
 
@@ -47,6 +49,7 @@ struct R_PLAYER_TENDENCY_NEW {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, nodeNo)
     bool operator==(const R_PLAYER_TENDENCY_NEW&) const = default;
 };
 
@@ -62,6 +65,7 @@ struct A_PLAYER_TENDENCY_NEW {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, nodeNo, unused)
     bool operator==(const A_PLAYER_TENDENCY_NEW&) const = default;
 };
 
@@ -74,6 +78,7 @@ struct R_PLAYER_TENDENCY_LEVELUP {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, nodeNo)
     bool operator==(const R_PLAYER_TENDENCY_LEVELUP&) const = default;
 };
 
@@ -89,6 +94,7 @@ struct A_PLAYER_TENDENCY_LEVELUP {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, nodeNo, points, unused)
     bool operator==(const A_PLAYER_TENDENCY_LEVELUP&) const = default;
 };
 
@@ -101,6 +107,7 @@ struct R_PLAYER_TENDENCY_LINE_NEW {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, targetNodeNo)
     bool operator==(const R_PLAYER_TENDENCY_LINE_NEW&) const = default;
 };
 
@@ -116,6 +123,7 @@ struct A_PLAYER_TENDENCY_LINE_NEW {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, nodeNo, points, unused)
     bool operator==(const A_PLAYER_TENDENCY_LINE_NEW&) const = default;
 };
 
@@ -129,6 +137,7 @@ struct R_PLAYER_TENDENCY_CLEAR {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, itemTID)
     bool operator==(const R_PLAYER_TENDENCY_CLEAR&) const = default;
 };
 
@@ -144,6 +153,7 @@ struct A_PLAYER_TENDENCY_CLEAR {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, itemTID, remainCount, money)
     bool operator==(const A_PLAYER_TENDENCY_CLEAR&) const = default;
 };
 
@@ -155,6 +165,7 @@ struct R_PLAYER_ENCHANT_UP {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID)
     bool operator==(const R_PLAYER_ENCHANT_UP&) const = default;
 };
 
@@ -171,6 +182,7 @@ struct A_PLAYER_ENCHANT_UP {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, copies, enchant, skillSlot, skillLevel)
     bool operator==(const A_PLAYER_ENCHANT_UP&) const = default;
 };
 
@@ -183,6 +195,7 @@ struct R_PLAYER_STUFF_EQUIP {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, stuffUID)
     bool operator==(const R_PLAYER_STUFF_EQUIP&) const = default;
 };
 
@@ -196,6 +209,7 @@ struct A_PLAYER_STUFF_EQUIP {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, stuffUID)
     bool operator==(const A_PLAYER_STUFF_EQUIP&) const = default;
 };
 
@@ -208,6 +222,7 @@ struct R_PLAYER_STUFF_UNEQUIP {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, stuffUID)
     bool operator==(const R_PLAYER_STUFF_UNEQUIP&) const = default;
 };
 
@@ -221,6 +236,7 @@ struct A_PLAYER_STUFF_UNEQUIP {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, stuffUID)
     bool operator==(const A_PLAYER_STUFF_UNEQUIP&) const = default;
 };
 
@@ -232,6 +248,7 @@ struct R_PLAYER_STUFF_MAKE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(makeTID)
     bool operator==(const R_PLAYER_STUFF_MAKE&) const = default;
 };
 
@@ -249,6 +266,7 @@ struct A_PLAYER_STUFF_MAKE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(stuffUID, stuffTID, stats, materials, money)
     bool operator==(const A_PLAYER_STUFF_MAKE&) const = default;
 };
 
@@ -260,6 +278,7 @@ struct R_PLAYER_STUFF_RELEASE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(stuffUID)
     bool operator==(const R_PLAYER_STUFF_RELEASE&) const = default;
 };
 
@@ -275,6 +294,7 @@ struct A_PLAYER_STUFF_RELEASE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(stuffUID, items, money)
     bool operator==(const A_PLAYER_STUFF_RELEASE&) const = default;
 };
 

@@ -20,6 +20,7 @@ struct R_ITEM_TEAM_EXP_USE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(itemTID, count)
     bool operator==(const R_ITEM_TEAM_EXP_USE&) const = default;
 };
 
@@ -36,6 +37,7 @@ struct A_ITEM_TEAM_EXP_USE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(first, second, third, entries)
     bool operator==(const A_ITEM_TEAM_EXP_USE&) const = default;
 };
 
@@ -49,6 +51,7 @@ struct R_ITEM_PLAYER_EXP_USE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, itemTID, count)
     bool operator==(const R_ITEM_PLAYER_EXP_USE&) const = default;
 };
 
@@ -64,6 +67,7 @@ struct A_ITEM_PLAYER_EXP_USE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, exp, itemTID, remainCount)
     bool operator==(const A_ITEM_PLAYER_EXP_USE&) const = default;
 };
 
@@ -77,6 +81,7 @@ struct R_ITEM_JOKER_EXCHANGE_CARD {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, itemTID, itemCount)
     bool operator==(const R_ITEM_JOKER_EXCHANGE_CARD&) const = default;
 };
 
@@ -92,6 +97,7 @@ struct A_ITEM_JOKER_EXCHANGE_CARD {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, itemTID, remainCount, copies)
     bool operator==(const A_ITEM_JOKER_EXCHANGE_CARD&) const = default;
 };
 
@@ -103,6 +109,7 @@ struct R_CARD_EXCHANGE_ITEM_JOKER {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID)
     bool operator==(const R_CARD_EXCHANGE_ITEM_JOKER&) const = default;
 };
 
@@ -117,6 +124,7 @@ struct A_CARD_EXCHANGE_ITEM_JOKER {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, itemTID, itemCount)
     bool operator==(const A_CARD_EXCHANGE_ITEM_JOKER&) const = default;
 };
 
@@ -129,6 +137,7 @@ struct R_ITEM_USE_JOKER {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID)
     bool operator==(const R_ITEM_USE_JOKER&) const = default;
 };
 
@@ -146,6 +155,7 @@ struct A_ITEM_USE_JOKER {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(itemTID, used, cardID, unused, skillIndex)
     bool operator==(const A_ITEM_USE_JOKER&) const = default;
 };
 

@@ -4,29 +4,23 @@
 
 namespace Net::Body {
 
-void LoadUniform::Read(PacketRead& reader) { ReadFields(reader, uniformTID, ownership, seconds); }
-void LoadUniform::Write(PacketWriter& writer) const { WriteFields(writer, uniformTID, ownership, seconds); }
+void LoadUniform::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void LoadUniform::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_LOAD_GAMEDATA::Read(PacketRead& reader) {
-    ReadFields(reader, accountID, accountName, accountRating, accountExp, badgeID, teamGroupTID, selectRosterNo,
-               nameChangeCount, money, createDate, uniforms);
-}
-void E_LOAD_GAMEDATA::Write(PacketWriter& writer) const {
-    WriteFields(writer, accountID, accountName, accountRating, accountExp, badgeID, teamGroupTID, selectRosterNo,
-                nameChangeCount, money, createDate, uniforms);
-}
+void E_LOAD_GAMEDATA::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_LOAD_GAMEDATA::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void LoadStuff::Read(PacketRead& reader) { ReadFields(reader, uID, stuffTID, ownerCardID, stats); }
-void LoadStuff::Write(PacketWriter& writer) const { WriteFields(writer, uID, stuffTID, ownerCardID, stats); }
+void LoadStuff::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void LoadStuff::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_LOAD_ITEMDATA::Read(PacketRead& reader) { ReadFields(reader, items, stuff); }
-void E_LOAD_ITEMDATA::Write(PacketWriter& writer) const { WriteFields(writer, items, stuff); }
+void E_LOAD_ITEMDATA::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_LOAD_ITEMDATA::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void LoadTimer::Read(PacketRead& reader) { ReadFields(reader, tID, state, seconds); }
-void LoadTimer::Write(PacketWriter& writer) const { WriteFields(writer, tID, state, seconds); }
+void LoadTimer::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void LoadTimer::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_LOAD_BUFFDATA::Read(PacketRead& reader) { ReadFields(reader, decks, upgrades, buffs); }
-void E_LOAD_BUFFDATA::Write(PacketWriter& writer) const { WriteFields(writer, decks, upgrades, buffs); }
+void E_LOAD_BUFFDATA::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_LOAD_BUFFDATA::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void LoadCard::Read(PacketRead& reader) {
     ReadFields(reader, cardID, count, enchant, exp, unused, isNew, acquired, locked);
@@ -37,8 +31,8 @@ void LoadCard::Write(PacketWriter& writer) const {
     for (const std::uint8_t level : skills) writer.Serialize(level);
 }
 
-void LoadTendency::Read(PacketRead& reader) { ReadFields(reader, cardID, nodeNo, points); }
-void LoadTendency::Write(PacketWriter& writer) const { WriteFields(writer, cardID, nodeNo, points); }
+void LoadTendency::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void LoadTendency::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void LoadRoster::Read(PacketRead& reader) {
     ReadFields(reader, rosterNo, uniformTID);
@@ -49,10 +43,10 @@ void LoadRoster::Write(PacketWriter& writer) const {
     for (const std::int32_t buff : buffs) writer.Serialize(buff);
 }
 
-void LoadLineup::Read(PacketRead& reader) { ReadFields(reader, rosterNo, position, index, cardID); }
-void LoadLineup::Write(PacketWriter& writer) const { WriteFields(writer, rosterNo, position, index, cardID); }
+void LoadLineup::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void LoadLineup::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_LOAD_CARDDATA::Read(PacketRead& reader) { ReadFields(reader, cards, tendencies, rosters, lineups); }
-void E_LOAD_CARDDATA::Write(PacketWriter& writer) const { WriteFields(writer, cards, tendencies, rosters, lineups); }
+void E_LOAD_CARDDATA::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_LOAD_CARDDATA::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 }  // namespace Net::Body

@@ -24,6 +24,7 @@ struct LoadUniform {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(uniformTID, ownership, seconds)
     bool operator==(const LoadUniform&) const = default;
 };
 
@@ -45,6 +46,7 @@ struct E_LOAD_GAMEDATA {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(accountID, accountName, accountRating, accountExp, badgeID, teamGroupTID, selectRosterNo, nameChangeCount, money, createDate, uniforms)
     bool operator==(const E_LOAD_GAMEDATA&) const = default;
 };
 
@@ -57,6 +59,7 @@ struct LoadStuff {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(uID, stuffTID, ownerCardID, stats)
     bool operator==(const LoadStuff&) const = default;
 };
 
@@ -69,6 +72,7 @@ struct E_LOAD_ITEMDATA {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(items, stuff)
     bool operator==(const E_LOAD_ITEMDATA&) const = default;
 };
 
@@ -81,6 +85,7 @@ struct LoadTimer {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(tID, state, seconds)
     bool operator==(const LoadTimer&) const = default;
 };
 
@@ -94,6 +99,7 @@ struct E_LOAD_BUFFDATA {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(decks, upgrades, buffs)
     bool operator==(const E_LOAD_BUFFDATA&) const = default;
 };
 
@@ -122,6 +128,7 @@ struct LoadTendency {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, nodeNo, points)
     bool operator==(const LoadTendency&) const = default;
 };
 
@@ -148,6 +155,7 @@ struct LoadLineup {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(rosterNo, position, index, cardID)
     bool operator==(const LoadLineup&) const = default;
 };
 
@@ -162,6 +170,7 @@ struct E_LOAD_CARDDATA {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cards, tendencies, rosters, lineups)
     bool operator==(const E_LOAD_CARDDATA&) const = default;
 };
 

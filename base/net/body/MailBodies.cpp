@@ -4,26 +4,26 @@
 
 namespace Net::Body {
 
-void MailEntry::Read(PacketRead& reader) { ReadFields(reader, mailUID, mailTID, canRemove, attached, unlimited, remainSeconds); }
-void MailEntry::Write(PacketWriter& writer) const { WriteFields(writer, mailUID, mailTID, canRemove, attached, unlimited, remainSeconds); }
+void MailEntry::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void MailEntry::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void R_MAIL_LIST::Read(PacketRead& reader) { ReadFields(reader, pageNo); }
-void R_MAIL_LIST::Write(PacketWriter& writer) const { WriteFields(writer, pageNo); }
+void R_MAIL_LIST::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void R_MAIL_LIST::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void A_MAIL_LIST::Read(PacketRead& reader) { ReadFields(reader, pageNo, total, mails); }
-void A_MAIL_LIST::Write(PacketWriter& writer) const { WriteFields(writer, pageNo, total, mails); }
+void A_MAIL_LIST::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void A_MAIL_LIST::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void R_MAIL_VIEW::Read(PacketRead& reader) { ReadFields(reader, mailUID); }
-void R_MAIL_VIEW::Write(PacketWriter& writer) const { WriteFields(writer, mailUID); }
+void R_MAIL_VIEW::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void R_MAIL_VIEW::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void A_MAIL_VIEW::Read(PacketRead& reader) { ReadFields(reader, mailUID, wroteDate, custom, contents); }
-void A_MAIL_VIEW::Write(PacketWriter& writer) const { WriteFields(writer, mailUID, wroteDate, custom, contents); }
+void A_MAIL_VIEW::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void A_MAIL_VIEW::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void R_MAIL_RECV::Read(PacketRead& reader) { ReadFields(reader, mailUIDs); }
-void R_MAIL_RECV::Write(PacketWriter& writer) const { WriteFields(writer, mailUIDs); }
+void R_MAIL_RECV::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void R_MAIL_RECV::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void A_MAIL_RECV::Read(PacketRead& reader) { ReadFields(reader, mailUIDs, contents); }
-void A_MAIL_RECV::Write(PacketWriter& writer) const { WriteFields(writer, mailUIDs, contents); }
+void A_MAIL_RECV::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void A_MAIL_RECV::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void R_MAIL_REMOVE::Read(PacketRead&) {}
 void R_MAIL_REMOVE::Write(PacketWriter&) const {}

@@ -23,6 +23,7 @@ struct MailEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(mailUID, mailTID, canRemove, attached, unlimited, remainSeconds)
     bool operator==(const MailEntry&) const = default;
 };
 
@@ -34,6 +35,7 @@ struct R_MAIL_LIST {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(pageNo)
     bool operator==(const R_MAIL_LIST&) const = default;
 };
 
@@ -48,6 +50,7 @@ struct A_MAIL_LIST {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(pageNo, total, mails)
     bool operator==(const A_MAIL_LIST&) const = default;
 };
 
@@ -59,6 +62,7 @@ struct R_MAIL_VIEW {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(mailUID)
     bool operator==(const R_MAIL_VIEW&) const = default;
 };
 
@@ -74,6 +78,7 @@ struct A_MAIL_VIEW {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(mailUID, wroteDate, custom, contents)
     bool operator==(const A_MAIL_VIEW&) const = default;
 };
 
@@ -86,6 +91,7 @@ struct R_MAIL_RECV {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(mailUIDs)
     bool operator==(const R_MAIL_RECV&) const = default;
 };
 
@@ -99,6 +105,7 @@ struct A_MAIL_RECV {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(mailUIDs, contents)
     bool operator==(const A_MAIL_RECV&) const = default;
 };
 

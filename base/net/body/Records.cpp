@@ -7,30 +7,30 @@ namespace Net::Body {
 
 // The club's card, item, mail and shop records.
 
-void MoneyPair::Read(PacketRead& reader) { ReadFields(reader, gold, cash); }
-void MoneyPair::Write(PacketWriter& writer) const { WriteFields(writer, gold, cash); }
+void MoneyPair::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void MoneyPair::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void ItemEntry::Read(PacketRead& reader) { ReadFields(reader, itemTID, count); }
-void ItemEntry::Write(PacketWriter& writer) const { WriteFields(writer, itemTID, count); }
+void ItemEntry::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void ItemEntry::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void ContentEntry::Read(PacketRead& reader) { ReadFields(reader, kind, contentID, count); }
-void ContentEntry::Write(PacketWriter& writer) const { WriteFields(writer, kind, contentID, count); }
+void ContentEntry::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void ContentEntry::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void StatEntry::Read(PacketRead& reader) { ReadFields(reader, type, value); }
-void StatEntry::Write(PacketWriter& writer) const { WriteFields(writer, type, value); }
+void StatEntry::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void StatEntry::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 // The records of the season and team messages.
 
-void MoneyTotal::Read(PacketRead& reader) { ReadFields(reader, type, total); }
-void MoneyTotal::Write(PacketWriter& writer) const { WriteFields(writer, type, total); }
+void MoneyTotal::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void MoneyTotal::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void SeasonRecord::Read(PacketRead& reader) { ReadFields(reader, teamTID, playerTID, values); }
-void SeasonRecord::Write(PacketWriter& writer) const { WriteFields(writer, teamTID, playerTID, values); }
+void SeasonRecord::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void SeasonRecord::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 // The match reports' records.
 
-void PlayerRecordEntry::Read(PacketRead& reader) { ReadFields(reader, cardTID, recordType, recordValue); }
-void PlayerRecordEntry::Write(PacketWriter& writer) const { WriteFields(writer, cardTID, recordType, recordValue); }
+void PlayerRecordEntry::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void PlayerRecordEntry::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void SituationEntry::Read(PacketRead& reader) {
     ReadFields(reader, cardTID, inning);
@@ -56,16 +56,16 @@ void PlayPatternZone::Write(PacketWriter& writer) const {
     for (int i = 0; i < LocationCount; ++i) WriteFields(writer, total[i], count[i]);
 }
 
-void PlayPatternDirection::Read(PacketRead& reader) { ReadFields(reader, index, direction); }
-void PlayPatternDirection::Write(PacketWriter& writer) const { WriteFields(writer, index, direction); }
+void PlayPatternDirection::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void PlayPatternDirection::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void PlayPattern::Read(PacketRead& reader) { ReadFields(reader, zones, directions); }
-void PlayPattern::Write(PacketWriter& writer) const { WriteFields(writer, zones, directions); }
+void PlayPattern::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void PlayPattern::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 // The account and login records.
 
-void PlayerCardRecord::Read(PacketRead& reader) { ReadFields(reader, cardUID, cardTID); }
-void PlayerCardRecord::Write(PacketWriter& writer) const { WriteFields(writer, cardUID, cardTID); }
+void PlayerCardRecord::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void PlayerCardRecord::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 // The other blocks of a watched campaign match's reports.
 

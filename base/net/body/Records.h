@@ -23,6 +23,7 @@ struct MoneyPair {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(gold, cash)
     bool operator==(const MoneyPair&) const = default;
 };
 
@@ -33,6 +34,7 @@ struct ItemEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(itemTID, count)
     bool operator==(const ItemEntry&) const = default;
 };
 
@@ -50,6 +52,7 @@ struct ContentEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(kind, contentID, count)
     bool operator==(const ContentEntry&) const = default;
 };
 
@@ -60,6 +63,7 @@ struct StatEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(type, value)
     bool operator==(const StatEntry&) const = default;
 };
 
@@ -72,6 +76,7 @@ struct MoneyTotal {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(type, total)
     bool operator==(const MoneyTotal&) const = default;
 };
 
@@ -86,6 +91,7 @@ struct SeasonRecord {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(teamTID, playerTID, values)
     bool operator==(const SeasonRecord&) const = default;
 };
 
@@ -100,6 +106,7 @@ struct PlayerRecordEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardTID, recordType, recordValue)
     bool operator==(const PlayerRecordEntry&) const = default;
 };
 
@@ -143,6 +150,7 @@ struct PlayPatternDirection {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(index, direction)
     bool operator==(const PlayPatternDirection&) const = default;
 };
 
@@ -152,6 +160,7 @@ struct PlayPattern {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(zones, directions)
     bool operator==(const PlayPattern&) const = default;
 };
 
@@ -164,6 +173,7 @@ struct PlayerCardRecord {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardUID, cardTID)
     bool operator==(const PlayerCardRecord&) const = default;
 };
 

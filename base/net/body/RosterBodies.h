@@ -19,6 +19,7 @@ struct LineupEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, index, position)
     bool operator==(const LineupEntry&) const = default;
 };
 
@@ -30,6 +31,7 @@ struct LineupSlot {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(index, cardID, position)
     bool operator==(const LineupSlot&) const = default;
 };
 
@@ -41,6 +43,7 @@ struct R_ROSTER_CHANGE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(rosterNo)
     bool operator==(const R_ROSTER_CHANGE&) const = default;
 };
 
@@ -53,6 +56,7 @@ struct A_ROSTER_CHANGE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(rosterNo)
     bool operator==(const A_ROSTER_CHANGE&) const = default;
 };
 
@@ -65,6 +69,7 @@ struct R_ROSTER_COPY {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(sourceNo, destNo)
     bool operator==(const R_ROSTER_COPY&) const = default;
 };
 
@@ -78,6 +83,7 @@ struct A_ROSTER_COPY {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(sourceNo, destNo)
     bool operator==(const A_ROSTER_COPY&) const = default;
 };
 
@@ -92,6 +98,7 @@ struct R_LINEUP_CHANGE_PLAYER {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardID, rosterNo, index, position)
     bool operator==(const R_LINEUP_CHANGE_PLAYER&) const = default;
 };
 
@@ -109,6 +116,7 @@ struct A_LINEUP_CHANGE_PLAYER {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(unused, cardID, rosterNo, index, position)
     bool operator==(const A_LINEUP_CHANGE_PLAYER&) const = default;
 };
 
@@ -122,6 +130,7 @@ struct R_LINEUP_SWAP_LINEINDEX {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(rosterNo, firstIndex, secondIndex)
     bool operator==(const R_LINEUP_SWAP_LINEINDEX&) const = default;
 };
 
@@ -137,6 +146,7 @@ struct A_LINEUP_SWAP_LINEINDEX {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(rosterNo, first, second)
     bool operator==(const A_LINEUP_SWAP_LINEINDEX&) const = default;
 };
 
@@ -150,6 +160,7 @@ struct R_LINEUP_SWAP_PLAYER {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(rosterNo, firstCardID, secondCardID)
     bool operator==(const R_LINEUP_SWAP_PLAYER&) const = default;
 };
 
@@ -164,6 +175,7 @@ struct A_LINEUP_SWAP_PLAYER {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(rosterNo, first, second)
     bool operator==(const A_LINEUP_SWAP_PLAYER&) const = default;
 };
 
@@ -177,6 +189,7 @@ struct R_LINEUP_SWAP_POSITION {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(rosterNo, firstCardID, secondCardID)
     bool operator==(const R_LINEUP_SWAP_POSITION&) const = default;
 };
 
@@ -191,6 +204,7 @@ struct A_LINEUP_SWAP_POSITION {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(rosterNo, first, second)
     bool operator==(const A_LINEUP_SWAP_POSITION&) const = default;
 };
 
@@ -203,6 +217,7 @@ struct R_LINEUP_OPTIMIZE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(rosterNo, slots)
     bool operator==(const R_LINEUP_OPTIMIZE&) const = default;
 };
 
@@ -216,6 +231,7 @@ struct A_LINEUP_OPTIMIZE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(rosterNo, slots)
     bool operator==(const A_LINEUP_OPTIMIZE&) const = default;
 };
 

@@ -27,6 +27,7 @@ struct SeasonInfoRecord {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(seriesType, seasonLevel, teamID, roundNo, matchNo, playCount, playSpeed, playRosterNo)
     bool operator==(const SeasonInfoRecord&) const = default;
 };
 
@@ -40,6 +41,7 @@ struct SeasonRankEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(teamID, rank, wins, losses, draws)
     bool operator==(const SeasonRankEntry&) const = default;
 };
 
@@ -63,6 +65,7 @@ struct A_SEASON_LOAD {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(info, ranks, records)
     bool operator==(const A_SEASON_LOAD&) const = default;
 };
 
@@ -84,6 +87,7 @@ struct A_SEASON {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(info)
     bool operator==(const A_SEASON&) const = default;
 };
 
@@ -95,6 +99,7 @@ struct R_SEASON_UPDATE_TEAM {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(teamID)
     bool operator==(const R_SEASON_UPDATE_TEAM&) const = default;
 };
 
@@ -108,6 +113,7 @@ struct A_SEASON_UPDATE_TEAM {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(teamID, money)
     bool operator==(const A_SEASON_UPDATE_TEAM&) const = default;
 };
 
@@ -119,6 +125,7 @@ struct R_SEASON_BEGIN {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(seasonLevel)
     bool operator==(const R_SEASON_BEGIN&) const = default;
 };
 
@@ -131,6 +138,7 @@ struct A_SEASON_BEGIN {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(seasonLevel)
     bool operator==(const A_SEASON_BEGIN&) const = default;
 };
 
@@ -142,6 +150,7 @@ struct R_SEASON_UPDATE_ROSTERNO {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(rosterNo)
     bool operator==(const R_SEASON_UPDATE_ROSTERNO&) const = default;
 };
 
@@ -154,6 +163,7 @@ struct A_SEASON_UPDATE_ROSTERNO {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(rosterNo)
     bool operator==(const A_SEASON_UPDATE_ROSTERNO&) const = default;
 };
 
@@ -165,6 +175,7 @@ struct R_SEASON_MATCHSTART {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(playCount)
     bool operator==(const R_SEASON_MATCHSTART&) const = default;
 };
 
@@ -178,6 +189,7 @@ struct A_SEASON_MATCHSTART {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(playCount, playSpeed)
     bool operator==(const A_SEASON_MATCHSTART&) const = default;
 };
 
@@ -219,6 +231,7 @@ struct A_ACCOUNT_LOGIN {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(userKey, address, port)
     bool operator==(const A_ACCOUNT_LOGIN&) const = default;
 };
 
@@ -232,6 +245,7 @@ struct InningState {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(inningNo, inningType, outs, strikes, balls)
     bool operator==(const InningState&) const = default;
 };
 
@@ -243,6 +257,7 @@ struct ScoreEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(inningNo, inningType, runs)
     bool operator==(const ScoreEntry&) const = default;
 };
 
@@ -254,6 +269,7 @@ struct RunnerEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(pitcherID, runnerID)
     bool operator==(const RunnerEntry&) const = default;
 };
 
@@ -268,6 +284,7 @@ struct MatchTeamEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(teamID, emblemID, uniformID, batterIndex, pitchCount, buffs)
     bool operator==(const MatchTeamEntry&) const = default;
 };
 
@@ -282,6 +299,7 @@ struct MatchPlayerEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(teamID, playerID, exp, enchant, count, position, lineupIndex)
     bool operator==(const MatchPlayerEntry&) const = default;
 };
 
@@ -294,6 +312,7 @@ struct LineupEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(teamID, playerID, position, lineupIndex)
     bool operator==(const LineupEntry&) const = default;
 };
 
@@ -314,6 +333,7 @@ struct E_MATCH_INFO {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(inning, playSpeed, playTimeMs, startDate, teams, players, lineup, scores, runners)
     bool operator==(const E_MATCH_INFO&) const = default;
 };
 
@@ -324,6 +344,7 @@ struct TurnTeamEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(teamID, batterIndex, pitchCount)
     bool operator==(const TurnTeamEntry&) const = default;
 };
 
@@ -340,6 +361,7 @@ struct E_MATCH_TURN {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(inning, playTimeMs, teams, scores, runners)
     bool operator==(const E_MATCH_TURN&) const = default;
 };
 
@@ -352,6 +374,7 @@ struct N_USER_STATUS {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(userStatus)
     bool operator==(const N_USER_STATUS&) const = default;
 };
 
@@ -366,6 +389,7 @@ struct RoundEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(teamID, score, roundResult, pitcherID, playSeconds)
     bool operator==(const RoundEntry&) const = default;
 };
 
@@ -381,6 +405,7 @@ struct E_MATCH_END {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(matchNo, sides, records)
     bool operator==(const E_MATCH_END&) const = default;
 };
 
@@ -393,6 +418,7 @@ struct E_ROUND_END {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(roundNo, playCount)
     bool operator==(const E_ROUND_END&) const = default;
 };
 

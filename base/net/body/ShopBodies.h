@@ -28,6 +28,7 @@ struct ProductEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(prdUID, prdType, prdSeq, itemID, itemCount, buyMethod, buyAmount, saleAmount, buyMaxCount, buyNowCount, remainSeconds)
     bool operator==(const ProductEntry&) const = default;
 };
 
@@ -39,6 +40,7 @@ struct R_SHOPPRODUCT_LIST {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(productGroup)
     bool operator==(const R_SHOPPRODUCT_LIST&) const = default;
 };
 
@@ -51,6 +53,7 @@ struct A_SHOPPRODUCT_LIST {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(products)
     bool operator==(const A_SHOPPRODUCT_LIST&) const = default;
 };
 
@@ -63,6 +66,7 @@ struct R_SHOPPRODUCT_PURCHASE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(prdUID, count)
     bool operator==(const R_SHOPPRODUCT_PURCHASE&) const = default;
 };
 
@@ -82,6 +86,7 @@ struct A_SHOPPRODUCT_PURCHASE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(prdUID, purchaseItemID, purchaseItemCount, added, item, money)
     bool operator==(const A_SHOPPRODUCT_PURCHASE&) const = default;
 };
 
@@ -94,6 +99,7 @@ struct R_ITEM_USE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(itemTID, count)
     bool operator==(const R_ITEM_USE&) const = default;
 };
 
@@ -112,6 +118,7 @@ struct A_ITEM_USE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(itemTID, used, rewards, exp, money)
     bool operator==(const A_ITEM_USE&) const = default;
 };
 

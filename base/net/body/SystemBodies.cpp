@@ -19,21 +19,19 @@ void NET_CONNECT::Write(PacketWriter& writer) const {
     for (const std::uint8_t b : key) writer.Serialize(b);
 }
 
-void NETCONNECT_RESULT::Read(PacketRead& reader) { ReadFields(reader, token, accepted); }
-void NETCONNECT_RESULT::Write(PacketWriter& writer) const { WriteFields(writer, token, accepted); }
+void NETCONNECT_RESULT::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void NETCONNECT_RESULT::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void NET_USER_RECONNECT::Read(PacketRead& reader) { ReadFields(reader, GameToken, TokenKey, LoginToken, deviceTime); }
-void NET_USER_RECONNECT::Write(PacketWriter& writer) const {
-    WriteFields(writer, GameToken, TokenKey, LoginToken, deviceTime);
-}
+void NET_USER_RECONNECT::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void NET_USER_RECONNECT::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void NET_USER_RECONNECT_RESULT::Read(PacketRead& reader) { ReadFields(reader, unused, UserKey, LoginToken); }
-void NET_USER_RECONNECT_RESULT::Write(PacketWriter& writer) const { WriteFields(writer, unused, UserKey, LoginToken); }
+void NET_USER_RECONNECT_RESULT::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void NET_USER_RECONNECT_RESULT::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void HEART_BEAT::Read(PacketRead& reader) { ReadFields(reader, latency); }
-void HEART_BEAT::Write(PacketWriter& writer) const { WriteFields(writer, latency); }
+void HEART_BEAT::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void HEART_BEAT::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void NET_RESUME_CHECK_CONNECTION::Read(PacketRead& reader) { ReadFields(reader, connection); }
-void NET_RESUME_CHECK_CONNECTION::Write(PacketWriter& writer) const { WriteFields(writer, connection); }
+void NET_RESUME_CHECK_CONNECTION::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void NET_RESUME_CHECK_CONNECTION::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 }  // namespace Net::BodySys

@@ -37,6 +37,7 @@ struct NETCONNECT_RESULT {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(token, accepted)
     bool operator==(const NETCONNECT_RESULT&) const = default;
 };
 
@@ -53,6 +54,7 @@ struct NET_USER_RECONNECT {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(GameToken, TokenKey, LoginToken, deviceTime)
     bool operator==(const NET_USER_RECONNECT&) const = default;
 };
 
@@ -68,6 +70,7 @@ struct NET_USER_RECONNECT_RESULT {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(unused, UserKey, LoginToken)
     bool operator==(const NET_USER_RECONNECT_RESULT&) const = default;
 };
 
@@ -81,6 +84,7 @@ struct HEART_BEAT {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(latency)
     bool operator==(const HEART_BEAT&) const = default;
 };
 
@@ -95,6 +99,7 @@ struct NET_RESUME_CHECK_CONNECTION {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(connection)
     bool operator==(const NET_RESUME_CHECK_CONNECTION&) const = default;
 };
 

@@ -5,60 +5,60 @@
 namespace Net::Body {
 
 template <PROTOCOL_TYPE N>
-void IdRequest<N>::Read(PacketRead& reader) { ReadFields(reader, id); }
+void IdRequest<N>::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
 template <PROTOCOL_TYPE N>
-void IdRequest<N>::Write(PacketWriter& writer) const { WriteFields(writer, id); }
+void IdRequest<N>::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 template <PROTOCOL_TYPE N>
-void IdCostRequest<N>::Read(PacketRead& reader) { ReadFields(reader, id, costType); }
+void IdCostRequest<N>::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
 template <PROTOCOL_TYPE N>
-void IdCostRequest<N>::Write(PacketWriter& writer) const { WriteFields(writer, id, costType); }
+void IdCostRequest<N>::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 template <PROTOCOL_TYPE N>
-void FastProductRequest<N>::Read(PacketRead& reader) { ReadFields(reader, id, itemTID, itemCount); }
+void FastProductRequest<N>::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
 template <PROTOCOL_TYPE N>
-void FastProductRequest<N>::Write(PacketWriter& writer) const { WriteFields(writer, id, itemTID, itemCount); }
+void FastProductRequest<N>::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 template <PROTOCOL_TYPE N>
-void IdMoneyAnswer<N>::Read(PacketRead& reader) { ReadFields(reader, id, money); }
+void IdMoneyAnswer<N>::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
 template <PROTOCOL_TYPE N>
-void IdMoneyAnswer<N>::Write(PacketWriter& writer) const { WriteFields(writer, id, money); }
+void IdMoneyAnswer<N>::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 template <PROTOCOL_TYPE N>
-void DevelopmentAnswer<N>::Read(PacketRead& reader) { ReadFields(reader, id, money, seconds); }
+void DevelopmentAnswer<N>::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
 template <PROTOCOL_TYPE N>
-void DevelopmentAnswer<N>::Write(PacketWriter& writer) const { WriteFields(writer, id, money, seconds); }
+void DevelopmentAnswer<N>::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 template <PROTOCOL_TYPE N>
-void FastProductAnswer<N>::Read(PacketRead& reader) { ReadFields(reader, id, item, money, seconds); }
+void FastProductAnswer<N>::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
 template <PROTOCOL_TYPE N>
-void FastProductAnswer<N>::Write(PacketWriter& writer) const { WriteFields(writer, id, item, money, seconds); }
+void FastProductAnswer<N>::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 template <PROTOCOL_TYPE N>
-void StateAnswer<N>::Read(PacketRead& reader) { ReadFields(reader, id, state, seconds); }
+void StateAnswer<N>::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
 template <PROTOCOL_TYPE N>
-void StateAnswer<N>::Write(PacketWriter& writer) const { WriteFields(writer, id, state, seconds); }
-
-template <PROTOCOL_TYPE N, bool Answer>
-void SlotEquipBody<N, Answer>::Read(PacketRead& reader) { ReadFields(reader, buffTID, rosterNo, slotIndex); }
-template <PROTOCOL_TYPE N, bool Answer>
-void SlotEquipBody<N, Answer>::Write(PacketWriter& writer) const { WriteFields(writer, buffTID, rosterNo, slotIndex); }
+void StateAnswer<N>::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 template <PROTOCOL_TYPE N, bool Answer>
-void SlotUnequipBody<N, Answer>::Read(PacketRead& reader) { ReadFields(reader, rosterNo, slotIndex); }
+void SlotEquipBody<N, Answer>::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
 template <PROTOCOL_TYPE N, bool Answer>
-void SlotUnequipBody<N, Answer>::Write(PacketWriter& writer) const { WriteFields(writer, rosterNo, slotIndex); }
+void SlotEquipBody<N, Answer>::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 template <PROTOCOL_TYPE N, bool Answer>
-void UniformEquipBody<N, Answer>::Read(PacketRead& reader) { ReadFields(reader, uniformTID, rosterNo); }
+void SlotUnequipBody<N, Answer>::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
 template <PROTOCOL_TYPE N, bool Answer>
-void UniformEquipBody<N, Answer>::Write(PacketWriter& writer) const { WriteFields(writer, uniformTID, rosterNo); }
+void SlotUnequipBody<N, Answer>::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void R_UNIFORM_BUY::Read(PacketRead& reader) { ReadFields(reader, uniformTID, timeVal); }
-void R_UNIFORM_BUY::Write(PacketWriter& writer) const { WriteFields(writer, uniformTID, timeVal); }
+template <PROTOCOL_TYPE N, bool Answer>
+void UniformEquipBody<N, Answer>::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+template <PROTOCOL_TYPE N, bool Answer>
+void UniformEquipBody<N, Answer>::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void A_UNIFORM_BUY::Read(PacketRead& reader) { ReadFields(reader, uniformTID, ownership, money, seconds); }
-void A_UNIFORM_BUY::Write(PacketWriter& writer) const { WriteFields(writer, uniformTID, ownership, money, seconds); }
+void R_UNIFORM_BUY::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void R_UNIFORM_BUY::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
+
+void A_UNIFORM_BUY::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void A_UNIFORM_BUY::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 template struct IdRequest<PROTOCOL_TYPE::R_TEAM_DECK_OPEN>;
 template struct IdRequest<PROTOCOL_TYPE::R_TEAM_BUFF_UPDATE>;

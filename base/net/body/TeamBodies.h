@@ -22,6 +22,7 @@ struct IdRequest {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(id)
     bool operator==(const IdRequest&) const = default;
 };
 
@@ -37,6 +38,7 @@ struct IdCostRequest {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(id, costType)
     bool operator==(const IdCostRequest&) const = default;
 };
 
@@ -52,6 +54,7 @@ struct FastProductRequest {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(id, itemTID, itemCount)
     bool operator==(const FastProductRequest&) const = default;
 };
 
@@ -67,6 +70,7 @@ struct IdMoneyAnswer {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(id, money)
     bool operator==(const IdMoneyAnswer&) const = default;
 };
 
@@ -83,6 +87,7 @@ struct DevelopmentAnswer {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(id, money, seconds)
     bool operator==(const DevelopmentAnswer&) const = default;
 };
 
@@ -101,6 +106,7 @@ struct FastProductAnswer {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(id, item, money, seconds)
     bool operator==(const FastProductAnswer&) const = default;
 };
 
@@ -118,6 +124,7 @@ struct StateAnswer {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(id, state, seconds)
     bool operator==(const StateAnswer&) const = default;
 };
 
@@ -134,6 +141,7 @@ struct SlotEquipBody {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(buffTID, rosterNo, slotIndex)
     bool operator==(const SlotEquipBody&) const = default;
 };
 
@@ -149,6 +157,7 @@ struct SlotUnequipBody {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(rosterNo, slotIndex)
     bool operator==(const SlotUnequipBody&) const = default;
 };
 
@@ -164,6 +173,7 @@ struct UniformEquipBody {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(uniformTID, rosterNo)
     bool operator==(const UniformEquipBody&) const = default;
 };
 
@@ -200,6 +210,7 @@ struct R_UNIFORM_BUY {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(uniformTID, timeVal)
     bool operator==(const R_UNIFORM_BUY&) const = default;
 };
 
@@ -219,6 +230,7 @@ struct A_UNIFORM_BUY {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(uniformTID, ownership, money, seconds)
     bool operator==(const A_UNIFORM_BUY&) const = default;
 };
 

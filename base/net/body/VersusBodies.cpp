@@ -45,8 +45,8 @@ std::uint8_t ReadRunnerIndex(PacketRead& reader, bool orNone) {
 
 }  // namespace
 
-void Substitution::Read(PacketRead& reader) { ReadFields(reader, inning, outCardTID, inCardTID); }
-void Substitution::Write(PacketWriter& writer) const { WriteFields(writer, inning, outCardTID, inCardTID); }
+void Substitution::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void Substitution::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 // --- Users' states and match-state synchronisation ---
 
@@ -69,16 +69,14 @@ void E_PLAYER_STATUS::Write(PacketWriter& writer) const {
 void N_MATCH_STATUS::Read(PacketRead& reader) { status = ReadMember<Match::MatchStatus>(reader, "phase"); }
 void N_MATCH_STATUS::Write(PacketWriter& writer) const { WriteFields(writer, status); }
 
-void E_MATCH_INFO_VERSUS::InningScore::Read(PacketRead& reader) { ReadFields(reader, inning, inningType, runs); }
-void E_MATCH_INFO_VERSUS::InningScore::Write(PacketWriter& writer) const {
-    WriteFields(writer, inning, inningType, runs);
-}
+void E_MATCH_INFO_VERSUS::InningScore::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_MATCH_INFO_VERSUS::InningScore::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_MATCH_INFO_VERSUS::Change::Read(PacketRead& reader) { ReadFields(reader, unused, change); }
-void E_MATCH_INFO_VERSUS::Change::Write(PacketWriter& writer) const { WriteFields(writer, unused, change); }
+void E_MATCH_INFO_VERSUS::Change::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_MATCH_INFO_VERSUS::Change::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_MATCH_INFO_VERSUS::Runner::Read(PacketRead& reader) { ReadFields(reader, cardTID, pitcherTID); }
-void E_MATCH_INFO_VERSUS::Runner::Write(PacketWriter& writer) const { WriteFields(writer, cardTID, pitcherTID); }
+void E_MATCH_INFO_VERSUS::Runner::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_MATCH_INFO_VERSUS::Runner::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void E_MATCH_INFO_VERSUS::Read(PacketRead& reader) {
     watch = reader.ReadByte();
@@ -132,8 +130,8 @@ void E_MATCH_INNING_CHANGE::Write(PacketWriter& writer) const {
     WriteFields(writer, battingIndex, side, unused, awayLine, homeLine, awayRuns, homeRuns);
 }
 
-void E_MATCH_GAME_SCORE::Read(PacketRead& reader) { ReadFields(reader, awayRuns, homeRuns); }
-void E_MATCH_GAME_SCORE::Write(PacketWriter& writer) const { WriteFields(writer, awayRuns, homeRuns); }
+void E_MATCH_GAME_SCORE::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_MATCH_GAME_SCORE::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void E_MATCH_TEAM_ADJUST::Lineup::Read(PacketRead& reader) {
     ReadFields(reader, cardTID, position, lineupIndex, unused1, unused2);
@@ -143,29 +141,29 @@ void E_MATCH_TEAM_ADJUST::Lineup::Write(PacketWriter& writer) const {
     WriteFields(writer, cardTID, position, lineupIndex, unused1, unused2);
 }
 
-void E_MATCH_TEAM_ADJUST::Read(PacketRead& reader) { ReadFields(reader, side, lineup, changes); }
-void E_MATCH_TEAM_ADJUST::Write(PacketWriter& writer) const { WriteFields(writer, side, lineup, changes); }
+void E_MATCH_TEAM_ADJUST::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_MATCH_TEAM_ADJUST::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void N_MATCH_SITUATION::Read(PacketRead& reader) { ReadFields(reader, entries); }
-void N_MATCH_SITUATION::Write(PacketWriter& writer) const { WriteFields(writer, entries); }
+void N_MATCH_SITUATION::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_MATCH_SITUATION::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_MATCH_SITUATION::Entry::Read(PacketRead& reader) { ReadFields(reader, sequence, entry); }
-void E_MATCH_SITUATION::Entry::Write(PacketWriter& writer) const { WriteFields(writer, sequence, entry); }
+void E_MATCH_SITUATION::Entry::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_MATCH_SITUATION::Entry::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_MATCH_SITUATION::Read(PacketRead& reader) { ReadFields(reader, entries); }
-void E_MATCH_SITUATION::Write(PacketWriter& writer) const { WriteFields(writer, entries); }
+void E_MATCH_SITUATION::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_MATCH_SITUATION::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void N_MATCH_EMOTICON::Read(PacketRead& reader) { ReadFields(reader, emoticonID, isAttackTeam); }
-void N_MATCH_EMOTICON::Write(PacketWriter& writer) const { WriteFields(writer, emoticonID, isAttackTeam); }
+void N_MATCH_EMOTICON::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_MATCH_EMOTICON::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_BM_USER_OUT::Read(PacketRead& reader) { ReadFields(reader, paneltyType, unused); }
-void E_BM_USER_OUT::Write(PacketWriter& writer) const { WriteFields(writer, paneltyType, unused); }
+void E_BM_USER_OUT::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_BM_USER_OUT::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_VERSUS_BUFF_SYNC::Entry::Read(PacketRead& reader) { ReadFields(reader, id, first, second); }
-void E_VERSUS_BUFF_SYNC::Entry::Write(PacketWriter& writer) const { WriteFields(writer, id, first, second); }
+void E_VERSUS_BUFF_SYNC::Entry::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_VERSUS_BUFF_SYNC::Entry::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_VERSUS_BUFF_SYNC::Read(PacketRead& reader) { ReadFields(reader, value, firstList, secondList); }
-void E_VERSUS_BUFF_SYNC::Write(PacketWriter& writer) const { WriteFields(writer, value, firstList, secondList); }
+void E_VERSUS_BUFF_SYNC::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_VERSUS_BUFF_SYNC::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 // --- Pitch and play exchange ---
 
@@ -253,15 +251,11 @@ void E_MATCH_PREPARE2THROW_BATTER_COMPLETE::Read(PacketRead& reader) {
 
 void E_MATCH_PREPARE2THROW_BATTER_COMPLETE::Write(PacketWriter& writer) const { WriteFields(writer, swingzoneArea); }
 
-void N_MATCH_BALL_COUNT::Read(PacketRead& reader) { ReadFields(reader, decreaseStamina, strikes, balls, staminaUsed); }
-void N_MATCH_BALL_COUNT::Write(PacketWriter& writer) const {
-    WriteFields(writer, decreaseStamina, strikes, balls, staminaUsed);
-}
+void N_MATCH_BALL_COUNT::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_MATCH_BALL_COUNT::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_MATCH_BALL_COUNT::Read(PacketRead& reader) { ReadFields(reader, outs, strikes, balls, pitchCount, records); }
-void E_MATCH_BALL_COUNT::Write(PacketWriter& writer) const {
-    WriteFields(writer, outs, strikes, balls, pitchCount, records);
-}
+void E_MATCH_BALL_COUNT::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_MATCH_BALL_COUNT::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void N_MATCH_BUNT::Read(PacketRead& reader) {
     isBuntReady = reader.ReadBoolean();
@@ -349,22 +343,22 @@ void N_MATCH_THROWEND::Read(PacketRead& reader) {
 
 void N_MATCH_THROWEND::Write(PacketWriter& writer) const { WriteFields(writer, hitResult, wildPitch, x, y, lh, lr, power); }
 
-void N_MATCH_SWITCH_DEFFORM::Read(PacketRead& reader) { ReadFields(reader, shiftFormTID); }
-void N_MATCH_SWITCH_DEFFORM::Write(PacketWriter& writer) const { WriteFields(writer, shiftFormTID); }
+void N_MATCH_SWITCH_DEFFORM::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_MATCH_SWITCH_DEFFORM::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void N_MATCH_DEFENDER_ERROR::Read(PacketRead& reader) { ReadFields(reader, errorCardTID); }
-void N_MATCH_DEFENDER_ERROR::Write(PacketWriter& writer) const { WriteFields(writer, errorCardTID); }
+void N_MATCH_DEFENDER_ERROR::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_MATCH_DEFENDER_ERROR::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 // --- Pause, substitution and the in-game turn reports ---
 
-void N_MATCH_PAUSE::Read(PacketRead& reader) { ReadFields(reader, bDecease, pause, bAway); }
-void N_MATCH_PAUSE::Write(PacketWriter& writer) const { WriteFields(writer, bDecease, pause, bAway); }
+void N_MATCH_PAUSE::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_MATCH_PAUSE::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_MATCH_PAUSE::Read(PacketRead& reader) { ReadFields(reader, homePause, awayPause, homeCount, awayCount); }
-void E_MATCH_PAUSE::Write(PacketWriter& writer) const { WriteFields(writer, homePause, awayPause, homeCount, awayCount); }
+void E_MATCH_PAUSE::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_MATCH_PAUSE::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void N_MATCH_PLAYER_CHANGE::Read(PacketRead& reader) { ReadFields(reader, bAway, changes); }
-void N_MATCH_PLAYER_CHANGE::Write(PacketWriter& writer) const { WriteFields(writer, bAway, changes); }
+void N_MATCH_PLAYER_CHANGE::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_MATCH_PLAYER_CHANGE::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void E_MATCH_PLAYER_CHANGE::Read(PacketRead& reader) {
     ReadFields(reader, code, away);
@@ -377,11 +371,11 @@ void E_MATCH_PLAYER_CHANGE::Write(PacketWriter& writer) const {
     if (code == 0) WriteFields(writer, changes);
 }
 
-void N_MATCH_INGAME_TURNEND::Runner::Read(PacketRead& reader) { ReadFields(reader, cardTID, pitcherTID); }
-void N_MATCH_INGAME_TURNEND::Runner::Write(PacketWriter& writer) const { WriteFields(writer, cardTID, pitcherTID); }
+void N_MATCH_INGAME_TURNEND::Runner::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_MATCH_INGAME_TURNEND::Runner::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void N_MATCH_INGAME_TURNEND::Stamina::Read(PacketRead& reader) { ReadFields(reader, cardTID, statValue); }
-void N_MATCH_INGAME_TURNEND::Stamina::Write(PacketWriter& writer) const { WriteFields(writer, cardTID, statValue); }
+void N_MATCH_INGAME_TURNEND::Stamina::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_MATCH_INGAME_TURNEND::Stamina::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void N_MATCH_INGAME_TURNEND::Read(PacketRead& reader) {
     ReadFields(reader, playInningScore, pitcherStamina, pitchCount, batterIndex, gameNo);
@@ -420,8 +414,8 @@ void R_MATCH_INGAME_PLAYER_CHANGE::Read(PacketRead& reader) {
 
 void R_MATCH_INGAME_PLAYER_CHANGE::Write(PacketWriter& writer) const { WriteFields(writer, fieldType, changes); }
 
-void A_MATCH_INGAME_PLAYER_CHANGE::Read(PacketRead& reader) { ReadFields(reader, side, changes); }
-void A_MATCH_INGAME_PLAYER_CHANGE::Write(PacketWriter& writer) const { WriteFields(writer, side, changes); }
+void A_MATCH_INGAME_PLAYER_CHANGE::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void A_MATCH_INGAME_PLAYER_CHANGE::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 // --- Mechanism relay messages ---
 
@@ -472,10 +466,8 @@ void N_MATCH_DEFENDER_THROW::Write(PacketWriter& writer) const {
                 motionParameter, catchFlags, isRounding);
 }
 
-void N_MATCH_DEFENDER_BASE_REACH::Read(PacketRead& reader) { ReadFields(reader, runnerIndex, throwErrorPlayer, out); }
-void N_MATCH_DEFENDER_BASE_REACH::Write(PacketWriter& writer) const {
-    WriteFields(writer, runnerIndex, throwErrorPlayer, out);
-}
+void N_MATCH_DEFENDER_BASE_REACH::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_MATCH_DEFENDER_BASE_REACH::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void N_MATCH_TAG::Read(PacketRead& reader) {
     tagger = ReadFielder(reader, "tagger");
@@ -504,10 +496,10 @@ void N_MATCH_FORMATION_BEHAV::Write(PacketWriter& writer) const {
 
 // --- The latency probe ---
 
-void E_MATCH_LATENCY::Read(PacketRead& reader) { ReadFields(reader, probe, latency); }
-void E_MATCH_LATENCY::Write(PacketWriter& writer) const { WriteFields(writer, probe, latency); }
+void E_MATCH_LATENCY::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void E_MATCH_LATENCY::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void N_MATCH_LATENCY::Read(PacketRead& reader) { ReadFields(reader, probe); }
-void N_MATCH_LATENCY::Write(PacketWriter& writer) const { WriteFields(writer, probe); }
+void N_MATCH_LATENCY::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_MATCH_LATENCY::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 }  // namespace Net::BodyAx

@@ -39,6 +39,7 @@ struct Substitution {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(inning, outCardTID, inCardTID)
     bool operator==(const Substitution&) const = default;
 };
 
@@ -97,6 +98,7 @@ struct E_MATCH_INFO_VERSUS {
         std::int16_t runs = 0;
         void Read(PacketRead& reader);
         void Write(PacketWriter& writer) const;
+        VESK_FIELDS(inning, inningType, runs)
         bool operator==(const InningScore&) const = default;
     };
     struct Change {
@@ -104,6 +106,7 @@ struct E_MATCH_INFO_VERSUS {
         Substitution change;
         void Read(PacketRead& reader);
         void Write(PacketWriter& writer) const;
+        VESK_FIELDS(unused, change)
         bool operator==(const Change&) const = default;
     };
     // A runner and the pitcher charged with him; 0 for an empty base.
@@ -112,6 +115,7 @@ struct E_MATCH_INFO_VERSUS {
         std::int32_t pitcherTID = 0;
         void Read(PacketRead& reader);
         void Write(PacketWriter& writer) const;
+        VESK_FIELDS(cardTID, pitcherTID)
         bool operator==(const Runner&) const = default;
     };
 
@@ -196,6 +200,7 @@ struct E_MATCH_GAME_SCORE {
     std::uint8_t homeRuns = 0;
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(awayRuns, homeRuns)
     bool operator==(const E_MATCH_GAME_SCORE&) const = default;
 };
 
@@ -220,6 +225,7 @@ struct E_MATCH_TEAM_ADJUST {
     bool home() const { return side != 0; }
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(side, lineup, changes)
     bool operator==(const E_MATCH_TEAM_ADJUST&) const = default;
 };
 
@@ -230,6 +236,7 @@ struct N_MATCH_SITUATION {
     std::vector<Body::SituationEntry> entries;
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(entries)
     bool operator==(const N_MATCH_SITUATION&) const = default;
 };
 
@@ -242,11 +249,13 @@ struct E_MATCH_SITUATION {
         Body::SituationEntry entry;
         void Read(PacketRead& reader);
         void Write(PacketWriter& writer) const;
+        VESK_FIELDS(sequence, entry)
         bool operator==(const Entry&) const = default;
     };
     std::vector<Entry> entries;
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(entries)
     bool operator==(const E_MATCH_SITUATION&) const = default;
 };
 
@@ -257,6 +266,7 @@ struct N_MATCH_EMOTICON {
     bool isAttackTeam = false;
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(emoticonID, isAttackTeam)
     bool operator==(const N_MATCH_EMOTICON&) const = default;
 };
 
@@ -273,6 +283,7 @@ struct E_BM_USER_OUT {
     std::int32_t unused = 0;
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(paneltyType, unused)
     bool operator==(const E_BM_USER_OUT&) const = default;
 };
 
@@ -286,6 +297,7 @@ struct E_VERSUS_BUFF_SYNC {
         std::uint8_t second = 0;
         void Read(PacketRead& reader);
         void Write(PacketWriter& writer) const;
+        VESK_FIELDS(id, first, second)
         bool operator==(const Entry&) const = default;
     };
     std::int32_t value = 0;
@@ -293,6 +305,7 @@ struct E_VERSUS_BUFF_SYNC {
     std::vector<Entry> secondList;
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(value, firstList, secondList)
     bool operator==(const E_VERSUS_BUFF_SYNC&) const = default;
 };
 
@@ -390,6 +403,7 @@ struct N_MATCH_BALL_COUNT {
     std::int16_t staminaUsed = 0;
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(decreaseStamina, strikes, balls, staminaUsed)
     bool operator==(const N_MATCH_BALL_COUNT&) const = default;
 };
 
@@ -404,6 +418,7 @@ struct E_MATCH_BALL_COUNT {
     std::array<std::uint8_t, 7> records{};
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(outs, strikes, balls, pitchCount, records)
     bool operator==(const E_MATCH_BALL_COUNT&) const = default;
 };
 
@@ -509,6 +524,7 @@ struct N_MATCH_SWITCH_DEFFORM {
     std::int32_t shiftFormTID = 0;
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(shiftFormTID)
     bool operator==(const N_MATCH_SWITCH_DEFFORM&) const = default;
 };
 
@@ -523,6 +539,7 @@ struct N_MATCH_DEFENDER_ERROR {
     std::int32_t errorCardTID = 0;
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(errorCardTID)
     bool operator==(const N_MATCH_DEFENDER_ERROR&) const = default;
 };
 
@@ -545,6 +562,7 @@ struct N_MATCH_PAUSE {
     std::uint8_t bAway = 0;  // 1: the calling team is the away team
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(bDecease, pause, bAway)
     bool operator==(const N_MATCH_PAUSE&) const = default;
 };
 
@@ -558,6 +576,7 @@ struct E_MATCH_PAUSE {
     std::int32_t awayCount = 0;
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(homePause, awayPause, homeCount, awayCount)
     bool operator==(const E_MATCH_PAUSE&) const = default;
 };
 
@@ -568,6 +587,7 @@ struct N_MATCH_PLAYER_CHANGE {
     std::vector<Substitution> changes;
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(bAway, changes)
     bool operator==(const N_MATCH_PLAYER_CHANGE&) const = default;
 };
 
@@ -594,6 +614,7 @@ struct N_MATCH_INGAME_TURNEND {
         std::int32_t pitcherTID = 0;  // the pitcher charged with him
         void Read(PacketRead& reader);
         void Write(PacketWriter& writer) const;
+        VESK_FIELDS(cardTID, pitcherTID)
         bool operator==(const Runner&) const = default;
     };
     struct Stamina {
@@ -601,6 +622,7 @@ struct N_MATCH_INGAME_TURNEND {
         std::uint8_t statValue = 0;
         void Read(PacketRead& reader);
         void Write(PacketWriter& writer) const;
+        VESK_FIELDS(cardTID, statValue)
         bool operator==(const Stamina&) const = default;
     };
     std::uint8_t playInningScore = 0;
@@ -669,6 +691,7 @@ struct A_MATCH_INGAME_PLAYER_CHANGE {
     bool away() const { return side == 0; }
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(side, changes)
     bool operator==(const A_MATCH_INGAME_PLAYER_CHANGE&) const = default;
 };
 
@@ -766,6 +789,7 @@ struct N_MATCH_DEFENDER_BASE_REACH {
     bool out = false;
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(runnerIndex, throwErrorPlayer, out)
     bool operator==(const N_MATCH_DEFENDER_BASE_REACH&) const = default;
 };
 
@@ -832,6 +856,7 @@ struct E_MATCH_LATENCY {
     std::uint32_t latency = 0;  // in the server's unit
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(probe, latency)
     bool operator==(const E_MATCH_LATENCY&) const = default;
 };
 
@@ -842,6 +867,7 @@ struct N_MATCH_LATENCY {
     std::uint32_t probe = 0;
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(probe)
     bool operator==(const N_MATCH_LATENCY&) const = default;
 };
 
