@@ -62,16 +62,6 @@ void ClubStore::AddMoney(int moneyType, std::int64_t amount) {
         .Run();
 }
 
-void ClubStore::WriteMoney(Net::PacketWriter& writer) const {
-    writer.Serialize(gold());
-    writer.Serialize(cash());
-}
-
-void ClubStore::WriteMoney(Net::PacketWriter& writer, int moneyType) const {
-    writer.Serialize(static_cast<std::uint8_t>(moneyType));
-    writer.Serialize(Money(moneyType));
-}
-
 std::int32_t ClubStore::ItemCount(std::int64_t itemID) const {
     Statement query = store_.Prepare("SELECT count FROM items WHERE user_key = ?1 AND item_id = ?2");
     query.Bind(1, userKey_).Bind(2, itemID);

@@ -33,10 +33,6 @@ public:
     // refused for another money than gold or cash.
     bool Pay(const Prices::Money& price);
     void AddMoney(int moneyType, std::int64_t amount);
-    // The money pair: gold, cash.
-    void WriteMoney(Net::PacketWriter& writer) const;
-    // The money kind and its total.
-    void WriteMoney(Net::PacketWriter& writer, int moneyType) const;
     // Gold and cash, as the answers carry them.
     Net::Body::MoneyPair Totals() const { return {.gold = gold(), .cash = cash()}; }
 

@@ -16,26 +16,13 @@ std::string GProtocol::MessageName(SERVER_TYPE server, int packetNo) {
 
 NetworkManager& GProtocol::netMgr() { return NetworkManager::Inst(); }
 
-Result GProtocol::Send(const SendSpec& spec, std::initializer_list<std::size_t> listSizes, const FieldWriter& fields) {
-    return Send(netMgr(), spec, listSizes, fields);
-}
-
-Result GProtocol::Send(NetworkManager& network, const SendSpec& spec, std::initializer_list<std::size_t> listSizes,
-                       const FieldWriter& fields) {
-    for (const std::size_t size : listSizes) {
-        // The count byte would carry only the low 8 bits while every entry went out.
-        if (size > MaxListCount) {
-            Engine::Debug::LogError(Text::Format("#Network : message {0} refused, a list of {1} entries exceeds {2}",
-                                                 static_cast<int>(spec.packetNo), size, MaxListCount));
-            return Result::Failed;
-        }
-    }
+Result GProtocol::Queue(NetworkManager& network, const SendSpec& spec, const std::function<void(PacketWriter&)>& write) {
     if (spec.lock && !Lock(spec)) return Result::Locked;
     if (spec.overlay) WaitingUI::Active(true);
     PacketWriter writer(spec.server == SERVER_TYPE::ASERVER
                             ? network.PacketEx(static_cast<PROTOCOL_TYPE_AX>(spec.packetNo), spec.eNC)
                             : network.PacketEx(static_cast<PROTOCOL_TYPE>(spec.packetNo), spec.eNC));
-    if (fields) fields(writer);
+    write(writer);
     const bool queued = spec.server == SERVER_TYPE::ASERVER ? writer.SendPacketAx(false) : writer.SendPacketEx(false);
     return queued ? Result::OK : Result::Failed;
 }
@@ -63,16 +50,6 @@ Result GProtocol::OnRecv(PacketRead& reader, const RecvSpec& spec) {
     Engine::Debug::Log("[NET] result " + MessageName(server, reader.GetPacketType()) + " : " +
                        (result.isOK() ? std::string("OK") : EnumName(result.returnCode())));
     return result;
-}
-
-Result GProtocol::Recv(PacketRead& reader, const RecvSpec& spec, const FieldReader& fields) {
-    const Result result = OnRecv(reader, spec);
-    if (result.isOK() && fields) fields(reader);
-    return result;
-}
-
-void GProtocol::WriteCount(PacketWriter& writer, std::size_t count) {
-    writer.Serialize(static_cast<std::uint8_t>(count));
 }
 
 }  // namespace Net

@@ -18,7 +18,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,57 +83,31 @@ struct RecvSpec {
     bool resultByte = true;
 };
 
-// Recurring records of game-server bodies.
-struct MoneyPair {
-    std::int32_t gold = 0;
-    std::int32_t cash = 0;
-};
-struct MoneyTotal {
-    MoneyType type = MoneyType::Gold;
-    std::int32_t total = 0;
-};
-struct ItemEntry {
-    std::int32_t itemTID = 0;
-    std::int32_t count = 0;
-};
-struct ContentEntry {
-    std::uint8_t kind = 0;  // 1 gold, 2 cash, 3 user experience, 4 player card, 5 item
-    std::int32_t contentID = 0;
-    std::int32_t count = 0;
-};
-
-// The steps and records that every game-server codec shares. A send takes its lock, shows the
-// overlay, writes its fields on the manager's shared send stream and queues them; a receive
-// releases the lock, hides the overlay and reads the result byte, and reads the fields only
-// when the result is OK. No state of its own.
+// The steps that every game-server codec shares. A send takes its lock, shows the overlay,
+// writes its body on the manager's shared send stream and queues it; a receive releases the
+// lock, hides the overlay and reads the result byte, and reads the body only when the result is
+// OK. No state of its own.
 class GProtocol {
 public:
-    using FieldWriter = std::function<void(PacketWriter&)>;
-    using FieldReader = std::function<void(PacketRead&)>;
-
-    // A list count is one byte on the wire.
-    static constexpr std::size_t MaxListCount = 255;
-
-    // `listSizes` are the lengths of the lists the fields write: one over 255 makes the send
-    // Failed before the lock, with nothing written. Locked when the number is still waiting
-    // for its answer; Failed when the body could not be queued, leaving lock and overlay to
-    // the watchdog.
-    static Result Send(NetworkManager& network, const SendSpec& spec, std::initializer_list<std::size_t> listSizes,
-                       const FieldWriter& fields);
-    static Result Send(const SendSpec& spec, std::initializer_list<std::size_t> listSizes, const FieldWriter& fields);
     // A body written whole by its type. A body that cannot travel (a refused field, a list over
-    // 255 entries) is Failed before the lock, with nothing queued.
+    // 255 entries) is Failed before the lock, with nothing queued. Locked when the number is still
+    // waiting for its answer; Failed when the body could not be queued, leaving lock and overlay
+    // to the watchdog.
     template <MessageBody B>
     static Result Send(const B& body) {
         return Send(SendSpec::Of<B>(), body);
     }
     template <MessageBody B>
     static Result Send(const SendSpec& spec, const B& body) {
+        return Send(netMgr(), spec, body);
+    }
+    template <MessageBody B>
+    static Result Send(NetworkManager& network, const SendSpec& spec, const B& body) {
         // A trial write on a writer of its own finds a refused body before anything is taken.
         PacketWriter trial(spec.packetNo, spec.eNC);
         WriteMessage(trial, body);
         if (trial.IsRefused()) return Result::Failed;
-        return Send(netMgr(), spec, {}, [&](PacketWriter& writer) { WriteMessage(writer, body); });
+        return Queue(network, spec, [&](PacketWriter& writer) { WriteMessage(writer, body); });
     }
 
     // The first receive steps; the result names the reader's server and message. An empty body
@@ -142,8 +115,6 @@ public:
     // A message of either server by its protocol name (its number when it has none).
     static std::string MessageName(SERVER_TYPE server, int packetNo);
     static Result OnRecv(PacketRead& reader, const RecvSpec& spec = {});
-    // OnRecv, then `fields` when the result is OK.
-    static Result Recv(PacketRead& reader, const RecvSpec& spec, const FieldReader& fields);
     // OnRecv, then the whole body into `body` when the result is OK (at once for a body without a
     // result byte).
     template <MessageBody B>
@@ -163,39 +134,13 @@ public:
         return result;
     }
 
-    static void WriteCount(PacketWriter& writer, std::size_t count);
-    template <class T, class Write>
-    static void WriteList(PacketWriter& writer, const std::vector<T>& list, const Write& write) {
-        WriteCount(writer, list.size());
-        for (const T& entry : list) write(writer, entry);
-    }
-    static std::uint8_t ReadCount(PacketRead& reader) { return reader.ReadByte(); }
-    template <class Read>
-    static auto ReadList(PacketRead& reader, const Read& read) {
-        using T = decltype(read(reader));
-        const std::uint8_t count = ReadCount(reader);
-        std::vector<T> list;
-        list.reserve(count);
-        for (std::uint8_t i = 0; i < count; ++i) list.push_back(read(reader));
-        return list;
-    }
-
-    // A card on the wire is its player table id; null when the collection does not hold it.
-    static std::int32_t ReadCardID(PacketRead& reader) { return reader.ReadInt32(); }
+    // Null when the collection does not hold the card.
     static std::shared_ptr<PlayerBase> FindCard(std::int32_t cardID);
 
-    static MoneyPair ReadMoneyPair(PacketRead& reader);
-    static void Apply(const MoneyPair& money);
     static void Apply(const Body::MoneyPair& money);
-    static MoneyTotal ReadMoneyTotal(PacketRead& reader);
-    static void Apply(const MoneyTotal& money);
     static void Apply(const Body::MoneyTotal& money);
-    static ItemEntry ReadItem(PacketRead& reader);
-    static ContentEntry ReadContent(PacketRead& reader);
-    static AddStatData ReadStat(PacketRead& reader);
     static std::vector<AddStatData> ToStats(const std::vector<Body::StatEntry>& entries);
     // A pitcher's record when the player table names a pitcher, a batter's otherwise.
-    static std::shared_ptr<IRecord> ReadSeasonRecord(PacketRead& reader);
     static std::shared_ptr<IRecord> MakeSeasonRecord(const Body::SeasonRecord& record);
 
     static NetworkManager& netMgr();
@@ -370,6 +315,9 @@ public:
     static Result OnRecv_E_ROUND_END(PacketRead& reader);
 
 private:
+    // Takes the lock and shows the overlay as the spec asks, then writes the body on the
+    // manager's send stream and queues it.
+    static Result Queue(NetworkManager& network, const SendSpec& spec, const std::function<void(PacketWriter&)>& write);
     static bool Lock(const SendSpec& spec);
     static void Unlock(const PacketRead& reader);
 };

@@ -17,63 +17,18 @@ constexpr int BatterRecordValues = 15;
 
 std::shared_ptr<PlayerBase> GProtocol::FindCard(std::int32_t cardID) { return CardManager::Inst().FindCard2CardID(cardID); }
 
-MoneyPair GProtocol::ReadMoneyPair(PacketRead& reader) {
-    MoneyPair money;
-    money.gold = reader.ReadInt32();
-    money.cash = reader.ReadInt32();
-    return money;
-}
-
-void GProtocol::Apply(const MoneyPair& money) {
-    UserInfo::SetMoney(MoneyType::Gold, money.gold);
-    UserInfo::SetMoney(MoneyType::Cash, money.cash);
-}
-
 void GProtocol::Apply(const Body::MoneyPair& money) {
     UserInfo::SetMoney(MoneyType::Gold, money.gold);
     UserInfo::SetMoney(MoneyType::Cash, money.cash);
 }
 
-MoneyTotal GProtocol::ReadMoneyTotal(PacketRead& reader) {
-    MoneyTotal money;
-    money.type = static_cast<MoneyType>(reader.ReadByte());
-    money.total = reader.ReadInt32();
-    return money;
-}
-
-void GProtocol::Apply(const MoneyTotal& money) { UserInfo::SetMoney(money.type, money.total); }
-
 void GProtocol::Apply(const Body::MoneyTotal& money) { UserInfo::SetMoney(money.type, money.total); }
-
-ItemEntry GProtocol::ReadItem(PacketRead& reader) {
-    ItemEntry item;
-    item.itemTID = reader.ReadInt32();
-    item.count = reader.ReadInt32();
-    return item;
-}
-
-ContentEntry GProtocol::ReadContent(PacketRead& reader) {
-    ContentEntry content;
-    content.kind = reader.ReadByte();
-    content.contentID = reader.ReadInt32();
-    content.count = reader.ReadInt32();
-    return content;
-}
-
-AddStatData GProtocol::ReadStat(PacketRead& reader) {
-    const auto type = static_cast<AddStatType>(reader.ReadByte());
-    return AddStatData(type, reader.ReadByte());
-}
 
 std::vector<AddStatData> GProtocol::ToStats(const std::vector<Body::StatEntry>& entries) {
     std::vector<AddStatData> stats;
     stats.reserve(entries.size());
     for (const Body::StatEntry& entry : entries) stats.emplace_back(static_cast<AddStatType>(entry.type), entry.value);
     return stats;
-}
-
-std::shared_ptr<IRecord> GProtocol::ReadSeasonRecord(PacketRead& reader) {
-    return MakeSeasonRecord(ReadValue<Body::SeasonRecord>(reader));
 }
 
 std::shared_ptr<IRecord> GProtocol::MakeSeasonRecord(const Body::SeasonRecord& wire) {

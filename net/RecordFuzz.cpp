@@ -1,9 +1,10 @@
 #include "net/RecordFuzz.h"
 
+#include "base/net/PacketRead.h"
+#include "base/net/body/Records.h"
 #include "club/records/IRecord.h"
 #include "engine/log/Exception.h"
 #include "net/GProtocol.h"
-#include "base/net/PacketRead.h"
 
 #include <vector>
 
@@ -15,14 +16,14 @@ constexpr int RecordKinds = 8;
 
 void ReadRecord(PacketRead& reader, int kind) {
     switch (kind) {
-        case 0: GProtocol::ReadCardID(reader); break;
-        case 1: GProtocol::ReadMoneyPair(reader); break;
-        case 2: GProtocol::ReadMoneyTotal(reader); break;
-        case 3: GProtocol::ReadItem(reader); break;
-        case 4: GProtocol::ReadContent(reader); break;
-        case 5: GProtocol::ReadStat(reader); break;
-        case 6: GProtocol::ReadSeasonRecord(reader); break;
-        default: GProtocol::ReadList(reader, [](PacketRead& r) { return GProtocol::ReadItem(r); }); break;
+        case 0: ReadValue<std::int32_t>(reader); break;  // a card id
+        case 1: ReadValue<Body::MoneyPair>(reader); break;
+        case 2: ReadValue<Body::MoneyTotal>(reader); break;
+        case 3: ReadValue<Body::ItemEntry>(reader); break;
+        case 4: ReadValue<Body::ContentEntry>(reader); break;
+        case 5: GProtocol::ToStats({ReadValue<Body::StatEntry>(reader)}); break;
+        case 6: GProtocol::MakeSeasonRecord(ReadValue<Body::SeasonRecord>(reader)); break;
+        default: ReadList<Body::ItemEntry>(reader); break;
     }
 }
 

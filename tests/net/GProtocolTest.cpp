@@ -14,6 +14,7 @@
 #include "ui/overlay/WaitingUI.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,40 @@ using Net::SERVER_TYPE;
 
 constexpr PROTOCOL_TYPE Request = PROTOCOL_TYPE::R_PLAYER_LOCK;
 
+// A lock request that notes what stood each time it is written: the send's trial write first,
+// then the write onto the send stream.
+struct ProbeLock {
+    static constexpr SERVER_TYPE Server = SERVER_TYPE::GSERVER;
+    static constexpr PROTOCOL_TYPE Number = Request;
+
+    std::vector<std::int32_t> ids;
+    std::string text;  // after the ids; a long one makes the body too large to queue
+    std::function<void()> onWrite;
+
+    void Read(Net::PacketRead&) {}
+    void Write(Net::PacketWriter& writer) const {
+        if (onWrite) onWrite();
+        writer.Serialize(std::uint8_t{1});
+        Net::WriteList(writer, ids);
+        if (!text.empty()) writer.SerializeA(text);
+    }
+    bool operator==(const ProbeLock& other) const { return ids == other.ids; }
+};
+
+// An answer that notes whether its fields were read.
+template <bool WithResult>
+struct ProbeAnswer {
+    static constexpr SERVER_TYPE Server = SERVER_TYPE::GSERVER;
+    static constexpr PROTOCOL_TYPE Number = PROTOCOL_TYPE::A_PLAYER_LOCK;
+    static constexpr bool ResultByte = WithResult;
+
+    bool read = false;
+
+    void Read(Net::PacketRead&) { read = true; }
+    void Write(Net::PacketWriter&) const {}
+    bool operator==(const ProbeAnswer&) const = default;
+};
+
 // The codec steps against the local server, which answers a card request before any login with
 // its failure code, and the shipped waiting overlay.
 class GProtocolTest : public NetworkFixture {
@@ -40,10 +75,11 @@ protected:
         ASSERT_TRUE(MakeWaitingOverlay());
         server = std::make_unique<DevServer::LocalServer>(SessionServerOptions(persistent / "server"));
         manager->UpdateAddress(SERVER_TYPE::GSERVER, "127.0.0.1", static_cast<std::uint16_t>(server->gamePort()));
-        manager->CallBackRecv([this](PROTOCOL_TYPE type, Net::PacketRead& reader) {
-            answers.push_back(GProtocol::Recv(reader, {}, [this](Net::PacketRead&) { fieldsRead = true; }));
+        manager->CallBackRecv([this](PROTOCOL_TYPE, Net::PacketRead& reader) {
+            ProbeAnswer<true> answer;
+            answers.push_back(GProtocol::Recv(reader, {}, answer));
+            fieldsRead = answer.read;
             leftUnread = reader.Remaining();
-            (void)type;
         });
     }
     void TearDown() override {
@@ -57,12 +93,10 @@ protected:
     static int Waiting() { return WaitingUI::main->count(); }
 
     // A lock request of `ids`, noting what stood when its fields were written.
-    Result SendLock(const std::vector<std::int32_t>& ids) {
-        return GProtocol::Send(*manager, SendSpec::Game(Request), {ids.size()}, [&](Net::PacketWriter& writer) {
-            duringFields.push_back({Packet::IsLock(Request), Waiting(), manager->SendQCount()});
-            writer.Serialize(std::uint8_t{1});
-            GProtocol::WriteList(writer, ids, [](Net::PacketWriter& w, std::int32_t id) { w.Serialize(id); });
-        });
+    Result SendLock(const std::vector<std::int32_t>& ids, std::string text = {}) {
+        const ProbeLock body{ids, std::move(text),
+                             [this] { duringFields.push_back({Packet::IsLock(Request), Waiting(), manager->SendQCount()}); }};
+        return GProtocol::Send(*manager, SendSpec::Of<ProbeLock>(), body);
     }
 
     struct Stood {
@@ -84,13 +118,13 @@ TEST_F(GProtocolTest, ASendLocksThenShowsTheOverlayThenQueuesAndTheFailedAnswerR
     ASSERT_TRUE(StepUntil([&] { return Called("connect GSERVER True"); }));
 
     EXPECT_EQ(SendLock({101, 102}).client(), 0);
-    EXPECT_EQ(duringFields, (std::vector<Stood>{{true, 1, 0}}));
+    EXPECT_EQ(duringFields, (std::vector<Stood>{{false, 0, 0}, {true, 1, 0}}));
     EXPECT_EQ(manager->SendQCount(), 1);
 
     // Locked: nothing written, nothing shown, the queued request untouched.
     const std::vector<std::uint8_t> queued(manager->SendQ().front()._buff.begin(), manager->SendQ().front()._buff.end());
     EXPECT_EQ(SendLock({103}).client(), Result::ClientLocked);
-    EXPECT_EQ(duringFields.size(), 1u);
+    EXPECT_EQ(duringFields.size(), 3u);  // the trial write only
     EXPECT_EQ(Waiting(), 1);
     ASSERT_EQ(manager->SendQCount(), 1);
     EXPECT_EQ(std::vector<std::uint8_t>(manager->SendQ().front()._buff.begin(), manager->SendQ().front()._buff.end()),
@@ -109,9 +143,8 @@ TEST_F(GProtocolTest, ASendLocksThenShowsTheOverlayThenQueuesAndTheFailedAnswerR
 
 TEST_F(GProtocolTest, AFailedQueueLeavesLockAndOverlayAndAnOversizeListIsRefusedFirst) {
     Engine::LogCapture log;
-    const Result failed = GProtocol::Send(*manager, SendSpec::Game(Request), {}, [](Net::PacketWriter& writer) {
-        writer.Serialize(std::string(40000, 'x'));  // over 65,535 bytes as UTF-16: refused
-    });
+    // A body the writer takes whole but too large for one frame: refused by the queue.
+    const Result failed = SendLock({}, std::string(65534, 'x'));
     EXPECT_EQ(failed.client(), Result::ClientFailed);
     EXPECT_TRUE(Packet::IsLock(Request));
     EXPECT_EQ(Waiting(), 1);
@@ -119,12 +152,13 @@ TEST_F(GProtocolTest, AFailedQueueLeavesLockAndOverlayAndAnOversizeListIsRefused
     Packet::Unlock(Request);
     WaitingUI::Break();
 
+    duringFields.clear();
     EXPECT_EQ(SendLock(std::vector<std::int32_t>(256, 7)).client(), Result::ClientFailed);
-    EXPECT_TRUE(duringFields.empty());
+    EXPECT_EQ(duringFields, (std::vector<Stood>{{false, 0, 0}}));  // the trial write found it
     EXPECT_FALSE(Packet::IsLock(Request));
     EXPECT_EQ(Waiting(), 0);
     EXPECT_EQ(manager->SendQCount(), 0);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "#Network : message 7200 refused, a list of 256 entries exceeds 255"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "PacketWriter: a list of 256 entries refused in message 7200"));
 
     EXPECT_EQ(SendLock(std::vector<std::int32_t>(255, 7)).client(), 0);
     ASSERT_EQ(manager->SendQCount(), 1);
@@ -152,9 +186,18 @@ TEST_F(GProtocolTest, TheReceiveVariants) {
         SCOPED_TRACE(c.what);
         Packet::Lock(Request);
         WaitingUI::Active(true);
-        bool read = false;
         Net::PacketRead reader(SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE::A_PLAYER_LOCK), c.body);
-        const Result result = GProtocol::Recv(reader, c.spec, [&](Net::PacketRead&) { read = true; });
+        bool read = false;
+        Result result;
+        if (c.spec.resultByte) {
+            ProbeAnswer<true> answer;
+            result = GProtocol::Recv(reader, c.spec, answer);
+            read = answer.read;
+        } else {
+            ProbeAnswer<false> answer;
+            result = GProtocol::Recv(reader, c.spec, answer);
+            read = answer.read;
+        }
         EXPECT_EQ(!Packet::IsLock(Request), c.unlocked);
         EXPECT_EQ(Waiting(), c.waiting);
         EXPECT_EQ(result.server(), c.server);
@@ -167,7 +210,7 @@ TEST_F(GProtocolTest, TheReceiveVariants) {
 
 std::vector<std::uint8_t> Bytes(const Net::PacketWriter& writer) { return {writer.Body().begin(), writer.Body().end()}; }
 
-TEST(GProtocolRecords, EachRecordReadsItsFieldsInOrder) {
+TEST(GProtocolRecords, ASeasonRecordBecomesAPitchersOrABattersSheetByThePlayerTable) {
     Engine::Debug::SetConsoleEnabled(false);
     AssetLoader::Destroy();
     // 201 pitches (main position 11), 202 plays the field.
@@ -175,51 +218,27 @@ TEST(GProtocolRecords, EachRecordReadsItsFieldsInOrder) {
         "TBL/Player", std::make_shared<Engine::TextAsset>("Player", "201,9,3,4,2021,5,202105,3007,27,11,4,3,6,p,s,1,1\n"
                                                                     "202,8,3,4,2021,5,202105,3008,28,2,0,0,6,p,s,1,1\n"));
     ASSERT_TRUE(PlayerTBL::Inst().Initialize());
+    Net::Body::SeasonRecord wire{.teamTID = 9001, .playerTID = 201};
+    for (std::size_t i = 0; i < Net::Body::SeasonRecord::Values; ++i) wire.values[i] = static_cast<std::int32_t>(i + 1);
 
-    Net::PacketWriter writer(0);
-    writer.Serialize(std::int32_t{500});
-    writer.Serialize(std::int32_t{60});
-    writer.Serialize(std::uint8_t{1});
-    writer.Serialize(std::int32_t{70});
-    writer.Serialize(std::int32_t{3001});
-    writer.Serialize(std::int32_t{4});
-    writer.Serialize(std::uint8_t{4});
-    writer.Serialize(std::int32_t{202});
-    writer.Serialize(std::int32_t{1});
-    writer.Serialize(std::uint8_t{51});
-    writer.Serialize(std::uint8_t{9});
-    for (std::int32_t player : {201, 202}) {
-        writer.Serialize(std::int32_t{9001});
-        writer.Serialize(player);
-        for (std::int32_t v = 1; v <= 18; ++v) writer.Serialize(v);
-    }
-    Net::PacketRead reader(SERVER_TYPE::GSERVER, 0, Bytes(writer));
-
-    const Net::MoneyPair pair = GProtocol::ReadMoneyPair(reader);
-    EXPECT_EQ(std::make_pair(pair.gold, pair.cash), std::make_pair(500, 60));
-    const Net::MoneyTotal total = GProtocol::ReadMoneyTotal(reader);
-    EXPECT_EQ(total.type, MoneyType::Cash);
-    EXPECT_EQ(total.total, 70);
-    const Net::ItemEntry item = GProtocol::ReadItem(reader);
-    EXPECT_EQ(std::make_pair(item.itemTID, item.count), std::make_pair(3001, 4));
-    const Net::ContentEntry content = GProtocol::ReadContent(reader);
-    EXPECT_EQ(std::vector<int>({content.kind, content.contentID, content.count}), std::vector<int>({4, 202, 1}));
-    const AddStatData stat = GProtocol::ReadStat(reader);
-    EXPECT_EQ(stat.statType, AddStatType::AllStat);
-    EXPECT_EQ(stat.statValue, 9);
-
-    const auto pitcher = std::dynamic_pointer_cast<PitcherRecord>(GProtocol::ReadSeasonRecord(reader));
+    const auto pitcher = std::dynamic_pointer_cast<PitcherRecord>(GProtocol::MakeSeasonRecord(wire));
     ASSERT_TRUE(pitcher);
     EXPECT_EQ(std::vector<int>({pitcher->uniqueID(), pitcher->cardTID(), pitcher->teamTID()}),
               std::vector<int>({201, 201, 9001}));
     EXPECT_EQ(pitcher->GetRecord(PitcherRecord::Type::Game), 1);
     EXPECT_EQ(pitcher->GetRecord(PitcherRecord::Type::PError), 18);
-    const auto batter = std::dynamic_pointer_cast<BatterRecord>(GProtocol::ReadSeasonRecord(reader));
+    wire.playerTID = 202;
+    const auto batter = std::dynamic_pointer_cast<BatterRecord>(GProtocol::MakeSeasonRecord(wire));
     ASSERT_TRUE(batter);
     EXPECT_EQ(batter->uniqueID(), 202);
     EXPECT_EQ(batter->GetRecord(BatterRecord::Type::Game), 1);
+    // The batter's sheet keeps its 15 counters; the last three values are not its own.
     EXPECT_EQ(batter->GetRecord(BatterRecord::Type::BError), 15);
-    EXPECT_EQ(reader.Remaining(), 0u);  // the batter's last three values were read and dropped
+
+    const std::vector<AddStatData> stats = GProtocol::ToStats({{.type = 51, .value = 9}});
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_EQ(stats[0].statType, AddStatType::AllStat);
+    EXPECT_EQ(stats[0].statValue, 9);
     PlayerTBL::Inst().Destroy();
     AssetLoader::Destroy();
     Engine::Debug::SetConsoleEnabled(true);
@@ -228,20 +247,14 @@ TEST(GProtocolRecords, EachRecordReadsItsFieldsInOrder) {
 TEST(GProtocolRecords, ListsCountWithOneUnsignedByte) {
     for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{255}}) {
         SCOPED_TRACE(size);
-        std::vector<Net::ItemEntry> items;
+        std::vector<Net::Body::ItemEntry> items;
         for (std::size_t i = 0; i < size; ++i) items.push_back({static_cast<std::int32_t>(i), 1});
         Net::PacketWriter writer(0);
-        GProtocol::WriteList(writer, items, [](Net::PacketWriter& w, const Net::ItemEntry& e) {
-            w.Serialize(e.itemTID);
-            w.Serialize(e.count);
-        });
+        Net::WriteList(writer, items);
         writer.Serialize(std::uint8_t{42});  // the next field
         Net::PacketRead reader(SERVER_TYPE::GSERVER, 0, Bytes(writer));
-        const auto read = GProtocol::ReadList(reader, [](Net::PacketRead& r) { return GProtocol::ReadItem(r); });
-        ASSERT_EQ(read.size(), size);
-        if (size) {
-            EXPECT_EQ(read.back().itemTID, static_cast<std::int32_t>(size - 1));
-        }
+        const auto read = Net::ReadList<Net::Body::ItemEntry>(reader);
+        EXPECT_EQ(read, items);
         EXPECT_EQ(reader.ReadByte(), 42);
     }
 }

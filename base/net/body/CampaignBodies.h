@@ -32,12 +32,14 @@ struct A_CAMPAIGN {
 
         void Read(PacketRead& reader);
         void Write(PacketWriter& writer) const;
+        VESK_FIELDS(chapterID, clearStage, rewardFlag)
         bool operator==(const Chapter&) const = default;
     };
     std::vector<Chapter> chapters;
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(chapters)
     bool operator==(const A_CAMPAIGN&) const = default;
 };
 
@@ -49,6 +51,7 @@ struct R_CAMPAIGN_STAGE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(chapterID)
     bool operator==(const R_CAMPAIGN_STAGE&) const = default;
 };
 
@@ -64,6 +67,7 @@ struct A_CAMPAIGN_STAGE {
 
         void Read(PacketRead& reader);
         void Write(PacketWriter& writer) const;
+        VESK_FIELDS(stageID, rewardFlag, clearDate)
         bool operator==(const Stage&) const = default;
     };
     std::int32_t chapterID = 0;
@@ -71,6 +75,7 @@ struct A_CAMPAIGN_STAGE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(chapterID, stages)
     bool operator==(const A_CAMPAIGN_STAGE&) const = default;
 };
 
@@ -83,6 +88,7 @@ struct R_CAMPAIGN_NEW_CHAPTER {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(chapterIDs)
     bool operator==(const R_CAMPAIGN_NEW_CHAPTER&) const = default;
 };
 
@@ -96,6 +102,7 @@ struct A_CAMPAIGN_NEW_CHAPTER {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(chapterIDs)
     bool operator==(const A_CAMPAIGN_NEW_CHAPTER&) const = default;
 };
 
@@ -107,6 +114,7 @@ struct R_CAMPAIGN_CHAPTER_REWARD {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(chapterID)
     bool operator==(const R_CAMPAIGN_CHAPTER_REWARD&) const = default;
 };
 
@@ -122,6 +130,7 @@ struct A_CAMPAIGN_CHAPTER_REWARD {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(chapterID, itemID, count)
     bool operator==(const A_CAMPAIGN_CHAPTER_REWARD&) const = default;
 };
 
@@ -133,6 +142,7 @@ struct R_CAMPAIGN_STAGE_REWARD {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(stageID)
     bool operator==(const R_CAMPAIGN_STAGE_REWARD&) const = default;
 };
 
@@ -148,6 +158,7 @@ struct A_CAMPAIGN_STAGE_REWARD {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(stageID, rewardID, count)
     bool operator==(const A_CAMPAIGN_STAGE_REWARD&) const = default;
 };
 

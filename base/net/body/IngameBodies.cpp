@@ -16,17 +16,11 @@ struct Reserved {
 
 }  // namespace
 
-void ReportRecords::Read(PacketRead& reader) { ReadFields(reader, awayPitchers, homePitchers, awayBatters, homeBatters, userStreaks); }
-void ReportRecords::Write(PacketWriter& writer) const {
-    WriteFields(writer, awayPitchers, homePitchers, awayBatters, homeBatters, userStreaks);
-}
+void ReportRecords::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void ReportRecords::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void ReportTail::Read(PacketRead& reader) {
-    ReadFields(reader, runners, winPitcherID, losePitcherID, savePitcherID, playPattern, situations, awayStamina, homeStamina);
-}
-void ReportTail::Write(PacketWriter& writer) const {
-    WriteFields(writer, runners, winPitcherID, losePitcherID, savePitcherID, playPattern, situations, awayStamina, homeStamina);
-}
+void ReportTail::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void ReportTail::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void TurnReport::Read(PacketRead& reader) {
     Reserved reserved;
@@ -38,11 +32,11 @@ void TurnReport::Write(PacketWriter& writer) const {
                 strikeCount, ballCount, tail);
 }
 
-void N_INGAME_TURNEND::Read(PacketRead& reader) { ReadFields(reader, stageID, turn); }
-void N_INGAME_TURNEND::Write(PacketWriter& writer) const { WriteFields(writer, stageID, turn); }
+void N_INGAME_TURNEND::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_INGAME_TURNEND::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void N_INGAME_GAMEEND::Read(PacketRead& reader) { ReadFields(reader, stageID, turn, awayRuns, homeRuns); }
-void N_INGAME_GAMEEND::Write(PacketWriter& writer) const { WriteFields(writer, stageID, turn, awayRuns, homeRuns); }
+void N_INGAME_GAMEEND::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_INGAME_GAMEEND::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void N_INGAME_HIGHLIGHT_SKIPPED::Read(PacketRead& reader) {
     Reserved reserved;
@@ -54,19 +48,19 @@ void N_INGAME_HIGHLIGHT_SKIPPED::Write(PacketWriter& writer) const {
                 homePitchCount, awayBattingOrder, homeBattingOrder, outCount, strikeCount, ballCount, tail);
 }
 
-void N_INGAME_HOLDCONDITION::Read(PacketRead& reader) { ReadFields(reader, side, holdCondition); }
-void N_INGAME_HOLDCONDITION::Write(PacketWriter& writer) const { WriteFields(writer, side, holdCondition); }
+void N_INGAME_HOLDCONDITION::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_INGAME_HOLDCONDITION::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void N_INGAME_PLAYTYPE_CHANGE::Read(PacketRead& reader) { ReadFields(reader, playType); }
-void N_INGAME_PLAYTYPE_CHANGE::Write(PacketWriter& writer) const { WriteFields(writer, playType); }
+void N_INGAME_PLAYTYPE_CHANGE::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_INGAME_PLAYTYPE_CHANGE::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void R_INGAME_INNING_CHANGE::Read(PacketRead& reader) { ReadFields(reader, inningType, inning); }
-void R_INGAME_INNING_CHANGE::Write(PacketWriter& writer) const { WriteFields(writer, inningType, inning); }
+void R_INGAME_INNING_CHANGE::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void R_INGAME_INNING_CHANGE::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void A_INGAME_INNING_CHANGE::Read(PacketRead& reader) { ReadFields(reader, inningType, inning); }
-void A_INGAME_INNING_CHANGE::Write(PacketWriter& writer) const { WriteFields(writer, inningType, inning); }
+void A_INGAME_INNING_CHANGE::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void A_INGAME_INNING_CHANGE::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void N_INGAME_PLAYER_CHANGE::Read(PacketRead& reader) { ReadFields(reader, side, changes); }
-void N_INGAME_PLAYER_CHANGE::Write(PacketWriter& writer) const { WriteFields(writer, side, changes); }
+void N_INGAME_PLAYER_CHANGE::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void N_INGAME_PLAYER_CHANGE::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 }  // namespace Net::Body

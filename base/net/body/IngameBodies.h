@@ -24,6 +24,7 @@ struct ReportRecords {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(awayPitchers, homePitchers, awayBatters, homeBatters, userStreaks)
     bool operator==(const ReportRecords&) const = default;
 };
 
@@ -41,6 +42,7 @@ struct ReportTail {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(runners, winPitcherID, losePitcherID, savePitcherID, playPattern, situations, awayStamina, homeStamina)
     bool operator==(const ReportTail&) const = default;
 };
 
@@ -73,6 +75,7 @@ struct N_INGAME_TURNEND {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(stageID, turn)
     bool operator==(const N_INGAME_TURNEND&) const = default;
 };
 
@@ -88,6 +91,7 @@ struct N_INGAME_GAMEEND {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(stageID, turn, awayRuns, homeRuns)
     bool operator==(const N_INGAME_GAMEEND&) const = default;
 };
 
@@ -129,6 +133,7 @@ struct N_INGAME_HOLDCONDITION {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(side, holdCondition)
     bool operator==(const N_INGAME_HOLDCONDITION&) const = default;
 };
 
@@ -141,6 +146,7 @@ struct N_INGAME_PLAYTYPE_CHANGE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(playType)
     bool operator==(const N_INGAME_PLAYTYPE_CHANGE&) const = default;
 };
 
@@ -154,6 +160,7 @@ struct R_INGAME_INNING_CHANGE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(inningType, inning)
     bool operator==(const R_INGAME_INNING_CHANGE&) const = default;
 };
 
@@ -168,6 +175,7 @@ struct A_INGAME_INNING_CHANGE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(inningType, inning)
     bool operator==(const A_INGAME_INNING_CHANGE&) const = default;
 };
 
@@ -181,6 +189,7 @@ struct N_INGAME_PLAYER_CHANGE {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(side, changes)
     bool operator==(const N_INGAME_PLAYER_CHANGE&) const = default;
 };
 

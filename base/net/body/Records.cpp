@@ -69,16 +69,16 @@ void PlayerCardRecord::Write(PacketWriter& writer) const { WriteTied(writer, Tie
 
 // The other blocks of a watched campaign match's reports.
 
-void StreakRecordEntry::Read(PacketRead& reader) { ReadFields(reader, cardTID, recordType, ongoing, maximum); }
-void StreakRecordEntry::Write(PacketWriter& writer) const { WriteFields(writer, cardTID, recordType, ongoing, maximum); }
+void StreakRecordEntry::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void StreakRecordEntry::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void RunnerEntry::Read(PacketRead& reader) { ReadFields(reader, cardTID, pitcherTID); }
-void RunnerEntry::Write(PacketWriter& writer) const { WriteFields(writer, cardTID, pitcherTID); }
+void RunnerEntry::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void RunnerEntry::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void PitcherStaminaEntry::Read(PacketRead& reader) { ReadFields(reader, cardTID, whole, hundredths); }
-void PitcherStaminaEntry::Write(PacketWriter& writer) const { WriteFields(writer, cardTID, whole, hundredths); }
+void PitcherStaminaEntry::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void PitcherStaminaEntry::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void PlayerChangeEntry::Read(PacketRead& reader) { ReadFields(reader, inning, outCardTID, inCardTID); }
-void PlayerChangeEntry::Write(PacketWriter& writer) const { WriteFields(writer, inning, outCardTID, inCardTID); }
+void PlayerChangeEntry::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
+void PlayerChangeEntry::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 }  // namespace Net::Body

@@ -188,6 +188,7 @@ struct StreakRecordEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardTID, recordType, ongoing, maximum)
     bool operator==(const StreakRecordEntry&) const = default;
 };
 
@@ -198,6 +199,7 @@ struct RunnerEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardTID, pitcherTID)
     bool operator==(const RunnerEntry&) const = default;
 };
 
@@ -209,6 +211,7 @@ struct PitcherStaminaEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(cardTID, whole, hundredths)
     bool operator==(const PitcherStaminaEntry&) const = default;
 };
 
@@ -220,6 +223,7 @@ struct PlayerChangeEntry {
 
     void Read(PacketRead& reader);
     void Write(PacketWriter& writer) const;
+    VESK_FIELDS(inning, outCardTID, inCardTID)
     bool operator==(const PlayerChangeEntry&) const = default;
 };
 
