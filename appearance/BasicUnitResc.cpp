@@ -1,6 +1,5 @@
 #include "appearance/BasicUnitResc.h"
 
-#include "appearance/PlayerPartsTBL.h"
 #include "appearance/SafeCacheLoad.h"
 #include "base/Format.h"
 #include "club/card/PlayerBase.h"
@@ -9,7 +8,8 @@
 #include "engine/asset/Material.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/Texture.h"
-#include "tables/Default_Motion_ReplaceTBL.h"
+#include "tables/motion/Default_Motion_ReplaceTBL.h"
+#include "tables/parts/PlayerPartsTBL.h"
 
 using BasicUnitResc = ResourceCaching::BasicUnitResc;
 using Vesk::Models::Resource;

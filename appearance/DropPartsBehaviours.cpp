@@ -17,10 +17,10 @@
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/ActorGraphic.h"
 #include "mechanism/actors/ActorObject.h"
-#include "mechanism/actors/IDPlayer.h"
-#include "mechanism/actors/IRunnerAI.h"
-#include "mechanism/defense/DDefine.h"
 #include "mechanism/hub/AdditionalObjectManager.h"
+#include "mechanism/hub/DDefine.h"
+#include "mechanism/hub/IDPlayer.h"
+#include "mechanism/hub/IRunnerAI.h"
 #include "mechanism/hub/Instance.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "appearance/PartsSource.h"
 #include "appearance/ResourceBuilder.h"
 #include "base/Format.h"
+#include "base/scene/GameObjectUtil.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
-#include "base/GameObjectUtil.h"
 
 #include <array>
 #include <utility>

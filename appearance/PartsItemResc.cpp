@@ -6,8 +6,8 @@
 #include "appearance/TeamPartsTBL.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/assets/IAsyncAsset.h"
 #include "club/roster/TeamInfo.h"
-#include "base/IAsyncAsset.h"
 #include "core/Resource.h"
 #include "engine/log/Debug.h"
 

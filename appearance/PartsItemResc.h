@@ -3,7 +3,7 @@
 #include "appearance/PartsItemTIDs.h"
 #include "appearance/PartsSource.h"
 #include "appearance/ResourceCaching.h"
-#include "base/AsyncAssetData.h"
+#include "base/assets/AsyncAssetData.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/KeyedTable.h"
-#include "match/PartsType.h"
+#include "tables/parts/PartsType.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "base/ITable.h"
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
-#include "match/presentation/ShaderConvert.h"
+#include "match/presentation/stadium/ShaderConvert.h"
 
 #include <array>
 #include <string>

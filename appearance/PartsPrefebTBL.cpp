@@ -1,6 +1,6 @@
 #include "appearance/PartsPrefebTBL.h"
 
-#include "base/StringUtil.h"
+#include "base/text/StringUtil.h"
 #include "tables/TableUtil.h"
 
 void PartsPrefeb::updateRescName() {

@@ -3,7 +3,7 @@
 #include "base/ITable.h"
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
-#include "match/PartsType.h"
+#include "tables/parts/PartsType.h"
 
 #include <array>
 #include <optional>

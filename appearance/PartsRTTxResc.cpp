@@ -5,14 +5,14 @@
 #include "appearance/TeamPartsTBL.h"
 #include "base/Format.h"
 #include "base/Log.h"
-#include "base/Utf16.h"
+#include "base/text/Utf16.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/TeamInfo.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/serialize/Prefab.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 #include "ui/framework/UIUtil.h"
 
 using PartsRTTxResc = ResourceCaching::PartsRTTxResc;

@@ -1,6 +1,6 @@
 #include "appearance/PartsRanderTextureTBL.h"
 
-#include "base/NumberParse.h"
+#include "base/text/NumberParse.h"
 #include "tables/TableUtil.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "appearance/PartsRescPathTBL.h"
 
-#include "base/StringUtil.h"
+#include "base/text/StringUtil.h"
 #include "tables/TableUtil.h"
 
 PartsRescPathData::PartsRescPathData(PartsRescType rescType, partsType type, std::string itemTag, bool isTeamCheck,

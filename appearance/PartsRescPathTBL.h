@@ -4,7 +4,7 @@
 #include "base/ITable.h"
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
-#include "match/PartsType.h"
+#include "tables/parts/PartsType.h"
 
 #include <string>
 #include <string_view>

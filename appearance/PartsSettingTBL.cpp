@@ -1,7 +1,7 @@
 #include "appearance/PartsSettingTBL.h"
 
 #include "appearance/PartsRanderTextureTBL.h"
-#include "base/NumberParse.h"
+#include "base/text/NumberParse.h"
 #include "tables/TableUtil.h"
 
 namespace G = Vesk::Models::Graphics;

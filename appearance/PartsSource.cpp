@@ -1,11 +1,11 @@
 #include "appearance/PartsSource.h"
 
-#include "appearance/PlayerPartsTBL.h"
 #include "appearance/PlayerScaleTBL.h"
 #include "appearance/TeamPartsTBL.h"
 #include "base/Format.h"
 #include "engine/log/Debug.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
+#include "tables/parts/PlayerPartsTBL.h"
 
 using PartsSource = PlayerParts::PartsSource;
 using CardInfo = PlayerParts::CardInfo;

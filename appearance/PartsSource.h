@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appearance/PlayerParts.h"
-#include "match/PartsType.h"
+#include "tables/parts/PartsType.h"
 #include "tables/progression/StuffListTBL.h"
 
 #include <optional>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "appearance/PlayerParts.h"
-#include "base/Bit32Flag.h"
 #include "base/play/E_PLAYER_POSITION.h"
+#include "base/values/Bit32Flag.h"
 #include "engine/object/Ref.h"
-#include "match/PartsType.h"
+#include "tables/parts/PartsType.h"
 
 #include <array>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "engine/asset/ControllerAsset.h"
 #include "engine/log/Debug.h"
 #include "mechanism/actors/Actor.h"
-#include "tables/Default_Motion_ReplaceTBL.h"
+#include "tables/motion/Default_Motion_ReplaceTBL.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/GameSetting.h"
 #include "base/ITable.h"
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
-#include "match/PartsType.h"
+#include "base/settings/GameSetting.h"
+#include "tables/parts/PartsType.h"
 
 #include <array>
 #include <string>

@@ -2,10 +2,9 @@
 
 #include "appearance/PartsCardInfo.h"
 #include "appearance/PartsSource.h"
-#include "appearance/PlayerPartsTBL.h"
 #include "appearance/ResourceBuilder.h"
-#include "base/GameSetting.h"
 #include "base/play/CarelessPitchType.h"
+#include "base/settings/GameSetting.h"
 #include "club/card/PlayerBase.h"
 #include "core/Resource.h"
 #include "engine/asset/PrefabAsset.h"
@@ -13,9 +12,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/Prefab.h"
-#include "match/presentation/Graphics_ShadowSetter.h"
-#include "match/presentation/ShadowObject.h"
+#include "match/presentation/stadium/Graphics_ShadowSetter.h"
+#include "match/presentation/stadium/ShadowObject.h"
 #include "mechanism/actors/ActorObject.h"
+#include "tables/parts/PlayerPartsTBL.h"
 
 using Vesk::Mechanism::ActorObject;
 using Vesk::Mechanism::E_PLAYER_POSITION;

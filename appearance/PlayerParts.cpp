@@ -3,11 +3,11 @@
 #include "appearance/PartsBuilder.h"
 #include "appearance/PartsSource.h"
 #include "appearance/PartsTree.h"
-#include "appearance/PlayerPartsTBL.h"
 #include "appearance/TeamPartsTBL.h"
 #include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "tables/parts/PlayerPartsTBL.h"
 
 #include <array>
 #include <string>

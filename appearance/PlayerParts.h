@@ -2,7 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "base/play/E_PLAYER_POSITION.h"
-#include "match/PartsType.h"
+#include "tables/parts/PartsType.h"
 
 #include <memory>
 #include <vector>

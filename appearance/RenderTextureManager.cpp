@@ -1,6 +1,6 @@
 #include "appearance/RenderTextureManager.h"
 
-#include "base/Utf16.h"
+#include "base/text/Utf16.h"
 #include "engine/serialize/ComponentRegistry.h"
 
 namespace Vesk {

@@ -22,8 +22,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/serialize/Prefab.h"
-#include "match/presentation/Graphics.h"
-#include "match/presentation/ShaderMaterial.h"
+#include "match/presentation/stadium/Graphics.h"
+#include "match/presentation/stadium/ShaderMaterial.h"
 
 namespace G = Vesk::Models::Graphics;
 using Vesk::Models::Resource;

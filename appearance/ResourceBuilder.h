@@ -3,7 +3,7 @@
 #include "appearance/PartTemplate.h"
 #include "appearance/PlayerParts.h"
 #include "engine/object/Ref.h"
-#include "match/presentation/ShaderConvert.h"
+#include "match/presentation/stadium/ShaderConvert.h"
 
 #include <array>
 #include <memory>

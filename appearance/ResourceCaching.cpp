@@ -8,7 +8,6 @@
 #include "appearance/PartsRescPathTBL.h"
 #include "appearance/PartsSettingTBL.h"
 #include "appearance/PartsSource.h"
-#include "appearance/PlayerPartsTBL.h"
 #include "appearance/ResourceBuilder.h"
 #include "appearance/SafeCacheLoad.h"
 #include "appearance/TeamPartsTBL.h"
@@ -21,7 +20,8 @@
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/Texture.h"
 #include "engine/log/Debug.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
+#include "tables/parts/PlayerPartsTBL.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 #include "appearance/TeamPartsTBL.h"
 
-#include "match/PartsType.h"
 #include "tables/TableUtil.h"
+#include "tables/parts/PartsType.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/NumberParse.h"
+#include "base/text/NumberParse.h"
 #include "engine/serialize/EnumNames.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@
 
 // The shortcuts of the number parsers for the cells design tables hold nearly everywhere, kept
 // inline so a table row reads them without a call. Each gives nothing where it does not apply,
-// and the caller then asks the full parser of base/NumberParse.h, which gives the same value
+// and the caller then asks the full parser of base/text/NumberParse.h, which gives the same value
 // wherever a shortcut does.
 namespace Text {
 

@@ -1,8 +1,8 @@
 #include "base/TableReader.h"
 
 #include "base/Format.h"
-#include "base/NumberParse.h"
-#include "core/AssetLoader.h"
+#include "base/text/NumberParse.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"

@@ -1,8 +1,8 @@
 #include "base/TableRow.h"
 
 #include "base/Format.h"
-#include "base/NumberParse.h"
-#include "base/StringUtil.h"
+#include "base/text/NumberParse.h"
+#include "base/text/StringUtil.h"
 
 
 namespace {

@@ -9,11 +9,11 @@
 #include "club/roster/Roster.h"
 #include "club/roster/UserTeamManager.h"
 #include "club/stuff/StuffManager.h"
-#include "core/AppTables.h"
-#include "core/AssetLoader.h"
+#include "core/app/AppTables.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/log/Debug.h"
-#include "net/GProtocol.h"
-#include "net/GServer.h"
+#include "net/requests/GProtocol.h"
+#include "net/requests/GServer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,12 +3,12 @@
 // ratio shows what the per-card cache saves.
 
 #include "bench/AllocationCounter.h"
-#include "bench/SampleCardTables.h"
 #include "bench/ReferenceMeasure.h"
+#include "bench/SampleCardTables.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
 #include "club/card/PlayerBaseStatus.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "devserver/LocalServer.h"
-#include "net/FrameCodec.h"
-#include "net/NetConnect.h"
 #include "base/net/MessageBody.h"
 #include "base/net/PROTOCOL_SYSTEM.h"
-#include "base/net/body/AccountBodies.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PacketWriter.h"
+#include "base/net/body/AccountBodies.h"
+#include "devserver/LocalServer.h"
+#include "net/connection/FrameCodec.h"
+#include "net/connection/NetConnect.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -6,14 +6,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
-#include "match/presentation/EnvKey.h"
-#include "match/presentation/EnvSetting.h"
-#include "match/presentation/Graphics_ActionSetter.h"
-#include "match/presentation/Graphics_AmbientSetter.h"
-#include "match/presentation/Graphics_LightMapSetter.h"
-#include "match/presentation/Graphics_LightSetter.h"
-#include "match/presentation/Graphics_ReflectionSetter.h"
-#include "match/presentation/Graphics_RotationSetter.h"
+#include "match/presentation/environment/EnvKey.h"
+#include "match/presentation/environment/EnvSetting.h"
+#include "match/presentation/stadium/Graphics_ActionSetter.h"
+#include "match/presentation/stadium/Graphics_AmbientSetter.h"
+#include "match/presentation/stadium/Graphics_LightMapSetter.h"
+#include "match/presentation/stadium/Graphics_LightSetter.h"
+#include "match/presentation/stadium/Graphics_ReflectionSetter.h"
+#include "match/presentation/stadium/Graphics_RotationSetter.h"
 
 #include <memory>
 #include <random>

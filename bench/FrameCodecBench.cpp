@@ -1,5 +1,5 @@
 #include "bench/AllocationCounter.h"
-#include "net/FrameCodec.h"
+#include "net/connection/FrameCodec.h"
 
 #include <benchmark/benchmark.h>
 

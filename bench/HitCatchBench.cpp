@@ -6,7 +6,7 @@
 #include "mechanism/actors/Actor.h"
 #include "mechanism/ball/BallPhysics.h"
 #include "mechanism/ball/BallPhysicsUtil.h"
-#include "mechanism/defense/DHitCatchManager.h"
+#include "mechanism/catching/DHitCatchManager.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/GameObjectLayer.h"

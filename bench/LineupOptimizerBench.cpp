@@ -3,12 +3,12 @@
 // the optimizer, so the ratio shows how many such sorts one proposal costs.
 
 #include "bench/AllocationCounter.h"
-#include "bench/SampleCardTables.h"
 #include "bench/ReferenceMeasure.h"
+#include "bench/SampleCardTables.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/LineupOptimizer.h"
 #include "club/roster/LineupSlotUtility.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 

@@ -1,6 +1,6 @@
 #include "bench/AllocationCounter.h"
+#include "boot/scenes/MatchRunner.h"
 #include "engine/log/Debug.h"
-#include "match/run/MatchRunner.h"
 #include "match/run/MatchShow.h"
 
 #include <benchmark/benchmark.h>

@@ -1,12 +1,12 @@
 #include "bench/AllocationCounter.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
-#include "tables/DefaultBatterTBL.h"
-#include "tables/GameConfigTBL.h"
 #include "tables/GameLevel.h"
-#include "tables/GlobalConstTBL.h"
+#include "tables/rules/DefaultBatterTBL.h"
+#include "tables/rules/GameConfigTBL.h"
+#include "tables/rules/GlobalConstTBL.h"
 
 #include <benchmark/benchmark.h>
 

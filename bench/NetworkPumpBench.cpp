@@ -1,8 +1,8 @@
 #include "bench/AllocationCounter.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
-#include "net/INetworkAction.h"
-#include "net/NetworkManager.h"
+#include "net/connection/INetworkAction.h"
+#include "net/connection/NetworkManager.h"
 
 #include <benchmark/benchmark.h>
 

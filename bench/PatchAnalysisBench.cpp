@@ -1,5 +1,5 @@
-#include "boot/ABPatch.h"
-#include "core/ABUtil.h"
+#include "boot/patch/ABPatch.h"
+#include "core/assets/ABUtil.h"
 #include "engine/asset/Md5.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Paths.h"

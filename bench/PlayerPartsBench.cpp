@@ -8,13 +8,13 @@
 #include "appearance/PartsSource.h"
 #include "appearance/PartsTree.h"
 #include "appearance/PlayerParts.h"
-#include "appearance/PlayerPartsTBL.h"
 #include "appearance/TeamPartsTBL.h"
 #include "bench/AllocationCounter.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "tables/parts/PlayerPartsTBL.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,10 +14,10 @@
 #include "mechanism/offense/OffenseManager.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "mechanism/offense/RunnerMove.h"
-#include "tables/DefaultRunnerConstTBL.h"
-#include "tables/OffenseConstTBL.h"
-#include "tables/RunPathTBL.h"
-#include "tables/RunnerMotionConstTBL.h"
+#include "tables/motion/RunPathTBL.h"
+#include "tables/rules/DefaultRunnerConstTBL.h"
+#include "tables/rules/OffenseConstTBL.h"
+#include "tables/rules/RunnerMotionConstTBL.h"
 
 #include <benchmark/benchmark.h>
 

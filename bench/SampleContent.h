@@ -1,17 +1,17 @@
 #pragma once
 
+#include "base/settings/Config.h"
+#include "base/settings/GameSetting.h"
 #include "bench/AllocationCounter.h"
-#include "base/Config.h"
-#include "base/GameSetting.h"
 #include "club/collection/CardManager.h"
 #include "club/items/ItemManager.h"
-#include "core/AppTables.h"
-#include "core/AssetLoader.h"
+#include "core/app/AppTables.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
-#include "tables/AppString.h"
+#include "tables/texts/AppString.h"
 #include "ui/framework/MainUI.h"
 #include "ui/toolkit/ColorRegister.h"
 

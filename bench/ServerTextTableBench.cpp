@@ -1,14 +1,14 @@
 #include "base/EnumNames.h"
 #include "base/TableReader.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "bench/AllocationCounter.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
-#include "base/net/PROTOCOL_TYPE.h"
-#include "net/PacketErrorStringTBL.h"
-#include "net/ReturnCode.h"
-#include "net/ServerAlertStringTBL.h"
+#include "tables/server/PacketErrorStringTBL.h"
+#include "tables/server/ReturnCode.h"
+#include "tables/server/ServerAlertStringTBL.h"
 
 #include <benchmark/benchmark.h>
 

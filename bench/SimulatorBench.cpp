@@ -1,8 +1,8 @@
 #include "bench/AllocationCounter.h"
+#include "boot/scenes/MatchRunner.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/math/Random.h"
-#include "match/run/MatchRunner.h"
 #include "tests/match/sim/SampleSimulation.h"
 
 #include <benchmark/benchmark.h>

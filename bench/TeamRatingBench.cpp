@@ -3,8 +3,8 @@
 // ratio shows what the buff, upgrade, level and uniform terms add.
 
 #include "bench/AllocationCounter.h"
-#include "bench/SampleTables.h"
 #include "bench/ReferenceMeasure.h"
+#include "bench/SampleTables.h"
 #include "club/account/UserInfo.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/RatingUtility.h"
@@ -13,17 +13,17 @@
 #include "club/teambuff/TeamRating.h"
 #include "club/teambuff/TeamUpgradeManager.h"
 #include "club/uniform/TeamUniformManager.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
-#include "tables/DefaultCommonTBL.h"
-#include "tables/PlayerBallStatTBL.h"
-#include "tables/PlayerStatTBL.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerBallStatTBL.h"
+#include "tables/card/PlayerStatTBL.h"
+#include "tables/card/PlayerTBL.h"
 #include "tables/progression/TeamBuffTBL.h"
 #include "tables/progression/TeamLevelTBL.h"
 #include "tables/progression/TeamUpgradeTBL.h"
 #include "tables/progression/UniformListTBL.h"
+#include "tables/rules/DefaultCommonTBL.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,12 +4,12 @@
 
 #include "base/TableReader.h"
 #include "bench/ReferenceMeasure.h"
-#include "tables/AppString.h"
-#include "core/AssetLoader.h"
-#include "core/Utility.h"
+#include "core/app/Utility.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
-#include "tables/StringTBL.h"
+#include "tables/texts/AppString.h"
+#include "tables/texts/StringTBL.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 #include "mechanism/actors/Actor.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DRunnerFacts.h"
-#include "mechanism/defense/DThrowFunc.h"
-#include "mechanism/defense/DTimeExpectManager.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/Instance.h"
+#include "mechanism/throwing/DThrowFunc.h"
+#include "mechanism/throwing/DTimeExpectManager.h"
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 
 #include <benchmark/benchmark.h>

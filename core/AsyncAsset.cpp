@@ -1,6 +1,6 @@
 #include "core/AsyncAsset.h"
 
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/log/Debug.h"
 
 AsyncAssetMaker AsyncAsset::Maker() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/AsyncAssetData.h"
-#include "base/IAsyncAsset.h"
+#include "base/assets/AsyncAssetData.h"
+#include "base/assets/IAsyncAsset.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/object/Ref.h"
 

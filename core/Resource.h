@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/AssetInstance.h"
 #include "base/Log.h"
-#include "core/AssetManager.h"
+#include "base/assets/AssetInstance.h"
+#include "core/assets/AssetManager.h"
 #include "engine/asset/Resources.h"
 #include "engine/loop/Application.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/EnumNames.h"
 #include "base/Format.h"
-#include "core/AppScene.h"
-#include "core/SoundFading.h"
+#include "base/sound/SoundFading.h"
+#include "core/flow/AppScene.h"
 #include "engine/asset/AudioClip.h"
 #include "engine/audio/AudioClipData.h"
 #include "engine/audio/AudioSource.h"

@@ -1,16 +1,16 @@
 #include "devserver/GameService.h"
 
-#include "base/StringUtil.h"
-#include "base/Utf16.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/PacketRead.h"
+#include "base/net/body/AccountBodies.h"
+#include "base/text/StringUtil.h"
+#include "base/text/Utf16.h"
 #include "devserver/ClubLoads.h"
 #include "devserver/ClubStore.h"
 #include "devserver/SessionTable.h"
 #include "devserver/Store.h"
 #include "devserver/TeamBuffSample.h"
 #include "engine/log/Debug.h"
-#include "base/net/body/AccountBodies.h"
-#include "base/net/PROTOCOL_TYPE.h"
-#include "base/net/PacketRead.h"
 
 #include <chrono>
 #include <optional>

@@ -1,21 +1,21 @@
 #include "devserver/LocalServer.h"
 
 #include "base/EnumNames.h"
-#include "boot/Market.h"
-#include "boot/ServiceKit.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "boot/login/Market.h"
+#include "boot/service/ServiceKit.h"
 #include "devserver/AdvertisedAddress.h"
 #include "devserver/CampaignReportService.h"
 #include "devserver/CampaignService.h"
-#include "devserver/SeasonService.h"
-#include "devserver/VersusRoom.h"
 #include "devserver/HttpSite.h"
 #include "devserver/SampleAccount.h"
+#include "devserver/SeasonService.h"
 #include "devserver/SiteTable.h"
 #include "devserver/Store.h"
 #include "devserver/TcpServer.h"
+#include "devserver/VersusRoom.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Exception.h"
-#include "base/net/PROTOCOL_TYPE.h"
 
 #include <asio.hpp>
 

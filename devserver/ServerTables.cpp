@@ -4,7 +4,7 @@
 #include "devserver/ServerTableFile.h"
 #include "engine/log/Debug.h"
 #include "engine/serialize/JsonInt.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 #include "tables/content/GameCommonTBL.h"
 #include "tables/content/ItemTBL.h"
 #include "tables/content/MailBoxTBL.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/PlayerDefineKindTBL.h"
+#include "tables/define/PlayerDefineKindTBL.h"
 #include "tables/progression/PlayerEnchantTBL.h"
 #include "tables/progression/PlayerLevelupExpList.h"
 #include "tables/progression/StuffMakingTBL.h"

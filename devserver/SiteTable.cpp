@@ -1,6 +1,6 @@
 #include "devserver/SiteTable.h"
 
-#include "core/ABUtil.h"
+#include "core/assets/ABUtil.h"
 #include "engine/asset/Md5.h"
 #include "engine/log/Debug.h"
 

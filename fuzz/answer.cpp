@@ -2,8 +2,8 @@
 // season, the match server's season events and the mechanism records it relays in a versus match, each
 // a message number, a body length and the body, read by the client's own readers into the
 // club's managers, with the sample design tables loaded as at login.
-#include "core/AppTables.h"
-#include "core/AssetLoader.h"
+#include "core/app/AppTables.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/loop/Application.h"
 #include "fuzz/FuzzSupport.h"

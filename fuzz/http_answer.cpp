@@ -4,7 +4,7 @@
 // it into a file. The first byte says how the server ends: bit 0 a file, bit 1 the connection
 // kept open and silent after the bytes (a stall, which the stall limit must end, on a clock this
 // target moves), else closed after them (a cut, when the headers promised more).
-#include "boot/HttpGet.h"
+#include "boot/login/HttpGet.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <arpa/inet.h>

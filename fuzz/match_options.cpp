@@ -1,6 +1,6 @@
 // The arguments after "vesk match", one a line, through the command's option parser.
+#include "boot/scenes/MatchCommand.h"
 #include "fuzz/FuzzSupport.h"
-#include "match/run/MatchCommand.h"
 
 #include <string>
 #include <vector>

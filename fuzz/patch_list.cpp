@@ -3,10 +3,10 @@
 // other kind's sample list over a small device folder of bundle files, as PATCH_ANALISYS does,
 // and the local list then updated and written as a verified download does. The first line names
 // the kind ("remote", "local").
-#include "boot/ABPatch.h"
-#include "boot/PatchJson.h"
-#include "core/ABConfig.h"
-#include "core/ABUtil.h"
+#include "boot/patch/ABPatch.h"
+#include "boot/patch/PatchJson.h"
+#include "core/assets/ABConfig.h"
+#include "core/assets/ABUtil.h"
 #include "engine/asset/Md5.h"
 #include "engine/platform/Paths.h"
 #include "fuzz/FuzzSupport.h"

@@ -1,9 +1,9 @@
 // The remote configuration the client downloads at boot: the common configuration, the white
 // list, the market list and the maintenance notice, each read as the boot steps read it. The
 // first line names the file ("config.json", "whitelist.json", "market.json", "maintance.json").
-#include "boot/ConfigFiles.h"
-#include "boot/MarketData.h"
-#include "boot/WhiteListData.h"
+#include "boot/login/ConfigFiles.h"
+#include "boot/login/MarketData.h"
+#include "boot/login/WhiteListData.h"
 #include "fuzz/FuzzSupport.h"
 #include "ui/message/MaintanceData.h"
 

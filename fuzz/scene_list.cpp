@@ -1,5 +1,5 @@
 // The engine's scene list (scenes.json) read as the client reads it at start-up.
-#include "base/SceneList.h"
+#include "base/settings/SceneList.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -1,7 +1,7 @@
 // The second patch pipeline's "PatchList.json": read as the downloader reads it, every entry's
 // derived values taken and the entries sorted into the phase lists (no bundle cache is set).
-#include "boot/AssetDownloader.h"
-#include "boot/PatchAnalisysManager.h"
+#include "boot/patch/AssetDownloader.h"
+#include "boot/patch/PatchAnalisysManager.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <string_view>

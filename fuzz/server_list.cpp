@@ -1,5 +1,5 @@
 // The server list ("svr_*.json") the CONNECT step reads for the game server's address and port.
-#include "boot/LoginConnect.h"
+#include "boot/login/LoginConnect.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <string>

@@ -1,10 +1,10 @@
 // A design table's text loaded through the table registry, as the client loads every table at
 // login. The first line names the table (its class name, e.g. "PlayerTBL"); the rest is served
 // as every text the table may ask the "TBL" bundle group for.
-#include "core/AppTables.h"
-#include "core/AssetLoader.h"
-#include "core/TableManager.h"
-#include "core/TableRegister.h"
+#include "core/app/AppTables.h"
+#include "core/app/TableManager.h"
+#include "core/app/TableRegister.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Exception.h"
 #include "fuzz/FuzzSupport.h"

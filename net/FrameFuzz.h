@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/FrameCodec.h"
+#include "net/connection/FrameCodec.h"
 
 #include <cstdint>
 #include <span>

@@ -4,7 +4,7 @@
 #include "base/net/body/Records.h"
 #include "club/records/IRecord.h"
 #include "engine/log/Exception.h"
-#include "net/GProtocol.h"
+#include "net/requests/GProtocol.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 #include "net/Result.h"
 
 #include "base/Format.h"
-#include "core/Utility.h"
-#include "engine/log/Debug.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
-#include "net/ServerAlertStringTBL.h"
+#include "core/app/Utility.h"
+#include "engine/log/Debug.h"
+#include "tables/server/ServerAlertStringTBL.h"
 
 namespace Net {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/ReturnCode.h"
 #include "base/net/SERVER_TYPE.h"
+#include "tables/server/ReturnCode.h"
 
 #include <cstdint>
 #include <string>

@@ -1,13 +1,13 @@
 #include "tables/GameGlobal.h"
 
 #include "base/Format.h"
-#include "base/Utf16.h"
+#include "base/text/Utf16.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
-#include "tables/DefaultCommonTBL.h"
+#include "tables/rules/DefaultCommonTBL.h"
 
 #include <cmath>
 #include <exception>

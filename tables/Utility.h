@@ -1,16 +1,16 @@
 #pragma once
 
 #include "base/Format.h"
-#include "base/GameSetting.h"
 #include "base/MoneyType.h"
 #include "base/SpriteAtlasType.h"
 #include "base/UnitEnum.h"
 #include "base/play/PlayerPosition.h"
+#include "base/settings/GameSetting.h"
 #include "engine/math/Color.h"
-#include "tables/AppString.h"
-#include "tables/StringPlayerTBL.h"
 #include "tables/card/AddStatType.h"
 #include "tables/card/PlayerStat.h"
+#include "tables/card/StringPlayerTBL.h"
+#include "tables/texts/AppString.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +36,7 @@ using Filtering = std::function<bool(const T&)>;
 // built-in "AppStringTBL", then the id's digits, so a missing text never leaves a blank.
 // Also the screens' formatting of numbers, times and money, and the small game-data functions
 // that turn table ids into names and colours and check typed names. What needs the account,
-// the screens or the network adds to this namespace in club/, ui/ and core/ (core/Utility.h
+// the screens or the network adds to this namespace in club/, ui/ and core/ (core/app/Utility.h
 // gathers it all).
 namespace Utility {
 

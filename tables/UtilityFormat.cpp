@@ -1,7 +1,7 @@
 // Manage::Utility: numbers, times and money as the screens show them.
 #include "tables/Utility.h"
 
-#include "base/Utf16.h"
+#include "base/text/Utf16.h"
 #include "engine/platform/DateTime.h"
 #include "tables/ExpireTimer.h"
 #include "tables/UIColor.h"

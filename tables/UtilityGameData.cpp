@@ -2,15 +2,15 @@
 #include "tables/Utility.h"
 
 #include "engine/log/Debug.h"
-#include "tables/PlayerDefineLineupPositionTBL.h"
-#include "tables/PlayerDefineMainPositionTBL.h"
-#include "tables/PlayerDefinePitchGradeTBL.h"
-#include "tables/PlayerDefinePitchTBL.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 #include "tables/content/ItemTBL.h"
 #include "tables/content/TeamColorTBL.h"
 #include "tables/content/TeamGroupTBL.h"
 #include "tables/content/TeamListTBL.h"
+#include "tables/define/PlayerDefineLineupPositionTBL.h"
+#include "tables/define/PlayerDefineMainPositionTBL.h"
+#include "tables/define/PlayerDefinePitchGradeTBL.h"
+#include "tables/define/PlayerDefinePitchTBL.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Manage::Utility: checks of typed names, and the device facts the server is told.
 #include "tables/Utility.h"
 
-#include "base/Utf16.h"
+#include "base/text/Utf16.h"
 #include "engine/platform/Dns.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"

@@ -1,7 +1,7 @@
 // Manage::Utility: texts by id, player names and tips.
 #include "tables/Utility.h"
 
-#include "tables/StringTipTBL.h"
+#include "tables/texts/StringTipTBL.h"
 
 namespace Manage {
 

@@ -1,8 +1,8 @@
 #include "app/vesk/SessionLog.h"
 
 #include "engine/math/Random.h"
-#include "match/flow/Instance.h"
-#include "match/game/GameManager.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/Instance.h"
 #include "match/run/BoxScore.h"
 #include "match/setup/DataManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "boot/scenes/MatchRunner.h"
 #include "engine/log/Debug.h"
 #include "match/run/MatchRecord.h"
-#include "match/run/MatchRunner.h"
 
 #include <mutex>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "base/net/PacketRead.h"
 
-#include "base/Utf16.h"
+#include "base/text/Utf16.h"
 
 #include <bit>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "base/net/PacketWriter.h"
 
-#include "base/Utf16.h"
+#include "base/text/Utf16.h"
 #include "engine/log/Debug.h"
 
 #include <bit>

@@ -1,6 +1,6 @@
 #include "boot/service/PlatformInfoList.h"
 
-#include "boot/ServiceKit.h"
+#include "boot/service/ServiceKit.h"
 #include "engine/log/Debug.h"
 
 namespace service {

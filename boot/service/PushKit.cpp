@@ -1,6 +1,6 @@
 #include "boot/service/PushKit.h"
 
-#include "base/GameSetting.h"
+#include "base/settings/GameSetting.h"
 #include "boot/sdk/KsSDK.h"
 
 namespace service {

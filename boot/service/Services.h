@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boot/Market.h"
+#include "boot/login/Market.h"
 #include "boot/service/LoginType.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // Manage::Utility: the checks against the signed-in account.
 #include "club/account/AccountUtility.h"
 
-#include "base/Utf16.h"
+#include "base/text/Utf16.h"
 #include "club/account/UserInfo.h"
 #include "club/collection/CardManager.h"
 

@@ -1,10 +1,10 @@
 #include "club/card/CardListUtility.h"
 
-#include "base/StringUtil.h"
+#include "base/text/StringUtil.h"
 #include "club/card/PlayerBase.h"
-#include "tables/Utility.h"
 #include "engine/log/Debug.h"
-#include "tables/PlayerTBL.h"
+#include "tables/Utility.h"
+#include "tables/card/PlayerTBL.h"
 
 #include <string>
 

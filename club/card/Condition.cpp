@@ -1,6 +1,6 @@
 #include "club/card/Condition.h"
 
-#include "tables/ConditionCommonDefineTBL.h"
+#include "tables/rules/ConditionCommonDefineTBL.h"
 
 #include <algorithm>
 #include <cstdint>

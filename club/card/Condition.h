@@ -2,7 +2,7 @@
 
 #include "base/ConditionState.h"
 #include "engine/platform/DateTime.h"
-#include "tables/PlayerConditionTBL.h"
+#include "tables/card/PlayerConditionTBL.h"
 
 #include <optional>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "base/Bit32Flag.h"
 #include "base/ConditionState.h"
 #include "base/EnumNames.h"
 #include "base/play/PlayerPosition.h"
+#include "base/values/Bit32Flag.h"
 #include "club/card/PlayerHand.h"
 #include "club/card/PlayerLineupUnit.h"
 #include "engine/platform/DateTime.h"
-#include "tables/CardKindType.h"
+#include "tables/card/CardKindType.h"
 #include "tables/card/IRating.h"
 #include "tables/card/PlayerStat.h"
 #include "tables/card/StatUnit.h"

@@ -2,8 +2,8 @@
 
 #include "base/Format.h"
 #include "engine/log/Debug.h"
-#include "tables/PlayerDefineKindTBL.h"
-#include "tables/PlayerSkillTBL.h"
+#include "tables/card/PlayerSkillTBL.h"
+#include "tables/define/PlayerDefineKindTBL.h"
 #include "tables/progression/SkillListTBL.h"
 
 int PlayerBase::SkillInfo::GetRating() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/card/PlayerBase.h"
-#include "tables/CardKindType.h"
+#include "tables/card/CardKindType.h"
 #include "tables/card/IRating.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "club/card/PlayerBaseStatus.h"
 
 #include "tables/Utility.h"
-#include "tables/DefaultCommonTBL.h"
-#include "tables/PlayerDefineOverallValueTBL.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
+#include "tables/define/PlayerDefineOverallValueTBL.h"
+#include "tables/rules/DefaultCommonTBL.h"
 
 #include <cmath>
 

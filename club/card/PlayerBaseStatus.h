@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Bit32Flag.h"
+#include "base/values/Bit32Flag.h"
 #include "club/card/PlayerBase.h"
 #include "tables/card/StatUnit.h"
 

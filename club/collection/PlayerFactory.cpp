@@ -1,7 +1,7 @@
 #include "club/collection/PlayerFactory.h"
 
 #include "club/card/PlayerBase.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 
 std::shared_ptr<PlayerBase> PlayerFactory::BuildNewCard(int /*cardUID*/, int cardTID) {
     const PlayerData* row = PlayerTBL::GetData(cardTID);

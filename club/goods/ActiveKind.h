@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Bit32Flag.h"
+#include "base/values/Bit32Flag.h"
 #include "club/roster/UserTeamData.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/KvSv.h"
+#include "base/values/KvSv.h"
 
 // One amount of money and the amount it had at the last checkpoint. The amount sits in a
 // set-only holder, so every change, an addition included, replaces it whole.

@@ -1,6 +1,6 @@
 #include "club/goods/Prices.h"
 
-#include "tables/PlayerDefineKindTBL.h"
+#include "tables/define/PlayerDefineKindTBL.h"
 #include "tables/progression/PlayerEnchantTBL.h"
 #include "tables/progression/PlayerLevelupExpList.h"
 #include "tables/progression/StuffMakingTBL.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Saturated.h"
+#include "base/values/Saturated.h"
 #include "tables/ExpireTimer.h"
 #include "tables/content/ItemTBL.h"
 #include "tables/progression/ItemUnit.h"

@@ -2,7 +2,7 @@
 
 #include "club/account/UserInfo.h"
 #include "tables/Utility.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/Saturated.h"
+#include "base/values/Saturated.h"
 
 #include <cstdint>
 #include <vector>

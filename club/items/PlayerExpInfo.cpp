@@ -1,6 +1,6 @@
 #include "club/items/PlayerExpInfo.h"
 
-#include "base/Saturated.h"
+#include "base/values/Saturated.h"
 #include "club/card/PlayerBase.h"
 #include "club/goods/Prices.h"
 #include "tables/progression/PlayerLevelupExpTBL.h"

@@ -1,7 +1,7 @@
 #include "club/records/RealRecord.h"
 
 #include "club/records/RecordCalc.h"
-#include "tables/PlayerBaseRecordTBL.h"
+#include "tables/card/PlayerBaseRecordTBL.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "club/records/UserRecord.h"
 
 #include "base/Format.h"
-#include "base/Rounding.h"
-#include "tables/Utility.h"
+#include "base/text/Rounding.h"
 #include "tables/UIColor.h"
+#include "tables/Utility.h"
 
 #include <cmath>
 #include <cstdint>

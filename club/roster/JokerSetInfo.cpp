@@ -5,7 +5,7 @@
 #include "club/card/PlayerBaseSkill.h"
 #include "club/collection/CardManager.h"
 #include "club/collection/PlayerFactory.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 
 #include <algorithm>
 #include <functional>

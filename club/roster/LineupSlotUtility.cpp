@@ -1,7 +1,7 @@
 #include "club/roster/LineupSlotUtility.h"
 
 #include "tables/Utility.h"
-#include "tables/PlayerDefineLineupPositionTBL.h"
+#include "tables/define/PlayerDefineLineupPositionTBL.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #include "club/roster/PlayerDetailInfo.h"
 
 #include "club/card/PlayerBase.h"
-#include "tables/PlayerBallStatTBL.h"
-#include "tables/PlayerPositionTBL.h"
-#include "tables/PlayerStatTBL.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerBallStatTBL.h"
+#include "tables/card/PlayerPositionTBL.h"
+#include "tables/card/PlayerStatTBL.h"
+#include "tables/card/PlayerTBL.h"
 
 namespace PlayerDetail {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ListSort.h"
+#include "base/values/ListSort.h"
 
 #include <map>
 #include <memory>

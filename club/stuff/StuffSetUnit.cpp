@@ -1,6 +1,6 @@
 #include "club/stuff/StuffSetUnit.h"
 
-#include "tables/PlayerDefineRatingTBL.h"
+#include "tables/define/PlayerDefineRatingTBL.h"
 #include "tables/progression/StuffListTBL.h"
 
 #include <algorithm>

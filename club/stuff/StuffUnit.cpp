@@ -1,6 +1,6 @@
 #include "club/stuff/StuffUnit.h"
 
-#include "tables/PlayerDefineRatingTBL.h"
+#include "tables/define/PlayerDefineRatingTBL.h"
 #include "tables/progression/StuffListTBL.h"
 
 StuffUnit::StuffUnit(int uID, int stuffID, std::optional<std::vector<AddStatData>> lstAddStat)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Bit32Flag.h"
+#include "base/values/Bit32Flag.h"
 #include "club/uniform/TeamUniformBase.h"
 #include "engine/platform/DateTime.h"
 

@@ -6,7 +6,7 @@
 #include "club/roster/Roster.h"
 #include "club/roster/UserTeamManager.h"
 #include "club/uniform/UniformPlayerInfo.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "tables/progression/UniformListTBL.h"

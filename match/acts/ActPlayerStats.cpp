@@ -3,10 +3,10 @@
 #include "club/card/PlayerBase.h"
 #include "engine/math/Random.h"
 #include "engine/math/Rect.h"
-#include "match/MatchUtility.h"
-#include "match/player/Player.h"
-#include "match/player/PlayerAttribute.h"
-#include "tables/PlayerReportPitcherTBL.h"
+#include "match/hub/MatchUtility.h"
+#include "match/state/Player.h"
+#include "match/state/PlayerAttribute.h"
+#include "tables/card/PlayerReportPitcherTBL.h"
 
 #include <cstdint>
 #include <vector>

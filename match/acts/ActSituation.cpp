@@ -1,6 +1,6 @@
 #include "match/acts/ActSituation.h"
 
-#include "match/flow/MatchParts.h"
+#include "match/hub/MatchParts.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/AISituationTBL.h"
+#include "tables/ai/AISituationTBL.h"
 
 namespace Match {
 

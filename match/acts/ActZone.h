@@ -2,7 +2,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "match/MatchUtility.h"
+#include "match/hub/MatchUtility.h"
 
 namespace Match {
 

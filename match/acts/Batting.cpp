@@ -1,14 +1,14 @@
 #include "match/acts/Batting.h"
 
 #include "engine/math/Mathf.h"
-#include "match/MatchUtility.h"
-#include "match/player/Player.h"
+#include "match/hub/MatchUtility.h"
+#include "match/state/Player.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
-#include "tables/AddBatterTBL.h"
-#include "tables/DefaultBatterTBL.h"
-#include "tables/DefaultCommonTBL.h"
 #include "tables/GameGlobal.h"
+#include "tables/rules/AddBatterTBL.h"
+#include "tables/rules/DefaultBatterTBL.h"
+#include "tables/rules/DefaultCommonTBL.h"
 
 namespace Match {
 

@@ -2,16 +2,16 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
-#include "match/MatchUtility.h"
 #include "match/acts/ActPlayerStats.h"
 #include "match/acts/ActZone.h"
+#include "match/hub/MatchUtility.h"
 #include "match/state/GameInfo.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/ball/Spline.h"
-#include "tables/AddBatterTBL.h"
-#include "tables/DefaultBatterTBL.h"
-#include "tables/DefaultCommonTBL.h"
 #include "tables/GameGlobal.h"
+#include "tables/rules/AddBatterTBL.h"
+#include "tables/rules/DefaultBatterTBL.h"
+#include "tables/rules/DefaultCommonTBL.h"
 
 namespace Match {
 

@@ -4,7 +4,7 @@
 #include "base/play/MatchDataTypes.h"
 #include "match/acts/ChangeManager.h"
 #include "match/acts/GameAct.h"
-#include "match/data/ChangeData.h"
+#include "match/hub/ChangeData.h"
 
 #include <array>
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "club/card/PlayerBase.h"
 #include "club/records/PitcherRecord.h"
-#include "match/game/GameManager.h"
-#include "match/player/Player.h"
+#include "match/hub/GameManager.h"
 #include "match/state/GameInfo.h"
+#include "match/state/Player.h"
 #include "match/state/Team.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/play/PlayerPosition.h"
-#include "match/data/ChangeData.h"
 #include "match/data/LineupData.h"
+#include "match/hub/ChangeData.h"
 
 #include <memory>
 #include <optional>

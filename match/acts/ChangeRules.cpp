@@ -4,14 +4,14 @@
 #include "engine/log/Debug.h"
 #include "match/acts/ActSituation.h"
 #include "match/acts/GameAct.h"
-#include "match/data/GameRecorder.h"
-#include "match/flow/MatchParts.h"
-#include "match/game/GameManager.h"
-#include "match/player/Player.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/MatchParts.h"
+#include "match/record/GameRecorder.h"
 #include "match/state/GameInfo.h"
+#include "match/state/Player.h"
 #include "match/state/Team.h"
-#include "tables/AIChangeConstTBL.h"
-#include "tables/AISituationTBL.h"
+#include "tables/ai/AIChangeConstTBL.h"
+#include "tables/ai/AISituationTBL.h"
 
 #include <cstdlib>
 

@@ -7,7 +7,7 @@
 #include "match/acts/Pitching.h"
 #include "match/acts/Shift.h"
 #include "match/acts/Steal.h"
-#include "match/game/GameManager.h"
+#include "match/hub/GameManager.h"
 #include "match/state/Team.h"
 
 namespace Match {

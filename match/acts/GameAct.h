@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "base/play/MatchTypes.h"
 #include "engine/math/Vector2.h"
-#include "match/state/IPrePitchActs.h"
+#include "match/hub/IPrePitchActs.h"
 
 #include <memory>
 #include <string>

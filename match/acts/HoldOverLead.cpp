@@ -1,16 +1,16 @@
-#include "match/MatchUtility.h"
 #include "match/acts/Hold.h"
 #include "match/acts/OverLead.h"
-#include "match/flow/MatchParts.h"
-#include "match/game/GameManager.h"
-#include "match/player/Player.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/MatchParts.h"
+#include "match/hub/MatchUtility.h"
 #include "match/state/GameInfo.h"
+#include "match/state/Player.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/hub/Option.h"
-#include "tables/GlobalConstTBL.h"
 #include "tables/card/PlayerStat.h"
+#include "tables/rules/GlobalConstTBL.h"
 
 namespace Match {
 

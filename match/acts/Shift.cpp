@@ -1,15 +1,15 @@
 #include "match/acts/Shift.h"
 
-#include "match/flow/MatchParts.h"
-#include "match/game/GameManager.h"
-#include "match/player/Player.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/MatchParts.h"
 #include "match/state/GameInfo.h"
+#include "match/state/Player.h"
 #include "match/state/Team.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
-#include "tables/AIDefenseConstTBL.h"
-#include "tables/AutoDefenseFormationTBL.h"
+#include "tables/ai/AIDefenseConstTBL.h"
+#include "tables/ai/AutoDefenseFormationTBL.h"
 #include "tables/card/PlayerStat.h"
 
 namespace Match {

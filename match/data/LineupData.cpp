@@ -1,7 +1,7 @@
 #include "match/data/LineupData.h"
 
 #include "club/card/PlayerBase.h"
-#include "tables/PlayerDefineMainPositionTBL.h"
+#include "tables/define/PlayerDefineMainPositionTBL.h"
 
 namespace Match {
 

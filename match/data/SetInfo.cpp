@@ -1,6 +1,6 @@
 #include "match/data/SetInfo.h"
 
-#include "base/Config.h"
+#include "base/settings/Config.h"
 
 namespace Match {
 

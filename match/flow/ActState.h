@@ -3,10 +3,10 @@
 #include "base/Log.h"
 #include "base/play/E_PLAYER_POSITION.h"
 #include "base/play/MBaseType.h"
-#include "match/state/IActState.h"
+#include "match/hub/IActState.h"
 #include "mechanism/ball/ObjectReportType.h"
 #include "mechanism/hub/CallBackManager.h"
-#include "tables/AISituationTBL.h"
+#include "tables/ai/AISituationTBL.h"
 
 #include <string>
 #include <string_view>

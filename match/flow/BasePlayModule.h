@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/CustomTimer.h"
+#include "base/timers/CustomTimer.h"
 #include "engine/math/Vector2.h"
 #include "match/flow/GameSpeedTBL.h"
-#include "match/flow/Module.h"
+#include "match/hub/Module.h"
 
 namespace Vesk::Mechanism {
 class BallManager;

@@ -1,6 +1,6 @@
 #include "match/flow/CampaignSingleViewModule.h"
 
-#include "match/game/GameManager.h"
+#include "match/hub/GameManager.h"
 #include "match/skills/SkillManager.h"
 
 namespace Match {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/state/SingleViewModule.h"
+#include "match/flow/SingleViewModule.h"
 
 namespace Match {
 

@@ -7,7 +7,7 @@
 #include "club/roster/GameMode.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Event.h"
-#include "match/data/ChangeData.h"
+#include "match/hub/ChangeData.h"
 #include "tables/card/PlayerStat.h"
 
 #include <any>

@@ -1,11 +1,11 @@
 #include "match/flow/GameJumper.h"
 
 #include "engine/platform/Input.h"
-#include "match/flow/DirectionTimes.h"
-#include "match/flow/IMatchProtocol.h"
-#include "match/flow/Instance.h"
-#include "match/flow/MatchParts.h"
-#include "match/game/GameManager.h"
+#include "match/hub/DirectionTimes.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/IMatchProtocol.h"
+#include "match/hub/Instance.h"
+#include "match/hub/MatchParts.h"
 
 namespace Match {
 

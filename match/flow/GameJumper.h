@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/CustomTimer.h"
-#include "match/flow/GameStateType.h"
+#include "base/timers/CustomTimer.h"
+#include "match/hub/GameStateType.h"
 
 namespace Match {
 

@@ -2,8 +2,8 @@
 
 #include "engine/log/Debug.h"
 #include "match/acts/GameForceSystem.h"
-#include "match/flow/Instance.h"
-#include "match/game/GameManager.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/Instance.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "match/flow/GameStateType.h"
-#include "match/flow/Module.h"
 #include "club/roster/GameMode.h"
+#include "match/hub/GameStateType.h"
+#include "match/hub/Module.h"
 
 #include <functional>
 #include <memory>

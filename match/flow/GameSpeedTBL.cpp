@@ -1,8 +1,8 @@
 #include "match/flow/GameSpeedTBL.h"
 
 #include "base/Format.h"
-#include "base/NumberParse.h"
 #include "base/TableLoad.h"
+#include "base/text/NumberParse.h"
 #include "engine/log/Debug.h"
 
 

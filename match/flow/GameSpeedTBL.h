@@ -3,7 +3,7 @@
 #include "base/EnumNames.h"
 #include "base/ITable.h"
 #include "base/Singleton.h"
-#include "match/flow/GameStateType.h"
+#include "match/hub/GameStateType.h"
 
 #include <array>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "match/flow/GameModule.h"
-#include "match/flow/MatchParts.h"
-#include "match/game/GameManager.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/MatchParts.h"
 
 namespace Match {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/flow/GameStateType.h"
+#include "match/hub/GameStateType.h"
 
 namespace Match {
 

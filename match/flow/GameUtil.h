@@ -3,7 +3,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "match/flow/IUtility.h"
+#include "match/hub/IUtility.h"
 #include "tables/card/PlayerStat.h"
 
 #include <cstdint>

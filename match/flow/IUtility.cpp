@@ -1,7 +1,7 @@
-#include "match/flow/IUtility.h"
+#include "match/hub/IUtility.h"
 
 #include "engine/log/Debug.h"
-#include "match/flow/Instance.h"
+#include "match/hub/Instance.h"
 
 namespace Match {
 

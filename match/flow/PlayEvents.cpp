@@ -1,7 +1,7 @@
 #include "match/flow/PlayEvents.h"
 
-#include "match/flow/Instance.h"
-#include "match/game/GameManager.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/Instance.h"
 #include "mechanism/hub/Instance.h"
 
 namespace Match {

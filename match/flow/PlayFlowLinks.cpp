@@ -1,4 +1,4 @@
-#include "match/flow/PlayFlowLinks.h"
+#include "match/hub/PlayFlowLinks.h"
 
 #include "engine/log/Debug.h"
 #include "match/acts/GameAct.h"
@@ -6,9 +6,9 @@
 #include "match/acts/OverLead.h"
 #include "match/acts/Shift.h"
 #include "match/acts/Steal.h"
-#include "match/flow/Instance.h"
-#include "match/game/GameManager.h"
-#include "mechanism/defense/AIFunc.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/Instance.h"
+#include "mechanism/hub/AIFunc.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/offense/RunnerAI.h"

@@ -1,9 +1,9 @@
 #include "match/flow/PlayRecording.h"
 
 #include "engine/log/Debug.h"
-#include "match/data/GameRecorder.h"
-#include "match/flow/MatchParts.h"
-#include "match/game/GameManager.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/MatchParts.h"
+#include "match/record/GameRecorder.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Team.h"
 #include "mechanism/defense/DPlayer.h"

@@ -3,9 +3,9 @@
 #include "club/records/RecordUtility.h"
 #include "engine/log/Debug.h"
 #include "match/flow/GameInterface.h"
-#include "match/flow/MatchParts.h"
-#include "match/game/GameManager.h"
-#include "match/player/Player.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/MatchParts.h"
+#include "match/state/Player.h"
 
 namespace Match {
 

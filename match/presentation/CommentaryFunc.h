@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/presentation/CommentaryMatchView.h"
+#include "match/hub/CommentaryMatchView.h"
 #include "tables/presentation/CommentarySituation.h"
 
 namespace Match {

@@ -9,8 +9,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "match/MatchUtility.h"
 #include "match/camera/CameraData.h"
+#include "match/hub/MatchUtility.h"
 #include "match/presentation/IDirectionStage.h"
 #include "match/presentation/IPresentationWatcher.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/play/E_PLAYER_POSITION.h"
-#include "match/flow/MatchParts.h"
+#include "match/hub/MatchParts.h"
 #include "tables/presentation/IngameDirectionConditionTBL.h"
 #include "tables/presentation/IngameDirectionType.h"
 

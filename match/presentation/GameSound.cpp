@@ -1,16 +1,16 @@
 #include "match/presentation/GameSound.h"
 
 #include "base/Format.h"
-#include "base/GameSetting.h"
-#include "core/AppSound.h"
-#include "core/AssetLoader.h"
+#include "base/settings/GameSetting.h"
+#include "core/assets/AssetLoader.h"
+#include "core/sound/AppSound.h"
 #include "engine/asset/AudioClip.h"
 #include "engine/asset/Resources.h"
 #include "engine/audio/AudioClipData.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "match/presentation/IPresentationWatcher.h"
-#include "tables/SoundGroupTBL.h"
+#include "tables/sound/SoundGroupTBL.h"
 
 namespace Match {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/TSoundManager.h"
-#include "match/flow/MatchParts.h"
+#include "match/hub/GameSoundTypes.h"
+#include "match/hub/MatchParts.h"
 #include "match/presentation/CommentaryManager.h"
-#include "match/presentation/GameSoundTypes.h"
 #include "tables/presentation/CommentarySituation.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "match/presentation/GameSoundAction.h"
 
-#include "match/flow/MatchParts.h"
-#include "match/presentation/GameSoundTypes.h"
+#include "match/hub/GameSoundTypes.h"
+#include "match/hub/MatchParts.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #include "tables/presentation/IngameDirectionConditionTBL.h"
 #include "tables/presentation/IngameDirectionType.h"
 
-#include "match/flow/GameStateType.h"
+#include "match/hub/GameStateType.h"
 
 #include <string>
 #include <string_view>

@@ -2,16 +2,16 @@
 
 #include "base/EnumNames.h"
 #include "base/Format.h"
-#include "base/GameSetting.h"
+#include "base/settings/GameSetting.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/TeamInfo.h"
-#include "tables/Utility.h"
 #include "engine/log/Debug.h"
 #include "match/setup/DataManager.h"
-#include "tables/StringTBL.h"
+#include "tables/Utility.h"
 #include "tables/content/TeamGroupTBL.h"
 #include "tables/content/TeamListTBL.h"
 #include "tables/progression/UniformListTBL.h"
+#include "tables/texts/StringTBL.h"
 
 #include <algorithm>
 

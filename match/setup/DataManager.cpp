@@ -4,7 +4,7 @@
 #include "club/roster/TeamInfo.h"
 #include "engine/log/Debug.h"
 #include "match/data/GameReward.h"
-#include "match/presentation/StadiumTBL.h"
+#include "tables/presentation/StadiumTBL.h"
 
 namespace Match {
 

@@ -3,9 +3,9 @@
 #include "base/play/MatchDataTypes.h"
 #include "club/roster/GameMode.h"
 #include "match/data/GameMission.h"
-#include "match/data/GameResult.h"
 #include "match/data/SetInfo.h"
-#include "match/setup/IGameLoader.h"
+#include "match/hub/IGameLoader.h"
+#include "match/record/GameResult.h"
 #include "match/setup/TeamManager.h"
 
 #include <memory>

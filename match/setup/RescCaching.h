@@ -3,7 +3,7 @@
 #include "appearance/BasicUnitResc.h"
 #include "appearance/PartsItemResc.h"
 #include "appearance/PartsRTTxResc.h"
-#include "match/flow/MatchParts.h"
+#include "match/hub/MatchParts.h"
 
 #include <functional>
 #include <memory>

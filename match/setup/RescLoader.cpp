@@ -1,7 +1,7 @@
 #include "match/setup/RescLoader.h"
 
 #include "engine/platform/WallClock.h"
-#include "match/flow/Instance.h"
+#include "match/hub/Instance.h"
 
 #include <algorithm>
 

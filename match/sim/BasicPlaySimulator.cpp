@@ -1,8 +1,8 @@
 #include "match/sim/BasicPlaySimulator.h"
 
 #include "club/records/PitcherRecord.h"
-#include "match/data/GameRecorder.h"
-#include "match/game/GameManager.h"
+#include "match/hub/GameManager.h"
+#include "match/record/GameRecorder.h"
 #include "match/state/Team.h"
 
 namespace Vesk::Zorb3::GamePlay::BasicMode {

@@ -1,8 +1,8 @@
 #include "match/sim/HRDerby.h"
 
 #include "club/card/PlayerBase.h"
-#include "match/game/GameManager.h"
-#include "match/player/Player.h"
+#include "match/hub/GameManager.h"
+#include "match/state/Player.h"
 #include "match/state/Team.h"
 
 namespace Match {

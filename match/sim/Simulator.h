@@ -5,8 +5,8 @@
 #include "base/play/MBaseType.h"
 #include "base/play/MatchDataTypes.h"
 #include "base/play/MatchTypes.h"
-#include "match/data/ChangeData.h"
 #include "match/data/GameSituation.h"
+#include "match/hub/ChangeData.h"
 #include "match/sim/AISimulationDataTBL.h"
 #include "tables/card/PlayerStat.h"
 

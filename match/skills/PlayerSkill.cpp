@@ -2,7 +2,7 @@
 
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
-#include "match/player/Player.h"
+#include "match/state/Player.h"
 #include "tables/progression/SkillListTBL.h"
 
 namespace Match {

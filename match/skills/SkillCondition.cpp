@@ -2,11 +2,11 @@
 
 #include "club/card/PlayerBase.h"
 #include "club/roster/TeamInfo.h"
-#include "match/game/GameManager.h"
-#include "match/player/Player.h"
+#include "match/hub/GameManager.h"
 #include "match/skills/ISkillMatchLink.h"
 #include "match/skills/SkillInfo.h"
 #include "match/state/GameInfo.h"
+#include "match/state/Player.h"
 #include "match/state/Team.h"
 #include "tables/progression/SkillConditionTBL.h"
 

@@ -1,7 +1,7 @@
 #include "match/skills/SkillEffectStatInfo.h"
 
 #include "club/card/PlayerBase.h"
-#include "match/player/Player.h"
+#include "match/state/Player.h"
 #include "tables/card/StatUnit.h"
 
 namespace Match {

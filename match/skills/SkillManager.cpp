@@ -2,12 +2,12 @@
 
 #include "base/Format.h"
 #include "engine/log/Debug.h"
-#include "match/game/GameManager.h"
-#include "match/player/Player.h"
+#include "match/hub/GameManager.h"
 #include "match/skills/ISkillEffect.h"
 #include "match/skills/ISkillMatchLink.h"
 #include "match/skills/PlayerSkill.h"
 #include "match/skills/SkillInfo.h"
+#include "match/state/Player.h"
 #include "match/state/Team.h"
 
 namespace Match {

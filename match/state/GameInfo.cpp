@@ -3,7 +3,7 @@
 #include "match/data/SetInfo.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
-#include "tables/DefaultPitcherTBL.h"
+#include "tables/rules/DefaultPitcherTBL.h"
 
 #include <algorithm>
 

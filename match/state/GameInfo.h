@@ -5,7 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "match/data/GameScoreboard.h"
-#include "match/state/PitchingData.h"
+#include "match/hub/PitchingData.h"
 #include "mechanism/ball/HitInfo.h"
 #include "mechanism/ball/PitchInfo.h"
 #include "mechanism/ball/WildPitchInfo.h"

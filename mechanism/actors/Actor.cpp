@@ -3,10 +3,10 @@
 #include "engine/object/GameObject.h"
 #include "mechanism/actors/ActorGraphic.h"
 #include "mechanism/actors/AniParamFunc.h"
-#include "mechanism/actors/IDPlayer.h"
-#include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/defense/DPlayer.h"
+#include "mechanism/hub/IDPlayer.h"
+#include "mechanism/hub/IRunnerAI.h"
 #include "mechanism/offense/RunnerAI.h"
 
 namespace Vesk::Mechanism {

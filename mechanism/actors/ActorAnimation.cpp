@@ -8,9 +8,9 @@
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/AniParamFunc.h"
 #include "mechanism/actors/AnimatorParameters.h"
-#include "mechanism/actors/IDPlayer.h"
 #include "mechanism/actors/PlayerStateMachineBase.h"
 #include "mechanism/hub/EventManager.h"
+#include "mechanism/hub/IDPlayer.h"
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/Instance.h"
 

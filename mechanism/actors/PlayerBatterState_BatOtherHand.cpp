@@ -3,8 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "mechanism/actors/Actor.h"
-#include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/IRunnerAI.h"
 #include "mechanism/hub/Instance.h"
 
 namespace Vesk::Mechanism {

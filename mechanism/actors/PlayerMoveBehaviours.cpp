@@ -6,7 +6,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/ActorGraphic.h"
-#include "mechanism/actors/IRunnerAI.h"
+#include "mechanism/hub/IRunnerAI.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 

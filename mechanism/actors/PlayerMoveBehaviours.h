@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mechanism/actors/PlayerStateMachineBase.h"
-#include "mechanism/offense/RunnerState.h"
+#include "mechanism/hub/RunnerState.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/CustomTimer.h"
+#include "base/timers/CustomTimer.h"
 #include "engine/animation/StateMachineBehaviour.h"
 
 #include <string>

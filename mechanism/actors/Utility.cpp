@@ -14,8 +14,8 @@
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
-#include "tables/AIDefenseConstTBL.h"
-#include "tables/DefenseFormationTBL.h"
+#include "tables/ai/AIDefenseConstTBL.h"
+#include "tables/motion/DefenseFormationTBL.h"
 
 #include <array>
 #include <cmath>

@@ -15,8 +15,8 @@
 #include "mechanism/ball/BallUtility.h"
 #include "mechanism/ball/Spline.h"
 #include "mechanism/hub/Instance.h"
-#include "tables/DefaultCommonTBL.h"
 #include "tables/ball/BallData.h"
+#include "tables/rules/DefaultCommonTBL.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallPhysicsUtil.h"
 #include "mechanism/ball/BallUtility.h"
-#include "tables/AIDefenseConstTBL.h"
+#include "tables/ai/AIDefenseConstTBL.h"
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
-#include "mechanism/defense/DDefine.h"
+#include "mechanism/hub/DDefine.h"
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 #include "tables/ball/SliceBattedBallTBL.h"
 

@@ -1,7 +1,7 @@
 #include "mechanism/ball/SplineData.h"
 
 #include "base/Format.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 

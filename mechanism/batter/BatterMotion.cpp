@@ -4,14 +4,14 @@
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/AniParamFunc.h"
 #include "mechanism/actors/AnimatorParameters.h"
-#include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/IOffenseManager.h"
+#include "mechanism/hub/IRunnerAI.h"
 #include "mechanism/hub/Instance.h"
-#include "tables/GameConfigTBL.h"
 #include "tables/GameGlobal.h"
+#include "tables/rules/GameConfigTBL.h"
 
 namespace Vesk::Mechanism {
 

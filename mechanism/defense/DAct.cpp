@@ -3,9 +3,9 @@
 #include "engine/animation/HeadLookController.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/Transform.h"
-#include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/DPlayerFunc.h"
 #include "mechanism/field/CalculateUtility.h"
+#include "mechanism/hub/DDefine.h"
 
 #include <cmath>
 #include <limits>

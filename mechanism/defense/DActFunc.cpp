@@ -1,8 +1,8 @@
 #include "mechanism/defense/DActFunc.h"
 
-#include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
+#include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/Instance.h"
 
 namespace Vesk::Mechanism {

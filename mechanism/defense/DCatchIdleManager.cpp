@@ -1,7 +1,7 @@
 #include "mechanism/defense/DCatchIdleManager.h"
 
-#include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/DefenseManager.h"
+#include "mechanism/hub/DDefine.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "mechanism/offense/RunnerAIFunc.h"
 

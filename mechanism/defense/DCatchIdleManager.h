@@ -3,7 +3,7 @@
 #include "base/play/E_PLAYER_POSITION.h"
 #include "base/play/MBaseType.h"
 #include "mechanism/defense/DefenseSubManagers.h"
-#include "mechanism/offense/RunDirection.h"
+#include "mechanism/hub/RunDirection.h"
 
 #include <map>
 

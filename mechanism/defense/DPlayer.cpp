@@ -15,11 +15,11 @@
 #include "mechanism/actors/AniParamFunc.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallPhysics.h"
-#include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DPlayerFunc.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 

@@ -5,9 +5,9 @@
 #include "engine/physics/RayCastMemo.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallPhysics.h"
-#include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/IDefensePlayer.h"
 #include "mechanism/field/CalculateUtility.h"
+#include "mechanism/hub/DDefine.h"
 
 #include <algorithm>
 #include <cmath>

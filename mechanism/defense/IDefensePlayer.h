@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "mechanism/actors/IDPlayer.h"
+#include "mechanism/hub/IDPlayer.h"
 
 #include <functional>
 

@@ -10,8 +10,8 @@
 #include "mechanism/actors/ActorAnimation.h"
 #include "mechanism/actors/AniParamFunc.h"
 #include "mechanism/actors/AnimatorEvent.h"
-#include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/DPlayer.h"
+#include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 

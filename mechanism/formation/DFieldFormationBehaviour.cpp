@@ -4,12 +4,12 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallPhysics.h"
 #include "mechanism/defense/DActFunc.h"
-#include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DPlayerFunc.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/formation/DFieldFormationFunction.h"
 #include "mechanism/formation/FormationQueries.h"
+#include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 

@@ -1,16 +1,16 @@
 #include "mechanism/formation/DFieldFormationManager.h"
 
+#include "engine/log/Debug.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallPhysics.h"
-#include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DPlayer.h"
-#include "engine/log/Debug.h"
 #include "mechanism/formation/DFieldFormationFunction.h"
 #include "mechanism/formation/FieldFormationEvents.h"
 #include "mechanism/formation/FormationActBuilder.h"
 #include "mechanism/formation/FormationQueries.h"
 #include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/Instance.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "mechanism/formation/FirstEntryMap.h"
 #include "mechanism/formation/FormationQueries.h"
 #include "mechanism/formation/IFieldFormationEvents.h"
-#include "tables/DefenseFormationTBL.h"
+#include "tables/motion/DefenseFormationTBL.h"
 
 #include <functional>
 #include <memory>

@@ -3,15 +3,15 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "mechanism/actors/Utility.h"
-#include "mechanism/defense/DDefine.h"
-#include "mechanism/defense/DHitCatchInfo.h"
+#include "mechanism/catching/DHitCatchInfo.h"
 #include "mechanism/formation/DFieldFormationFunction.h"
 #include "mechanism/formation/FormationEventHelpers.h"
+#include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "mechanism/offense/RunnerAIFunc.h"
-#include "tables/DefenseFormationTBL.h"
+#include "tables/motion/DefenseFormationTBL.h"
 
 #include <algorithm>
 #include <limits>

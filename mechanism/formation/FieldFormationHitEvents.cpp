@@ -5,10 +5,10 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallBounceItem.h"
 #include "mechanism/ball/BallPhysics.h"
-#include "mechanism/defense/DDefine.h"
-#include "mechanism/defense/DHitCatchInfo.h"
+#include "mechanism/catching/DHitCatchInfo.h"
 #include "mechanism/formation/DFieldFormationFunction.h"
 #include "mechanism/formation/FormationEventHelpers.h"
+#include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/InfoContainer.h"
 
 #include <limits>

@@ -1,14 +1,14 @@
 #include "mechanism/formation/FormationQueries.h"
 
-#include "mechanism/defense/DHitCatchInfo.h"
-#include "mechanism/defense/DLoseBallCatchManager.h"
+#include "engine/log/Debug.h"
+#include "mechanism/catching/DHitCatchInfo.h"
+#include "mechanism/catching/DLoseBallCatchManager.h"
 #include "mechanism/defense/DPlayFacts.h"
 #include "mechanism/defense/DPlayer.h"
-#include "engine/log/Debug.h"
 #include "mechanism/defense/DefenseManager.h"
-#include "mechanism/defense/DefensePlays.h"
 #include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/hub/Instance.h"
+#include "mechanism/plays/DefensePlays.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,7 +1,6 @@
 #include "mechanism/hub/EventManager.h"
 
 #include "mechanism/actors/Actor.h"
-#include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/hub/AdditionalObjectManager.h"
 #include "mechanism/hub/IBallManager.h"
@@ -9,6 +8,7 @@
 #include "mechanism/hub/IJudgeManager.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/IPlayFunctions.h"
+#include "mechanism/hub/IRunnerAI.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 

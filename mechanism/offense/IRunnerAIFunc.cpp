@@ -3,7 +3,7 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/offense/RunnerAI.h"
-#include "tables/DefaultRunnerConstTBL.h"
+#include "tables/rules/DefaultRunnerConstTBL.h"
 
 namespace Vesk::Mechanism {
 

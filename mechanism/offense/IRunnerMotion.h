@@ -2,9 +2,9 @@
 
 #include "base/play/MBaseType.h"
 #include "mechanism/hub/RunnerRecords.h"
+#include "mechanism/hub/RunnerState.h"
 #include "mechanism/offense/RMotionInfo.h"
 #include "mechanism/offense/RReachMotionCondition.h"
-#include "mechanism/offense/RunnerState.h"
 #include "mechanism/offense/Runner_Ref.h"
 
 namespace Vesk::Mechanism {

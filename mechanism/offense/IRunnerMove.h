@@ -3,8 +3,8 @@
 #include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/hub/RunnerRecords.h"
+#include "mechanism/hub/RunnerState.h"
 #include "mechanism/offense/RMoveInfo.h"
-#include "mechanism/offense/RunnerState.h"
 #include "mechanism/offense/Runner_Ref.h"
 
 #include <memory>

@@ -19,7 +19,7 @@
 #include "mechanism/offense/RMoveInfo.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "mechanism/offense/RunnerUtiliy.h"
-#include "tables/OffenseConstTBL.h"
+#include "tables/rules/OffenseConstTBL.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "base/play/MBaseType.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/RunnerRecords.h"
-#include "mechanism/offense/RunnerState.h"
+#include "mechanism/hub/RunnerState.h"
 
 #include <array>
 #include <memory>

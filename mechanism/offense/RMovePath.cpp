@@ -4,7 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Gizmos.h"
 #include "engine/ui/GUI.h"
-#include "tables/OffenseConstTBL.h"
+#include "tables/rules/OffenseConstTBL.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector3.h"
 #include "mechanism/offense/RMoveInfo.h"
-#include "tables/RunPathTBL.h"
+#include "tables/motion/RunPathTBL.h"
 
 #include <memory>
 #include <string>

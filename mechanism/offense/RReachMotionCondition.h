@@ -2,7 +2,7 @@
 
 #include "base/play/E_PLAYER_POSITION.h"
 #include "base/play/MBaseType.h"
-#include "mechanism/offense/RunnerState.h"
+#include "mechanism/hub/RunnerState.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mechanism/hub/RunnerRecords.h"
-#include "mechanism/offense/RunnerState.h"
+#include "mechanism/hub/RunnerState.h"
 
 #include <string>
 

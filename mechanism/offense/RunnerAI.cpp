@@ -4,7 +4,7 @@
 #include "mechanism/actors/AniParamFunc.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/batter/BatterMotion.h"
-#include "mechanism/defense/AIFunc.h"
+#include "mechanism/hub/AIFunc.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/IPlayFunctions.h"
@@ -19,8 +19,8 @@
 #include "mechanism/offense/RunnerMotion.h"
 #include "mechanism/offense/RunnerMove.h"
 #include "mechanism/offense/RunnerUtiliy.h"
-#include "tables/DefaultRunnerConstTBL.h"
-#include "tables/RunnerMotionConstTBL.h"
+#include "tables/rules/DefaultRunnerConstTBL.h"
+#include "tables/rules/RunnerMotionConstTBL.h"
 
 #include <algorithm>
 

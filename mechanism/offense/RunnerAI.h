@@ -4,13 +4,13 @@
 #include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
 #include "mechanism/actors/ActorAttribute.h"
-#include "mechanism/actors/IRunnerAI.h"
+#include "mechanism/hub/IRunnerAI.h"
+#include "mechanism/hub/RunDirection.h"
 #include "mechanism/hub/RunnerRecords.h"
+#include "mechanism/hub/RunnerState.h"
 #include "mechanism/offense/RReachMotionCondition.h"
 #include "mechanism/offense/RStateInfo.h"
-#include "mechanism/offense/RunDirection.h"
 #include "mechanism/offense/RunnerList.h"
-#include "mechanism/offense/RunnerState.h"
 
 #include <functional>
 #include <memory>

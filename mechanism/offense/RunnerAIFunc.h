@@ -6,7 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/PlayEnums.h"
-#include "tables/AISituationTBL.h"
+#include "tables/ai/AISituationTBL.h"
 
 #include <functional>
 #include <optional>

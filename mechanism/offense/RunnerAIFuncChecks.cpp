@@ -6,8 +6,8 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/ball/BallPhysics.h"
-#include "mechanism/defense/AIFunc.h"
-#include "mechanism/defense/DDefine.h"
+#include "mechanism/hub/AIFunc.h"
+#include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/IBallManager.h"
 #include "mechanism/hub/IDefenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
@@ -16,9 +16,9 @@
 #include "mechanism/offense/OffenseManager.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "mechanism/offense/RunnerMove.h"
-#include "tables/DefaultRunnerConstTBL.h"
-#include "tables/OffenseConstTBL.h"
-#include "tables/RunnerMotionConstTBL.h"
+#include "tables/rules/DefaultRunnerConstTBL.h"
+#include "tables/rules/OffenseConstTBL.h"
+#include "tables/rules/RunnerMotionConstTBL.h"
 
 #include <algorithm>
 #include <limits>

@@ -8,7 +8,7 @@
 #include "mechanism/offense/IRunnerMotion.h"
 #include "mechanism/offense/OffenseManager.h"
 #include "mechanism/offense/RunnerAI.h"
-#include "tables/OffenseConstTBL.h"
+#include "tables/rules/OffenseConstTBL.h"
 
 #include <algorithm>
 

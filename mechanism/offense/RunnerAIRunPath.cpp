@@ -2,7 +2,7 @@
 
 #include "engine/math/SameBits.h"
 #include "mechanism/field/CalculateUtility.h"
-#include "tables/OffenseConstTBL.h"
+#include "tables/rules/OffenseConstTBL.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "base/OrderedMap.h"
 #include "engine/math/Vector3.h"
-#include "tables/RunPathTBL.h"
+#include "tables/motion/RunPathTBL.h"
 
 #include <vector>
 

@@ -14,8 +14,8 @@
 #include "mechanism/offense/IRunnerMove.h"
 #include "mechanism/offense/OffenseManager.h"
 #include "mechanism/offense/Runner_Ref.h"
-#include "tables/DefaultRunnerConstTBL.h"
-#include "tables/RunnerMotionConstTBL.h"
+#include "tables/rules/DefaultRunnerConstTBL.h"
+#include "tables/rules/RunnerMotionConstTBL.h"
 
 #include <algorithm>
 

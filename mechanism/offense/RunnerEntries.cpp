@@ -5,8 +5,8 @@
 #include "base/Format.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/Instance.h"
-#include "tables/REventMotionData.h"
-#include "tables/RReachMotionData.h"
+#include "tables/motion/REventMotionData.h"
+#include "tables/motion/RReachMotionData.h"
 
 namespace Vesk::Mechanism {
 

@@ -11,9 +11,9 @@
 #include "mechanism/offense/IRunnerAIFunc.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "mechanism/offense/RunnerUtiliy.h"
-#include "tables/REventMotionData.h"
-#include "tables/RunnerMotionConstTBL.h"
-#include "tables/RunnerReachMotionTBL.h"
+#include "tables/motion/REventMotionData.h"
+#include "tables/motion/RunnerReachMotionTBL.h"
+#include "tables/rules/RunnerMotionConstTBL.h"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mechanism/offense/IRunnerMotion.h"
-#include "tables/RReachMotionData.h"
+#include "tables/motion/RReachMotionData.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "mechanism/actors/AniParamFunc.h"
 #include "mechanism/actors/Utility.h"
-#include "mechanism/defense/AIFunc.h"
+#include "mechanism/hub/AIFunc.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
@@ -12,9 +12,9 @@
 #include "mechanism/offense/IRunnerAIFunc.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "mechanism/offense/RunnerUtiliy.h"
-#include "tables/DefaultRunnerConstTBL.h"
-#include "tables/OffenseConstTBL.h"
-#include "tables/RunnerMotionConstTBL.h"
+#include "tables/rules/DefaultRunnerConstTBL.h"
+#include "tables/rules/OffenseConstTBL.h"
+#include "tables/rules/RunnerMotionConstTBL.h"
 
 namespace Vesk::Mechanism {
 

@@ -1,7 +1,7 @@
 #include "mechanism/offense/RunnerUtiliy.h"
 
-#include "tables/RReachMotionData.h"
-#include "tables/RunnerReachMotionTBL.h"
+#include "tables/motion/RReachMotionData.h"
+#include "tables/motion/RunnerReachMotionTBL.h"
 
 namespace Vesk::Mechanism {
 

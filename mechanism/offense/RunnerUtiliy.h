@@ -3,11 +3,11 @@
 #include "base/play/E_PLAYER_POSITION.h"
 #include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
+#include "mechanism/hub/RunDirection.h"
+#include "mechanism/hub/RunnerState.h"
 #include "mechanism/offense/RReachMotionCondition.h"
-#include "mechanism/offense/RunDirection.h"
-#include "mechanism/offense/RunnerState.h"
-#include "tables/REventMotionData.h"
-#include "tables/RReachMotionData.h"
+#include "tables/motion/REventMotionData.h"
+#include "tables/motion/RReachMotionData.h"
 
 namespace Vesk::Mechanism {
 

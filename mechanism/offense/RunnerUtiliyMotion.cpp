@@ -8,12 +8,12 @@
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/offense/RunnerAI.h"
-#include "tables/BatterConstTBL.h"
-#include "tables/DefaultRunnerConstTBL.h"
-#include "tables/OffenseConstTBL.h"
-#include "tables/RunnerEventMotionTBL.h"
-#include "tables/RunnerMotionConstTBL.h"
-#include "tables/RunnerReachMotionTBL.h"
+#include "tables/motion/RunnerEventMotionTBL.h"
+#include "tables/motion/RunnerReachMotionTBL.h"
+#include "tables/rules/BatterConstTBL.h"
+#include "tables/rules/DefaultRunnerConstTBL.h"
+#include "tables/rules/OffenseConstTBL.h"
+#include "tables/rules/RunnerMotionConstTBL.h"
 
 #include <cmath>
 

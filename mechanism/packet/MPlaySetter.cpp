@@ -2,15 +2,15 @@
 
 #include "engine/log/Debug.h"
 #include "mechanism/actors/Actor.h"
-#include "mechanism/actors/IRunnerAI.h"
-#include "mechanism/defense/DNextPlayActions.h"
 #include "mechanism/defense/DefenseManager.h"
-#include "mechanism/defense/DefenseRunTagPlays.h"
 #include "mechanism/hub/IDefenseManager.h"
 #include "mechanism/hub/IOffenseManager.h"
+#include "mechanism/hub/IRunnerAI.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/offense/OffenseManager.h"
 #include "mechanism/offense/RunnerAI.h"
+#include "mechanism/plays/DNextPlayActions.h"
+#include "mechanism/plays/DefenseRunTagPlays.h"
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 #include "mechanism/defense/DefenderPlayRecords.h"
 #include "mechanism/defense/EventDefenderThrow.h"
 #include "mechanism/formation/DFieldFormationRecieved.h"
+#include "mechanism/hub/RunDirection.h"
 #include "mechanism/hub/RunnerRecords.h"
-#include "mechanism/offense/RunDirection.h"
 #include "mechanism/packet/EventRunnerBaseReach.h"
 
 #include <variant>

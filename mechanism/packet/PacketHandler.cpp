@@ -2,9 +2,9 @@
 
 #include "engine/log/Debug.h"
 #include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/RunnerState.h"
 #include "mechanism/offense/RMotionInfo.h"
 #include "mechanism/offense/RMoveInfo.h"
-#include "mechanism/offense/RunnerState.h"
 #include "mechanism/packet/MPlaySetter.h"
 
 #include <cmath>

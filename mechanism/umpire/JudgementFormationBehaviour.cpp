@@ -2,10 +2,10 @@
 
 #include "engine/math/Random.h"
 #include "mechanism/actors/Actor.h"
-#include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/actors/Utility.h"
-#include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/DefenseSubManagers.h"
+#include "mechanism/hub/DDefine.h"
+#include "mechanism/hub/IRunnerAI.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/umpire/Judge.h"
 #include "mechanism/umpire/JudgeDefenseView.h"

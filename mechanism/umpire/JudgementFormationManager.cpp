@@ -2,8 +2,8 @@
 
 #include "engine/loop/Time.h"
 #include "mechanism/actors/Utility.h"
-#include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/DefenseSubManagers.h"
+#include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"

@@ -1,8 +1,8 @@
 #include "tables/ai/AiPlayerTBL.h"
 
 #include "base/Format.h"
-#include "base/NumberParse.h"
 #include "base/TableRow.h"
+#include "base/text/NumberParse.h"
 #include "tables/TableUtil.h"
 
 #include <algorithm>

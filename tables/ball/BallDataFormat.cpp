@@ -1,8 +1,8 @@
 #include "tables/ball/BallDataFormat.h"
 
 #include "base/Format.h"
-#include "base/NumberParse.h"
 #include "base/TableReader.h"
+#include "base/text/NumberParse.h"
 #include "engine/log/Debug.h"
 
 #include <charconv>

@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "engine/log/Debug.h"
-#include "tables/FixedFloatLine.h"
+#include "tables/rules/FixedFloatLine.h"
 
 std::string SliceBattedBallTBL::ToString() const { return Text::Format("SliceBattedBallTBL({0})", data.size()); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/BallKind.h"
+#include "tables/card/BallKind.h"
 
 #include <array>
 #include <cstdint>

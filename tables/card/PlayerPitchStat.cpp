@@ -1,6 +1,6 @@
 #include "tables/card/PlayerPitchStat.h"
 
-#include "base/Saturated.h"
+#include "base/values/Saturated.h"
 
 #include <algorithm>
 #include <cstdint>

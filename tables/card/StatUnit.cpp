@@ -1,8 +1,8 @@
 #include "tables/card/StatUnit.h"
 
-#include "tables/PlayerBallStatTBL.h"
-#include "tables/PlayerStatTBL.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerBallStatTBL.h"
+#include "tables/card/PlayerStatTBL.h"
+#include "tables/card/PlayerTBL.h"
 
 std::optional<StatUnit> StatUnit::Build(std::span<const int> pitchTIDs) {
     if (pitchTIDs.size() != static_cast<std::size_t>(PitchType::Max)) return std::nullopt;

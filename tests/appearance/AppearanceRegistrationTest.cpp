@@ -1,6 +1,6 @@
 #include "appearance/PartsRanderTextureTBL.h"
 #include "appearance/PartsSettingTBL.h"
-#include "core/TableRegister.h"
+#include "core/app/TableRegister.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 #include "appearance/PartsRanderTextureTBL.h"
 #include "appearance/PartsSettingTBL.h"
 #include "appearance/PartsSource.h"
-#include "appearance/PlayerPartsTBL.h"
 #include "appearance/PlayerScaleTBL.h"
 #include "appearance/PlayerSkinResourceTBL.h"
 #include "appearance/ShaderPropertyTBL.h"
 #include "appearance/ShaderTBL.h"
 #include "appearance/TeamPartsTBL.h"
 #include "appearance/TeamUniformTBL.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
+#include "tables/parts/PlayerPartsTBL.h"
 #include "tests/appearance/AppearanceTableFixture.h"
 
 #include <vector>

@@ -5,7 +5,6 @@
 #include "appearance/PartsRanderTextureTBL.h"
 #include "appearance/PartsSettingTBL.h"
 #include "appearance/PartsSource.h"
-#include "appearance/PlayerPartsTBL.h"
 #include "appearance/PlayerScaleTBL.h"
 #include "appearance/ResourceBuilder.h"
 #include "appearance/ShaderPropertyTBL.h"
@@ -17,7 +16,8 @@
 #include "engine/object/Transform.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/serialize/Prefab.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
+#include "tables/parts/PlayerPartsTBL.h"
 #include "tests/appearance/AppearanceTableFixture.h"
 
 #include <filesystem>

@@ -12,9 +12,9 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/ActorGraphic.h"
-#include "mechanism/actors/IDPlayer.h"
-#include "mechanism/actors/IRunnerAI.h"
 #include "mechanism/hub/AdditionalObjectManager.h"
+#include "mechanism/hub/IDPlayer.h"
+#include "mechanism/hub/IRunnerAI.h"
 #include "mechanism/hub/Instance.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "appearance/PartsItemResc.h"
 #include "appearance/PartsPrefebTBL.h"
 #include "appearance/PartsSettingTBL.h"
-#include "appearance/PlayerPartsTBL.h"
 #include "appearance/PlayerScaleTBL.h"
 #include "appearance/TeamPartsTBL.h"
 #include "club/card/PlayerBase.h"
@@ -9,7 +8,8 @@
 #include "core/AsyncAsset.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/MonoBehaviour.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
+#include "tables/parts/PlayerPartsTBL.h"
 #include "tests/appearance/AppearanceAssetFixture.h"
 
 #include <numeric>

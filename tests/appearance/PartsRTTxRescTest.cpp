@@ -5,8 +5,8 @@
 #include "engine/asset/Font.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/RenderTexture.h"
-#include "tables/PlayerTBL.h"
-#include "tables/StringPlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
+#include "tables/card/StringPlayerTBL.h"
 #include "tests/appearance/AppearanceAssetFixture.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "appearance/PartsSource.h"
-#include "appearance/PlayerPartsTBL.h"
 #include "appearance/PlayerScaleTBL.h"
 #include "appearance/TeamPartsTBL.h"
-#include "tables/PlayerTBL.h"
-#include "tables/StringPlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
+#include "tables/card/StringPlayerTBL.h"
+#include "tables/parts/PlayerPartsTBL.h"
 #include "tests/appearance/AppearanceTableFixture.h"
 
 #include <vector>

@@ -1,11 +1,11 @@
 #include "appearance/DefinePartsItemTBL.h"
 #include "appearance/PlayerDefinePartsItemTBL.h"
-#include "appearance/PlayerPartsTBL.h"
 #include "appearance/PlayerScaleTBL.h"
 #include "appearance/PlayerSkinResourceTBL.h"
 #include "appearance/TeamPartsTBL.h"
 #include "appearance/TeamUniformTBL.h"
 #include "base/TableLoadError.h"
+#include "tables/parts/PlayerPartsTBL.h"
 #include "tests/appearance/AppearanceTableFixture.h"
 
 #include <array>

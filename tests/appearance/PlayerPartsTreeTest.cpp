@@ -2,11 +2,11 @@
 #include "appearance/PartsSource.h"
 #include "appearance/PartsTree.h"
 #include "appearance/PlayerParts.h"
-#include "appearance/PlayerPartsTBL.h"
 #include "appearance/TeamPartsTBL.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "tables/parts/PlayerPartsTBL.h"
 #include "tests/appearance/AppearanceTableFixture.h"
 
 #include <algorithm>

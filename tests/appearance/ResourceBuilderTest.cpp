@@ -11,7 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/serialize/Prefab.h"
-#include "match/presentation/EnvColor.h"
+#include "match/presentation/environment/EnvColor.h"
 #include "tests/appearance/AppearanceAssetFixture.h"
 
 #include <nlohmann/json.hpp>

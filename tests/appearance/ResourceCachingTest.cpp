@@ -1,10 +1,10 @@
 #include "appearance/BasicUnitResc.h"
-#include "appearance/PlayerPartsTBL.h"
 #include "appearance/ResourceCaching.h"
 #include "appearance/TeamPartsTBL.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/TeamInfo.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
+#include "tables/parts/PlayerPartsTBL.h"
 #include "tests/appearance/AppearanceAssetFixture.h"
 
 #include <memory>

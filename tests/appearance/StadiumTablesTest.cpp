@@ -1,6 +1,6 @@
 #include "base/TableLoadError.h"
-#include "match/presentation/StadiumConfigTBL.h"
-#include "match/presentation/StadiumTBL.h"
+#include "tables/presentation/StadiumConfigTBL.h"
+#include "tables/presentation/StadiumTBL.h"
 #include "tests/appearance/AppearanceTableFixture.h"
 
 #include <string>

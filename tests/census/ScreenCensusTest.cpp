@@ -2,8 +2,8 @@
 #include "tests/census/Tour.h"
 
 #include "base/BreakType.h"
-#include "core/AppBreak.h"
-#include "core/AppScene.h"
+#include "core/flow/AppBreak.h"
+#include "core/flow/AppScene.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"

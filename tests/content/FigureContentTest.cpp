@@ -6,7 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/Prefab.h"
-#include "match/state/PlayerManager.h"
+#include "match/presentation/PlayerManager.h"
 #include "mechanism/actors/ActorObject.h"
 #include "mechanism/ball/BallManager.h"
 

@@ -9,12 +9,12 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/batter/BatterMotion.h"
 #include "mechanism/hub/InfoContainer.h"
-#include "tables/DHitCatchMotionInfoTBL.h"
-#include "tables/DTagCastMotionInfoTBL.h"
-#include "tables/DThrowCatchMotionInfoTBL.h"
-#include "tables/DThrowMotionInfoTBL.h"
-#include "tables/RunnerEventMotionTBL.h"
-#include "tables/RunnerReachMotionTBL.h"
+#include "tables/motion/DHitCatchMotionInfoTBL.h"
+#include "tables/motion/DTagCastMotionInfoTBL.h"
+#include "tables/motion/DThrowCatchMotionInfoTBL.h"
+#include "tables/motion/DThrowMotionInfoTBL.h"
+#include "tables/motion/RunnerEventMotionTBL.h"
+#include "tables/motion/RunnerReachMotionTBL.h"
 #include "tests/content/PlayerControllerFixture.h"
 
 #include <functional>

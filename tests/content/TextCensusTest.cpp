@@ -6,7 +6,7 @@
 
 #include "base/TableReader.h"
 #include "engine/log/Debug.h"
-#include "tables/StringList.h"
+#include "tables/texts/StringList.h"
 #include "tests/content/TextUses.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/AppLinks.h"
-#include "base/SceneList.h"
-#include "core/AppCrash.h"
-#include "core/AppMove.h"
-#include "core/AppScene.h"
-#include "core/CheatKeyBoxUI.h"
-#include "core/g_AppManager.h"
+#include "base/settings/SceneList.h"
+#include "core/app/AppCrash.h"
+#include "core/app/g_AppManager.h"
+#include "core/dev/CheatKeyBoxUI.h"
+#include "core/flow/AppMove.h"
+#include "core/flow/AppScene.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Config.h"
-#include "core/AssetLoader.h"
+#include "base/settings/Config.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/AssetLoadQueue.h"
 #include "engine/asset/BundleWriter.h"

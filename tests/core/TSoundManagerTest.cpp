@@ -1,6 +1,6 @@
 #include "base/EnumNames.h"
-#include "core/AppScene.h"
 #include "core/TSoundManager.h"
+#include "core/flow/AppScene.h"
 #include "engine/asset/AudioClip.h"
 #include "engine/audio/AudioClipData.h"
 #include "engine/log/Debug.h"

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "base/GameSetting.h"
 #include "base/ITable.h"
+#include "base/settings/GameSetting.h"
 #include "club/account/UserInfo.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/platform/WallClock.h"
-#include "tables/StringTBL.h"
+#include "tables/texts/StringTBL.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "base/net/body/AccountBodies.h"
 #include "devserver/LocalServer.h"
 #include "engine/log/Debug.h"
-#include "net/GProtocol.h"
+#include "net/requests/GProtocol.h"
 
 #include "DevServerFixture.h"
 #include "GameSession.h"

@@ -2,7 +2,7 @@
 
 #include "base/net/body/IngameBodies.h"
 #include "club/campaign/CampaignManager.h"
-#include "net/GProtocol.h"
+#include "net/requests/GProtocol.h"
 #include "tests/devserver/NewClubFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "GameSession.h"
 
-#include "boot/LobbyScene.h"
+#include "boot/scenes/LobbyScene.h"
 #include "club/campaign/CampaignManager.h"
 #include "club/items/ItemBase.h"
 #include "club/items/ItemManager.h"

@@ -8,8 +8,8 @@
 #include "club/stuff/StuffBase.h"
 #include "club/tendency/PlayerTendencyBase.h"
 #include "club/tendency/PlayerTendencyNodeBase.h"
-#include "core/EffectPlayerEnchantInfo.h"
-#include "core/EffectSkillUpInfo.h"
+#include "core/effects/EffectPlayerEnchantInfo.h"
+#include "core/effects/EffectSkillUpInfo.h"
 
 #include <gtest/gtest.h>
 

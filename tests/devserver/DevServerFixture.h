@@ -1,14 +1,14 @@
 #pragma once
 
-#include "devserver/LocalServer.h"
-#include "engine/asset/Guid.h"
-#include "net/FrameCodec.h"
-#include "net/NetConnect.h"
 #include "base/net/MessageBody.h"
 #include "base/net/PROTOCOL_SYSTEM.h"
-#include "base/net/body/SystemBodies.h"
 #include "base/net/PacketRead.h"
 #include "base/net/PacketWriter.h"
+#include "base/net/body/SystemBodies.h"
+#include "devserver/LocalServer.h"
+#include "engine/asset/Guid.h"
+#include "net/connection/FrameCodec.h"
+#include "net/connection/NetConnect.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "GameSession.h"
 
-#include "base/GameSetting.h"
+#include "base/settings/GameSetting.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/Roster.h"
 #include "club/stuff/StuffBase.h"
 #include "engine/log/Debug.h"
-#include "net/GServer.h"
+#include "net/requests/GServer.h"
 #include "tests/net/LoadFixture.h"
 
 #include <gtest/gtest.h>

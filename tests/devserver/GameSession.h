@@ -1,12 +1,12 @@
 #pragma once
 
 #include "DevServerFixture.h"
+#include "base/net/PROTOCOL_TYPE.h"
 #include "devserver/LocalServer.h"
 #include "devserver/Store.h"
-#include "net/GProtocol.h"
-#include "net/NetworkManager.h"
-#include "net/Packet.h"
-#include "base/net/PROTOCOL_TYPE.h"
+#include "net/connection/NetworkManager.h"
+#include "net/requests/GProtocol.h"
+#include "net/requests/Packet.h"
 
 #include <functional>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "club/campaign/CampaignManager.h"
 #include "devserver/LocalServer.h"
 #include "devserver/Store.h"
-#include "net/NetworkManager.h"
+#include "net/connection/NetworkManager.h"
 #include "tests/net/LoadFixture.h"
 
 #include <gtest/gtest.h>

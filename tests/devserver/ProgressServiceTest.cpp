@@ -12,8 +12,8 @@
 #include "club/roster/Roster.h"
 #include "club/teambuff/TeamUpgradeRuneBase.h"
 #include "club/uniform/TeamUniformBase.h"
-#include "core/AppBreak.h"
-#include "net/GlobalProtocol.h"
+#include "core/flow/AppBreak.h"
+#include "net/answers/GlobalProtocol.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "club/records/PitcherRecord.h"
 #include "club/records/TeamRecord.h"
 #include "club/season/SeasonManager.h"
-#include "net/GamePlaySceneProtocol.h"
+#include "net/match/GamePlaySceneProtocol.h"
 #include "tests/net/LoadFixture.h"
 
 #include <gtest/gtest.h>

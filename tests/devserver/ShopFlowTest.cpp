@@ -1,6 +1,6 @@
 #include "tests/devserver/LobbyFlowFixture.h"
 
-#include "core/MainTopPackets.h"
+#include "core/bindings/MainTopPackets.h"
 #include "devserver/SampleShop.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Button.h"

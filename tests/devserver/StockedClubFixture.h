@@ -4,8 +4,8 @@
 
 #include "devserver/LocalServer.h"
 #include "devserver/Store.h"
-#include "net/GProtocol.h"
-#include "net/NetworkManager.h"
+#include "net/connection/NetworkManager.h"
+#include "net/requests/GProtocol.h"
 #include "tests/net/LoadFixture.h"
 
 #include <gtest/gtest.h>

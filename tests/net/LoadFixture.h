@@ -9,8 +9,8 @@
 #include "club/teambuff/TeamUpgradeManager.h"
 #include "club/uniform/TeamUniformManager.h"
 #include "engine/log/Debug.h"
-#include "net/GServer.h"
-#include "net/Packet.h"
+#include "net/requests/GServer.h"
+#include "net/requests/Packet.h"
 #include "tests/match/setup/SampleTablesFixture.h"
 
 #include <gtest/gtest.h>

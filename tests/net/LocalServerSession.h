@@ -1,15 +1,15 @@
 #pragma once
 
+#include "base/net/MessageBody.h"
+#include "base/net/PROTOCOL_TYPE.h"
+#include "base/net/PacketRead.h"
+#include "base/net/PacketWriter.h"
+#include "base/net/body/AccountBodies.h"
 #include "devserver/HandlerRegistry.h"
 #include "devserver/LocalServer.h"
 #include "devserver/SessionTable.h"
 #include "devserver/Store.h"
-#include "net/NetworkManager.h"
-#include "base/net/MessageBody.h"
-#include "base/net/PROTOCOL_TYPE.h"
-#include "base/net/body/AccountBodies.h"
-#include "base/net/PacketRead.h"
-#include "base/net/PacketWriter.h"
+#include "net/connection/NetworkManager.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "net/FrameCodec.h"
-#include "net/NetConnect.h"
 #include "base/net/MessageBody.h"
 #include "base/net/PROTOCOL_SYSTEM.h"
-#include "base/net/body/SystemBodies.h"
 #include "base/net/PacketRead.h"
 #include "base/net/PacketWriter.h"
+#include "base/net/body/SystemBodies.h"
+#include "net/connection/FrameCodec.h"
+#include "net/connection/NetConnect.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

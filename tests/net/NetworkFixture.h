@@ -1,16 +1,16 @@
 #pragma once
 
+#include "base/net/PacketRead.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/TcpSocket.h"
 #include "engine/platform/WallClock.h"
-#include "net/INetworkAction.h"
-#include "net/NetworkManager.h"
-#include "net/Packet.h"
-#include "base/net/PacketRead.h"
-#include "net/g_NetManager.h"
+#include "net/connection/INetworkAction.h"
+#include "net/connection/NetworkManager.h"
+#include "net/connection/g_NetManager.h"
+#include "net/requests/Packet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/MatchProtocol.h"
+#include "net/match/MatchProtocol.h"
 
 namespace NetTest {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/INetworkAction.h"
+#include "net/connection/INetworkAction.h"
 
 #include <string>
 

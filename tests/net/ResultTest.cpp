@@ -52,18 +52,18 @@ TEST(NetResult, PacketNameQualifiesTheMessageByItsServer) {
 
 }  // namespace
 
-#include "base/GameSetting.h"
 #include "base/TableLoadError.h"
-#include "tables/AppString.h"
-#include "core/AssetLoader.h"
+#include "base/net/PacketRead.h"
+#include "base/settings/GameSetting.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
-#include "net/PacketErrorStringTBL.h"
-#include "base/net/PacketRead.h"
-#include "net/ServerAlertStringTBL.h"
-#include "tables/StringTBL.h"
+#include "tables/server/PacketErrorStringTBL.h"
+#include "tables/server/ServerAlertStringTBL.h"
+#include "tables/texts/AppString.h"
+#include "tables/texts/StringTBL.h"
 
 #include <filesystem>
 #include <fstream>

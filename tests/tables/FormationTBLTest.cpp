@@ -1,7 +1,7 @@
 #include "base/TableLoadError.h"
 #include "base/play/E_PLAYER_POSITION.h"
-#include "tables/AutoDefenseFormationTBL.h"
-#include "tables/DefenseFormationTBL.h"
+#include "tables/ai/AutoDefenseFormationTBL.h"
+#include "tables/motion/DefenseFormationTBL.h"
 #include "tests/tables/MatchTableFixture.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
-#include "tables/DefaultCommonTBL.h"
+#include "tables/rules/DefaultCommonTBL.h"
 #include "tests/tables/MatchTableFixture.h"
 
 #include <filesystem>

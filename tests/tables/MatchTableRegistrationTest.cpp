@@ -1,6 +1,6 @@
-#include "core/AppTables.h"
-#include "core/TableManager.h"
-#include "core/TableRegister.h"
+#include "core/app/AppTables.h"
+#include "core/app/TableManager.h"
+#include "core/app/TableRegister.h"
 #include "tests/tables/MatchTableFixture.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/ITable.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

@@ -1,4 +1,5 @@
-#include "base/GameObjectUtil.h"
+// Kept in this test program: it builds with UIFixture.cpp.
+#include "base/scene/GameObjectUtil.h"
 
 #include "UIFixture.h"
 #include "engine/math/Quaternion.h"

@@ -2,17 +2,17 @@
 
 #include "tests/ui/UIFixture.h"
 
-#include "base/Config.h"
-#include "base/GameSetting.h"
 #include "base/ITable.h"
+#include "base/settings/Config.h"
+#include "base/settings/GameSetting.h"
 #include "club/collection/CardManager.h"
-#include "tables/AppString.h"
-#include "core/AppTables.h"
-#include "core/AssetLoader.h"
+#include "core/app/AppTables.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/AssetBundle.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
+#include "tables/texts/AppString.h"
 #include "ui/toolkit/ColorRegister.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

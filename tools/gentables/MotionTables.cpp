@@ -1,8 +1,8 @@
 #include "base/EnumNames.h"
-#include "tables/DHitCatchCondition.h"
-#include "tables/DTagCastMotionConditionTBL.h"
-#include "tables/DThrowCatchMotionConditionTBL.h"
-#include "tables/DThrowMotionConditionTBL.h"
+#include "tables/motion/DHitCatchCondition.h"
+#include "tables/motion/DTagCastMotionConditionTBL.h"
+#include "tables/motion/DThrowCatchMotionConditionTBL.h"
+#include "tables/motion/DThrowMotionConditionTBL.h"
 #include "tools/gentables/Csv.h"
 #include "tools/gentables/Tables.h"
 

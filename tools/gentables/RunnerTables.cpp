@@ -1,6 +1,6 @@
 #include "base/EnumNames.h"
-#include "tables/REventMotionData.h"
-#include "tables/RReachMotionData.h"
+#include "tables/motion/REventMotionData.h"
+#include "tables/motion/RReachMotionData.h"
 #include "tools/gentables/Csv.h"
 #include "tools/gentables/Tables.h"
 

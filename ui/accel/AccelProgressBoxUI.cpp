@@ -1,6 +1,6 @@
 #include "ui/accel/AccelProgressBoxUI.h"
 
-#include "base/Saturated.h"
+#include "base/values/Saturated.h"
 #include "club/account/AccountUtility.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"

@@ -1,6 +1,6 @@
 #include "ui/anim/SpriteAnimation.h"
 
-#include "base/RealTime.h"
+#include "base/timers/RealTime.h"
 #include "engine/asset/Sprite.h"
 #include "engine/loop/Time.h"
 #include "engine/serialize/ComponentRegistry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/TStateManager.h"
+#include "base/scene/TStateManager.h"
 #include "club/campaign/StageBoxSetInfo.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/IState.h"
+#include "base/scene/IState.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"

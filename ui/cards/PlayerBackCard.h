@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Bit32Flag.h"
+#include "base/values/Bit32Flag.h"
 #include "engine/object/Ref.h"
 #include "ui/cards/PlayerCardUI.h"
 

@@ -1,12 +1,12 @@
 #include "ui/framework/CanvasDepthManager.h"
 
-#include "base/GameSetting.h"
-#include "base/SettingType.h"
-#include "ui/framework/DepthManager.h"
+#include "base/settings/GameSetting.h"
+#include "base/settings/SettingType.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "ui/framework/DepthManager.h"
 
 bool CanvasDepthManager::Initialize(Engine::GameObject* root) {
     if (!root) return false;

@@ -1,12 +1,12 @@
 #include "ui/framework/GameObjectPool.h"
 
+#include "base/scene/GameObjectUtil.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "base/GameObjectUtil.h"
 
 #include <algorithm>
 

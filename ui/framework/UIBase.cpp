@@ -1,9 +1,9 @@
 #include "ui/framework/UIBase.h"
 
+#include "base/scene/GameObjectUtil.h"
 #include "engine/log/Debug.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "base/GameObjectUtil.h"
 #include "ui/framework/UIResc.h"
 
 VESK_COMPONENT(UIBase, "UIBase", Engine::MonoBehaviour) {

@@ -1,13 +1,13 @@
 #include "ui/framework/UIManager.h"
 
 #include "base/Format.h"
+#include "base/scene/GameObjectUtil.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "base/GameObjectUtil.h"
 
 VESK_COMPONENT(UIManager, "UIManager", UIBase) {}
 

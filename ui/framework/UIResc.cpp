@@ -1,7 +1,7 @@
 #include "ui/framework/UIResc.h"
 
 #include "base/Format.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"

@@ -1,7 +1,7 @@
 #include "ui/framework/UIUtil.h"
 #include "ui/framework/UIUtility.h"
 
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/Sprite.h"
 #include "engine/asset/SpriteAtlas.h"
 #include "engine/asset/Texture2D.h"

@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "base/SpriteAtlasType.h"
-#include "tables/Utility.h"
+#include "base/scene/GameObjectUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -10,7 +10,7 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
-#include "base/GameObjectUtil.h"
+#include "tables/Utility.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIResc.h"
 #include "ui/toolkit/IStateHandler.h"

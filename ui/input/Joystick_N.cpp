@@ -1,7 +1,7 @@
 #include "ui/input/Joystick_N.h"
 
 #include "engine/platform/Input.h"
-#include "tables/DefaultCommonTBL.h"
+#include "tables/rules/DefaultCommonTBL.h"
 
 void Joystick_N::Result::Reset() {
     inputPosition = Engine::Vector2::zero;

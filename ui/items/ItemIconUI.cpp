@@ -1,8 +1,7 @@
 #include "ui/items/ItemIconUI.h"
 
 #include "base/SpriteAtlasType.h"
-#include "core/AssetLoader.h"
-#include "tables/Utility.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/Texture.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Vector2.h"
@@ -10,6 +9,7 @@
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "tables/Utility.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/overlay/ToolTipUI.h"
 #include "ui/toolkit/UIButton.h"

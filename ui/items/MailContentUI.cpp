@@ -1,6 +1,5 @@
 #include "ui/items/MailContentUI.h"
 
-#include "club/card/CardUtility.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
 #include "club/collection/CardManager.h"
@@ -9,6 +8,7 @@
 #include "club/items/PackageContentInfo.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "tables/progression/ItemUnit.h"
+#include "ui/cards/CardUtility.h"
 #include "ui/cards/PlayerCard.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/items/ItemIconUI.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "match/flow/GameStateType.h"
-#include "match/flow/MatchParts.h"
 #include "club/roster/GameMode.h"
+#include "match/hub/GameStateType.h"
+#include "match/hub/MatchParts.h"
 #include "ui/match/ModuleUI.h"
 
 #include <functional>

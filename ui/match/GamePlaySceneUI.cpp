@@ -1,12 +1,10 @@
 #include "ui/match/GamePlaySceneUI.h"
 
 #include "base/play/E_PLAYER_POSITION.h"
-#include "core/AppScene.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "match/flow/Instance.h"
+#include "match/hub/Instance.h"
 #include "match/presentation/IPresentationWatcher.h"
-#include "match/scene/GamePlayScene.h"
 #include "ui/framework/UIResc.h"
 #include "ui/match/ActionPlayUI.h"
 #include "ui/match/CampaignSingleViewModuleUI.h"
@@ -117,13 +115,6 @@ std::unique_ptr<ModuleUI> GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType 
         default:
             return nullptr;
     }
-}
-
-GamePlayScene* GamePlaySceneUI::gamePlayScene() { return dynamic_cast<GamePlayScene*>(AppScene::scene()); }
-
-IGamePlaySceneProtocol* GamePlaySceneUI::sceneProtocol() {
-    GamePlayScene* scene = gamePlayScene();
-    return scene ? scene->sceneProtocol() : nullptr;
 }
 
 Match::ModuleUIFactory GamePlaySceneUI::ModuleUIFactory() {

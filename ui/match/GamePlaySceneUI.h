@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "engine/object/Ref.h"
-#include "match/flow/MatchParts.h"
 #include "club/roster/GameMode.h"
+#include "engine/object/Ref.h"
+#include "match/hub/MatchParts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/match/GameStateUI.h"
 #include "ui/match/IGameStateUI.h"
@@ -20,8 +20,6 @@ class Team;
 }  // namespace Match
 
 class ActionPlayUI;
-class GamePlayScene;
-class IGamePlaySceneProtocol;
 class MatchBatterUI;
 class MatchDefenderUI;
 class MatchGameOptionUI;
@@ -80,9 +78,6 @@ public:
     void ActiveDisplayUI() {}
     void OnModuleChange() {}
 
-    // The game-play scene now shown and its network receive handler; none in another scene.
-    static GamePlayScene* gamePlayScene();
-    static IGamePlaySceneProtocol* sceneProtocol();
     static Match::DataManager* dataMgr();
     static Match::GameInterface* gameInterface();
     static Match::Team* attackTeam();

@@ -3,8 +3,8 @@
 #include "engine/log/Exception.h"
 #include "engine/object/Component.h"
 #include "engine/serialize/ComponentRegistry.h"
-#include "match/flow/Instance.h"
-#include "match/game/GameManager.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/Instance.h"
 #include "match/presentation/GameDirection.h"
 
 VESK_COMPONENT(HomerunUI, "HomerunUI", UICanvasGroup) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/flow/GameStateType.h"
+#include "match/hub/GameStateType.h"
 
 // A part of the match screen that follows the match's game state.
 class IGameStateUI {

@@ -1,13 +1,13 @@
 #include "ui/match/MatchHitResultItem.h"
 
-#include "base/InactiveTimer.h"
+#include "base/timers/InactiveTimer.h"
 #include "core/AppResc.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "match/player/Player.h"
+#include "match/state/Player.h"
 #include "ui/cards/PlayerCard.h"
 #include "ui/framework/UIUtil.h"
 

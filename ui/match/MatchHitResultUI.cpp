@@ -1,13 +1,13 @@
 #include "ui/match/MatchHitResultUI.h"
 
-#include "tables/Utility.h"
 #include "engine/log/Debug.h"
 #include "engine/serialize/ComponentRegistry.h"
-#include "match/data/PlayerRecorder.h"
-#include "match/flow/Instance.h"
-#include "match/game/GameManager.h"
-#include "match/player/Player.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/Instance.h"
+#include "match/record/PlayerRecorder.h"
+#include "match/state/Player.h"
 #include "match/state/Team.h"
+#include "tables/Utility.h"
 #include "ui/match/MatchHitResultItem.h"
 #include "ui/units/UnitStringUI.h"
 

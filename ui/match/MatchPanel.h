@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/flow/GameStateType.h"
-#include "match/flow/Instance.h"
+#include "match/hub/GameStateType.h"
+#include "match/hub/Instance.h"
 #include "ui/framework/UIResc.h"
 #include "ui/match/GameStateUI.h"
 #include "ui/match/IGameStateUI.h"

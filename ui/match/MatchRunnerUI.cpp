@@ -1,7 +1,7 @@
 #include "ui/match/MatchRunnerUI.h"
 
 #include "engine/serialize/ComponentRegistry.h"
-#include "match/flow/Instance.h"
+#include "match/hub/Instance.h"
 #include "match/state/Team.h"
 
 VESK_COMPONENT(MatchRunnerUI, "MatchRunnerUI", UIManager) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/flow/GameStateType.h"
+#include "match/hub/GameStateType.h"
 #include "ui/framework/UICanvasGroupManager.h"
 #include "ui/framework/UIResc.h"
 #include "ui/match/GameStateUI.h"

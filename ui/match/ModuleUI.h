@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Ref.h"
-#include "match/flow/MatchParts.h"
 #include "club/roster/GameMode.h"
+#include "engine/object/Ref.h"
+#include "match/hub/MatchParts.h"
 
 class GamePlaySceneUI;
 

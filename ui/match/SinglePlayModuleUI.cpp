@@ -1,12 +1,12 @@
 #include "ui/match/SinglePlayModuleUI.h"
 
+#include "base/scene/GameObjectUtil.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/ResourceRequest.h"
 #include "engine/asset/Resources.h"
 #include "engine/object/GameObject.h"
 #include "engine/serialize/Prefab.h"
 #include "engine/task/Wait.h"
-#include "base/GameObjectUtil.h"
 #include "ui/match/GamePlaySceneUI.h"
 #include "ui/match/GameStateUI.h"
 #include "ui/match/SinglePlayUI.h"

@@ -1,7 +1,7 @@
 #include "ui/message/BoxFrameRC.h"
 
 #include "base/AppLinks.h"
-#include "core/UISoundManager.h"
+#include "core/sound/UISoundManager.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/GameSetting.h"
+#include "base/settings/GameSetting.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/IAction.h"
+#include "base/values/IAction.h"
 #include "ui/framework/UI.h"
 
 // An app-shell move that closes every open screen; the slot and tabs it is made with are kept.

@@ -1,6 +1,6 @@
 #include "ui/overlay/ToolTipUI.h"
 
-#include "tables/Utility.h"
+#include "base/scene/GameObjectUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "tables/Utility.h"
 #include "ui/framework/GameObjectPool.h"
-#include "base/GameObjectUtil.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIBaseTooltip.h"
 #include "ui/framework/UIManager.h"

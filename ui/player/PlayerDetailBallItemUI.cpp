@@ -3,8 +3,8 @@
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "tables/PlayerDefinePitchGradeTBL.h"
 #include "tables/Utility.h"
+#include "tables/define/PlayerDefinePitchGradeTBL.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/overlay/ToolTipUI.h"
 

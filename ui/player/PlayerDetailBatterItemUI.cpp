@@ -2,8 +2,8 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "tables/PlayerDefinePositionGradeTBL.h"
 #include "tables/Utility.h"
+#include "tables/define/PlayerDefinePositionGradeTBL.h"
 #include "ui/framework/UIUtil.h"
 
 #include <algorithm>

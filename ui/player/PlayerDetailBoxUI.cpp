@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 #include "tables/content/TeamListTBL.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIUtil.h"

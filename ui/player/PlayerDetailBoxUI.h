@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/IAsyncAsset.h"
-#include "base/IState.h"
-#include "base/TStateManager.h"
+#include "base/assets/IAsyncAsset.h"
 #include "base/net/PROTOCOL_TYPE.h"
+#include "base/scene/IState.h"
+#include "base/scene/TStateManager.h"
 #include "club/roster/PlayerDetailInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

@@ -1,7 +1,6 @@
 #include "ui/player/PlayerDetailMainGroupUI.h"
 
-#include "base/GameObjectUtil.h"
-#include "club/card/CardUtility.h"
+#include "base/scene/GameObjectUtil.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
 #include "club/roster/PlayerDetailInfo.h"
@@ -9,6 +8,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/cards/CardUtility.h"
 #include "ui/cards/PlayerCard.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/player/PlayerSkillItemUI.h"

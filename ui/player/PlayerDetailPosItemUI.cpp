@@ -2,8 +2,8 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "tables/PlayerDefinePitchGradeTBL.h"
 #include "tables/Utility.h"
+#include "tables/define/PlayerDefinePitchGradeTBL.h"
 #include "ui/framework/UIUtil.h"
 
 VESK_COMPONENT(PlayerDetailPosItemUI, "PlayerDetailPosItemUI", UIBase) {

@@ -4,7 +4,7 @@
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "tables/PlayerBaseRecordTBL.h"
+#include "tables/card/PlayerBaseRecordTBL.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/player/RecordItemUI.h"
 #include "ui/toolkit/UISpriteAtlas.h"

@@ -1,6 +1,5 @@
 #include "ui/player/PlayerExpBoxUI.h"
 
-#include "club/card/CardUtility.h"
 #include "club/card/PlayerBase.h"
 #include "club/items/ItemBase.h"
 #include "engine/log/Debug.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "tables/Utility.h"
 #include "tables/progression/PlayerLevelupExpTBL.h"
+#include "ui/cards/CardUtility.h"
 #include "ui/cards/PlayerCard.h"
 #include "ui/framework/GameObjectPool.h"
 #include "ui/framework/MainUI.h"

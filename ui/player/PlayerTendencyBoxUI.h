@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/IAsyncAsset.h"
+#include "base/assets/IAsyncAsset.h"
 #include "club/tendency/PlayerTendencySetInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

@@ -2,7 +2,7 @@
 
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerHand.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "appearance/PartsRTTxResc.h"
 #include "appearance/PlayerBiped.h"
 #include "appearance/PlayerParts.h"
-#include "base/IAsyncAsset.h"
+#include "base/assets/IAsyncAsset.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"

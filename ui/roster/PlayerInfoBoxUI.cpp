@@ -1,6 +1,7 @@
 #include "ui/roster/PlayerInfoBoxUI.h"
 
 #include "base/SpriteAtlasType.h"
+#include "base/text/StringUtil.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/Roster.h"
 #include "club/roster/UserTeamManager.h"
@@ -10,7 +11,6 @@
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/RawImage.h"
-#include "base/StringUtil.h"
 #include "tables/Utility.h"
 #include "tables/content/TeamListTBL.h"
 #include "tables/progression/TeamBuffTBL.h"

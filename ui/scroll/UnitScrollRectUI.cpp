@@ -1,10 +1,10 @@
 #include "ui/scroll/UnitScrollRectUI.h"
 
+#include "base/scene/GameObjectUtil.h"
 #include "engine/log/Debug.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
-#include "base/GameObjectUtil.h"
 
 #include <algorithm>
 

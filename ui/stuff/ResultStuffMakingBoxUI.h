@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/IAsyncAsset.h"
+#include "base/assets/IAsyncAsset.h"
 #include "engine/object/Ref.h"
 #include "engine/task/Task.h"
 #include "ui/framework/UIBase.h"

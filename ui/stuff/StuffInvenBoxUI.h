@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/IState.h"
+#include "base/scene/IState.h"
 #include "club/stuff/StuffInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

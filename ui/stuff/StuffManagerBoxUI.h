@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/IState.h"
-#include "base/TStateManager.h"
 #include "base/net/PROTOCOL_TYPE.h"
+#include "base/scene/IState.h"
+#include "base/scene/TStateManager.h"
 #include "club/stuff/StuffInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

@@ -1,7 +1,6 @@
 #include "ui/stuff/StuffToolTipUI.h"
 
 #include "base/Format.h"
-#include "club/card/CardUtility.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/CardManager.h"
 #include "club/stuff/IPlayerStuff.h"
@@ -17,6 +16,7 @@
 #include "tables/content/TeamGroupTBL.h"
 #include "tables/progression/StuffListTBL.h"
 #include "tables/progression/StuffSetItemTBL.h"
+#include "ui/cards/CardUtility.h"
 #include "ui/framework/UIUtil.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "appearance/PartsSource.h"
 #include "appearance/ResourceBuilder.h"
-#include "base/AsyncAssetData.h"
 #include "base/Format.h"
-#include "base/GameObjectUtil.h"
+#include "base/assets/AsyncAssetData.h"
+#include "base/scene/GameObjectUtil.h"
 #include "club/enchant/StuffAdjust.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"

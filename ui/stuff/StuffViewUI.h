@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appearance/PartsItemResc.h"
-#include "base/IAsyncAsset.h"
+#include "base/assets/IAsyncAsset.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"

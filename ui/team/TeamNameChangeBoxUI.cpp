@@ -1,7 +1,7 @@
 #include "ui/team/TeamNameChangeBoxUI.h"
 
-#include "base/StringUtil.h"
-#include "base/Utf16.h"
+#include "base/text/StringUtil.h"
+#include "base/text/Utf16.h"
 #include "club/account/AccountUtility.h"
 #include "club/account/UserInfo.h"
 #include "engine/object/Methods.h"

@@ -1,7 +1,6 @@
 #include "ui/teambuff/TeamBuffCardKindUI.h"
 
 #include "base/SpriteAtlasType.h"
-#include "club/card/CardUtility.h"
 #include "club/teambuff/TeamBuffInfoList.h"
 #include "club/teambuff/TeamBuffUtility.h"
 #include "club/teambuff/TermsMatch.h"
@@ -11,6 +10,7 @@
 #include "tables/Utility.h"
 #include "tables/progression/TeamBuffCardKindTBL.h"
 #include "tables/progression/TeamBuffTBL.h"
+#include "ui/cards/CardUtility.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/teambuff/TeamBuffGroupUI.h"
 

@@ -1,8 +1,8 @@
 #include "ui/units/UnitCardUI.h"
 
-#include "club/card/CardUtility.h"
 #include "engine/log/Debug.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "ui/cards/CardUtility.h"
 #include "ui/cards/PlayerCard.h"
 
 VESK_COMPONENT(Unit::UnitCardUI, "Unit.UnitCardUI", UIBase) {

@@ -1,6 +1,6 @@
 #include "ui/upgrade/TeamUpgradeDevelopGroupUI.h"
 
-#include "base/StringUtil.h"
+#include "base/text/StringUtil.h"
 #include "club/account/UserInfo.h"
 #include "club/teambuff/TeamUpgradeRuneBase.h"
 #include "engine/object/Methods.h"

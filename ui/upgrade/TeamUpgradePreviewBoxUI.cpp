@@ -1,6 +1,6 @@
 #include "ui/upgrade/TeamUpgradePreviewBoxUI.h"
 
-#include "base/StringUtil.h"
+#include "base/text/StringUtil.h"
 #include "club/teambuff/TeamUpgradeManager.h"
 #include "club/teambuff/TeamUpgradeRuneBase.h"
 #include "engine/log/Debug.h"

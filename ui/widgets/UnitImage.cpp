@@ -1,6 +1,6 @@
 #include "ui/widgets/UnitImage.h"
 
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/SpriteAtlas.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"

@@ -1,7 +1,7 @@
 #include "club/account/TeamlevelupInfo.h"
 #include "club/account/UserInfo.h"
 
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

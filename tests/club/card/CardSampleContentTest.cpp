@@ -4,7 +4,7 @@
 #include "club/card/PlayerBaseStuffment.h"
 #include "club/stuff/StuffUnit.h"
 #include "club/tendency/PlayerTendencyBase.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 #include "tables/progression/StuffListTBL.h"
 #include "tables/progression/TendencyListTBL.h"
 #include "tests/club/card/CardTableFixture.h"

@@ -1,11 +1,11 @@
-#include "base/GameSetting.h"
-#include "club/card/CardUtility.h"
-#include "core/AssetLoader.h"
-#include "core/Utility.h"
+#include "base/settings/GameSetting.h"
+#include "core/app/Utility.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
-#include "tables/PlayerDefineEmblemTBL.h"
-#include "tables/StringTBL.h"
+#include "tables/define/PlayerDefineEmblemTBL.h"
+#include "tables/texts/StringTBL.h"
 #include "tests/club/card/CardTableFixture.h"
+#include "ui/cards/CardUtility.h"
 
 #include <gtest/gtest.h>
 

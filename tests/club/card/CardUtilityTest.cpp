@@ -1,8 +1,8 @@
+// Kept in this test program: it builds with CardListFixture.cpp.
 #include "club/card/CardListUtility.h"
-#include "club/card/CardUtility.h"
 #include "club/card/PlayerBase.h"
-#include "core/AssetLoader.h"
-#include "core/Utility.h"
+#include "core/app/Utility.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/asset/Texture2D.h"
@@ -10,8 +10,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
-#include "tables/PlayerDefineEmblemTBL.h"
+#include "tables/define/PlayerDefineEmblemTBL.h"
 #include "tests/club/card/CardListFixture.h"
+#include "ui/cards/CardUtility.h"
 #include "ui/cards/PlayerCard.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// Kept in this test program: it builds with CardTableFixture.cpp.
 #include "tables/card/StatUnit.h"
 
 #include "tests/club/card/CardTableFixture.h"

@@ -4,12 +4,12 @@
 #include "club/items/ItemUnits.h"
 #include "club/items/ItemsUtility.h"
 
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/platform/WallClock.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 #include "tables/progression/TeamLevelTBL.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "club/stuff/StuffManager.h"
 
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "tables/content/GameCommonTBL.h"

@@ -3,7 +3,7 @@
 #include "tables/progression/PlayerLevelupExpTBL.h"
 #include "tests/club/card/CardTableFixture.h"
 
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "club/mail/MailManager.h"
 
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

@@ -1,4 +1,4 @@
-#include "base/GameSetting.h"
+#include "base/settings/GameSetting.h"
 #include "club/records/RecordUtility.h"
 #include "club/records/UserRecord.h"
 #include "tests/core/UtilityFixture.h"

@@ -4,7 +4,7 @@
 #include "club/roster/JokerSetInfo.h"
 #include "club/roster/PlayerDetailInfo.h"
 #include "club/roster/PlayerInvenSetInfo.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 #include "tests/club/card/CardListFixture.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "club/roster/TeamInfo.h"
 #include "club/tendency/PlayerTendencyBase.h"
 #include "club/tendency/PlayerTendencyNodeBase.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "tables/ai/AiPlayerTBL.h"
 #include "tables/ai/AiStuffSetTBL.h"
 #include "tables/ai/AiTeamTBL.h"

@@ -5,11 +5,11 @@
 #include "club/roster/RosterSetInfo.h"
 #include "club/roster/TeamManageAppUtility.h"
 #include "club/roster/UserTeamManager.h"
-#include "core/AssetLoader.h"
-#include "core/Utility.h"
+#include "core/app/Utility.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
-#include "tables/PlayerDefineMainPositionTBL.h"
+#include "tables/define/PlayerDefineMainPositionTBL.h"
 #include "tests/club/card/CardListFixture.h"
 
 #include <gtest/gtest.h>

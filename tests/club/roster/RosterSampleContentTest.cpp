@@ -5,7 +5,7 @@
 #include "club/roster/TeamFactory.h"
 #include "club/roster/TeamInfo.h"
 #include "club/roster/UserTeamManager.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "tables/ai/AiPlayerTBL.h"
 #include "tables/ai/AiStuffSetTBL.h"

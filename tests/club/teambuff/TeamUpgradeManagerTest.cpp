@@ -6,7 +6,7 @@
 #include "club/teambuff/TeamUpgradeApply.h"
 #include "club/teambuff/TeamUpgradeManager.h"
 #include "engine/log/Debug.h"
-#include "net/GServer.h"
+#include "net/requests/GServer.h"
 #include "tables/progression/TeamUpgradeTBL.h"
 #include "tests/club/teambuff/TeamClubFixture.h"
 

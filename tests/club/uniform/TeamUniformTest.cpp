@@ -6,7 +6,7 @@
 #include "club/uniform/TeamUniformManager.h"
 #include "club/uniform/TeamUniformUtility.h"
 #include "club/uniform/UniformSetInfo.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "tables/progression/UniformListTBL.h"

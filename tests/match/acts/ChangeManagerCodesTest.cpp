@@ -1,9 +1,9 @@
 #include "match/acts/ChangeManager.h"
-#include "match/player/Player.h"
+#include "match/state/GameInfo.h"
+#include "match/state/Player.h"
+#include "match/state/Team.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/hub/Instance.h"
-#include "match/state/GameInfo.h"
-#include "match/state/Team.h"
 #include "tests/match/acts/ActsFixture.h"
 
 #include <gtest/gtest.h>

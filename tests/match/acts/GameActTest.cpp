@@ -2,13 +2,13 @@
 
 #include "match/acts/Batting.h"
 #include "match/acts/Change.h"
-#include "match/acts/ChangeInfo.h"
 #include "match/acts/GameForceSystem.h"
 #include "match/acts/Hold.h"
 #include "match/acts/Shift.h"
-#include "tables/AddBatterTBL.h"
-#include "tables/DefaultBatterTBL.h"
-#include "tables/DefaultCommonTBL.h"
+#include "match/data/ChangeInfo.h"
+#include "tables/rules/AddBatterTBL.h"
+#include "tables/rules/DefaultBatterTBL.h"
+#include "tables/rules/DefaultCommonTBL.h"
 #include "tests/match/state/MatchFixture.h"
 
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "engine/log/Debug.h"
 #include "match/flow/GameModule.h"
-#include "match/flow/Module.h"
-#include "match/player/Player.h"
+#include "match/hub/Module.h"
+#include "match/state/Player.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/ball/PitchInfo.h"
 #include "tests/match/acts/ActsFixture.h"

@@ -1,7 +1,7 @@
-#include "tables/AddBatterTBL.h"
-#include "tables/DefaultBatterTBL.h"
-#include "tables/DefaultCommonTBL.h"
-#include "tables/DefaultPitcherTBL.h"
+#include "tables/rules/AddBatterTBL.h"
+#include "tables/rules/DefaultBatterTBL.h"
+#include "tables/rules/DefaultCommonTBL.h"
+#include "tables/rules/DefaultPitcherTBL.h"
 #include "tests/match/state/MatchFixture.h"
 
 namespace {

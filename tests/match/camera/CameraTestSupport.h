@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"

@@ -2,10 +2,10 @@
 
 #include "match/acts/GameAct.h"
 #include "match/acts/Hold.h"
-#include "match/data/GameKeeper.h"
+#include "match/record/GameKeeper.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/hub/Instance.h"
-#include "tables/DefaultPitcherTBL.h"
+#include "tables/rules/DefaultPitcherTBL.h"
 #include "tests/match/flow/FlowFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 #include "engine/platform/QualitySettings.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameSpeedTBL.h"
-#include "match/flow/IUtility.h"
+#include "match/hub/IUtility.h"
 #include "match/state/Team.h"
 #include "tables/GameGlobal.h"
-#include "tables/IngameCommonTBL.h"
+#include "tables/rules/IngameCommonTBL.h"
 #include "tests/match/flow/FlowFixture.h"
 
 #include <string>

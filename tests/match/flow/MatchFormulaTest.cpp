@@ -1,4 +1,4 @@
-#include "match/MatchUtility.h"
+#include "match/hub/MatchUtility.h"
 
 #include "base/Format.h"
 #include "engine/math/Random.h"
@@ -8,14 +8,14 @@
 #include "engine/platform/Screen.h"
 #include "match/flow/GameUtil.h"
 #include "mechanism/hub/GameObjectLayer.h"
-#include "tables/AddPitcherTBL.h"
-#include "tables/CorrectionStatVSTBL.h"
-#include "tables/CorrectionStatValueTBL.h"
-#include "tables/DefaultBatterTBL.h"
-#include "tables/DefaultCommonTBL.h"
-#include "tables/DefaultPitcherTBL.h"
-#include "tables/PlayerDefinePitchTBL.h"
 #include "tables/card/PlayerPitchStat.h"
+#include "tables/define/PlayerDefinePitchTBL.h"
+#include "tables/rules/AddPitcherTBL.h"
+#include "tables/rules/CorrectionStatVSTBL.h"
+#include "tables/rules/CorrectionStatValueTBL.h"
+#include "tables/rules/DefaultBatterTBL.h"
+#include "tables/rules/DefaultCommonTBL.h"
+#include "tables/rules/DefaultPitcherTBL.h"
 #include "tests/match/state/MatchFixture.h"
 
 #include <algorithm>

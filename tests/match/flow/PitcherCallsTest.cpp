@@ -1,12 +1,12 @@
 #include "engine/math/Random.h"
-#include "match/MatchUtility.h"
 #include "match/flow/GameUtil.h"
-#include "match/player/PlayerAttribute.h"
+#include "match/hub/MatchUtility.h"
+#include "match/state/PlayerAttribute.h"
 #include "mechanism/actors/Actor.h"
-#include "tables/PlayerBallStatTBL.h"
-#include "tables/PlayerDefinePitchTBL.h"
-#include "tables/PlayerReportPitcherTBL.h"
+#include "tables/card/PlayerBallStatTBL.h"
 #include "tables/card/PlayerPitchStat.h"
+#include "tables/card/PlayerReportPitcherTBL.h"
+#include "tables/define/PlayerDefinePitchTBL.h"
 #include "tests/match/flow/PlayFixture.h"
 
 #include <gtest/gtest.h>

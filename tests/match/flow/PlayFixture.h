@@ -4,13 +4,13 @@
 #include "club/roster/TeamInfo.h"
 #include "match/flow/BasePlayModule.h"
 #include "match/flow/PlayEvents.h"
-#include "match/flow/PlayFlowLinks.h"
-#include "match/player/Player.h"
+#include "match/hub/PlayFlowLinks.h"
 #include "match/state/GameInfo.h"
+#include "match/state/Player.h"
 #include "match/state/Team.h"
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/InfoContainer.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 #include "tests/match/flow/FlowFixture.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "club/card/PlayerBase.h"
 #include "engine/log/Debug.h"
 #include "match/flow/PlayRecording.h"
-#include "match/player/Player.h"
+#include "match/state/Player.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/loop/Time.h"
 #include "match/acts/GameForceSystem.h"
-#include "match/game/GameManager.h"
+#include "match/hub/GameManager.h"
 #include "tests/match/flow/PlayFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "match/flow/BasePlayModule.h"
 
+#include "engine/object/GameObject.h"
 #include "match/acts/Change.h"
-#include "match/acts/ChangeInfo.h"
 #include "match/acts/GameAct.h"
-#include "match/game/GameManager.h"
+#include "match/data/ChangeInfo.h"
+#include "match/hub/GameManager.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/ball/BallPhysics.h"
 #include "mechanism/hub/IPlayFunctions.h"
-#include "engine/object/GameObject.h"
 #include "tests/match/flow/PlayFixture.h"
 
 #include <gtest/gtest.h>

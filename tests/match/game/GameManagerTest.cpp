@@ -1,22 +1,22 @@
-#include "match/game/GameManager.h"
+#include "match/hub/GameManager.h"
 
 #include "club/records/UserPlayPattern.h"
 #include "match/acts/GameAct.h"
 #include "match/acts/Shift.h"
 #include "match/data/GameMission.h"
+#include "match/flow/GameAction.h"
+#include "match/flow/SinglePlayModule.h"
 #include "match/game/CoachManager.h"
 #include "match/game/MatchSkillLink.h"
 #include "match/presentation/GameSound.h"
+#include "match/presentation/PlayerManager.h"
 #include "match/setup/RescCaching.h"
 #include "match/skills/SkillManager.h"
-#include "match/state/GameAction.h"
-#include "match/state/PlayerManager.h"
-#include "match/state/SinglePlayModule.h"
 #include "mechanism/ball/BallManager.h"
 #include "tests/match/flow/FlowFixture.h"
 #include "tests/match/state/BareParts.h"
-#include "tests/mechanism/MechanismFixture.h"
 #include "tests/mechanism/HubParts.h"
+#include "tests/mechanism/MechanismFixture.h"
 
 #include <gtest/gtest.h>
 

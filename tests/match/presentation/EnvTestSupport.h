@@ -3,8 +3,8 @@
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
-#include "match/presentation/EnvSetter.h"
-#include "match/presentation/Graphics.h"
+#include "match/presentation/stadium/EnvSetter.h"
+#include "match/presentation/stadium/Graphics.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/DrawingHold.h"
-#include "match/presentation/EnvKey.h"
-#include "match/presentation/EnvSetting.h"
-#include "match/presentation/Graphics.h"
-#include "match/presentation/Graphics_EnvSetting.h"
+#include "match/presentation/environment/EnvKey.h"
+#include "match/presentation/environment/EnvSetting.h"
+#include "match/presentation/stadium/Graphics.h"
+#include "match/presentation/stadium/Graphics_EnvSetting.h"
 
 #include <gtest/gtest.h>
 

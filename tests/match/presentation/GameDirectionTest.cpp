@@ -5,10 +5,10 @@
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "match/MatchUtility.h"
-#include "match/player/Player.h"
+#include "match/hub/MatchUtility.h"
 #include "match/presentation/GameDirection.h"
 #include "match/presentation/IDirectionStage.h"
+#include "match/state/Player.h"
 #include "tables/presentation/IngameDirectionConditionTBL.h"
 
 #include <nlohmann/json.hpp>

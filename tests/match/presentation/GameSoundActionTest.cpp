@@ -1,4 +1,4 @@
-#include "match/flow/MatchParts.h"
+#include "match/hub/MatchParts.h"
 #include "match/presentation/GameSoundAction.h"
 #include "mechanism/hub/CallBackManager.h"
 

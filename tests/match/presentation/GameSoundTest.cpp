@@ -1,16 +1,16 @@
 #include "tests/tables/MatchTableFixture.h"
 
-#include "base/GameSetting.h"
-#include "core/AssetLoader.h"
+#include "base/settings/GameSetting.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "match/presentation/CommentaryFunc.h"
 #include "match/presentation/GameSound.h"
-#include "tables/SoundGroupTBL.h"
-#include "tables/SoundListTBL.h"
 #include "tables/presentation/CommentatorListTBL.h"
 #include "tables/presentation/CommentatorTBL.h"
+#include "tables/sound/SoundGroupTBL.h"
+#include "tables/sound/SoundListTBL.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,5 +1,5 @@
+#include "boot/scenes/MatchRunner.h"
 #include "match/run/BoxScore.h"
-#include "match/run/MatchRunner.h"
 #include "tests/match/run/PrintedMatch.h"
 #include "tests/match/run/SampleContent.h"
 

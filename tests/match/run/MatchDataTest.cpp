@@ -1,5 +1,5 @@
+#include "boot/scenes/MatchRunner.h"
 #include "club/roster/TeamInfo.h"
-#include "match/run/MatchRunner.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/TeamManager.h"
 #include "tables/ai/AiTeamTBL.h"

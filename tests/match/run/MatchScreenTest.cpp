@@ -1,8 +1,8 @@
 #include "base/EnumNames.h"
+#include "boot/scenes/MatchCommand.h"
+#include "boot/scenes/MatchRunner.h"
 #include "engine/log/Debug.h"
 #include "match/presentation/IPresentationWatcher.h"
-#include "match/run/MatchCommand.h"
-#include "match/run/MatchRunner.h"
 #include "tests/match/run/SampleContent.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
+#include "boot/scenes/MatchCommand.h"
+#include "boot/scenes/MatchRunner.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "match/direction/MatchDirection.h"
-#include "match/run/MatchCommand.h"
-#include "match/run/MatchRunner.h"
 #include "match/run/MatchShow.h"
 #include "tests/match/run/SampleContent.h"
 

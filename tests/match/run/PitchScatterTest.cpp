@@ -1,8 +1,8 @@
-#include "match/MatchUtility.h"
-#include "tables/AddPitcherTBL.h"
-#include "tables/DefaultPitcherTBL.h"
-#include "tables/DefaultCommonTBL.h"
+#include "match/hub/MatchUtility.h"
 #include "tables/GameGlobal.h"
+#include "tables/rules/AddPitcherTBL.h"
+#include "tables/rules/DefaultCommonTBL.h"
+#include "tables/rules/DefaultPitcherTBL.h"
 #include "tests/match/run/SampleContent.h"
 
 #include <gtest/gtest.h>

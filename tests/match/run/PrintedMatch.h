@@ -1,7 +1,7 @@
 #pragma once
 
+#include "boot/scenes/MatchRunner.h"
 #include "match/run/BoxScore.h"
-#include "match/run/MatchRunner.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/AppScene.h"
+#include "boot/scenes/GameData.h"
+#include "boot/scenes/MatchRunner.h"
+#include "core/flow/AppScene.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
-#include "match/run/MatchRunner.h"
-#include "match/scene/GameData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "base/EnumNames.h"
-#include "base/GameSetting.h"
+#include "base/settings/GameSetting.h"
+#include "boot/scenes/MatchRunner.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "match/direction/MatchDirection.h"
-#include "match/game/GameManager.h"
+#include "match/hub/GameManager.h"
 #include "match/presentation/IPresentationWatcher.h"
-#include "match/run/MatchRunner.h"
 #include "tests/match/run/SampleContent.h"
 
 #include <gtest/gtest.h>

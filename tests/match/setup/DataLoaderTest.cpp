@@ -1,10 +1,10 @@
-#include "base/GameSetting.h"
+#include "base/settings/GameSetting.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/TeamInfo.h"
 #include "engine/log/Debug.h"
 #include "match/setup/DataLoader.h"
 #include "match/setup/DataManager.h"
-#include "tables/StringTBL.h"
+#include "tables/texts/StringTBL.h"
 #include "tests/match/setup/SampleTablesFixture.h"
 
 #include <gtest/gtest.h>

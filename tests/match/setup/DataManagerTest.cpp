@@ -1,10 +1,10 @@
-#include "base/Config.h"
+#include "base/settings/Config.h"
 #include "club/roster/TeamInfo.h"
 #include "engine/log/Debug.h"
-#include "match/presentation/StadiumTBL.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/GameModeInfo.h"
 #include "match/setup/TeamManager.h"
+#include "tables/presentation/StadiumTBL.h"
 #include "tests/tables/MatchTableFixture.h"
 
 #include <gtest/gtest.h>

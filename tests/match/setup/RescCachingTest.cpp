@@ -3,7 +3,7 @@
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
-#include "match/flow/Instance.h"
+#include "match/hub/Instance.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/RescCaching.h"
 #include "match/setup/RescLoader.h"

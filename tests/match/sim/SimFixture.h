@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Random.h"
-#include "match/flow/MatchParts.h"
+#include "match/hub/MatchParts.h"
 #include "match/sim/AISimulationDataTBL.h"
 #include "match/sim/Simulator.h"
 #include "tests/match/data/RecordFixture.h"

@@ -1,5 +1,5 @@
 #include "base/TableLoadError.h"
-#include "match/MatchUtility.h"
+#include "match/hub/MatchUtility.h"
 #include "tests/match/sim/SimFixture.h"
 
 #include <gtest/gtest.h>

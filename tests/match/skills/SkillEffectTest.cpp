@@ -1,7 +1,7 @@
 #include "match/skills/SkillEffectListInfo.h"
 
 #include "club/card/PlayerBaseStatus.h"
-#include "core/Utility.h"
+#include "core/app/Utility.h"
 #include "match/skills/SkillEffectStatInfo.h"
 #include "match/skills/SkillInfo.h"
 #include "match/skills/SkillManager.h"

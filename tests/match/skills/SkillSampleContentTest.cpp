@@ -1,12 +1,12 @@
 #include "base/EnumNames.h"
-#include "base/GameSetting.h"
-#include "core/AssetLoader.h"
+#include "base/settings/GameSetting.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
-#include "tables/StringTBL.h"
 #include "tables/progression/SkillConditionTBL.h"
 #include "tables/progression/SkillEffectTBL.h"
 #include "tables/progression/SkillListTBL.h"
+#include "tables/texts/StringTBL.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/flow/MatchParts.h"
-#include "match/flow/Module.h"
+#include "match/hub/MatchParts.h"
+#include "match/hub/Module.h"
 #include "match/skills/ISkillMatchLink.h"
 #include "tests/mechanism/HubParts.h"
 

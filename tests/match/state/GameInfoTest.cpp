@@ -1,7 +1,7 @@
 #include "match/state/GameInfo.h"
 
 #include "match/data/SetInfo.h"
-#include "tables/DefaultPitcherTBL.h"
+#include "tables/rules/DefaultPitcherTBL.h"
 #include "tests/match/state/MatchFixture.h"
 
 #include <vector>

@@ -1,10 +1,10 @@
 #include "mechanism/actors/ActorAttribute.h"
-#include "tables/AddBatterTBL.h"
-#include "tables/AddDefenderTBL.h"
-#include "tables/AddRunnerConstTBL.h"
-#include "tables/DefaultBatterTBL.h"
-#include "tables/DefaultDefenderTBL.h"
-#include "tables/DefaultRunnerConstTBL.h"
+#include "tables/rules/AddBatterTBL.h"
+#include "tables/rules/AddDefenderTBL.h"
+#include "tables/rules/AddRunnerConstTBL.h"
+#include "tables/rules/DefaultBatterTBL.h"
+#include "tables/rules/DefaultDefenderTBL.h"
+#include "tables/rules/DefaultRunnerConstTBL.h"
 #include "tests/tables/MatchTableFixture.h"
 
 #include <map>

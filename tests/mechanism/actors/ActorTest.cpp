@@ -1,8 +1,8 @@
 #include "engine/animation/HeadLookController.h"
 #include "engine/object/Transform.h"
 #include "mechanism/actors/AniParamFunc.h"
-#include "mechanism/actors/IDPlayer.h"
 #include "mechanism/defense/DPlayer.h"
+#include "mechanism/hub/IDPlayer.h"
 #include "tests/mechanism/actors/ActorFixture.h"
 #include "tests/mechanism/defense/FielderCast.h"
 

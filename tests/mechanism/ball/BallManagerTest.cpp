@@ -1,4 +1,4 @@
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/animation/Animation.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/physics/MeshCollider.h"
@@ -8,10 +8,10 @@
 #include "mechanism/ball/BallProjector.h"
 #include "mechanism/ball/BallTrail.h"
 #include "mechanism/ball/Spline.h"
-#include "tables/AIDefenseConstTBL.h"
-#include "tables/DefaultCommonTBL.h"
+#include "tables/ai/AIDefenseConstTBL.h"
 #include "tables/ball/BallData.h"
 #include "tables/ball/BallDataTBL.h"
+#include "tables/rules/DefaultCommonTBL.h"
 #include "tests/mechanism/ball/BallFixture.h"
 
 #include <nlohmann/json.hpp>

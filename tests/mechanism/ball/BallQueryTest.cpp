@@ -1,4 +1,4 @@
-#include "match/MatchUtility.h"
+#include "match/hub/MatchUtility.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallUtility.h"
 #include "mechanism/ball/DThrowRoundingInfo.h"

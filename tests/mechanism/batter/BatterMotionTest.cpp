@@ -1,14 +1,14 @@
 #include "mechanism/batter/AnimatorBatter.h"
 #include "mechanism/batter/BatterMotion.h"
-#include "mechanism/defense/AIFunc.h"
+#include "mechanism/hub/AIFunc.h"
 
 #include "engine/math/Random.h"
 #include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/Option.h"
 #include "mechanism/offense/RunnerAI.h"
-#include "tables/BatterConstTBL.h"
-#include "tables/GameConfigTBL.h"
+#include "tables/rules/BatterConstTBL.h"
+#include "tables/rules/GameConfigTBL.h"
 #include "tests/mechanism/actors/ActorFixture.h"
 
 #include <gtest/gtest.h>

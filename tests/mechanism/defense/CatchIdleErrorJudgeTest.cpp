@@ -1,6 +1,6 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/defense/DCatchIdleManager.h"
-#include "mechanism/defense/DErrorJudgeManager.h"
+#include "mechanism/plays/DErrorJudgeManager.h"
 #include "tests/mechanism/defense/RunTagFixture.h"
 
 #include <deque>

@@ -4,7 +4,7 @@
 #include "engine/object/Transform.h"
 #include "mechanism/defense/DAct.h"
 #include "mechanism/defense/DActFunc.h"
-#include "mechanism/defense/DDefine.h"
+#include "mechanism/hub/DDefine.h"
 
 #include <gtest/gtest.h>
 

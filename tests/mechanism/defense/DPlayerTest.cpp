@@ -1,10 +1,10 @@
 #include "engine/animation/HeadLookController.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Quaternion.h"
-#include "mechanism/ball/BallPhysics.h"
 #include "mechanism/actors/Utility.h"
+#include "mechanism/ball/BallPhysics.h"
 #include "mechanism/defense/DActFunc.h"
-#include "mechanism/defense/DDefine.h"
+#include "mechanism/hub/DDefine.h"
 #include "tests/mechanism/defense/FielderFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "mechanism/actors/Utility.h"
-#include "mechanism/defense/DDefine.h"
-#include "mechanism/defense/DThrowCatchFunc.h"
 #include "mechanism/defense/EventDefenderThrow.h"
+#include "mechanism/hub/DDefine.h"
+#include "mechanism/throwing/DThrowCatchFunc.h"
 #include "tests/mechanism/defense/ThrowFixture.h"
 
 #include <limits>

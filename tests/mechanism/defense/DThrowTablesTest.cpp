@@ -1,9 +1,9 @@
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
-#include "tables/DThrowCatchMotionConditionTBL.h"
-#include "tables/DThrowCatchMotionInfoTBL.h"
-#include "tables/DThrowMotionConditionTBL.h"
-#include "tables/DThrowMotionInfoTBL.h"
+#include "tables/motion/DThrowCatchMotionConditionTBL.h"
+#include "tables/motion/DThrowCatchMotionInfoTBL.h"
+#include "tables/motion/DThrowMotionConditionTBL.h"
+#include "tables/motion/DThrowMotionInfoTBL.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
@@ -10,10 +10,10 @@
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/defense/IDefensePlayer.h"
 #include "mechanism/defense/IDefensePlays.h"
-#include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/GameObjectLayer.h"
+#include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
-#include "tables/DefenseFormationTBL.h"
+#include "tables/motion/DefenseFormationTBL.h"
 #include "tests/mechanism/HubParts.h"
 
 #include <gtest/gtest.h>

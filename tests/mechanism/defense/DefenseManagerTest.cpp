@@ -2,11 +2,11 @@
 
 #include "engine/object/Transform.h"
 #include "mechanism/actors/Actor.h"
-#include "mechanism/defense/DDefine.h"
 #include "mechanism/defense/DInvokeManager.h"
+#include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/EventManager.h"
-#include "tables/AIDefenseConstTBL.h"
-#include "tables/DefenseFormationTBL.h"
+#include "tables/ai/AIDefenseConstTBL.h"
+#include "tables/motion/DefenseFormationTBL.h"
 #include "tests/mechanism/defense/DefenseFixture.h"
 
 #include <algorithm>

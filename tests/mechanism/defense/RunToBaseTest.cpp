@@ -1,6 +1,6 @@
 #include "mechanism/actors/Utility.h"
-#include "mechanism/defense/DDefine.h"
-#include "mechanism/defense/DRunTagActs.h"
+#include "mechanism/hub/DDefine.h"
+#include "mechanism/throwing/DRunTagActs.h"
 #include "tests/mechanism/defense/RunTagFixture.h"
 
 namespace RunTagTest {

@@ -1,14 +1,14 @@
-#include "mechanism/defense/AIFunc.h"
+#include "mechanism/hub/AIFunc.h"
 
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/ball/BallPhysics.h"
-#include "mechanism/defense/DHitCatchInfo.h"
+#include "mechanism/catching/DHitCatchInfo.h"
 #include "mechanism/defense/DPlayer.h"
-#include "mechanism/defense/DThrowCatchManager.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/Option.h"
+#include "mechanism/throwing/DThrowCatchManager.h"
 #include "tests/mechanism/MechanismFixture.h"
 
 #include <gtest/gtest.h>

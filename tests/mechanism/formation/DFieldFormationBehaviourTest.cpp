@@ -1,6 +1,6 @@
 #include "mechanism/actors/Utility.h"
-#include "mechanism/defense/DDefine.h"
 #include "mechanism/formation/DFieldFormationFunction.h"
+#include "mechanism/hub/DDefine.h"
 #include "tests/mechanism/formation/FormationFixture.h"
 
 #include <gtest/gtest.h>

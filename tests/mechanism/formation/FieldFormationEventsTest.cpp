@@ -1,5 +1,5 @@
 #include "mechanism/actors/Utility.h"
-#include "mechanism/defense/DDefine.h"
+#include "mechanism/hub/DDefine.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "tests/mechanism/formation/FormationFixture.h"
 

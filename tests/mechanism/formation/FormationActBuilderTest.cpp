@@ -1,7 +1,7 @@
 #include "mechanism/actors/Utility.h"
-#include "mechanism/defense/DDefine.h"
 #include "mechanism/field/CalculateUtility.h"
 #include "mechanism/formation/FormationActBuilder.h"
+#include "mechanism/hub/DDefine.h"
 #include "tests/mechanism/formation/FormationFixture.h"
 
 #include <gtest/gtest.h>

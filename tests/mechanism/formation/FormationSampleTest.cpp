@@ -1,5 +1,5 @@
 #include "mechanism/actors/Utility.h"
-#include "tables/DefenseFormationTBL.h"
+#include "tables/motion/DefenseFormationTBL.h"
 #include "tests/tables/MatchTableFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "mechanism/field/CalculateUtility.h"
 
 #include "engine/log/Debug.h"
-#include "mechanism/defense/DThrowManager.h"
 #include "mechanism/defense/DefenseManager.h"
+#include "mechanism/throwing/DThrowManager.h"
 #include "tests/mechanism/offense/OffenseFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/ui/GUI.h"
 #include "mechanism/offense/RMovePath.h"
 #include "mechanism/offense/RunnerAIRunPath.h"
-#include "tables/OffenseConstTBL.h"
+#include "tables/rules/OffenseConstTBL.h"
 #include "tests/tables/MatchTableFixture.h"
 
 #include <gtest/gtest.h>

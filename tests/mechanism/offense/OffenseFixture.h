@@ -7,13 +7,13 @@
 #include "mechanism/offense/IRunnerMove.h"
 #include "mechanism/offense/OffenseManager.h"
 #include "mechanism/offense/RunnerAI.h"
-#include "tables/DefaultRunnerConstTBL.h"
-#include "tables/OffenseConstTBL.h"
-#include "tables/RunnerMotionConstTBL.h"
-#include "tables/RunnerReachMotionTBL.h"
+#include "tables/motion/RunnerReachMotionTBL.h"
+#include "tables/rules/DefaultRunnerConstTBL.h"
+#include "tables/rules/OffenseConstTBL.h"
+#include "tables/rules/RunnerMotionConstTBL.h"
+#include "tests/mechanism/HubParts.h"
 #include "tests/mechanism/MechanismFixture.h"
 #include "tests/tables/MatchTableFixture.h"
-#include "tests/mechanism/HubParts.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "engine/render/Gizmos.h"
 #include "engine/ui/GUI.h"
-#include "mechanism/defense/AIFunc.h"
+#include "mechanism/hub/AIFunc.h"
 #include "mechanism/offense/RunnerUtiliy.h"
 
 #include <gtest/gtest.h>

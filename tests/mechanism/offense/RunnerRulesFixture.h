@@ -2,8 +2,8 @@
 
 #include "engine/math/Random.h"
 #include "mechanism/ball/BallManager.h"
+#include "mechanism/builder/OffenseFunctions.h"
 #include "mechanism/hub/CallBackManager.h"
-#include "mechanism/offense/OffenseFunctions.h"
 #include "mechanism/offense/RunnerAIFunc.h"
 #include "tests/mechanism/offense/OffenseFixture.h"
 

@@ -1,4 +1,4 @@
-#include "mechanism/defense/DDefine.h"
+#include "mechanism/hub/DDefine.h"
 #include "tests/mechanism/offense/RunnerRulesFixture.h"
 
 #include <set>

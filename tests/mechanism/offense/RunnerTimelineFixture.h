@@ -7,9 +7,9 @@
 #include "engine/object/Transform.h"
 #include "mechanism/offense/RunnerMotion.h"
 #include "mechanism/offense/RunnerMove.h"
-#include "tables/BatterConstTBL.h"
-#include "tables/RunPathTBL.h"
-#include "tables/RunnerEventMotionTBL.h"
+#include "tables/motion/RunPathTBL.h"
+#include "tables/motion/RunnerEventMotionTBL.h"
+#include "tables/rules/BatterConstTBL.h"
 #include "tests/mechanism/offense/OffenseFixture.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "engine/log/Debug.h"
 #include "mechanism/actors/Utility.h"
-#include "mechanism/defense/DThrowCatchManager.h"
-#include "mechanism/defense/DefenseRunTagPlays.h"
+#include "mechanism/plays/DefenseRunTagPlays.h"
+#include "mechanism/throwing/DThrowCatchManager.h"
 #include "tests/mechanism/defense/ThrowFixture.h"
 #include "tests/mechanism/packet/PacketBodies.h"
 

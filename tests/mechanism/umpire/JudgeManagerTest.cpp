@@ -1,7 +1,7 @@
 #include "mechanism/umpire/JudgeManager.h"
 
 #include "engine/math/Mathf.h"
-#include "mechanism/defense/DDefine.h"
+#include "mechanism/hub/DDefine.h"
 #include "tables/GameGlobal.h"
 #include "tests/mechanism/umpire/UmpireFixture.h"
 

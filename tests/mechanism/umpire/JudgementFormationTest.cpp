@@ -1,6 +1,6 @@
 #include "mechanism/umpire/JudgementFormationManager.h"
 
-#include "mechanism/defense/DDefine.h"
+#include "mechanism/hub/DDefine.h"
 #include "tests/mechanism/umpire/UmpireFixture.h"
 
 #include "engine/loop/Application.h"

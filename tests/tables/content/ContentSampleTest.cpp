@@ -1,6 +1,6 @@
 #include "tests/tables/content/ContentTableFixture.h"
 
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 #include "tables/progression/UniformListTBL.h"
 
 #include <string>

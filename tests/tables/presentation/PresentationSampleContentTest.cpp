@@ -1,6 +1,6 @@
 #include "tests/tables/MatchTableFixture.h"
 
-#include "core/TableRegister.h"
+#include "core/app/TableRegister.h"
 #include "match/camera/CameraData.h"
 #include "tables/presentation/CommentatorListTBL.h"
 #include "tables/presentation/CommentatorTBL.h"
@@ -95,8 +95,8 @@ TEST_F(PresentationSampleContent, TablesHoldTheirRegistryPositions) {
 
 }  // namespace
 
-#include "match/presentation/GameSoundTypes.h"
-#include "tables/SoundListTBL.h"
+#include "match/hub/GameSoundTypes.h"
+#include "tables/sound/SoundListTBL.h"
 
 namespace {
 

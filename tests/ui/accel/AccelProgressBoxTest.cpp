@@ -2,7 +2,7 @@
 
 #include "club/account/UserInfo.h"
 #include "club/items/ItemManager.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/loop/Application.h"
 #include "engine/platform/WallClock.h"

@@ -4,8 +4,9 @@
 #include "club/card/PlayerBaseSkill.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 #include "tables/content/ItemTBL.h"
 #include "ui/campaign/CampaignChapterSceneUI.h"
 #include "ui/campaign/CampaignStageIconUI.h"
@@ -18,7 +19,6 @@
 #include "ui/toolkit/ColorRegister.h"
 #include "ui/toolkit/UILabel.h"
 #include "ui/toolkit/UISpriteAtlas.h"
-#include "engine/ui/ScrollRect.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "ui/input/Joystick_N.h"
 #include "ui/input/Joystick_dev_dev.h"
 
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
@@ -9,7 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/platform/Input.h"
-#include "tables/DefaultCommonTBL.h"
+#include "tables/rules/DefaultCommonTBL.h"
 
 #include <gtest/gtest.h>
 

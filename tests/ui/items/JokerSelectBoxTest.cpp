@@ -6,7 +6,7 @@
 #include "engine/loop/Application.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/UIAutomation.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/items/JokerSelectBoxUI.h"

@@ -1,9 +1,9 @@
 #include "tests/ui/roster/RosterUIFixture.h"
 
 #include "base/MoneyType.h"
-#include "boot/LobbySceneUI.h"
+#include "boot/scenes/LobbySceneUI.h"
 #include "club/account/UserInfo.h"
-#include "core/CheatTargets.h"
+#include "core/dev/CheatTargets.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Slider.h"

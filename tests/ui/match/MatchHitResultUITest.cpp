@@ -4,8 +4,8 @@
 #include "base/EnumNames.h"
 #include "club/card/PlayerBase.h"
 #include "engine/log/Debug.h"
-#include "match/data/PlayerRecorder.h"
-#include "match/player/Player.h"
+#include "match/record/PlayerRecorder.h"
+#include "match/state/Player.h"
 #include "ui/cards/PlayerCard.h"
 #include "ui/match/MatchHitResultItem.h"
 

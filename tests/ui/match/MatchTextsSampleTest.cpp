@@ -1,10 +1,10 @@
 #include "base/EnumNames.h"
-#include "base/GameSetting.h"
-#include "core/AssetLoader.h"
-#include "core/Utility.h"
+#include "base/settings/GameSetting.h"
+#include "core/app/Utility.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
-#include "tables/StringTBL.h"
+#include "tables/texts/StringTBL.h"
 #include "ui/units/Utility.h"
 
 #include <gtest/gtest.h>

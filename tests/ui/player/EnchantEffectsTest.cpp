@@ -1,9 +1,9 @@
 #include "tests/ui/player/PlayerUIFixture.h"
 
-#include "core/EffectBoxes.h"
-#include "core/EffectPlayerEnchantInfo.h"
-#include "core/EffectSkillUpInfo.h"
-#include "core/EventActionManager.h"
+#include "core/effects/EffectBoxes.h"
+#include "core/effects/EffectPlayerEnchantInfo.h"
+#include "core/effects/EffectSkillUpInfo.h"
+#include "core/effects/EventActionManager.h"
 #include "engine/loop/Application.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"

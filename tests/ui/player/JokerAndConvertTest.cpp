@@ -5,7 +5,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "tables/PlayerDefineKindTBL.h"
+#include "tables/define/PlayerDefineKindTBL.h"
 #include "tables/progression/PlayerEnchantTBL.h"
 #include "tables/progression/PlayerLevelupExpTBL.h"
 #include "ui/player/ChangeJokerBoxUI.h"

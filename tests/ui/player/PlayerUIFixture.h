@@ -2,12 +2,12 @@
 
 #include "tests/ui/SampleContentFixture.h"
 
-#include "base/GameSetting.h"
+#include "base/settings/GameSetting.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/PlayerFactory.h"
 #include "club/items/ItemManager.h"
 #include "engine/ui/Text.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 #include "ui/framework/MainUI.h"
 #include "ui/overlay/ToastUI.h"
 #include "ui/overlay/ToolTipUI.h"

@@ -1,7 +1,7 @@
 #include "club/card/PlayerBase.h"
-#include "engine/log/Debug.h"
 #include "club/card/PlayerHand.h"
-#include "tables/PlayerTBL.h"
+#include "engine/log/Debug.h"
+#include "tables/card/PlayerTBL.h"
 #include "ui/player/PlayerViewMotion.h"
 
 #include <gtest/gtest.h>

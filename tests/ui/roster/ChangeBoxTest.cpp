@@ -1,7 +1,7 @@
 #include "tests/ui/roster/RosterUIFixture.h"
 
 #include "engine/ui/Button.h"
-#include "tables/PlayerTBL.h"
+#include "tables/card/PlayerTBL.h"
 #include "ui/message/BoxFrameUI.h"
 #include "ui/roster/PlayerChangeBoxUI.h"
 #include "ui/roster/PlayerFilterUI.h"

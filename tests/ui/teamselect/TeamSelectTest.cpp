@@ -1,7 +1,7 @@
 #include "tests/ui/player/PlayerUIFixture.h"
 
 #include "base/AppLinks.h"
-#include "core/UISoundManager.h"
+#include "core/sound/UISoundManager.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"

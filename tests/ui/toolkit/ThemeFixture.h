@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../UIFixture.h"
-#include "core/AssetLoader.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "tables/content/ContentsColorTBL.h"
 #include "ui/toolkit/ColorRegister.h"

@@ -3,14 +3,14 @@
 #include "ui/units/Utility.h"
 
 #include "base/EnumNames.h"
-#include "base/GameSetting.h"
-#include "core/AssetLoader.h"
+#include "base/settings/GameSetting.h"
+#include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
-#include "tables/StringTBL.h"
+#include "tables/texts/StringTBL.h"
 
 #include <gtest/gtest.h>
 

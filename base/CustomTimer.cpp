@@ -1,5 +1,0 @@
-#include "base/CustomTimer.h"
-
-#include "engine/loop/Time.h"
-
-void CustomTimer::AddDeltaTime() { time += Engine::Time::deltaTime(); }

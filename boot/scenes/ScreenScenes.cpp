@@ -1,0 +1,54 @@
+#include "boot/scenes/ScreenScenes.h"
+
+#include "boot/scenes/BreakScene.h"
+#include "boot/scenes/CampaignScene.h"
+#include "boot/scenes/GamePlayScene.h"
+#include "boot/scenes/LobbyScene.h"
+#include "boot/scenes/LogoScene.h"
+#include "boot/scenes/MatchRunner.h"
+#include "boot/scenes/SeasonScene.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "match/hub/Instance.h"
+#include "net/answers/GlobalProtocol.h"
+#include "net/connection/NetworkManager.h"
+#include "net/match/GamePlaySceneProtocol.h"
+#include "net/match/IngameReport.h"
+#include "net/match/MatchProtocol.h"
+#include "ui/lobby/MainTopUI.h"
+#include "ui/match/GamePlaySceneUI.h"
+
+ScreenSceneServices ScreenSceneServices::FromClient() {
+    return {[](Net::PROTOCOL_TYPE type, Net::PacketRead& reader) { Net::GlobalProtocol::OnRecvMessage(type, reader); }};
+}
+
+void RegisterGamePlayScene() {
+    // Every match gets its versus protocol (and a campaign match its reports to the game server),
+    // the scene its network protocol.
+    Match::Instance::SetProtocolFactory([](Match::GameManager* gameMgr) {
+        Net::IngameReport::BindCampaignReports();
+        return std::make_unique<Match::MatchProtocol>(gameMgr);
+    });
+    GamePlayScene::protocolFactory = [] {
+        return std::make_unique<GamePlaySceneProtocol>(GamePlaySceneServices::FromClient());
+    };
+    GamePlayScene::hooks.sendIngameQuit = [] { Net::IngameReport::OnSend_N_ACCOUNT_INGAME_QUIT(); };
+    GamePlaySceneUI::hideLobbyTopBar = [] { MainTopUI::Hide(); };
+    GamePlayScene::hooks.disconnectMatchServer = [] { NetworkManager::Inst().Disconnect(Net::SERVER_TYPE::ASERVER); };
+    // The scene roots of a match (cameras, stadium anchors) and the game-play scene's object, as
+    // the match command builds them.
+    Engine::SceneManager::RegisterScene("GamePlayScene", [](Engine::Scene) {
+        Match::MatchRunner::PrepareScene();
+        Engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>();
+    });
+}
+
+void RegisterScreenScenes() {
+    const ScreenSceneServices services = ScreenSceneServices::FromClient();
+    LogoScene::RegisterScene();
+    LobbyScene::RegisterScene(services);
+    CampaignScene::RegisterScene(services);
+    SeasonScene::RegisterScene(SeasonSceneServices::FromClient());
+    BreakScene::RegisterScene();
+    RegisterGamePlayScene();
+}

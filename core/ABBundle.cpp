@@ -1,5 +1,0 @@
-#include "core/ABBundle.h"
-
-void ABBundle::UnLoad() {
-    if (bundle && !bundle->isUnloaded()) bundle->Unload(true);
-}

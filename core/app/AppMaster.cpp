@@ -1,0 +1,93 @@
+#include "core/app/AppMaster.h"
+
+#include "base/AppLinks.h"
+#include "base/settings/AppConfig.h"
+#include "base/settings/GameSetting.h"
+#include "core/app/g_AppManager.h"
+#include "core/flow/AppScene.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Application.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "tables/texts/AppString.h"
+#include "ui/framework/UIManager.h"
+
+#include <array>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+Engine::Ref<g_AppManager> m_appMgr;
+
+// The fixed order: the local settings, the edition configuration, the built-in texts.
+constexpr AppData::Step initializeSteps[] = {
+    {"GameSetting", [] { GameSetting::Initialize(); }},
+    {"AppConfig", [] { AppConfig::Setting(); }},
+    {"AppString", [] { AppString::Initialize(); }},
+};
+
+void PlayCancelSound() { AppLinks::Call(AppLinks::playUISound, AppMaster::CancelSound); }
+
+}  // namespace
+
+g_AppManager* AppMaster::appMgr() {
+    if (!m_appMgr) {
+        Engine::GameObject* go = Engine::GameObject::Create("[App]");
+        m_appMgr = go->AddComponent<g_AppManager>();
+        Engine::Object::DontDestroyOnLoad(go);
+    }
+    return m_appMgr.get();
+}
+
+void AppMaster::Initialize() {
+    for (const AppData::Step& step : initializeSteps) step.run();
+}
+
+std::span<const AppData::Step> AppMaster::InitializeSteps() { return initializeSteps; }
+
+bool AppMaster::OnBack() {
+    if (UIManager* ui = UIManager::uiMainMgr(); ui && ui->Shuts()) {
+        PlayCancelSound();
+        return true;
+    }
+    IScene* scene = AppScene::scene();
+    if (scene && scene->OnBack()) {
+        PlayCancelSound();
+        return true;
+    }
+    AppScene::Back(false);
+    return true;
+}
+
+void AppMaster::ForceQuit() {
+    // Nothing may be lost on the way out: the settings reach the disk and the log its end.
+    Engine::PlayerPrefs::Save();
+    std::cout.flush();
+    std::fflush(stderr);
+    Engine::Application::Quit();
+}
+
+void AppMaster::OnUpdateVersion(MsgID) { ForceQuit(); }
+
+void AppMaster::ShowGameExit() {
+    if (!AppLinks::Call(AppLinks::showBanner, std::string("end")))
+        Engine::Debug::LogError("[App] exit banner not shown: AppLinks::showBanner is not bound (no platform SDK)");
+}
+
+void AppMaster::OnForceQuit(MsgID answer) {
+    if (answer == MsgID::Ok) ShowGameExit();
+}
+
+bool AppMaster::IsBackKeyPlatform() {
+    switch (Engine::Platform::platform()) {
+        case Engine::RuntimePlatform::Android:
+        case Engine::RuntimePlatform::IPhonePlayer:
+        case Engine::RuntimePlatform::WindowsEditor:
+            return true;
+        default:
+            return false;
+    }
+}

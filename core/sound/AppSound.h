@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/sound/UIBGMManager.h"
+#include "core/sound/UISoundManager.h"
+#include "tables/sound/SoundList.h"
+
+// The sound of the screens outside the match: the lobby music and the UI sounds, each with its
+// manager, and a fallback sound list that no flow fills. Started by AppData.Initialize after the
+// design tables, ended by AppData.Destroy. Main thread only.
+class AppSound {
+public:
+    AppSound() = delete;
+
+    // Always true. The managers' roots go under goRoot, the app manager object.
+    static bool Initialize(Engine::GameObject* goRoot);
+    static void Destroy();
+
+    // The sound list first, then the fallback list; neither logs a miss.
+    static const SoundData* GetSound(SoundGroupType groupType, int playType);
+
+    static void ApplySound();
+    // 0 when the music is switched off, else its volume setting × the group percent × 0.01.
+    static void ApplyBGMVolume();
+    static void ApplyBGMVolume(float value);
+    static void ApplyUIVolume();
+    static void ApplyUIVolume(float value);
+    static float BGMVolume();
+    static float UIVolume();
+
+    static void PlayUISound(UIEffectSound type, bool forcePlay, float fadeTime, float delayTime);
+    static void PlayUISound(UIEffectSound type, float volume, bool forcePlay, float fadeTime, float delayTime);
+    static void StopUISound(UIEffectSound type, float fadeTime);
+    static void PlayBGMSound(BGMSoundType eType, bool forcePlay, float fadeTime, float delayTime);
+    static void StopBGMSound(BGMSoundType eType, float fadeTime);
+    // Every track at once.
+    static void StopBGMSound();
+    // Starts the next track unless one plays.
+    static void PlayRandomBGM();
+
+    static SoundList& lstSound();
+    static UIBGMManager& uiBGMMgr();
+    static UISoundManager& uiSoundMgr();
+};

@@ -1,7 +1,0 @@
-#include "match/presentation/EnvSetter.h"
-
-#include "engine/serialize/ComponentRegistry.h"
-
-VESK_COMPONENT(Vesk::Models::Graphics::EnvSetter, "Vesk.Models.Graphics.EnvSetter", Engine::MonoBehaviour) {
-    f.Abstract();
-}

@@ -1,5 +1,0 @@
-#include "tables/DHitCatchCondition.h"
-
-#include "tables/ConditionPairs.h"
-
-DHitCatchCondition ReadHitCatchCondition(const TableRow& row) { return ReadIndexedConditionRow<DHitCatchCondition>(row); }

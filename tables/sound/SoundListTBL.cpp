@@ -1,0 +1,11 @@
+#include "tables/sound/SoundListTBL.h"
+
+std::string SoundListTBL::ToString() const { return lstSound.ToString(); }
+
+bool SoundListTBL::Initialize() { return lstSound.Load("TBL", "SoundList", false); }
+
+void SoundListTBL::Destroy() { lstSound.Clear(); }
+
+const SoundData* SoundListTBL::GetSound(SoundGroupType groupType, int playType) {
+    return Inst().lstSound.GetSound(groupType, playType);
+}

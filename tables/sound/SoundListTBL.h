@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/ITable.h"
+#include "base/Singleton.h"
+#include "tables/sound/SoundList.h"
+
+#include <string>
+
+// The design table "SoundList": every sound file with its group, key number, volume and loop
+// flag. Refilled at every login, so callers copy what they keep.
+class SoundListTBL : public Singleton<SoundListTBL>, public ITable {
+public:
+    std::string ToString() const override;  // "SoundListTBL(14)"
+    bool Initialize() override;             // false when the file is missing
+    void Destroy() override;
+
+    // Null for a miss, which is not logged.
+    static const SoundData* GetSound(SoundGroupType groupType, int playType);
+
+    const SoundList& list() const { return lstSound; }
+
+protected:
+    SoundListTBL() = default;
+
+private:
+    SoundList lstSound{"SoundListTBL", false};
+};

@@ -1,0 +1,318 @@
+#include "boot/scenes/GamePlayScene.h"
+
+#include "base/MsgID.h"
+#include "base/settings/Config.h"
+#include "base/settings/GameSetting.h"
+#include "boot/scenes/GameData.h"
+#include "boot/scenes/GameLoadScene.h"
+#include "boot/scenes/MatchRunner.h"
+#include "club/campaign/CampaignManager.h"
+#include "core/app/AppData.h"
+#include "core/flow/AppScene.h"
+#include "engine/asset/Material.h"
+#include "engine/asset/Shader.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/ColorGrading.h"
+#include "engine/render/DepthOfField.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "match/flow/GameModule.h"
+#include "match/flow/SinglePlayModule.h"
+#include "match/hub/ChangeData.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/Instance.h"
+#include "match/presentation/stadium/Graphics.h"
+#include "match/presentation/stadium/Graphics_EnvSetting.h"
+#include "match/presentation/stadium/Graphics_ShadowSetter.h"
+#include "match/presentation/stadium/ShadowObject.h"
+#include "match/setup/DataManager.h"
+#include "match/setup/RescLoader.h"
+#include "tests/match/setup/SampleTablesFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Match::GameMode;
+using Match::GameSubMode;
+using Match::PlayModuleType;
+
+// The sample tables, no prepared match, and the world outside the match recorded.
+class GamePlaySceneTest : public SampleTablesFixture {
+protected:
+    void SetUp() override {
+        // A login test before this one in the program leaves the app data up.
+        if (AppData::isValid()) AppData::Destroy();
+        SampleTablesFixture::SetUp();
+        GameData::matchDataMgr(nullptr);
+        GamePlayScene::hooks = {};
+        GamePlayScene::hooks.bootAppData = [this] { outside.push_back("BootAppData"); };
+        GamePlayScene::hooks.sendIngameQuit = [this] { outside.push_back("Quit"); };
+        GamePlayScene::hooks.disconnectMatchServer = [this] { outside.push_back("Disconnect"); };
+        GamePlayScene::hooks.confirmExit = [this](std::function<void(int)> answer) {
+            outside.push_back("Confirm");
+            pendingAnswer = std::move(answer);
+        };
+        AppScene::OnChangeScene([this](SceneType type, int sub) {
+            outside.push_back("Load:" + EnumName(type) + "," + std::to_string(sub));
+        });
+    }
+    void TearDown() override {
+        if (sceneObject) Engine::Object::DestroyImmediate(sceneObject);
+        Match::Instance::Destroy();
+        GamePlayScene::hooks = {};
+        GameData::matchDataMgr(nullptr);
+        AppScene::OnChangeScene(nullptr);
+        // A game end moves the scene stack to the campaign; the next test starts from none.
+        AppScene::Inst().Destroy();
+        AppScene::Inst().Initialize();
+        GameSetting::quality = GameSetting::QUALITY::LOW;
+        SampleTablesFixture::TearDown();
+    }
+
+    GamePlayScene* Open() {
+        sceneObject = Engine::GameObject::Create("GamePlayScene");
+        return sceneObject->AddComponent<GamePlayScene>();
+    }
+    // Frames until the load state is gone, at most `limit`.
+    int RunUntilLoaded(GamePlayScene* scene, int limit = 400) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            Engine::Application::RunFrame();
+            if (!scene->loadScene()) return frame;
+        }
+        return -1;
+    }
+
+    Engine::GameObject* sceneObject = nullptr;
+    std::vector<std::string> outside;
+    std::function<void(int)> pendingAnswer;
+};
+
+TEST_F(GamePlaySceneTest, EditorTestMatchWhenNothingWasPrepared) {
+    Engine::LogCapture capture;
+    std::shared_ptr<Match::DataManager> data;
+    GameLoadScene::BuildTestMatchData(data);
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(capture.Contains(Engine::LogType::Warning, "### test setting @@@"));
+    EXPECT_EQ(data->gameMode(), GameMode::Editor);
+    EXPECT_EQ(data->setInfo().stadiumTID(), 220001);
+    EXPECT_EQ(data->moduleType(), PlayModuleType::SinglePlay);
+    EXPECT_EQ(GameData::matchMode(), GameMode::Editor);
+    EXPECT_EQ(GameData::matchSubMode(), GameSubMode::None);
+}
+
+TEST_F(GamePlaySceneTest, MatchModeTakesOrDropsThePreparedMatch) {
+    Engine::LogCapture capture;
+    auto prepared = std::make_shared<Match::DataManager>(GameMode::Campaign, GameSubMode::Single, Match::PlayType::View);
+    CampaignManager::Inst().matchDataMgr = prepared;
+    GameData::OnMatchMode(GameMode::Campaign);
+    EXPECT_EQ(GameData::matchDataMgr(), prepared);
+    EXPECT_EQ(GameData::matchMode(), GameMode::Campaign);
+    GameData::OnMatchMode(GameMode::Season);  // other modes keep what is there
+    EXPECT_EQ(GameData::matchDataMgr(), prepared);
+    GameData::OnMatchMode(GameMode::Editor);
+    EXPECT_EQ(GameData::matchDataMgr(), nullptr);
+    EXPECT_TRUE(capture.Contains("[GAME MODE] Match.GameMode change! (Campaign > Editor)"));
+    EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "[GAME MODE] Match.DataManager(Editor) is null pointer."));
+    CampaignManager::Inst().matchDataMgr.reset();
+}
+
+TEST_F(GamePlaySceneTest, QualitySettingPicksShaderAndEnvironmentLevels) {
+    auto shader = std::make_shared<Engine::Shader>("Vesk Shader/Test");
+    Engine::ShaderRegistry::Register(shader);
+    struct Case {
+        GameSetting::QUALITY quality;
+        int shaderLevel;
+        int environment;
+    };
+    const Case cases[] = {{GameSetting::QUALITY::LOW, 100, 2},
+                          {GameSetting::QUALITY::MEDIUM, 200, 1},
+                          {GameSetting::QUALITY::HIGH, 250, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.quality));
+        GameSetting::quality = c.quality;
+        GameLoadScene load(nullptr);
+        load.Enter();
+        EXPECT_EQ(Engine::ShaderRegistry::GetMaximumLOD(shader), c.shaderLevel);
+        load.LoadMatch01();
+        EXPECT_EQ(Vesk::Models::Graphics::quality(), c.environment);
+        load.Break();
+        Match::Instance::Destroy();
+    }
+    Engine::ShaderRegistry::Clear();
+}
+
+TEST_F(GamePlaySceneTest, VolumeEffectsFollowTheSettingsWhereTheProfileHasThem) {
+    Engine::GameObject* full = Engine::GameObject::Create("FullVolume");
+    auto* all = full->AddComponent<Engine::PostProcessVolume>();
+    all->profile.AddBloom();
+    Engine::AddColorGrading(*all);
+    Engine::AddDepthOfField(*all);
+    Engine::GameObject* bare = Engine::GameObject::Create("BloomOnly");
+    auto* bloomOnly = bare->AddComponent<Engine::PostProcessVolume>();
+    bloomOnly->profile.AddBloom();
+    GameSetting::isBLOOM = false;
+    GameSetting::isLUT = true;
+    GameSetting::isDOF = false;
+    GameLoadScene load(nullptr);
+    load.LoadMatch01();
+    EXPECT_FALSE(all->profile.GetBloom()->active);
+    EXPECT_TRUE(Engine::GetColorGrading(*all)->active);
+    EXPECT_FALSE(Engine::GetDepthOfField(*all)->active);
+    EXPECT_FALSE(bloomOnly->profile.GetBloom()->active);
+    EXPECT_EQ(Engine::GetColorGrading(*bloomOnly), nullptr);
+    EXPECT_EQ(Engine::GetDepthOfField(*bloomOnly), nullptr);
+    GameSetting::isLUT = false;
+}
+
+TEST_F(GamePlaySceneTest, GameEndReturnsToTheCampaignInEveryMode) {
+    GamePlayScene* scene = Open();
+    Engine::LogCapture capture;
+    scene->OnGameEnd({GameMode::Editor, GameSubMode::Single, PlayModuleType::SinglePlay});
+    EXPECT_TRUE(capture.Contains("[ GAME END ] GameMode(Editor), PlayModule(SinglePlay)"));
+    scene->OnGameEnd({GameMode::Campaign, GameSubMode::Single});
+    EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "[ GAME END ] NOT Parameter !!"));
+    scene->OnPlayerChange({});
+    const auto errors = capture.Messages(Engine::LogType::Error);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "[ GAME END ] NOT Parameter !!"), 2);
+    EXPECT_EQ(outside, (std::vector<std::string>{"Load:CampaignScene,1"}));
+}
+
+TEST_F(GamePlaySceneTest, ExitAsksFirstAndCancelChangesNothing) {
+    GamePlayScene* scene = Open();
+    scene->OnGameExit({});
+    ASSERT_TRUE(pendingAnswer);
+    pendingAnswer(static_cast<int>(MsgID::Cancel));
+    EXPECT_EQ(outside, (std::vector<std::string>{"Confirm"}));
+    // Confirmed with no match (the editor's mode): the quit notice and the disconnect, no scene.
+    scene->OnGameExit({});
+    pendingAnswer(static_cast<int>(MsgID::Ok));
+    EXPECT_EQ(outside, (std::vector<std::string>{"Confirm", "Confirm", "Quit", "Disconnect"}));
+}
+
+TEST_F(GamePlaySceneTest, LoadsTheEditorMatchAndRunsItsFirstUpdateOnTheFinishingFrame) {
+    GamePlayScene* scene = Open();
+    ASSERT_GT(RunUntilLoaded(scene), 0);
+    Match::GameManager* mgr = Match::Instance::gameMgr();
+    ASSERT_NE(mgr, nullptr);
+    EXPECT_EQ(Match::Instance::dataMgr()->gameMode(), GameMode::Editor);
+    EXPECT_EQ(mgr->curModuleType(), PlayModuleType::SinglePlay);
+    EXPECT_TRUE(Match::Instance::rescLoader()->isDone());
+    EXPECT_EQ(outside.front(), "BootAppData");
+}
+
+TEST_F(GamePlaySceneTest, AStartWithoutTheLoginSetsTheEditionBeforeTheAppData) {
+    Config::OnProjectType(Config::ProjectType::NON);
+    Config::OnWithoutDH(true);
+    Config::OnGameMaxInning(9);
+    GamePlaySceneTest::Open();
+    Engine::Application::RunFrame();
+    EXPECT_EQ(Config::project(), Config::ProjectType::Zorb);
+    EXPECT_FALSE(Config::isWithoutDH());
+    EXPECT_EQ(Config::gameMaxInning(), 12);
+    EXPECT_EQ(outside.front(), "BootAppData");
+}
+
+TEST_F(GamePlaySceneTest, StadiumActivatesOnlyAtTheEasedEnd) {
+    Engine::SceneManager::RegisterScene("VS_Stadium01", [](Engine::Scene) {});
+    GamePlayScene* scene = Open();
+    bool active = false;
+    bool reportedEarly = false;
+    bool eagerActivation = false;
+    float last = 0.0f;
+    bool monotone = true;
+    for (int frame = 0; frame < 600 && !active; ++frame) {
+        Engine::Application::RunFrame();
+        const auto& loader = Match::Instance::rescLoader();
+        ASSERT_NE(loader, nullptr);
+        const bool loaded = Engine::SceneManager::GetSceneByName("VS_Stadium01").isLoaded();
+        active = GamePlayScene::IsStadiumSceneActive();
+        if (loaded && scene->stadiumAmount() != 1.0f) eagerActivation = true;
+        if (!active && loader->loadStaidum >= 1.0f) reportedEarly = true;
+        if (scene->stadiumAmount() < last) monotone = false;
+        last = scene->stadiumAmount();
+    }
+    EXPECT_TRUE(active);
+    EXPECT_FALSE(eagerActivation);
+    EXPECT_FALSE(reportedEarly);
+    EXPECT_TRUE(monotone);
+    EXPECT_FLOAT_EQ(Match::Instance::rescLoader()->loadStaidum, 1.0f);
+}
+
+TEST_F(GamePlaySceneTest, StadiumOutsideTheSceneListIsNotLoaded) {
+    Engine::LogCapture capture;
+    GamePlayScene* scene = Open();
+    for (int frame = 0; frame < 30; ++frame) Engine::Application::RunFrame();
+    EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "[LOAD] stadium scene 'VS_Stadium01' is not in the scene list."));
+    EXPECT_FALSE(GamePlayScene::IsStadiumSceneActive());
+    EXPECT_FLOAT_EQ(scene->stadiumAmount(), 0.0f);
+}
+
+TEST_F(GamePlaySceneTest, DestroyWhileLoadingBreaksTheLoaderFirst) {
+    GamePlayScene* scene = Open();
+    Engine::Application::RunFrame();
+    ASSERT_NE(scene->loadScene(), nullptr);
+    const std::shared_ptr<Match::RescLoader> loader = Match::Instance::rescLoader();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_GT(loader->rescCount(), 0);
+    Engine::Object::DestroyImmediate(sceneObject);
+    sceneObject = nullptr;
+    EXPECT_EQ(loader->rescCount(), 0);
+    EXPECT_FALSE(loader->isDone());
+    EXPECT_EQ(Match::Instance::gameMgr(), nullptr);
+}
+
+// The match binds its parts' shadow fades into the stadium as it loads: the client's own match
+// keeps the shadow setter's fades, the headless runner's leaves them out. A shadow asked off
+// with a change time goes off only through those fades.
+TEST_F(GamePlaySceneTest, ShadowFadesRunInAWatchedMatchAndNotInAHeadlessOne) {
+    namespace G = Vesk::Models::Graphics;
+    struct Case {
+        const char* name;
+        Match::MatchParts parts;
+        bool fades;
+    };
+    const Case cases[] = {{"watched", {}, true}, {"headless", Match::MatchRunner::HeadlessParts({}), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::GameObject* stadium = Engine::GameObject::Create("Environment");
+        stadium->AddComponent<Graphics_EnvSetting>()->setting.timeSteps = {{0.0f, 1.0f, 0}};
+        stadium->AddComponent<Graphics_ShadowSetter>();
+        Engine::GameObject* mesh = Engine::GameObject::Create("Blob");
+        mesh->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(
+            std::make_shared<Engine::Material>("Blob_Mat", "Vesk Shader/Shadow"));
+        auto shadow = std::make_shared<G::ShadowObject>(mesh, false);
+        Graphics_ShadowSetter::Register(shadow);
+
+        GamePlayScene* scene = Open();
+        scene->matchParts = c.parts;
+        ASSERT_GT(RunUntilLoaded(scene), 0);
+        ASSERT_TRUE(mesh->activeSelf());
+        shadow->SetActive(false, 0.5f);
+        const double until = Engine::Time::timeAsDouble() + 2.0;
+        for (int frame = 0; frame < 2000 && Engine::Time::timeAsDouble() < until; ++frame) {
+            Engine::Application::RunFrame();
+        }
+        EXPECT_GE(Engine::Time::timeAsDouble(), until);
+        EXPECT_EQ(mesh->activeSelf(), !c.fades);
+
+        Engine::Object::DestroyImmediate(sceneObject);
+        sceneObject = nullptr;
+        Match::Instance::Destroy();
+        Engine::Object::DestroyImmediate(stadium);
+        Engine::Object::DestroyImmediate(mesh);
+    }
+}
+
+}  // namespace
