@@ -1,6 +1,7 @@
 #include "net/match/IngameReport.h"
 
 #include "base/Format.h"
+#include "base/net/body/VersusBodies.h"
 #include "club/campaign/CampaignManager.h"
 #include "club/records/UserPlayPattern.h"
 #include "club/roster/TeamInfo.h"
@@ -319,58 +320,40 @@ void IngameReport::OnRead_E_MATCH_GAME_RESULT_P_LIST(PacketRead& reader, std::ve
 }
 
 void IngameReport::OnRead_E_MATCH_PLAYER_CHANGE_LIST(PacketRead& reader, std::vector<Match::xChangeData>& changes) {
-    const std::uint8_t count = reader.ReadByte();
-    for (std::uint8_t i = 0; i < count; ++i) {
-        Match::xChangeData change;
-        change.seqNO = reader.ReadInt32();
-        change.inning = reader.ReadByte();
-        change.outCardTID = reader.ReadInt32();
-        change.inCardTID = reader.ReadInt32();
-        changes.push_back(change);
-    }
+    for (const auto& entry : ReadList<BodyAx::E_MATCH_INFO_VERSUS::Change>(reader))
+        changes.push_back({entry.sequence, entry.change.inning, entry.change.inCardTID, entry.change.outCardTID});
     std::stable_sort(changes.begin(), changes.end(),
                      [](const Match::xChangeData& a, const Match::xChangeData& b) { return a.seqNO < b.seqNO; });
 }
 
 void IngameReport::OnRead_E_MATCH_PLAYER_RECORD(PacketRead& reader, std::vector<Match::xPlayerRecord>& records) {
-    const std::uint8_t count = reader.ReadByte();
-    for (std::uint8_t i = 0; i < count; ++i) {
-        Match::xPlayerRecord record;
-        record.cardUID = 0;
-        record.cardTID = reader.ReadInt32();
-        record.recordType = reader.ReadByte();
-        record.recordValue = reader.ReadByte();
-        records.push_back(record);
-    }
+    for (const Body::PlayerRecordEntry& entry : ReadList<Body::PlayerRecordEntry>(reader))
+        records.push_back({0, entry.cardTID, entry.recordType, entry.recordValue});
 }
 
 void IngameReport::OnRead_E_MATCH_PLAYER_STREAK_RECORD(PacketRead& reader, std::vector<Match::xStreakRecord>& records) {
-    const std::uint8_t count = reader.ReadByte();
-    for (std::uint8_t i = 0; i < count; ++i) {
-        const std::int32_t cardTID = reader.ReadInt32();
-        const int type = reader.ReadByte();
+    for (const Body::StreakRecordEntry& entry : ReadList<Body::StreakRecordEntry>(reader)) {
         StreakRecord::Value value;
-        value.ongoing = reader.ReadUInt16();
-        value.maximum = reader.ReadUInt16();
-        records.emplace_back(cardTID, type, value);
+        value.ongoing = entry.ongoing;
+        value.maximum = entry.maximum;
+        records.emplace_back(entry.cardTID, entry.recordType, value);
     }
 }
 
 std::shared_ptr<Match::GameSituation> IngameReport::OnRead_E_MATCH_GAME_SITUATION(PacketRead& reader) {
-    const std::uint8_t count = reader.ReadByte();
-    auto situation = std::make_shared<Match::GameSituation>(count);
-    for (std::uint8_t i = 0; i < count; ++i) {
+    const std::vector<BodyAx::E_MATCH_SITUATION::Entry> entries = ReadList<BodyAx::E_MATCH_SITUATION::Entry>(reader);
+    auto situation = std::make_shared<Match::GameSituation>(static_cast<int>(entries.size()));
+    for (const BodyAx::E_MATCH_SITUATION::Entry& wire : entries) {
         auto entry = std::make_shared<Match::GameSituationInfo>();
-        entry->sequence = reader.ReadInt32();
-        entry->cardTID = reader.ReadInt32();
-        entry->inning = reader.ReadByte();
-        entry->inningType = static_cast<Match::InningType>(reader.ReadByte());
-        entry->situation = static_cast<Match::GameSituationType>(reader.ReadByte());
-        reader.ReadByte();
-        entry->position = static_cast<PlayerPosition>(reader.ReadByte());
-        entry->index = reader.ReadByte();
-        entry->overall = reader.ReadByte();
-        entry->extraValue = reader.ReadByte();
+        entry->sequence = wire.sequence;
+        entry->cardTID = wire.entry.cardTID;
+        entry->inning = wire.entry.inning;
+        entry->inningType = wire.entry.inningType;
+        entry->situation = static_cast<Match::GameSituationType>(wire.entry.situation);
+        entry->position = wire.entry.position;
+        entry->index = wire.entry.index;
+        entry->overall = wire.entry.overall;
+        entry->extraValue = wire.entry.extraValue;
         situation->Happend(std::move(entry));
     }
     situation->Sort();

@@ -45,8 +45,6 @@ std::uint8_t ReadRunnerIndex(PacketRead& reader, bool orNone) {
 
 }  // namespace
 
-void Substitution::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
-void Substitution::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 // --- Users' states and match-state synchronisation ---
 
@@ -75,8 +73,6 @@ void E_MATCH_INFO_VERSUS::InningScore::Write(PacketWriter& writer) const { Write
 void E_MATCH_INFO_VERSUS::Change::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
 void E_MATCH_INFO_VERSUS::Change::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
-void E_MATCH_INFO_VERSUS::Runner::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
-void E_MATCH_INFO_VERSUS::Runner::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void E_MATCH_INFO_VERSUS::Read(PacketRead& reader) {
     watch = reader.ReadByte();
@@ -371,8 +367,6 @@ void E_MATCH_PLAYER_CHANGE::Write(PacketWriter& writer) const {
     if (code == 0) WriteFields(writer, changes);
 }
 
-void N_MATCH_INGAME_TURNEND::Runner::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
-void N_MATCH_INGAME_TURNEND::Runner::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }
 
 void N_MATCH_INGAME_TURNEND::Stamina::Read(PacketRead& reader) { ReadTied(reader, Tie()); }
 void N_MATCH_INGAME_TURNEND::Stamina::Write(PacketWriter& writer) const { WriteTied(writer, Tie()); }

@@ -31,17 +31,8 @@ using Vesk::Mechanism::MBaseType;
 
 constexpr SERVER_TYPE Versus = SERVER_TYPE::ASERVER;
 
-// One substitution: the inning it happens in and the two card ids.
-struct Substitution {
-    std::uint8_t inning = 0;
-    std::int32_t outCardTID = 0;
-    std::int32_t inCardTID = 0;
-
-    void Read(PacketRead& reader);
-    void Write(PacketWriter& writer) const;
-    VESK_FIELDS(inning, outCardTID, inCardTID)
-    bool operator==(const Substitution&) const = default;
-};
+// One substitution: the inning it happens in and the two card ids, as the campaign reports carry it.
+using Substitution = Body::PlayerChangeEntry;
 
 // --- Users' states and match-state synchronisation ---
 
@@ -101,23 +92,17 @@ struct E_MATCH_INFO_VERSUS {
         VESK_FIELDS(inning, inningType, runs)
         bool operator==(const InningScore&) const = default;
     };
+    // A substitution after its sequence number (the game result's order; unused here).
     struct Change {
-        std::int32_t unused = 0;
+        std::int32_t sequence = 0;
         Substitution change;
         void Read(PacketRead& reader);
         void Write(PacketWriter& writer) const;
-        VESK_FIELDS(unused, change)
+        VESK_FIELDS(sequence, change)
         bool operator==(const Change&) const = default;
     };
     // A runner and the pitcher charged with him; 0 for an empty base.
-    struct Runner {
-        std::int32_t cardTID = 0;
-        std::int32_t pitcherTID = 0;
-        void Read(PacketRead& reader);
-        void Write(PacketWriter& writer) const;
-        VESK_FIELDS(cardTID, pitcherTID)
-        bool operator==(const Runner&) const = default;
-    };
+    using Runner = Body::RunnerEntry;
 
     std::uint8_t watch = 0;  // 1: this user watches
     Match::MatchStatus matchStatus = Match::MatchStatus::Init;
@@ -609,14 +594,7 @@ struct N_MATCH_INGAME_TURNEND {
     static constexpr SERVER_TYPE Server = Versus;
     static constexpr PROTOCOL_TYPE_AX Number = PROTOCOL_TYPE_AX::N_MATCH_INGAME_TURNEND;
     static constexpr PACKET_ENCRYPT_TYPE Encryption = PACKET_ENCRYPT_TYPE::pET_AES;
-    struct Runner {
-        std::int32_t cardTID = 0;
-        std::int32_t pitcherTID = 0;  // the pitcher charged with him
-        void Read(PacketRead& reader);
-        void Write(PacketWriter& writer) const;
-        VESK_FIELDS(cardTID, pitcherTID)
-        bool operator==(const Runner&) const = default;
-    };
+    using Runner = Body::RunnerEntry;  // and the pitcher charged with him
     struct Stamina {
         std::int32_t cardTID = 0;
         std::uint8_t statValue = 0;
