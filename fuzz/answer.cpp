@@ -7,7 +7,7 @@
 #include "engine/asset/TextAsset.h"
 #include "engine/loop/Application.h"
 #include "fuzz/FuzzSupport.h"
-#include "net/AnswerFuzz.h"
+#include "fuzz/harness/AnswerFuzz.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
 // Bytes from a game or match server: frames cut from a received stream, their bodies read,
 // AES bodies deciphered, and slices framed and decoded again, which must give them back.
 #include "fuzz/FuzzSupport.h"
-#include "net/FrameFuzz.h"
+#include "fuzz/harness/FrameFuzz.h"
 
 #include <cstdlib>
 

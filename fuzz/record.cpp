@@ -1,7 +1,7 @@
 // A game-server answer body: its result byte, then the recurring records (card ids, money,
 // items, contents, stats, season records, counted lists) in an order the input picks.
 #include "fuzz/FuzzSupport.h"
-#include "net/RecordFuzz.h"
+#include "fuzz/harness/RecordFuzz.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz::Start();

@@ -1,4 +1,4 @@
-#include "net/AnswerFuzz.h"
+#include "fuzz/harness/AnswerFuzz.h"
 
 #include "tests/net/LoadFixture.h"
 

@@ -1,5 +1,5 @@
 #include "engine/log/Debug.h"
-#include "net/FrameFuzz.h"
+#include "fuzz/harness/FrameFuzz.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/ui/RectTransform.h"
-#include "net/RecordFuzz.h"
+#include "fuzz/harness/RecordFuzz.h"
 #include "tables/card/PlayerTBL.h"
 #include "tests/net/LocalServerSession.h"
 #include "tests/net/NetworkFixture.h"

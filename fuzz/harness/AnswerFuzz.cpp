@@ -1,4 +1,4 @@
-#include "net/AnswerFuzz.h"
+#include "fuzz/harness/AnswerFuzz.h"
 
 #include "base/net/body/BodyCheck.h"
 #include "base/net/body/VersusBodies.h"

@@ -1,4 +1,4 @@
-#include "net/RecordFuzz.h"
+#include "fuzz/harness/RecordFuzz.h"
 
 #include "base/net/PacketRead.h"
 #include "base/net/body/Records.h"

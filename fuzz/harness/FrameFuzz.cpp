@@ -1,4 +1,4 @@
-#include "net/FrameFuzz.h"
+#include "fuzz/harness/FrameFuzz.h"
 
 #include "engine/log/Exception.h"
 #include "base/net/PacketRead.h"
