@@ -174,7 +174,7 @@ void ServerTables::ReadCatalogue(const std::filesystem::path& file) {
         return;
     }
     try {
-        // A number past int, or a real, is a bad catalogue: the library's own conversion of it is undefined.
+        // A number past int, or a fraction, is a bad catalogue: the library's own conversion of it is undefined or cuts it.
         const auto field = [](const nlohmann::json& object, const char* key) { return Engine::JsonInt<int>(object.at(key), key); };
         for (const auto& p : doc.value("products", nlohmann::json::array())) {
             products_.push_back({field(p, "uid"), field(p, "group"), field(p, "type"), field(p, "seq"), field(p, "itemID"),

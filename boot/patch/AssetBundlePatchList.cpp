@@ -1,6 +1,6 @@
 #include "boot/patch/AssetBundlePatchList.h"
 
-#include "boot/patch/JsonInteger.h"
+#include "engine/serialize/JsonInt.h"
 
 #include <algorithm>
 
@@ -57,13 +57,13 @@ void from_json(const nlohmann::json& j, AssetBundlePatchData& data) {
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a patch entry is not an object", &j);
     Read(j, "url", data.url);
     Read(j, "name", data.name);
-    ReadJsonInteger(j, "bytes", data.bytes);
-    ReadJsonInteger(j, "crc", data.crc);
+    data.bytes = Engine::JsonInt(j, "bytes", data.bytes);
+    data.crc = Engine::JsonInt(j, "crc", data.crc);
     Read(j, "fileHash", data.fileHash);
     Read(j, "revision", data.revision);
-    ReadJsonInteger(j, "obsolete", data.obsolete);
+    data.obsolete = Engine::JsonInt(j, "obsolete", data.obsolete);
     Read(j, "desc", data.desc);
-    ReadJsonInteger(j, "phase", data.phase);
+    data.phase = Engine::JsonInt(j, "phase", data.phase);
     Read(j, "dependencies", data.dependencies);
     Read(j, "isStatic", data.isStatic);
 }

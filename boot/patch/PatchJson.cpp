@@ -1,8 +1,8 @@
 #include "boot/patch/PatchJson.h"
 
 #include "base/Format.h"
-#include "boot/patch/JsonInteger.h"
 #include "engine/log/Debug.h"
+#include "engine/serialize/JsonInt.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ void from_json(const nlohmann::json& j, PatchData& data) {
     ReadText(j, "bundleName", data.bundleName);
     ReadText(j, "hash1", data.hash1);
     ReadText(j, "hash2", data.hash2);
-    ReadJsonInteger(j, "bytes", data.bytes);
+    data.bytes = Engine::JsonInt(j, "bytes", data.bytes);
 }
 
 void from_json(const nlohmann::json& j, PatchJson& list) {

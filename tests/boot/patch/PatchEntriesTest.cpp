@@ -84,11 +84,17 @@ TEST(PatchEntryTest, ANumberItsFieldCannotHoldRefusesTheList) {
     EXPECT_EQ((*list)[0].bytes, 2147483647);
     EXPECT_EQ((*list)[0].phase, -1);
     EXPECT_TRUE((*list)[0].isObsolete());
+    // A whole real is the number it names; null leaves the field as it was.
+    const auto whole = read(R"("crc":3e3,"phase":1.0,"bytes":null)");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ((*whole)[0].crc, 3000u);
+    EXPECT_EQ((*whole)[0].phase, 1);
+    EXPECT_EQ((*whole)[0].bytes, 0);
 
     Engine::LogCapture log;
     const char* const bads[] = {R"("crc":-314159.653)", R"("crc":7.5)",      R"("crc":-1)",
                                 R"("crc":4294967296)",  R"("bytes":2147483648)", R"("bytes":1e12)",
-                                R"("phase":1.0)",       R"("phase":"1")",       R"("obsolete":999999999999999999990)",
+                                R"("phase":1.5)",       R"("phase":"1")",       R"("obsolete":999999999999999999990)",
                                 R"("obsolete":2147483648)"};
     for (const char* bad : bads) {
         SCOPED_TRACE(bad);
