@@ -2,15 +2,11 @@
 
 #include "base/BreakType.h"
 #include "net/answers/PacketRegister.h"
+#include "tables/progression/TeamBuffTypes.h"
 #include "ui/framework/UIManager.h"
 
 #include <memory>
 #include <string>
-
-// The payload of the break screen's deck-open test notification.
-struct TeamDeckOpenData {
-    std::string name;
-};
 
 // The break scene's screen root, one empty slot: it opens the notice of a break and carries the
 // page registrations of a few test notifications, which nothing else sends.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/settings/AppConfig.h"
 #include "base/Singleton.h"
 #include "boot/patch/AssetBundleLoader.h"
 #include "boot/patch/AssetBundlePatchList.h"
@@ -15,8 +16,6 @@
 namespace Engine {
 class SpriteAtlas;
 }
-
-enum class BundleMode { full = 0, patch = 1, total = 2 };
 
 // The second facade for asset loads, the answer to the engine's requests for late-bound sprite
 // atlases, and the holder of the second patch pipeline's bundle registry and patch list. Made on
