@@ -3,27 +3,22 @@
 #include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
 #include "base/TableLoad.h"
-#include "engine/math/Random.h"
+#include "base/values/WeightedDraw.h"
 #include "tables/TableUtil.h"
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
-// A row drawn by weight: r from 0 up to (not including) the total, then the rows in list order,
-// each taking r below its weight. Null when the total is 0 or less, or the list runs out; a row of
-// weight 0 is never drawn. Uses the engine's seedable random stream.
+// A row drawn by weight over the given total, in list order; a row of weight 0 is never drawn.
+// Null when the total is 0 or less, or the list runs out.
 template <class Row>
 const Row* DrawByWeight(const std::vector<const Row*>& rows, int probMax) {
-    if (probMax <= 0) return nullptr;
-    // Wide, so a negative weight in the file cannot overflow the walk.
-    std::int64_t r = Engine::Random::Range(0, probMax);
-    for (const Row* row : rows) {
-        if (r < row->prob) return row;
-        r -= row->prob;
-    }
-    return nullptr;
+    const std::optional<std::size_t> drawn =
+        DrawWeighted(rows, [](const Row* row) { return row->prob; }, probMax);
+    return drawn ? rows[*drawn] : nullptr;
 }
 
 // The running total of the weights, held inside int.

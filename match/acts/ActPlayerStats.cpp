@@ -1,5 +1,6 @@
 #include "match/acts/ActPlayerStats.h"
 
+#include "base/values/WeightedDraw.h"
 #include "club/card/PlayerBase.h"
 #include "engine/math/Random.h"
 #include "engine/math/Rect.h"
@@ -8,7 +9,6 @@
 #include "match/state/PlayerAttribute.h"
 #include "tables/card/PlayerReportPitcherTBL.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace Match::ActPlayerStats {
@@ -16,20 +16,6 @@ namespace Match::ActPlayerStats {
 namespace {
 
 const PlayerBase* CardOf(const Player* player) { return player ? player->playerBase().get() : nullptr; }
-
-// Index drawn by weight: r in [0, total), then each weight in order takes r below it. -1 when
-// the total is not positive or the walk runs out.
-int DrawIndex(const std::vector<int>& weights) {
-    std::int64_t total = 0;
-    for (int w : weights) total += w;
-    if (total <= 0 || total > INT32_MAX) return -1;
-    std::int64_t r = Engine::Random::Range(0, static_cast<int>(total));
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        if (r < weights[i]) return static_cast<int>(i);
-        r -= weights[i];
-    }
-    return -1;
-}
 
 }  // namespace
 
@@ -69,8 +55,8 @@ int RandomPitchTID(const Player* player) {
             const bool held = PitchTID(player, static_cast<PitchType>(i)) > 0;
             weights.push_back(held ? report->pitchWeight[static_cast<std::size_t>(i)] : 0);
         }
-        const int slot = DrawIndex(weights);
-        if (slot >= 0) return PitchTID(player, static_cast<PitchType>(slot));
+        if (const auto slot = DrawWeighted(weights, [](int w) { return w; }))
+            return PitchTID(player, static_cast<PitchType>(*slot));
     }
     return FirstPitchTID(player);
 }
@@ -83,8 +69,7 @@ Engine::Vector2 RandomPitchPos(const Player* player, bool center) {
         if (report) {
             // Course weights 1..9 are the cells 0..8.
             const std::vector<int> weights(report->courseWeight.begin() + 1, report->courseWeight.begin() + 10);
-            const int drawn = DrawIndex(weights);
-            if (drawn >= 0) cell = drawn;
+            if (const auto drawn = DrawWeighted(weights, [](int w) { return w; })) cell = static_cast<int>(*drawn);
         }
     }
     const Engine::Rect zone = MatchUtility::strikeZoneSize();

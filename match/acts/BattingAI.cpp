@@ -1,5 +1,6 @@
 #include "match/acts/Batting.h"
 
+#include "base/values/WeightedDraw.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/math/Rect.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Match {
 
@@ -160,16 +162,10 @@ SwingzoneArea GameAct::Batting::CalcAISwingzoneArea() const {
     const int card = Stats::CardTID(batter());
     const PlayerReportBatterData* report = card > 0 ? PlayerReportBatterTBL::GetData(card) : nullptr;
     if (!report) return SwingzoneArea::None;
-    int total = 0;
-    for (int z = 1; z <= 9; ++z) total += report->courseAVG[static_cast<std::size_t>(z)];
-    if (total <= 0) return SwingzoneArea::None;
-    int r = Engine::Random::Range(0, total);
-    for (int z = 1; z <= 9; ++z) {
-        const int w = report->courseAVG[static_cast<std::size_t>(z)];
-        if (r < w) return static_cast<SwingzoneArea>(z);
-        r -= w;
-    }
-    return SwingzoneArea::None;
+    // Zones 1..9 by their averages.
+    const std::span<const int> zones = std::span(report->courseAVG).subspan(1, 9);
+    const auto drawn = DrawWeighted(zones, [](int w) { return w; });
+    return drawn ? static_cast<SwingzoneArea>(*drawn + 1) : SwingzoneArea::None;
 }
 
 void GameAct::Batting::ForceSwingAI(float hitPosZ) {

@@ -2,6 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "base/Format.h"
+#include "base/values/WeightedDraw.h"
 #include "club/card/PlayerBase.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
@@ -14,7 +15,7 @@
 #include "tables/rules/DefaultCommonTBL.h"
 #include "tables/rules/DefaultPitcherTBL.h"
 
-#include <cstdint>
+#include <ranges>
 #include <string>
 
 namespace Match {
@@ -233,17 +234,13 @@ const PlayerPitchStat* PlayerAttribute::GetPitch(PitchType type) const {
 }
 
 int PlayerAttribute::GetRandomPitchTID() const {
-    std::int64_t sum = 0;
-    for (int i = 0; i < SlotCount; ++i) {
-        if (pitchValue_[Slot(i)].pitchTID > 0 && reportPitcher_) sum += Weight(reportPitcher_->pitchWeight[Slot(i)]);
-    }
-    if (sum > INT32_MAX) sum = INT32_MAX;
-    std::int64_t r = sum > 0 ? Engine::Random::Range(0, static_cast<int>(sum)) : 0;
-    for (int i = 0; i < SlotCount && reportPitcher_; ++i) {
-        if (pitchValue_[Slot(i)].pitchTID <= 0) continue;
-        const int w = Weight(reportPitcher_->pitchWeight[Slot(i)]);
-        if (r < w) return pitchValue_[Slot(i)].pitchTID;
-        r -= w;
+    if (reportPitcher_) {
+        // A slot without a pitch weighs nothing.
+        const auto weightOf = [this](int i) {
+            return pitchValue_[Slot(i)].pitchTID > 0 ? Weight(reportPitcher_->pitchWeight[Slot(i)]) : 0;
+        };
+        if (const auto slot = DrawWeighted(std::views::iota(0, SlotCount), weightOf))
+            return pitchValue_[*slot].pitchTID;
     }
     return GetFirstPitchTID();
 }
@@ -253,17 +250,10 @@ PitchType PlayerAttribute::GetRandomPitchType() const { return GetPitchTypeByID(
 int PlayerAttribute::GetRandomPitchCourse() const {
     constexpr int middle = 4;
     if (!reportPitcher_) return middle;
-    std::int64_t sum = 0;
-    for (int k = 0; k < 9; ++k) sum += Weight(reportPitcher_->courseWeight[Slot(k + 1)]);
-    if (sum <= 0) return middle;
-    if (sum > INT32_MAX) sum = INT32_MAX;
-    std::int64_t r = Engine::Random::Range(0, static_cast<int>(sum));
-    for (int k = 0; k < 9; ++k) {
-        const int w = Weight(reportPitcher_->courseWeight[Slot(k + 1)]);
-        if (r < w) return k;
-        r -= w;
-    }
-    return middle;
+    // Course weights 1..9 are the courses 0..8.
+    const auto weightOf = [this](int k) { return Weight(reportPitcher_->courseWeight[Slot(k + 1)]); };
+    const auto course = DrawWeighted(std::views::iota(0, 9), weightOf);
+    return course ? static_cast<int>(*course) : middle;
 }
 
 Engine::Vector2 PlayerAttribute::CoursePoint(int course, float u, float v) {
