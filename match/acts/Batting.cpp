@@ -1,6 +1,7 @@
 #include "match/acts/Batting.h"
 
 #include "engine/math/Mathf.h"
+#include "match/acts/RuleShorthands.h"
 #include "match/hub/MatchUtility.h"
 #include "match/state/Player.h"
 #include "mechanism/hub/InfoContainer.h"
@@ -27,9 +28,9 @@ float LerpByStat(float a, float b, float stat) {
     return a + (b - a) * t;
 }
 
-float DB(DefaultBatterData d) { return DefaultBatterTBL::GetData(d); }
-float AB(AddBatterData d) { return AddBatterTBL::GetData(d); }
-float DC(DefaultCommonData d) { return DefaultCommonTBL::GetData(d); }
+using Rules::AB;
+using Rules::DB;
+using Rules::DC;
 
 // -1, 0, +1 for the left, centre and right column; +1, 0, -1 for the top, middle and bottom row.
 Engine::Vector2 AreaSign(SwingzoneArea area) {

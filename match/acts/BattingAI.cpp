@@ -7,6 +7,7 @@
 #include "match/acts/ActPlayerStats.h"
 #include "match/acts/ActZone.h"
 #include "match/acts/GameForceSystem.h"
+#include "match/acts/RuleShorthands.h"
 #include "match/hub/MatchUtility.h"
 #include "match/state/GameInfo.h"
 #include "mechanism/ball/BallManager.h"
@@ -34,7 +35,7 @@ using Eye = GameAct::Batting::AIBattingEye;
 using G = GlobalConstType;
 namespace Stats = ActPlayerStats;
 
-float GC(G t) { return GlobalConstTBL::GetValue(t); }
+using Rules::GC;
 float CF(GameConfigType t) { return GameConfigTBL::GetData(t); }
 
 bool SeenAsStrike(Eye e) { return e == Eye::S4S || e == Eye::B4S; }

@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "match/acts/ActPlayerStats.h"
 #include "match/acts/ActZone.h"
+#include "match/acts/RuleShorthands.h"
 #include "match/hub/MatchUtility.h"
 #include "match/state/GameInfo.h"
 #include "mechanism/ball/BallManager.h"
@@ -21,8 +22,8 @@ using Engine::Vector3;
 using A = AddBatterData;
 using D = DefaultBatterData;
 
-float DB(D d) { return DefaultBatterTBL::GetData(d); }
-float AB(A a) { return AddBatterTBL::GetData(a); }
+using Rules::AB;
+using Rules::DB;
 float L(float a, float b, float stat) { return MatchUtility::LerpByStat(a, b, stat); }
 float Uniform(float a, float b) { return Engine::Random::Range(a, b); }
 

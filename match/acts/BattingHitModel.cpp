@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "engine/math/Rect.h"
 #include "match/acts/ActPlayerStats.h"
+#include "match/acts/RuleShorthands.h"
 #include "match/hub/MatchUtility.h"
 #include "match/state/GameInfo.h"
 #include "mechanism/ball/BallPhysicsUtil.h"
@@ -28,11 +29,11 @@ using A = AddBatterData;
 using D = DefaultBatterData;
 namespace Stats = ActPlayerStats;
 
-float DB(D d) { return DefaultBatterTBL::GetData(d); }
-float AB(A a) { return AddBatterTBL::GetData(a); }
-float DC(DefaultCommonData d) { return DefaultCommonTBL::GetData(d); }
-float DP(DefaultPitcherData d) { return DefaultPitcherTBL::GetData(d); }
-float AP(AddPitcherData a) { return AddPitcherTBL::GetData(a); }
+using Rules::AB;
+using Rules::AP;
+using Rules::DB;
+using Rules::DC;
+using Rules::DP;
 float L(float a, float b, float stat) { return MatchUtility::LerpByStat(a, b, stat); }
 float Lerp(float a, float b, float t) { return Engine::Mathf::Lerp(a, b, t); }
 // A zone of no extent counts as its centre.

@@ -7,6 +7,7 @@
 #include "match/acts/ActPlayerStats.h"
 #include "match/acts/ActZone.h"
 #include "match/acts/GameForceSystem.h"
+#include "match/acts/RuleShorthands.h"
 #include "match/hub/GameManager.h"
 #include "match/hub/MatchUtility.h"
 #include "match/state/GameInfo.h"
@@ -35,9 +36,9 @@ using Engine::Vector3;
 using HitZone = GameAct::Batting::HitZone;
 namespace Stats = ActPlayerStats;
 
-float DB(DefaultBatterData d) { return DefaultBatterTBL::GetData(d); }
-float AB(AddBatterData d) { return AddBatterTBL::GetData(d); }
-float DC(DefaultCommonData d) { return DefaultCommonTBL::GetData(d); }
+using Rules::AB;
+using Rules::DB;
+using Rules::DC;
 float L(float a, float b, float stat) { return MatchUtility::LerpByStat(a, b, stat); }
 float Lerp(float a, float b, float t) { return Engine::Mathf::Lerp(a, b, t); }
 float Uniform(float a, float b) { return Engine::Random::Range(a, b); }

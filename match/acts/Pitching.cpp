@@ -6,6 +6,7 @@
 #include "match/acts/ActPlayerStats.h"
 #include "match/acts/ActZone.h"
 #include "match/acts/GameForceSystem.h"
+#include "match/acts/RuleShorthands.h"
 #include "match/hub/GameManager.h"
 #include "match/hub/MatchUtility.h"
 #include "match/state/GameInfo.h"
@@ -37,9 +38,9 @@ namespace {
 using Engine::Vector2;
 namespace Stats = ActPlayerStats;
 
-float DP(DefaultPitcherData d) { return DefaultPitcherTBL::GetData(d); }
-float AP(AddPitcherData d) { return AddPitcherTBL::GetData(d); }
-float GC(GlobalConstType t) { return GlobalConstTBL::GetValue(t); }
+using Rules::AP;
+using Rules::DP;
+using Rules::GC;
 float L(float a, float b, float stat) { return MatchUtility::LerpByStat(a, b, stat); }
 
 Vector2 ZoneCenter() {
