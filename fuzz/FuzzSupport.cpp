@@ -23,9 +23,11 @@ void Start() {
 }
 
 const fs::path& Scratch() {
-    static const fs::path folder = [] {
-        fs::path path = fs::temp_directory_path() / ("vesk-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(path);
+    // Never destroyed: the exit handler that removes the folder runs after the statics made
+    // before it are gone, so the path must outlive them.
+    static const fs::path& folder = *[] {
+        auto* path = new fs::path(fs::temp_directory_path() / ("vesk-fuzz-" + std::to_string(::getpid())));
+        fs::create_directories(*path);
         std::atexit([] {
             std::error_code ec;
             fs::remove_all(Scratch(), ec);
