@@ -315,7 +315,7 @@ public:
     static Result OnRecv_E_ROUND_END(PacketRead& reader);
 
 private:
-    // Takes the lock and shows the overlay as the spec asks, then writes the body on the
+    // Takes the lock and shows the overlay when the send asks for them, then writes the body on the
     // manager's send stream and queues it.
     static Result Queue(NetworkManager& network, const SendSpec& spec, const std::function<void(PacketWriter&)>& write);
     static bool Lock(const SendSpec& spec);
