@@ -45,6 +45,7 @@ void StoreReport(HandlerCall& call, const Report& report) {
         .Bind(7, report.side)
         .Bind(8, report.value)
         .Run();
+    CampaignReportService::KeepNewest(call.store, call.connection.userKey);
 }
 
 Report TurnRow(ReportKind kind, int stageID, const Body::TurnReport& turn) {
@@ -118,9 +119,22 @@ void OnPlayerChange(HandlerCall& call) {
             .Bind(5, change.inCardTID)
             .Run();
     }
+    CampaignReportService::KeepNewest(call.store, call.connection.userKey);
 }
 
 }  // namespace
+
+void CampaignReportService::KeepNewest(Store& store, std::int64_t userKey, int keep) {
+    for (const auto& [table, id] : {std::pair{"campaign_reports", "report_id"}, std::pair{"campaign_changes", "change_id"}}) {
+        const std::string t(table), i(id);
+        store
+            .Prepare("DELETE FROM " + t + " WHERE user_key = ?1 AND " + i + " <= (SELECT " + i + " FROM " + t +
+                     " WHERE user_key = ?1 ORDER BY " + i + " DESC LIMIT 1 OFFSET ?2)")
+            .Bind(1, userKey)
+            .Bind(2, keep)
+            .Run();
+    }
+}
 
 CampaignSides::CampaignSides(const std::filesystem::path& folder) {
     // The home side's computer team comes first; no computer team (0) is the user's club.

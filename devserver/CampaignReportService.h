@@ -2,6 +2,7 @@
 
 #include "devserver/HandlerRegistry.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -39,7 +40,13 @@ enum class ReportKind : int {
 // stage's sides. An inning change is answered with the half it names.
 class CampaignReportService {
 public:
+    // The reports and substitutions an account keeps: a client may send them without end, so
+    // each new one drops the oldest past this many.
+    static constexpr int KeptRows = 4096;
+
     static void Register(HandlerRegistry& registry, const CampaignTables& tables, const CampaignSides& sides);
+    // Drops the account's reports and substitutions older than its newest `keep` of each.
+    static void KeepNewest(Store& store, std::int64_t userKey, int keep = KeptRows);
 };
 
 }  // namespace DevServer

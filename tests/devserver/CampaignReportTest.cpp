@@ -2,6 +2,7 @@
 
 #include "base/net/body/IngameBodies.h"
 #include "club/campaign/CampaignManager.h"
+#include "devserver/CampaignReportService.h"
 #include "net/requests/GProtocol.h"
 #include "tests/devserver/NewClubFixture.h"
 
@@ -109,6 +110,22 @@ TEST_F(CampaignReport, EveryInMatchReportIsStoredAndTheInningChangeIsAnswered) {
     EXPECT_EQ(Rows("SELECT kind || ' ' || inning || '/' || inning_type || ' ' || side || ' ' || value"
                    " FROM campaign_reports ORDER BY report_id"),
               (std::vector<std::string>{"2 0/0 0 1", "5 0/0 1 250", "4 7/0 0 0", "3 5/1 0 0"}));
+}
+
+TEST_F(CampaignReport, AnAccountKeepsOnlyItsNewestReportsAndSubstitutions) {
+    for (std::uint8_t playType : {1, 2, 3}) Report(Body::N_INGAME_PLAYTYPE_CHANGE{playType});
+    Report(Body::N_INGAME_PLAYER_CHANGE{1, {{6, 20022, 20023}, {7, 20023, 20024}, {8, 20024, 20025}}});
+    Cleared(1, {1001});  // an exchange: every report before it is stored
+    ASSERT_EQ(Rows("SELECT value FROM campaign_reports ORDER BY report_id").size(), 3u);
+
+    const std::vector<std::string> users = Rows("SELECT DISTINCT user_key FROM campaign_reports");
+    ASSERT_EQ(users.size(), 1u);
+    {
+        DevServer::Store db(folder_.path() / DevServer::LocalServer::DatabaseName);
+        DevServer::CampaignReportService::KeepNewest(db, std::stoll(users[0]), 2);
+    }
+    EXPECT_EQ(Rows("SELECT value FROM campaign_reports ORDER BY report_id"), (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(Rows("SELECT inning FROM campaign_changes ORDER BY change_id"), (std::vector<std::string>{"7", "8"}));
 }
 
 }  // namespace
