@@ -20,13 +20,22 @@ namespace {
 
 using S = Match::GameStateType;
 
-// The sample content and a prepared match; everything released again, also when a check stops
-// the test half-way.
+// The sample content and a prepared match on a fresh scene stack (a match played before leaves
+// the stack at the campaign, which refuses a second move there); everything released again, also
+// when a check stops the test half-way.
 class HeadlessMatch : public MatchTest::SampleContentTest {
 protected:
+    void SetUp() override {
+        MatchTest::SampleContentTest::SetUp();
+        AppScene::Inst().Destroy();
+        AppScene::Inst().Initialize();
+    }
+
     void TearDown() override {
         if (object) Engine::Object::DestroyImmediate(object.get());
         AppScene::OnChangeScene(nullptr);
+        AppScene::Inst().Destroy();
+        AppScene::Inst().Initialize();
         GamePlayScene::hooks = {};
         MatchTest::SampleContentTest::TearDown();
     }
