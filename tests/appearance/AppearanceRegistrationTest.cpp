@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace AppearanceRegistrationTestLocal {
+
 namespace {
 
 std::vector<std::string_view> Names(std::span<const TableRegister::Slot> slots) {
@@ -49,3 +51,5 @@ TEST(AppearanceRegistration, UnloadedTablesAreInNoGroup) {
 }
 
 }  // namespace
+
+}  // namespace AppearanceRegistrationTestLocal

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace AppearanceSampleContentTestLocal {
+
 namespace {
 
 // The shipped appearance tables load in their registration order and point only at rows that
@@ -111,3 +113,5 @@ TEST_F(AppearanceSampleContent, TemplatesPointAtSettingsShadersLayoutsAndColours
 }
 
 }  // namespace
+
+}  // namespace AppearanceSampleContentTestLocal

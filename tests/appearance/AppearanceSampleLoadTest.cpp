@@ -24,6 +24,8 @@
 #include <optional>
 #include <vector>
 
+namespace AppearanceSampleLoadTestLocal {
+
 using Vesk::Models::Resource;
 
 namespace {
@@ -126,3 +128,5 @@ TEST_F(AppearanceSampleLoad, TheSharedFigureCarriesShadowsNameCardAndMarks) {
 }
 
 }  // namespace
+
+}  // namespace AppearanceSampleLoadTestLocal

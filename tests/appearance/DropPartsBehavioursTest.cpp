@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace DropPartsBehavioursTestLocal {
+
 using namespace Vesk::Mechanism;
 
 namespace {
@@ -250,3 +252,5 @@ TEST_F(DropPartsBehavioursTest, AMaskTakenOffByHandFollowsTheThrowingHand) {
 }
 
 }  // namespace
+
+}  // namespace DropPartsBehavioursTestLocal

@@ -11,6 +11,8 @@
 #include <limits>
 #include <vector>
 
+namespace MovingPartsObjectTestLocal {
+
 namespace {
 
 // One loose part stepped frame by frame on the virtual clock, its states and heights recorded.
@@ -125,3 +127,5 @@ TEST_F(MovingPartsObjectTest, AnAttachedPartFollowsTheHandUntilItIsLetGo) {
 }
 
 }  // namespace
+
+}  // namespace MovingPartsObjectTestLocal

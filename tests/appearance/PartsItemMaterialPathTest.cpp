@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace PartsItemMaterialPathTestLocal {
+
 namespace {
 
 // The part-item material path that only the part material table reaches: its rules on which
@@ -66,3 +68,5 @@ TEST_F(PartsItemMaterialPathTest, AnItemWithoutMaterialRowsLoadsNothing) {
 }
 
 }  // namespace
+
+}  // namespace PartsItemMaterialPathTestLocal

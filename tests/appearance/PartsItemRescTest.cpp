@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace PartsItemRescTestLocal {
+
 using PartsItemTIDs = ResourceCaching::PartsItemTIDs;
 using PartsItemResc = ResourceCaching::PartsItemResc;
 using PartsSource = PlayerParts::PartsSource;
@@ -250,3 +252,5 @@ TEST_F(PartsItemRescTest, AsynchronousLoadsRequestInOrderAndNumberOnwards) {
 }
 
 }  // namespace
+
+}  // namespace PartsItemRescTestLocal

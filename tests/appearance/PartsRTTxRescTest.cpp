@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace PartsRTTxRescTestLocal {
+
 using PartsRTTxResc = ResourceCaching::PartsRTTxResc;
 
 namespace {
@@ -163,3 +165,5 @@ TEST_F(PartsRTTxRescTest, FontsAreCachedUnderTheNameAsked) {
 }
 
 }  // namespace
+
+}  // namespace PartsRTTxRescTestLocal

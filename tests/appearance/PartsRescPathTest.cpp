@@ -2,6 +2,8 @@
 #include "base/TableLoadError.h"
 #include "tests/appearance/AppearanceTableFixture.h"
 
+namespace PartsRescPathTestLocal {
+
 namespace {
 
 class PartsRescPath : public AppearanceTableFixture {
@@ -74,3 +76,5 @@ TEST_F(PartsRescPath, MemberNamesAreRequired) {
 }
 
 }  // namespace
+
+}  // namespace PartsRescPathTestLocal

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace PartsSettingTablesTestLocal {
+
 namespace G = Vesk::Models::Graphics;
 
 namespace {
@@ -181,3 +183,5 @@ TEST_F(PartsSettingTables, MalformedLinesStopTheLoad) {
 }
 
 }  // namespace
+
+}  // namespace PartsSettingTablesTestLocal

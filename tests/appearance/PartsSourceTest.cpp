@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace PartsSourceTestLocal {
+
 using PartsSource = PlayerParts::PartsSource;
 using CardInfo = PlayerParts::CardInfo;
 using Analyst = PlayerParts::Analyst;
@@ -286,3 +288,5 @@ TEST_F(PartsSourceTest, SourcesWithoutRows) {
 }
 
 }  // namespace
+
+}  // namespace PartsSourceTestLocal

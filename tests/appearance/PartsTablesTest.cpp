@@ -11,6 +11,8 @@
 #include <array>
 #include <vector>
 
+namespace PartsTablesTestLocal {
+
 using Vesk::Mechanism::E_PLAYER_POSITION;
 
 namespace {
@@ -343,3 +345,5 @@ TEST_F(PartsTables, DefinePartsFormatsReadWhenAsked) {
 }
 
 }  // namespace
+
+}  // namespace PartsTablesTestLocal

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerAnimationTestLocal {
+
 using Vesk::Mechanism::Actor;
 using Vesk::Mechanism::E_PLAYER_POSITION;
 using Vesk::Mechanism::PlayerPitcherHand;
@@ -267,3 +269,5 @@ TEST_F(PlayerAnimationTest, TheSampleFormsDriveTheSharedClips) {
 }
 
 }  // namespace
+
+}  // namespace PlayerAnimationTestLocal

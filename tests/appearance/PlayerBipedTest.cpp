@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace PlayerBipedTestLocal {
+
 namespace {
 
 // A model "Player" > "Root_Dummy" > "Pelvis" > ("Spine" > "Hand"), ("Hand"); and a mesh child.
@@ -114,3 +116,5 @@ TEST_F(PlayerBipedTest, ResetWritesBackWhatWasRecorded) {
 }
 
 }  // namespace
+
+}  // namespace PlayerBipedTestLocal

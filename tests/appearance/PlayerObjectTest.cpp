@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerObjectTestLocal {
+
 using Vesk::Mechanism::ActorObject;
 using P = Vesk::Mechanism::E_PLAYER_POSITION;
 using Builder = PlayerParts::Builder;
@@ -280,3 +282,5 @@ TEST_F(PlayerObjectTest, SettingAfterRemoveScalesAgainAndBuildsAfresh) {
 }
 
 }  // namespace
+
+}  // namespace PlayerObjectTestLocal

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerPartsTreeTestLocal {
+
 using Vesk::Mechanism::E_PLAYER_POSITION;
 using P = E_PLAYER_POSITION;
 using Builder = PlayerParts::Builder;
@@ -312,3 +314,5 @@ TEST(PlayerPartsNode, SwitchingToAnotherTypeIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace PlayerPartsTreeTestLocal

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <vector>
 
+namespace RenderTextureBuilderTestLocal {
+
 using Engine::RenderedText;
 using Engine::Vector3;
 
@@ -182,3 +184,5 @@ TEST(RenderTextureTemplates, ShippedBuildersRenderWithTheirFonts) {
 }
 
 }  // namespace
+
+}  // namespace RenderTextureBuilderTestLocal

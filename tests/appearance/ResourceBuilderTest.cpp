@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace ResourceBuilderTestLocal {
+
 using PartsSource = PlayerParts::PartsSource;
 
 namespace {
@@ -343,3 +345,5 @@ TEST_F(ResourceBuilderTest, StadiumObjectsTakeTheTeamTextureOnTheirFirstMaterial
 }
 
 }  // namespace
+
+}  // namespace ResourceBuilderTestLocal

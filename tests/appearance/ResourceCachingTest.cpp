@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace ResourceCachingTestLocal {
+
 using BasicUnitResc = ResourceCaching::BasicUnitResc;
 using Vesk::Mechanism::E_PLAYER_POSITION;
 
@@ -201,3 +203,5 @@ TEST_F(ResourceCachingTest, KeysFromTablesMustStayInsideTheAssetFolders) {
 }
 
 }  // namespace
+
+}  // namespace ResourceCachingTestLocal

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace ShaderTablesTestLocal {
+
 namespace G = Vesk::Models::Graphics;
 
 namespace {
@@ -200,3 +202,5 @@ TEST_F(ShaderTables, CodePropertyNamesAreBoundsChecked) {
 }
 
 }  // namespace
+
+}  // namespace ShaderTablesTestLocal

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace StadiumTablesTestLocal {
+
 namespace {
 
 class StadiumTablesTest : public AppearanceTableFixture {
@@ -143,3 +145,5 @@ TEST_F(StadiumTablesTest, SampleTablesLoad) {
 }
 
 }  // namespace
+
+}  // namespace StadiumTablesTestLocal

@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+namespace FormatTestLocal {
+
 namespace {
 
 VESK_ENUM(FormatSampleKind, int, (Batter, 0), (Pitcher, 1))
@@ -229,3 +231,5 @@ TEST(Format, ToStringFormatsOneValueAndFallsBackToItsDefaultText) {
 }
 
 }  // namespace
+
+}  // namespace FormatTestLocal

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace JsonLoaderTestLocal {
+
 namespace {
 
 struct Pair {
@@ -45,3 +47,5 @@ TEST(JsonLoader, ReaderErrorsReachTheCallerAsLoaderErrors) {
 }
 
 }  // namespace
+
+}  // namespace JsonLoaderTestLocal

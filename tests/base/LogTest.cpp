@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace LogTestLocal {
+
 namespace {
 
 class VeskLogTest : public ::testing::Test {
@@ -74,3 +76,5 @@ TEST_F(VeskLogTest, AFormatThatDoesNotFitWritesTheRawFormatAndTheArguments) {
 }
 
 }  // namespace
+
+}  // namespace LogTestLocal

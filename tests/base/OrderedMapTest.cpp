@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace OrderedMapTestLocal {
+
 namespace {
 
 template <class K, class V>
@@ -138,3 +140,5 @@ TEST(OrderedMap, ValueReferencesSurviveGrowth) {
 }
 
 }  // namespace
+
+}  // namespace OrderedMapTestLocal

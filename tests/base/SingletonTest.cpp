@@ -4,6 +4,8 @@
 
 #include <type_traits>
 
+namespace SingletonTestLocal {
+
 namespace {
 
 int madeCount = 0;
@@ -30,3 +32,5 @@ TEST(Singleton, OneInstanceSharedByEveryUse) {
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(second.value, 42);
 }
+
+}  // namespace SingletonTestLocal

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace TableReaderTestLocal {
+
 namespace {
 
 // Puts a text asset where the reader finds "TBL/<file>": the asset loader's cache.
@@ -443,3 +445,5 @@ TEST_F(TableReaderTest, AReaderGivenNewTextAfterAFileNamesNeitherTheFileNorItsLi
 }
 
 }  // namespace
+
+}  // namespace TableReaderTestLocal

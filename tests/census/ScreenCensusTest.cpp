@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+namespace ScreenCensusTestLocal {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -397,3 +399,5 @@ TEST_F(ScreenCensus, EveryScreenOfTheContentOpensAndShowsItsTextsWhereAPressReac
 }
 
 }  // namespace
+
+}  // namespace ScreenCensusTestLocal

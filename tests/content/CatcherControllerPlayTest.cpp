@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace CatcherControllerPlayTestLocal {
+
 namespace {
 
 using namespace FielderTest;
@@ -91,3 +93,5 @@ TEST_F(CatcherControllerPlay, CatchEndsInOneReturnThrowWhenTheCatchEndComes) {
 }
 
 }  // namespace
+
+}  // namespace CatcherControllerPlayTestLocal

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <string>
 
+namespace FigureContentTestLocal {
+
 namespace {
 
 using Role = Vesk::Mechanism::E_PLAYER_POSITION;
@@ -127,3 +129,5 @@ TEST_F(FigureContent, TheSceneParentsTakeEveryRoleThatHasOne) {
 }
 
 }  // namespace
+
+}  // namespace FigureContentTestLocal

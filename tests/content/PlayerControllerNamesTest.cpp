@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerControllerNamesTestLocal {
+
 namespace {
 
 using namespace Vesk::Mechanism;
@@ -289,3 +291,5 @@ TEST_F(PlayerControllerNames, ClipsThatOtherMotionsReplaceExist) {
 }
 
 }  // namespace
+
+}  // namespace PlayerControllerNamesTestLocal

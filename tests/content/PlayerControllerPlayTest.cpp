@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerControllerPlayTestLocal {
+
 namespace {
 
 using namespace Vesk::Mechanism;
@@ -327,3 +329,5 @@ TEST_F(PlayerControllerPlay, RunnerRunEndsIntoTheReachMotionOfHisArrival) {
 }
 
 }  // namespace
+
+}  // namespace PlayerControllerPlayTestLocal

@@ -24,6 +24,8 @@
 #include <optional>
 #include <string>
 
+namespace StadiumContentTestLocal {
+
 namespace {
 
 using Engine::Vector3;
@@ -281,3 +283,5 @@ TEST_F(StadiumFlight, LongFlyClearsTheCheckerLinerMeetsTheFenceLowLinerTheMound)
 }
 
 }  // namespace
+
+}  // namespace StadiumContentTestLocal

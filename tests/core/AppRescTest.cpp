@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace AppRescTestLocal {
+
 namespace {
 
 std::string Template(const std::string& name, const std::string& component) {
@@ -168,3 +170,5 @@ TEST_F(AppRescTest, TheShippedTemplatesCarryTheirWidgets) {
 }
 
 }  // namespace
+
+}  // namespace AppRescTestLocal

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace ResourceTestLocal {
+
 namespace {
 
 using Vesk::Models::Resource;
@@ -136,3 +138,5 @@ TEST_F(ResourceTest, ClearingOneTableLeavesTheOthers) {
 }
 
 }  // namespace
+
+}  // namespace ResourceTestLocal

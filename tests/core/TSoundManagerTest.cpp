@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace TSoundManagerTestLocal {
+
 namespace {
 
 VESK_ENUM(Jingle, int, (Alpha, 1), (Beta, 2), (Gamma, 3), (Silent, 4))
@@ -246,3 +248,5 @@ TEST_F(TSoundManagerTest, DestroyReleasesTheClipsAndLeavesOnlyTheVolume) {
 }
 
 }  // namespace
+
+}  // namespace TSoundManagerTestLocal

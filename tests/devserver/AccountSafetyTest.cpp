@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace AccountSafetyTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -171,3 +173,5 @@ TEST_F(AccountSafety, WhatAnotherAccountHoldsOrNobodyHoldsIsRefusedAndNothingCha
 }
 
 }  // namespace
+
+}  // namespace AccountSafetyTestLocal

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace AdvertisedAddressTestLocal {
+
 namespace {
 
 bool Reaches(const char* address, int port) {
@@ -96,3 +98,5 @@ TEST(AdvertisedAddress, AServerOnEveryInterfaceHandsOutTheAdvertisedAddress) {
 }
 
 }  // namespace
+
+}  // namespace AdvertisedAddressTestLocal

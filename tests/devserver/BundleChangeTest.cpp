@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace BundleChangeTestLocal {
+
 namespace {
 
 using DevServerTest::HttpGet;
@@ -50,3 +52,5 @@ TEST_F(BundleChangeTest, ABundleIsReplacedWithOrWithoutItsListedDigestOrFailsWit
 }
 
 }  // namespace
+
+}  // namespace BundleChangeTestLocal

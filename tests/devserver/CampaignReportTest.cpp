@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace CampaignReportTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -129,3 +131,5 @@ TEST_F(CampaignReport, AnAccountKeepsOnlyItsNewestReportsAndSubstitutions) {
 }
 
 }  // namespace
+
+}  // namespace CampaignReportTestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace CampaignSampleTestLocal {
+
 namespace {
 
 // The sample club's campaign as the local server seeds it.
@@ -50,3 +52,5 @@ TEST_F(CampaignSample, EveryChapterOpenTheFirstAndLastClearedWithTheirRewardsToC
 }
 
 }  // namespace
+
+}  // namespace CampaignSampleTestLocal

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace CampaignServiceTestLocal {
+
 namespace {
 
 using DevServer::CampaignFailure;
@@ -165,3 +167,5 @@ TEST_F(CampaignService, TheDisconnectNoticeEndsTheSession) {
 }
 
 }  // namespace
+
+}  // namespace CampaignServiceTestLocal

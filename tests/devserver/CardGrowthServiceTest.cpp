@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+namespace CardGrowthServiceTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -92,3 +94,5 @@ TEST_F(CardGrowthService, ExperienceAndJokerAnswersMatchTheStore) {
 }
 
 }  // namespace
+
+}  // namespace CardGrowthServiceTestLocal

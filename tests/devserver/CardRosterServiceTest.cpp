@@ -16,6 +16,8 @@
 #include <memory>
 #include <sstream>
 
+namespace CardRosterServiceTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -185,3 +187,5 @@ TEST_F(CardRosterService, EachAnswerOkMatchesTheStoreAndEachFailureChangesNothin
 }
 
 }  // namespace
+
+}  // namespace CardRosterServiceTestLocal

@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace CrashTestLocal {
+
 namespace {
 
 constexpr auto R_USER_NAME = static_cast<std::uint16_t>(Net::PROTOCOL_TYPE::R_USER_NAME);
@@ -86,3 +88,5 @@ TEST(DevServerCrash, SigkillDuringAcknowledgedWritesLosesNone) {
 }
 
 }  // namespace
+
+}  // namespace CrashTestLocal

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace FaultPlanTestLocal {
+
 namespace {
 
 using DevServer::FaultPlan;
@@ -118,3 +120,5 @@ TEST_F(FaultPlanServer, ACutAnswerFailsTheClientsReaderAndLeavesTheOthersWhole) 
 }
 
 }  // namespace
+
+}  // namespace FaultPlanTestLocal

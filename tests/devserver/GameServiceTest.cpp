@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace GameServiceTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -283,3 +285,5 @@ TEST_F(GameServiceTest, DeveloperCommandsOnlyForDeveloperAccounts) {
 }
 
 }  // namespace
+
+}  // namespace GameServiceTestLocal

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+namespace HostilePeerTestLocal {
+
 // Peers that misbehave on purpose, on loopback: each case ends with the server serving a normal
 // client at once and holding no more output than its bound. The deadlines run on a clock the
 // test moves, so no case waits for a time-out.
@@ -218,3 +220,5 @@ TEST_F(HostilePeerTest, ConnectionsPastTheCapsAreClosedAsTheyComeAndLoggedOnce) 
 }
 
 }  // namespace
+
+}  // namespace HostilePeerTestLocal

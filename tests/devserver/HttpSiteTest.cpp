@@ -16,6 +16,8 @@
 
 #include <fstream>
 
+namespace HttpSiteTestLocal {
+
 namespace {
 
 using DevServerTest::HttpGet;
@@ -185,3 +187,5 @@ TEST_F(HttpSiteTest, MissingContentRefusesToStart) {
 }
 
 }  // namespace
+
+}  // namespace HttpSiteTestLocal

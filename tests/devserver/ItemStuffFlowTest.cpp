@@ -47,6 +47,8 @@
 #include <memory>
 #include <string>
 
+namespace ItemStuffFlowTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -221,3 +223,5 @@ TEST_F(ItemStuffFlowTest, MakingRefusesUnknownRecipesAndMissingMaterialsOrGold) 
 }
 
 }  // namespace
+
+}  // namespace ItemStuffFlowTestLocal

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace LoadTestLocal {
+
 namespace {
 
 // The answer of the given number, skipping nothing: false when another frame came first.
@@ -73,3 +75,5 @@ TEST(DevServerLoad, TwoHundredConcurrentClientsAreAllServed) {
 }
 
 }  // namespace
+
+}  // namespace LoadTestLocal

@@ -40,6 +40,8 @@
 #include <string>
 #include <vector>
 
+namespace LobbyMenuFlowTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -196,3 +198,5 @@ TEST_F(LobbyMenuFlowTest, TheBottomBarOpensTheHubAndTwoStartingBattersSwapPositi
 }
 
 }  // namespace
+
+}  // namespace LobbyMenuFlowTestLocal

@@ -42,6 +42,8 @@
 #include <set>
 #include <string>
 
+namespace PlayerDetailFlowTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -208,3 +210,5 @@ TEST_F(InventoryFlowTest, LockingFromAnInventoryRowChangesEveryShownCopy) {
 }
 
 }  // namespace
+
+}  // namespace PlayerDetailFlowTestLocal

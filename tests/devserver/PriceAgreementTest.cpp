@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace PriceAgreementTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -331,3 +333,5 @@ TEST_F(PriceAgreement, EveryMoneyItemGivesWhatTheSummaryShows) {
 }
 
 }  // namespace
+
+}  // namespace PriceAgreementTestLocal

@@ -21,6 +21,8 @@
 #include <memory>
 #include <sstream>
 
+namespace ProgressServiceTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -280,3 +282,5 @@ TEST_F(ProgressService, ASecondLoginBreaksTheFirstClientWithLoginOverlap) {
 }
 
 }  // namespace
+
+}  // namespace ProgressServiceTestLocal

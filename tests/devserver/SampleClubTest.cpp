@@ -36,6 +36,8 @@
 #include <string>
 #include <vector>
 
+namespace SampleClubTestLocal {
+
 namespace {
 
 using DevServer::SampleClubExtras;
@@ -164,3 +166,5 @@ TEST_F(SampleClubTest, AReleaseChargesItsRowAndGivesMaterialsBackOrTakesNothing)
 }
 
 }  // namespace
+
+}  // namespace SampleClubTestLocal

@@ -18,6 +18,8 @@
 #include <memory>
 #include <thread>
 
+namespace SeasonServiceTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -450,3 +452,5 @@ TEST_F(SeasonService, WhileTheClientPlaysEveryTurnGoesWithAProbeTheWatchAnswers)
 }
 
 }  // namespace
+
+}  // namespace SeasonServiceTestLocal

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace ServerFilesTestLocal {
+
 // The local server's own files with fields of the wrong kind: each is refused with a logged
 // line where it stands, never thrown out of the server's start.
 namespace {
@@ -63,3 +65,5 @@ TEST_F(ServerFilesTest, ACatalogueNumberNoIntHoldsIsLoggedAndNotConverted) {
 }
 
 }  // namespace
+
+}  // namespace ServerFilesTestLocal

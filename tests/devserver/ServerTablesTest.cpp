@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace ServerTablesTestLocal {
+
 // The server reads the design tables as the client does: a cell that is not what its column
 // takes stops the server's start with the file, line and column, where it once read as 0.
 namespace {
@@ -115,3 +117,5 @@ TEST_F(ServerTablesTest, AByteOrderMarkIsSkipped) {
 }
 
 }  // namespace
+
+}  // namespace ServerTablesTestLocal

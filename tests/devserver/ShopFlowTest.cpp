@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace ShopFlowTestLocal {
+
 namespace {
 
 using Net::PROTOCOL_TYPE;
@@ -109,3 +111,5 @@ TEST_F(ShopFlowTest, TheLobbysBindingRedrawsTheBarAfterItsAnswersAndOpensTheHub)
 }
 
 }  // namespace
+
+}  // namespace ShopFlowTestLocal

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace SiteConfigTestLocal {
+
 namespace {
 
 using DevServer::ConfigFile;
@@ -93,3 +95,5 @@ TEST_F(SiteConfigTest, AnUnsafeNameIsPassedOnButPublishesNothingAndRequestsAreRe
 }
 
 }  // namespace
+
+}  // namespace SiteConfigTestLocal

@@ -13,6 +13,8 @@
 #include <functional>
 #include <set>
 
+namespace StoreTestLocal {
+
 namespace {
 
 std::set<std::string> Tables(DevServer::Store& store) {
@@ -257,3 +259,5 @@ TEST(DevServerCommand, TheSeasonSpeedStreamsTheGamesThatManyTimesFaster) {
 }
 
 }  // namespace
+
+}  // namespace StoreTestLocal

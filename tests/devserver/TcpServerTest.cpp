@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace TcpServerTestLocal {
+
 namespace {
 
 using DevServerTest::ExpectHeartBeatAnswered;
@@ -297,3 +299,5 @@ TEST_F(TcpServerTest, EachMalformedFrameOrBodyClosesOnlyItsConnection) {
 }
 
 }  // namespace
+
+}  // namespace TcpServerTestLocal

@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+namespace TeamBuffFlowTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -159,3 +161,5 @@ TEST_F(TeamBuffSampleTest, TheSampleStateLoadsWithTwoClubsAFinishedAndARunningDe
 }
 
 }  // namespace
+
+}  // namespace TeamBuffFlowTestLocal

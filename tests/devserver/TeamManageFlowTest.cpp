@@ -42,6 +42,8 @@
 #include <string_view>
 #include <vector>
 
+namespace TeamManageFlowTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -215,3 +217,5 @@ TEST_F(TeamManageFlowTest, TakingTheNextRosterUpgradeOpensTheThirdRosterToACopy)
 }
 
 }  // namespace
+
+}  // namespace TeamManageFlowTestLocal

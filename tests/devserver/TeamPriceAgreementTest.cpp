@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace TeamPriceAgreementTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -203,3 +205,5 @@ TEST_F(TeamPriceAgreement, TheSpeedUpAndTheFinishAtOnceOfEveryRow) {
 }
 
 }  // namespace
+
+}  // namespace TeamPriceAgreementTestLocal

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+namespace TeamServiceTestLocal {
+
 namespace {
 
 using DevServerTest::GameSession;
@@ -110,3 +112,5 @@ TEST_F(TeamUniformLimit, TheDefaultUniformBoughtForAWeekStaysLimitedAfterTheNext
 }
 
 }  // namespace
+
+}  // namespace TeamServiceTestLocal

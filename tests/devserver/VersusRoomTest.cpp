@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace VersusRoomTestLocal {
+
 namespace {
 
 using Match::GameStateType;
@@ -342,3 +344,5 @@ TEST_F(VersusRoomTest, TheBallCountReachesTheOtherUserWithTheCountTheRoomKeeps) 
 }
 
 }  // namespace
+
+}  // namespace VersusRoomTestLocal

@@ -13,6 +13,9 @@
 #include <fstream>
 
 namespace MechanismTest {
+
+namespace CallBackOptionTestLocal {
+
 namespace {
 
 using Flag = Option::Flag;
@@ -178,4 +181,7 @@ TEST_F(CallBacks, DefenseResetSetupAndClearFlushTheFieldsTemporaryObjects) {
 }
 
 }  // namespace
+
+}  // namespace CallBackOptionTestLocal
+
 }  // namespace MechanismTest

@@ -277,7 +277,7 @@ protected:
     // A set-up actor of the away side; the player id is also its unique id.
     Actor* Player(int id, E_PLAYER_POSITION role, Engine::GameObject* model = nullptr, bool home = false,
                   bool left = false) {
-        Actor* a = Instance::CreateActor(home, id, model, role, left, PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
+        Actor* a = Instance::CreateActor(home, id, model, role, left, Vesk::Mechanism::PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
         Instance::SetupAI(a);
         return a;
     }

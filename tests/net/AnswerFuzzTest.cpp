@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace AnswerFuzzTestLocal {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -73,3 +75,5 @@ TEST_F(AnswerFuzz, MutatedSeedsNeverCrash) {
 }
 
 }  // namespace
+
+}  // namespace AnswerFuzzTestLocal

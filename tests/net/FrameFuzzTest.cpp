@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+namespace FrameFuzzTestLocal {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -64,3 +66,5 @@ TEST(FrameFuzz, ValidFramesThenGarbage) {
 }
 
 }  // namespace
+
+}  // namespace FrameFuzzTestLocal

@@ -8,6 +8,9 @@
 #include <sstream>
 
 namespace NetTest {
+
+namespace NetworkPumpTestLocal {
+
 namespace {
 
 using Net::PACKET_ENCRYPT_TYPE;
@@ -398,4 +401,7 @@ TEST_F(NetworkPumpTest, SendMessageRunsTheLastRoutineOnceAfterItsDelay) {
 }
 
 }  // namespace
+
+}  // namespace NetworkPumpTestLocal
+
 }  // namespace NetTest

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace ResultTestLocal {
+
 namespace {
 
 using Net::Result;
@@ -52,6 +54,8 @@ TEST(NetResult, PacketNameQualifiesTheMessageByItsServer) {
 
 }  // namespace
 
+}  // namespace ResultTestLocal
+
 #include "base/TableLoadError.h"
 #include "base/net/PacketRead.h"
 #include "base/settings/GameSetting.h"
@@ -70,6 +74,8 @@ TEST(NetResult, PacketNameQualifiesTheMessageByItsServer) {
 #include <iterator>
 #include <unistd.h>
 #include <vector>
+
+namespace ResultTestLocal {
 
 namespace {
 
@@ -222,3 +228,5 @@ TEST_F(ResultTextTest, ServerAlertLoads) {
 }
 
 }  // namespace
+
+}  // namespace ResultTestLocal

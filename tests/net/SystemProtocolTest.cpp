@@ -11,6 +11,9 @@
 #include <thread>
 
 namespace NetTest {
+
+namespace SystemProtocolTestLocal {
+
 namespace {
 
 using Net::PACKET_ENCRYPT_TYPE;
@@ -219,4 +222,7 @@ TEST_F(SystemProtocolTest, AnAnswerDelayedFiftyMillisecondsNeverTripsTheWatchdog
 }
 
 }  // namespace
+
+}  // namespace SystemProtocolTestLocal
+
 }  // namespace NetTest

@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+namespace VersusMessageTestLocal {
+
 namespace {
 
 using Match::ControlType;
@@ -618,3 +620,5 @@ TEST_F(VersusMessageTest, TheSnapshotSetsTheWholeMatchAndAnswersWithThisUsersSta
 }
 
 }  // namespace
+
+}  // namespace VersusMessageTestLocal

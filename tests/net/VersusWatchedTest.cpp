@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+namespace VersusWatchedTestLocal {
+
 namespace {
 
 using Match::GameStateType;
@@ -257,3 +259,5 @@ TEST(VersusWatched, TheMatchsOwnPlayersFillTheNoticesAndTheRelayGuardsHold) {
 }
 
 }  // namespace
+
+}  // namespace VersusWatchedTestLocal

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace FormationTBLTestLocal {
+
 namespace {
 
 using Vesk::Mechanism::E_PLAYER_POSITION;
@@ -157,3 +159,5 @@ TEST_F(FormationTBLTest, EverySampleStadiumHasADefaultFormationAndEveryRuleItsGr
 }
 
 }  // namespace
+
+}  // namespace FormationTBLTestLocal

@@ -14,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace GameGlobalTestLocal {
+
 namespace {
 
 class GameGlobalTest : public MatchTableFixture {
@@ -119,3 +121,5 @@ TEST_F(GameGlobalTest, ALogFileThatCannotBeWrittenIsAnErrorLineNotAThrow) {
 }
 
 }  // namespace
+
+}  // namespace GameGlobalTestLocal

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace MatchTableRegistrationTestLocal {
+
 namespace {
 
 // The match-rule, setting, formation and motion tables in their load order, with the file each
@@ -110,3 +112,5 @@ TEST_F(MatchTableRegistrationTest, TheTablesTakeTheirPositionsAndLoadTheSampleCo
 }
 
 }  // namespace
+
+}  // namespace MatchTableRegistrationTestLocal

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace UtilityFormatTestLocal {
+
 namespace {
 
 namespace Utility = Manage::Utility;
@@ -264,3 +266,5 @@ TEST_F(UtilityFormatTest, TheWithdrawalNoticeColoursItsFirstTwoLines) {
 }
 
 }  // namespace
+
+}  // namespace UtilityFormatTestLocal

@@ -25,6 +25,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace UtilityGameDataTestLocal {
+
 namespace {
 
 using Manage::OperatorType;
@@ -403,3 +405,5 @@ TEST_F(UtilityGameDataTest, TheGuideNumberLivesInThePreferenceStore) {
 }
 
 }  // namespace
+
+}  // namespace UtilityGameDataTestLocal

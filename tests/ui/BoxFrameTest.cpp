@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace BoxFrameTestLocal {
+
 namespace {
 
 using UITest::UIFixture;
@@ -138,3 +140,5 @@ TEST_F(BoxFrameTest, GameLoadingPageOpensOnceResetsAndCloses) {
 }
 
 }  // namespace
+
+}  // namespace BoxFrameTestLocal

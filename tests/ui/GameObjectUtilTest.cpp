@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace GameObjectUtilTestLocal {
+
 namespace {
 
 using UITest::ProbeUI;
@@ -249,3 +251,5 @@ TEST_F(GameObjectUtilTest, SetActiveAndSetPositionIgnoreNone) {
 }
 
 }  // namespace
+
+}  // namespace GameObjectUtilTestLocal

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace MainUIFlowTestLocal {
+
 namespace {
 
 using UITest::ProbeUI;
@@ -140,3 +142,5 @@ TEST_F(MainUIFlowTest, BoxesCloseByTheirButtonAndTheBackKeyKeepsSlotOrderOverLay
 }
 
 }  // namespace
+
+}  // namespace MainUIFlowTestLocal

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace NoticeTestLocal {
+
 namespace {
 
 using UITest::UIFixture;
@@ -250,3 +252,5 @@ TEST_F(NoticeTest, TheBreakSceneOpensOneNoticePerBreakType) {
 }
 
 }  // namespace
+
+}  // namespace NoticeTestLocal

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace TemplateReferencesTestLocal {
+
 namespace {
 
 // Every shipped template, model and scene part resolves each of its "path:" references: a path
@@ -64,3 +66,5 @@ TEST(ShippedPrefabs, EveryReferenceResolves) {
 }
 
 }  // namespace
+
+}  // namespace TemplateReferencesTestLocal

@@ -49,6 +49,8 @@
 
 extern char** environ;
 
+namespace VersusEndToEndTestLocal {
+
 namespace {
 
 using Match::GameStateType;
@@ -324,3 +326,5 @@ TEST(VersusEndToEnd, TheFollowersFieldersAndRunnersEndWhereTheDriversDid) {
 }
 
 }  // namespace
+
+}  // namespace VersusEndToEndTestLocal

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace DataBaseTestLocal {
+
 namespace {
 
 using namespace Vesk::DB;
@@ -235,3 +237,5 @@ TEST_F(DataBaseTest, TheWriterBuildsFixedTextAndValuesGoThroughParameters) {
 }
 
 }  // namespace
+
+}  // namespace DataBaseTestLocal

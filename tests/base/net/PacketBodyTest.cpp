@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace PacketBodyTestLocal {
+
 namespace {
 
 using Net::PacketRead;
@@ -176,3 +178,5 @@ TEST(PacketBody, AWriterOverASharedBufferRewindsIt) {
 }
 
 }  // namespace
+
+}  // namespace PacketBodyTestLocal

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace TStateManagerTestLocal {
+
 namespace {
 
 enum class Key { Zero = 0, A, B, C, D, R, S, Unregistered };
@@ -304,3 +306,5 @@ TEST(TSceneManager, DestroyEmptiesStackAndExitsCurrent) {
     EXPECT_EQ(scenes.currentScene(), Key::B);
     EXPECT_EQ(journal, (std::vector<std::string>{"enter A", "exit A", "enter B", "exit B"}));
 }
+
+}  // namespace TStateManagerTestLocal

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace ConfigTestLocal {
+
 namespace {
 
 class ConfigTest : public ::testing::Test {
@@ -69,3 +71,5 @@ TEST_F(ConfigTest, RemoteConfigurationReaders) {
     EXPECT_EQ(Config::serviceType(), CFG::CommonData::Service::FORCEUPDATE);
     EXPECT_EQ(log.Entries().size(), 0u);
 }
+
+}  // namespace ConfigTestLocal

@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace GameSettingTestLocal {
+
 namespace {
 
 using S = SettingType;
@@ -280,3 +282,5 @@ TEST_F(GameSettingTest, HitBallRecordsAreKeptPerCode) {
 }
 
 }  // namespace
+
+}  // namespace GameSettingTestLocal

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace SceneListTestLocal {
+
 TEST(SceneList, ClientListInBuildOrder) {
     const auto names = SceneList::Read(VESK_SOURCE_DIR "/data/scenes.json");
     ASSERT_TRUE(names.has_value());
@@ -52,3 +54,5 @@ TEST(SceneList, RegisteredScenesKeepTheirBuilders) {
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "LoginScene");
     Engine::Application::Reset();
 }
+
+}  // namespace SceneListTestLocal

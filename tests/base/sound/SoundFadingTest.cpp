@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace SoundFadingTestLocal {
+
 namespace {
 
 using Engine::AudioSource;
@@ -205,3 +207,5 @@ TEST_F(SoundFadingTest, AFadeOfADestroyedSourceIsDropped) {
 }
 
 }  // namespace
+
+}  // namespace SoundFadingTestLocal

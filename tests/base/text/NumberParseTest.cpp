@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace NumberParseTestLocal {
+
 namespace {
 
 template <class T>
@@ -245,3 +247,5 @@ TEST(NumberParse, WordReadsOfCellsMatchTheByteByByteRead) {
 }
 
 }  // namespace
+
+}  // namespace NumberParseTestLocal

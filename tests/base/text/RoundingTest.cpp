@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace RoundingTestLocal {
+
 namespace {
 
 using Math::MidpointRounding;
@@ -65,3 +67,5 @@ TEST(Rounding, DigitsOutsideTheRangeAreClampedAndLogged) {
 }
 
 }  // namespace
+
+}  // namespace RoundingTestLocal

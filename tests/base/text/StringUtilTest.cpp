@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace StringUtilTestLocal {
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -111,3 +113,5 @@ TEST(StringUtil, JoinWritesTextsAndValues) {
 }
 
 }  // namespace
+
+}  // namespace StringUtilTestLocal

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace Utf16TestLocal {
+
 namespace {
 
 // "홍길동" (three Hangul syllables) and U+1F600 (one emoji, a surrogate pair).
@@ -93,3 +95,5 @@ TEST(Utf16, ConversionsRoundTripAndReplaceInvalidInput) {
 }
 
 }  // namespace
+
+}  // namespace Utf16TestLocal

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace BitFlagTestLocal {
+
 TEST(Bit32Flag, IndexUsesLowFiveBits) {
     struct Case { int index; uint32_t word; };
     const Case cases[] = {{0, 1u}, {5, 32u}, {31, 0x80000000u}, {32, 1u}, {33, 2u}, {-1, 0x80000000u}, {-32, 1u}};
@@ -85,3 +87,5 @@ TEST(Bit32Flag, AttachTopBitAndDetach) {
     EXPECT_EQ(Bit32Flag::Detach(2147483648u, 31), 0u);
     EXPECT_EQ(Bit32Flag::Attach(0b100u, 0), 0b101u);
 }
+
+}  // namespace BitFlagTestLocal

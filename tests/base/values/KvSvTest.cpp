@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace KvSvTestLocal {
+
 namespace {
 
 template <class Holder, class T>
@@ -78,3 +80,5 @@ TEST(KvSv, UnflaggedHoldersAddAndSubtractSilently) {
     EXPECT_EQ(ratio.get(), 0.1f + 0.2f);
     EXPECT_EQ(capture.Entries().size(), 0u);
 }
+
+}  // namespace KvSvTestLocal

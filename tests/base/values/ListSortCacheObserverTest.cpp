@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace ListSortCacheObserverTestLocal {
+
 namespace {
 
 struct Card {
@@ -88,3 +90,5 @@ TEST(Observer, DuplicatesAreCalledPerEntryAndRemoveTakesOne) {
 }
 
 }  // namespace
+
+}  // namespace ListSortCacheObserverTestLocal

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+namespace ClientStoresTestLocal {
+
 namespace {
 
 using Vesk::DB::DATABASE_KEY;
@@ -115,3 +117,5 @@ TEST_F(ClientStoresTest, TheJsonWriterMakesFoldersAndReplacesTheFile) {
 }
 
 }  // namespace
+
+}  // namespace ClientStoresTestLocal

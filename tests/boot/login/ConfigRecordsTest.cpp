@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ConfigRecordsTestLocal {
+
 namespace {
 
 TEST(WhiteListDataTest, OnlyTheExactTextIsAdmittedAndNoListAdmitsNoOne) {
@@ -46,3 +48,5 @@ TEST(ServerConfigTest, TheChosenEntryIsTheSelectedNameAndItsPortIsRead) {
 }
 
 }  // namespace
+
+}  // namespace ConfigRecordsTestLocal

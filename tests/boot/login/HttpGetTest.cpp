@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+namespace HttpGetTestLocal {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -70,3 +72,5 @@ TEST(HttpGet, AnAnswerThatIsNoWholeSuccessFailsWithTheReasonAndLeavesNoFile) {
         }
     }
 }
+
+}  // namespace HttpGetTestLocal

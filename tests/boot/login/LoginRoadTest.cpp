@@ -46,6 +46,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace LoginRoadTestLocal {
+
 namespace {
 
 using Net::PROTOCOL_TYPE;
@@ -480,3 +482,5 @@ TEST_F(LoginAnswerTest, TheCreateButtonWithAnEmptyTableToasts) {
 }
 
 }  // namespace
+
+}  // namespace LoginRoadTestLocal

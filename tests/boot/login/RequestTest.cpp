@@ -24,6 +24,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace RequestTestLocal {
+
 namespace {
 
 class RequestTest : public ::testing::Test {
@@ -168,3 +170,5 @@ TEST(ServiceKit, EnvironmentByPlatform) {
 }
 
 }  // namespace
+
+}  // namespace RequestTestLocal

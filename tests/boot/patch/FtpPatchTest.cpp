@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace FtpPatchTestLocal {
+
 namespace {
 
 class FtpPatchTest : public SecondPatchFixture {
@@ -121,3 +123,5 @@ TEST_F(FtpPatchTest, MissingFilesWrongAccountsAndOtherAddressesCompleteWithoutCo
 }
 
 }  // namespace
+
+}  // namespace FtpPatchTestLocal

@@ -26,6 +26,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace LoginDownloadFaultTestLocal {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -177,3 +179,5 @@ TEST_F(LoginDownloadFaultTest, ACutOrStalledBundleEndsInTheErrorBoxAndTheNextLog
 }
 
 }  // namespace
+
+}  // namespace LoginDownloadFaultTestLocal

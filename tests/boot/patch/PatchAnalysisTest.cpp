@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace PatchAnalysisTestLocal {
+
 namespace {
 
 using AB::ABPatch;
@@ -169,3 +171,5 @@ TEST(PatchJsonTest, ListOperationsTakeTheFirstEntryOfANameAndTheTextRoundTrips) 
 }
 
 }  // namespace
+
+}  // namespace PatchAnalysisTestLocal

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+namespace PatchDownloadTestLocal {
+
 namespace {
 
 using AB::ABDownLoad;
@@ -163,3 +165,5 @@ TEST_F(PatchDownloadTest, WithNothingToFetchTheProgressIsOneNotNaN) {
 }
 
 }  // namespace
+
+}  // namespace PatchDownloadTestLocal

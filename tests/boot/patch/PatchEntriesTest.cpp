@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace PatchEntriesTestLocal {
+
 namespace {
 
 using Engine::Hash128;
@@ -197,3 +199,5 @@ TEST_F(PatchCacheTest, PhaseListsSortByCacheThenPhase) {
 }
 
 }  // namespace
+
+}  // namespace PatchEntriesTestLocal

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PatchStateUITestLocal {
+
 namespace {
 
 // A bar with its group, slider and text, made as a screen would hold it.
@@ -46,3 +48,5 @@ TEST(PatchStateUITest, TheViewWritesItsBarsAndSkipsMissingWidgets) {
 }
 
 }  // namespace
+
+}  // namespace PatchStateUITestLocal

@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+namespace SecondPatchTestLocal {
+
 namespace {
 
 using Report = std::tuple<int, int, std::string>;
@@ -223,3 +225,5 @@ TEST_F(SecondPatchTest, TheAssetManagerCompletesAtOnceInFullBundleMode) {
 }
 
 }  // namespace
+
+}  // namespace SecondPatchTestLocal

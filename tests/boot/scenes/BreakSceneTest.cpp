@@ -19,6 +19,8 @@
 
 #include <string>
 
+namespace BreakSceneTestLocal {
+
 namespace {
 
 class BreakSceneTest : public AppShellTest {
@@ -159,3 +161,5 @@ TEST_F(BreakSceneTest, TheTestNotificationsReachTheScreensRegistrationsUntilOnDe
 }
 
 }  // namespace
+
+}  // namespace BreakSceneTestLocal

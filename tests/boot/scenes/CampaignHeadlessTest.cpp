@@ -48,6 +48,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace CampaignHeadlessTestLocal {
+
 namespace {
 
 using Net::GProtocol;
@@ -205,3 +207,5 @@ TEST_F(CampaignHeadless, LobbyCampaignFirstStageTheWatchedMatchTheStagePageAndBa
 }
 
 }  // namespace
+
+}  // namespace CampaignHeadlessTestLocal

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace CampaignSceneTestLocal {
+
 namespace {
 
 using Net::PROTOCOL_TYPE;
@@ -235,3 +237,5 @@ TEST_F(CampaignSceneTest, AStageWhoseMatchCannotBeSetUpShowsTheErrorBoxAndStarts
 }
 
 }  // namespace
+
+}  // namespace CampaignSceneTestLocal

@@ -42,6 +42,8 @@
 #include <string>
 #include <vector>
 
+namespace GamePlaySceneTestLocal {
+
 namespace {
 
 using Match::GameMode;
@@ -316,3 +318,5 @@ TEST_F(GamePlaySceneTest, ShadowFadesRunInAWatchedMatchAndNotInAHeadlessOne) {
 }
 
 }  // namespace
+
+}  // namespace GamePlaySceneTestLocal

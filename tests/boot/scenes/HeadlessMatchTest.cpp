@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace HeadlessMatchTestLocal {
+
 namespace {
 
 using S = Match::GameStateType;
@@ -88,3 +90,5 @@ TEST_F(HeadlessMatch, ScriptedPitchesRunFromTheStadiumIntroToTheGameExit) {
 }
 
 }  // namespace
+
+}  // namespace HeadlessMatchTestLocal

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+namespace LobbySceneTestLocal {
+
 namespace {
 
 class LobbySceneTest : public ScreenTest::ScreenSceneTest {
@@ -123,3 +125,5 @@ TEST_F(LobbySceneTest, MessagesGoOnToTheFallbackAndTheTearDownHandsTheRoadBack) 
 }
 
 }  // namespace
+
+}  // namespace LobbySceneTestLocal

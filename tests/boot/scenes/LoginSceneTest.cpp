@@ -30,6 +30,8 @@
 #include <utility>
 #include <vector>
 
+namespace LoginSceneTestLocal {
+
 namespace {
 
 using DevServer::ConfigFile;
@@ -532,3 +534,5 @@ TEST(ConfigFilesTest, TheCommonConfigurationGivesTheConnectTimeOut) {
 }
 
 }  // namespace
+
+}  // namespace LoginSceneTestLocal

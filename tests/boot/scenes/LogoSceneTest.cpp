@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace LogoSceneTestLocal {
+
 namespace {
 
 // 64 frames a second, so the intro clips end on whole frames.
@@ -126,3 +128,5 @@ TEST_F(LogoSceneTest, TheBuiltInAppConfigurationReadsKeysByNameAndAnyFailureRais
 }
 
 }  // namespace
+
+}  // namespace LogoSceneTestLocal

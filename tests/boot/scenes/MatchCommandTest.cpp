@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace MatchCommandTestLocal {
+
 namespace {
 
 using Match::MatchCommand;
@@ -131,3 +133,5 @@ TEST(MatchCommand, TheSettingsComeFromTheGivenFolder) {
 }
 
 }  // namespace
+
+}  // namespace MatchCommandTestLocal

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+namespace MatchRunnerTestLocal {
+
 namespace {
 
 using Match::GameStateType;
@@ -118,3 +120,5 @@ TEST_F(MatchRunnerTest, WithoutAnyModuleTheMatchDoesNotStart) {
 }
 
 }  // namespace
+
+}  // namespace MatchRunnerTestLocal

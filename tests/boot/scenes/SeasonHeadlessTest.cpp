@@ -32,6 +32,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace SeasonHeadlessTestLocal {
+
 namespace {
 
 using Net::GProtocol;
@@ -122,3 +124,5 @@ TEST_F(SeasonHeadless, FromTheLobbyTheSeasonShowsTheServersGamesAndReturnsToTheS
 }
 
 }  // namespace
+
+}  // namespace SeasonHeadlessTestLocal

@@ -3,6 +3,9 @@
 #include "tests/boot/sdk/SdkFixture.h"
 
 namespace SdkTest {
+
+namespace KsListenerTestLocal {
+
 namespace {
 
 class KsListenerCallbacks : public SdkFixture {
@@ -186,4 +189,7 @@ TEST_F(KsUserRecord, NoUserForEmptyOrNonObjectText) {
 }
 
 }  // namespace
+
+}  // namespace KsListenerTestLocal
+
 }  // namespace SdkTest

@@ -6,6 +6,9 @@
 #include <functional>
 
 namespace SdkTest {
+
+namespace KsSDKTestLocal {
+
 namespace {
 
 using KsBridge = SdkFixture;
@@ -204,4 +207,7 @@ TEST_F(KsBridge, SettingsComeFromTheBuiltInAssetOrTheDefaults) {
 }
 
 }  // namespace
+
+}  // namespace KsSDKTestLocal
+
 }  // namespace SdkTest

@@ -8,6 +8,9 @@
 #include <sstream>
 
 namespace SdkTest {
+
+namespace ManifestWriterTestLocal {
+
 namespace {
 
 using Vesk::Platform::KsSDKAndroidSettings;
@@ -160,4 +163,7 @@ TEST_F(ManifestWriter, SetOrReplaceMatchesTheNameByNamespaceNotByPrefix) {
 }
 
 }  // namespace
+
+}  // namespace ManifestWriterTestLocal
+
 }  // namespace SdkTest

@@ -6,6 +6,9 @@
 #include "tests/boot/sdk/SdkFixture.h"
 
 namespace SdkTest {
+
+namespace SdkScenesTestLocal {
+
 namespace {
 
 using Engine::GUI;
@@ -212,4 +215,7 @@ TEST_F(FieldLogo, StartAsksForTheLogoPopup) {
 }
 
 }  // namespace
+
+}  // namespace SdkScenesTestLocal
+
 }  // namespace SdkTest

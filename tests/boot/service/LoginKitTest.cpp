@@ -4,6 +4,9 @@
 #include "tests/boot/sdk/SdkFixture.h"
 
 namespace SdkTest {
+
+namespace LoginKitTestLocal {
+
 namespace {
 
 using service::LoginKit;
@@ -169,4 +172,7 @@ TEST_F(LoginKitFlow, PlatformListOrderColoursAndLinkStates) {
 }
 
 }  // namespace
+
+}  // namespace LoginKitTestLocal
+
 }  // namespace SdkTest

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+namespace UserInfoTestLocal {
+
 // The account over a team-level table of levels 1..3 needing 100, 200 and 300 (totals 100, 300,
 // 600) with ratings 10, 20 and 30.
 class UserInfoTest : public ::testing::Test {
@@ -171,3 +173,5 @@ TEST(TeamlevelupInfoTest, LevelUpNeedsBothRows) {
     EXPECT_FALSE(info.isLevelup());
     AssetLoader::Destroy();
 }
+
+}  // namespace UserInfoTestLocal

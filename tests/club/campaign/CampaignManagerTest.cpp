@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace CampaignManagerTestLocal {
+
 namespace {
 
 using Campaign::OpenTerms;
@@ -237,3 +239,5 @@ TEST_F(CampaignManagerTest, InitializeResetsProgressAndKeepsTheMatchData) {
 }
 
 }  // namespace
+
+}  // namespace CampaignManagerTestLocal

@@ -4,6 +4,8 @@
 
 #include <set>
 
+namespace CampaignSampleContentTestLocal {
+
 namespace {
 
 using CampaignSampleContent = CampaignFixture;
@@ -38,3 +40,5 @@ TEST_F(CampaignSampleContent, CoversTermsModesAndRewards) {
 }
 
 }  // namespace
+
+}  // namespace CampaignSampleContentTestLocal

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace CampaignSetInfoTestLocal {
+
 namespace {
 
 std::string Sample(const std::string& file) {
@@ -186,3 +188,5 @@ TEST_F(CampaignSetInfoTest, StageBoxCandidatesAreSortedByRatingThenCardId) {
 }
 
 }  // namespace
+
+}  // namespace CampaignSetInfoTestLocal

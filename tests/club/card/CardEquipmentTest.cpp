@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace CardEquipmentTestLocal {
+
 namespace {
 
 std::vector<int> Stats(const StatUnit* unit) { return {unit->stats.begin(), unit->stats.end()}; }
@@ -176,3 +178,5 @@ TEST(CardTeamBuff, ListWithoutRepeats) {
     EXPECT_EQ(buffs.lstTeamBuff, std::vector<int>{9});
     EXPECT_EQ(copy.count(), 2);
 }
+
+}  // namespace CardEquipmentTestLocal

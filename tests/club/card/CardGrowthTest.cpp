@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CardGrowthTestLocal {
+
 class CardGrowth : public CardTableFixture {
 protected:
     void SetUp() override {
@@ -97,3 +99,5 @@ TEST(CardGrowthRecords, UpgradeHoldsLevelAndRank) {
     EXPECT_EQ(upgrade.cardLevel, 4);
     EXPECT_EQ(upgrade.cardRank, 3);
 }
+
+}  // namespace CardGrowthTestLocal

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace CardSampleContentTestLocal {
+
 class CardSampleContent : public CardTableFixture {};
 
 TEST_F(CardSampleContent, EveryCardBuildsWholeWithoutErrors) {
@@ -63,3 +65,5 @@ TEST_F(CardSampleContent, EverySetCompletesWithItsPieces) {
     }
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }
+
+}  // namespace CardSampleContentTestLocal

@@ -13,6 +13,8 @@
 #include <iterator>
 #include <string>
 
+namespace CardSampleTextsTestLocal {
+
 namespace {
 
 std::string SampleFile(const std::string& file) {
@@ -59,3 +61,5 @@ TEST_F(CardSampleTextsTest, EveryKindHasItsSpritesAndEveryLabelItsText) {
         for (int kind = 1; kind <= 4; ++kind) EXPECT_TRUE(IsText(Card::Utility::GetCardGradeName(kind))) << kind;
     }
 }
+
+}  // namespace CardSampleTextsTestLocal

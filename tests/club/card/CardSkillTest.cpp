@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace CardSkillTestLocal {
+
 namespace {
 
 std::vector<std::pair<int, int>> Slots(const PlayerBase::SkillBase& skills) {
@@ -75,3 +77,5 @@ TEST_F(CardSkill, CloneKeepsOnlyLearnedSkills) {
     EXPECT_EQ(Slots(*clone), (std::vector<std::pair<int, int>>{{502, 1}}));
     EXPECT_EQ(card.playerSkill()->GetSkillInfoByIndex(1)->skillLevel, 3);
 }
+
+}  // namespace CardSkillTestLocal

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace CardUtilityTestLocal {
+
 namespace {
 
 using CardPtr = std::shared_ptr<PlayerBase>;
@@ -342,3 +344,5 @@ TEST_F(CardLookTest, CreatePlayerCardMakesANewWidgetUnderTheRootAndAppliesTheCar
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "CardTID (2001)"));
     Engine::Object::DestroyImmediate(root);
 }
+
+}  // namespace CardUtilityTestLocal

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace ConditionTestLocal {
+
 namespace {
 
 using State = ConditionState;
@@ -161,3 +163,5 @@ TEST_F(ConditionTest, ResetForgetsTheRowAndTheDay) {
 }
 
 }  // namespace
+
+}  // namespace ConditionTestLocal

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace PlayerBaseTestLocal {
+
 namespace {
 
 using Category = PlayerBase::StatusCategory;
@@ -303,3 +305,5 @@ TEST_F(PlayerBaseTest, CloneSharesStatusConditionAndUpgrade) {
     clone->SetLineupIndex(20);
     EXPECT_EQ(source->lineupIndex(), 3);
 }
+
+}  // namespace PlayerBaseTestLocal

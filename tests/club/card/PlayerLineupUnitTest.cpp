@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PlayerLineupUnitTestLocal {
+
 TEST(PlayerLineupUnit, DerivesBatterAndPitcherIndexes) {
     struct Case { int index; int batter; int pitcher; };
     const Case cases[] = {{-1, -1, -15}, {14, 14, 0}, {25, 25, 11}, {8, 8, -6}};
@@ -25,3 +27,5 @@ TEST(PlayerLineupUnit, CloneIsIndependent) {
     EXPECT_EQ(source.lineupPosition, 6);
     EXPECT_EQ(clone.lineupIndex, -1);
 }
+
+}  // namespace PlayerLineupUnitTestLocal

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace RatingUtilityTestLocal {
+
 namespace {
 
 struct Points : IRating {
@@ -47,3 +49,5 @@ TEST(RatingUtility, MissingEmptyAndForeignElementsCountZero) {
     EXPECT_EQ(Utility::GetRating(foreign), 0);
     EXPECT_EQ(Utility::GetRating(static_cast<const IRating*>(nullptr)), 0);
 }
+
+}  // namespace RatingUtilityTestLocal

@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+namespace StatUnitTestLocal {
+
 namespace {
 
 std::vector<int> Stats(const StatUnit& unit) { return {unit.stats.begin(), unit.stats.end()}; }
@@ -155,3 +157,5 @@ TEST(StatUnit, CopiesLeaveTheCallbackBehind) {
     owned.Set(PlayerStat::B_Contact, 2);
     EXPECT_EQ(calls, 1);
 }
+
+}  // namespace StatUnitTestLocal

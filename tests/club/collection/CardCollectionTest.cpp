@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace CardCollectionTestLocal {
+
 namespace {
 
 std::vector<int> Tids(const PlayerBaseList& list) {
@@ -167,3 +169,5 @@ TEST_F(CardCollection, PresetLineupSkipsTidZeroAndSplitsHalves) {
     EXPECT_FALSE(Manage::PresetLineupUtility::GetBattersByTeamGroupTID(9));
     EXPECT_EQ(Manage::PresetLineupUtility::GetPlayers({}).cardCount(), 0);
 }
+
+}  // namespace CardCollectionTestLocal

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace EnchantInfoTestLocal {
+
 // Kind 1: steps 1 to 3 capping the level at 2, 3 and 3 (the top level); levels 1 to 3 at 0,
 // 100 and 250 experience. Kind 2 (card 1003) has experience rows but no enchant rows and a joker
 // (50002) that no item row describes.
@@ -147,3 +149,5 @@ TEST_F(EnchantInfoTest, SampleLaddersEndAtTheTopLevel) {
         EXPECT_EQ(PlayerEnchantTBL::GetData(kind, list.maxEnchant)->maxLevel, levels->maxLv);
     }
 }
+
+}  // namespace EnchantInfoTestLocal

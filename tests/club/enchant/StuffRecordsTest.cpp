@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace StuffRecordsTestLocal {
+
 // Cards of every main position: the PlayerTBL default rows with the position column changed.
 class StuffRecords : public CardTableFixture {
 protected:
@@ -111,3 +113,5 @@ TEST(StuffAdjustTest, PlacesEachKind) {
     }
     Engine::Object::DestroyImmediate(go);
 }
+
+}  // namespace StuffRecordsTestLocal

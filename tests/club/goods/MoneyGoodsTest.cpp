@@ -7,6 +7,8 @@
 
 #include <climits>
 
+namespace MoneyGoodsTestLocal {
+
 namespace {
 
 TEST(GMoneyData, ChangesGoThroughTheSetOnlyHolderAndCountFromTheCheckpoint) {
@@ -51,3 +53,5 @@ TEST(GoodsData, EventLookupGivesTheFirstEventOfTheType) {
 }
 
 }  // namespace
+
+}  // namespace MoneyGoodsTestLocal

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace ShopRecordsTestLocal {
+
 namespace {
 
 GoodsData Goods(int shopUID, int itemTID) {
@@ -178,3 +180,5 @@ TEST(Uniform, CurrentPerModeTakesOnlyOwnedIds) {
 }
 
 }  // namespace
+
+}  // namespace ShopRecordsTestLocal

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace ItemManagerTestLocal {
+
 // Items 1 gold, 2 cash, 3 account experience, 100/200/300 experience items (category Etc),
 // 400 a period speed-up item, 500 a box; a team level table with levels at 100 and 300.
 // The wall clock stands still unless a test moves it.
@@ -240,3 +242,5 @@ TEST_F(ItemManagerTest, LevelUpSuppressesTheItemUseDisplay) {
     EXPECT_TRUE(toast.showToast());
     EXPECT_EQ(toast.toast, "1060011");
 }
+
+}  // namespace ItemManagerTestLocal

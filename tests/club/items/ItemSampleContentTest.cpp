@@ -15,6 +15,8 @@
 #include <set>
 #include <string>
 
+namespace ItemSampleContentTestLocal {
+
 namespace {
 
 void ProvideSample(const std::string& name) {
@@ -61,3 +63,5 @@ TEST(ItemSampleContent, ItemsEquipmentAndCapacity) {
     GameCommonTBL::Inst().Destroy();
     AssetLoader::Destroy();
 }
+
+}  // namespace ItemSampleContentTestLocal

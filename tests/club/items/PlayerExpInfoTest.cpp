@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace PlayerExpInfoTestLocal {
+
 // Card kind 1 with levels 2, 3, 4 needing 100, 200, 300 (starts 0, 100, 300, 600) and a cap of
 // level 4 at enchant step 1; card 1001 is of kind 1, card 1003 of kind 2, which has no curve.
 class PlayerExpInfoTest : public CardTableFixture {
@@ -134,3 +136,5 @@ TEST_F(PlayerExpInfoTest, ItemListHasEveryExperienceItem) {
     for (const auto& base : info.GetItemList()) listed.emplace_back(base->itemID(), base->itemCount);
     EXPECT_EQ(listed, (std::vector<std::pair<int, int>>{{201, 0}, {202, 4}}));
 }
+
+}  // namespace PlayerExpInfoTestLocal

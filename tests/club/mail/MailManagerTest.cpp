@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace MailManagerTestLocal {
+
 namespace {
 
 using Engine::DateTime;
@@ -136,3 +138,5 @@ TEST_F(MailManagerTest, AMailBeforeTheMailboxIsMadeIsRefusedAndLogged) {
 }
 
 }  // namespace
+
+}  // namespace MailManagerTestLocal

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace BatterRecordTestLocal {
+
 namespace {
 
 using T = BatterRecord::Type;
@@ -195,3 +197,5 @@ TEST(BatterRecord, TeamRanksUpward) {
 }
 
 }  // namespace
+
+}  // namespace BatterRecordTestLocal

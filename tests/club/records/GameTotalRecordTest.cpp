@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GameTotalRecordTestLocal {
+
 namespace {
 
 TEST(GameTotalRecord, CloneSharesTheRecordsButNotThePosition) {
@@ -34,3 +36,5 @@ TEST(GameTotalRecord, IdsOnlyHoldsNoRecordsAndResetsSafely) {
 }
 
 }  // namespace
+
+}  // namespace GameTotalRecordTestLocal

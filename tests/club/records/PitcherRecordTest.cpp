@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace PitcherRecordTestLocal {
+
 namespace {
 
 using T = PitcherRecord::Type;
@@ -174,3 +176,5 @@ TEST(PitcherRecord, CountTieBreaksByMoreOutsOnlyWhereNamed) {
 }
 
 }  // namespace
+
+}  // namespace PitcherRecordTestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace RealRecordTestLocal {
+
 namespace {
 
 using R = PlayerBaseRecord;
@@ -115,3 +117,5 @@ TEST(RealRecord, SampleTableRowsReadAsWholeThirds) {
 }
 
 }  // namespace
+
+}  // namespace RealRecordTestLocal

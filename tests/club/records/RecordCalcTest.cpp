@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+namespace RecordCalcTestLocal {
+
 namespace {
 
 constexpr float Inf = std::numeric_limits<float>::infinity();
@@ -134,3 +136,5 @@ TEST(RecordUtility, OlderSetDiffersAtTheEdges) {
 }
 
 }  // namespace
+
+}  // namespace RecordCalcTestLocal

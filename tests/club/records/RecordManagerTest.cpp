@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace RecordManagerTestLocal {
+
 namespace {
 
 using Type = UserRecord::Type;
@@ -162,3 +164,5 @@ TEST(UserRecord, DisplaySlotsPerGameType) {
 }
 
 }  // namespace
+
+}  // namespace RecordManagerTestLocal

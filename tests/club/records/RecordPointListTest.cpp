@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace RecordPointListTestLocal {
+
 namespace {
 
 TEST(RecordPoint, WholeBandsIncludeBothEndsRateBandsExcludeTheTop) {
@@ -44,3 +46,5 @@ TEST(RecordPointList, FirstAddedBandHoldingTheValueWins) {
 }
 
 }  // namespace
+
+}  // namespace RecordPointListTestLocal

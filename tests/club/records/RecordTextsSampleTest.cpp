@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+namespace RecordTextsSampleTestLocal {
+
 namespace {
 
 using Lang = GameSetting::LANGUAGE;
@@ -49,3 +51,5 @@ TEST_F(RecordTextsSampleTest, EveryNameHasATextInBothLanguages) {
 }
 
 }  // namespace
+
+}  // namespace RecordTextsSampleTestLocal

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace RecordUtilityTestLocal {
+
 namespace {
 
 using Manage::Record::Utility;
@@ -247,3 +249,5 @@ TEST(RecordCode, AMatchPlayerShowsThePitchingRecordOnlyWhilePitching) {
 }
 
 }  // namespace
+
+}  // namespace RecordUtilityTestLocal

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace StreakRecordTestLocal {
+
 namespace {
 
 using V = StreakRecord::Value;
@@ -75,3 +77,5 @@ TEST(StreakRecord, CopyWithLastValueReplacesTheBestByTheCurrent) {
 }
 
 }  // namespace
+
+}  // namespace StreakRecordTestLocal

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace TeamRecordTestLocal {
+
 namespace {
 
 using B = BatterRecord::Type;
@@ -170,3 +172,5 @@ TEST(TeamRecord, HoldPitcherIdsInListOrder) {
 }
 
 }  // namespace
+
+}  // namespace TeamRecordTestLocal

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TeamTotalRecordTestLocal {
+
 namespace {
 
 using B = BatterRecord::Type;
@@ -32,3 +34,5 @@ TEST(TeamTotalRecord, AddsEveryRecordOfABookByPositiveCounters) {
 }
 
 }  // namespace
+
+}  // namespace TeamTotalRecordTestLocal

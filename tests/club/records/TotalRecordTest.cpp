@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace TotalRecordTestLocal {
+
 namespace {
 
 using B = BatterRecord::Type;
@@ -88,3 +90,5 @@ TEST(TotalRecord, EachSlotCountsOnlyItsOwnKind) {
 }
 
 }  // namespace
+
+}  // namespace TotalRecordTestLocal

@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+namespace UserPlayPatternTestLocal {
+
 namespace {
 
 using Zone = UserPlayPattern::LocationHotCold;
@@ -165,3 +167,5 @@ TEST(UserPlayPattern, TheLastOfSeveralMatchingTablesIsFound) {
 }
 
 }  // namespace
+
+}  // namespace UserPlayPatternTestLocal

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace CardListStateTestLocal {
+
 namespace {
 
 using CardPtr = std::shared_ptr<PlayerBase>;
@@ -222,3 +224,5 @@ TEST_F(DetailStateTest, PlayerInfoHandsTheCardToEveryPage) {
     EXPECT_EQ(info.stuffInfo.selectSlot, -1);
     EXPECT_EQ(info.playerData(), PlayerTBL::GetData(7001));
 }
+
+}  // namespace CardListStateTestLocal

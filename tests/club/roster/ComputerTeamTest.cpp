@@ -17,6 +17,8 @@
 
 #include <vector>
 
+namespace ComputerTeamTestLocal {
+
 namespace {
 
 // A computer team line: slots 0..8 as (player, position) pairs, then one player per slot.
@@ -192,3 +194,5 @@ TEST_F(ComputerTeamTest, ComputerRosterAndMatchTeam) {
     EXPECT_EQ(TeamFactory::Make_Team_ByAiTeamID(1, Match::FieldType::Home, false), nullptr);
     EXPECT_EQ(TeamFactory::Make_AiRoster(nullptr), nullptr);
 }
+
+}  // namespace ComputerTeamTestLocal

@@ -13,6 +13,8 @@
 #include <tuple>
 #include <vector>
 
+namespace LineupOptimizerTestLocal {
+
 namespace {
 
 using CardPtr = std::shared_ptr<PlayerBase>;
@@ -352,3 +354,5 @@ TEST_F(OrderRoutineTest, OrderComparisonsPutEmptyEntriesLastAndTieEqualValues) {
                                                       OptimizerData(nullptr, PlayerPosition::SP, 2)),
               0);
 }
+
+}  // namespace LineupOptimizerTestLocal

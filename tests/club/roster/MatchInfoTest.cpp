@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace MatchInfoTestLocal {
+
 namespace {
 
 using Match::GameMode;
@@ -136,3 +138,5 @@ TEST_F(MatchInfoTest, SeasonScreenTexts) {
     info.lstTeam->at(0).Refresh(4, 41);
     EXPECT_EQ(info.PitchText(), "PITCH : 41");
 }
+
+}  // namespace MatchInfoTestLocal

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace RosterRuleTestLocal {
+
 namespace {
 
 using CardPtr = std::shared_ptr<PlayerBase>;
@@ -251,3 +253,5 @@ TEST_F(RosterRuleTest, BatterPositionLabelTakesTheLocalNameOnlyForMax) {
     EXPECT_EQ(Utility::GetLineupItemBatterPositionName(PlayerPosition::CF), std::nullopt);
     PlayerDefineMainPositionTBL::Inst().Destroy();
 }
+
+}  // namespace RosterRuleTestLocal

@@ -18,6 +18,8 @@
 
 #include <vector>
 
+namespace RosterSampleContentTestLocal {
+
 namespace {
 
 // The committed sample tables: both preset clubs fill all 26 slots, both computer teams build.
@@ -94,3 +96,5 @@ TEST_F(RosterSampleContent, ComputerTeamsBuildFullRosters) {
     }
     EXPECT_EQ(capture.Count(Engine::LogType::Error), 0u);
 }
+
+}  // namespace RosterSampleContentTestLocal

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace RosterTestLocal {
+
 namespace {
 
 // Cards 1001 (SS), 1004 (DH), 1005 (CF), 1006 (BENCH) and 1002 (SP) of the collection; the
@@ -272,3 +274,5 @@ TEST_F(RosterTest, SlotDefaultsAndNames) {
     EXPECT_EQ(LineupSlotUtility::GetLineupIndexName(20, true), "-");
     EXPECT_EQ(LineupSlotUtility::GetLineupPositionName(PlayerPosition::SS, -1, true), "-");
 }
+
+}  // namespace RosterTestLocal

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace TeamFactoryTestLocal {
+
 namespace {
 
 // The user plays club 1 (team 202301, uniform 11: home outfit 1001, away 1002) with roster 0:
@@ -145,3 +147,5 @@ TEST_F(TeamFactoryTest, TeamUnitAndTeamSelect) {
     EXPECT_TRUE(setInfo.lstTeams.empty());
     EXPECT_FALSE(setInfo.selectedTeam.isValid());
 }
+
+}  // namespace TeamFactoryTestLocal

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace TeamInfoTestLocal {
+
 namespace {
 
 using Match::TeamInfo;
@@ -55,3 +57,5 @@ TEST_F(TeamInfoTest, SlotArraysKeepTheLaterCardAndLookupsTheEarlier) {
 }
 
 }  // namespace
+
+}  // namespace TeamInfoTestLocal

@@ -8,6 +8,8 @@
 #include "tables/progression/UniformListTBL.h"
 #include "tests/club/collection/CollectionFixture.h"
 
+namespace UserTeamManagerTestLocal {
+
 namespace {
 
 class UserTeamManagerTest : public CollectionFixture {
@@ -121,3 +123,5 @@ TEST(UserTeamRecords, StartEmpty) {
     kind.count = 1;
     EXPECT_TRUE(kind.isActive());
 }
+
+}  // namespace UserTeamManagerTestLocal

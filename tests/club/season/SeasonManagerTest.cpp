@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace SeasonManagerTestLocal {
+
 namespace {
 
 using Match::InningType;
@@ -193,3 +195,5 @@ TEST_F(MatchSvrAddressTest, MalformedHostsNeverJoinTheList) {
 }
 
 }  // namespace
+
+}  // namespace SeasonManagerTestLocal

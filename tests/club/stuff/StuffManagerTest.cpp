@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace StuffManagerTestLocal {
+
 namespace {
 
 std::vector<int> Stats(const StatUnit* unit) { return {unit->stats.begin(), unit->stats.end()}; }
@@ -220,3 +222,5 @@ TEST_F(StuffManagerTest, Texts) {
     EXPECT_EQ(Manage::StuffUtility::GetStuffAddStat({{AddStatType::B_Contact, 3}, {AddStatType::B_Power, 2}}),
               "1050123, 1050123");
 }
+
+}  // namespace StuffManagerTestLocal

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace StuffUnitTestLocal {
+
 namespace {
 
 std::vector<int> Stats(const StatUnit& unit) { return {unit.stats.begin(), unit.stats.end()}; }
@@ -78,3 +80,5 @@ TEST_F(StuffModel, SetWithoutRowNeverCompletes) {
     EXPECT_FALSE(set.isValid());
     EXPECT_EQ(set.GetRating(), 0);
 }
+
+}  // namespace StuffUnitTestLocal

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace AccelProgressInfoTestLocal {
+
 namespace {
 
 AccelProgressItemInfo Item(int id, int owned, int seconds) { return AccelProgressItemInfo(ItemUnitCalc(id, owned), seconds); }
@@ -90,3 +92,5 @@ TEST_F(AccelProgressOffer, OffersEverySpeedUpItemWithTheOwnedCount) {
     EXPECT_EQ(offered, (std::vector<std::array<int, 4>>{{301, 0, 0, 600}, {302, 4, 0, 3600}}));
     EXPECT_TRUE(logs.Messages(Engine::LogType::Error).empty());
 }
+
+}  // namespace AccelProgressInfoTestLocal

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TeamBuffManagerTestLocal {
+
 using TeamBuff::BuffState;
 using TeamBuff::DeckState;
 using TeamBuff::TeamBuffInfoList;
@@ -216,3 +218,5 @@ TEST_F(TeamBuffReduction, TimesAndPricesShrinkByThePercentNeverBelowZero) {
     }
     EXPECT_EQ(info.progressInfo.totalRemainSeconds, 3601);
 }
+
+}  // namespace TeamBuffManagerTestLocal

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TeamBuffTermsTestLocal {
+
 using TeamBuff::EffectTermsInfo;
 using TeamBuff::MakeTermsInfo;
 using TeamBuff::PlayerInfo;
@@ -91,3 +93,5 @@ TEST_F(TeamBuffPlayerInfo, CardTermsComeFromTheCardAndRelieversArePitchers) {
     }
     EXPECT_FALSE(PlayerInfo(nullptr).IsPitcher());
 }
+
+}  // namespace TeamBuffTermsTestLocal

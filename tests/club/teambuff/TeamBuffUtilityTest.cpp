@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 
+namespace TeamBuffUtilityTestLocal {
+
 using TeamBuff::Utility;
 
 namespace {
@@ -203,3 +205,5 @@ TEST(TeamBuffNames, SortAndFilterStringIds) {
     EXPECT_EQ(Utility::GetTeamBuffSortName(TeamBuff::SortType::CardKindAsc), 1101095);
     EXPECT_EQ(Utility::GetTeamBuffFilterName(TeamBuff::FilterType::Max), 0);
 }
+
+}  // namespace TeamBuffUtilityTestLocal

@@ -32,7 +32,7 @@ constexpr CardSpec clubCards[] = {{2001, 7, 2, 2019, 10}, {2002, 7, 2, 2019, 11}
                                   {2004, 7, 2, 2019, 6},  {2005, 8, 2, 2019, 10}, {2006, 7, 1, 2019, 10},
                                   {2007, 8, 1, 2021, 8},  {2008, 7, 2, 2020, 7}};
 
-std::string Zeros(int count) {
+std::string ZeroFields(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += ",0";
     return text;
@@ -66,7 +66,7 @@ void TeamClubFixture::SetUp() {
                            std::to_string(c.club) + ",0,3201" + id.substr(2) + ",1," + std::to_string(c.position) +
                            ",0,0,0,photo,cheer,11,1\n";
         texts["PlayerStat"] += id + "," + std::to_string(c.tid - 1900) + ",10,50,50,50,50,50,50,50,50,50,50\n";
-        texts["PlayerBallStat"] += id + Zeros(56) + "\n";
+        texts["PlayerBallStat"] += id + ZeroFields(56) + "\n";
     }
     texts["TeamList"] = SampleText("TeamList");
     LoadTables(texts);

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace TeamRatingTestLocal {
+
 using Manage::Rating::TeamRating;
 using TeamBuff::BuffState;
 
@@ -160,3 +162,5 @@ TEST_F(TeamRatingTest, TeamLevelFromExperience) {
         EXPECT_EQ(UserInfo::GetRating(), level * 10);
     }
 }
+
+}  // namespace TeamRatingTestLocal

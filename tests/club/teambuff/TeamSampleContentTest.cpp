@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <set>
 
+namespace TeamSampleContentTestLocal {
+
 // The committed team progression tables: what the buff, upgrade and uniform flows rely on.
 class TeamSampleContent : public TeamClubFixture {
 protected:
@@ -108,3 +110,5 @@ TEST_F(TeamSampleContent, UniformsOfferAPermanentOptionAndEveryTeamHasItsUniform
     for (const auto& [tid, team] : TeamListTBL::GetDicData(false)) EXPECT_EQ(UniformListTBL::GetDicData().count(team->teamUniform), 1u) << tid;
     EXPECT_GT(GameCommonTBL::GetData(GameCommonType::BasicAccelProgressValue), 0);
 }
+
+}  // namespace TeamSampleContentTestLocal

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TeamUpgradeManagerTestLocal {
+
 using TeamUpgrade::State;
 
 namespace {
@@ -238,3 +240,5 @@ TEST_F(TeamUpgradeEffects, InventoryNodeMustBeComplete) {
     Manage::TeamUpgradeApply::ApplyTeamUpgrade(TeamUpgradeType::RosterCount);  // no client effect, no completed node
     EXPECT_EQ(Now(0).cardInven, before + 5);
 }
+
+}  // namespace TeamUpgradeManagerTestLocal

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace PlayerTendencyBaseTestLocal {
+
 using TendencyTest::Kinds;
 using TendencyTest::Nodes;
 
@@ -90,3 +92,5 @@ TEST(PlayerTendencyNodeBase, WithoutARowAnswersDefaults) {
     EXPECT_EQ(node.GetRating(), 0);
     EXPECT_FALSE(node.isComplete());
 }
+
+}  // namespace PlayerTendencyBaseTestLocal

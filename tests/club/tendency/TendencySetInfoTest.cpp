@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace TendencySetInfoTestLocal {
+
 namespace {
 
 // tree 11: 1 (max 2); 2 (max 3, needs 1); 3 (max 1, needs 2); 4 (max 2, needs 2 and 3, so 2 is
@@ -152,3 +154,5 @@ TEST_F(TendencySetInfo, NodeInfoReadsTheCardAndTheRow) {
     EXPECT_EQ(empty.prevNodes(), nullptr);
     EXPECT_FALSE(empty.isComplete());
 }
+
+}  // namespace TendencySetInfoTestLocal

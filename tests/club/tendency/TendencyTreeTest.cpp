@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace TendencyTreeTestLocal {
+
 namespace {
 
 // tree, node, kind, effect, maxCount, up to three (prev node, direction) links, rating.
@@ -241,3 +243,5 @@ TEST_F(TendencyTree, SampleTreesAreAcyclic) {
         }
     }
 }
+
+}  // namespace TendencyTreeTestLocal

@@ -16,6 +16,8 @@
 
 #include <array>
 
+namespace TeamUniformTestLocal {
+
 using TeamUniform::Utility;
 
 namespace {
@@ -265,3 +267,5 @@ TEST_F(TeamUniformEmptyTable, ScreenStateWithoutUniformRowsIsEmpty) {
     EXPECT_EQ(screen.selUniformID(), 0);
     EXPECT_FALSE(screen.SetUniformInfo(nullptr));
 }
+
+}  // namespace TeamUniformTestLocal

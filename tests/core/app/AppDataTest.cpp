@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace AppDataTestLocal {
+
 namespace {
 
 // A table registered ahead of the design tables: it sees the life cycle from inside its steps.
@@ -82,3 +84,5 @@ TEST(AppDataSteps, ManagersStartAndStopInTheLoginOrder) {
                                         "TeamBuffManager", "ProductManager", "SeasonManager", "StuffManager",
                                         "CampaignManager", "CardManager"}));
 }
+
+}  // namespace AppDataTestLocal

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+namespace AppMasterTestLocal {
+
 namespace {
 
 class AppMasterTest : public AppShellTest {
@@ -187,3 +189,5 @@ TEST_F(AppMasterTest, ExitBannerOnlyOnOk) {
     AppMaster::ShowGameExit();
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "AppLinks::showBanner"));
 }
+
+}  // namespace AppMasterTestLocal

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace TableManagerTestLocal {
+
 namespace {
 
 // A table that loads a given number of rows, fails, or throws, and records its calls.
@@ -193,3 +195,5 @@ TEST_F(AppTablesTest, AMalformedRowLeavesInitialize) {
 }
 
 }  // namespace
+
+}  // namespace TableManagerTestLocal

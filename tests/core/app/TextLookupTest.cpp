@@ -21,6 +21,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace TextLookupTestLocal {
+
 namespace {
 
 using Lang = GameSetting::LANGUAGE;
@@ -288,3 +290,5 @@ TEST_F(TextLookupTest, LanguageNamesUseTheirTextsAndIdZeroForOthers) {
 }
 
 }  // namespace
+
+}  // namespace TextLookupTestLocal

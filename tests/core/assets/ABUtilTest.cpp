@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace ABUtilTestLocal {
+
 namespace {
 
 TEST(ABUtil, KeysFollowTheWorkedExamples) {
@@ -148,3 +150,5 @@ TEST_F(ABUtilLoadJson, ListWithoutPatchDataHasNoList) {
 }
 
 }  // namespace
+
+}  // namespace ABUtilTestLocal

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace AssetLoaderTestLocal {
+
 namespace {
 
 std::string TextOf(const std::shared_ptr<Engine::TextAsset>& asset) { return asset ? asset->text() : "(none)"; }
@@ -214,3 +216,5 @@ TEST_F(AsyncAssetTest, ResetEmptiesTheBatchForReuse) {
 }
 
 }  // namespace
+
+}  // namespace AssetLoaderTestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace AssetManagerTestLocal {
+
 namespace {
 
 class AssetManagerTest : public AssetTestFolder {
@@ -104,3 +106,5 @@ TEST_F(AssetManagerTest, PatchModeIgnoresTheSubPathOfAListedFolder) {
 }
 
 }  // namespace
+
+}  // namespace AssetManagerTestLocal

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace AssetRegistryEdgeTestLocal {
+
 namespace {
 
 class AssetRegistryEdgeTest : public AssetTestFolder {
@@ -48,3 +50,5 @@ TEST_F(AssetRegistryEdgeTest, TheShippedBuiltInAtlasAnswersTheRegistrysFallback)
 }
 
 }  // namespace
+
+}  // namespace AssetRegistryEdgeTestLocal

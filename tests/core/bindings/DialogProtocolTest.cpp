@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace DialogProtocolTestLocal {
+
 namespace {
 
 std::shared_ptr<Product> MakeProduct(int uid, Product::Type type, int maxCount, int nowCount, int seconds) {
@@ -148,3 +150,5 @@ TEST_F(DialogProtocols, ABoxWithoutItsMakerLogsAndDroppingTheProtocolRemovesItsP
 }
 
 }  // namespace
+
+}  // namespace DialogProtocolTestLocal

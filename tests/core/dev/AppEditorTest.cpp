@@ -2,6 +2,8 @@
 
 #include "core/dev/AppEditor.h"
 
+namespace AppEditorTestLocal {
+
 using AppEditorTest = AppShellTest;
 
 TEST_F(AppEditorTest, HelpAddsTheMatchKeysOnlyInGamePlay) {
@@ -58,3 +60,5 @@ TEST_F(AppEditorTest, AnUnboundMatchKeyIsLoggedByItsLink) {
         EXPECT_TRUE(log.Contains(Engine::LogType::Error, link));
     }
 }
+
+}  // namespace AppEditorTestLocal

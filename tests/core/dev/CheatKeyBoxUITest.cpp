@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace CheatKeyBoxUITestLocal {
+
 namespace {
 
 // Records what the console asked of the client's copies.
@@ -266,3 +268,5 @@ TEST_F(CheatKeyBoxUITest, TheClientsConsoleChangesTheClubsManagers) {
     EXPECT_EQ(CardManager::Inst().FindCard(10001), nullptr);
     AppData::Destroy();
 }
+
+}  // namespace CheatKeyBoxUITestLocal

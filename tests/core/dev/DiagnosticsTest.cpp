@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace DiagnosticsTestLocal {
+
 namespace {
 
 class FPSDisplayTest : public ConsoleFixture {
@@ -153,3 +155,5 @@ TEST_F(TestDBTest, TheLastGeneratorMakesTheKeys) {
 }
 
 }  // namespace
+
+}  // namespace DiagnosticsTestLocal

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace PartsViewToolTestLocal {
+
 namespace {
 
 // The viewer on an inactive screen object (so it never starts on its own), with a label and a
@@ -91,3 +93,5 @@ TEST_F(PartsViewToolTest, LoadResultsAreCachedOnceByKindAndFailuresLogged) {
 }
 
 }  // namespace
+
+}  // namespace PartsViewToolTestLocal

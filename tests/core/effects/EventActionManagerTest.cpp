@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace EventActionManagerTestLocal {
+
 namespace {
 
 // Boxes that record what they were opened with and keep the effect until the test closes it.
@@ -128,3 +130,5 @@ TEST_F(EventActionTest, AMissingBoxFinishesTheEffectSoTheQueueMovesOn) {
 }
 
 }  // namespace
+
+}  // namespace EventActionManagerTestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace EventCacheTestLocal {
+
 namespace {
 
 using Journal = std::vector<std::string>;
@@ -142,3 +144,5 @@ TEST_F(EventCacheTest, AnEndAfterTheQueueIsGoneDoesNothing) {
 }
 
 }  // namespace
+
+}  // namespace EventCacheTestLocal

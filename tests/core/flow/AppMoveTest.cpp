@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace AppMoveTestLocal {
+
 namespace {
 
 class CountingAction : public IAction {
@@ -47,3 +49,5 @@ TEST_F(AppMoveTest, MoveSceneShutsScreensAndLoadsWithItsSubScene) {
     EXPECT_EQ(ActiveScene(), "LobbyScene");
     EXPECT_EQ(calls, (std::vector<std::string>{"shuts", "CampaignScene 1", "shuts", "LobbyScene 2"}));
 }
+
+}  // namespace AppMoveTestLocal

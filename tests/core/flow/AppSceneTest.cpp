@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+namespace AppSceneTestLocal {
+
 namespace {
 
 using Changes = std::vector<std::pair<SceneType, int>>;
@@ -218,3 +220,5 @@ TEST_F(AppSceneTest, PushRestoresTimeClearsTheWaitingOverlayAndForgetsDestroyedS
     Engine::Object::DestroyImmediate(scene->gameObject());
     EXPECT_EQ(AppScene::scene(), nullptr);
 }
+
+}  // namespace AppSceneTestLocal

@@ -17,6 +17,8 @@
 #include <vector>
 
 
+namespace SceneFrameTestLocal {
+
 namespace {
 
 using FrameTestType = SeasonSubSceneType;
@@ -275,3 +277,5 @@ TEST_F(SceneFrameTest, LoadScenePushesItselfAndShowsTheProgress) {
 }
 
 }  // namespace
+
+}  // namespace SceneFrameTestLocal

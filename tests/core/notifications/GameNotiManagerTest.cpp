@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace GameNotiManagerTestLocal {
+
 namespace {
 
 std::shared_ptr<GameNotification> Noti(GameNotiType kind, int value, bool active) {
@@ -131,3 +133,5 @@ TEST_F(GameNotiTest, MarksFollowTheirKindAndInitializeKeepsTheNotices) {
 }
 
 }  // namespace
+
+}  // namespace GameNotiManagerTestLocal

@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace AppSoundTestLocal {
+
 namespace {
 
 constexpr const char* fullList =
@@ -256,3 +258,5 @@ TEST_F(AppSoundTest, TheAppDataStartsAndEndsTheSoundOnTheAppObject) {
 }
 
 }  // namespace
+
+}  // namespace AppSoundTestLocal

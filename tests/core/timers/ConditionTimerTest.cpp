@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace ConditionTimerTestLocal {
+
 namespace {
 
 using Engine::WallClock;
@@ -105,3 +107,5 @@ TEST_F(ConditionTimerTest, ActionsMayChangeTheListOrDestroyTheTimerWhileFiring) 
 }
 
 }  // namespace
+
+}  // namespace ConditionTimerTestLocal

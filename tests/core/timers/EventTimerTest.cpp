@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace EventTimerTestLocal {
+
 namespace {
 
 using Engine::WallClock;
@@ -89,3 +91,5 @@ TEST_F(EventTimerTest, AnActionMayDestroyTheListDuringThePass) {
 }
 
 }  // namespace
+
+}  // namespace EventTimerTestLocal

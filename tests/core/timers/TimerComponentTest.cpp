@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace TimerComponentTestLocal {
+
 namespace {
 
 // A fresh engine whose wall clock moves with the frames, and one object to hang timers on.
@@ -250,3 +252,5 @@ TEST_F(CustomTimerExTest, ATimeOverCallbackMayStartTheNextCountdown) {
 }
 
 }  // namespace
+
+}  // namespace TimerComponentTestLocal

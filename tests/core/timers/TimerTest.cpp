@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace TimerTestLocal {
+
 namespace {
 
 using Engine::DateTime;
@@ -271,3 +273,5 @@ TEST(DateUtility, EightDigitsReadAsYearMonthAndDay) {
 }
 
 }  // namespace
+
+}  // namespace TimerTestLocal

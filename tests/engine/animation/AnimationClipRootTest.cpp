@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace AnimationClipRootTestLocal {
+
 using Engine::AnimationClip;
 using Engine::Quaternion;
 using Engine::RootMotionKey;
@@ -94,3 +96,5 @@ TEST(AnimationClipRoot, MotionOverSeveralPlaysIsThatOfAFreshClip) {
         EXPECT_TRUE(Engine::SameBits(clip.RootMotionBetween(c.from, c.to), fresh.RootMotionBetween(c.from, c.to)));
     }
 }
+
+}  // namespace AnimationClipRootTestLocal

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace AnimationStatesTestLocal {
+
 namespace {
 
 TEST(AnimationStates, ListEveryClipInTheOrderAddedAndFollowRemovalsAndReplacements) {
@@ -31,3 +33,5 @@ TEST(AnimationStates, ListEveryClipInTheOrderAddedAndFollowRemovalsAndReplacemen
 }
 
 }  // namespace
+
+}  // namespace AnimationStatesTestLocal

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace AnimatorAnyStateTestLocal {
+
 using namespace AnimationTest;
 using Engine::Animator;
 
@@ -116,3 +118,5 @@ TEST_F(AnyState, ABoolGateOnByDefaultOpensFromTheFirstStepAndAgainAfterRebind) {
 }
 
 }  // namespace
+
+}  // namespace AnimatorAnyStateTestLocal

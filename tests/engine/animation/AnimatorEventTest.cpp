@@ -2,6 +2,8 @@
 
 #include "engine/object/Transform.h"
 
+namespace AnimatorEventTestLocal {
+
 using namespace AnimationTest;
 using Engine::Animator;
 
@@ -85,3 +87,5 @@ TEST_F(Events, NoEventFiresWhilePausedOrWithEventsOff) {
 }
 
 }  // namespace
+
+}  // namespace AnimatorEventTestLocal

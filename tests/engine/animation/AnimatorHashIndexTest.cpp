@@ -5,6 +5,8 @@
 #include <map>
 #include <random>
 
+namespace AnimatorHashIndexTestLocal {
+
 namespace {
 
 TEST(AnimatorHashIndex, FindsWhatAMapWouldAcrossGrowthCollisionsAndRepeats) {
@@ -26,3 +28,5 @@ TEST(AnimatorHashIndex, FindsWhatAMapWouldAcrossGrowthCollisionsAndRepeats) {
 }
 
 }  // namespace
+
+}  // namespace AnimatorHashIndexTestLocal

@@ -1,5 +1,7 @@
 #include "tests/engine/animation/AnimationTestSupport.h"
 
+namespace AnimatorPlayTestLocal {
+
 using namespace AnimationTest;
 using Engine::Animator;
 using Engine::LogType;
@@ -212,3 +214,5 @@ TEST_F(Playing, WithoutAControllerEverythingIsAQuietNothing) {
 }
 
 }  // namespace
+
+}  // namespace AnimatorPlayTestLocal

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace AnimatorQuietStateTestLocal {
+
 using namespace AnimationTest;
 using Engine::Animator;
 
@@ -252,3 +254,5 @@ TEST_F(QuietStates, QuietStepsAddUpTheirTimeAsWholeStepsDo) {
 }
 
 }  // namespace
+
+}  // namespace AnimatorQuietStateTestLocal

@@ -78,7 +78,7 @@ public:
 
 namespace {
 
-const char* Runner = R"({
+const char* RunnerController = R"({
   "parameters": [ { "name": "Mirror", "type": "Bool" } ],
   "clips": [
     { "name": "run", "length": 1, "loop": true, "rootMotion": { "position": [0, 0, 2] } },
@@ -128,7 +128,7 @@ TEST_F(RootMotion, AStateMovesItsObjectByTheClipsMotionInTheObjectsFacing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.seconds));
-        Animator* a = Actor(Controller(Runner));
+        Animator* a = Actor(Controller(RunnerController));
         a->SetApplyRootMotion(true);
         a->SetBool("Mirror", c.mirror);
         a->transform()->SetRotation(Quaternion::Euler(0, c.yaw, 0));
@@ -141,7 +141,7 @@ TEST_F(RootMotion, AStateMovesItsObjectByTheClipsMotionInTheObjectsFacing) {
 }
 
 TEST_F(RootMotion, TheStepsMotionIsReportedWhetherOrNotItIsApplied) {
-    Animator* a = Actor(Controller(Runner));
+    Animator* a = Actor(Controller(RunnerController));
     a->transform()->SetPosition({3, 0, 0});
     a->Update(0.25f);
     EXPECT_TRUE(Near(a->deltaPosition(), {0, 0, 0.5f}));
@@ -150,7 +150,7 @@ TEST_F(RootMotion, TheStepsMotionIsReportedWhetherOrNotItIsApplied) {
 }
 
 TEST_F(RootMotion, TheRootPoseIsThatOfTheStepEvenWhenReadAfterTheObjectMoved) {
-    Animator* a = Actor(Controller(Runner));
+    Animator* a = Actor(Controller(RunnerController));
     a->transform()->SetPosition({3, 0, 0});
     a->Update(0.25f);
     a->transform()->SetPosition({10, 0, 0});
@@ -237,7 +237,7 @@ TEST_F(RootMotion, ABehaviourThatHandlesMovesReplacesTheBuiltInMotion) {
                           {"HeldAndNudged", {0, 0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
-        Animator* a = Actor(Controller(Runner));
+        Animator* a = Actor(Controller(RunnerController));
         a->SetApplyRootMotion(true);
         a->Play(c.state, 0, 0.0f);
         a->Update(0.25f);

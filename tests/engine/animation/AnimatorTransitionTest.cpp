@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace AnimatorTransitionTestLocal {
+
 using namespace AnimationTest;
 using Engine::Animator;
 
@@ -255,3 +257,5 @@ TEST_F(Transitions, ZeroSpeedPausesTimeTransitionsAndCalls) {
 }
 
 }  // namespace
+
+}  // namespace AnimatorTransitionTestLocal

@@ -2,6 +2,8 @@
 
 #include "engine/animation/ControllerGraph.h"
 
+namespace ControllerLoadTestLocal {
+
 using namespace AnimationTest;
 using Engine::AnimatorController;
 using Engine::LogType;
@@ -100,3 +102,5 @@ TEST_F(ControllerLoad, TransitionsNameTargetsFromTheirMachineOrByFullPath) {
 }
 
 }  // namespace
+
+}  // namespace ControllerLoadTestLocal

@@ -4,6 +4,8 @@
 #include "engine/animation/HeadLookController.h"
 #include "engine/object/Transform.h"
 
+namespace LegacyAnimationTestLocal {
+
 using namespace AnimationTest;
 using Engine::Animation;
 using Engine::AnimationClip;
@@ -94,3 +96,5 @@ TEST_F(Legacy, AHeadLooksTowardItsTargetByItsWeight) {
 }
 
 }  // namespace
+
+}  // namespace LegacyAnimationTestLocal

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace Aes128EcbTestLocal {
+
 namespace {
 
 using Engine::Aes128Ecb;
@@ -111,3 +113,5 @@ TEST(Aes128Ecb, AMovedCipherKeepsItsKey) {
 }
 
 }  // namespace
+
+}  // namespace Aes128EcbTestLocal

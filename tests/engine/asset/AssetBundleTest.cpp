@@ -23,6 +23,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace AssetBundleTestLocal {
+
 namespace {
 
 using namespace Engine;
@@ -399,3 +401,5 @@ TEST_F(AssetBundleTest, AnEntryThatDisagreesWithItsDigestFailsAlone) {
 }
 
 }  // namespace
+
+}  // namespace AssetBundleTestLocal

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace AssetRulesTestLocal {
+
 namespace {
 
 using namespace Engine;
@@ -169,3 +171,5 @@ TEST(Font, DescriptorGivesTheMetricsAndTheDynamicFlag) {
 }
 
 }  // namespace
+
+}  // namespace AssetRulesTestLocal

@@ -13,6 +13,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace BundleWebRequestTestLocal {
+
 namespace {
 
 using Engine::BundleWebRequest;
@@ -107,3 +109,5 @@ TEST(FtpReadTest, OnlyFtpAddressesStartATransfer) {
 }
 
 }  // namespace
+
+}  // namespace BundleWebRequestTestLocal

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CachingTestLocal {
+
 namespace {
 
 using namespace Engine;
@@ -81,3 +83,5 @@ TEST_F(CachingTest, NothingIsCachedWithoutAFolder) {
 }
 
 }  // namespace
+
+}  // namespace CachingTestLocal

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <unistd.h>
 
+namespace CryptoTestLocal {
+
 namespace {
 
 using namespace Engine;
@@ -104,3 +106,5 @@ TEST(SecureRandom, GivesTheCountAskedFor) {
 }
 
 }  // namespace
+
+}  // namespace CryptoTestLocal

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace DataPackerTestLocal {
+
 namespace {
 
 using namespace Engine;
@@ -141,3 +143,5 @@ TEST_F(DataPackerTest, TheSampleContentPacksAndLoads) {
 }
 
 }  // namespace
+
+}  // namespace DataPackerTestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace MaterialTestLocal {
+
 namespace {
 
 using Engine::Color;
@@ -127,3 +129,5 @@ TEST(Material, TexturePropertyNamesComeInNameOrderWhateverTheOrderSet) {
 }
 
 }  // namespace
+
+}  // namespace MaterialTestLocal

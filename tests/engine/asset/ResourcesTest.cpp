@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ResourcesTestLocal {
+
 namespace {
 
 using namespace Engine;
@@ -170,3 +172,5 @@ TEST_F(LightingAssetsTest, DescriptorsGiveCubeMapsAndProbeSets) {
 }
 
 }  // namespace
+
+}  // namespace ResourcesTestLocal

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+namespace ShaderLibraryTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -49,3 +51,5 @@ TEST_F(ShaderLibraryTest, AMissingShaderIsNoneWithAWarning) {
     EXPECT_TRUE(log.Contains(LogType::Warning, "Nowhere/Shader"));
     EXPECT_EQ(ShaderLibrary::Find(""), nullptr);
 }
+
+}  // namespace ShaderLibraryTestLocal

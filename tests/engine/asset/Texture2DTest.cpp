@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+namespace Texture2DTestLocal {
+
 namespace {
 
 using namespace Engine;
@@ -100,3 +102,5 @@ TEST(PngCodec, AHeaderClaimingMorePixelsThanTheDataCanHoldIsRefusedUpFront) {
 }
 
 }  // namespace
+
+}  // namespace Texture2DTestLocal

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace AudioSourceTestLocal {
+
 namespace {
 
 using Engine::AudioClip;
@@ -274,3 +276,5 @@ TEST_F(AudioSourceTest, ASecondEnabledListenerIsReported) {
 }
 
 }  // namespace
+
+}  // namespace AudioSourceTestLocal

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace DebugListenerTestLocal {
+
 namespace {
 
 using Line = std::pair<Engine::LogType, std::string>;
@@ -85,3 +87,5 @@ TEST_F(DebugListener, LogExceptionWritesTypeMessageAndTrace) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].starts_with("System.InvalidOperationException: queue closed\n  at ")) << errors[0];
 }
+
+}  // namespace DebugListenerTestLocal

@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace EngineTest {
+
+namespace FrameLoopTestLocal {
+
 namespace {
 
 using Engine::Application;
@@ -145,4 +148,7 @@ TEST_F(FrameLoop, InputInjectedBeforeAFrameIsSeenDuringIt) {
 }
 
 }  // namespace
+
+}  // namespace FrameLoopTestLocal
+
 }  // namespace EngineTest

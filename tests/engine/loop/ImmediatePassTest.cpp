@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace EngineTest {
+
+namespace ImmediatePassTestLocal {
+
 namespace {
 
 using Engine::Application;
@@ -108,4 +111,7 @@ TEST_F(ImmediatePass, GizmosAreDrawnInTheirOwnPass) {
 }
 
 }  // namespace
+
+}  // namespace ImmediatePassTestLocal
+
 }  // namespace EngineTest

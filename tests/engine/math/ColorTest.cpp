@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace ColorTestLocal {
+
 using Engine::Color;
 using Engine::Color32;
 using Engine::ColorUtility;
@@ -98,3 +100,5 @@ TEST(Color, ArithmeticAndLerp) {
     EXPECT_EQ(Color32::Lerp(Color32(0, 0, 0, 0), Color32(255, 100, 10, 255), 0.5f), Color32(127, 50, 5, 127));
     EXPECT_EQ(Color(1, 0.5f, 0.25f, 1).ToString(), "RGBA(1.000, 0.500, 0.250, 1.000)");
 }
+
+}  // namespace ColorTestLocal

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GeometryTestLocal {
+
 using Engine::Bounds;
 using Engine::Plane;
 using Engine::Ray;
@@ -145,3 +147,5 @@ TEST(Plane, RaycastSidesAndClosestPoint) {
     const Plane fromPoints(Vector3(0, 0, 0), Vector3(0, 0, 1), Vector3(1, 0, 0));
     EXPECT_TRUE(MathExpect::Near(fromPoints.normal, Vector3::up));
 }
+
+}  // namespace GeometryTestLocal

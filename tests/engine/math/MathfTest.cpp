@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MathfTestLocal {
+
 using Engine::Mathf;
 
 TEST(Mathf, RoundsHalfToEven) {
@@ -165,3 +167,5 @@ TEST(Mathf, SmoothDampWithZeroDeltaTimeStaysPut) {
     EXPECT_FALSE(std::isnan(velocity));
     EXPECT_EQ(Mathf::SmoothDamp(1.0f, 3.0f, velocity, 0.2f, Mathf::Infinity, 0.0f), 1.0f);
 }
+
+}  // namespace MathfTestLocal

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace MatrixTestLocal {
+
 using Engine::Matrix4x4;
 using Engine::Quaternion;
 using Engine::Vector3;
@@ -129,3 +131,5 @@ TEST(Matrix4x4, LookAtPlacesAnObjectFacingItsTarget) {
     EXPECT_TRUE(MathExpect::Near(m.MultiplyPoint(Vector3::forward * 5), to));
     EXPECT_TRUE(MathExpect::Near(m.MultiplyVector(Vector3::up), Vector3::up));
 }
+
+}  // namespace MatrixTestLocal

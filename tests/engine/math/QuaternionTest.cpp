@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace QuaternionTestLocal {
+
 using Engine::Quaternion;
 using Engine::Vector3;
 
@@ -173,3 +175,5 @@ TEST(Quaternion, NormalizeOfZeroIsIdentity) {
     EXPECT_TRUE(Quaternion(0, 0, 0, 0).normalized().Equals(Quaternion::identity));
     EXPECT_TRUE(MathExpect::SameRotation(Quaternion(0, 2, 0, 2).normalized(), Quaternion::Euler(0, 90, 0)));
 }
+
+}  // namespace QuaternionTestLocal

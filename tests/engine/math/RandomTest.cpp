@@ -9,6 +9,8 @@
 #include <set>
 #include <vector>
 
+namespace RandomTestLocal {
+
 using Engine::Random;
 using Engine::RandomGenerator;
 
@@ -117,3 +119,5 @@ TEST(RandomGenerator, GeometricDrawsStayOnTheirShapes) {
         ASSERT_LE(c.a, 0.4f);
     }
 }
+
+}  // namespace RandomTestLocal

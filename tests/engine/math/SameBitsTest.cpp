@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace SameBitsTestLocal {
+
 using Engine::Matrix4x4;
 using Engine::SameBits;
 using Engine::Vector3;
@@ -59,3 +61,5 @@ TEST(SameBits, ComparesEveryWordOfAValue) {
     EXPECT_FALSE(SameBits(m, last));
     EXPECT_TRUE(SameBits(m, Matrix4x4::identity));
 }
+
+}  // namespace SameBitsTestLocal

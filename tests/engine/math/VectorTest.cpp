@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace VectorTestLocal {
+
 using Engine::Mathf;
 using Engine::Vector2;
 using Engine::Vector3;
@@ -188,3 +190,5 @@ TEST(Vector3, IndexOutsideTheVectorThrows) {
     EXPECT_THROW(Vector2()[2], std::out_of_range);
     EXPECT_THROW(Vector4()[4], std::out_of_range);
 }
+
+}  // namespace VectorTestLocal

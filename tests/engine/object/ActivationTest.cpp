@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace EngineTest {
+
+namespace ActivationTestLocal {
+
 namespace {
 
 using Engine::GameObject;
@@ -62,4 +65,7 @@ TEST_F(Activation, ABehaviourDestroyedByAnEarlierOneIsSkipped) {
 }
 
 }  // namespace
+
+}  // namespace ActivationTestLocal
+
 }  // namespace EngineTest

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+namespace BlockPoolTestLocal {
+
 namespace {
 
 struct Block {
@@ -52,3 +54,5 @@ TEST(BlockPool, LiveBlocksNeverShareMemory) {
 }
 
 }  // namespace
+
+}  // namespace BlockPoolTestLocal

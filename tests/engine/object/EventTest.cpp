@@ -9,6 +9,9 @@
 #include <vector>
 
 namespace EngineTest {
+
+namespace EventTestLocal {
+
 namespace {
 
 struct Listener {
@@ -91,4 +94,7 @@ TEST(Event, HandlerOfADestroyedObjectIsDropped) {
 }
 
 }  // namespace
+
+}  // namespace EventTestLocal
+
 }  // namespace EngineTest

@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace EngineTest {
+
+namespace LifecycleTestLocal {
+
 namespace {
 
 using Engine::GameObject;
@@ -198,4 +201,7 @@ TEST_F(Lifecycle, QuitInsideAFrameHappensAtItsEndAndStopsTheRun) {
 }
 
 }  // namespace
+
+}  // namespace LifecycleTestLocal
+
 }  // namespace EngineTest

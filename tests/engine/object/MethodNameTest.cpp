@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace MethodNameTestLocal {
+
 namespace {
 
 using Engine::MethodName;
@@ -94,3 +96,5 @@ TEST(MethodName, EachClassKeepsItsOwnAnswerAsClassesRegister) {
 }
 
 }  // namespace
+
+}  // namespace MethodNameTestLocal

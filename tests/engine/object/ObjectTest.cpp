@@ -14,6 +14,9 @@
 #include <vector>
 
 namespace EngineTest {
+
+namespace ObjectTestLocal {
+
 namespace {
 
 using Engine::GameObject;
@@ -262,4 +265,7 @@ TEST_F(Objects, ComponentsReachTheTransformThatHoldsTheirObject) {
 }
 
 }  // namespace
+
+}  // namespace ObjectTestLocal
+
 }  // namespace EngineTest

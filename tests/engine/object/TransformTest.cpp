@@ -15,6 +15,9 @@
 #include <vector>
 
 namespace EngineTest {
+
+namespace TransformTestLocal {
+
 namespace {
 
 using Engine::GameObject;
@@ -506,4 +509,7 @@ TEST_F(Transforms, WorldVersionChangesWithAShiftThoughTheRotationIsKept) {
 }
 
 }  // namespace
+
+}  // namespace TransformTestLocal
+
 }  // namespace EngineTest

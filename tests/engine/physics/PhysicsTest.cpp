@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace PhysicsTestLocal {
+
 namespace {
 
 using Engine::BoxCollider;
@@ -728,3 +730,5 @@ TEST_F(PhysicsTest, ARegionOfManyCollidersAnswersAsThePlainRays) {
 }
 
 }  // namespace
+
+}  // namespace PhysicsTestLocal

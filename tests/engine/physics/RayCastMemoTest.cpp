@@ -16,6 +16,8 @@
 #include <functional>
 #include <string>
 
+namespace RayCastMemoTestLocal {
+
 namespace {
 
 using Engine::BoxCollider;
@@ -161,3 +163,5 @@ TEST_F(RayCastMemoTest, AMaskWithMoreCollidersThanItKeepsIsCastAfresh) {
 }
 
 }  // namespace
+
+}  // namespace RayCastMemoTestLocal

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace TriangleTreeTestLocal {
+
 namespace {
 
 using Engine::TriangleTree;
@@ -257,3 +259,5 @@ TEST(TriangleTree, MayHitIsTheBoxOfAllTrianglesGrownByTheMargin) {
 }
 
 }  // namespace
+
+}  // namespace TriangleTreeTestLocal

@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+namespace AtomicFileTestLocal {
+
 namespace {
 
 // Each version is one letter repeated, so a torn file shows as a short file or two letters.
@@ -116,3 +118,5 @@ TEST(AtomicFile, AppendAddsToTheOldBytesAndStartsAMissingFile) {
     ASSERT_TRUE(Engine::AtomicFile::Append(log, "two\n"));
     EXPECT_EQ(Engine::AtomicFile::Read(log).bytes, "one\ntwo\n");
 }
+
+}  // namespace AtomicFileTestLocal

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace DateTimeTestLocal {
+
 using Engine::DateTime;
 using Engine::DateTimeKind;
 using Engine::DayOfWeek;
@@ -268,3 +270,5 @@ TEST(TimeSpan, FactoriesRoundToMillisecondsAndGuardOverflow) {
     EXPECT_THROW(-TimeSpan::MinValue(), Engine::OverflowException);
     EXPECT_THROW(TimeSpan(2'000'000'000, 0, 0), Engine::ArgumentOutOfRangeException);
 }
+
+}  // namespace DateTimeTestLocal

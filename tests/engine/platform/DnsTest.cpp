@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace DnsTestLocal {
+
 namespace {
 
 TEST(Dns, LocalhostResolvesToTheLoopbackAddressOnly) {
@@ -28,3 +30,5 @@ TEST(Dns, AResolverReplacesTheSystemOneUntilCleared) {
 TEST(Dns, TheHostNameIsTheMachines) { EXPECT_FALSE(Engine::Dns::GetHostName().empty()); }
 
 }  // namespace
+
+}  // namespace DnsTestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace InputTestLocal {
+
 using Engine::Input;
 using Engine::KeyCode;
 using Engine::TouchPhase;
@@ -208,3 +210,5 @@ TEST_F(InputTest, ClearAllDropsEverythingWithoutUpEvents) {
     EXPECT_EQ(Input::touchCount(), 0);
     EXPECT_EQ(Input::mousePosition(), Engine::Vector3());
 }
+
+}  // namespace InputTestLocal

@@ -11,6 +11,9 @@
 #include <vector>
 
 namespace EngineTest {
+
+namespace JavaBridgeTestLocal {
+
 namespace {
 
 using Engine::AndroidJavaClass;
@@ -98,4 +101,7 @@ TEST(JavaValueText, WritesFlagsAsTheRuntimeDoes) {
 }
 
 }  // namespace
+
+}  // namespace JavaBridgeTestLocal
+
 }  // namespace EngineTest

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace PathsTestLocal {
+
 using Engine::Paths;
 namespace fs = std::filesystem;
 
@@ -68,3 +70,5 @@ TEST_F(PathsTest, DataFolderIsTheConfiguredOneWhereverTheProcessRuns) {
     EXPECT_EQ(fs::path(data), fs::path(VESK_SOURCE_DIR) / "data");
     EXPECT_EQ(fs::path(streaming), fs::path(VESK_SOURCE_DIR) / "data" / "StreamingAssets");
 }
+
+}  // namespace PathsTestLocal

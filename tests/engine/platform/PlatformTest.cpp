@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace PlatformTestLocal {
+
 using Engine::Platform;
 using Engine::RuntimePlatform;
 using Engine::SystemLanguage;
@@ -157,3 +159,5 @@ TEST_F(PlatformTest, OpenUrlIsRecordedVerbatimAndVibrationsCounted) {
     EXPECT_TRUE(Platform::openedURLs().empty());
     EXPECT_EQ(Platform::vibrationCount(), 0);
 }
+
+}  // namespace PlatformTestLocal

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerPrefsTestLocal {
+
 using Engine::PlayerPrefs;
 namespace fs = std::filesystem;
 
@@ -254,3 +256,5 @@ TEST_F(PlayerPrefsTest, WholeEntriesOfASetAsideFileCanBeSalvaged) {
     WriteText(File("prefs.json.bad.1"), R"({"a": {"string": "newer"}})");
     EXPECT_EQ(PlayerPrefs::SalvageStrings("a"), (std::vector<std::string>{"newer", "older"}));
 }
+
+}  // namespace PlayerPrefsTestLocal

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace ScreenQualityTestLocal {
+
 using Engine::QualitySettings;
 using Engine::Rect;
 using Engine::ResolutionRequest;
@@ -68,3 +70,5 @@ TEST(QualitySettings, LevelPresetsApplyAndSettingsMayBeChangedAfter) {
     EXPECT_EQ(Engine::ToString(ShadowQuality::HardOnly), "HardOnly");
     QualitySettings::Reset();
 }
+
+}  // namespace ScreenQualityTestLocal

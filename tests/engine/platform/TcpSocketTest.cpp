@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace TcpSocketTestLocal {
+
 namespace {
 
 using Engine::TcpSocket;
@@ -186,3 +188,5 @@ TEST(TcpSocket, AFullSendBufferTimesOutInsteadOfBlocking) {
 }
 
 }  // namespace
+
+}  // namespace TcpSocketTestLocal

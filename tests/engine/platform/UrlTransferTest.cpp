@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+namespace UrlTransferTestLocal {
+
 using Engine::UrlTransfer;
 using namespace std::chrono_literals;
 
@@ -93,3 +95,5 @@ TEST(UrlTransfer, BytesTheOwnerHasNotTakenYetAreNoStall) {
     EXPECT_TRUE(transfer.ok()) << transfer.error();
     EXPECT_EQ(got, body);
 }
+
+}  // namespace UrlTransferTestLocal

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace WallClockTestLocal {
+
 using Engine::DateTime;
 using Engine::DateTimeKind;
 using Engine::TimeSpan;
@@ -85,3 +87,5 @@ TEST_F(WallClockTest, ResetReturnsToTheMachineOffsetAndSystemClock) {
     EXPECT_FALSE(WallClock::FollowsVirtualClock());
     EXPECT_EQ(WallClock::LocalOffset(), WallClock::MachineLocalOffset());
 }
+
+}  // namespace WallClockTestLocal

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ColorGradingTestLocal {
+
 TEST(ColorGrading, LivesBesideTheVolumeOnlyWhenItHasAProfile) {
     Engine::GameObject* go = Engine::GameObject::Create("Volume");
     auto* volume = go->AddComponent<Engine::PostProcessVolume>();
@@ -19,3 +21,5 @@ TEST(ColorGrading, LivesBesideTheVolumeOnlyWhenItHasAProfile) {
     EXPECT_EQ(Engine::GetColorGrading(*volume), nullptr);
     Engine::Object::DestroyImmediate(go);
 }
+
+}  // namespace ColorGradingTestLocal

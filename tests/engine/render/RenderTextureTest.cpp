@@ -15,6 +15,9 @@
 #include <vector>
 
 namespace Engine {
+
+namespace RenderTextureTestLocal {
+
 namespace {
 
 class RenderTextureTest : public ::testing::Test {
@@ -111,4 +114,7 @@ TEST_F(RenderTextureTest, DescriptorsReadAndWriteThroughDocuments) {
 }
 
 }  // namespace
+
+}  // namespace RenderTextureTestLocal
+
 }  // namespace Engine

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace RendererTestLocal {
+
 namespace {
 
 class RendererTest : public ::testing::Test {
@@ -72,3 +74,5 @@ TEST_F(RendererTest, AProfileHoldsAtMostOneBloom) {
 }
 
 }  // namespace
+
+}  // namespace RendererTestLocal

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace SkinnedMeshRendererTestLocal {
+
 namespace {
 
 // A model with a two-bone skeleton and a skinned body whose bone list names both bones.
@@ -87,3 +89,5 @@ TEST_F(SkinnedMeshRendererTest, ABoneThatIsDestroyedReadsAsNull) {
 }
 
 }  // namespace
+
+}  // namespace SkinnedMeshRendererTestLocal

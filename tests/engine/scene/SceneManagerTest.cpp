@@ -17,6 +17,9 @@
 #include <vector>
 
 namespace EngineTest {
+
+namespace SceneManagerTestLocal {
+
 namespace {
 
 using Engine::Application;
@@ -184,4 +187,7 @@ TEST_F(Scenes, UnusedAssetUnloadRunsEveryRegisteredUnloader) {
 }
 
 }  // namespace
+
+}  // namespace SceneManagerTestLocal
+
 }  // namespace EngineTest

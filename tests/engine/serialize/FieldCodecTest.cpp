@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 
+namespace FieldCodecTestLocal {
+
 using namespace SerializeTest;
 using Engine::Json;
 
@@ -173,3 +175,5 @@ TEST_F(FieldCodec, ReadingSomethingOtherThanAnObjectOfFieldsIsAnError) {
 }
 
 }  // namespace
+
+}  // namespace FieldCodecTestLocal

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace JsonIntTestLocal {
+
 namespace {
 
 // What a document's number becomes as an int and as a uint32; nothing where it is refused.
@@ -80,3 +82,5 @@ TEST(JsonInt, AMissingOrNullKeyGivesTheFallbackAndAPresentOneIsChecked) {
         EXPECT_NE(std::string(e.what()).find("\"half\" is not a whole number"), std::string::npos) << e.what();
     }
 }
+
+}  // namespace JsonIntTestLocal

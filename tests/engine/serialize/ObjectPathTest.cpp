@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace ObjectPathTestLocal {
+
 using Engine::GameObject;
 using Engine::ObjectPath;
 
@@ -96,3 +98,5 @@ TEST(ObjectPathParse, SplitsObjectComponentAndRank) {
 }
 
 }  // namespace
+
+}  // namespace ObjectPathTestLocal

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+namespace PrefabCopyTestLocal {
+
 using namespace SerializeTest;
 using Engine::GameObject;
 using Engine::Json;
@@ -110,3 +112,5 @@ TEST_F(PrefabCopy, AnUnregisteredComponentIsReported) {
 }
 
 }  // namespace
+
+}  // namespace PrefabCopyTestLocal

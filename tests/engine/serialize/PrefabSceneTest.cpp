@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+namespace PrefabSceneTestLocal {
+
 using namespace SerializeTest;
 using Engine::GameObject;
 using Engine::Json;
@@ -100,3 +102,5 @@ TEST_F(PrefabSceneTest, AnUnreadableSceneFileLoadsAnEmptySceneAndSaysWhy) {
 }
 
 }  // namespace
+
+}  // namespace PrefabSceneTestLocal

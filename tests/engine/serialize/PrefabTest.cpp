@@ -15,6 +15,8 @@
 #include <fstream>
 #include <map>
 
+namespace PrefabTestLocal {
+
 using namespace SerializeTest;
 using Engine::GameObject;
 using Engine::Json;
@@ -408,3 +410,5 @@ TEST_F(PrefabTest, TheDefaultLookupFindsAssetsAndNestedPrefabsInTheResources) {
 }
 
 }  // namespace
+
+}  // namespace PrefabTestLocal

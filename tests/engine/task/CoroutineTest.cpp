@@ -19,6 +19,9 @@
 #include <vector>
 
 namespace EngineTest {
+
+namespace CoroutineTestLocal {
+
 namespace {
 
 using Engine::Application;
@@ -265,4 +268,7 @@ TEST_F(Coroutines, ResetDestroysSuspendedFramesOnce) {
 }
 
 }  // namespace
+
+}  // namespace CoroutineTestLocal
+
 }  // namespace EngineTest

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace TweenTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -357,3 +359,5 @@ TEST_F(TweenTest, PausedTweensHoldTheirPlace) {
     Frame();
     EXPECT_NEAR(value, 0.5f, 1e-5f);
 }
+
+}  // namespace TweenTestLocal

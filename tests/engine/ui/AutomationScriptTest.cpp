@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+namespace AutomationScriptTestLocal {
+
 namespace {
 
 using Engine::AutomationScript;
@@ -154,3 +156,5 @@ TEST_F(AutomationScriptRun, AReadLogsTheShownTextsBelowItsObject) {
 }
 
 }  // namespace
+
+}  // namespace AutomationScriptTestLocal

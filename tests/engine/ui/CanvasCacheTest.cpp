@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+namespace CanvasCacheTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -424,3 +426,5 @@ TEST_F(CanvasCacheTest, CameraCanvasFollowsWhateverMovedSinceItWasPlaced) {
         EXPECT_NEAR(t->localScale().y, height / 600.0f, 1e-5f);
     }
 }
+
+}  // namespace CanvasCacheTestLocal

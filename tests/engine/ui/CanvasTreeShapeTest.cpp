@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace CanvasTreeShapeTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -75,3 +77,5 @@ TEST_F(CanvasTreeShapeTest, SeesEveryChangeOfAChildListUnderARootCanvas) {
 }
 
 }  // namespace
+
+}  // namespace CanvasTreeShapeTestLocal

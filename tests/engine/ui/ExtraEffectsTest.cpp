@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace ExtraEffectsTestLocal {
+
 using namespace Engine;
 using ExtraEffectsTest = UiTest::UiFixture;
 
@@ -104,3 +106,5 @@ TEST_F(ExtraEffectsTest, KeyedGradientBlendsTheRampIntoTheVertexColours) {
         EXPECT_EQ(v[1].color, Color32(c.top));      // top left
     }
 }
+
+}  // namespace ExtraEffectsTestLocal

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace GUITestLocal {
+
 namespace {
 
 using Engine::Color;
@@ -79,3 +81,5 @@ TEST(Gizmos, RecordsLinesWithTheColourOfTheirTime) {
 }
 
 }  // namespace
+
+}  // namespace GUITestLocal

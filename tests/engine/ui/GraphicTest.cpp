@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace GraphicTestLocal {
+
 using namespace Engine;
 using GraphicTest = UiTest::UiFixture;
 
@@ -198,3 +200,5 @@ TEST_F(GraphicTest, CrossFadeRunsOnTheClockAndAtlasesAnswerRequests) {
     SpriteAtlasManager::atlasRequested().Remove(onRequest);
     SpriteAtlasManager::atlasRegistered().Remove(onRegister);
 }
+
+}  // namespace GraphicTestLocal

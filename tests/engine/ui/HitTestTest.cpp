@@ -5,6 +5,8 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 
+namespace HitTestTestLocal {
+
 using namespace Engine;
 using HitTestTest = UiTest::UiFixture;
 using UiTest::TakeEvents;
@@ -173,3 +175,5 @@ TEST_F(HitTestTest, EventTriggerRunsTheEntriesOfEachEventType) {
     Tap(0, {50, 50});
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "click", "click again"}));
 }
+
+}  // namespace HitTestTestLocal

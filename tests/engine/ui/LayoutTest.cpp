@@ -12,6 +12,8 @@
 
 #include <sstream>
 
+namespace LayoutTestLocal {
+
 using namespace Engine;
 using LayoutTest = UiTest::UiFixture;
 
@@ -281,3 +283,5 @@ TEST_F(LayoutTest, LayoutElementOutranksGraphicsAndAspectFitterFollowsItsParent)
         Object::DestroyImmediate(frame->gameObject());
     }
 }
+
+}  // namespace LayoutTestLocal

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+namespace RectTransformTestLocal {
+
 using namespace Engine;
 using RectTransformTest = UiTest::UiFixture;
 
@@ -159,3 +161,5 @@ TEST_F(RectTransformTest, UtilityConvertsScreenPointsOnOverlayCanvas) {
         EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*panel, screen, nullptr).has_value());
     }
 }
+
+}  // namespace RectTransformTestLocal

@@ -10,6 +10,8 @@
 
 #include <fstream>
 
+namespace ScreenPrefabTestLocal {
+
 using namespace Engine;
 using ScreenPrefabTest = UiTest::UiFixture;
 
@@ -75,3 +77,5 @@ TEST_F(ScreenPrefabTest, PressesButtonsAndDragsTheListOfAScreenBuiltFromJson) {
     EXPECT_TRUE(UIAutomation::Press("Item 6"));
     EXPECT_EQ(probe->picked.back(), "Item 6");
 }
+
+}  // namespace ScreenPrefabTestLocal

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace ScrollRectTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -128,3 +130,5 @@ TEST_F(ScrollRectTest, ValueChangedReportsNormalizedPositionWhenContentMoves) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_NEAR(seen[0], 0.5f, 1e-5f);
 }
+
+}  // namespace ScrollRectTestLocal

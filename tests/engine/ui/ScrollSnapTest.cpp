@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace ScrollSnapTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -140,3 +142,5 @@ TEST_F(ScrollSnapTest, EndlessScrollWrapsChildrenThatDriftHalfARowAway) {
     for (int i = 0; i < 4; ++i) xs.push_back(static_cast<RectTransform*>(content->GetChild(i))->anchoredPosition().x);
     EXPECT_EQ(xs, (std::vector<float>{-1150, -1450, -1350, -1250}));
 }
+
+}  // namespace ScrollSnapTestLocal

@@ -13,6 +13,8 @@
 
 #include <sstream>
 
+namespace WidgetTestLocal {
+
 using namespace Engine;
 using WidgetTest = UiTest::UiFixture;
 
@@ -278,3 +280,5 @@ TEST_F(WidgetTest, ButtonTintsByStateAndCanvasGroupsDisableIt) {
     Tap(0, {50, 20});
     EXPECT_EQ(clicks, 2);
 }
+
+}  // namespace WidgetTestLocal

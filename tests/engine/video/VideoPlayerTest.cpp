@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VideoPlayerTestLocal {
+
 namespace {
 
 using Engine::VideoClip;
@@ -105,3 +107,5 @@ TEST_F(VideoPlayerTest, VolumesPerTrackTargetTextureAndPlayWithoutClip) {
 }
 
 }  // namespace
+
+}  // namespace VideoPlayerTestLocal

@@ -20,6 +20,8 @@
 #include <memory>
 #include <tuple>
 
+namespace ActsSampleTestLocal {
+
 namespace {
 
 using Match::PitchRelease;
@@ -137,3 +139,5 @@ TEST_F(ActsSampleTest, SampleContactSpanAndExitSpeed) {
 }
 
 }  // namespace
+
+}  // namespace ActsSampleTestLocal

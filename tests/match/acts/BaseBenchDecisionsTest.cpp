@@ -23,6 +23,8 @@
 
 #include <set>
 
+namespace BaseBenchDecisionsTestLocal {
+
 namespace {
 
 using Match::BaseType;
@@ -487,3 +489,5 @@ TEST_F(BaseBenchTest, PinchHitterFitsTheBattersPosition) {
 }
 
 }  // namespace
+
+}  // namespace BaseBenchDecisionsTestLocal

@@ -5,6 +5,9 @@
 #include <vector>
 
 namespace ActsTest {
+
+namespace BuntAndHitModelTestLocal {
+
 namespace {
 
 using Engine::Vector2;
@@ -239,4 +242,7 @@ TEST_F(HitModelTest, RecordTakesTheProductAndNoTiming) {
 }
 
 }  // namespace
+
+}  // namespace BuntAndHitModelTestLocal
+
 }  // namespace ActsTest

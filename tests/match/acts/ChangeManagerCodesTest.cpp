@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace ChangeManagerCodesTestLocal {
+
 namespace {
 
 using Match::ChangeManager;
@@ -77,3 +79,5 @@ TEST(ChangeManagerTest, AChangedPlayerFoundAtHisOwnSlotEndsTheWalk) {
 }
 
 }  // namespace
+
+}  // namespace ChangeManagerCodesTestLocal

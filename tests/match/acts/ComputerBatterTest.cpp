@@ -7,6 +7,9 @@
 #include <vector>
 
 namespace ActsTest {
+
+namespace ComputerBatterTestLocal {
+
 namespace {
 
 using Engine::Vector2;
@@ -246,4 +249,7 @@ TEST_F(ComputerBatterTest, ReleaseDepthAndBuntSide) {
 }
 
 }  // namespace
+
+}  // namespace ComputerBatterTestLocal
+
 }  // namespace ActsTest

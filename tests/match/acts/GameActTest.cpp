@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace GameActTestLocal {
+
 namespace {
 
 using Match::GameAct;
@@ -201,3 +203,5 @@ TEST(StatForceData, PositionsAndStatisticsBySideAndCard) {
 }
 
 }  // namespace
+
+}  // namespace GameActTestLocal

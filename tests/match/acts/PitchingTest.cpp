@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace ActsTest {
+
+namespace PitchingTestLocal {
+
 namespace {
 
 using Engine::Vector2;
@@ -490,4 +493,7 @@ TEST_F(PitchingTest, ResetKeepsTheSpeedRatio) {
 }
 
 }  // namespace
+
+}  // namespace PitchingTestLocal
+
 }  // namespace ActsTest

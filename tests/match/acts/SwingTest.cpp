@@ -7,6 +7,9 @@
 #include <vector>
 
 namespace ActsTest {
+
+namespace SwingTestLocal {
+
 namespace {
 
 using Engine::Vector2;
@@ -352,4 +355,7 @@ TEST_F(SwingTest, ResultsWithoutContact) {
 }
 
 }  // namespace
+
+}  // namespace SwingTestLocal
+
 }  // namespace ActsTest

@@ -4,6 +4,8 @@
 #include "tables/rules/DefaultPitcherTBL.h"
 #include "tests/match/state/MatchFixture.h"
 
+namespace ZoneSampleTestLocal {
+
 namespace {
 
 using ZoneSampleTest = MatchFixture;
@@ -45,3 +47,5 @@ TEST_F(ZoneSampleTest, SampleZonesNest) {
 }
 
 }  // namespace
+
+}  // namespace ZoneSampleTestLocal

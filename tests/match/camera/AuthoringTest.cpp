@@ -17,6 +17,8 @@
 
 #include <vector>
 
+namespace AuthoringTestLocal {
+
 namespace {
 
 using Engine::Vector3;
@@ -150,3 +152,5 @@ TEST_F(AuthoringTest, DofSettingImportsExportsAndDrivesTheEffect) {
 }
 
 }  // namespace
+
+}  // namespace AuthoringTestLocal

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace CameraBehavioursTestLocal {
+
 namespace {
 
 using CameraTest::Shot;
@@ -235,3 +237,5 @@ TEST_F(CameraBehavioursTest, NotOutFramesTheCloseCallAndFollowsTheBall) {
 }
 
 }  // namespace
+
+}  // namespace CameraBehavioursTestLocal

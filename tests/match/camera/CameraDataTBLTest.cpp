@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace CameraDataTBLTestLocal {
+
 namespace {
 
 // A CAM line with 21 fields; `extra` adds ",<extra>" cells after the damping.
@@ -212,3 +214,5 @@ TEST_F(CameraDataTBLTest, SampleFilesLoadWithEveryViewTheFlowAsksFor) {
 }
 
 }  // namespace
+
+}  // namespace CameraDataTBLTestLocal

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace CameraLinksTestLocal {
+
 namespace {
 
 // Asks every link twice; a link left out answers as an idle match would.
@@ -60,3 +62,5 @@ TEST(CameraLinks, EachMissingLinkIsLoggedOnceByNameAndPresentOnesAnswer) {
 }
 
 }  // namespace
+
+}  // namespace CameraLinksTestLocal

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DepthOfFieldTestLocal {
+
 namespace {
 
 using Engine::Vector3;
@@ -124,3 +126,5 @@ TEST_F(DepthOfFieldTest, AnInactiveVolumeKeepsTheEffectOff) {
 }
 
 }  // namespace
+
+}  // namespace DepthOfFieldTestLocal

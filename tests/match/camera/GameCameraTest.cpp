@@ -22,6 +22,8 @@
 #include <map>
 #include <vector>
 
+namespace GameCameraTestLocal {
+
 namespace {
 
 using CameraTest::Shot;
@@ -395,3 +397,5 @@ TEST_F(SampleCameraTest, TheSampleCameraTakesItsClipsAndDepthOfField) {
 }
 
 }  // namespace
+
+}  // namespace GameCameraTestLocal

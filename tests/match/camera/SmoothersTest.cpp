@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SmoothersTestLocal {
+
 namespace {
 
 using Engine::Vector3;
@@ -189,3 +191,5 @@ TEST_F(SmoothersTest, ZoomInCountsOnlyHorizontalDistance) {
 }
 
 }  // namespace
+
+}  // namespace SmoothersTestLocal

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace GameRewardTestLocal {
+
 namespace {
 
 using Match::GameReward;
@@ -129,3 +131,5 @@ TEST(GameReward, CopyToTakesPointsItemsAndExperienceOnly) {
     EXPECT_EQ(copy.rankPoint, 0);
     EXPECT_FALSE(copy.isValidItem());
 }
+
+}  // namespace GameRewardTestLocal

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace GameScoreboardTestLocal {
+
 namespace {
 
 using Match::GameScoreboard;
@@ -115,3 +117,5 @@ TEST(GameScoreboard, CloneIsIndependent) {
 }
 
 }  // namespace
+
+}  // namespace GameScoreboardTestLocal

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace GameSituationTestLocal {
+
 namespace {
 
 using Match::GameSituation;
@@ -129,3 +131,5 @@ TEST(GameSituationInfo, TextAndComparison) {
 }
 
 }  // namespace
+
+}  // namespace GameSituationTestLocal

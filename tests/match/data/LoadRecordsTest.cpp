@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace LoadRecordsTestLocal {
+
 namespace {
 
 using Match::xChangeData;
@@ -171,3 +173,5 @@ TEST_F(BuildPlayerTest, BadCardsAndStatusKeysAreLoggedNotBuilt) {
                                                "[BUILD] game loader : player(10003) status key(-3) is out of range!"}));
     EXPECT_TRUE(capture.Contains(Engine::LogType::Warning, "unique id(424242)"));
 }
+
+}  // namespace LoadRecordsTestLocal

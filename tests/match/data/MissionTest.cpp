@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace MissionTestLocal {
+
 namespace {
 
 using Match::GameMission;
@@ -127,3 +129,5 @@ TEST(GameMission, AllClearWhenEveryMissionIsReadyOrCleared) {
 }
 
 }  // namespace
+
+}  // namespace MissionTestLocal

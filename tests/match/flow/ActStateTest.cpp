@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace ActStateTestLocal {
+
 namespace {
 
 using FlowTest::PlayFixture;
@@ -296,3 +298,5 @@ TEST_F(ActStateReports, PlayPatternCountsTheDirectionOfTheBattedBall) {
 }
 
 }  // namespace
+
+}  // namespace ActStateTestLocal

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace FirstBallTestLocal {
+
 namespace {
 
 using namespace FlowTest;
@@ -26,3 +28,5 @@ TEST_F(FirstBall, SetAtTheBattersAdmissionAndClearedWhenHeIsReady) {
 }
 
 }  // namespace
+
+}  // namespace FirstBallTestLocal

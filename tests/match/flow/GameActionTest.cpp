@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace GameActionTestLocal {
+
 namespace {
 
 using Vesk::Mechanism::AI_REPORT;
@@ -126,3 +128,5 @@ TEST(ActionSinkReports, JudgementReportsReachTheFlowUnchangedAndBatsNeedABatter)
 }
 
 }  // namespace
+
+}  // namespace GameActionTestLocal

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace GameInterfaceTestLocal {
+
 namespace {
 
 using Match::BaseType;
@@ -251,3 +253,5 @@ TEST_F(GameInterfaceTest, CompletedChangeIsReportedWhenAServerFollowsAndMadeAtOn
 }
 
 }  // namespace
+
+}  // namespace GameInterfaceTestLocal

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace GameJumperTestLocal {
+
 namespace {
 
 using namespace FlowTest;
@@ -118,3 +120,5 @@ TEST_F(GameJumperTest, LockOutPerState) {
 }
 
 }  // namespace
+
+}  // namespace GameJumperTestLocal

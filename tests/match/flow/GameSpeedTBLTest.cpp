@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace GameSpeedTBLTestLocal {
+
 namespace {
 
 using Match::GameStateType;
@@ -91,3 +93,5 @@ TEST(GameSpeedType, StatesReadTheirRowForManualAndViewedPlay) {
 }
 
 }  // namespace
+
+}  // namespace GameSpeedTBLTestLocal

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace GameStateTestLocal {
+
 namespace {
 
 using namespace FlowTest;
@@ -320,3 +322,5 @@ TEST_F(GameStateTest, ShadowDistanceChangesOnlyAtHighQuality) {
 }
 
 }  // namespace
+
+}  // namespace GameStateTestLocal

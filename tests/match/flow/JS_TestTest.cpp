@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace JS_TestTestLocal {
+
 namespace {
 
 using Engine::Vector2;
@@ -88,3 +90,5 @@ TEST(Joystick, DragMovesTheHandleAndReleaseCentresIt) {
 }
 
 }  // namespace
+
+}  // namespace JS_TestTestLocal

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace MatchFormulaTestLocal {
+
 namespace {
 
 using Match::GameUtil;
@@ -367,3 +369,5 @@ TEST_F(MatchFormulaTest, PitchSpeedForUIRefusesSpeedsAndMissingRows) {
 }
 
 }  // namespace
+
+}  // namespace MatchFormulaTestLocal

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace PitcherCallsTestLocal {
+
 namespace {
 
 using namespace FlowTest;
@@ -92,3 +94,5 @@ TEST_F(PitcherCalls, IndicatorsOfTheDefendingPitchersPitchByIdOrSlot) {
 }
 
 }  // namespace
+
+}  // namespace PitcherCallsTestLocal

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayModulesTestLocal {
+
 namespace {
 
 using Match::ControlType;
@@ -216,3 +218,5 @@ TEST_F(PlayModules, EnteringThrowMarksTheAttackThrowEnd) {
 }
 
 }  // namespace
+
+}  // namespace PlayModulesTestLocal

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayRecordingTestLocal {
+
 namespace {
 
 using Match::HitResult;
@@ -266,3 +268,5 @@ TEST_F(PlayRecordingTest, MissingBatterRecordsTheRestAndLogs) {
 }
 
 }  // namespace
+
+}  // namespace PlayRecordingTestLocal

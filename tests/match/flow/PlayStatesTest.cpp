@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayStatesTestLocal {
+
 namespace {
 
 using FlowTest::PlayFixture;
@@ -275,3 +277,5 @@ TEST_F(PlayStates, PickOffEndsAfterItsTimeUnlessTheThrowWasMissed) {
 }
 
 }  // namespace
+
+}  // namespace PlayStatesTestLocal

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace TurnStatesTestLocal {
+
 namespace {
 
 using FlowTest::PlayFixture;
@@ -249,3 +251,5 @@ TEST_F(TurnStates, InningChangeRebuildsTheDefenseForTheOtherSide) {
 }
 
 }  // namespace
+
+}  // namespace TurnStatesTestLocal

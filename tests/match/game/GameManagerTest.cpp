@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace GameManagerTestLocal {
+
 namespace {
 
 using namespace FlowTest;
@@ -165,3 +167,5 @@ TEST_F(GameManagerTest, WithoutPartsTheManagerBuildsItsOwn) {
 }
 
 }  // namespace
+
+}  // namespace GameManagerTestLocal

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace InstanceTestLocal {
+
 namespace {
 
 using namespace FlowTest;
@@ -170,3 +172,5 @@ TEST_F(InstanceTest, StealThrowGoesToTheLeadStealersBase) {
 }
 
 }  // namespace
+
+}  // namespace InstanceTestLocal

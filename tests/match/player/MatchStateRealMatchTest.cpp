@@ -36,6 +36,8 @@
 #include <tuple>
 #include <vector>
 
+namespace MatchStateRealMatchTestLocal {
+
 namespace {
 
 using Match::GameStateType;
@@ -337,3 +339,5 @@ TEST_F(MatchStateRealMatch, ASubstituteOnHisPredecessorsActorFieldsWithHisOwnVal
 }
 
 }  // namespace
+
+}  // namespace MatchStateRealMatchTestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace CommentaryFuncTestLocal {
+
 namespace {
 
 using Match::BaseType;
@@ -330,3 +332,5 @@ TEST_F(CommentaryConditions, EveryConditionIsFalseWithoutAMatch) {
 }
 
 }  // namespace
+
+}  // namespace CommentaryFuncTestLocal

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace CommentaryManagerTestLocal {
+
 namespace {
 
 using Match::CommentaryFunc;
@@ -200,3 +202,5 @@ TEST_F(CommentaryManagerTest, UpdateWaitsWithoutCallbacks) {
 }
 
 }  // namespace
+
+}  // namespace CommentaryManagerTestLocal

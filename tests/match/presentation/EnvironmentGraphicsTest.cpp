@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace EnvironmentGraphicsTestLocal {
+
 namespace G = Vesk::Models::Graphics;
 using EnvTest::Lines;
 using EnvTest::RecordingSetter;
@@ -306,3 +308,5 @@ TEST_F(EnvSettingTest, PreviewApplySearchesAndStartsOverPastTheLastStep) {
 }
 
 }  // namespace
+
+}  // namespace EnvironmentGraphicsTestLocal

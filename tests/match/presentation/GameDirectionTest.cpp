@@ -20,6 +20,8 @@
 #include <tuple>
 #include <vector>
 
+namespace GameDirectionTestLocal {
+
 namespace {
 
 using Match::GameDirection;
@@ -547,3 +549,5 @@ TEST_F(GameDirectionTest, TypeWithoutRowsPlaysNothingAndEmptiesTheQueue) {
 }
 
 }  // namespace
+
+}  // namespace GameDirectionTestLocal

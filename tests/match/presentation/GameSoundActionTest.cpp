@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace GameSoundActionTestLocal {
+
 namespace {
 
 using Sink = Vesk::Mechanism::CallBackManager::SoundPlayAction;
@@ -61,3 +63,5 @@ TEST(GameSoundAction, TheFieldersSoundsAndCommentaryReachTheMatchSound) {
 }
 
 }  // namespace
+
+}  // namespace GameSoundActionTestLocal

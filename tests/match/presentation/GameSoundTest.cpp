@@ -19,6 +19,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace GameSoundTestLocal {
+
 namespace {
 
 using Match::CheerSoundType;
@@ -252,3 +254,5 @@ TEST_F(GameSoundTest, CommentaryFilesFollowEachOtherOnTheVoice) {
 }
 
 }  // namespace
+
+}  // namespace GameSoundTestLocal

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerManagerTestLocal {
+
 namespace {
 
 using Match::Player;
@@ -332,3 +334,5 @@ TEST_F(PlayerManagerTest, ActorsLetGoOfTheMotionSettersWhenTheManagerGoes) {
 }
 
 }  // namespace
+
+}  // namespace PlayerManagerTestLocal

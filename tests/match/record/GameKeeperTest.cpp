@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace GameKeeperTestLocal {
+
 namespace {
 
 using B = BatterRecord::Type;
@@ -183,3 +185,5 @@ TEST_F(GameKeeperTest, BoundHooksAnswerAndPauseTheInningChangeUntilClear) {
 }
 
 }  // namespace
+
+}  // namespace GameKeeperTestLocal

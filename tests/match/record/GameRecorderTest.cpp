@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace GameRecorderTestLocal {
+
 namespace {
 
 using P = PitcherRecord::Type;
@@ -357,3 +359,5 @@ TEST_F(GameRecorderTest, SituationsGoToTheGameLogOrANetworkMatchsSendLog) {
 }
 
 }  // namespace
+
+}  // namespace GameRecorderTestLocal

@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+namespace GameResultTestLocal {
+
 namespace {
 
 using B = BatterRecord::Type;
@@ -256,3 +258,5 @@ TEST_F(GameResultTest, ClearAndCopyTo) {
 }
 
 }  // namespace
+
+}  // namespace GameResultTestLocal

@@ -9,6 +9,8 @@
 #include <deque>
 #include <vector>
 
+namespace PlayerRecorderTestLocal {
+
 namespace {
 
 using B = BatterRecord::Type;
@@ -368,3 +370,5 @@ TEST_F(PlayerRecorderTest, EventsWithoutAMatchDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace PlayerRecorderTestLocal

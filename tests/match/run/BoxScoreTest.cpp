@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace BoxScoreTestLocal {
+
 namespace {
 
 using namespace Match;
@@ -199,3 +201,5 @@ TEST(BoxScore, PlayLinesSayBasesOutsAndRuns) {
 }
 
 }  // namespace
+
+}  // namespace BoxScoreTestLocal

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace ManagerChangesTestLocal {
+
 namespace {
 
 using ManagerChanges = MatchTest::SampleContentTest;
@@ -55,3 +57,5 @@ TEST_F(ManagerChanges, ABenchPlayerPinchHits) {
 }
 
 }  // namespace
+
+}  // namespace ManagerChangesTestLocal

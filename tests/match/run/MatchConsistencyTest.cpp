@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace MatchConsistencyTestLocal {
+
 namespace {
 
 class MatchConsistency : public MatchTest::SampleContentTest, public ::testing::WithParamInterface<int> {};
@@ -50,3 +52,5 @@ TEST_F(MatchReplay, TheSameSeedPrintsTheSameMatch) {
 }
 
 }  // namespace
+
+}  // namespace MatchConsistencyTestLocal

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace RunMatchDataTestLocal {
+
 namespace {
 
 using Match::MatchOptions;
@@ -88,3 +90,5 @@ TEST_F(MatchDataTest, UnknownTeamsAndStagesAreRefusedAndNamed) {
 }
 
 }  // namespace
+
+}  // namespace RunMatchDataTestLocal

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace MatchJsonTestLocal {
+
 namespace {
 
 using namespace Match;
@@ -117,3 +119,5 @@ TEST(MatchJson, AnEmptyLeagueReadsZero) {
 }
 
 }  // namespace
+
+}  // namespace MatchJsonTestLocal

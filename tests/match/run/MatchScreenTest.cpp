@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace MatchScreenTestLocal {
+
 namespace {
 
 struct Screen {
@@ -189,3 +191,5 @@ TEST_F(MatchScreenDump, TheShowAddsLinesAndTheSameSeedPrintsTheSameBytes) {
 }
 
 }  // namespace
+
+}  // namespace MatchScreenTestLocal

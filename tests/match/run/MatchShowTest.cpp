@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace MatchShowTestLocal {
+
 namespace {
 
 struct Request {
@@ -187,3 +189,5 @@ TEST(MatchShowLines, FormatTheScreenAndSkipAnUnchangedOne) {
 }
 
 }  // namespace
+
+}  // namespace MatchShowTestLocal

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace MatchWiringTestLocal {
+
 namespace {
 
 // Real watched matches, built by the game-play scene as the client builds them.
@@ -126,3 +128,5 @@ TEST_F(MatchWiring, DrawingOnlyBehavioursRunOnlyWhenSomeoneWatches) {
 }
 
 }  // namespace
+
+}  // namespace MatchWiringTestLocal

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace MechanismWiringTestLocal {
+
 namespace {
 
 namespace M = Vesk::Mechanism;
@@ -121,3 +123,5 @@ TEST(MechanismWiring, BattedBallsAreClassedByTheirCatchAndTheCatcherBlocks) {
 }
 
 }  // namespace
+
+}  // namespace MechanismWiringTestLocal

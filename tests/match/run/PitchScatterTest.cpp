@@ -10,6 +10,8 @@
 #include <cmath>
 #include <random>
 
+namespace PitchScatterTestLocal {
+
 namespace {
 
 using PitchScatter = MatchTest::SampleContentTest;
@@ -79,3 +81,5 @@ TEST_F(PitchScatter, TheAimScatterRarelyReachesTheBatter) {
 }
 
 }  // namespace
+
+}  // namespace PitchScatterTestLocal

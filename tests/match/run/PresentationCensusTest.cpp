@@ -43,6 +43,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace PresentationCensusTestLocal {
+
 namespace {
 
 namespace G = Vesk::Models::Graphics;
@@ -239,3 +241,5 @@ TEST(PresentationCensus, EveryPartTheMatchRunsRanAndNothingFailed) {
 }
 
 }  // namespace
+
+}  // namespace PresentationCensusTestLocal

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace SeamCensusTestLocal {
+
 namespace {
 
 namespace M = Vesk::Mechanism;
@@ -124,3 +126,5 @@ TEST(SeamCensus, EverySeamReachesItsRealPartInAWatchedMatch) {
 }
 
 }  // namespace
+
+}  // namespace SeamCensusTestLocal

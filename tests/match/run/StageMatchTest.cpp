@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace StageMatchTestLocal {
+
 namespace {
 
 struct StageCase {
@@ -63,3 +65,5 @@ TEST(StageMatchReplay, TheSameStageAndSeedPlayTheSameMatchTwice) {
 }
 
 }  // namespace
+
+}  // namespace StageMatchTestLocal

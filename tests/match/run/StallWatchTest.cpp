@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace StallWatchTestLocal {
+
 namespace {
 
 using Match::StallWatch;
@@ -72,3 +74,5 @@ TEST(StallWatch, ReportOfAStillFieldSaysNone) {
 }
 
 }  // namespace
+
+}  // namespace StallWatchTestLocal

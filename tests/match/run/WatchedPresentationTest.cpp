@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace WatchedPresentationTestLocal {
+
 namespace {
 
 using Role = Vesk::Mechanism::E_PLAYER_POSITION;
@@ -243,3 +245,5 @@ TEST_F(StrikeOutRecord, TheAnnouncementCountsThePitchersStrikeOuts) {
 }
 
 }  // namespace
+
+}  // namespace WatchedPresentationTestLocal

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace DataLoaderTestLocal {
+
 namespace {
 
 using Match::DataLoader;
@@ -184,3 +186,5 @@ TEST_F(DataLoaderTest, UnbuildableCardLeavesAnEmptyEntry) {
     EXPECT_EQ(players[0], nullptr);
     EXPECT_EQ(players[1]->playerTID(), 10001);
 }
+
+}  // namespace DataLoaderTestLocal

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace DataManagerTestLocal {
+
 namespace {
 
 using Match::DataManager;
@@ -247,3 +249,5 @@ TEST(GameModeInfo, BaseShowsTheEditorModeWithEmptyTexts) {
     EXPECT_EQ(info.homeString(), "");
     EXPECT_EQ(info.awayValue(), 0);
 }
+
+}  // namespace DataManagerTestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace GameLoaderTestLocal {
+
 namespace {
 
 using Match::GameLoader;
@@ -324,3 +326,5 @@ TEST(GameLoaderEnd, EndsFromTheNinthOnWhateverTheSettings) {
         EXPECT_EQ(loader.IsGameEnd(), c.end);
     }
 }
+
+}  // namespace GameLoaderTestLocal

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace MatchSetupFlowTestLocal {
+
 namespace {
 
 using Match::DataManager;
@@ -100,3 +102,5 @@ TEST_F(MatchSetupFlowTest, CampaignDataManagerLoadsThroughTheAsynchronousLoader)
     EXPECT_EQ(std::vector<std::string>(types.end() - 6, types.end()),
               (std::vector<std::string>{"Stadium", "Stadium", "Stadium", "Match", "Match", "Match"}));
 }
+
+}  // namespace MatchSetupFlowTestLocal

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace RescCachingTestLocal {
+
 namespace {
 
 using Match::RescCaching;
@@ -183,3 +185,5 @@ TEST_F(RescCachingTest, DefaultSourcesOfMissingTeamsAddNoTeamSteps) {
     EXPECT_TRUE(loader->isDone());
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "no stadium manager"));
 }
+
+}  // namespace RescCachingTestLocal

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace RescLoaderTestLocal {
+
 namespace {
 
 using Match::GameResc;
@@ -211,3 +213,5 @@ TEST_F(RescLoaderTest, AsyncLoaderRefusesToStartWithoutAHostOrAnOwner) {
     EXPECT_FALSE(loader->isDone());
     EXPECT_TRUE(calls.empty());
 }
+
+}  // namespace RescLoaderTestLocal

@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+namespace TeamInfoLineupTestLocal {
+
 namespace {
 
 using Match::LineupData;
@@ -115,3 +117,5 @@ TEST_F(TeamInfoLineupTest, LineupDataComesFromTheCardsSlot) {
     EXPECT_EQ(fields(a), std::make_tuple(30015, 20, PlayerPosition::RP, 6, PlayerPosition::SP));
     EXPECT_EQ(fields(b), std::make_tuple(30016, 14, PlayerPosition::SP, 0, PlayerPosition::RP));
 }
+
+}  // namespace TeamInfoLineupTestLocal

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace HRDerbyMatchTestLocal {
+
 namespace {
 
 using Match::HRDerby;
@@ -59,3 +61,5 @@ TEST_F(HRDerbyMatchTest, NoMatchOrNoUserMatchupIsRefused) {
     EXPECT_FALSE(derby.AdjustAIPlayer(mgr.get(), 2));
     EXPECT_EQ(Batter(true, 3), before);
 }
+
+}  // namespace HRDerbyMatchTestLocal

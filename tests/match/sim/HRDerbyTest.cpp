@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace HRDerbyTestLocal {
+
 namespace {
 
 using Match::HRDerby;
@@ -162,3 +164,5 @@ TEST_F(HRDerbyTest, MissingSeatsAreLoggedNotFollowed) {
               (std::vector<std::string>{"Round(1,0) : home player is null", "Round(1,0) : player is null",
                                         "Round(1,0) : player is null"}));
 }
+
+}  // namespace HRDerbyTestLocal

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace SimCompanionsTestLocal {
+
 namespace {
 
 class Board : public Engine::MonoBehaviour {};
@@ -75,3 +77,5 @@ TEST_F(SimCompanionsTest, SceneSingletonFindsMakesAndRefusesDuplicates) {
     EXPECT_THROW(SceneSingleton<Board>::Instance(), Engine::Exception);
     EXPECT_EQ(SceneSingleton<Board>::Instance(), first);  // the first was taken before the failure
 }
+
+}  // namespace SimCompanionsTestLocal

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace SimulatedMatchTestLocal {
+
 namespace {
 
 // Simulated matches of the sample sides with the sample tables and the match manager's own
@@ -69,3 +71,5 @@ TEST_F(SimulatedMatchTest, TheSameSeedsPlayTheSameMatches) {
     EXPECT_EQ(SimTest::SeedTable(*sides, 1, 5), first);
     EXPECT_NE(first.find("1: "), std::string::npos);
 }
+
+}  // namespace SimulatedMatchTestLocal

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace SimulatorPlayTestLocal {
+
 namespace {
 
 using Vesk::Zorb3::AISimulationDataTBL;
@@ -229,3 +231,5 @@ TEST_F(SimulatorPlayTest, ResultsMapToHitResults) {
     EXPECT_EQ(Simulator::GetLabel(R::_HOMERUN_4RUNNER), "만루홈런");
     EXPECT_EQ(Simulator::GetLabel(R::_BALLS_HBP), "");
 }
+
+}  // namespace SimulatorPlayTestLocal

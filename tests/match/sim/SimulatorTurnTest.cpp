@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace SimulatorTurnTestLocal {
+
 namespace {
 
 using Vesk::Zorb3::SimulationTurnResult;
@@ -170,3 +172,5 @@ TEST_F(SimulatorTurnTest, BasicPlayInningChangeLeavesTheMatchStateToTheFlow) {
     EXPECT_EQ(info().outCount(), 3);
     EXPECT_FALSE(basic.IsChangePitcher());
 }
+
+}  // namespace SimulatorTurnTestLocal

@@ -6,6 +6,8 @@
 
 #include <set>
 
+namespace SkillConditionTestLocal {
+
 namespace {
 
 using namespace SkillTest;
@@ -264,3 +266,5 @@ TEST_F(SkillConditionMyTeamTest, ConditionListHoldsOnlyWhenEveryRowHolds) {
 }
 
 }  // namespace
+
+}  // namespace SkillConditionTestLocal

@@ -9,6 +9,8 @@
 #include "match/skills/SkillSingleEffectInfo.h"
 #include "tests/match/skills/SkillTestSupport.h"
 
+namespace SkillEffectTestLocal {
+
 namespace {
 
 using namespace SkillTest;
@@ -251,3 +253,5 @@ TEST_F(SkillEffectTest, StatEffectTakesBackExactlyWhatItGave) {
 }
 
 }  // namespace
+
+}  // namespace SkillEffectTestLocal

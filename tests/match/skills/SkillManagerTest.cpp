@@ -6,6 +6,8 @@
 #include "match/skills/SkillInfo.h"
 #include "tests/match/skills/SkillTestSupport.h"
 
+namespace SkillManagerTestLocal {
+
 namespace {
 
 using namespace SkillTest;
@@ -190,3 +192,5 @@ TEST_F(SkillManagerTest, CampaignMatchLogsEachTimeTheSkillTakesHold) {
 }
 
 }  // namespace
+
+}  // namespace SkillManagerTestLocal

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace SkillSampleContentTestLocal {
+
 namespace {
 
 // The shipped skill rows: every skill level reaches conditions and effects the match can
@@ -82,3 +84,5 @@ TEST_F(SkillSampleContentTest, EverySkillCanBeEvaluatedTimedAndNamed) {
 }
 
 }  // namespace
+
+}  // namespace SkillSampleContentTestLocal

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace GameInfoTestLocal {
+
 namespace {
 
 using Match::BallCountRule;
@@ -336,3 +338,5 @@ TEST_F(GameInfoTest, ResetCopiesTheRulesAndStartsTheScoreboard) {
 }
 
 }  // namespace
+
+}  // namespace GameInfoTestLocal

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace StateMatchDataTestLocal {
+
 namespace {
 
 using Match::GameScoreboard;
@@ -82,3 +84,5 @@ TEST(GameScoreboard, InningScoresStayWithinTheLimit) {
 }
 
 }  // namespace
+
+}  // namespace StateMatchDataTestLocal

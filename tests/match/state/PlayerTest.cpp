@@ -26,6 +26,8 @@
 #include <tuple>
 #include <vector>
 
+namespace PlayerTestLocal {
+
 namespace {
 
 using Match::Player;
@@ -522,3 +524,5 @@ TEST_F(PlayerFixture, TheMatchLayersLeaveTheCardWithItsPlayer) {
 }
 
 }  // namespace
+
+}  // namespace PlayerTestLocal

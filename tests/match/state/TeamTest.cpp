@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace TeamTestLocal {
+
 namespace {
 
 using Match::ChangeInfo;
@@ -399,3 +401,5 @@ TEST_F(TeamTest, PitchAnalysisCountsInnerCellsAndTheOuterRing) {
 }
 
 }  // namespace
+
+}  // namespace TeamTestLocal

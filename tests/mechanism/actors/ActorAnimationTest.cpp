@@ -40,7 +40,7 @@ protected:
     // An unregistered actor on the sample model, its driver not yet given a setter.
     Actor& Bound(Role role = Role::ePP_P) {
         actor.SetPlayerPosition(role);
-        actor.SetPlayerDefault(SampleModel(), PlayerPitcherHand::R_Over, false, false, 5, 5, 5);
+        actor.SetPlayerDefault(SampleModel(), Vesk::Mechanism::PlayerPitcherHand::R_Over, false, false, 5, 5, 5);
         setter.source = SampleController("PlayerDefender");
         TakeJournal();
         return actor;
@@ -99,7 +99,7 @@ TEST_F(ActorAnimationTest, ASetterLetGoOfNoLongerNamesTheActor) {
 TEST_F(ActorAnimationTest, MissingAnimatorIsLoggedAndAdded) {
     Engine::GameObject* bare = Engine::GameObject::Create("Bare");
     Engine::LogCapture capture;
-    actor.SetPlayerDefault(bare, PlayerPitcherHand::R_Over, false, false, 1, 1, 1);
+    actor.SetPlayerDefault(bare, Vesk::Mechanism::PlayerPitcherHand::R_Over, false, false, 1, 1, 1);
     EXPECT_EQ(capture.Messages(Engine::LogType::Error), (std::vector<std::string>{"[ACTOR] not exist Animator : Bare"}));
     EXPECT_NE(actor.animator(), nullptr);
     EXPECT_EQ(actor.animator(), bare->GetComponent<Engine::Animator>());
@@ -154,7 +154,7 @@ TEST_F(ActorAnimationTest, EveryBindHandsTheActorToThePlayerBehavioursOfItsOwnGr
     TestSetter otherSetter;
     Actor other;
     other.SetPlayerPosition(Role::ePP_C);
-    other.SetPlayerDefault(SampleModel(), PlayerPitcherHand::R_Over, true, false, 6, 6, 6);
+    other.SetPlayerDefault(SampleModel(), Vesk::Mechanism::PlayerPitcherHand::R_Over, true, false, 6, 6, 6);
     struct Step { Actor* actor; TestSetter* setter; const std::shared_ptr<Engine::AnimatorController>* source; };
     const Step steps[] = {{&actor, &setter, &first},       {&actor, &setter, &second}, {&other, &otherSetter, &second},
                           {&other, &otherSetter, &first}, {&actor, &setter, &first},  {&other, &otherSetter, &second}};

@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+namespace ActorAttributeTestLocal {
+
 using namespace Vesk::Mechanism;
 using A = ActorAttributeType;
 using D = DefaultDefenderData;
@@ -202,3 +204,5 @@ TEST(ActorAttribute, SlotsOutsideTheTableAreIgnored) {
 }
 
 }  // namespace
+
+}  // namespace ActorAttributeTestLocal

@@ -12,6 +12,8 @@
 #include <limits>
 #include <new>
 
+namespace ActorTestLocal {
+
 using namespace ActorTest;
 
 // Parameters named by an enumeration: a shared value is named by its first member.
@@ -26,7 +28,7 @@ class ActorBinding : public ActorFixture {};
 TEST_F(ActorBinding, BindsTheSampleModelsBonesAndSwitchesTheHeadLookOff) {
     Engine::GameObject* go = SampleModel();
     Actor actor;
-    actor.SetPlayerDefault(go, PlayerPitcherHand::L_Over, true, true, 7, 100, 200);
+    actor.SetPlayerDefault(go, Vesk::Mechanism::PlayerPitcherHand::L_Over, true, true, 7, 100, 200);
     ASSERT_TRUE(actor.model && actor.model->isValid());
     const ActorObject& m = *actor.model;
     ASSERT_NE(m.rootDummy(), nullptr);
@@ -49,23 +51,23 @@ TEST_F(ActorBinding, SecondBindingKeepsTheFirstObjectAndReactivatesIt) {
     Engine::GameObject* first = SampleModel();
     Engine::GameObject* second = SampleModel();
     Actor actor;
-    actor.SetPlayerDefault(first, PlayerPitcherHand::R_Over, false, false, 1, 10, 20);
+    actor.SetPlayerDefault(first, Vesk::Mechanism::PlayerPitcherHand::R_Over, false, false, 1, 10, 20);
     ActorAnimation* driver = actor.actorAnim.get();
     first->SetActive(false);
 
-    actor.SetPlayerDefault(second, PlayerPitcherHand::L_Side, true, true, 2, 11, 21);
+    actor.SetPlayerDefault(second, Vesk::Mechanism::PlayerPitcherHand::L_Side, true, true, 2, 11, 21);
     EXPECT_EQ(actor.model->gameObject(), first);
     EXPECT_TRUE(first->activeSelf());
     EXPECT_EQ(actor.actorAnim.get(), driver);
     EXPECT_TRUE(actor.model->isLeftHand());
-    EXPECT_EQ(actor.pitcherHand, PlayerPitcherHand::L_Side);
+    EXPECT_EQ(actor.pitcherHand, Vesk::Mechanism::PlayerPitcherHand::L_Side);
     EXPECT_EQ(std::vector<int>({actor.playerUniqueTID, actor.cardTID, actor.uniformTID}), std::vector<int>({2, 11, 21}));
     EXPECT_TRUE(actor.isHomeTeam);
 }
 
 TEST_F(ActorBinding, PositionIsKeptAboveTheGroundAndNonFiniteOnesAreRefused) {
     Actor actor;
-    actor.SetPlayerDefault(SampleModel(), PlayerPitcherHand::R_Over, false, false, 1, 1, 1);
+    actor.SetPlayerDefault(SampleModel(), Vesk::Mechanism::PlayerPitcherHand::R_Over, false, false, 1, 1, 1);
     ActorObject& m = *actor.model;
     m.SetPosition({1.0f, -1.0f, 2.0f});
     EXPECT_EQ(m.GetPosition(), (Vector3{1.0f, 0.0001f, 2.0f}));
@@ -186,7 +188,7 @@ TEST_F(ActorBinding, EnumerationMembersWriteTheParameterTheirNameGives) {
     actor.SetPlayerDefault(DefenseTest::FielderModel(nlohmann::json::parse(R"([
         {"name": "bFirst", "type": "Bool"}, {"name": "bAlias", "type": "Bool"}, {"name": "nCount", "type": "Int"},
         {"name": "fBlend", "type": "Float"}, {"name": "tGo", "type": "Trigger"}, {"name": "3", "type": "Bool"}])")),
-                           PlayerPitcherHand::R_Over, false, false, 1, 1, 0);
+                           Vesk::Mechanism::PlayerPitcherHand::R_Over, false, false, 1, 1, 0);
     AniParamFunc::SetBool(&actor, SampleParam::bAlias, true);
     AniParamFunc::SetInt(&actor, SampleParam::nCount, 5);
     AniParamFunc::SetFloat(&actor, SampleParam::fBlend, 0.5f);
@@ -228,7 +230,7 @@ TEST_F(ActorBinding, RemoveThenRebindMakesAFreshModelAndKeepsTheAttributes) {
     Actor actor;
     actor.SetPlayerPosition(Role::ePP_CF);
     Engine::GameObject* first = SampleModel();
-    actor.SetPlayerDefault(first, PlayerPitcherHand::R_Over, false, false, 1, 1, 1);
+    actor.SetPlayerDefault(first, Vesk::Mechanism::PlayerPitcherHand::R_Over, false, false, 1, 1, 1);
     actor.actorAttrib.SetPositionStat(ActorAttributeType::D_Position, 0.8f);
     actor.SetDefenseAI();
     actor.Remove();
@@ -238,7 +240,7 @@ TEST_F(ActorBinding, RemoveThenRebindMakesAFreshModelAndKeepsTheAttributes) {
     EXPECT_TRUE(first->activeSelf());  // Remove leaves the scene object alone
 
     Engine::GameObject* second = SampleModel();
-    actor.SetPlayerDefault(second, PlayerPitcherHand::R_Over, false, false, 1, 1, 1);
+    actor.SetPlayerDefault(second, Vesk::Mechanism::PlayerPitcherHand::R_Over, false, false, 1, 1, 1);
     ASSERT_TRUE(actor.model && actor.actorAnim);
     EXPECT_EQ(actor.model->gameObject(), second);
     EXPECT_EQ(actor.animator(), second->GetComponent<Engine::Animator>());
@@ -246,3 +248,5 @@ TEST_F(ActorBinding, RemoveThenRebindMakesAFreshModelAndKeepsTheAttributes) {
 }
 
 }  // namespace
+
+}  // namespace ActorTestLocal

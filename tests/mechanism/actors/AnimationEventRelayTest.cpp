@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace AnimationEventRelayTestLocal {
+
 namespace {
 
 // An empty engine before and after each test, with a quiet console.
@@ -100,3 +102,5 @@ TEST_F(AnimationEventRelay, ActionListsComeFromTheObjectsDocument) {
 }
 
 }  // namespace
+
+}  // namespace AnimationEventRelayTestLocal

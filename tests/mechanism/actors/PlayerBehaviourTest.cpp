@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace PlayerBehaviourTestLocal {
+
 using namespace ActorTest;
 
 namespace {
@@ -261,3 +263,5 @@ TEST(PlayerStateMachine, PathsHashesAndTheTextComparison) {
 }
 
 }  // namespace
+
+}  // namespace PlayerBehaviourTestLocal

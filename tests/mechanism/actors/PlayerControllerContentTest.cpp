@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+namespace PlayerControllerContentTestLocal {
+
 using namespace ActorTest;
 
 namespace {
@@ -109,3 +111,5 @@ TEST_F(PlayerControllerContent, TheDefaultModelLoadsCleanlyWithItsHeadBone) {
 }
 
 }  // namespace
+
+}  // namespace PlayerControllerContentTestLocal

@@ -17,9 +17,12 @@
 #include <iterator>
 
 namespace MechanismTest {
+
+namespace UtilityTestLocal {
+
 namespace {
 
-using B = MBaseType;
+using Base = MBaseType;
 using Role = E_PLAYER_POSITION;
 
 std::string SourceFile(const std::string& path) {
@@ -75,10 +78,10 @@ TEST_F(Geometry, FixedPointsOfEveryBase) {
          {{2, 0, -3}, {23, 0, 20}, {-3, 0, 40}, {-23, 0, 20}, {2, 0, -3}, o, o}},
         {Utility::GetBaseBackupPos, "backup", {o, {22, 0, 12}, {0, 0, 38.5f}, {-19.1f, 0, 19.4f}, {3, 0, -5}, o, o}},
     };
-    const B bases[] = {B::None, B::Base1, B::Base2, B::Base3, B::BaseH, B::Relay, B::DugOut};
+    const Base bases[] = {Base::None, Base::Base1, Base::Base2, Base::Base3, Base::BaseH, Base::Relay, Base::DugOut};
     for (const Case& c : cases) {
         std::vector<Vector3> got;
-        for (B b : bases) got.push_back(c.fn(b));
+        for (Base b : bases) got.push_back(c.fn(b));
         EXPECT_EQ(got, c.points) << c.name;
     }
     EXPECT_EQ(Utility::GetPitcher1BCoverPos({0, 0, 18.01f}), (Vector3{12.5f, 0, 14.5f}));
@@ -120,14 +123,14 @@ TEST_F(Geometry, DugOutSidesFollowTheHomeFlag) {
 TEST_F(Geometry, ARunnerAcrossTheFieldFromHisDugOutWalksOffOnHisOwnSide) {
     Instance::INFO_CONTAINER()->SetHomeDugOut1B(true);  // home on first, visitors on third
     play.counts[RunnerCountType::alive_include_batter] = 1;
-    EXPECT_EQ(Utility::GetRunnerDugOutPos(true, B::Base3), (Vector3{-19.1f, 0.3f, 0}));
-    EXPECT_EQ(Utility::GetRunnerDugOutPos(false, B::Base1), (Vector3{19.1f, 0.3f, 0}));
-    EXPECT_EQ(Utility::GetRunnerDugOutPos(true, B::Base1), (Vector3{22, 0.3f, -3}));
+    EXPECT_EQ(Utility::GetRunnerDugOutPos(true, Base::Base3), (Vector3{-19.1f, 0.3f, 0}));
+    EXPECT_EQ(Utility::GetRunnerDugOutPos(false, Base::Base1), (Vector3{19.1f, 0.3f, 0}));
+    EXPECT_EQ(Utility::GetRunnerDugOutPos(true, Base::Base1), (Vector3{22, 0.3f, -3}));
     play.inningChange = true;
-    EXPECT_EQ(Utility::GetRunnerDugOutPos(true, B::Base3), (Vector3{22, 0.3f, -3}));
+    EXPECT_EQ(Utility::GetRunnerDugOutPos(true, Base::Base3), (Vector3{22, 0.3f, -3}));
     play.inningChange = false;
     play.counts[RunnerCountType::alive_include_batter] = 0;
-    EXPECT_EQ(Utility::GetRunnerDugOutPos(true, B::Base3), (Vector3{22, 0.3f, -3}));
+    EXPECT_EQ(Utility::GetRunnerDugOutPos(true, Base::Base3), (Vector3{22, 0.3f, -3}));
 }
 
 TEST_F(Geometry, RestPosesFaceTheBaseBehindAndNeverMoveFielders) {
@@ -155,7 +158,7 @@ TEST_F(Geometry, RestPosesFaceTheBaseBehindAndNeverMoveFielders) {
 }
 
 TEST_F(Geometry, VectorHelpers) {
-    ExpectNear(Utility::GetLeadPathPos(B::Base3, 3), Vector3{-19.1f, 0, 19.4f} + Vector3{19.1f, 0, -19.4f}.normalized() * 3);
+    ExpectNear(Utility::GetLeadPathPos(Base::Base3, 3), Vector3{-19.1f, 0, 19.4f} + Vector3{19.1f, 0, -19.4f}.normalized() * 3);
     ExpectNear(Utility::ExtendVector({0, 5, 0}, {3, 7, 4}, 5), {6, 0, 8});
     EXPECT_FLOAT_EQ(Utility::Ratio(10, 20, 25), 1.0f);
     EXPECT_FLOAT_EQ(Utility::Ratio(10, 20, 12.5f), 0.25f);
@@ -287,4 +290,7 @@ TEST(GeometryWithoutHub, DefenceTimeIsTheLargestFloatWithoutADefence) {
 }
 
 }  // namespace
+
+}  // namespace UtilityTestLocal
+
 }  // namespace MechanismTest

@@ -6,6 +6,9 @@
 #include <vector>
 
 namespace BallTest {
+
+namespace BallChainTestLocal {
+
 namespace {
 
 using M = MeshAttribute;
@@ -218,4 +221,7 @@ TEST_F(BallChain, RelaunchStartsFromClearedPieces) {
 }
 
 }  // namespace
+
+}  // namespace BallChainTestLocal
+
 }  // namespace BallTest

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace BallDataManagerTestLocal {
+
 namespace {
 
 using Engine::Vector3;
@@ -202,3 +204,5 @@ TEST(SplineData, SampleAssetHoldsTheHermiteWeights) {
 }
 
 }  // namespace
+
+}  // namespace BallDataManagerTestLocal

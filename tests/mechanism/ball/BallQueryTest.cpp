@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace BallTest {
+
+namespace BallQueryTestLocal {
+
 namespace {
 
 using M = MeshAttribute;
@@ -249,4 +252,7 @@ TEST(MatchUtilityCollide, ReportsThePointObjectAttributeAndNormal) {
 }
 
 }  // namespace
+
+}  // namespace BallQueryTestLocal
+
 }  // namespace BallTest

@@ -4,6 +4,9 @@
 #include <vector>
 
 namespace BallTest {
+
+namespace BallSegmentTestLocal {
+
 namespace {
 
 constexpr float Rad = BallPhysicsUtil::cfRadian;
@@ -225,4 +228,7 @@ TEST(BallPhysicsUtilities, MissingLayerNameGivesBitThirtyOne) {
 }
 
 }  // namespace
+
+}  // namespace BallSegmentTestLocal
+
 }  // namespace BallTest

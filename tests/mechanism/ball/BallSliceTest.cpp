@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace BallSliceTestLocal {
+
 namespace {
 
 // Ratios chosen so every branch gives its own value; band 3 starts above band 2's end.
@@ -101,3 +103,5 @@ TEST(BallAtten, SteepnessBandsScaleTheMaterial) {
 }
 
 }  // namespace
+
+}  // namespace BallSliceTestLocal

@@ -10,6 +10,9 @@
 #include <iterator>
 
 namespace BallTest {
+
+namespace BallStadiumTestLocal {
+
 namespace {
 
 using M = MeshAttribute;
@@ -83,4 +86,7 @@ TEST_F(BallStadium, GrounderComesToRestOnTheGrass) {
 }
 
 }  // namespace
+
+}  // namespace BallStadiumTestLocal
+
 }  // namespace BallTest

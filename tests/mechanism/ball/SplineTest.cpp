@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace SplineTestLocal {
+
 namespace {
 
 using Engine::Quaternion;
@@ -93,3 +95,5 @@ TEST(Spline, InitializeResetsTheRatio) {
 }
 
 }  // namespace
+
+}  // namespace SplineTestLocal

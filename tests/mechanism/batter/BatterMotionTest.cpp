@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace BatterMotionTestLocal {
+
 namespace {
 
 using namespace ActorTest;
@@ -300,7 +302,7 @@ TEST_F(BatterFixture, WildPitchClearsTheBoxByTheRunnerOnThird) {
                                            {MBaseType::BaseH, RunnerState::Run},
                                            {MBaseType::Base3, RunnerState::Run}}) {
         Actor* third = Instance::CreateActor(false, id, nullptr, E_PLAYER_POSITION::ePP_RUNNER_3B, false,
-                                             PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
+                                             Vesk::Mechanism::PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
         ++id;
         third->SetRunnerAI([](Actor&) { return std::make_shared<RunnerAI>(); });
         Instance::SetRunner(third->aiRunner.get());
@@ -419,3 +421,5 @@ TEST_F(BatterFixture, EveryMoveStateAndNoOtherMakesTheModelFollowTheRoot) {
 }
 
 }  // namespace
+
+}  // namespace BatterMotionTestLocal

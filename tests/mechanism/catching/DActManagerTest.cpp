@@ -8,6 +8,9 @@
 #include <cstdio>
 
 namespace HitCatchTest {
+
+namespace DActManagerTestLocal {
+
 namespace {
 
 std::string F(float v) {
@@ -231,4 +234,7 @@ TEST(DActManagerRunStop, FlyRunStopTypesBySide) {
 }
 
 }  // namespace
+
+}  // namespace DActManagerTestLocal
+
 }  // namespace HitCatchTest

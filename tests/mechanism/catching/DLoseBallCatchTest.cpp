@@ -3,6 +3,9 @@
 #include "tests/mechanism/defense/HitCatchFixture.h"
 
 namespace HitCatchTest {
+
+namespace DLoseBallCatchTestLocal {
+
 namespace {
 
 // A ball rolling from the mound toward second along +z at 10 m/s, slowing by 2 m/s².
@@ -120,4 +123,7 @@ TEST_F(LoseBallFixture, ResetEmptiesTheChaseAndAnEmptyRecordReadsAsReachTime) {
 }
 
 }  // namespace
+
+}  // namespace DLoseBallCatchTestLocal
+
 }  // namespace HitCatchTest

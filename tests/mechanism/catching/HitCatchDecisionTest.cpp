@@ -8,6 +8,9 @@
 #include <optional>
 
 namespace HitCatchTest {
+
+namespace HitCatchDecisionTestLocal {
+
 namespace {
 
 class HitCatchDecision : public HitCatchFixture {
@@ -379,4 +382,7 @@ TEST_F(HitCatchDecision, NetworkDecisionOutOfRangeIsDroppedAndLogged) {
 }
 
 }  // namespace
+
+}  // namespace HitCatchDecisionTestLocal
+
 }  // namespace HitCatchTest

@@ -7,6 +7,9 @@
 #include <set>
 
 namespace HitCatchTest {
+
+namespace HitCatchMotionTestLocal {
+
 namespace {
 
 using M = HitCatchMotionType;
@@ -303,4 +306,7 @@ TEST_F(HitCatchMotion, BallSpeedIsGroundDistanceOverTimeInKmPerHour) {
 }
 
 }  // namespace
+
+}  // namespace HitCatchMotionTestLocal
+
 }  // namespace HitCatchTest

@@ -7,6 +7,9 @@
 #include <tuple>
 
 namespace HitCatchTest {
+
+namespace HitCatchReachTestLocal {
+
 namespace {
 
 using L = BOUNDBALL_LINE_TYPE;
@@ -239,4 +242,7 @@ TEST_F(HitCatchReach, HustlePassSkipsBallsTooHighToField) {
 }
 
 }  // namespace
+
+}  // namespace HitCatchReachTestLocal
+
 }  // namespace HitCatchTest

@@ -6,6 +6,9 @@
 #include <deque>
 
 namespace RunTagTest {
+
+namespace CatchIdleErrorJudgeTestLocal {
+
 namespace {
 
 class CatchIdle : public RunTagFixture {
@@ -142,4 +145,7 @@ TEST_F(ErrorJudge, AMissedThrowIsOneErrorWithARunnerHeadingThere) {
 }
 
 }  // namespace
+
+}  // namespace CatchIdleErrorJudgeTestLocal
+
 }  // namespace RunTagTest

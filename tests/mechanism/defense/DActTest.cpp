@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace DActTestLocal {
+
 namespace {
 
 using namespace Vesk::Mechanism;
@@ -288,3 +290,5 @@ TEST(DActFunc, LineDriveCatchParameters) {
 }
 
 }  // namespace
+
+}  // namespace DActTestLocal

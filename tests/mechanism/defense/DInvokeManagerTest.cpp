@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace DefenseTest {
+
+namespace DInvokeManagerTestLocal {
+
 namespace {
 
 using Vesk::Mechanism::DefenseManager;
@@ -153,4 +156,7 @@ TEST_F(Timers, ATimerWithoutCallbackIsRefusedAndLogged) {
 }
 
 }  // namespace
+
+}  // namespace DInvokeManagerTestLocal
+
 }  // namespace DefenseTest

@@ -18,6 +18,9 @@
 #include <string>
 
 namespace DefenseTest {
+
+namespace DPlayerFuncTestLocal {
+
 namespace {
 
 using namespace Vesk::Mechanism;
@@ -394,4 +397,7 @@ TEST(DPlayerFuncRolls, NoJuggleAfterAFumbleOrAJuggleAndNoDraw) {
 }
 
 }  // namespace
+
+}  // namespace DPlayerFuncTestLocal
+
 }  // namespace DefenseTest

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 namespace FielderTest {
+
+namespace DPlayerMoundTestLocal {
+
 namespace {
 
 // A pitcher on a small mound: its top is 0.25 high within 1 m of the plate's centre line, and
@@ -146,4 +149,7 @@ TEST_F(FielderWithFoot, FootBroughtOntoTheMoundByItsBonesSwitchesTheCheckOn) {
 }
 
 }  // namespace
+
+}  // namespace DPlayerMoundTestLocal
+
 }  // namespace FielderTest

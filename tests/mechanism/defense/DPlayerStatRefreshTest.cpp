@@ -8,6 +8,9 @@
 #include <vector>
 
 namespace FielderTest {
+
+namespace DPlayerStatRefreshTestLocal {
+
 namespace {
 
 using P = E_PLAYER_POSITION;
@@ -51,7 +54,7 @@ TEST_F(DPlayerStatRefreshTest, ATableMarkedBeforeTheFielderWasBoundToItIsStillRe
     DPlayer& p = Fielder(P::ePP_SS, false);
     Actor substitute;
     substitute.SetPlayerPosition(P::ePP_SS);
-    substitute.SetPlayerDefault(nullptr, PlayerPitcherHand::R_Over, false, false, 1, 1, 0);
+    substitute.SetPlayerDefault(nullptr, Vesk::Mechanism::PlayerPitcherHand::R_Over, false, false, 1, 1, 0);
     substitute.actorAttrib.SetPositionStat(T::Safe_Zone_Speed, 7.0f);
     substitute.actorAttrib.SetIsDefenseRefresh(true);
     Engine::Application::RunFrame();  // the fielder looks at its own table, which is not marked
@@ -105,4 +108,7 @@ TEST_F(DPlayerStatRefreshTest, RunsWhileTheFigureIsHiddenAndGoesWithTheFielder) 
 }
 
 }  // namespace
+
+}  // namespace DPlayerStatRefreshTestLocal
+
 }  // namespace FielderTest

@@ -17,6 +17,9 @@
 #include <vector>
 
 namespace FielderTest {
+
+namespace DPlayerTestLocal {
+
 namespace {
 
 using P = E_PLAYER_POSITION;
@@ -433,4 +436,7 @@ TEST_F(DPlayerTest, WithoutAnActorNothingSteps) {
 }
 
 }  // namespace
+
+}  // namespace DPlayerTestLocal
+
 }  // namespace FielderTest

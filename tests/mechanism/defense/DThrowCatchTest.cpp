@@ -9,6 +9,9 @@
 #include <set>
 
 namespace ThrowTest {
+
+namespace DThrowCatchTestLocal {
+
 namespace {
 
 using D = DEFENSE_DIRECTION;
@@ -221,4 +224,7 @@ TEST_F(DThrowCatchTest, ReceivedReceptionReadsTheFlagWordAndFallsBackToRowOne) {
 }
 
 }  // namespace
+
+}  // namespace DThrowCatchTestLocal
+
 }  // namespace ThrowTest

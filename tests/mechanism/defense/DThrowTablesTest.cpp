@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace DThrowTablesTestLocal {
+
 namespace {
 
 // The shipped sample rows, read from the data folder.
@@ -73,3 +75,5 @@ TEST_F(DThrowSampleTables, CatchMotionsTheCodeNamesExistAndEveryRowNamesOne) {
 }
 
 }  // namespace
+
+}  // namespace DThrowTablesTestLocal

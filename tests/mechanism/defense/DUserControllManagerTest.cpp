@@ -3,6 +3,9 @@
 #include "tests/mechanism/defense/TimeExpectFixture.h"
 
 namespace TimeExpectTest {
+
+namespace DUserControllManagerTestLocal {
+
 namespace {
 
 using B = MBaseType;
@@ -78,4 +81,7 @@ TEST_F(BaseButtons, DuringAStealAPressWaitsForTheStealFlag) {
 }
 
 }  // namespace
+
+}  // namespace DUserControllManagerTestLocal
+
 }  // namespace TimeExpectTest

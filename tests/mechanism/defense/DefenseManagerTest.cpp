@@ -15,6 +15,9 @@
 #include <vector>
 
 namespace DefenseTest {
+
+namespace DefenseManagerTestLocal {
+
 namespace {
 
 using Role = E_PLAYER_POSITION;
@@ -521,4 +524,7 @@ TEST_F(DefenseFormationShift, AGroupTheStadiumLacksChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace DefenseManagerTestLocal
+
 }  // namespace DefenseTest

@@ -44,7 +44,7 @@ inline Vesk::Mechanism::DPlayer& AddFielder(FielderStore store, Vesk::Mechanism:
     using namespace Vesk::Mechanism;
     auto actor = std::make_unique<Actor>();
     actor->SetPlayerPosition(role);
-    actor->SetPlayerDefault(model, PlayerPitcherHand::R_Over, false, left, 1, 1, 0);
+    actor->SetPlayerDefault(model, Vesk::Mechanism::PlayerPitcherHand::R_Over, false, left, 1, 1, 0);
     for (auto [type, value] : stats) actor->actorAttrib.SetPositionStat(type, value);
     auto p = std::make_shared<DPlayer>();
     p->SetPlayer(*actor);

@@ -8,6 +8,9 @@
 #include <memory>
 
 namespace FielderTest {
+
+namespace PlayerDefenderStatesTestLocal {
+
 namespace {
 
 using P = E_PLAYER_POSITION;
@@ -199,4 +202,7 @@ TEST_F(DefenderStatesTest, FeetCalibrationEasesInThenBouncesBack) {
 }
 
 }  // namespace
+
+}  // namespace PlayerDefenderStatesTestLocal
+
 }  // namespace FielderTest

@@ -16,6 +16,9 @@
 #include <vector>
 
 namespace FielderTest {
+
+namespace PlayerPitcherCatcherStatesTestLocal {
+
 namespace {
 
 using Ev = AnimatorEvent::Type;
@@ -182,4 +185,7 @@ TEST_F(PitchStatesTest, SampleControllerDrivesThePitch) {
 }
 
 }  // namespace
+
+}  // namespace PlayerPitcherCatcherStatesTestLocal
+
 }  // namespace FielderTest

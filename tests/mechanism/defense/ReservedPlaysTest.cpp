@@ -3,6 +3,9 @@
 #include "tests/mechanism/defense/RunTagFixture.h"
 
 namespace RunTagTest {
+
+namespace ReservedPlaysTestLocal {
+
 namespace {
 
 class ThrowReplays : public IDefenderThrowReceiver {
@@ -158,4 +161,7 @@ TEST_F(ReservedPlays, RunnerEventsMoveTheFormationExceptFirstBaseStartsAndSteals
 }
 
 }  // namespace
+
+}  // namespace ReservedPlaysTestLocal
+
 }  // namespace RunTagTest

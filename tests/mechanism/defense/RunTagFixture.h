@@ -193,7 +193,7 @@ protected:
         Engine::GameObject* pelvis = Engine::GameObject::Create("Bip001 Pelvis");
         root->transform()->SetParent(go->transform(), false);
         pelvis->transform()->SetParent(root->transform(), false);
-        Actor* a = Instance::CreateActor(false, static_cast<int>(role), go, role, false, PlayerPitcherHand::R_Over,
+        Actor* a = Instance::CreateActor(false, static_cast<int>(role), go, role, false, Vesk::Mechanism::PlayerPitcherHand::R_Over,
                                          nullptr, 0, 0, 0);
         a->actorAttrib.SetPositionStat(ActorAttributeType::R_Default_Speed, 8.0f);
         Instance::SetupAI(a);

@@ -4,6 +4,9 @@
 #include "tests/mechanism/defense/RunTagFixture.h"
 
 namespace RunTagTest {
+
+namespace RunToBaseTestLocal {
+
 namespace {
 
 using Step = DEFENSE_BASE_STEP_TYPE;
@@ -141,4 +144,7 @@ TEST_F(RunToBase, ARunCancelsAPendingTag) {
 }
 
 }  // namespace
+
+}  // namespace RunToBaseTestLocal
+
 }  // namespace RunTagTest

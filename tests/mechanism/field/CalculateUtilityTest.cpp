@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace CalculateUtilityTestLocal {
+
 namespace {
 
 using Engine::Quaternion;
@@ -143,3 +145,5 @@ TEST_F(CalculateUtilityField, RunnerDistanceWithoutRunnerIsZero) {
 }
 
 }  // namespace
+
+}  // namespace CalculateUtilityTestLocal

@@ -16,6 +16,8 @@
 #include <set>
 #include <vector>
 
+namespace CatcherDecisionTestLocal {
+
 namespace {
 
 using namespace MechanismTest;
@@ -310,3 +312,5 @@ TEST_F(CatcherDecision, InfieldHitAndHoldMiss) {
 }
 
 }  // namespace
+
+}  // namespace CatcherDecisionTestLocal

@@ -8,6 +8,9 @@
 #include <string>
 
 namespace FormationTest {
+
+namespace DFieldFormationBehaviourTestLocal {
+
 namespace {
 
 class DFieldFormationBehaviourTest : public FormationFixture {};
@@ -200,4 +203,7 @@ TEST_F(DFieldFormationBehaviourTest, SecondCoverTakesTheBaseAndReservesTheNearPo
 }
 
 }  // namespace
+
+}  // namespace DFieldFormationBehaviourTestLocal
+
 }  // namespace FormationTest

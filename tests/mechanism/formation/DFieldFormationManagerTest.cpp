@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace FormationTest {
+
+namespace DFieldFormationManagerTestLocal {
+
 namespace {
 
 class DFieldFormationManagerTest : public FormationFixture {};
@@ -219,4 +222,7 @@ TEST_F(DFieldFormationManagerTest, ReceivedCoverMovesOwnershipToTheNearestBase) 
 }
 
 }  // namespace
+
+}  // namespace DFieldFormationManagerTestLocal
+
 }  // namespace FormationTest

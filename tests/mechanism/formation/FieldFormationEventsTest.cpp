@@ -9,6 +9,9 @@
 #include <vector>
 
 namespace FormationTest {
+
+namespace FieldFormationEventsTestLocal {
+
 namespace {
 
 using Event = FIELD_FORMATION_EVENT;
@@ -484,4 +487,7 @@ TEST_F(FieldFormationEventsTest, LooseBallChaserStartsAfterHisDelay) {
 }
 
 }  // namespace
+
+}  // namespace FieldFormationEventsTestLocal
+
 }  // namespace FormationTest

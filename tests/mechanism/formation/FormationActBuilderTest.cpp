@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace FormationTest {
+
+namespace FormationActBuilderTestLocal {
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -180,7 +183,7 @@ TEST_F(FormationActBuilderTest, PitcherTurnsAwayAndReactsBeforeHisMotion) {
 TEST_F(FormationActBuilderTest, NothingWithoutAModel) {
     auto actor = std::make_unique<Actor>();
     actor->SetPlayerPosition(Role::ePP_SS);
-    actor->SetPlayerDefault(nullptr, PlayerPitcherHand::R_Over, false, false, 1, 1, 0);
+    actor->SetPlayerDefault(nullptr, Vesk::Mechanism::PlayerPitcherHand::R_Over, false, false, 1, 1, 0);
     auto p = std::make_shared<DPlayer>();
     p->SetPlayer(*actor);
     dm->SetPlayer(5, p.get());
@@ -192,4 +195,7 @@ TEST_F(FormationActBuilderTest, NothingWithoutAModel) {
 }
 
 }  // namespace
+
+}  // namespace FormationActBuilderTestLocal
+
 }  // namespace FormationTest

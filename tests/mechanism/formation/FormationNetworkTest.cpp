@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace FormationTest {
+
+namespace FormationNetworkTestLocal {
+
 namespace {
 
 EventFormationBehav Record(Role role, Kind kind, float start, float x, float z) {
@@ -207,4 +210,7 @@ TEST_F(FormationShiftTest, HoldingFirstBasemanWaitsThenStepsOffAtTheMotion) {
 }
 
 }  // namespace
+
+}  // namespace FormationNetworkTestLocal
+
 }  // namespace FormationTest

@@ -6,6 +6,8 @@
 
 #include <map>
 
+namespace FormationSampleTestLocal {
+
 namespace {
 
 using Vesk::Mechanism::MBaseType;
@@ -51,3 +53,5 @@ TEST_F(FormationSampleTest, HoldingRowsStandNextToTheirBase) {
 }
 
 }  // namespace
+
+}  // namespace FormationSampleTestLocal

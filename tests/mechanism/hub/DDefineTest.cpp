@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+namespace DDefineTestLocal {
+
 namespace {
 
 using Vesk::Mechanism::DDefine;
@@ -205,3 +207,5 @@ TEST(DDefine, EveryValueIsTheNearestFloatToItsDecimal) {
 }
 
 }  // namespace
+
+}  // namespace DDefineTestLocal

@@ -8,6 +8,9 @@
 #include <functional>
 
 namespace MechanismTest {
+
+namespace EventManagerTestLocal {
+
 namespace {
 
 using D = DEFENSE_EVENT_TYPE;
@@ -306,4 +309,7 @@ TEST_F(Events, AttachBallHelpersMeanTheCurrentHolder) {
 }
 
 }  // namespace
+
+}  // namespace EventManagerTestLocal
+
 }  // namespace MechanismTest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GameObjectLayerTestLocal {
+
 namespace {
 
 using Engine::LayerMask;
@@ -47,3 +49,5 @@ TEST_F(GameObjectLayers, ValueOutsideTheMembersIsLookedUpByItsNumber) {
 }
 
 }  // namespace
+
+}  // namespace GameObjectLayerTestLocal

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace InfoContainerTestLocal {
+
 namespace {
 
 using namespace Vesk::Mechanism;
@@ -94,3 +96,5 @@ TEST(InfoContainer, StealFlagsMapRunnersTypesAndTargetBases) {
 }
 
 }  // namespace
+
+}  // namespace InfoContainerTestLocal

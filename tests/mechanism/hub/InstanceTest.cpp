@@ -9,6 +9,9 @@
 #include "engine/object/Transform.h"
 
 namespace MechanismTest {
+
+namespace InstanceTestLocal {
+
 namespace {
 
 using Role = E_PLAYER_POSITION;
@@ -34,7 +37,7 @@ TEST_F(Hub, StartsUpInOrderAndLeavesNothingBehind) {
     Instance::Destroy();
     EXPECT_EQ(Properties(), std::vector<bool>(9, false));
     EXPECT_EQ(Instance::GetActor(Role::ePP_P), nullptr);
-    EXPECT_EQ(Instance::CreateActor(false, 1, nullptr, Role::ePP_P, false, PlayerPitcherHand::R_Over, nullptr, 0, 1, 0),
+    EXPECT_EQ(Instance::CreateActor(false, 1, nullptr, Role::ePP_P, false, Vesk::Mechanism::PlayerPitcherHand::R_Over, nullptr, 0, 1, 0),
               nullptr);
 }
 
@@ -52,11 +55,11 @@ TEST_F(Hub, ManagersLeftOutStayNullAndTheirEventsDoNothing) {
 }
 
 TEST_F(Hub, ActorsAreKeptPerSideAndPlayerAndReusedAcrossRoles) {
-    Actor* batter = Instance::CreateActor(false, 7, nullptr, Role::ePP_BATTER, true, PlayerPitcherHand::L_Side, nullptr,
+    Actor* batter = Instance::CreateActor(false, 7, nullptr, Role::ePP_BATTER, true, Vesk::Mechanism::PlayerPitcherHand::L_Side, nullptr,
                                           30, 700, 9001);
-    Actor* again = Instance::CreateActor(false, 7, nullptr, Role::ePP_RUNNER_1B, false, PlayerPitcherHand::R_Over,
+    Actor* again = Instance::CreateActor(false, 7, nullptr, Role::ePP_RUNNER_1B, false, Vesk::Mechanism::PlayerPitcherHand::R_Over,
                                          nullptr, 31, 701, 9002);
-    Actor* otherSide = Instance::CreateActor(true, 7, nullptr, Role::ePP_P, false, PlayerPitcherHand::R_Over, nullptr,
+    Actor* otherSide = Instance::CreateActor(true, 7, nullptr, Role::ePP_P, false, Vesk::Mechanism::PlayerPitcherHand::R_Over, nullptr,
                                              32, 702, 9003);
     ASSERT_NE(batter, nullptr);
     EXPECT_EQ(again, batter);
@@ -67,7 +70,7 @@ TEST_F(Hub, ActorsAreKeptPerSideAndPlayerAndReusedAcrossRoles) {
               (std::vector<int>{31, 701, 9002}));
     EXPECT_FALSE(batter->isLeftHand);
     EXPECT_TRUE(otherSide->isHomeTeam);
-    EXPECT_EQ(Instance::CreateActor(false, 8, nullptr, Role::TOTAL, false, PlayerPitcherHand::R_Over, nullptr, 0, 0, 0),
+    EXPECT_EQ(Instance::CreateActor(false, 8, nullptr, Role::TOTAL, false, Vesk::Mechanism::PlayerPitcherHand::R_Over, nullptr, 0, 0, 0),
               nullptr);
     EXPECT_EQ(Instance::Actors().size(), 2u);
 }
@@ -76,8 +79,8 @@ TEST_F(Hub, AModelIsBoundAndPlacedAtItsTeamsDugOutButANullModelIsNot) {
     Instance::INFO_CONTAINER()->SetHomeDugOut1B(true);
     Engine::GameObject* go = Model("home pitcher");
     go->transform()->SetPosition({5, 5, 5});
-    Actor* home = Instance::CreateActor(true, 1, go, Role::ePP_P, false, PlayerPitcherHand::R_Over, nullptr, 0, 1, 0);
-    Actor* away = Instance::CreateActor(false, 1, nullptr, Role::ePP_P, false, PlayerPitcherHand::R_Over, nullptr, 0, 1, 0);
+    Actor* home = Instance::CreateActor(true, 1, go, Role::ePP_P, false, Vesk::Mechanism::PlayerPitcherHand::R_Over, nullptr, 0, 1, 0);
+    Actor* away = Instance::CreateActor(false, 1, nullptr, Role::ePP_P, false, Vesk::Mechanism::PlayerPitcherHand::R_Over, nullptr, 0, 1, 0);
     ASSERT_TRUE(home->model && home->actorAnim);
     EXPECT_EQ(go->transform()->position(), (Vector3{22, 0.3f, -3}));
     EXPECT_EQ(away->model, nullptr);
@@ -194,4 +197,7 @@ TEST_F(Hub, PlacementTurnsTheModelToFacePlusOrMinusZ) {
 }
 
 }  // namespace
+
+}  // namespace InstanceTestLocal
+
 }  // namespace MechanismTest

@@ -11,6 +11,9 @@
 #include <vector>
 
 namespace OffenseTest {
+
+namespace BaseCoverFeetTestLocal {
+
 namespace {
 
 void ExpectVec(Engine::Vector3 actual, Engine::Vector3 expected) {
@@ -97,4 +100,7 @@ TEST_F(BaseCoverFeet, WithoutADefenceTheThrowIsNotReadAndTheGapIsLogged) {
 }
 
 }  // namespace
+
+}  // namespace BaseCoverFeetTestLocal
+
 }  // namespace OffenseTest

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 namespace OffenseTest {
+
+namespace MotionSelectionTestLocal {
+
 namespace {
 
 using S = RunnerState;
@@ -258,4 +261,7 @@ TEST_F(MotionSelectionTest, GeometryOfTheRun) {
 }
 
 }  // namespace
+
+}  // namespace MotionSelectionTestLocal
+
 }  // namespace OffenseTest

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+namespace MovePathTestLocal {
+
 namespace {
 
 using namespace Vesk::Mechanism;
@@ -388,3 +390,5 @@ TEST_F(MovePathTest, AResetOfPathsShapedOtherwiseBuildsThemFromTheTable) {
     }
     RunPathTBL::Inst().Destroy();
 }
+
+}  // namespace MovePathTestLocal

@@ -231,7 +231,7 @@ protected:
     RunnerAI* Runner(E_PLAYER_POSITION role, int id = 0) {
         Engine::GameObject* go = Engine::GameObject::Create(EnumName(role));
         Actor* a = Instance::CreateActor(false, id ? id : static_cast<int>(role), go, role, false,
-                                         PlayerPitcherHand::R_Over, nullptr, 0, 0, 0);
+                                         Vesk::Mechanism::PlayerPitcherHand::R_Over, nullptr, 0, 0, 0);
         Instance::SetupAI(a);
         auto* r = dynamic_cast<RunnerAI*>(a->aiRunner.get());
         r->Reset();

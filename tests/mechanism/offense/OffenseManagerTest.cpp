@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace OffenseManagerTestLocal {
+
 namespace {
 
 using namespace OffenseTest;
@@ -464,3 +466,5 @@ TEST_F(RunnerOrders, OffenseEventsReachTheManager) {
 }
 
 }  // namespace
+
+}  // namespace OffenseManagerTestLocal

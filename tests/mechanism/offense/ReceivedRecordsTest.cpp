@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace ReceivedRecordsTestLocal {
+
 namespace {
 
 using namespace OffenseTest;
@@ -154,3 +156,5 @@ TEST_F(ReceivedRecords, MotionsGoToTheirDriver) {
 }
 
 }  // namespace
+
+}  // namespace ReceivedRecordsTestLocal

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace RunnerChecksTestLocal {
+
 namespace {
 
 using namespace OffenseTest;
@@ -345,3 +347,5 @@ TEST_F(RunnerChecks, ManualReturnNeedsRoomToHisNextBase) {
 }
 
 }  // namespace
+
+}  // namespace RunnerChecksTestLocal

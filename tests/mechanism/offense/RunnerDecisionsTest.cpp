@@ -1,5 +1,7 @@
 #include "tests/mechanism/offense/RunnerRulesFixture.h"
 
+namespace RunnerDecisionsTestLocal {
+
 namespace {
 
 using namespace OffenseTest;
@@ -281,3 +283,5 @@ TEST_F(RunnerDecisions, WildPitchAndDroppedThirdStrike) {
 }
 
 }  // namespace
+
+}  // namespace RunnerDecisionsTestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace RunnerListTestLocal {
+
 namespace {
 
 using namespace Vesk::Mechanism;
@@ -128,3 +130,5 @@ TEST(RunnerEntries, TextFormsAndRecords) {
 }
 
 }  // namespace
+
+}  // namespace RunnerListTestLocal

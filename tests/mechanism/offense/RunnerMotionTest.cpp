@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 namespace OffenseTest {
+
+namespace RunnerMotionTestLocal {
+
 namespace {
 
 using S = RunnerState;
@@ -265,4 +268,7 @@ TEST_F(RunnerMotionTest, ForcedReachAndArrivalChecks) {
 }
 
 }  // namespace
+
+}  // namespace RunnerMotionTestLocal
+
 }  // namespace OffenseTest

@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace OffenseTest {
+
+namespace RunnerMoveTestLocal {
+
 namespace {
 
 using S = RunnerState;
@@ -347,4 +350,7 @@ TEST_F(RunnerMoveTest, NoRunSpeedEndsTheMoveAtOnceAndSaysSo) {
 }
 
 }  // namespace
+
+}  // namespace RunnerMoveTestLocal
+
 }  // namespace OffenseTest

@@ -1,6 +1,8 @@
 #include "mechanism/hub/EventManager.h"
 #include "tests/mechanism/offense/RunnerRulesFixture.h"
 
+namespace RunnerPlayTestLocal {
+
 namespace {
 
 using namespace OffenseTest;
@@ -58,3 +60,5 @@ TEST_F(RunnerPlay, SingleWithARunnerOnFirst) {
 }
 
 }  // namespace
+
+}  // namespace RunnerPlayTestLocal

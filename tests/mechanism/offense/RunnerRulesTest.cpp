@@ -3,6 +3,8 @@
 
 #include <set>
 
+namespace RunnerRulesTestLocal {
+
 namespace {
 
 using namespace OffenseTest;
@@ -486,3 +488,5 @@ TEST_F(RunnerRules, ThrowReactionOfTheRunnerHeadingThere) {
 }
 
 }  // namespace
+
+}  // namespace RunnerRulesTestLocal

@@ -1,5 +1,7 @@
 #include "tests/mechanism/offense/OffenseFixture.h"
 
+namespace RunnerStateMachineTestLocal {
+
 namespace {
 
 using namespace OffenseTest;
@@ -338,3 +340,5 @@ TEST_F(ForcedStates, ToolLeadPlacesTheRunnerAndLeadsForced) {
 }
 
 }  // namespace
+
+}  // namespace RunnerStateMachineTestLocal

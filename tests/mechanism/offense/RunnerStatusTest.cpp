@@ -3,6 +3,8 @@
 
 #include <limits>
 
+namespace RunnerStatusTestLocal {
+
 namespace {
 
 using namespace OffenseTest;
@@ -224,3 +226,5 @@ TEST_F(RunnerStatus, OutKeepsTheTargetAsTheReservedBase) {
 }
 
 }  // namespace
+
+}  // namespace RunnerStatusTestLocal

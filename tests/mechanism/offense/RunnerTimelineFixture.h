@@ -55,7 +55,7 @@ protected:
             auto* animator = go->AddComponent<Engine::Animator>();
             animator->SetController(Engine::Resources::Load<Engine::ControllerAsset>("animation/PlayerRunner"));
         }
-        Actor* a = Instance::CreateActor(false, static_cast<int>(role), go, role, false, PlayerPitcherHand::R_Over,
+        Actor* a = Instance::CreateActor(false, static_cast<int>(role), go, role, false, Vesk::Mechanism::PlayerPitcherHand::R_Over,
                                          nullptr, 0, 0, 0);
         a->actorAttrib.SetPositionStat(ActorAttributeType::R_Default_Speed, speed);
         Instance::SetupAI(a);

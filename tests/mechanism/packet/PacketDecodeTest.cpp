@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace PacketTest {
+
+namespace PacketDecodeTestLocal {
+
 namespace {
 
 std::string R(Role r) { return std::to_string(static_cast<int>(r)); }
@@ -253,4 +256,7 @@ TEST_F(PacketDecode, OutsideAMatchTheSetterNamesTheMissingManager) {
 }
 
 }  // namespace
+
+}  // namespace PacketDecodeTestLocal
+
 }  // namespace PacketTest

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 namespace PacketTest {
+
+namespace PacketFormationTestLocal {
+
 namespace {
 
 using FormationTest::FormationFixture;
@@ -44,4 +47,7 @@ TEST_F(PacketFormation, BehavioursForTheDefenceThisClientRunsOrCutShortAreNotApp
 }
 
 }  // namespace
+
+}  // namespace PacketFormationTestLocal
+
 }  // namespace PacketTest

@@ -8,6 +8,9 @@
 #include <algorithm>
 
 namespace PacketTest {
+
+namespace PacketRunTagTestLocal {
+
 namespace {
 
 using RunTagTest::RunTagFixture;
@@ -101,4 +104,7 @@ TEST_F(PacketRunTag, RunsAndTagsForTheDefenceThisClientRunsAreNotApplied) {
 }
 
 }  // namespace
+
+}  // namespace PacketRunTagTestLocal
+
 }  // namespace PacketTest

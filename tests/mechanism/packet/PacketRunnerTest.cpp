@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 namespace PacketTest {
+
+namespace PacketRunnerTestLocal {
+
 namespace {
 
 using namespace OffenseTest;
@@ -87,4 +90,7 @@ TEST_F(PacketRunner, RecordsForTheOffenceThisClientRunsAreNotApplied) {
 }
 
 }  // namespace
+
+}  // namespace PacketRunnerTestLocal
+
 }  // namespace PacketTest

@@ -10,6 +10,9 @@
 #include <algorithm>
 
 namespace PacketTest {
+
+namespace PacketThrowTestLocal {
+
 namespace {
 
 using ThrowTest::ThrowFixture;
@@ -117,4 +120,7 @@ TEST_F(PacketThrow, AThrowForTheDefenceThisClientRunsIsNotApplied) {
 }
 
 }  // namespace
+
+}  // namespace PacketThrowTestLocal
+
 }  // namespace PacketTest

@@ -7,6 +7,9 @@
 #include <vector>
 
 namespace TimeExpectTest {
+
+namespace DNextPlayTestLocal {
+
 namespace {
 
 using B = MBaseType;
@@ -294,4 +297,7 @@ TEST_F(NextPlay, AJuggleRunsItsMotionBallAndCatchOnTheDefenceClock) {
 }
 
 }  // namespace
+
+}  // namespace DNextPlayTestLocal
+
 }  // namespace TimeExpectTest

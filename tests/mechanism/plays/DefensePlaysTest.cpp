@@ -11,6 +11,9 @@
 #include <nlohmann/json.hpp>
 
 namespace PlaysTest {
+
+namespace DefensePlaysTestLocal {
+
 namespace {
 
 using namespace Vesk::Mechanism;
@@ -391,4 +394,7 @@ TEST_F(PlaysFixture, LaterPlaysReceiveTheRunnerAndThrowCalls) {
 }
 
 }  // namespace
+
+}  // namespace DefensePlaysTestLocal
+
 }  // namespace PlaysTest

@@ -8,6 +8,9 @@
 #include <cmath>
 
 namespace TimeExpectTest {
+
+namespace DBestDefenseTestLocal {
+
 namespace {
 
 using B = MBaseType;
@@ -199,4 +202,7 @@ TEST_F(BestPlay, AnEmptyRecordNeverLooksReady) {
 }
 
 }  // namespace
+
+}  // namespace DBestDefenseTestLocal
+
 }  // namespace TimeExpectTest

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DThrowFlagsTestLocal {
+
 namespace {
 
 using namespace Vesk::Mechanism;
@@ -81,3 +83,5 @@ TEST(DThrowCatchInfoFlags, WordKeepsTheThrowBitsAndTheLongCloseBitWins) {
 }
 
 }  // namespace
+
+}  // namespace DThrowFlagsTestLocal

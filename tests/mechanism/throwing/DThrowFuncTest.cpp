@@ -7,6 +7,9 @@
 #include <set>
 
 namespace TimeExpectTest {
+
+namespace DThrowFuncTestLocal {
+
 namespace {
 
 constexpr float Largest = std::numeric_limits<float>::max();
@@ -143,4 +146,7 @@ TEST(ThrowAngles, LaunchAndSideAnglesAreInDegrees) {
 }
 
 }  // namespace
+
+}  // namespace DThrowFuncTestLocal
+
 }  // namespace TimeExpectTest

@@ -8,6 +8,9 @@
 #include <limits>
 
 namespace ThrowTest {
+
+namespace DThrowManagerTestLocal {
+
 namespace {
 
 using D = DEFENSE_DIRECTION;
@@ -222,4 +225,7 @@ TEST(DThrowFuncLaunch, BouncedThrowLandsShortOfTheTarget) {
 }
 
 }  // namespace
+
+}  // namespace DThrowManagerTestLocal
+
 }  // namespace ThrowTest

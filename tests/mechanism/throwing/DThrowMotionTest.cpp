@@ -7,6 +7,9 @@
 #include <set>
 
 namespace ThrowTest {
+
+namespace DThrowMotionTestLocal {
+
 namespace {
 
 using D = DEFENSE_DIRECTION;
@@ -217,4 +220,7 @@ TEST_F(DThrowMotionTest, OverdueThrowFiresAtOnceAndAWaitingThrowQueuesItsStance)
 }
 
 }  // namespace
+
+}  // namespace DThrowMotionTestLocal
+
 }  // namespace ThrowTest

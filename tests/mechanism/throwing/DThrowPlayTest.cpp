@@ -9,6 +9,9 @@
 #include <vector>
 
 namespace ThrowTest {
+
+namespace DThrowPlayTestLocal {
+
 namespace {
 
 class DThrowPlayTest : public ThrowFixture {
@@ -264,4 +267,7 @@ TEST_F(DThrowPlayTest, ReceivedThrowWaitsForItsThrowerThenPlays) {
 }
 
 }  // namespace
+
+}  // namespace DThrowPlayTestLocal
+
 }  // namespace ThrowTest

@@ -9,6 +9,9 @@
 #include <limits>
 
 namespace TimeExpectTest {
+
+namespace DTimeExpectManagerTestLocal {
+
 namespace {
 
 constexpr float Largest = std::numeric_limits<float>::max();
@@ -363,4 +366,7 @@ TEST_F(ExpectTimes, ResetClearsRecordsAndTheDoublePlay) {
 }
 
 }  // namespace
+
+}  // namespace DTimeExpectManagerTestLocal
+
 }  // namespace TimeExpectTest

@@ -9,6 +9,9 @@
 #include "tests/mechanism/defense/RunTagFixture.h"
 
 namespace RunTagTest {
+
+namespace TagPlayTestLocal {
+
 namespace {
 
 class TagPlay : public RunTagFixture {
@@ -292,4 +295,7 @@ TEST_F(TagPlay, CancelRemovesTheTagTimersAndNeverReportsAnOut) {
 }
 
 }  // namespace
+
+}  // namespace TagPlayTestLocal
+
 }  // namespace RunTagTest

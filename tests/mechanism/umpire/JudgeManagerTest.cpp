@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace UmpireTest {
+
+namespace JudgeManagerTestLocal {
+
 namespace {
 
 // A first bounce at a signed angle from the line to second base, positive toward third.
@@ -352,4 +355,7 @@ TEST_F(JudgeManagerTest, HoldsStealsAndWildPitchesGoToTheirUmpires) {
 }
 
 }  // namespace
+
+}  // namespace JudgeManagerTestLocal
+
 }  // namespace UmpireTest

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+namespace JudgeStateMachineBaseTestLocal {
+
 namespace {
 
 constexpr float Step = 0.02f;
@@ -112,3 +114,5 @@ TEST(JudgeParameters, NamesRoundTrip) {
 }
 
 }  // namespace
+
+}  // namespace JudgeStateMachineBaseTestLocal

@@ -15,6 +15,9 @@
 #include <vector>
 
 namespace UmpireTest {
+
+namespace JudgeTestLocal {
+
 namespace {
 
 using Act = JUDGEMENT_ACTION_TYPE;
@@ -356,4 +359,7 @@ TEST_F(JudgeActs, PauseStopsTheAnimator) {
 }
 
 }  // namespace
+
+}  // namespace JudgeTestLocal
+
 }  // namespace UmpireTest

@@ -15,6 +15,9 @@
 #include <vector>
 
 namespace UmpireTest {
+
+namespace JudgementFormationTestLocal {
+
 namespace {
 
 using Act = JUDGEMENT_ACTION_TYPE;
@@ -279,4 +282,7 @@ TEST_F(JudgementFormationTest, ReadyWithARunnerSendsTheSecondBaseUmpireInsideFac
 }
 
 }  // namespace
+
+}  // namespace JudgementFormationTestLocal
+
 }  // namespace UmpireTest

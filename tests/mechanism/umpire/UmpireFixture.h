@@ -257,7 +257,7 @@ protected:
     // A batter or runner in his offence slot, as the umpires see him.
     SlotRunner& PutRunner(Role role, bool leftHand = false) {
         const int id = 100 + static_cast<int>(role);
-        Actor* actor = Instance::CreateActor(false, id, nullptr, role, leftHand, PlayerPitcherHand::R_Over, nullptr, 0,
+        Actor* actor = Instance::CreateActor(false, id, nullptr, role, leftHand, Vesk::Mechanism::PlayerPitcherHand::R_Over, nullptr, 0,
                                              id, 0);
         runners_.push_back(std::make_unique<SlotRunner>());
         runners_.back()->actor = actor;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace PacketHandlerTestLocal {
+
 namespace {
 
 using Net::PacketHandler;
@@ -157,3 +159,5 @@ TEST_F(PacketHandlerTest, NotificationsWithoutTableOrPages) {
 }
 
 }  // namespace
+
+}  // namespace PacketHandlerTestLocal

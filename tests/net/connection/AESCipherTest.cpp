@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace AESCipherTestLocal {
+
 namespace {
 
 using com::sorel::crypt::AESCipher;
@@ -91,3 +93,5 @@ TEST(NetConnect, TheHelloCarriesTheBuildIdentifierAndTheKey) {
 }
 
 }  // namespace
+
+}  // namespace AESCipherTestLocal

@@ -22,6 +22,9 @@
 #include <string>
 
 namespace NetTest {
+
+namespace AppNetworkTestLocal {
+
 namespace {
 
 using Net::PROTOCOL_TYPE;
@@ -172,4 +175,7 @@ TEST_F(AppNetworkTest, TheOverlaysTouchReconnectsToTheLocalServerAndLeavesTheMat
 }
 
 }  // namespace
+
+}  // namespace AppNetworkTestLocal
+
 }  // namespace NetTest

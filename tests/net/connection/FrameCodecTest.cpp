@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace FrameCodecTestLocal {
+
 namespace {
 
 using Net::FrameCodec;
@@ -335,3 +337,5 @@ TEST(FrameCodec, AServerSideFromTheClientsKeyReadsItsAesFrames) {
 }
 
 }  // namespace
+
+}  // namespace FrameCodecTestLocal

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace GamePlaySceneProtocolTestLocal {
+
 namespace {
 
 using Match::GameStateType;
@@ -126,3 +128,5 @@ TEST_F(LatencyWatch, TheInMatchAnswersGoToTheKeepersHooks) {
 }
 
 }  // namespace
+
+}  // namespace GamePlaySceneProtocolTestLocal

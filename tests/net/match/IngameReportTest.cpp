@@ -23,6 +23,8 @@
 #include <tuple>
 #include <vector>
 
+namespace IngameReportTestLocal {
+
 namespace {
 
 using Net::IngameReport;
@@ -365,3 +367,5 @@ TEST(IngameResultReaders, AGameResultSkipsScoresOfAnUnknownSideAndReadsOnInOrder
 }
 
 }  // namespace
+
+}  // namespace IngameReportTestLocal

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace MatchProtocolTestLocal {
+
 namespace {
 
 using Match::ControlType;
@@ -122,3 +124,5 @@ TEST_F(MatchProtocolTest, ALocalMatchSendsNothingAndLogsNothing) {
 }
 
 }  // namespace
+
+}  // namespace MatchProtocolTestLocal

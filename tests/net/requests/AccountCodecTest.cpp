@@ -14,6 +14,9 @@
 #include <vector>
 
 namespace NetTest {
+
+namespace AccountCodecTestLocal {
+
 namespace {
 
 using Net::GProtocol;
@@ -109,4 +112,7 @@ TEST_F(AccountCodec, TheDeviceIdIsTheGamesAndItsTraceNamesTheServer) {
 }
 
 }  // namespace
+
+}  // namespace AccountCodecTestLocal
+
 }  // namespace NetTest

@@ -27,14 +27,14 @@ using Net::PacketWriter;
 using Net::PROTOCOL_TYPE;
 using Net::SERVER_TYPE;
 
-using Bytes = std::vector<std::uint8_t>;
+using BodyBytes = std::vector<std::uint8_t>;
 using namespace Net::Body;
 
-PacketRead Reader(PROTOCOL_TYPE type, const Bytes& body) {
+PacketRead Reader(PROTOCOL_TYPE type, const BodyBytes& body) {
     return PacketRead(SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(type), body);
 }
 
-Bytes Of(const PacketWriter& writer) { return {writer.Body().begin(), writer.Body().end()}; }
+BodyBytes Of(const PacketWriter& writer) { return {writer.Body().begin(), writer.Body().end()}; }
 
 void I32(PacketWriter& w, std::int32_t v) { w.Serialize(v); }
 void U8(PacketWriter& w, int v) { w.Serialize(static_cast<std::uint8_t>(v)); }

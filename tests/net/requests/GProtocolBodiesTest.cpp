@@ -24,6 +24,9 @@
 #include <vector>
 
 namespace NetTest {
+
+namespace GProtocolBodiesTestLocal {
+
 namespace {
 
 using Net::GProtocol;
@@ -199,4 +202,7 @@ TEST_F(GProtocolBodies, TheLoginRequestNeverLogsTheIdentifier) {
 }
 
 }  // namespace
+
+}  // namespace GProtocolBodiesTestLocal
+
 }  // namespace NetTest

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace GProtocolCampaignTestLocal {
+
 namespace {
 
 using Net::GProtocol;
@@ -135,3 +137,5 @@ TEST_F(GProtocolCampaign, RewardAnswersAddOnlyWhatTheRewardIs) {
 }
 
 }  // namespace
+
+}  // namespace GProtocolCampaignTestLocal

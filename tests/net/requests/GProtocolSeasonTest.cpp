@@ -14,6 +14,8 @@
 #include <array>
 #include <vector>
 
+namespace GProtocolSeasonTestLocal {
+
 namespace {
 
 using Net::GProtocol;
@@ -240,3 +242,5 @@ TEST_F(GProtocolSeason, RequestsLockTheirNumberAndTheUserStatusGoesToTheMatchSer
 }
 
 }  // namespace
+
+}  // namespace GProtocolSeasonTestLocal

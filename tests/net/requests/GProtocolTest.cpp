@@ -20,6 +20,9 @@
 #include <vector>
 
 namespace NetTest {
+
+namespace GProtocolTestLocal {
+
 namespace {
 
 using Net::GProtocol;
@@ -208,7 +211,7 @@ TEST_F(GProtocolTest, TheReceiveVariants) {
     }
 }
 
-std::vector<std::uint8_t> Bytes(const Net::PacketWriter& writer) { return {writer.Body().begin(), writer.Body().end()}; }
+std::vector<std::uint8_t> WrittenBytes(const Net::PacketWriter& writer) { return {writer.Body().begin(), writer.Body().end()}; }
 
 TEST(GProtocolRecords, ASeasonRecordBecomesAPitchersOrABattersSheetByThePlayerTable) {
     Engine::Debug::SetConsoleEnabled(false);
@@ -252,7 +255,7 @@ TEST(GProtocolRecords, ListsCountWithOneUnsignedByte) {
         Net::PacketWriter writer(0);
         Net::WriteList(writer, items);
         writer.Serialize(std::uint8_t{42});  // the next field
-        Net::PacketRead reader(SERVER_TYPE::GSERVER, 0, Bytes(writer));
+        Net::PacketRead reader(SERVER_TYPE::GSERVER, 0, WrittenBytes(writer));
         const auto read = Net::ReadList<Net::Body::ItemEntry>(reader);
         EXPECT_EQ(read, items);
         EXPECT_EQ(reader.ReadByte(), 42);
@@ -290,4 +293,7 @@ TEST(GProtocolRecords, TheFuzzEntryReadsAnyBytesWithoutThrowing) {
 }
 
 }  // namespace
+
+}  // namespace GProtocolTestLocal
+
 }  // namespace NetTest

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace GServerTestLocal {
+
 namespace {
 
 TEST(GServer, TheFourthBulkLoadConfirmsTheLoginAndANewLoginDropsIt) {
@@ -34,3 +36,5 @@ TEST(GServer, TheFourthBulkLoadConfirmsTheLoginAndANewLoginDropsIt) {
 }
 
 }  // namespace
+
+}  // namespace GServerTestLocal

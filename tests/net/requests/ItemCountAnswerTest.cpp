@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace NetTest {
+
+namespace ItemCountAnswerTestLocal {
+
 namespace {
 
 using Net::GProtocol;
@@ -74,4 +77,7 @@ TEST_F(ItemCountAnswer, GainsAndUsesPastTheIntRangeStayAtItsEnd) {
 }
 
 }  // namespace
+
+}  // namespace ItemCountAnswerTestLocal
+
 }  // namespace NetTest

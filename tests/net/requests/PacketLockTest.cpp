@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace PacketLockTestLocal {
+
 namespace {
 
 using Net::PROTOCOL_TYPE;
@@ -165,3 +167,5 @@ TEST_F(PacketLockTest, ActiveReusesTheObjectsWatchdog) {
 }
 
 }  // namespace
+
+}  // namespace PacketLockTestLocal

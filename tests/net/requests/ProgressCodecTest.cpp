@@ -29,6 +29,9 @@
 #include <vector>
 
 namespace NetTest {
+
+namespace ProgressCodecTestLocal {
+
 namespace {
 
 using Net::GProtocol;
@@ -410,4 +413,7 @@ TEST_F(ProgressCodec, ARefusedAnswerChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace ProgressCodecTestLocal
+
 }  // namespace NetTest

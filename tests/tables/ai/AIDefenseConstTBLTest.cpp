@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace AIDefenseConstTBLTestLocal {
+
 namespace {
 
 using C = AIDefenseConstantsType;
@@ -62,3 +64,5 @@ TEST_F(AIDefenseConst, MissesAreLoggedAndReadAsZero) {
 }
 
 }  // namespace
+
+}  // namespace AIDefenseConstTBLTestLocal

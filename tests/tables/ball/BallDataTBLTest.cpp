@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace BallDataTBLTestLocal {
+
 namespace {
 
 // One record in the text form with `points` points along z.
@@ -192,3 +194,5 @@ TEST(BallDataTBLRegistration, LoadsFirstWithTheMatchTables) {
 }
 
 }  // namespace
+
+}  // namespace BallDataTBLTestLocal

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace BallTablesTestLocal {
+
 namespace {
 
 using C = BallPhysicsConstantsType;
@@ -192,3 +194,5 @@ TEST(PitchRates, HitRateOfAMissingSlotIsMinusOne) {
 }
 
 }  // namespace
+
+}  // namespace BallTablesTestLocal

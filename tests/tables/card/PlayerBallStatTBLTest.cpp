@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerBallStatTBLTestLocal {
+
 namespace {
 
 using PlayerBallStatTBLTest = PlayerTableFixture;
@@ -72,3 +74,5 @@ TEST_F(PlayerBallStatTBLTest, ARowShortOfTheLastValueFailsTheLoad) {
 }
 
 }  // namespace
+
+}  // namespace PlayerBallStatTBLTestLocal

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace PlayerBaseRecordTBLTestLocal {
+
 namespace {
 
 using PlayerBaseRecordTBLTest = PlayerTableFixture;
@@ -35,3 +37,5 @@ TEST_F(PlayerBaseRecordTBLTest, ARepeatedCardIdIsSaidThenFailsTheLoad) {
 }
 
 }  // namespace
+
+}  // namespace PlayerBaseRecordTBLTestLocal

@@ -4,6 +4,8 @@
 
 #include <climits>
 
+namespace PlayerPitchStatTestLocal {
+
 namespace {
 
 TEST(PlayerPitchStat, AverageOfControlStuffAndMovement) {
@@ -46,3 +48,5 @@ TEST(PlayerPitchStat, ResetKeepsThePitch) {
 }
 
 }  // namespace
+
+}  // namespace PlayerPitchStatTestLocal

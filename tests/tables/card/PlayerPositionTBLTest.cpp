@@ -3,6 +3,8 @@
 #include "base/play/PlayerPosition.h"
 #include "tests/tables/PlayerTableFixture.h"
 
+namespace PlayerPositionTBLTestLocal {
+
 namespace {
 
 using PlayerPositionTBLTest = PlayerTableFixture;
@@ -29,3 +31,5 @@ TEST_F(PlayerPositionTBLTest, ColumnsFillCatcherToCloserAndLeaveTheRestZero) {
 }
 
 }  // namespace
+
+}  // namespace PlayerPositionTBLTestLocal

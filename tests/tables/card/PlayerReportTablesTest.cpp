@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerReportTablesTestLocal {
+
 namespace {
 
 using PlayerReportTablesTest = PlayerTableFixture;
@@ -63,3 +65,5 @@ TEST_F(PlayerReportTablesTest, AShortReportRowFailsTheLoad) {
 }
 
 }  // namespace
+
+}  // namespace PlayerReportTablesTestLocal

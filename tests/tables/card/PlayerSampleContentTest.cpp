@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerSampleContentTestLocal {
+
 namespace {
 
 // The committed sample set as a whole: every card has all its rows, and the rows point at
@@ -191,3 +193,5 @@ TEST_F(PlayerSampleContentTest, TheNamesAndTextsTheTablesUseAreInTheStringRows) 
 }
 
 }  // namespace
+
+}  // namespace PlayerSampleContentTestLocal

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace PlayerSkillTBLTestLocal {
+
 namespace {
 
 using PlayerSkillTBLTest = PlayerTableFixture;
@@ -20,3 +22,5 @@ TEST_F(PlayerSkillTBLTest, TheFirstRowOfACardAnswersAndAMissIsSilent) {
 }
 
 }  // namespace
+
+}  // namespace PlayerSkillTBLTestLocal

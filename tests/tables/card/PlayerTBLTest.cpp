@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerTBLTestLocal {
+
 namespace {
 
 using PlayerTBLTest = PlayerTableFixture;
@@ -124,3 +126,5 @@ TEST_F(PlayerTBLTest, NamesResolveByTypeAndFallBackToTheDigits) {
 }
 
 }  // namespace
+
+}  // namespace PlayerTBLTestLocal

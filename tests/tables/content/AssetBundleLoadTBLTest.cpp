@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace AssetBundleLoadTBLTestLocal {
+
 namespace {
 
 class AssetBundleLoadTBLTest : public ::testing::Test {
@@ -79,3 +81,5 @@ TEST_F(AssetBundleLoadTBLTest, ARowMissingItsPathFailsTheLoad) {
 }
 
 }  // namespace
+
+}  // namespace AssetBundleLoadTBLTestLocal

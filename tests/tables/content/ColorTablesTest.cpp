@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace ColorTablesTestLocal {
+
 namespace {
 
 using ColorTablesTest = ContentTableFixture;
@@ -98,3 +100,5 @@ TEST_F(ColorTablesTest, InGameColorChannelsAreBytes) {
 }
 
 }  // namespace
+
+}  // namespace ColorTablesTestLocal

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace CommonTablesTestLocal {
+
 namespace {
 
 using CommonTablesTest = ContentTableFixture;
@@ -79,3 +81,5 @@ TEST_F(CommonTablesTest, SlangIsAnOrdinalSubstringTest) {
 }
 
 }  // namespace
+
+}  // namespace CommonTablesTestLocal

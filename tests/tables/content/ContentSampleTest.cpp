@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace ContentSampleTestLocal {
+
 namespace {
 
 using ContentSampleTest = ContentTableFixture;
@@ -71,3 +73,5 @@ TEST_F(ContentSampleTest, TheSampleFilesLoadAndAgree) {
 }
 
 }  // namespace
+
+}  // namespace ContentSampleTestLocal

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace ItemMailTablesTestLocal {
+
 namespace {
 
 using ItemMailTablesTest = ContentTableFixture;
@@ -89,3 +91,5 @@ TEST_F(ItemMailTablesTest, MailTemplatesKeepRepeatsAndTheLastAnswers) {
 }
 
 }  // namespace
+
+}  // namespace ItemMailTablesTestLocal

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace TeamTablesTestLocal {
+
 namespace {
 
 using TeamTablesTest = ContentTableFixture;
@@ -194,3 +196,5 @@ TEST_F(TeamTablesTest, AnEmptyPatchListLoadsAndEveryLookupMisses) {
 }
 
 }  // namespace
+
+}  // namespace TeamTablesTestLocal

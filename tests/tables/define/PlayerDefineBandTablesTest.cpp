@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerDefineBandTablesTestLocal {
+
 namespace {
 
 using PlayerDefineBandTablesTest = PlayerTableFixture;
@@ -84,3 +86,5 @@ TEST_F(PlayerDefineBandTablesTest, PitchGradesAreSearchedInLoadOrderNotByIdOrder
 }
 
 }  // namespace
+
+}  // namespace PlayerDefineBandTablesTestLocal

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerDefineKindTBLTestLocal {
+
 namespace {
 
 using PlayerDefineKindTBLTest = PlayerTableFixture;
@@ -65,3 +67,5 @@ TEST_F(PlayerDefineKindTBLTest, TheFirstEmblemOfAnIdAnswersAndAMissIsSilent) {
 }
 
 }  // namespace
+
+}  // namespace PlayerDefineKindTBLTestLocal

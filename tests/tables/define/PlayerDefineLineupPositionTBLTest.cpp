@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerDefineLineupPositionTBLTestLocal {
+
 namespace {
 
 using PlayerDefineLineupPositionTBLTest = PlayerTableFixture;
@@ -66,3 +68,5 @@ TEST_F(PlayerDefineLineupPositionTBLTest, ACardThatFitsNoRuleAsksForMax) {
 }
 
 }  // namespace
+
+}  // namespace PlayerDefineLineupPositionTBLTestLocal

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerDefineMainPositionTBLTestLocal {
+
 namespace {
 
 using PlayerDefineMainPositionTBLTest = PlayerTableFixture;
@@ -38,3 +40,5 @@ TEST_F(PlayerDefineMainPositionTBLTest, AMissNamesThePositionOrItsNumber) {
 }
 
 }  // namespace
+
+}  // namespace PlayerDefineMainPositionTBLTestLocal

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerDefinePitchTBLTestLocal {
+
 namespace {
 
 using PlayerDefinePitchTBLTest = PlayerTableFixture;
@@ -56,3 +58,5 @@ TEST_F(PlayerDefinePitchTBLTest, OverallWeightsAreFloatsAndTheDefenseValueStaysZ
 }
 
 }  // namespace
+
+}  // namespace PlayerDefinePitchTBLTestLocal

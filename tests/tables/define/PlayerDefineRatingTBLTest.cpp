@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerDefineRatingTBLTestLocal {
+
 namespace {
 
 using PlayerDefineRatingTBLTest = PlayerTableFixture;
@@ -26,3 +28,5 @@ TEST_F(PlayerDefineRatingTBLTest, AMissNamesTheStatisticOrItsNumber) {
 }
 
 }  // namespace
+
+}  // namespace PlayerDefineRatingTBLTestLocal

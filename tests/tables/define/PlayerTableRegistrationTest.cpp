@@ -34,6 +34,8 @@
 #include <utility>
 #include <vector>
 
+namespace PlayerTableRegistrationTestLocal {
+
 namespace {
 
 // A player table's class name, file and instance, in load order: the match group, then the
@@ -132,3 +134,5 @@ TEST_F(PlayerTableRegistrationTest, TheSampleTablesLoadAndTheUnregisteredStayEmp
 }
 
 }  // namespace
+
+}  // namespace PlayerTableRegistrationTestLocal

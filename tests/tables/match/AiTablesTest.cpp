@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+namespace AiTablesTestLocal {
+
 namespace {
 
 class AiTablesTest : public MatchTableFixture {
@@ -207,3 +209,5 @@ TEST_F(AiTablesTest, SampleStagesNameComputerTeamsThatBuild) {
     EXPECT_GT(worn, 0);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }
+
+}  // namespace AiTablesTestLocal

@@ -27,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+namespace MotionConditionTBLTestLocal {
+
 namespace {
 
 // A condition row as every kind reads it: the chosen motion, Count and the pairs by name.
@@ -318,3 +320,5 @@ TEST_F(MotionConditionTBLTest, TheSampleMotionsHoldEveryNumberAskedFor) {
 }
 
 }  // namespace
+
+}  // namespace MotionConditionTBLTestLocal

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace RReachMotionDataTestLocal {
+
 namespace {
 
 using Vesk::Mechanism::REACH_ACT_CHECK_TYPE;
@@ -30,3 +32,5 @@ TEST(RReachMotionData, AMotionStartsItsLeadBeforeTheReachTime) {
 }
 
 }  // namespace
+
+}  // namespace RReachMotionDataTestLocal

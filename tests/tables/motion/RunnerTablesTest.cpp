@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace RunnerTablesTestLocal {
+
 namespace {
 
 using Vesk::Mechanism::REventMotion;
@@ -173,3 +175,5 @@ TEST_F(RunnerTablesTest, TheSampleRunnerTablesLoad) {
 }
 
 }  // namespace
+
+}  // namespace RunnerTablesTestLocal

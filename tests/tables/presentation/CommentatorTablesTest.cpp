@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace CommentatorTablesTestLocal {
+
 namespace {
 
 class CommentatorTables : public MatchTableFixture {
@@ -88,3 +90,5 @@ TEST_F(CommentatorTables, UnknownMemberNamesEndTheLoad) {
 }
 
 }  // namespace
+
+}  // namespace CommentatorTablesTestLocal

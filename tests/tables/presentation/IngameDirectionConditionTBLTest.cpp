@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace IngameDirectionConditionTBLTestLocal {
+
 namespace {
 
 class IngameDirectionConditionTable : public MatchTableFixture {
@@ -69,3 +71,5 @@ TEST_F(IngameDirectionConditionTable, BadNamesEndTheLoadAndMissingFileIsFalse) {
 }
 
 }  // namespace
+
+}  // namespace IngameDirectionConditionTBLTestLocal

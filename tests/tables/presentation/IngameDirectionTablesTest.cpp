@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace IngameDirectionTablesTestLocal {
+
 namespace {
 
 class IngameDirectionTables : public MatchTableFixture {
@@ -89,3 +91,5 @@ TEST_F(IngameDirectionTables, ConstMissingFileAnswersFalse) {
 }
 
 }  // namespace
+
+}  // namespace IngameDirectionTablesTestLocal

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace PresentationSampleContentTestLocal {
+
 namespace {
 
 class PresentationSampleContent : public MatchTableFixture {
@@ -95,8 +97,12 @@ TEST_F(PresentationSampleContent, TablesHoldTheirRegistryPositions) {
 
 }  // namespace
 
+}  // namespace PresentationSampleContentTestLocal
+
 #include "match/hub/GameSoundTypes.h"
 #include "tables/sound/SoundListTBL.h"
+
+namespace PresentationSampleContentTestLocal {
 
 namespace {
 
@@ -125,3 +131,5 @@ TEST_F(PresentationSampleContent, EveryMatchSoundHasASampleClip) {
 }
 
 }  // namespace
+
+}  // namespace PresentationSampleContentTestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace AddStatDataTestLocal {
+
 namespace {
 
 std::vector<int> Stats(const StatUnit& unit) { return std::vector<int>(unit.stats.begin(), unit.stats.end()); }
@@ -121,3 +123,5 @@ TEST_F(AddStatDataTest, PrintsTheKindNameAndValueOrADash) {
 }
 
 }  // namespace
+
+}  // namespace AddStatDataTestLocal

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace CampaignTablesTestLocal {
+
 namespace {
 
 using CampaignTablesTest = ProgressionTableFixture;
@@ -200,3 +202,5 @@ TEST_F(CampaignTablesTest, ARepeatedKeyFailsTheKeyedTables) {
 }
 
 }  // namespace
+
+}  // namespace CampaignTablesTestLocal

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ItemUnitTestLocal {
+
 namespace {
 
 TEST(ItemUnit, CountsChangeOnlyForPositiveAmountsOfTheSameItem) {
@@ -46,3 +48,5 @@ TEST(ItemUnit, SetCloneAndIsEquals) {
 }
 
 }  // namespace
+
+}  // namespace ItemUnitTestLocal

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerLevelTablesTestLocal {
+
 namespace {
 
 using PlayerLevelTablesTest = ProgressionTableFixture;
@@ -125,3 +127,5 @@ TEST_F(PlayerLevelTablesTest, AMissingFileLeavesTheTablesEmpty) {
 }
 
 }  // namespace
+
+}  // namespace PlayerLevelTablesTestLocal

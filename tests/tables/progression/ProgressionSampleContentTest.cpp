@@ -35,6 +35,8 @@
 #include <utility>
 #include <vector>
 
+namespace ProgressionSampleContentTestLocal {
+
 namespace {
 
 struct Registered {
@@ -246,3 +248,5 @@ TEST_F(ProgressionSampleContentTest, TheCampaignPlaysComputerTeamsOverSeveralCha
 }
 
 }  // namespace
+
+}  // namespace ProgressionSampleContentTestLocal

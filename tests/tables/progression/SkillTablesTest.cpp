@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace SkillTablesTestLocal {
+
 namespace {
 
 using SkillTablesTest = ProgressionTableFixture;
@@ -82,3 +84,5 @@ TEST_F(SkillTablesTest, AMissingFileLeavesEveryLookupMissing) {
 }
 
 }  // namespace
+
+}  // namespace SkillTablesTestLocal

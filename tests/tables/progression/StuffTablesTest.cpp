@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace StuffTablesTestLocal {
+
 namespace {
 
 using StuffTablesTest = ProgressionTableFixture;
@@ -117,3 +119,5 @@ TEST_F(StuffTablesTest, TheStatsTableReadsNothing) {
 }
 
 }  // namespace
+
+}  // namespace StuffTablesTestLocal

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace TeamBuffTablesTestLocal {
+
 namespace {
 
 using TeamBuffTablesTest = ProgressionTableFixture;
@@ -106,3 +108,5 @@ TEST_F(TeamBuffTablesTest, CardKindsAndDecksAnswerByClub) {
 }
 
 }  // namespace
+
+}  // namespace TeamBuffTablesTestLocal

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace TeamProgressTablesTestLocal {
+
 namespace {
 
 using TeamProgressTablesTest = ProgressionTableFixture;
@@ -149,3 +151,5 @@ TEST_F(TeamProgressTablesTest, BadgesAndUpgradeNodesByKey) {
 }
 
 }  // namespace
+
+}  // namespace TeamProgressTablesTestLocal

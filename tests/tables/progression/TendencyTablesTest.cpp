@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace TendencyTablesTestLocal {
+
 namespace {
 
 using TendencyTablesTest = ProgressionTableFixture;
@@ -123,3 +125,5 @@ TEST_F(TendencyTablesTest, TheResetPriceIsTheFirstLineAndOutlivesDestroy) {
 }
 
 }  // namespace
+
+}  // namespace TendencyTablesTestLocal

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace ConditionBuffTBLTestLocal {
+
 namespace {
 
 using CountedVectorTest = PlayerTableFixture;
@@ -72,3 +74,5 @@ TEST_F(CountedVectorTest, ABadCellFailsTheLoadAndLeavesTheVectorEmpty) {
 }
 
 }  // namespace
+
+}  // namespace ConditionBuffTBLTestLocal

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace ConditionCommonDefineTBLTestLocal {
+
 namespace {
 
 using ConditionCommonDefineTBLTest = PlayerTableFixture;
@@ -38,3 +40,5 @@ TEST_F(ConditionCommonDefineTBLTest, ALookupOutsideTheSlotsIsLoggedAndZero) {
 }
 
 }  // namespace
+
+}  // namespace ConditionCommonDefineTBLTestLocal

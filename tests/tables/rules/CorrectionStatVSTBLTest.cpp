@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace CorrectionStatVSTBLTestLocal {
+
 namespace {
 
 using CorrectionStatVSTBLTest = PlayerTableFixture;
@@ -21,3 +23,5 @@ TEST_F(CorrectionStatVSTBLTest, AnyCountLoadsAndStepsOutsideItAreLogged) {
 }
 
 }  // namespace
+
+}  // namespace CorrectionStatVSTBLTestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace LevelMatrixTBLTestLocal {
+
 namespace {
 
 using Match::GameLevel;
@@ -152,3 +154,5 @@ TEST_F(LevelMatrixTBLTest, TheSampleMatricesAndArraysLoad) {
 }
 
 }  // namespace
+
+}  // namespace LevelMatrixTBLTestLocal

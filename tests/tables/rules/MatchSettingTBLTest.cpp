@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace MatchSettingTBLTestLocal {
+
 namespace {
 
 using GameMode = PlaySettingDefineTBL::GameMode;
@@ -200,3 +202,5 @@ TEST_F(MatchSettingTBLTest, TheSampleSettingsLoad) {
 }
 
 }  // namespace
+
+}  // namespace MatchSettingTBLTestLocal

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace RuleVectorTBLTestLocal {
+
 namespace {
 
 // One rule vector seen through its member numbers, so the ten tables share one table of cases.
@@ -214,3 +216,5 @@ TEST_F(RuleVectorTBLTest, TheSampleVectorsLoadWithTheirExactCounts) {
 }
 
 }  // namespace
+
+}  // namespace RuleVectorTBLTestLocal

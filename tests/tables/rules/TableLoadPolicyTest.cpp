@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace TableLoadPolicyTestLocal {
+
 namespace {
 
 // One table seen from outside: its file, and the instance the registry loads.
@@ -210,3 +212,5 @@ TEST_F(TableLoadPolicy, EachShapeMeetsEachFaultAsItsTableSays) {
 }
 
 }  // namespace
+
+}  // namespace TableLoadPolicyTestLocal

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace PacketErrorStringTBLTestLocal {
+
 namespace {
 
 using Lang = GameSetting::LANGUAGE;
@@ -127,3 +129,5 @@ TEST_F(PacketErrorStringTBLTest, TheSampleTableNamesRealMessages) {
 }
 
 }  // namespace
+
+}  // namespace PacketErrorStringTBLTestLocal

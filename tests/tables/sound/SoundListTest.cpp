@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace SoundListTestLocal {
+
 namespace {
 
 class SoundListTest : public MatchTableFixture {
@@ -162,3 +164,5 @@ TEST_F(SoundListTest, TheSampleListsCoverEveryAppSound) {
 }
 
 }  // namespace
+
+}  // namespace SoundListTestLocal

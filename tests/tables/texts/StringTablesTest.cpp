@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace StringTablesTestLocal {
+
 namespace {
 
 using Lang = GameSetting::LANGUAGE;
@@ -287,3 +289,5 @@ TEST_F(StringTablesTest, TheSamplePlayerNamesAndTipsLoad) {
 }
 
 }  // namespace
+
+}  // namespace StringTablesTestLocal

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace AccelProgressBoxTestLocal {
+
 namespace {
 
 constexpr int TenMinutes = 301;  // 600 s per item
@@ -235,3 +237,5 @@ TEST_F(AccelProgressBoxTest, KindsThatSaveNoTimeAreNotOffered) {
 }
 
 }  // namespace
+
+}  // namespace AccelProgressBoxTestLocal

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+namespace FlowTextTestLocal {
+
 using namespace Engine;
 using Unit::FlowDir;
 using Unit::FlowText;
@@ -35,7 +37,7 @@ protected:
         GameObject* go = GameObject::Create("Label");
         text = go->AddComponent<RectTransform>();
         text->SetParent(mask, false);
-        auto* label = go->AddComponent<Text>();
+        auto* label = go->AddComponent<Engine::Text>();
         if (ownFitter) go->AddComponent<ContentSizeFitter>();
         text->SetSizeDelta(textSize);
         text->SetAnchoredPosition({10.0f, 20.0f});
@@ -163,3 +165,5 @@ TEST_F(FlowTextTest, AddsAFitterAlongTheFlowWhenTheTextHasNone) {
         Application::SetTargetFrameRate(8);
     }
 }
+
+}  // namespace FlowTextTestLocal

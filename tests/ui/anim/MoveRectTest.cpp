@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MoveRectTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -97,3 +99,5 @@ TEST_F(MoveRectTest, WithoutFingersNothingDrags) {
     EXPECT_EQ(content->anchoredPosition(), Vector2(0, 0));
     EXPECT_EQ(move->MultiTouchPosition(), Vector2(0, 0));
 }
+
+}  // namespace MoveRectTestLocal

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace SlideFrameTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -113,3 +115,5 @@ TEST_F(SlideFrameTest, TheScreenForwardsToItsFrame) {
     screen->OnCloseComplete();
     EXPECT_EQ(raised, (std::vector<std::string>{"close", "opened", "closed"}));
 }
+
+}  // namespace SlideFrameTestLocal

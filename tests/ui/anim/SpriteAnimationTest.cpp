@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace SpriteAnimationTestLocal {
+
 using namespace Engine;
 using Unit::SpriteAnimation;
 
@@ -146,3 +148,5 @@ TEST(SpriteAnimationIndex, RepeatIndexWrapsIntoTheRange) {
         EXPECT_EQ(SpriteAnimation::RepeatIndex(c.index, c.count), c.wrapped);
     }
 }
+
+}  // namespace SpriteAnimationTestLocal

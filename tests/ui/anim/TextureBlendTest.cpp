@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace TextureBlendTestLocal {
+
 using namespace Engine;
 using Unit::UnitTextureBlend;
 
@@ -175,3 +177,5 @@ TEST_F(TextureBlendTest, SpriteListEdits) {
     blend->SetTexture(1);
     EXPECT_EQ(Pair(), "x>s0");
 }
+
+}  // namespace TextureBlendTestLocal

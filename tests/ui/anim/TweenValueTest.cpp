@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace TweenValueTestLocal {
+
 using namespace Engine;
 using Unit::TweenValue;
 
@@ -100,3 +102,5 @@ TEST_F(TweenValueTest, StopHoldsAndResetForgets) {
     EXPECT_EQ(tween->timeValue(), 0.0f);
     EXPECT_EQ(tween->deltaValue(), 0.0f);
 }
+
+}  // namespace TweenValueTestLocal

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace UnitTweenerTestLocal {
+
 using namespace Engine;
 using Unit::LoopType;
 using Unit::TweenData;
@@ -309,3 +311,5 @@ TEST_F(UnitTweenerTest, ACopyKeepsTheEntriesButNotTheListeners) {
     EXPECT_EQ(twin->onTweenComplete().Count(), 0);
     EXPECT_EQ(tweener->onTweenComplete().Count(), 1);
 }
+
+}  // namespace UnitTweenerTestLocal

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace ZoomTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -209,3 +211,5 @@ TEST_F(ZoomTest, TheWheelZoomsOnlyOverTheUi) {
     zoom->OnDesktopUpdate();
     EXPECT_FLOAT_EQ(zoom->targetZoom, 3.0f);
 }
+
+}  // namespace ZoomTestLocal

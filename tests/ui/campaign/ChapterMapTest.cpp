@@ -22,6 +22,8 @@
 
 #include <vector>
 
+namespace ChapterMapTestLocal {
+
 namespace {
 
 class ChapterMapTest : public CampaignTest::CampaignUIFixture {
@@ -237,3 +239,5 @@ TEST_F(ChapterMapTest, TheUnlockBoxIgnoresItsCloseForASecondThenClosesItselfOnce
 }
 
 }  // namespace
+
+}  // namespace ChapterMapTestLocal

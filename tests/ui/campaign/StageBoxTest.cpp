@@ -17,6 +17,8 @@
 
 #include <vector>
 
+namespace StageBoxTestLocal {
+
 namespace {
 
 using Page = CampaignStageBoxUI::Page;
@@ -274,3 +276,5 @@ TEST_F(StageBoxTest, TheBackKeyClosesTheBoxAndItsPages) {
 }
 
 }  // namespace
+
+}  // namespace StageBoxTestLocal

@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+namespace CardTemplatesTestLocal {
+
 namespace {
 
 // The shipped card, icon and box templates, copied as the screens copy them.
@@ -168,3 +170,5 @@ TEST_F(CardTemplatesTest, BackShowsTheBatterOrThePitcherStatistics) {
 }
 
 }  // namespace
+
+}  // namespace CardTemplatesTestLocal

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace CardWidgetsTestLocal {
+
 namespace {
 
 using Card::SelectType;
@@ -242,3 +244,5 @@ TEST_F(CardWidgetsTest, ShippedTemplatesOpenCleanly) {
 }
 
 }  // namespace
+
+}  // namespace CardWidgetsTestLocal

@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+namespace DecorTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -195,3 +197,5 @@ TEST_F(DecorTest, TweenAlphaClampsAtTheTopAndTurns) {
     EXPECT_FLOAT_EQ(image->color().a, 0.3f);
     EXPECT_FLOAT_EQ(tween->tweenMulti, 0.5f);
 }
+
+}  // namespace DecorTestLocal

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace ShaderAnimatorTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -120,3 +122,5 @@ TEST_F(ShaderAnimatorTest, GraphicsSharingAMaterialChangeTogether) {
     EXPECT_FLOAT_EQ(second->GetComponent<Image>()->material()->GetFloat("_BldPosX"), 0.4f);
     EXPECT_GT(first->GetComponent<Image>()->material()->GetFloat("_TexScrollX"), 0.0f);
 }
+
+}  // namespace ShaderAnimatorTestLocal

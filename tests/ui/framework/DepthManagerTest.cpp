@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace DepthManagerTestLocal {
+
 namespace {
 
 class DepthManagerTest : public UITest::UIFixture {
@@ -168,3 +170,5 @@ TEST_F(CanvasDepthManagerTest, TouchSensitivityBecomesTheDragThreshold) {
 }
 
 }  // namespace
+
+}  // namespace DepthManagerTestLocal

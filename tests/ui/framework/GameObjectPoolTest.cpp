@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace GameObjectPoolTestLocal {
+
 namespace {
 
 using UITest::UIFixture;
@@ -170,3 +172,5 @@ TEST_F(GameObjectPoolTest, RemoveGivesBackEveryChildForeignOnesIncluded) {
 }
 
 }  // namespace
+
+}  // namespace GameObjectPoolTestLocal

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace MainUITestLocal {
+
 namespace {
 
 using UITest::OtherUI;
@@ -433,3 +435,5 @@ TEST_F(MainUITest, DestroyDropsTheRegistryAndANewOneBindsItsOwnRoots) {
 }
 
 }  // namespace
+
+}  // namespace MainUITestLocal

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace RefreshUITestLocal {
+
 namespace {
 
 class RefreshUITest : public ::testing::Test {
@@ -120,3 +122,5 @@ TEST_F(RefreshUITest, HandlerThatChangesTheBusDoesNotUpsetTheRaise) {
 }
 
 }  // namespace
+
+}  // namespace RefreshUITestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace UIBaseTestLocal {
+
 namespace {
 
 using UITest::OtherUI;
@@ -87,3 +89,5 @@ TEST_F(UIBaseTest, ActiveMeansTheObjectsOwnSwitch) {
 }
 
 }  // namespace
+
+}  // namespace UIBaseTestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace UICanvasGroupTestLocal {
+
 namespace {
 
 using UITest::UIFixture;
@@ -101,3 +103,5 @@ TEST_F(UICanvasGroupTest, TheBackKeyStillAsksAFadedScreen) {
 }
 
 }  // namespace
+
+}  // namespace UICanvasGroupTestLocal

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace UIManagerTestLocal {
+
 namespace {
 
 using UITest::OtherUI;
@@ -365,3 +367,5 @@ TEST_F(UIManagerTest, InitMakesSureOneEnabledAudioListenerHears) {
 }
 
 }  // namespace
+
+}  // namespace UIManagerTestLocal

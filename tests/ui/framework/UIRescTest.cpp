@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace UIRescTestLocal {
+
 namespace {
 
 using UITest::ProbeUI;
@@ -152,3 +154,5 @@ TEST_F(UIRescTest, ALoaderFlushKeepsTheTemplateUnlessItsDocumentChanged) {
 }
 
 }  // namespace
+
+}  // namespace UIRescTestLocal

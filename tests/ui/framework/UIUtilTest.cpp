@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace UIUtilTestLocal {
+
 namespace {
 
 using UITest::ProbeUI;
@@ -296,3 +298,5 @@ TEST_F(UIUtilWidgetTest, SpritePatchImageTakesTheAtlasOfItsKind) {
 }
 
 }  // namespace
+
+}  // namespace UIUtilTestLocal

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace DropdownExTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -167,3 +169,5 @@ TEST_F(DropdownExTest, ShippedTemplatesLoadCleanly) {
     for (const std::string& m : log.Messages(LogType::Warning)) ADD_FAILURE() << m;
     for (const std::string& m : log.Messages(LogType::Error)) ADD_FAILURE() << m;
 }
+
+}  // namespace DropdownExTestLocal

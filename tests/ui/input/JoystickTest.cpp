@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace JoystickTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -294,3 +296,5 @@ TEST_F(JoystickTest, DevStickWithoutDraggingStillEndsWithItsFinger) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"begin 0,0 None #7", "move 0,0 None #7", "end 0,0 None #-1"}));
     EXPECT_FALSE(dev.isDragStart);
 }
+
+}  // namespace JoystickTestLocal

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace LongPressTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -163,3 +165,5 @@ TEST_F(LongPressTest, SelectionFrameSwitchesSidesOnEachClick) {
     EXPECT_TRUE(frame->isRight);
     EXPECT_EQ(left->color(), Color::blue);
 }
+
+}  // namespace LongPressTestLocal

@@ -5,6 +5,8 @@
 #include "ui/framework/UIResc.h"
 #include "ui/input/LongTouchUI.h"
 
+namespace LongTouchUITestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -80,3 +82,5 @@ TEST_F(LongTouchUITest, StaticsDoNothingOnceTheOverlayIsGone) {
     LongTouchUI::Inactive();
     Application::RunFor(1.0);
 }
+
+}  // namespace LongTouchUITestLocal

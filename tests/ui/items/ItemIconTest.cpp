@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace ItemIconTestLocal {
+
 namespace {
 
 using Type = ItemIconUI::Type;
@@ -94,3 +96,5 @@ TEST_F(ItemIconTest, ShowsPictureBackgroundAndGroupedCountAndWithoutAnInfoOnlyTh
 }
 
 }  // namespace
+
+}  // namespace ItemIconTestLocal

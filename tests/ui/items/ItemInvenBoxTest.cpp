@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace ItemInvenBoxTestLocal {
+
 namespace {
 
 using Engine::UIAutomation;
@@ -262,3 +264,5 @@ TEST_F(ItemInvenBoxTest, AnAnswerWhileHiddenRedrawsNothingAndAMissingLinkIsNamed
 }
 
 }  // namespace
+
+}  // namespace ItemInvenBoxTestLocal

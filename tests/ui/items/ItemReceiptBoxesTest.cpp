@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace ItemReceiptBoxesTestLocal {
+
 namespace {
 
 using Engine::UIAutomation;
@@ -156,3 +158,5 @@ TEST_F(ItemReceiptBoxesTest, ANormalPackageRightAfterAJokerClosesAtOnceAndShowsN
 }
 
 }  // namespace
+
+}  // namespace ItemReceiptBoxesTestLocal

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace JokerSelectBoxTestLocal {
+
 namespace {
 
 using Engine::UIAutomation;
@@ -190,3 +192,5 @@ TEST_F(JokerSelectBoxTest, ATapAsksForConfirmationAndOKSendsTheCard) {
 }
 
 }  // namespace
+
+}  // namespace JokerSelectBoxTestLocal

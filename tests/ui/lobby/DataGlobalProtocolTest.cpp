@@ -46,6 +46,8 @@
 #include <string>
 #include <vector>
 
+namespace DataGlobalProtocolTestLocal {
+
 namespace {
 
 using Net::PacketRead;
@@ -448,3 +450,5 @@ TEST_F(DataGlobalProtocolTest, NumbersWithoutAReactionAreOnlyLogged) {
 }
 
 }  // namespace
+
+}  // namespace DataGlobalProtocolTestLocal

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace MainBottomUITestLocal {
+
 namespace {
 
 using MainLobby::MenuIconType;
@@ -129,3 +131,5 @@ TEST_F(MainBottomUITest, AnEntryWithoutItsLinkLogsTheMissingLink) {
 }
 
 }  // namespace
+
+}  // namespace MainBottomUITestLocal

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+namespace MainTopUITestLocal {
+
 namespace {
 
 class MainTopUITest : public RosterTest::RosterUIFixture {
@@ -242,3 +244,5 @@ TEST_F(MainTopUITest, TheBarsShownAgainComeInFrontOfTheNextScenesScreen) {
 }
 
 }  // namespace
+
+}  // namespace MainTopUITestLocal

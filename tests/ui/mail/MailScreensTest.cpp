@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace MailScreensTestLocal {
+
 namespace {
 
 using MailPtr = std::shared_ptr<MailBase>;
@@ -324,3 +326,5 @@ TEST_F(MailScreensTest, ClosingTheBoxRemovesItsPagesAndMissingLinksAreLogged) {
 }
 
 }  // namespace
+
+}  // namespace MailScreensTestLocal

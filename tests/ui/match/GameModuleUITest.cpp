@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace GameModuleUITestLocal {
+
 namespace {
 
 using MatchUITest::Note;
@@ -153,3 +155,5 @@ TEST_F(GameModuleUITest, FlowFactoryOfAnotherKindIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace GameModuleUITestLocal

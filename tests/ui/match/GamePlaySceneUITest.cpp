@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace GamePlaySceneUITestLocal {
+
 namespace {
 
 using Match::FieldType;
@@ -272,3 +274,5 @@ TEST_F(GamePlaySceneUITest, ActionPanelFollowsTheGameKindNotTheState) {
 }
 
 }  // namespace
+
+}  // namespace GamePlaySceneUITestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace GameStateUITestLocal {
+
 namespace {
 
 using MatchUITest::Note;
@@ -126,3 +128,5 @@ TEST_F(GameStateUITest, DestroyedScreenIsSkippedNotCalled) {
 }
 
 }  // namespace
+
+}  // namespace GameStateUITestLocal

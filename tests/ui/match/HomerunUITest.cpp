@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace HomerunUITestLocal {
+
 namespace {
 
 using Match::GameStateType;
@@ -119,3 +121,5 @@ TEST_F(HomerunUITest, VariantBaseFailsWhereAVariantLeavesAnOperationOut) {
 }
 
 }  // namespace
+
+}  // namespace HomerunUITestLocal

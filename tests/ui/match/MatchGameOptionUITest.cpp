@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace MatchGameOptionUITestLocal {
+
 namespace {
 
 using Match::GameInterface;
@@ -155,3 +157,5 @@ TEST_F(MatchGameOptionUITest, ClearGivesEveryMessageBackToThePool) {
 }
 
 }  // namespace
+
+}  // namespace MatchGameOptionUITestLocal

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace MatchHitResultUITestLocal {
+
 namespace {
 
 using Match::FieldType;
@@ -242,3 +244,5 @@ TEST_F(MatchHitResultUITest, ReadyToHitClearsTheAnnouncement) {
 }
 
 }  // namespace
+
+}  // namespace MatchHitResultUITestLocal

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace MatchTextsSampleTestLocal {
+
 namespace {
 
 using Lang = GameSetting::LANGUAGE;
@@ -57,3 +59,5 @@ TEST_F(MatchTextsSampleTest, EveryIdHasATextWithItsPlaceholder) {
 }
 
 }  // namespace
+
+}  // namespace MatchTextsSampleTestLocal

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace TweenNumberTextTestLocal {
+
 namespace {
 
 using MatchUITest::RecText;
@@ -74,3 +76,5 @@ TEST_F(TweenNumberTextTest, FormatsWithGroupsAndFixedDecimals) {
 }
 
 }  // namespace
+
+}  // namespace TweenNumberTextTestLocal

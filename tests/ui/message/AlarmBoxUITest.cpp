@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace AlarmBoxUITestLocal {
+
 namespace {
 
 using UITest::UIFixture;
@@ -138,3 +140,5 @@ TEST_F(AlarmBoxUITest, CloseWithoutTweenHidesAtOnceAndStopsTheCountdown) {
 }
 
 }  // namespace
+
+}  // namespace AlarmBoxUITestLocal

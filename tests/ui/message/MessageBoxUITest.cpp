@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace MessageBoxUITestLocal {
+
 namespace {
 
 using UITest::UIFixture;
@@ -185,3 +187,5 @@ TEST_F(MessageBoxUITest, StaticCallsWithoutTheOverlayDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace MessageBoxUITestLocal

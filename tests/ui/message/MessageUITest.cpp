@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace MessageUITestLocal {
+
 namespace {
 
 using UITest::UIFixture;
@@ -134,3 +136,5 @@ TEST_F(MessageUITest, MovePopupAsksEveryOpenScreenToClose) {
 }
 
 }  // namespace
+
+}  // namespace MessageUITestLocal

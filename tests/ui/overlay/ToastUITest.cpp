@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace ToastUITestLocal {
+
 namespace {
 
 using UITest::UIFixture;
@@ -99,3 +101,5 @@ TEST_F(ToastUITest, AnEarlierTimerStillClosesALaterToast) {
 }
 
 }  // namespace
+
+}  // namespace ToastUITestLocal

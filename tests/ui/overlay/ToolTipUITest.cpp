@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace ToolTipUITestLocal {
+
 namespace {
 
 using UITest::UIFixture;
@@ -197,3 +199,5 @@ TEST(ToolTipUIWithoutContainer, ActiveShowsNothing) {
 }
 
 }  // namespace
+
+}  // namespace ToolTipUITestLocal

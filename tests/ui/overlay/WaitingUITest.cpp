@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace WaitingUITestLocal {
+
 namespace {
 
 using UITest::UIFixture;
@@ -102,3 +104,5 @@ TEST(WaitingUIWithoutOverlay, CallsDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace WaitingUITestLocal

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace EnchantEffectsTestLocal {
+
 namespace {
 
 // The enchant answer's two effects through the real queue and the shipped boxes, whose clips
@@ -125,3 +127,5 @@ TEST_F(EnchantEffectsTest, ABoxLeftOpenByALoginDoesNotFinishAnEffectThatIsGone) 
 }
 
 }  // namespace
+
+}  // namespace EnchantEffectsTestLocal

@@ -16,6 +16,8 @@
 #include <tuple>
 #include <vector>
 
+namespace JokerAndConvertTestLocal {
+
 namespace {
 
 constexpr int NormalKind = 1;
@@ -131,3 +133,5 @@ TEST_F(JokerAndConvertTest, TheConversionAnswerHidesTheBoxAndMissingLinksAreName
 }
 
 }  // namespace
+
+}  // namespace JokerAndConvertTestLocal

@@ -30,6 +30,8 @@
 #include <utility>
 #include <vector>
 
+namespace PlayerDetailBoxTestLocal {
+
 namespace {
 
 using Page = PlayerDetailBoxUI::Page;
@@ -266,3 +268,5 @@ TEST_F(PlayerDetailBoxTest, RecordLinesShortenLargeNumbersAndKeepTheFullOneForTh
 }
 
 }  // namespace
+
+}  // namespace PlayerDetailBoxTestLocal

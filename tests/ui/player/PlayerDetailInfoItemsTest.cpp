@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerDetailInfoItemsTestLocal {
+
 namespace {
 
 // The info page of the shipped template on the first pitcher and the first fielder of the
@@ -175,3 +177,5 @@ TEST_F(PlayerDetailInfoItemsTest, EachStatisticShowsItsBaseTendencyAndEquipmentL
         PlayerViewUI::playerViewUI = nullptr;
     }
 }
+
+}  // namespace PlayerDetailInfoItemsTestLocal

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerDetailTemplatesTestLocal {
+
 namespace {
 
 using PlayerDetailTemplatesTest = UITest::SampleContentFixture;
@@ -25,3 +27,5 @@ TEST_F(PlayerDetailTemplatesTest, EveryTemplateLoadsWithoutAProblem) {
 }
 
 }  // namespace
+
+}  // namespace PlayerDetailTemplatesTestLocal

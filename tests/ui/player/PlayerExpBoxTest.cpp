@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerExpBoxTestLocal {
+
 namespace {
 
 constexpr int NormalKind = 1;
@@ -212,3 +214,5 @@ TEST_F(PlayerExpBoxTest, AnUnchangedAnswerOrANoPlayTimeEndsTheEffectAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace PlayerExpBoxTestLocal

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerTendencyBoxesTestLocal {
+
 namespace {
 
 // Complete nodes made from rows of the given kinds; kind k describes itself with string
@@ -247,3 +249,5 @@ TEST_F(PlayerTendencyBoxesTest, ALevelUpAnswerShowsTheFinishMessageAndClosesTheN
 }
 
 }  // namespace
+
+}  // namespace PlayerTendencyBoxesTestLocal

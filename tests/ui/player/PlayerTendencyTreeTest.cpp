@@ -24,6 +24,8 @@
 #include <map>
 #include <string>
 
+namespace PlayerTendencyTreeTestLocal {
+
 namespace {
 
 // Cards of different trees, each with its own points; node 1 of every shipped tree has no
@@ -274,3 +276,5 @@ TEST_F(PlayerTendencyTreeTest, TheDetailBoxTendencyButtonOpensTheTreeOfItsCard) 
 }
 
 }  // namespace
+
+}  // namespace PlayerTendencyTreeTestLocal

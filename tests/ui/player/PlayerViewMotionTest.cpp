@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace PlayerViewMotionTestLocal {
+
 namespace {
 
 using Vesk::Mechanism::E_PLAYER_POSITION;
@@ -68,3 +70,5 @@ TEST_F(PlayerViewMotionTest, APitcherWaitsWithItsWindUpClipsAndABatterWithEveryC
 }
 
 }  // namespace
+
+}  // namespace PlayerViewMotionTestLocal

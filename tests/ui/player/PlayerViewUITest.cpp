@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerViewUITestLocal {
+
 namespace {
 
 // Answers every request at once with nothing, as a bundle without the asset would.
@@ -160,3 +162,5 @@ TEST_F(PlayerViewUITest, ThePieceIsPlacedByKindAndAnUnknownIdShowsNothing) {
 }
 
 }  // namespace
+
+}  // namespace PlayerViewUITestLocal

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace SkillWidgetsTestLocal {
+
 namespace {
 
 class SkillWidgetsTest : public UITest::PlayerUIFixture {
@@ -112,3 +114,5 @@ TEST_F(SkillWidgetsTest, AnIconWithoutARowKeepsItsLookAndALineWithoutARowChanges
 }
 
 }  // namespace
+
+}  // namespace SkillWidgetsTestLocal

@@ -15,6 +15,8 @@
 #include <map>
 #include <set>
 
+namespace CardInventoryTestLocal {
+
 namespace {
 
 using PlayerInven::FilterType;
@@ -280,3 +282,5 @@ TEST_F(CardInventoryTest, MissingLinksAreLoggedByName) {
 }
 
 }  // namespace
+
+}  // namespace CardInventoryTestLocal

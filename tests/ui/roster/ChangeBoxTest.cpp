@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace ChangeBoxTestLocal {
+
 namespace {
 
 using RosterTest::CardPtr;
@@ -175,3 +177,5 @@ TEST_F(ChangeBoxTest, TheMarkFollowsTheChoiceAndTheReplacedCardTurnsToItsFront) 
 }
 
 }  // namespace
+
+}  // namespace ChangeBoxTestLocal

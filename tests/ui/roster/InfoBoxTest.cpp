@@ -13,6 +13,8 @@
 #include "ui/toolkit/UISpriteAtlas.h"
 #include "ui/units/UnitPlayerUI.h"
 
+namespace InfoBoxTestLocal {
+
 namespace {
 
 using RosterTest::CardPtr;
@@ -197,3 +199,5 @@ TEST_F(InfoBoxTest, TheFourActionsHandTheCardBackAndTheClubSetsTheBackground) {
 }
 
 }  // namespace
+
+}  // namespace InfoBoxTestLocal

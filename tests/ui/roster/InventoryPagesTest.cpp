@@ -13,6 +13,8 @@
 #include "ui/roster/PlayerInvenBoxUI.h"
 #include "ui/roster/PlayerInvenParts.h"
 
+namespace InventoryPagesTestLocal {
+
 namespace {
 
 using Net::PROTOCOL_TYPE;
@@ -82,3 +84,5 @@ TEST_F(InventoryPagesTest, EveryRedrawAnswerIsRegisteredInTheFormItIsNotifiedWit
 }
 
 }  // namespace
+
+}  // namespace InventoryPagesTestLocal

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerUniformBoxUITestLocal {
+
 namespace {
 
 constexpr int TeamOwn = 11;  // the first team's own uniform
@@ -146,3 +148,5 @@ TEST_F(PlayerUniformBoxUITest, ALimitedUniformTicksAndStopsAtItsExpiry) {
 }
 
 }  // namespace
+
+}  // namespace PlayerUniformBoxUITestLocal

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace RosterChangeBoxUITestLocal {
+
 namespace {
 
 class NoProtocol : public IRosterChangeBoxProtocol {};
@@ -170,3 +172,5 @@ TEST_F(RosterChangeBoxUITest, ALinklessBoxLogsWhatIsMissing) {
 }
 
 }  // namespace
+
+}  // namespace RosterChangeBoxUITestLocal

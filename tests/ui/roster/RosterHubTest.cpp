@@ -23,6 +23,8 @@
 #include <tuple>
 #include <vector>
 
+namespace RosterHubTestLocal {
+
 namespace {
 
 using RosterTest::CardPtr;
@@ -282,3 +284,5 @@ TEST_F(RosterHubTest, TheAutomaticLineupAsksFirstAndSendsNothingWhenTheRosterMat
 }
 
 }  // namespace
+
+}  // namespace RosterHubTestLocal

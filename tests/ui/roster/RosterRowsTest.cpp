@@ -14,6 +14,8 @@
 #include "ui/toolkit/UISpriteAtlas.h"
 #include "ui/units/UnitPlayerUI.h"
 
+namespace RosterRowsTestLocal {
+
 namespace {
 
 using RosterTest::CardPtr;
@@ -227,3 +229,5 @@ TEST_F(RosterRowsTest, TheAddedRatingNeedsABuffOrTheUniformsBadgeSet) {
 }
 
 }  // namespace
+
+}  // namespace RosterRowsTestLocal

@@ -8,6 +8,8 @@
 #include "ui/roster/PlayerTeamBuffBoxUI.h"
 #include "ui/roster/PlayerTeamBuffUI.h"
 
+namespace RosterTemplatesTestLocal {
+
 namespace {
 
 using RosterTest::CardPtr;
@@ -71,3 +73,5 @@ TEST_F(RosterTemplatesTest, EveryBoxShowsTheSampleContentWithoutAMissingAsset) {
 }
 
 }  // namespace
+
+}  // namespace RosterTemplatesTestLocal

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <tuple>
 
+namespace TeamBuffSlotsTestLocal {
+
 namespace {
 
 // Completed first levels of the sample buffs: two pitcher buffs of club 1 (Normal and Star
@@ -228,3 +230,5 @@ TEST_F(TeamBuffSlotsTest, ThePanelShowsEachSlotAndAClosedOneIgnoresClicks) {
 }
 
 }  // namespace
+
+}  // namespace TeamBuffSlotsTestLocal

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace InfiniteScrollRectTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -229,3 +231,5 @@ TEST_F(InfiniteScrollRectTest, DragRecyclesThroughTheScrollEventAndContinuesSmoo
     EXPECT_NEAR(travelled, 450.0f, 0.5f);
     EXPECT_EQ(scroll->firstIndex(), static_cast<int>(fills.size()));
 }
+
+}  // namespace InfiniteScrollRectTestLocal

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace InfiniteScrollSnapTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -191,3 +193,5 @@ TEST_F(InfiniteScrollSnapTest, DragStepsFollowTheNearestPage) {
     snap->OnDrag(data);
     EXPECT_EQ(snap->currentPage, 4);
 }
+
+}  // namespace InfiniteScrollSnapTestLocal

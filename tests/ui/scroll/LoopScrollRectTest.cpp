@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace LoopScrollRectTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -224,3 +226,5 @@ TEST_F(LoopScrollRectVerticalTest, ColumnRecyclesAtBothEndsWithinTheTolerance) {
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 50.0f);
     EXPECT_EQ(ChildNames(content), (std::vector<std::string>{"R0", "R1", "R2", "R3", "R4"}));
 }
+
+}  // namespace LoopScrollRectTestLocal

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace RecyclingListViewTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -264,3 +266,5 @@ TEST_F(RecyclingListViewTest, MissingCallbackIsLoggedForShownRowsOnly) {
     const std::string line = "RecyclingListView is missing an ItemCallback, cannot function";
     EXPECT_EQ(capture.Messages(LogType::Error), (std::vector<std::string>{line, line}));
 }
+
+}  // namespace RecyclingListViewTestLocal

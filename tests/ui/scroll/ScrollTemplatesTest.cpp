@@ -17,6 +17,8 @@
 #include <fstream>
 #include <string>
 
+namespace ScrollTemplatesTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -76,3 +78,5 @@ TEST_F(ScrollTemplatesTest, ItemTemplatesCarryTheirItemParts) {
     EXPECT_NE(Make("ListRow")->GetComponent<RecyclingListViewItem>(), nullptr);
     EXPECT_NE(Make("ListCell")->GetComponent<Unit::UnitLoopScrollItem>(), nullptr);
 }
+
+}  // namespace ScrollTemplatesTestLocal

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace UnitFluidScrollUITestLocal {
+
 using namespace Engine;
 using Unit::UnitFluidScrollItemUI;
 using Unit::UnitFluidScrollUI;
@@ -219,3 +221,5 @@ TEST_F(UnitFluidScrollUITest, BlockingFrameAndTitleFollowTheSetUp) {
     EXPECT_FALSE(frame->activeSelf());
     picker->Apply(nullptr);
 }
+
+}  // namespace UnitFluidScrollUITestLocal

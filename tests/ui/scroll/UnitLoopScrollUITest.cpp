@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace UnitLoopScrollUITestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -177,3 +179,5 @@ TEST_F(UnitLoopScrollUITest, PanelCarouselOfOneOrNoneStopsScrollingForGood) {
     EXPECT_TRUE(panelScroll->enabled());
     EXPECT_TRUE(pager->blockDrag());
 }
+
+}  // namespace UnitLoopScrollUITestLocal

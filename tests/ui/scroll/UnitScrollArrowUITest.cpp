@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace UnitScrollArrowUITestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -97,3 +99,5 @@ TEST_F(UnitScrollArrowUITest, MissingPartsAreNamedAndLeaveItUninitialised) {
     arrows->Init();
     EXPECT_TRUE(arrows->isInit());
 }
+
+}  // namespace UnitScrollArrowUITestLocal

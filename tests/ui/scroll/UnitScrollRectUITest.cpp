@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace UnitScrollRectUITestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -152,3 +154,5 @@ TEST_F(UnitScrollRectUITest, RepositionRebuildsTheLayoutAfterTheFrame) {
     panel->SetEnable(false);
     EXPECT_FALSE(scroll->enabled());
 }
+
+}  // namespace UnitScrollRectUITestLocal

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace UnitScrollSnapTestLocal {
+
 using namespace Engine;
 
 namespace {
@@ -101,3 +103,5 @@ TEST_F(UnitScrollSnapTest, LoopMovesAFarChildToTheOtherEnd) {
     const std::vector<float> xs{ChildX(0), ChildX(1), ChildX(2), ChildX(3), ChildX(4)};
     EXPECT_EQ(xs, (std::vector<float>{500, 100, 200, 300, 400}));
 }
+
+}  // namespace UnitScrollSnapTestLocal

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace UnitTabListUITestLocal {
+
 using namespace Engine;
 using Unit::UnitTabListUI;
 using Unit::UnitTabUI;
@@ -79,3 +81,5 @@ TEST_F(UnitTabListUITest, SelectNeedsAListenerAndAnExistingTab) {
     list->tabs()[1]->OnSelect();
     EXPECT_EQ(chosen, (std::vector<int>{2, 1}));
 }
+
+}  // namespace UnitTabListUITestLocal

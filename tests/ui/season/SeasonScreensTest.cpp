@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace SeasonScreensTestLocal {
+
 namespace {
 
 // The season's screens from their shipped templates, over a season the test writes into the
@@ -154,3 +156,5 @@ TEST_F(SeasonScreens, TheScoreBoardShowsTheCountThePitchesTheArrowAndTheRunners)
 }
 
 }  // namespace
+
+}  // namespace SeasonScreensTestLocal

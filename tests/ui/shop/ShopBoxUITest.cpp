@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace ShopBoxUITestLocal {
+
 namespace {
 
 using Net::PROTOCOL_TYPE;
@@ -253,3 +255,5 @@ TEST_F(ShopBoxUITest, AnEmptyListLeavesNoRowsAndMissingLinksAreNamed) {
 }
 
 }  // namespace
+
+}  // namespace ShopBoxUITestLocal

@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+namespace StuffManagerBoxTestLocal {
+
 namespace {
 
 using Engine::UIAutomation;
@@ -398,3 +400,5 @@ TEST_F(StuffManagerBoxTest, TheMakingAnswerShowsTheManagerAgainAndTheCurrentTabR
 }
 
 }  // namespace
+
+}  // namespace StuffManagerBoxTestLocal

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace StuffSlotsTestLocal {
+
 namespace {
 
 // Pitcher pieces 3101 to 3105 and batter pieces 3106 to 3110 fit slots 0 to 4 in order.
@@ -330,3 +332,5 @@ TEST_F(StuffSlotsTest, AWornPieceWithoutADesignRowShowsADashAndAnEmptyToolTip) {
 }
 
 }  // namespace
+
+}  // namespace StuffSlotsTestLocal

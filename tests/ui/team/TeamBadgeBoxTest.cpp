@@ -7,6 +7,8 @@
 #include "ui/team/TeamBadgeBoxUI.h"
 #include "ui/team/TeamBadgeItemUI.h"
 
+namespace TeamBadgeBoxTestLocal {
+
 namespace {
 
 // Badge 1 costs nothing, 3 costs 3,000 gold, 4 costs 50 cash.
@@ -107,3 +109,5 @@ TEST_F(TeamBadgeBoxTest, TheAnswerMovesTheEquippedMarkAndChoosesItAgain) {
 }
 
 }  // namespace
+
+}  // namespace TeamBadgeBoxTestLocal

@@ -16,6 +16,8 @@
 #include "ui/toolkit/UILabel.h"
 #include "ui/toolkit/UISpriteAtlas.h"
 
+namespace TeamManagementBoxTestLocal {
+
 namespace {
 
 class TeamManagementBoxTest : public UITest::TeamManageUIFixture {
@@ -243,3 +245,5 @@ TEST_F(TeamManagementBoxTest, EveryAnswerThatChangesTheCardRedrawsIt) {
 }
 
 }  // namespace
+
+}  // namespace TeamManagementBoxTestLocal

@@ -11,6 +11,8 @@
 #include "ui/team/TeamUniformIconItemUI.h"
 #include "ui/toolkit/ColorRegister.h"
 
+namespace TeamUniformBoxTestLocal {
+
 namespace {
 
 constexpr int DefaultUniform = 11;  // club 202301's own, owned for ever
@@ -171,3 +173,5 @@ TEST_F(TeamUniformBoxTest, ProlongingOpensTheBuyBoxWithTheOwnedUniform) {
 }
 
 }  // namespace
+
+}  // namespace TeamUniformBoxTestLocal

@@ -11,6 +11,8 @@
 #include "ui/teambuff/TeamDeckSelectItemUI.h"
 #include "ui/toolkit/ColorRegister.h"
 
+namespace DeckSelectTestLocal {
+
 namespace {
 
 using TeamBuff::BuffState;
@@ -162,3 +164,5 @@ TEST_F(DeckSelectTest, ClearingTheBoxEmptiesTheRecordsAndTheNextOpeningRebuildsT
 }
 
 }  // namespace
+
+}  // namespace DeckSelectTestLocal

@@ -9,6 +9,8 @@
 #include "ui/teambuff/TeamBuffProgressBoxUI.h"
 #include "ui/toolkit/ColorRegister.h"
 
+namespace DevelopmentBoxesTestLocal {
+
 namespace {
 
 using TeamBuff::BuffState;
@@ -184,3 +186,5 @@ TEST_F(DevelopmentBoxesTest, TheCompletionBoxShowsTheLevelsDescription) {
 }
 
 }  // namespace
+
+}  // namespace DevelopmentBoxesTestLocal

@@ -19,6 +19,8 @@
 #include "ui/teambuff/TeamBuffTreeUI.h"
 #include "ui/toolkit/UILabel.h"
 
+namespace TeamBuffBoxTestLocal {
+
 namespace {
 
 using TeamBuff::BuffState;
@@ -308,3 +310,5 @@ TEST_F(TeamBuffBoxTest, AnOpenTypeCountsTheCompleteLevelsOfTheKindsItNames) {
 }
 
 }  // namespace
+
+}  // namespace TeamBuffBoxTestLocal

@@ -18,6 +18,8 @@
 
 #include <vector>
 
+namespace TeamSelectTestLocal {
+
 namespace {
 
 using TeamSelect::SetInfo;
@@ -182,3 +184,5 @@ TEST_F(TeamSelectTest, TheCloseButtonPlaysTheCancelSoundAndReportsTheClose) {
 }
 
 }  // namespace
+
+}  // namespace TeamSelectTestLocal

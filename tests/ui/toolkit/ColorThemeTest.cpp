@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace ColorThemeTestLocal {
+
 namespace {
 
 using Engine::Color;
@@ -416,3 +418,5 @@ TEST_F(ChildSetterTest, APressOnTheLabelReachesTheToggleAndColoursTheLabel) {
 }
 
 }  // namespace
+
+}  // namespace ColorThemeTestLocal

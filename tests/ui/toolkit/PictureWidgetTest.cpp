@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace PictureWidgetTestLocal {
+
 namespace {
 
 using Engine::Color;
@@ -215,3 +217,5 @@ TEST_F(PictureWidgetTest, BarGraphShowsTheValueAsAWholeNumberOrLogsWithoutASlide
 }
 
 }  // namespace
+
+}  // namespace PictureWidgetTestLocal

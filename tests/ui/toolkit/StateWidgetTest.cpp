@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace StateWidgetTestLocal {
+
 namespace {
 
 using Engine::Color;
@@ -349,3 +351,5 @@ TEST_F(StateWidgetTest, ATemplateSetsUnitsAndOptionsByName) {
 }
 
 }  // namespace
+
+}  // namespace StateWidgetTestLocal

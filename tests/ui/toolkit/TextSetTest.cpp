@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace TextSetTestLocal {
+
 namespace {
 
 using Engine::Color;
@@ -170,3 +172,5 @@ TEST_F(TextSetTest, ALaterEffectUnitOfAnotherStateSwitchesTheSharedShadowOff) {
 }
 
 }  // namespace
+
+}  // namespace TextSetTestLocal

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace UnitTextsTestLocal {
+
 namespace {
 
 using Match::GameSituationType;
@@ -148,3 +150,5 @@ TEST_F(UnitTextsTest, PlayResultTextsForEveryValue) {
 }
 
 }  // namespace
+
+}  // namespace UnitTextsTestLocal

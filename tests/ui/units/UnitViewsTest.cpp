@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+namespace UnitViewsTestLocal {
+
 namespace {
 
 using NameType = Unit::UnitItemUI::NameType;
@@ -322,3 +324,5 @@ TEST_F(UnitViewsTest, TendencyNodeShowsItsPointsOfFiveMarks) {
 }
 
 }  // namespace
+
+}  // namespace UnitViewsTestLocal

@@ -22,6 +22,8 @@
 #include <map>
 #include <memory>
 
+namespace TeamUpgradeBoxTestLocal {
+
 namespace {
 
 using TeamUpgrade::State;
@@ -296,3 +298,5 @@ TEST_F(TeamUpgradeBoxTest, ThePreviewSumsTheCompletedEffects) {
 }
 
 }  // namespace
+
+}  // namespace TeamUpgradeBoxTestLocal

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace ToggleExTestLocal {
+
 namespace {
 
 // A toggle whose caption is red while off and green while on, with a linked object.
@@ -70,3 +72,5 @@ TEST_F(ToggleExTest, AnUntouchedToggleStartsWithItsOffLookAndThenFollowsItsValue
 }
 
 }  // namespace
+
+}  // namespace ToggleExTestLocal

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace AccountBodiesTestLocal {
+
 namespace {
 
 using namespace Net;
@@ -55,3 +57,5 @@ TEST(AccountBodies, ATextLongerThanItsCountCanHoldIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace AccountBodiesTestLocal

@@ -2,6 +2,8 @@
 
 #include "base/net/body/CampaignBodies.h"
 
+namespace CampaignBodiesTestLocal {
+
 namespace {
 
 using namespace Net;
@@ -30,3 +32,5 @@ const Case<Body::A_CAMPAIGN_STAGE_REWARD> stageGranted{"A_CAMPAIGN_STAGE_REWARD"
                                                        "00 be0b0000 4a750000 03000000"};
 
 }  // namespace
+
+}  // namespace CampaignBodiesTestLocal

@@ -2,6 +2,8 @@
 
 #include "base/net/body/CardBodies.h"
 
+namespace CardBodiesTestLocal {
+
 namespace {
 
 using namespace Net;
@@ -72,3 +74,5 @@ const Case<Body::A_PLAYER_STUFF_RELEASE> releasedBare{
     "00 09000000 00 90010000 00000000"};
 
 }  // namespace
+
+}  // namespace CardBodiesTestLocal

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace IngameBodiesTestLocal {
+
 namespace {
 
 using namespace Net;
@@ -99,3 +101,5 @@ const Case<Body::N_INGAME_PLAYER_CHANGE> playerChange{"N_INGAME_PLAYER_CHANGE", 
 const Case<Body::N_INGAME_PLAYER_CHANGE> noChange{"N_INGAME_PLAYER_CHANGE none", {}, "00 00"};
 
 }  // namespace
+
+}  // namespace IngameBodiesTestLocal

@@ -2,6 +2,8 @@
 
 #include "base/net/body/ItemBodies.h"
 
+namespace ItemBodiesTestLocal {
+
 namespace {
 
 using namespace Net;
@@ -35,3 +37,5 @@ const Case<Body::A_ITEM_USE_JOKER> usedJoker{
     "00 51c30000 01000000 12270000 00000000 ffffffff"};
 
 }  // namespace
+
+}  // namespace ItemBodiesTestLocal

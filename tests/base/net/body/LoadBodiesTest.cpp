@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LoadBodiesTestLocal {
+
 namespace {
 
 using namespace Net;
@@ -75,3 +77,5 @@ const Case<Body::E_LOAD_CARDDATA> cardData{
 const Case<Body::E_LOAD_CARDDATA> cardDataEmpty{"E_LOAD_CARDDATA empty", {}, "00 00 00 00"};
 
 }  // namespace
+
+}  // namespace LoadBodiesTestLocal

@@ -2,6 +2,8 @@
 
 #include "base/net/body/MailBodies.h"
 
+namespace MailBodiesTestLocal {
+
 namespace {
 
 using namespace Net;
@@ -46,3 +48,5 @@ const Case<Body::R_MAIL_REMOVE> remove{"R_MAIL_REMOVE", {}, ""};
 const Case<Body::A_MAIL_REMOVE> removed{"A_MAIL_REMOVE", {}, "00"};
 
 }  // namespace
+
+}  // namespace MailBodiesTestLocal

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace RosterBodiesTestLocal {
+
 namespace {
 
 using namespace Net;
@@ -61,3 +63,5 @@ TEST(RosterBodies, NineOptimizedSlotsTakeFiftySixBytes) {
 }
 
 }  // namespace
+
+}  // namespace RosterBodiesTestLocal

@@ -2,6 +2,8 @@
 
 #include "base/net/body/SeasonBodies.h"
 
+namespace SeasonBodiesTestLocal {
+
 namespace {
 
 using namespace Net;
@@ -93,3 +95,5 @@ const Case<BodyAx::E_MATCH_END> gameEndBare{"AX E_MATCH_END without records", Ga
 const Case<BodyAx::E_ROUND_END> roundEnd{"AX E_ROUND_END", {3, 2}, "03000000 02"};
 
 }  // namespace
+
+}  // namespace SeasonBodiesTestLocal

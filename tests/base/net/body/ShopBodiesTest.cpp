@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ShopBodiesTestLocal {
+
 namespace {
 
 using namespace Net;
@@ -59,3 +61,5 @@ TEST(ShopBodies, AListOfThreeProductsIs115Bytes) {
 }
 
 }  // namespace
+
+}  // namespace ShopBodiesTestLocal

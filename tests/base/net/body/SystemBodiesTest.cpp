@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SystemBodiesTestLocal {
+
 namespace {
 
 using namespace Net;
@@ -36,3 +38,5 @@ const Case<BodySys::NET_RESUME_CHECK_CONNECTION> resumeCheck{
 const Case<BodySys::NET_RESUME_CHECK_CONNECTION_RESULT> resumed{"NET_RESUME_CHECK_CONNECTION_RESULT", {}, ""};
 
 }  // namespace
+
+}  // namespace SystemBodiesTestLocal

@@ -2,6 +2,8 @@
 
 #include "base/net/body/TeamBodies.h"
 
+namespace TeamBodiesTestLocal {
+
 namespace {
 
 using namespace Net::Body;
@@ -50,3 +52,5 @@ const Case<R_UNIFORM_EQUIP> uniformEquip{"R_UNIFORM_EQUIP", {12, 2}, "0c000000 0
 const Case<A_UNIFORM_EQUIP> uniformWorn{"A_UNIFORM_EQUIP", {12, 2}, "00 0c000000 02"};
 
 }  // namespace
+
+}  // namespace TeamBodiesTestLocal

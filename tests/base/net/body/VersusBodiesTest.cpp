@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VersusBodiesTestLocal {
+
 namespace {
 
 using namespace Net::BodyAx;
@@ -412,3 +414,5 @@ TEST(VersusBodies, AListOfMoreThan255ChangesRefusesTheNotice) {
 }
 
 }  // namespace
+
+}  // namespace VersusBodiesTestLocal

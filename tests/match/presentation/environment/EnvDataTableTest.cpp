@@ -30,6 +30,8 @@
 #include <memory>
 #include <vector>
 
+namespace EnvDataTableTestLocal {
+
 namespace G = Vesk::Models::Graphics;
 using Engine::Color32;
 
@@ -291,3 +293,5 @@ TEST_F(EnvTargetTest, ActionEventsCountOnlyRuntimeListenersAndTheTableInvokesThe
 }
 
 }  // namespace
+
+}  // namespace EnvDataTableTestLocal

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace SkyBoxTestLocal {
+
 namespace G = Vesk::Models::Graphics;
 
 namespace {
@@ -199,3 +201,5 @@ TEST_F(SkyBoxFixture, StartInstallsAPrivateCopyOfTheSky) {
 }
 
 }  // namespace
+
+}  // namespace SkyBoxTestLocal

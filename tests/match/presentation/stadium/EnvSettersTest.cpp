@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace EnvSettersTestLocal {
+
 namespace G = Vesk::Models::Graphics;
 using Engine::LogType;
 
@@ -291,3 +293,5 @@ TEST_F(ActionFixture, ActionWithoutChangeTimeFiresAtTheCall) {
 }
 
 }  // namespace
+
+}  // namespace EnvSettersTestLocal

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace ShaderQualityTestLocal {
+
 namespace G = Vesk::Models::Graphics;
 using Engine::Color32;
 using Engine::LogType;
@@ -146,3 +148,5 @@ TEST(ShaderQuality, FollowsTheSettingsQuality) {
 }
 
 }  // namespace
+
+}  // namespace ShaderQualityTestLocal

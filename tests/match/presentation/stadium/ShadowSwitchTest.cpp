@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace ShadowSwitchTestLocal {
+
 namespace G = Vesk::Models::Graphics;
 using Engine::Color32;
 
@@ -241,3 +243,5 @@ TEST_F(ActiveSetterTest, DestroyingTheShadowSetterEmptiesTheList) {
 }
 
 }  // namespace
+
+}  // namespace ShadowSwitchTestLocal

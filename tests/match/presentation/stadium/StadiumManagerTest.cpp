@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace StadiumManagerTestLocal {
+
 using Vesk::Models::Resource;
 
 namespace {
@@ -182,3 +184,5 @@ TEST_F(StadiumManagerTest, TheSampleStadiumSceneBindsItsDugouts) {
 }
 
 }  // namespace
+
+}  // namespace StadiumManagerTestLocal

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace SwapLightTestLocal {
+
 namespace {
 
 std::shared_ptr<Engine::Texture2D> Tex(const char* name) { return std::make_shared<Engine::Texture2D>(2, 2, name); }
@@ -100,3 +102,5 @@ TEST_F(SwapLightFixture, TheFourOperationsAreBindableByName) {
 }
 
 }  // namespace
+
+}  // namespace SwapLightTestLocal

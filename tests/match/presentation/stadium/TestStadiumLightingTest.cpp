@@ -26,6 +26,8 @@
 
 #include <filesystem>
 
+namespace TestStadiumLightingTestLocal {
+
 namespace G = Vesk::Models::Graphics;
 
 namespace {
@@ -116,3 +118,5 @@ TEST_F(LightingScene, SecondHalfFloodlightsTakeTheDarkBakedSet) {
 }
 
 }  // namespace
+
+}  // namespace TestStadiumLightingTestLocal

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace TestStadiumSceneTestLocal {
+
 namespace G = Vesk::Models::Graphics;
 using Engine::Color32;
 using Engine::LogType;
@@ -127,3 +129,5 @@ TEST(EnvRegistry, SceneFilesCanNameEveryEnvironmentType) {
 }
 
 }  // namespace
+
+}  // namespace TestStadiumSceneTestLocal

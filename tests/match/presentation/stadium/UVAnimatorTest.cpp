@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace UVAnimatorTestLocal {
+
 namespace {
 
 using Offsets = std::vector<std::pair<float, float>>;
@@ -170,3 +172,5 @@ TEST_F(UVFixture, ShadowFollowStaysOnTheGroundUnderItsTarget) {
 }
 
 }  // namespace
+
+}  // namespace UVAnimatorTestLocal
