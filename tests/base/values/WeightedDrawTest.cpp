@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace WeightedDrawTestLocal {
+
 namespace {
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
@@ -71,3 +73,5 @@ TEST(WeightedDraw, FollowsTheStreamInOrderOverTheCutTotal) {
 }
 
 }  // namespace
+
+}  // namespace WeightedDrawTestLocal
