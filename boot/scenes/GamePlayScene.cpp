@@ -43,17 +43,26 @@ namespace {
 
 constexpr int CampaignSubScene = 1;
 
-void DefaultConfirmExit(std::function<void(int)> answer) {
+void LogUnset(const char* part) {
+    Engine::Debug::LogError(Text::Format("[GamePlayScene] outside.{0} is not set", part));
+}
+
+void Call(const std::function<void()>& part, const char* name) {
+    if (part) part();
+    else LogUnset(name);
+}
+
+}  // namespace
+
+void GamePlayScene::ConfirmExitWithBox(std::function<void(int)> answer) {
     MessageBoxUI::Open(MsgType::OkCancel, [answer](MsgID id) { answer(static_cast<int>(id)); }, "Really?", "GameExit");
 }
 
-void DefaultBootAppData() {
+void GamePlayScene::BootAppData() {
     AppString::Initialize();
     AppData::Initialize();
     MainUI::SettingUI();
 }
-
-}  // namespace
 
 GamePlayScene::GamePlayScene() = default;
 GamePlayScene::~GamePlayScene() = default;
@@ -79,7 +88,7 @@ bool GamePlayScene::Initialize() {
         if (!AppData::isValid()) {
             // Started without the login flow: the edition first, then the app's data.
             AppConfig::Setting();
-            (hooks.bootAppData ? hooks.bootAppData : DefaultBootAppData)();
+            Call(outside.bootAppData, "bootAppData");
         }
         loadScene_ = std::make_unique<GameLoadScene>(this);
         loadScene_->Enter();
@@ -87,7 +96,8 @@ bool GamePlayScene::Initialize() {
         if (GamePlaySceneUI::hideLobbyTopBar) GamePlaySceneUI::hideLobbyTopBar();
         GameGlobal::Inst().swingHitTiming = 0.055f;
         GameGlobal::Inst().buntHitTiming = 0.17f;
-        if (protocolFactory) sceneProtocol_ = protocolFactory();
+        if (outside.makeProtocol) sceneProtocol_ = outside.makeProtocol();
+        else LogUnset("makeProtocol");
         if (sceneProtocol_) sceneProtocol_->Initialize(*this);
         mSceneUI_ = MainUI::ActiveUI<GamePlaySceneUI>(eUIRootType::Overlay, UI::GamePlayScene,
                                                       UIResc("GamePlay", "GamePlaySceneUI"), 1, true, false);
@@ -195,9 +205,10 @@ void GamePlayScene::OnGameEnd(const Match::GameInterface::Args& args) {
 
 void GamePlayScene::OnGameExit(const Match::GameInterface::Args&) {
     Engine::Ref<GamePlayScene> self(this);
-    auto answer = [self](int id) {
+    // The answer may come after the scene is gone: it keeps the two server steps it takes.
+    auto answer = [self, quit = outside.sendIngameQuit, disconnect = outside.disconnectMatchServer](int id) {
         if (id != static_cast<int>(MsgID::Ok)) return;
-        if (hooks.sendIngameQuit) hooks.sendIngameQuit();
+        Call(quit, "sendIngameQuit");
         const Match::GameMode mode = Match::Instance::MatchInfo::gameMode();
         Engine::Debug::Log(Text::Format("[ GAME EXIT ] GameMode({0}), PlayModule({1})", EnumName(mode),
                                         EnumName(Match::Instance::playModuleType())));
@@ -206,9 +217,10 @@ void GamePlayScene::OnGameExit(const Match::GameInterface::Args&) {
             if (GamePlayScene* scene = self.get()) scene->ReturnToCampaign();
             else AppScene::Load(SceneType::CampaignScene, CampaignSubScene, false);
         }
-        if (hooks.disconnectMatchServer) hooks.disconnectMatchServer();
+        Call(disconnect, "disconnectMatchServer");
     };
-    (hooks.confirmExit ? hooks.confirmExit : DefaultConfirmExit)(answer);
+    if (outside.confirmExit) outside.confirmExit(answer);
+    else LogUnset("confirmExit");
 }
 
 void GamePlayScene::OnPlayerChange(const Match::GameInterface::Args& args) {

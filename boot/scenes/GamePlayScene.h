@@ -33,16 +33,23 @@ public:
 // state and its protocol; the match belongs to the facade.
 class GamePlayScene : public Engine::MonoBehaviour, public IScene {
 public:
-    // What lies outside the match: the confirmation box, the game server's quit notice, the
-    // match server's connection and the boot of the app data. Defaults are the app's own.
-    struct Hooks {
+    // What lies outside the match, handed in by whoever makes the scene object, before it
+    // starts: the exit's confirmation (answered with the chosen message id), the game server's
+    // quit notice, the match server's disconnect, the boot of the app data for a start without
+    // the login, and the maker of the scene's network protocol (which may make none). A part
+    // left empty logs an error naming it where it is needed, and that step is skipped.
+    struct Outside {
         std::function<void(std::function<void(int msgId)>)> confirmExit;
         std::function<void()> sendIngameQuit;
         std::function<void()> disconnectMatchServer;
         std::function<void()> bootAppData;
+        std::function<std::unique_ptr<IGamePlaySceneProtocol>()> makeProtocol;
     };
-    static inline Hooks hooks;
-    static inline std::function<std::unique_ptr<IGamePlaySceneProtocol>()> protocolFactory;
+    Outside outside;
+    // The app's own confirmation (an OK/cancel message box) and app-data boot, for the outsides
+    // that want them.
+    static void ConfirmExitWithBox(std::function<void(int msgId)> answer);
+    static void BootAppData();
     // What the match this scene builds takes instead of its manager's own parts (a test's fakes);
     // set before the scene starts. The scene fills the module screens itself.
     Match::MatchParts matchParts;

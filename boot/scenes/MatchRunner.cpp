@@ -397,14 +397,24 @@ MatchParts MatchRunner::HeadlessParts(MatchParts parts) {
     return parts;
 }
 
+GamePlayScene::Outside MatchRunner::HeadlessOutside() {
+    GamePlayScene::Outside outside;
+    outside.confirmExit = GamePlayScene::ConfirmExitWithBox;
+    // No game server and no match server here, and the content is prepared already.
+    outside.sendIngameQuit = [] {};
+    outside.disconnectMatchServer = [] {};
+    outside.bootAppData = [] {};
+    outside.makeProtocol = [] { return std::unique_ptr<IGamePlaySceneProtocol>(); };
+    return outside;
+}
+
 bool MatchRunner::Start(DataManager& data) {
     // Nobody sees the screens, the name plates or the sky, from the load on: their layouts,
     // graphics, renders and the stadium's drawing transitions wait.
     if (!parts_.watcher) drawingHold_.emplace();
     PrepareScene();
-    GamePlayScene::hooks = {};
-    GamePlayScene::hooks.bootAppData = [] {};  // the content is prepared already
     auto* scene = Engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>();
+    scene->outside = HeadlessOutside();
     scene->matchParts = HeadlessParts(parts_);
     // A stage start left its data for the scene, which takes it; other data is the caller's, and
     // the scene does not own it.

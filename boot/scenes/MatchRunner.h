@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boot/scenes/GamePlayScene.h"
 #include "engine/ui/DrawingHold.h"
 #include "match/hub/MatchParts.h"
 #include "match/run/MatchRecord.h"
@@ -60,6 +61,9 @@ public:
     // The parts of a match nobody watches: a test's own parts, with the drawing-only work of
     // the players' late step and the shadows' fades left out where the test left them unset.
     static MatchParts HeadlessParts(MatchParts parts);
+    // What the game-play scene of a headless match reaches outside it: the exit's message box,
+    // no server to tell or leave, no protocol, and the content as PrepareContent left it.
+    static GamePlayScene::Outside HeadlessOutside();
 
     // The parts go to the match the game-play scene builds: a test's fakes; none for a real match.
     explicit MatchRunner(MatchOptions options, MatchParts parts = {})

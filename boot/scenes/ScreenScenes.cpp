@@ -22,24 +22,28 @@ ScreenSceneServices ScreenSceneServices::FromClient() {
     return {[](Net::PROTOCOL_TYPE type, Net::PacketRead& reader) { Net::GlobalProtocol::OnRecvMessage(type, reader); }};
 }
 
-void RegisterGamePlayScene() {
-    // Every match gets its versus protocol (and a campaign match its reports to the game server),
-    // the scene its network protocol.
+GamePlayScene::Outside ClientGamePlayOutside() {
+    GamePlayScene::Outside outside;
+    outside.confirmExit = GamePlayScene::ConfirmExitWithBox;
+    outside.sendIngameQuit = [] { Net::IngameReport::OnSend_N_ACCOUNT_INGAME_QUIT(); };
+    outside.disconnectMatchServer = [] { NetworkManager::Inst().Disconnect(Net::SERVER_TYPE::ASERVER); };
+    outside.bootAppData = GamePlayScene::BootAppData;
+    outside.makeProtocol = [] { return std::make_unique<GamePlaySceneProtocol>(GamePlaySceneServices::FromClient()); };
+    return outside;
+}
+
+void RegisterGamePlayScene(GamePlayScene::Outside outside) {
+    // Every match gets its versus protocol (and a campaign match its reports to the game server).
     Match::Instance::SetProtocolFactory([](Match::GameManager* gameMgr) {
         Net::IngameReport::BindCampaignReports();
         return std::make_unique<Match::MatchProtocol>(gameMgr);
     });
-    GamePlayScene::protocolFactory = [] {
-        return std::make_unique<GamePlaySceneProtocol>(GamePlaySceneServices::FromClient());
-    };
-    GamePlayScene::hooks.sendIngameQuit = [] { Net::IngameReport::OnSend_N_ACCOUNT_INGAME_QUIT(); };
     GamePlaySceneUI::hideLobbyTopBar = [] { MainTopUI::Hide(); };
-    GamePlayScene::hooks.disconnectMatchServer = [] { NetworkManager::Inst().Disconnect(Net::SERVER_TYPE::ASERVER); };
     // The scene roots of a match (cameras, stadium anchors) and the game-play scene's object, as
     // the match command builds them.
-    Engine::SceneManager::RegisterScene("GamePlayScene", [](Engine::Scene) {
+    Engine::SceneManager::RegisterScene("GamePlayScene", [outside = std::move(outside)](Engine::Scene) {
         Match::MatchRunner::PrepareScene();
-        Engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>();
+        Engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>()->outside = outside;
     });
 }
 
@@ -50,5 +54,5 @@ void RegisterScreenScenes() {
     CampaignScene::RegisterScene(services);
     SeasonScene::RegisterScene(SeasonSceneServices::FromClient());
     BreakScene::RegisterScene();
-    RegisterGamePlayScene();
+    RegisterGamePlayScene(ClientGamePlayOutside());
 }

@@ -46,6 +46,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace CampaignHeadlessTestLocal {
@@ -69,9 +70,9 @@ protected:
         services.globalRecv = [this](PROTOCOL_TYPE type, Net::PacketRead&) { passedOn_.push_back(type); };
         LobbyScene::RegisterScene(services);
         CampaignScene::RegisterScene(services);
-        RegisterGamePlayScene();
-        GamePlayScene::hooks = {};
-        GamePlayScene::hooks.bootAppData = [] {};  // the content is loaded already
+        GamePlayScene::Outside outside = ClientGamePlayOutside();
+        outside.bootAppData = [] {};  // the content is loaded already
+        RegisterGamePlayScene(std::move(outside));
     }
 
     static CampaignScene* Campaign() { return Engine::Object::FindObjectOfType<CampaignScene>(); }

@@ -6,6 +6,7 @@
 #include "boot/scenes/GameData.h"
 #include "boot/scenes/GameLoadScene.h"
 #include "boot/scenes/MatchRunner.h"
+#include "boot/scenes/ScreenScenes.h"
 #include "club/campaign/CampaignManager.h"
 #include "core/app/AppData.h"
 #include "core/flow/AppScene.h"
@@ -32,6 +33,8 @@
 #include "match/presentation/stadium/ShadowObject.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/RescLoader.h"
+#include "ui/match/GamePlaySceneUI.h"
+
 #include "tests/match/setup/SampleTablesFixture.h"
 
 #include <gtest/gtest.h>
@@ -58,22 +61,24 @@ protected:
         if (AppData::isValid()) AppData::Destroy();
         SampleTablesFixture::SetUp();
         GameData::matchDataMgr(nullptr);
-        GamePlayScene::hooks = {};
-        GamePlayScene::hooks.bootAppData = [this] { outside.push_back("BootAppData"); };
-        GamePlayScene::hooks.sendIngameQuit = [this] { outside.push_back("Quit"); };
-        GamePlayScene::hooks.disconnectMatchServer = [this] { outside.push_back("Disconnect"); };
-        GamePlayScene::hooks.confirmExit = [this](std::function<void(int)> answer) {
-            outside.push_back("Confirm");
+        recording.bootAppData = [this] { reached.push_back("BootAppData"); };
+        recording.sendIngameQuit = [this] { reached.push_back("Quit"); };
+        recording.disconnectMatchServer = [this] { reached.push_back("Disconnect"); };
+        recording.confirmExit = [this](std::function<void(int)> answer) {
+            reached.push_back("Confirm");
             pendingAnswer = std::move(answer);
         };
+        recording.makeProtocol = [this] {
+            reached.push_back("Protocol");
+            return std::unique_ptr<IGamePlaySceneProtocol>();
+        };
         AppScene::OnChangeScene([this](SceneType type, int sub) {
-            outside.push_back("Load:" + EnumName(type) + "," + std::to_string(sub));
+            reached.push_back("Load:" + EnumName(type) + "," + std::to_string(sub));
         });
     }
     void TearDown() override {
         if (sceneObject) Engine::Object::DestroyImmediate(sceneObject);
         Match::Instance::Destroy();
-        GamePlayScene::hooks = {};
         GameData::matchDataMgr(nullptr);
         AppScene::OnChangeScene(nullptr);
         // A game end moves the scene stack to the campaign; the next test starts from none.
@@ -83,9 +88,12 @@ protected:
         SampleTablesFixture::TearDown();
     }
 
+    // The scene object, handed the recording outside before it starts.
     GamePlayScene* Open() {
         sceneObject = Engine::GameObject::Create("GamePlayScene");
-        return sceneObject->AddComponent<GamePlayScene>();
+        auto* scene = sceneObject->AddComponent<GamePlayScene>();
+        scene->outside = recording;
+        return scene;
     }
     // Frames until the load state is gone, at most `limit`.
     int RunUntilLoaded(GamePlayScene* scene, int limit = 400) {
@@ -97,7 +105,8 @@ protected:
     }
 
     Engine::GameObject* sceneObject = nullptr;
-    std::vector<std::string> outside;
+    GamePlayScene::Outside recording;
+    std::vector<std::string> reached;
     std::function<void(int)> pendingAnswer;
 };
 
@@ -188,7 +197,7 @@ TEST_F(GamePlaySceneTest, GameEndReturnsToTheCampaignInEveryMode) {
     scene->OnPlayerChange({});
     const auto errors = capture.Messages(Engine::LogType::Error);
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "[ GAME END ] NOT Parameter !!"), 2);
-    EXPECT_EQ(outside, (std::vector<std::string>{"Load:CampaignScene,1"}));
+    EXPECT_EQ(reached, (std::vector<std::string>{"Load:CampaignScene,1"}));
 }
 
 TEST_F(GamePlaySceneTest, ExitAsksFirstAndCancelChangesNothing) {
@@ -196,11 +205,63 @@ TEST_F(GamePlaySceneTest, ExitAsksFirstAndCancelChangesNothing) {
     scene->OnGameExit({});
     ASSERT_TRUE(pendingAnswer);
     pendingAnswer(static_cast<int>(MsgID::Cancel));
-    EXPECT_EQ(outside, (std::vector<std::string>{"Confirm"}));
+    EXPECT_EQ(reached, (std::vector<std::string>{"Confirm"}));
     // Confirmed with no match (the editor's mode): the quit notice and the disconnect, no scene.
     scene->OnGameExit({});
     pendingAnswer(static_cast<int>(MsgID::Ok));
-    EXPECT_EQ(outside, (std::vector<std::string>{"Confirm", "Confirm", "Quit", "Disconnect"}));
+    EXPECT_EQ(reached, (std::vector<std::string>{"Confirm", "Confirm", "Quit", "Disconnect"}));
+}
+
+// A part the scene's maker left empty is named in one error where the scene needs it; the
+// scene goes on without that step.
+TEST_F(GamePlaySceneTest, AnEmptyOutsidePartIsNamedOnceWhereItIsNeeded) {
+    using Outside = GamePlayScene::Outside;
+    struct Case {
+        const char* part;
+        void (*clear)(Outside&);
+        std::vector<std::string> reached;
+    };
+    const Case cases[] = {
+        {"bootAppData", [](Outside& o) { o.bootAppData = nullptr; }, {"Protocol", "Confirm", "Quit", "Disconnect"}},
+        {"makeProtocol", [](Outside& o) { o.makeProtocol = nullptr; }, {"BootAppData", "Confirm", "Quit", "Disconnect"}},
+        {"confirmExit", [](Outside& o) { o.confirmExit = nullptr; }, {"BootAppData", "Protocol"}},
+        {"sendIngameQuit", [](Outside& o) { o.sendIngameQuit = nullptr; }, {"BootAppData", "Protocol", "Confirm", "Disconnect"}},
+        {"disconnectMatchServer", [](Outside& o) { o.disconnectMatchServer = nullptr; },
+         {"BootAppData", "Protocol", "Confirm", "Quit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        reached.clear();
+        pendingAnswer = nullptr;
+        GamePlayScene* scene = Open();
+        c.clear(scene->outside);
+        Engine::LogCapture capture;
+        Engine::Application::RunFrame();  // the start
+        scene->OnGameExit({});
+        if (pendingAnswer) pendingAnswer(static_cast<int>(MsgID::Ok));
+        EXPECT_EQ(reached, c.reached);
+        std::vector<std::string> named;
+        for (const std::string& e : capture.Messages(Engine::LogType::Error))
+            if (e.find("outside.") != std::string::npos) named.push_back(e);
+        EXPECT_EQ(named, (std::vector<std::string>{"[GamePlayScene] outside." + std::string(c.part) + " is not set"}));
+        Engine::Object::DestroyImmediate(sceneObject);
+        sceneObject = nullptr;
+        Match::Instance::Destroy();
+    }
+}
+
+// The registry's builder hands every scene object it makes the outside it was given.
+TEST_F(GamePlaySceneTest, TheRegisteredSceneIsHandedItsOutside) {
+    RegisterGamePlayScene(recording);
+    Engine::SceneManager::LoadScene("GamePlayScene", Engine::LoadSceneMode::Additive);
+    GamePlayScene* scene = Engine::Object::FindObjectOfType<GamePlayScene>();
+    ASSERT_NE(scene, nullptr);
+    sceneObject = scene->gameObject();
+    Engine::Application::RunFrame();
+    scene->OnGameExit({});
+    EXPECT_EQ(reached, (std::vector<std::string>{"BootAppData", "Protocol", "Confirm"}));
+    Match::Instance::SetProtocolFactory({});
+    GamePlaySceneUI::hideLobbyTopBar = nullptr;
 }
 
 TEST_F(GamePlaySceneTest, LoadsTheEditorMatchAndRunsItsFirstUpdateOnTheFinishingFrame) {
@@ -211,7 +272,7 @@ TEST_F(GamePlaySceneTest, LoadsTheEditorMatchAndRunsItsFirstUpdateOnTheFinishing
     EXPECT_EQ(Match::Instance::dataMgr()->gameMode(), GameMode::Editor);
     EXPECT_EQ(mgr->curModuleType(), PlayModuleType::SinglePlay);
     EXPECT_TRUE(Match::Instance::rescLoader()->isDone());
-    EXPECT_EQ(outside.front(), "BootAppData");
+    EXPECT_EQ(reached.front(), "BootAppData");
 }
 
 TEST_F(GamePlaySceneTest, AStartWithoutTheLoginSetsTheEditionBeforeTheAppData) {
@@ -223,7 +284,7 @@ TEST_F(GamePlaySceneTest, AStartWithoutTheLoginSetsTheEditionBeforeTheAppData) {
     EXPECT_EQ(Config::project(), Config::ProjectType::Zorb);
     EXPECT_FALSE(Config::isWithoutDH());
     EXPECT_EQ(Config::gameMaxInning(), 12);
-    EXPECT_EQ(outside.front(), "BootAppData");
+    EXPECT_EQ(reached.front(), "BootAppData");
 }
 
 TEST_F(GamePlaySceneTest, StadiumActivatesOnlyAtTheEasedEnd) {

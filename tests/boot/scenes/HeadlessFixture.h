@@ -1,7 +1,6 @@
 #pragma once
 
 #include "boot/scenes/GameData.h"
-#include "boot/scenes/GamePlayScene.h"
 #include "boot/scenes/MatchRunner.h"
 #include "core/app/AppData.h"
 #include "core/flow/AppScene.h"
@@ -66,7 +65,6 @@ protected:
     void TearDown() override {
         NetworkManager::Inst().Release();
         server_.reset();
-        GamePlayScene::hooks = {};
         for (const AppData::Step& step : AppData::DestroySteps())
             if (std::string_view(step.name) != "AppTables") step.run();
         GameData::matchDataMgr(nullptr);

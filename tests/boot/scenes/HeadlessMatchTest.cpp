@@ -38,7 +38,6 @@ protected:
         AppScene::OnChangeScene(nullptr);
         AppScene::Inst().Destroy();
         AppScene::Inst().Initialize();
-        GamePlayScene::hooks = {};
         MatchTest::SampleContentTest::TearDown();
     }
 
@@ -53,14 +52,13 @@ TEST_F(HeadlessMatch, ScriptedPitchesRunFromTheStadiumIntroToTheGameExit) {
     ASSERT_NE(Match::MatchRunner::BuildMatchData(options), nullptr);
     GameData::OnMatchMode(Match::GameMode::Campaign);
     ASSERT_NE(GameData::matchDataMgr(), nullptr);
-    GamePlayScene::hooks = {};
-    GamePlayScene::hooks.bootAppData = [] {};
     Match::MatchRunner::PrepareScene();
     std::vector<std::string> sceneLoads;
     AppScene::OnChangeScene([&](SceneType type, int) { sceneLoads.push_back(EnumName(type)); });
 
     object = Engine::GameObject::Create("GamePlayScene");
     auto* scene = object->AddComponent<GamePlayScene>();
+    scene->outside = Match::MatchRunner::HeadlessOutside();
     int frames = 0;
     while (scene->loadScene() || frames == 0) {
         Engine::Application::RunFrame();
