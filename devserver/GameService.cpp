@@ -1,5 +1,6 @@
 #include "devserver/GameService.h"
 
+#include "base/Format.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PacketRead.h"
 #include "base/net/body/AccountBodies.h"
@@ -176,7 +177,7 @@ std::optional<std::string> RunCheat(Store& store, const ServerTables& tables, st
             .Run();
         Statement total = store.Prepare("SELECT " + column + " FROM clubs WHERE user_key = ?1");
         total.Bind(1, userKey);
-        return total.Step() ? column + " " + std::to_string(total.Int(0)) : std::optional<std::string>();
+        return total.Step() ? Text::Format("{0} {1}", column, total.Int(0)) : std::optional<std::string>();
     }
     if (command == "/item") {
         in >> b;
@@ -187,7 +188,7 @@ std::optional<std::string> RunCheat(Store& store, const ServerTables& tables, st
             .Bind(2, a)
             .Bind(3, b)
             .Run();
-        return "item " + std::to_string(a) + " +" + std::to_string(b);
+        return Text::Format("item {0} +{1}", a, b);
     }
     if (command == "/card") {
         if (!tables.IsPlayer(static_cast<int>(a))) return std::nullopt;
@@ -197,7 +198,7 @@ std::optional<std::string> RunCheat(Store& store, const ServerTables& tables, st
             .Bind(2, a)
             .BindReal(3, ClubStore::OADateNow())
             .Run();
-        return "card " + std::to_string(a);
+        return Text::Format("card {0}", a);
     }
     return std::nullopt;
 }

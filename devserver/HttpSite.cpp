@@ -1,5 +1,6 @@
 #include "devserver/HttpSite.h"
 
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Exception.h"
 
@@ -288,8 +289,9 @@ private:
             if (static_cast<int>(held_.size()) >= limits_.maxWaiting) {
                 if (!fullLogged_) {
                     fullLogged_ = true;
-                    Engine::Debug::LogWarning("[DevServer] HTTP site: " + std::to_string(held_.size()) +
-                                              " connections wait for their request, the most it holds; new ones are refused");
+                    Engine::Debug::LogWarning(Text::Format(
+                        "[DevServer] HTTP site: {0} connections wait for their request, the most it holds; new ones are refused",
+                        held_.size()));
                 }
                 Refuse(sock, "503 Service Unavailable");
                 continue;
@@ -377,12 +379,12 @@ HttpSite::HttpSite(SiteTable table, const std::string& listen, int port, SiteLim
     } else if (server_->bind_to_port(listen, port)) {
         port_ = port;
     }
-    if (port_ <= 0) throw Engine::Exception("[DevServer] cannot listen for HTTP on " + listen + ":" + std::to_string(port));
+    if (port_ <= 0) throw Engine::Exception(Text::Format("[DevServer] cannot listen for HTTP on {0}:{1}", listen, port));
     server_->WidenBacklog();
     thread_ = std::thread([this] {
         // The accept loop gives up on some accept failures (out of descriptors in the whole system).
         if (!server_->listen_after_bind() && !stopping_)
-            Engine::Debug::LogError("[DevServer] HTTP site on port " + std::to_string(port_) + " stopped: its accept failed");
+            Engine::Debug::LogError(Text::Format("[DevServer] HTTP site on port {0} stopped: its accept failed", port_));
         stopped_ = true;
     });
     // A stop before the loop runs would be lost and leave the thread listening for ever.

@@ -1,5 +1,6 @@
 #include "devserver/SeasonService.h"
 
+#include "base/Format.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
@@ -413,8 +414,8 @@ std::optional<StreamedGame> NextGame(Store& store, std::int64_t userKey, const s
                        lines = game.lines(), matchNo, playSeconds, userKey](Store& store) -> std::optional<std::vector<OutMessage>> {
         SeasonRow season = ReadSeason(store, userKey);
         if (season.matchNo != matchNo || season.playCount <= 0) {
-            Engine::Debug::LogWarning("[DevServer] match server: season game " + std::to_string(matchNo) +
-                                      " is no longer due; not stored");
+            Engine::Debug::LogWarning(
+                Text::Format("[DevServer] match server: season game {0} is no longer due; not stored", matchNo));
             return std::nullopt;
         }
         BodyAx::E_MATCH_END end;

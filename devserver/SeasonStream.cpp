@@ -1,5 +1,6 @@
 #include "devserver/SeasonStream.h"
 
+#include "base/Format.h"
 #include "base/net/body/VersusBodies.h"
 #include "devserver/Store.h"
 #include "devserver/TcpServer.h"
@@ -52,8 +53,8 @@ void SeasonStream::SetUserStatus(int status) { probing_ = status == StatusPlay |
 void SeasonStream::Answered(std::uint32_t probe) {
     const auto it = waiting_.find(probe);
     if (it == waiting_.end()) {
-        Engine::Debug::LogWarning("[DevServer] match server: an answer to latency probe " + std::to_string(probe) +
-                                  ", which is not waiting; ignored");
+        Engine::Debug::LogWarning(
+            Text::Format("[DevServer] match server: an answer to latency probe {0}, which is not waiting; ignored", probe));
         return;
     }
     latency_ = static_cast<std::uint32_t>(std::max<std::int64_t>(0, NowMs() - it->second));

@@ -1,5 +1,6 @@
 #include "devserver/Store.h"
 
+#include "base/Format.h"
 #include "engine/log/Exception.h"
 
 #include <openssl/evp.h>
@@ -343,7 +344,7 @@ void Store::Migrate(int target) {
     const auto& migrations = Migrations();
     const int current = version();
     if (current > static_cast<int>(migrations.size()))
-        throw Engine::Exception("[DevServer] store: the file is of a newer version " + std::to_string(current));
+        throw Engine::Exception(Text::Format("[DevServer] store: the file is of a newer version {0}", current));
     for (int next = current + 1; next <= target; ++next) {
         // Each step and its version mark commit together, so a crash leaves a whole version.
         InTransaction([&] {

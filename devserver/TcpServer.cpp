@@ -1,6 +1,7 @@
 #include "devserver/TcpServer.h"
 
 #include "base/EnumNames.h"
+#include "base/Format.h"
 #include "base/net/PROTOCOL_SYSTEM.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PROTOCOL_TYPE_AX.h"
@@ -86,8 +87,8 @@ class Connection;
 
 std::vector<std::uint8_t> FailedAnswer(int code) {
     if (code < 1 || code > UnservedResult) {
-        Engine::Debug::LogError("[DevServer] result code " + std::to_string(code) +
-                                " cannot travel in an answer's result byte; sent as 255");
+        Engine::Debug::LogError(
+            Text::Format("[DevServer] result code {0} cannot travel in an answer's result byte; sent as 255", code));
         code = UnservedResult;
     }
     return {static_cast<std::uint8_t>(code)};
@@ -181,8 +182,8 @@ public:
     }
 
     void CloseStalled(double now) {
-        Engine::Debug::LogError(Label() + ": " + std::to_string(queued_) + " bytes of answers not taken for " +
-                                std::to_string(static_cast<long long>(now - overCapSince_)) + " s; connection closed");
+        Engine::Debug::LogError(Text::Format("{0}: {1} bytes of answers not taken for {2} s; connection closed", Label(), queued_,
+                                             static_cast<long long>(now - overCapSince_)));
         Close();
     }
 
@@ -192,7 +193,7 @@ private:
     double Now() const { return server_->parts.clock.Now(); }
     std::size_t Cap() const { return server_->parts.limits.maxQueuedBytes; }
     std::string Label() const {
-        return std::string("[DevServer] ") + std::string(ServerName(info_.server)) + " connection " + std::to_string(info_.id);
+        return Text::Format("[DevServer] {0} connection {1}", ServerName(info_.server), info_.id);
     }
 
     void Read() {
@@ -275,8 +276,7 @@ private:
             answer.token = info_.token = SessionTable::NewToken();
             handshaken_ = true;
         } else {
-            Engine::Debug::LogWarning(std::string("[DevServer] ") + std::string(ServerName(info_.server)) + " connection " +
-                                      std::to_string(info_.id) + ": unknown connect identifier, refused");
+            Engine::Debug::LogWarning(Text::Format("{0}: unknown connect identifier, refused", Label()));
         }
         QueueSystem(answer);
         if (!answer.accepted) closeAfterWrite_ = true;
@@ -318,8 +318,8 @@ private:
                 return;
             }
             if (!IsCatalogued(info_.server, packetType)) throw ProtocolError("unknown message number");
-            Engine::Debug::LogWarning(std::string("[DevServer] ") + std::string(ServerName(info_.server)) +
-                                      " has no handler for message " + std::to_string(packetType) + ", ignored");
+            Engine::Debug::LogWarning(
+                Text::Format("[DevServer] {0} has no handler for message {1}, ignored", ServerName(info_.server), packetType));
             return;
         }
         const std::int32_t signedIn = info_.userKey;
@@ -371,8 +371,8 @@ private:
         pending_.push_back(std::move(frame));
         if (queued_ >= Cap() && overCapSince_ < 0) overCapSince_ = Now();
         if (queued_ > Cap() * HardCapFactor)
-            throw ProtocolError(std::to_string(queued_) + " bytes of answers not taken, past the limit of " +
-                                std::to_string(Cap() * HardCapFactor));
+            throw ProtocolError(
+                Text::Format("{0} bytes of answers not taken, past the limit of {1}", queued_, Cap() * HardCapFactor));
         // The frames one request answers with leave in one write, after its handler has run.
         if (writeScheduled_ || !writing_.empty()) return;
         writeScheduled_ = true;
@@ -419,8 +419,8 @@ private:
     }
 
     void Drop(const std::string& reason, std::uint16_t packetType) {
-        Engine::Debug::LogError(Label() + ", frame " + std::to_string(frames_) + ", message " + std::to_string(packetType) +
-                                ": " + reason + "; connection closed");
+        Engine::Debug::LogError(
+            Text::Format("{0}, frame {1}, message {2}: {3}; connection closed", Label(), frames_, packetType, reason));
         Close();
     }
 
@@ -475,8 +475,9 @@ void TcpServer::Impl::AcceptFailed(const asio::error_code& error) {
     // Out of descriptors the accept fails at once for as long as the backlog holds a peer: the
     // listener waits, longer each time, and says so once.
     if (retryDelay.count() == 0) {
-        Engine::Debug::LogError("[DevServer] " + Name() + " cannot accept connections (" + error.message() +
-                                "); retrying after a growing delay of up to " + std::to_string(LastAcceptRetry.count()) + " ms");
+        Engine::Debug::LogError(
+            Text::Format("[DevServer] {0} cannot accept connections ({1}); retrying after a growing delay of up to {2} ms", Name(),
+                         error.message(), LastAcceptRetry.count()));
         retryDelay = FirstAcceptRetry;
     } else {
         retryDelay = std::min(retryDelay * 2, LastAcceptRetry);
@@ -501,11 +502,12 @@ bool TcpServer::Impl::Admit(asio::ip::tcp::socket& socket, asio::ip::address& ad
     if (!full && fromPeer < limits.maxPerAddress) return true;
     if (full && !fullLogged) {
         fullLogged = true;
-        Engine::Debug::LogWarning("[DevServer] " + Name() + ": " + std::to_string(live.size()) +
-                                  " connections open, the most it takes; new connections are closed");
+        Engine::Debug::LogWarning(Text::Format(
+            "[DevServer] {0}: {1} connections open, the most it takes; new connections are closed", Name(), live.size()));
     } else if (!full && addressLogged.insert(address).second) {
-        Engine::Debug::LogWarning("[DevServer] " + Name() + ": " + address.to_string() + " holds " + std::to_string(fromPeer) +
-                                  " connections, the most one address may; its new connections are closed");
+        Engine::Debug::LogWarning(
+            Text::Format("[DevServer] {0}: {1} holds {2} connections, the most one address may; its new connections are closed",
+                         Name(), address.to_string(), fromPeer));
     }
     asio::error_code ignored;
     socket.close(ignored);
@@ -567,11 +569,11 @@ void TcpServer::Impl::Sweep() {
     auto closeAll = [&](const std::vector<std::shared_ptr<Connection>>& overdue, const std::string& why) {
         if (overdue.empty()) return;
         for (const auto& connection : overdue) connection->Close();
-        Engine::Debug::LogWarning("[DevServer] " + Name() + ": " + std::to_string(overdue.size()) + " connection" +
-                                  (overdue.size() == 1 ? "" : "s") + " closed, " + why);
+        Engine::Debug::LogWarning(Text::Format("[DevServer] {0}: {1} connection{2} closed, {3}", Name(), overdue.size(),
+                                               overdue.size() == 1 ? "" : "s", why));
     };
-    closeAll(handshake, "no connect handshake within " + std::to_string(static_cast<long long>(parts.limits.handshakeSeconds)) + " s");
-    closeAll(idle, "no frame for " + std::to_string(static_cast<long long>(parts.limits.idleSeconds)) + " s");
+    closeAll(handshake, Text::Format("no connect handshake within {0} s", static_cast<long long>(parts.limits.handshakeSeconds)));
+    closeAll(idle, Text::Format("no frame for {0} s", static_cast<long long>(parts.limits.idleSeconds)));
 }
 
 TcpServer::TcpServer(asio::io_context& io, TcpServerParts parts, const std::string& listen, int port)
@@ -586,8 +588,8 @@ TcpServer::TcpServer(asio::io_context& io, TcpServerParts parts, const std::stri
         if (!error) impl_->acceptor.listen(asio::socket_base::max_listen_connections, error);
     }
     if (error) {
-        throw Engine::Exception("[DevServer] cannot listen for the " + std::string(ServerName(parts.server)) + " on " + listen +
-                                ":" + std::to_string(port) + ": " + error.message());
+        throw Engine::Exception(Text::Format("[DevServer] cannot listen for the {0} on {1}:{2}: {3}", ServerName(parts.server),
+                                             listen, port, error.message()));
     }
     impl_->Accept();
     impl_->ScheduleSweep();

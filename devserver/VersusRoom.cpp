@@ -1,5 +1,6 @@
 #include "devserver/VersusRoom.h"
 
+#include "base/Format.h"
 #include "base/net/body/BodyCheck.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
@@ -85,15 +86,14 @@ Handler VersusRoom::Seated(VersusRoom& room, Method method) {
     return [&room, method](HandlerCall& call) {
         std::lock_guard lock(room.mutex_);
         if (room.SeatOf(call) < 0) {
-            Engine::Debug::LogWarning("[DevServer] versus message " + std::to_string(call.packetType) +
-                                      " from a connection without a seat, ignored");
+            Engine::Debug::LogWarning(
+                Text::Format("[DevServer] versus message {0} from a connection without a seat, ignored", call.packetType));
             return;
         }
         try {
             (room.*method)(call);
         } catch (const Net::MalformedBodyException& e) {
-            Engine::Debug::LogWarning("[DevServer] versus message " + std::to_string(call.packetType) + " dropped, bad " +
-                                      e.Message());
+            Engine::Debug::LogWarning(Text::Format("[DevServer] versus message {0} dropped, bad {1}", call.packetType, e.Message()));
         }
     };
 }

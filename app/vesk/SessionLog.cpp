@@ -1,5 +1,6 @@
 #include "app/vesk/SessionLog.h"
 
+#include "base/Format.h"
 #include "engine/math/Random.h"
 #include "match/hub/GameManager.h"
 #include "match/hub/Instance.h"
@@ -54,7 +55,7 @@ void SessionLog::WriteLocked(std::string_view line, Kind kind) {
 
 void SessionLog::FlushTablesLocked() {
     if (tablesLoaded_ == 0) return;
-    WriteLocked("  tables: " + std::to_string(tablesLoaded_) + " loaded");
+    WriteLocked(Text::Format("  tables: {0} loaded", tablesLoaded_));
     tablesLoaded_ = 0;
 }
 
@@ -146,7 +147,7 @@ void SessionMatch::Begin() {
     record_->seed = seed_.value_or(0);
     const Match::DataManager* data = Match::Instance::dataMgr();
     record_->scheduledInnings = data && data->setInfo().endInning > 0 ? data->setInfo().endInning : 9;
-    log_.Write(seed_ ? "  match start, seed " + std::to_string(*seed_) : std::string("  match start"));
+    log_.Write(seed_ ? Text::Format("  match start, seed {0}", *seed_) : std::string("  match start"));
 }
 
 void SessionMatch::End() {

@@ -1,5 +1,7 @@
 #include "boot/login/HttpGet.h"
 
+#include "base/Format.h"
+
 #include <system_error>
 
 namespace {
@@ -56,7 +58,7 @@ bool HttpGet::Poll() {
     }
     // libcurl fails 4xx and 5xx itself; a 1xx or 3xx that ends the transfer carries no file.
     if (const long status = transfer_->responseCode(); status < 200 || status > 299) {
-        Fail("the server answered HTTP status " + std::to_string(status));
+        Fail(Text::Format("the server answered HTTP status {0}", status));
         return true;
     }
     if (out_) {

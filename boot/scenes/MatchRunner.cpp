@@ -1,6 +1,7 @@
 #include "boot/scenes/MatchRunner.h"
 
 #include "base/EnumNames.h"
+#include "base/Format.h"
 #include "base/settings/SceneList.h"
 #include "boot/scenes/GamePlayScene.h"
 #include "club/campaign/CampaignManager.h"
@@ -288,7 +289,7 @@ bool InstallUserClub(int aiTeamID) {
     const AiTeamData* aiTeam = AiTeamTBL::GetData(aiTeamID);
     const std::shared_ptr<Roster> club = TeamFactory::Make_AiRoster(aiTeam);
     if (!club) {
-        Engine::Debug::LogError("[Match] no computer team " + std::to_string(aiTeamID) + " to play the user's side");
+        Engine::Debug::LogError(Text::Format("[Match] no computer team {0} to play the user's side", aiTeamID));
         return false;
     }
     user.teamTID = aiTeam->teamID;
@@ -307,7 +308,7 @@ DataManager* BuildStageMatchData(const MatchOptions& options, DataManager* data)
     }
     const CampaignStageSettingData* setting = setInfo.settingData();
     if (!setting) {
-        Engine::Debug::LogError("[Match] no campaign stage " + std::to_string(options.stageID));
+        Engine::Debug::LogError(Text::Format("[Match] no campaign stage {0}", options.stageID));
         return nullptr;
     }
     const bool userAtHome = setting->homeData.isControl && !setting->homeData.isAi();
@@ -317,7 +318,7 @@ DataManager* BuildStageMatchData(const MatchOptions& options, DataManager* data)
     // game-play scene.
     if (!setInfo.SetMatchData() || campaign.gameDataLink.handedData() != data) return nullptr;
     if (data->teamMgr().teamCount() != 2) {
-        Engine::Debug::LogError("[Match] campaign stage " + std::to_string(options.stageID) + " has no two teams");
+        Engine::Debug::LogError(Text::Format("[Match] campaign stage {0} has no two teams", options.stageID));
         return nullptr;
     }
     return data;
@@ -341,7 +342,7 @@ DataManager* MatchRunner::BuildMatchData(const MatchOptions& options) {
     const std::shared_ptr<TeamInfo> away = TeamFactory::Make_Team_ByAiTeamID(awayID, FieldType::Away, false);
     const std::shared_ptr<TeamInfo> home = TeamFactory::Make_Team_ByAiTeamID(homeID, FieldType::Home, false);
     if (!away || !home) {
-        Engine::Debug::LogError("[Match] no computer team " + std::to_string(away ? homeID : awayID));
+        Engine::Debug::LogError(Text::Format("[Match] no computer team {0}", away ? homeID : awayID));
         return nullptr;
     }
     data->teamMgr().Cleanup();
@@ -581,7 +582,7 @@ void MatchRunner::ReadSituations(MatchRecord& record) {
         line.top = entry->inningType == InningType::Top;
         line.cardTID = entry->cardTID;
         const Player* player = FindPlayer(entry->cardTID);
-        line.batter = player ? player->name() : "#" + std::to_string(entry->cardTID);
+        line.batter = player ? player->name() : Text::Format("#{0}", entry->cardTID);
         line.result = EnumName(entry->situation);
         if (const auto outcome = OutcomeOf(entry->situation)) {
             line.plateAppearance = true;

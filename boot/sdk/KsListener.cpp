@@ -1,5 +1,6 @@
 #include "boot/sdk/KsListener.h"
 
+#include "base/Format.h"
 #include "boot/sdk/KsSDK.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -92,7 +93,7 @@ void KsListener::CodeCallback(std::string_view line, const std::string& code, En
         Debug::LogWarning(std::string(line) + "the code is no decimal number; nobody is called");
         return;
     }
-    Debug::Log(std::string(line) + std::to_string(*number));
+    Debug::Log(Text::Format("{0}{1}", line, *number));
     // Subscribers get the code as it came, not the number.
     slot.Invoke(code);
 }

@@ -1,5 +1,6 @@
 #include "boot/sdk/KsSDK.h"
 
+#include "base/Format.h"
 #include "boot/sdk/JavaCallForms.h"
 #include "boot/sdk/KsListener.h"
 #include "boot/sdk/KsSDKSettings.h"
@@ -98,7 +99,7 @@ int KsSDK::Login(int type) {
 
 int KsSDK::LoginForLink(int type, bool checkLinked) {
     addListener();
-    PushLog("[KsSDK] LoginForLink : " + std::to_string(type) + " checkLinked : " + Flag(checkLinked));
+    PushLog(Text::Format("[KsSDK] LoginForLink : {0} checkLinked : {1}", type, Flag(checkLinked)));
     const JavaArgs args{type, checkLinked};
     return javaCallStaticRetInt(PluginClass, "javaLoginForLink", &args);
 }
@@ -122,22 +123,21 @@ void KsSDK::Logout() {
 
 void KsSDK::SendLocalPushNotification(int interval, std::string_view message) {
     addListener();
-    PushLog("[KsSDK] SendLocalPushNotification - interval : " + std::to_string(interval) + " message : " +
-            std::string(message));
+    PushLog(Text::Format("[KsSDK] SendLocalPushNotification - interval : {0} message : {1}", interval, message));
     Static("javaSendLocalPushNotification", {interval, std::string(message)});
 }
 
 void KsSDK::SendLocalPushNotificationEx(int interval, std::string_view message, std::string_view soundName) {
     addListener();
-    PushLog("[KsSDK] SendLocalPushNotificationEx - interval : " + std::to_string(interval) + " message : " +
-            std::string(message) + " soundName : " + std::string(soundName));
+    PushLog(Text::Format("[KsSDK] SendLocalPushNotificationEx - interval : {0} message : {1} soundName : {2}", interval,
+                         message, soundName));
     Static("javaSendLocalPushNotification", {interval, std::string(message), std::string(soundName)});
 }
 
 void KsSDK::SetScreenOrientation(int orientation) {
     addListener();
     // The plugin has no orientation call: the line is all there is.
-    PushLog("[KsSDK] SetScreenOrientation - orientation : " + std::to_string(orientation));
+    PushLog(Text::Format("[KsSDK] SetScreenOrientation - orientation : {0}", orientation));
 }
 
 void KsSDK::ShowLogViewer() {

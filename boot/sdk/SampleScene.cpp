@@ -1,5 +1,6 @@
 #include "boot/sdk/SampleScene.h"
 
+#include "base/Format.h"
 #include "boot/sdk/KsListener.h"
 #include "boot/sdk/KsSDK.h"
 #include "engine/asset/Texture.h"
@@ -50,7 +51,7 @@ void OnFailedLogin(const std::string& code) {
     Debug::Log("failedLogin : " + code);
     // The listener hands on only codes that read as numbers.
     const int number = KsListener::ParseCode(code).value_or(0);
-    KsSDK::ShowAlertDialog("로그인 실패 - code : " + std::to_string(number));
+    KsSDK::ShowAlertDialog(Text::Format("로그인 실패 - code : {0}", number));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "net/connection/FrameCodec.h"
 
+#include "base/Format.h"
 #include "base/net/PacketWriter.h"
 #include "engine/asset/Aes128Ecb.h"
 #include "engine/log/Debug.h"
@@ -62,8 +63,7 @@ bool FrameCodec::PacketEncrpt(std::uint16_t packetType, PACKET_ENCRYPT_TYPE eNC,
     const std::size_t wireSize = WireSize(eNC, body.size());
     // A wrapped size field would desynchronise the peer's framing for good.
     if (wireSize > MaxBodySize) {
-        Engine::Debug::LogError("Network!! Packet too large!! packetType:" + std::to_string(packetType) +
-                                ", size:" + std::to_string(wireSize));
+        Engine::Debug::LogError(Text::Format("Network!! Packet too large!! packetType:{0}, size:{1}", packetType, wireSize));
         return false;
     }
     const std::size_t start = out.size();
@@ -75,7 +75,7 @@ bool FrameCodec::PacketEncrpt(std::uint16_t packetType, PACKET_ENCRYPT_TYPE eNC,
     case PACKET_ENCRYPT_TYPE::pET_AES:
         if (!cipher_.EncryptInto(body, std::span<std::uint8_t>(wire, wireSize))) {
             out.resize(start);
-            Engine::Debug::LogError("Network!! Packet encrypt error!! packetType:" + std::to_string(packetType));
+            Engine::Debug::LogError(Text::Format("Network!! Packet encrypt error!! packetType:{0}", packetType));
             return false;
         }
         break;
@@ -97,8 +97,7 @@ bool FrameCodec::PacketEncrpt(std::uint16_t packetType, PACKET_ENCRYPT_TYPE eNC,
 
 bool FrameCodec::PacketEncrpt(const PacketWriter& writer, std::vector<std::uint8_t>& out) {
     if (writer.IsRefused()) {
-        Engine::Debug::LogError("Network!! Packet not sent, a field was refused!! packetType:" +
-                                std::to_string(writer._pType()));
+        Engine::Debug::LogError(Text::Format("Network!! Packet not sent, a field was refused!! packetType:{0}", writer._pType()));
         return false;
     }
     return PacketEncrpt(writer._pType(), writer._pEnc(), writer.Body(), out);
@@ -161,15 +160,14 @@ FrameResult FrameCodec::PacketDecrpt(std::span<const std::uint8_t> bytes, std::s
     const std::uint8_t sequence = bytes[3];
     const std::uint16_t checksum = U16At(bytes, 4);
     if (sequence != m_RecvCount) {
-        Engine::Debug::LogError("Network!! Packet sequence error!! btSequence:" + std::to_string(sequence) +
-                                ", m_RecvCount:" + std::to_string(m_RecvCount));
+        Engine::Debug::LogError(
+            Text::Format("Network!! Packet sequence error!! btSequence:{0}, m_RecvCount:{1}", sequence, m_RecvCount));
         return RejectFrame(FrameError::Sequence, size, consumed);
     }
     const auto wire = bytes.subspan(HeaderSize, size - HeaderSize);
     const std::uint16_t sum = Checksum(wire);
     if (sum != checksum) {
-        Engine::Debug::LogError("Network!! Packet Check sum error!! usCheckSum:" + std::to_string(sum) +
-                                ", packetCheckSum:" + std::to_string(checksum));
+        Engine::Debug::LogError(Text::Format("Network!! Packet Check sum error!! usCheckSum:{0}, packetCheckSum:{1}", sum, checksum));
         return RejectFrame(FrameError::Checksum, size, consumed);
     }
     FrameResult result;
@@ -177,8 +175,7 @@ FrameResult FrameCodec::PacketDecrpt(std::span<const std::uint8_t> bytes, std::s
     result.frame.encryption = encryption;
     result.frame.sequence = sequence;
     if (!DecodeBody(wire, encryption, result.frame)) {
-        Engine::Debug::LogError("text is not a valid string!(Decrypt) packetType:" +
-                                std::to_string(result.frame.packetType));
+        Engine::Debug::LogError(Text::Format("text is not a valid string!(Decrypt) packetType:{0}", result.frame.packetType));
         return RejectFrame(FrameError::Decrypt, size, consumed);
     }
     result.status = FrameResult::Status::Frame;

@@ -82,14 +82,10 @@ void NetworkManager::Release() {
 
 void NetworkManager::UpdateAddress(SERVER_TYPE server, const std::string& address, std::uint16_t port) {
     auto found = dicAdress.find(server);
-    const std::string where = ServerName(server) + " " + address + " " + std::to_string(port);
-    if (found != dicAdress.end()) {
-        found->second = {address, port};
-        Engine::Debug::Log("#Network Update Address " + where);
-    } else {
-        dicAdress[server] = {address, port};
-        Engine::Debug::Log("#Network New Address " + where);
-    }
+    const bool known = found != dicAdress.end();
+    if (known) found->second = {address, port};
+    else dicAdress[server] = {address, port};
+    Engine::Debug::Log(Text::Format("#Network {0} Address {1} {2} {3}", known ? "Update" : "New", ServerName(server), address, port));
 }
 
 std::optional<ConnectAddress> NetworkManager::FindAddress(SERVER_TYPE server) const {
@@ -307,8 +303,7 @@ bool NetworkManager::AppendNetworkSendQ(std::uint16_t packetType, Net::PACKET_EN
                                                                       : stream.size();
     // Refused here, the codec answers Failed; refused at the send, the message would vanish.
     if (wire > static_cast<std::size_t>(Net::NetworkConstants::MAX_BODY_SIZE)) {
-        Engine::Debug::LogError("Network!! Packet too large!! packetType:" + std::to_string(packetType) +
-                                ", size:" + std::to_string(wire));
+        Engine::Debug::LogError(Text::Format("Network!! Packet too large!! packetType:{0}, size:{1}", packetType, wire));
         return false;
     }
     if (!bSystem) Engine::Debug::Log("[NET] send " + Net::GProtocol::MessageName(server, packetType));
@@ -450,8 +445,7 @@ bool NetworkManager::DecodeFrames(SERVER_TYPE server) {
             if (offset > 0) buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(offset));
             // A frame the stream has not finished delivering is the normal case of a split read:
             // a trace, not an error.
-            Engine::Debug::Log("##Network : Packet yet =>" + std::to_string(offset > 0 ? 0 : n) + ", " +
-                               std::to_string(offset) + "," + std::to_string(taken));
+            Engine::Debug::Log(Text::Format("##Network : Packet yet =>{0}, {1},{2}", offset > 0 ? 0 : n, offset, taken));
             nRecvStreamPos = static_cast<int>(buffer.size());
             return true;
         }
@@ -536,8 +530,9 @@ void NetworkManager::SendQueue(std::deque<NetworkSend>& queue, bool userQueue) {
             break;
         }
         if (!Socket(send.serverType)->PacketEncrpt(send.packetType, send.eENC, send._buff, SendStream)) {
-            Engine::Debug::LogError("#Network message " + std::to_string(send.packetType) + " to " +
-                                    ServerName(send.serverType) + " could not be framed; dropped");
+            Engine::Debug::LogError(
+                Text::Format("#Network message {0} to {1} could not be framed; dropped", send.packetType,
+                             ServerName(send.serverType)));
             continue;
         }
         target = send.serverType;

@@ -1,5 +1,6 @@
 #include "net/connection/g_NetManager.h"
 
+#include "base/Format.h"
 #include "base/net/PacketRead.h"
 #include "base/net/body/SystemBodies.h"
 #include "core/app/ExceptionParser.h"
@@ -102,8 +103,8 @@ void g_NetManager::OnRecvEvent(const NetworkAction& action) {
         try {
             OnSystemMessage(action.packetType, reader);
         } catch (const std::exception& e) {
-            Engine::Debug::LogError("#Network system answer " + std::to_string(action.packetType) + " from " +
-                                    ServerName(action.ServerType) + " dropped: " + e.what());
+            Engine::Debug::LogError(Text::Format("#Network system answer {0} from {1} dropped: {2}", action.packetType,
+                                                 ServerName(action.ServerType), e.what()));
         }
         return;
     }

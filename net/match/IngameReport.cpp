@@ -478,8 +478,7 @@ void ReadPath(PacketRead& reader, UserPlayPattern& pattern, bool wide) {
     for (int& value : counts) value = ReadValue(reader, wide);
     auto& directions = pattern.directionHitBall();
     if (index >= static_cast<int>(directions.size()))
-        throw Engine::IndexOutOfRangeException("play pattern direction " + std::to_string(index) + " of " +
-                                               std::to_string(directions.size()));
+        throw Engine::IndexOutOfRangeException(Text::Format("play pattern direction {0} of {1}", index, directions.size()));
     directions[static_cast<std::size_t>(index)].direction = counts;
 }
 

@@ -2,6 +2,7 @@
 #include "net/match/MatchProtocol.h"
 
 #include "base/EnumNames.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "match/acts/Change.h"
 #include "match/acts/GameAct.h"
@@ -165,8 +166,7 @@ std::optional<std::vector<Net::Body::SituationEntry>> MatchProtocol::OnPack_MATC
 }
 
 Ax::N_MATCH_INGAME_TURNEND::Runner MatchProtocol::OnPack_MATCH_INGAME_RUNNER(const xRunnerData& runner) {
-    Engine::Debug::LogWarning("========== RunnerTID : " + std::to_string(runner.cardTID) +
-                              " / OPTID : " + std::to_string(runner.pitcherTID));
+    Engine::Debug::LogWarning(Text::Format("========== RunnerTID : {0} / OPTID : {1}", runner.cardTID, runner.pitcherTID));
     return {runner.cardTID, runner.pitcherTID};
 }
 
@@ -282,8 +282,7 @@ Net::Result MatchProtocol::OnRecv_A_MATCH_INGAME_PLAYER_CHANGE(Net::PacketRead& 
         Force(GameStateType::ChangePlayer);
     } else {
         if (act && act->change()) act->change()->Clear();
-        Engine::Debug::LogError("[INGAME] OnRecv_A_VERSUS_INGAME_PLAYER_CHANGE error! code : " +
-                                std::to_string(code));
+        Engine::Debug::LogError(Text::Format("[INGAME] OnRecv_A_VERSUS_INGAME_PLAYER_CHANGE error! code : {0}", code));
         Force(GameStateType::TurnEnd);
     }
     return result;

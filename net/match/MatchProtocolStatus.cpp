@@ -2,6 +2,7 @@
 #include "net/match/MatchProtocol.h"
 
 #include "base/EnumNames.h"
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "club/records/BatterRecord.h"
 #include "club/records/PitcherRecord.h"
@@ -243,8 +244,8 @@ void MatchProtocol::Recv_E_MATCH_TEAM_ADJUST(Net::PacketRead& reader) {
     for (const auto& entry : body->lineup) {
         const PlayerPosition position = PlayerDefineMainPositionTBL::ParsePosition(entry.position);
         if (entry.position >= static_cast<int>(PlayerPosition::Max)) {
-            Engine::Debug::LogWarning("Recv - E_MATCH_TEAM_ADJUST skips card " + std::to_string(entry.cardTID) +
-                                      ": position " + std::to_string(entry.position));
+            Engine::Debug::LogWarning(
+                Text::Format("Recv - E_MATCH_TEAM_ADJUST skips card {0}: position {1}", entry.cardTID, entry.position));
             continue;
         }
         Player* player = team->FindPlayer(entry.cardTID);

@@ -1,5 +1,6 @@
 #include "net/requests/GProtocol.h"
 
+#include "base/Format.h"
 #include "club/season/SeasonManager.h"
 #include "engine/log/Debug.h"
 
@@ -124,8 +125,8 @@ Result GProtocol::OnRecv_E_MATCH_SERVER(PacketRead& reader) {
     Result result = Recv(reader, {.unlock = false, .overlay = false}, named);
     if (!result.isOK()) return result;
     if (!SeasonManager::Inst().SetMatchServer(named.matchUID, named.matchMode, named.matchSvrAdress, named.matchSvrPort)) {
-        Engine::Debug::LogError("#Network : E_MATCH_SERVER names an address that cannot be reached: " +
-                                named.matchSvrAdress + ":" + std::to_string(named.matchSvrPort));
+        Engine::Debug::LogError(Text::Format("#Network : E_MATCH_SERVER names an address that cannot be reached: {0}:{1}",
+                                             named.matchSvrAdress, named.matchSvrPort));
         result.SetClientResult(Result::ClientFailed);
     }
     return result;

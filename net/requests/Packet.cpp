@@ -1,6 +1,7 @@
 #include "net/requests/Packet.h"
 
 #include "base/EnumNames.h"
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/WallClock.h"
 
@@ -42,7 +43,7 @@ void UnlockIn(std::vector<E>& list, E type) {
 
 template <class E>
 void LogList(const std::vector<E>& list) {
-    for (E type : list) Engine::Debug::LogError(" >> [" + std::to_string(static_cast<int>(type)) + "]." + EnumName(type));
+    for (E type : list) Engine::Debug::LogError(Text::Format(" >> [{0}].{1}", static_cast<int>(type), EnumName(type)));
 }
 
 }  // namespace
