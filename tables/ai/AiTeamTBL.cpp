@@ -3,7 +3,6 @@
 #include "base/Format.h"
 #include "base/TableRow.h"
 #include "engine/log/Debug.h"
-#include "tables/TableUtil.h"
 
 const AiLineupData* AiTeamData::GetAiLineupData(int index) const {
     if (index < 0 || index >= lineupCount()) return nullptr;
@@ -20,32 +19,21 @@ void AiTeamData::AddLineupData(const AiLineupData& slot) {
     dicAiLineupData.try_emplace(slot.index, slot);
 }
 
-std::string AiTeamTBL::ToString() const { return Text::Format("AiTeamTBL({0})", dicData_.size()); }
-
-bool AiTeamTBL::Initialize() { return LoadData("TBL", "AiTeam"); }
-
-const AiTeamData* AiTeamTBL::GetData(int tID) {
-    const AiTeamTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, tID, self, "[TBL] {0} : AiTeamID ({1}) is not exists!");
-}
-
-bool AiTeamTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        AiTeamData team;
-        team.tID = row.Int(0);
-        team.teamID = row.Int(1);
-        size_t col = 2;
-        for (int slot = 0; slot < 26; ++slot) {
-            AiLineupData lineup;
-            lineup.index = slot;
-            lineup.aiPlayerID = row.Int(col++);
-            // The nine starters name their field position; every later slot carries its own number.
-            lineup.posType = static_cast<PlayerPosition>(slot <= 8 ? row.Int(col++) : slot);
-            team.AddLineupData(lineup);
-        }
-        team.uniformID = row.Int(37);
-        team.badgeID = row.Int(38);
-        for (int slot = 0; slot < 4; ++slot) team.AddTeamBuff({slot, row.Int(39 + static_cast<size_t>(slot))});
-        AddUniqueRow(dicData_, team.tID, std::move(team), row);
-    });
+AiTeamData AiTeamTBL::ReadRow(const TableRow& row) {
+    AiTeamData team;
+    team.tID = row.Int(0);
+    team.teamID = row.Int(1);
+    size_t col = 2;
+    for (int slot = 0; slot < 26; ++slot) {
+        AiLineupData lineup;
+        lineup.index = slot;
+        lineup.aiPlayerID = row.Int(col++);
+        // The nine starters name their field position; every later slot carries its own number.
+        lineup.posType = static_cast<PlayerPosition>(slot <= 8 ? row.Int(col++) : slot);
+        team.AddLineupData(lineup);
+    }
+    team.uniformID = row.Int(37);
+    team.badgeID = row.Int(38);
+    for (int slot = 0; slot < 4; ++slot) team.AddTeamBuff({slot, row.Int(39 + static_cast<size_t>(slot))});
+    return team;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "base/play/PlayerPosition.h"
 
 #include <string>
@@ -40,20 +39,15 @@ public:
 };
 
 // "AiTeam" by computer team id: 43 integer cells a line.
-class AiTeamTBL : public Singleton<AiTeamTBL>, public ITable {
+class AiTeamTBL : public KeyedTable<AiTeamTBL, int, AiTeamData> {
 public:
-    std::string ToString() const override;  // "AiTeamTBL(count)"
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "AiTeam";
+    static constexpr std::string_view description = "AiTeamTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : AiTeamID ({1}) is not exists!";
 
-    // Null after the miss line.
-    static const AiTeamData* GetData(int tID);
+    static AiTeamData ReadRow(const TableRow& row);
+    static int KeyOf(const AiTeamData& team) { return team.tID; }
 
 protected:
     AiTeamTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, AiTeamData> dicData_;
 };

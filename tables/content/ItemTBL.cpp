@@ -1,31 +1,21 @@
 #include "tables/content/ItemTBL.h"
 
 #include "tables/Utility.h"
-#include "tables/TableUtil.h"
 
 std::string ItemData::itemName() const { return Manage::Utility::GetString(nameStringTID); }
 
 std::string ItemData::itemDesc() const { return Manage::Utility::GetString(descStringTID); }
 
-std::string ItemTBL::ToString() const { return Text::Format("ItemTBL({0})", dicData_.size()); }
-
-bool ItemTBL::Initialize() { return LoadData("TBL", "Item"); }
-
-const ItemData* ItemTBL::GetData(int id) {
-    const ItemTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, id, self, "[TBL] {0} : data({1}) is not exists!");
-}
-
 std::vector<const ItemData*> ItemTBL::GetData(ItemEffectType type) {
     std::vector<const ItemData*> items;
-    for (const auto& [id, item] : Inst().dicData_) {
+    for (const auto& [id, item] : Inst().rows_) {
         if (item.itemEffectType == type) items.push_back(&item);
     }
     return items;
 }
 
 int ItemTBL::GetItemByEffectType(ItemEffectType type) {
-    for (const auto& [id, item] : Inst().dicData_) {
+    for (const auto& [id, item] : Inst().rows_) {
         if (item.itemEffectType == type) return id;
     }
     return 0;
@@ -36,7 +26,7 @@ std::string ItemTBL::GetItemNameByTID(int id) {
     return item ? item->itemName() : std::string();
 }
 
-void ItemTBL::NoteSpecialItem(const ItemData& item) {
+void ItemTBL::RowAdded(const ItemData& item) {
     // A slot that already holds an id keeps it, across reloads too.
     const auto note = [&item](int& slot) {
         if (slot == 0) slot = item.TID;
@@ -67,12 +57,4 @@ ItemData ItemTBL::ReadRow(const TableRow& row) {
     item.notUseString = row.Int(13);
     item.tooltipStringTID = row.Int(14);
     return item;
-}
-
-bool ItemTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        ItemData item = ReadRow(row);
-        NoteSpecialItem(item);
-        AddUniqueRow(dicData_, item.TID, std::move(item), row);
-    });
 }

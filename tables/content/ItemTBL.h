@@ -1,11 +1,9 @@
 #pragma once
 
-#include "base/TableRow.h"
 #include "base/EnumNames.h"
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/MoneyType.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/TableRow.h"
 
 #include <array>
 #include <string>
@@ -44,16 +42,18 @@ struct ItemData {
 
 // "Item" by id, in file order, and the ids that stand for gold, cash and account experience.
 // Those ids are the first found in any load since start-up: Destroy keeps them.
-class ItemTBL : public Singleton<ItemTBL>, public ITable {
+class ItemTBL : public KeyedTable<ItemTBL, int, ItemData> {
 public:
-    std::string ToString() const override;  // "ItemTBL(40)"
-    bool Initialize() override;
+    static constexpr std::string_view fileName = "Item";
+    static constexpr std::string_view description = "ItemTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : data({1}) is not exists!";
+
     // One line's cells by position, as every reader of the file takes them (the local server too).
     static ItemData ReadRow(const TableRow& row);
-    void Destroy() override { dicData_.clear(); }
+    static int KeyOf(const ItemData& item) { return item.TID; }
+    void RowAdded(const ItemData& item);
 
-    // Null after the miss line.
-    static const ItemData* GetData(int id);
+    using KeyedTable::GetData;
     // Every item with that effect, in file order.
     static std::vector<const ItemData*> GetData(ItemEffectType type);
     // The first item with that effect; 0 when none.
@@ -64,16 +64,12 @@ public:
     static int goldTID() { return Inst().moneyTIDs_[static_cast<int>(MoneyType::Gold)]; }
     static int cashTID() { return Inst().moneyTIDs_[static_cast<int>(MoneyType::Cash)]; }
     static int expTID() { return Inst().userExp_; }
-    static const OrderedMap<int, ItemData>& GetDicData() { return Inst().dicData_; }
+    static const RowMap& GetDicData() { return rows(); }
 
 protected:
     ItemTBL() = default;
 
 private:
-    bool LoadData(std::string_view path, std::string_view file);
-    void NoteSpecialItem(const ItemData& item);
-
-    OrderedMap<int, ItemData> dicData_;
     std::array<int, static_cast<int>(MoneyType::Max)> moneyTIDs_{};  // by MoneyType
     int userExp_ = 0;
 };

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 // One club: its name texts, colours and images.
 struct TeamGroupData {
@@ -23,26 +21,22 @@ struct TeamGroupData {
     std::string smallImgName;
 };
 
-// "TeamGroup" by team group id, and its rows in file order.
-class TeamGroupTBL : public Singleton<TeamGroupTBL>, public ITable {
+// "TeamGroup" by team group id, its rows in file order.
+class TeamGroupTBL : public KeyedTable<TeamGroupTBL, int, TeamGroupData> {
 public:
-    std::string ToString() const override;  // "TeamGroupTBL(3)"
-    bool Initialize() override;
-    void Destroy() override;
+    static constexpr std::string_view fileName = "TeamGroup";
+    static constexpr std::string_view description = "TeamGroupTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : team({1}) is not exists!";
+
+    static TeamGroupData ReadRow(const TableRow& row);
+    static int KeyOf(const TeamGroupData& row) { return row.teamGroupNo; }
 
     // Null without a log for ids below 1, else null after the miss line.
     static const TeamGroupData* GetData(int teamGroupTID);
-    static const OrderedMap<int, TeamGroupData>& GetData() { return Inst().dicData_; }
-    static const std::vector<const TeamGroupData*>& GetListData() { return Inst().lstData_; }
+    static const RowMap& GetData() { return rows(); }
     // A team group id drawn uniformly from the rows; 0 after the miss line when there is none.
     static int GetRandomKey();
 
 protected:
-    TeamGroupTBL();
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, TeamGroupData> dicData_;
-    std::vector<const TeamGroupData*> lstData_;  // dicData_'s rows in file order
+    TeamGroupTBL() { rows_.reserve(36); }
 };

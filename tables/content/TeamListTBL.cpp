@@ -1,6 +1,7 @@
 #include "tables/content/TeamListTBL.h"
 
-#include "tables/TableUtil.h"
+#include "base/TableRow.h"
+#include "engine/log/Debug.h"
 
 namespace {
 
@@ -9,23 +10,12 @@ constexpr int CheerSongColumn = 4;
 
 }  // namespace
 
-TeamListTBL::TeamListTBL() { dicTeamGroupTID_.reserve(36); }
-
-std::string TeamListTBL::ToString() const {
-    return Text::Format("TeamListTBL({0},{1})", dicData_.size(), dicTeamGroupTID_.size());
-}
-
-bool TeamListTBL::Initialize() { return LoadData("TBL", "TeamList"); }
+std::string TeamListTBL::ToString() const { return Text::Format(description, rows_.size(), dicTeamGroupTID_.size()); }
 
 void TeamListTBL::Destroy() {
     dicTeamGroupTID_.clear();
     byTeamTID_.clear();
-    dicData_.clear();
-}
-
-const TeamListData* TeamListTBL::GetData(int teamTID) {
-    const TeamListTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, teamTID, self, "[TBL] {0} : team.id({1}) is not exists!");
+    KeyedTable::Destroy();
 }
 
 const TeamListData* TeamListTBL::GetDataByTeamGroupTID(int teamGroupTID) {
@@ -36,12 +26,11 @@ const TeamListData* TeamListTBL::GetDataByTeamGroupTID(int teamGroupTID) {
 }
 
 const TeamListData* TeamListTBL::GetDataByYear(int teamGroupTID, int year) {
-    const TeamListTBL& self = Inst();
-    for (const auto& [id, row] : self.dicData_) {
+    for (const auto& [id, row] : rows()) {
         if (row.teamGroupTID == teamGroupTID && id / 100 == year) return &row;
     }
     Engine::Debug::LogError(
-        Text::Format("[TBL] {0} : team.no({1} team.yaer{2}) is not exists!", self.ToString(), teamGroupTID, year));
+        Text::Format("[TBL] {0} : team.no({1} team.yaer{2}) is not exists!", Inst().ToString(), teamGroupTID, year));
     return nullptr;
 }
 
@@ -50,26 +39,25 @@ const OrderedMap<int, const TeamListData*>& TeamListTBL::GetDicData(bool byTeamG
     return byTeamGroup ? self.dicTeamGroupTID_ : self.byTeamTID_;
 }
 
-bool TeamListTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        TeamListData data;
-        data.teamTID = row.Int(0);
-        data.teamGroupTID = row.Int(1);
-        data.foundationYear = row.Int(2);
-        data.teamUniform = row.Int(3);
-        for (int i = 0; i < CheerSongCount; ++i) data.lstCheerSongs.push_back(row.Text(CheerSongColumn + i));
-        data.teamEmblemName = row.Text(9);
-        data.badgeID = row.Int(10);
-        data.stadiumID = row.Int(11);
-        data.teamTitleBG = row.Text(12);
-        data.teamBG = row.Text(13);
-        data.teamLargeEmblem = row.Text(14);
-        const int teamTID = data.teamTID;
-        AddUniqueRow(dicData_, teamTID, std::move(data), row);
-        const TeamListData* added = &dicData_.find(teamTID)->second;
-        byTeamTID_.try_emplace(teamTID, added);
-        // The newest season of a club stays, whichever comes first in the file.
-        auto [it, inserted] = dicTeamGroupTID_.try_emplace(added->teamGroupTID, added);
-        if (!inserted && it->second->teamTID < teamTID) it->second = added;
-    });
+TeamListData TeamListTBL::ReadRow(const TableRow& row) {
+    TeamListData data;
+    data.teamTID = row.Int(0);
+    data.teamGroupTID = row.Int(1);
+    data.foundationYear = row.Int(2);
+    data.teamUniform = row.Int(3);
+    for (int i = 0; i < CheerSongCount; ++i) data.lstCheerSongs.push_back(row.Text(CheerSongColumn + i));
+    data.teamEmblemName = row.Text(9);
+    data.badgeID = row.Int(10);
+    data.stadiumID = row.Int(11);
+    data.teamTitleBG = row.Text(12);
+    data.teamBG = row.Text(13);
+    data.teamLargeEmblem = row.Text(14);
+    return data;
+}
+
+void TeamListTBL::RowAdded(const TeamListData& row) {
+    byTeamTID_.try_emplace(row.teamTID, &row);
+    // The newest season of a club stays, whichever comes first in the file.
+    auto [it, inserted] = dicTeamGroupTID_.try_emplace(row.teamGroupTID, &row);
+    if (!inserted && it->second->teamTID < row.teamTID) it->second = &row;
 }

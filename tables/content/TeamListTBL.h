@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
@@ -24,30 +23,31 @@ struct TeamListData {
 };
 
 // "TeamList" by team id, with the newest season of each club, whatever the file order.
-class TeamListTBL : public Singleton<TeamListTBL>, public ITable {
+class TeamListTBL : public KeyedTable<TeamListTBL, int, TeamListData> {
 public:
-    std::string ToString() const override;  // "TeamListTBL(rows,groups)"
-    bool Initialize() override;
-    void Destroy() override;
+    static constexpr std::string_view fileName = "TeamList";
+    static constexpr std::string_view description = "TeamListTBL({0},{1})";  // rows, clubs
+    static constexpr std::string_view missFormat = "[TBL] {0} : team.id({1}) is not exists!";
 
-    // Null after the miss line.
-    static const TeamListData* GetData(int teamTID);
+    std::string ToString() const override;
+    void Destroy() override;
+    static TeamListData ReadRow(const TableRow& row);
+    static int KeyOf(const TeamListData& row) { return row.teamTID; }
+    void RowAdded(const TeamListData& row);
+
     // The club's row with the highest team id; null after the miss line.
     static const TeamListData* GetDataByTeamGroupTID(int teamGroupTID);
     // The first row in file order of the club whose team id / 100 is the year; null after the miss line.
     static const TeamListData* GetDataByYear(int teamGroupTID, int year);
     // By team group (the newest seasons) when the flag is true, else by team id.
     static const OrderedMap<int, const TeamListData*>& GetDicData(bool byTeamGroup);
-    static int Count() { return static_cast<int>(Inst().dicData_.size()); }
+    static int Count() { return static_cast<int>(rows().size()); }
 
 protected:
-    TeamListTBL();
+    TeamListTBL() { dicTeamGroupTID_.reserve(36); }
 
 private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, TeamListData> dicData_;
-    // Views of dicData_'s rows, which stay in place until Destroy.
+    // Views of the rows, which stay in place until Destroy.
     OrderedMap<int, const TeamListData*> byTeamTID_;
     OrderedMap<int, const TeamListData*> dicTeamGroupTID_;
 };

@@ -1,6 +1,6 @@
 #include "tables/parts/PlayerPartsTBL.h"
 
-#include "tables/TableUtil.h"
+#include "base/TableRow.h"
 
 int PlayerPartsCommon::getArm(int arm, bool bLeft) const {
     switch (static_cast<armType>(arm)) {
@@ -31,19 +31,6 @@ void PlayerPartsData::Copy(const PlayerPartsData& src, bool isRefresh) {
     catcher.Copy(src.catcher);
 }
 
-std::string PlayerPartsTBL::ToString() const { return Text::Format("PlayerPartsTBL({0})", dicData_.size()); }
-
-bool PlayerPartsTBL::Initialize() { return LoadData("TBL", "PlayerParts"); }
-
-void PlayerPartsTBL::Destroy() { dicData_.clear(); }
-
-const PlayerPartsData* PlayerPartsTBL::GetData(int tid) {
-    const PlayerPartsTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, tid, self, "[TBL] {0} : parts({1}) is not exists!");
-}
-
-const OrderedMap<int, PlayerPartsData>& PlayerPartsTBL::GetDicData() { return Inst().dicData_; }
-
 std::string PlayerPartsTBL::GetSpecialMotionName(int cardTID, Vesk::Mechanism::E_PLAYER_POSITION role,
                                                  bool /*isLeftHand*/) {
     const PlayerPartsData* data = GetData(cardTID);
@@ -53,62 +40,59 @@ std::string PlayerPartsTBL::GetSpecialMotionName(int cardTID, Vesk::Mechanism::E
     return data->specialMotion;
 }
 
-bool PlayerPartsTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        PlayerPartsData d;
-        d.TID = row.Int(0);
-        d.scaleTID = row.Int(1);
-        d.specialMotionPath = row.Text(2);
-        d.specialMotion = row.Text(3);
-        d.type_arm = static_cast<armType>(row.Int(4));
-        d.type_pants = static_cast<pantsType>(row.Int(5));
-        d.type_helmet = static_cast<helmetType>(row.Int(6));
-        d.type_cap = static_cast<capType>(row.Int(7));
-        PlayerPartsCommon& c = d.common;
-        c.face = row.Int(8);
-        c.neck = row.Int(9);
-        c.goggle = row.Int(10);
-        c.handL = row.Int(11);
-        c.handR = row.Int(12);
-        c.noneShirtL = row.Int(13);
-        c.noneShirtR = row.Int(14);
-        c.sleeveL = row.Int(15);
-        c.sleeveR = row.Int(16);
-        c.underShirtHalfL = row.Int(17);
-        c.underShirtHalfR = row.Int(18);
-        c.beard = row.Int(19);
-        c.hair = row.Int(20);
-        c.neckless = row.Int(21);
-        c.spike = row.Int(22);
-        PlayerPartsBatter& b = d.batter;
-        b.batL = row.Int(23);
-        b.batR = row.Int(24);
-        b.armGuardL = row.Int(25);
-        b.armGuardR = row.Int(26);
-        b.elbowGuardL = row.Int(27);
-        b.elbowGuardR = row.Int(28);
-        b.footGuardL = row.Int(29);
-        b.footGuardR = row.Int(30);
-        b.batGloveL = row.Int(31);
-        b.batGloveR = row.Int(32);
-        d.runner.runnerGloveL = row.Int(33);
-        d.runner.runnerGloveR = row.Int(34);
-        PlayerPartsDefense& f = d.defense;
-        f.pitcherGloveL = row.Int(35);
-        f.pitcherGloveR = row.Int(36);
-        f.fbGloveL = row.Int(37);
-        f.fbGloveR = row.Int(38);
-        f.infieldGloveL = row.Int(39);
-        f.infieldGloveR = row.Int(40);
-        f.outfieldGloveL = row.Int(41);
-        f.outfieldGloveR = row.Int(42);
-        PlayerPartsCatcher& k = d.catcher;
-        k.catcherHelmet = row.Int(43);
-        k.catcherBody = row.Int(44);
-        k.catcherGuard = row.Int(45);
-        k.catcherGloveL = row.Int(46);
-        k.catcherGloveR = row.Int(47);
-        const int key = d.TID;
-        AddUniqueRow(dicData_, key, std::move(d), row);
-    });
+PlayerPartsData PlayerPartsTBL::ReadRow(const TableRow& row) {
+    PlayerPartsData d;
+    d.TID = row.Int(0);
+    d.scaleTID = row.Int(1);
+    d.specialMotionPath = row.Text(2);
+    d.specialMotion = row.Text(3);
+    d.type_arm = static_cast<armType>(row.Int(4));
+    d.type_pants = static_cast<pantsType>(row.Int(5));
+    d.type_helmet = static_cast<helmetType>(row.Int(6));
+    d.type_cap = static_cast<capType>(row.Int(7));
+    PlayerPartsCommon& c = d.common;
+    c.face = row.Int(8);
+    c.neck = row.Int(9);
+    c.goggle = row.Int(10);
+    c.handL = row.Int(11);
+    c.handR = row.Int(12);
+    c.noneShirtL = row.Int(13);
+    c.noneShirtR = row.Int(14);
+    c.sleeveL = row.Int(15);
+    c.sleeveR = row.Int(16);
+    c.underShirtHalfL = row.Int(17);
+    c.underShirtHalfR = row.Int(18);
+    c.beard = row.Int(19);
+    c.hair = row.Int(20);
+    c.neckless = row.Int(21);
+    c.spike = row.Int(22);
+    PlayerPartsBatter& b = d.batter;
+    b.batL = row.Int(23);
+    b.batR = row.Int(24);
+    b.armGuardL = row.Int(25);
+    b.armGuardR = row.Int(26);
+    b.elbowGuardL = row.Int(27);
+    b.elbowGuardR = row.Int(28);
+    b.footGuardL = row.Int(29);
+    b.footGuardR = row.Int(30);
+    b.batGloveL = row.Int(31);
+    b.batGloveR = row.Int(32);
+    d.runner.runnerGloveL = row.Int(33);
+    d.runner.runnerGloveR = row.Int(34);
+    PlayerPartsDefense& f = d.defense;
+    f.pitcherGloveL = row.Int(35);
+    f.pitcherGloveR = row.Int(36);
+    f.fbGloveL = row.Int(37);
+    f.fbGloveR = row.Int(38);
+    f.infieldGloveL = row.Int(39);
+    f.infieldGloveR = row.Int(40);
+    f.outfieldGloveL = row.Int(41);
+    f.outfieldGloveR = row.Int(42);
+    PlayerPartsCatcher& k = d.catcher;
+    k.catcherHelmet = row.Int(43);
+    k.catcherBody = row.Int(44);
+    k.catcherGuard = row.Int(45);
+    k.catcherGloveL = row.Int(46);
+    k.catcherGloveR = row.Int(47);
+    return d;
 }

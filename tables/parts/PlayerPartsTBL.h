@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "base/play/E_PLAYER_POSITION.h"
 #include "tables/parts/PartsType.h"
 
@@ -98,16 +96,16 @@ struct PlayerPartsData {
 };
 
 // "PlayerParts": one row per card TID, in file order. Refilled at every login.
-class PlayerPartsTBL : public Singleton<PlayerPartsTBL>, public ITable {
+class PlayerPartsTBL : public KeyedTable<PlayerPartsTBL, int, PlayerPartsData> {
 public:
-    std::string ToString() const override;  // "PlayerPartsTBL(80)"
-    bool Initialize() override;
-    void Destroy() override;
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "PlayerParts";
+    static constexpr std::string_view description = "PlayerPartsTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : parts({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PlayerPartsData* GetData(int tid);
-    static const OrderedMap<int, PlayerPartsData>& GetDicData();
+    static PlayerPartsData ReadRow(const TableRow& row);
+    static int KeyOf(const PlayerPartsData& row) { return row.TID; }
+
+    static const RowMap& GetDicData() { return rows(); }
 
     // The card's special motion unless its name marks it for the other side of the ball:
     // "P" keeps it from the batter, "B" from everyone else.
@@ -115,7 +113,4 @@ public:
 
 protected:
     PlayerPartsTBL() = default;
-
-private:
-    OrderedMap<int, PlayerPartsData> dicData_;
 };

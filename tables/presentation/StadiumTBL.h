@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -57,20 +55,25 @@ struct StadiumData {
 
 // "Stadium": one row per stadium, in file order. The rows are kept twice, by TID and as a list;
 // Destroy empties only the TID map. Refilled at every login, so callers copy what they keep.
-class StadiumTBL : public Singleton<StadiumTBL>, public ITable {
+class StadiumTBL : public KeyedTable<StadiumTBL, int, StadiumData> {
 public:
     static constexpr size_t ColumnCount = 22;
+    static constexpr std::string_view fileName = "Stadium";
+    static constexpr std::string_view description = "StadiumTBL({0})";  // the rows of the TID map
+    static constexpr std::string_view missFormat = "[TBL] {0} : stadium({1}) is not exists!";
 
-    std::string ToString() const override;  // "StadiumTBL(2)", the rows of the TID map
-    bool Initialize() override;
-    void Destroy() override;
-    // False when the file is missing; a line that is not 22 readable cells or repeats a TID throws.
-    bool LoadData(std::string_view path, std::string_view file);
+    // The list outlives Destroy; a new load starts it again so a second login does not repeat rows.
+    bool Initialize() override {
+        listData_.clear();
+        return KeyedTable::Initialize();
+    }
+    // A line that is not 22 readable cells or repeats a TID fails the load.
+    static StadiumData ReadRow(const TableRow& row);
+    static int KeyOf(const StadiumData& row) { return row.TID; }
+    void RowAdded(const StadiumData& row) { listData_.push_back(row); }
 
-    // Null, and the miss logged.
-    static const StadiumData* GetData(int TID);
-    static const OrderedMap<int, StadiumData>& GetDicData();
-    static const std::vector<StadiumData>& GetListData();
+    static const RowMap& GetDicData() { return rows(); }
+    static const std::vector<StadiumData>& GetListData() { return Inst().listData_; }
     static std::vector<int> GetUsableStadiumTIDs();
     static const StadiumData* GetFirstUsedData();
 
@@ -78,6 +81,5 @@ protected:
     StadiumTBL() = default;
 
 private:
-    OrderedMap<int, StadiumData> dicData_;
     std::vector<StadiumData> listData_;
 };

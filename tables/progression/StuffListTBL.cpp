@@ -1,20 +1,12 @@
 #include "tables/progression/StuffListTBL.h"
 
-#include "tables/TableUtil.h"
+#include "engine/log/Debug.h"
 
 #include <algorithm>
 
-std::string StuffListTBL::ToString() const { return Text::Format("StuffListTBL({0})", dicData_.size()); }
-
-bool StuffListTBL::Initialize() { return LoadData("TBL", "StuffList"); }
-
 void StuffListTBL::Destroy() {
     dicSetData_.clear();
-    dicData_.clear();
-}
-
-const StuffData* StuffListTBL::GetData(int stuffID) {
-    return FindRowOrLog(Inst().dicData_, stuffID, Inst(), "[TBL] {0} : stuffID({1}) is not exists!");
+    KeyedTable::Destroy();
 }
 
 const StuffListTBL::StuffList& StuffListTBL::GetSetDataList(int setID) {
@@ -31,7 +23,7 @@ const StuffListTBL::StuffList& StuffListTBL::GetSetDataList(int setID) {
 
 StuffListTBL::StuffList StuffListTBL::GetDataListByKind(StuffKind kind) {
     StuffList pieces;
-    for (const auto& [id, row] : Inst().dicData_) {
+    for (const auto& [id, row] : rows()) {
         if (row.kind == kind) pieces.push_back(&row);
     }
     return pieces;
@@ -55,12 +47,6 @@ StuffData StuffListTBL::ReadRow(const TableRow& row) {
     return data;
 }
 
-bool StuffListTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        StuffData data = ReadRow(row);
-        const int id = data.stuffID;
-        AddUniqueRow(dicData_, id, std::move(data), row);
-        const StuffData& added = dicData_.at(id);
-        if (added.setID > 0) dicSetData_[added.setID].push_back(&added);
-    });
+void StuffListTBL::RowAdded(const StuffData& row) {
+    if (row.setID > 0) dicSetData_[row.setID].push_back(&row);
 }

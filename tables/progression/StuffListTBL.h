@@ -1,9 +1,8 @@
 #pragma once
 
-#include "base/TableRow.h"
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/TableRow.h"
 #include "tables/progression/StuffTypes.h"
 
 #include <string>
@@ -33,31 +32,29 @@ struct StuffData {
 
 // "StuffList": the pieces by id, and the pieces of each set. Stuff ids are unique: a repeat
 // fails the load.
-class StuffListTBL : public Singleton<StuffListTBL>, public ITable {
+class StuffListTBL : public KeyedTable<StuffListTBL, int, StuffData> {
 public:
     using StuffList = std::vector<const StuffData*>;
+    static constexpr std::string_view fileName = "StuffList";
+    static constexpr std::string_view description = "StuffListTBL({0})";  // the pieces held
+    static constexpr std::string_view missFormat = "[TBL] {0} : stuffID({1}) is not exists!";
 
-    std::string ToString() const override;  // "StuffListTBL(40)", the pieces held
-    bool Initialize() override;
     // One line's cells by position, as every reader of the file takes them (the local server too).
     static StuffData ReadRow(const TableRow& row);
+    static int KeyOf(const StuffData& row) { return row.stuffID; }
+    void RowAdded(const StuffData& row);
     void Destroy() override;
 
-    // Null, and the miss logged.
-    static const StuffData* GetData(int stuffID);
     // The table's own list of the set, sorted by slot index in place on every call; an empty
     // list, and the miss logged, for a set without pieces.
     static const StuffList& GetSetDataList(int setID);
     // A new list of the kind's pieces in file order.
     static StuffList GetDataListByKind(StuffKind kind);
-    static const OrderedMap<int, StuffData>& GetDicData() { return Inst().dicData_; }
+    static const RowMap& GetDicData() { return rows(); }
 
 protected:
     StuffListTBL() = default;
 
 private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, StuffData> dicData_;
-    OrderedMap<int, StuffList> dicSetData_;  // rows of dicData_, whose places never move
+    OrderedMap<int, StuffList> dicSetData_;  // the rows, whose places never move
 };

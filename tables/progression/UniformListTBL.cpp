@@ -12,22 +12,16 @@ const UniformBuyData* UniformListData::GetBuyDataByTime(int timeVal) const {
                     [timeVal](const UniformBuyData& option) { return option.timeVal == timeVal; });
 }
 
-bool UniformListTBL::Initialize() { return LoadData("TBL", "UniformList"); }
-
-const UniformListData* UniformListTBL::GetData(int tID) {
-    return FindRowOrLog(Inst().dicData_, tID, Inst(), "[TBL] {0} : TID({1}) is not exists!");
-}
-
 std::optional<std::vector<const UniformListData*>> UniformListTBL::GetDataList() {
     const UniformListTBL& self = Inst();
-    if (self.dicData_.empty()) return std::nullopt;
+    if (self.rows_.empty()) return std::nullopt;
     std::vector<const UniformListData*> rows;
-    for (const auto& [id, row] : self.dicData_) rows.push_back(&row);
+    for (const auto& [id, row] : self.rows_) rows.push_back(&row);
     return rows;
 }
 
 const UniformListData* UniformListTBL::GetData_TeamPartsTID(int partsTID) {
-    for (const auto& [id, row] : Inst().dicData_) {
+    for (const auto& [id, row] : rows()) {
         if (row.homeTID == partsTID || row.awayTID == partsTID) return &row;
     }
     return nullptr;
@@ -53,12 +47,4 @@ UniformListData UniformListTBL::ReadRow(const TableRow& row) {
     data.ratingBadgeSet = row.Int(21);
     data.teamEmblemIcon = row.Text(22);
     return data;
-}
-
-bool UniformListTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        UniformListData data = ReadRow(row);
-        const int id = data.tID;
-        AddUniqueRow(dicData_, id, std::move(data), row);
-    });
 }

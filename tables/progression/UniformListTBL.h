@@ -1,10 +1,8 @@
 #pragma once
 
-#include "base/TableRow.h"
-#include "base/ITable.h"
+#include "base/KeyedTable.h"
 #include "base/MoneyType.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/TableRow.h"
 #include "tables/progression/AddStatData.h"
 #include "tables/progression/UniformSetTerms.h"
 
@@ -45,27 +43,22 @@ struct UniformListData {
 };
 
 // "UniformList" by uniform id. Its description is the bare class name.
-class UniformListTBL : public Singleton<UniformListTBL>, public ITable {
+class UniformListTBL : public KeyedTable<UniformListTBL, int, UniformListData> {
 public:
-    std::string ToString() const override { return "UniformListTBL"; }
-    bool Initialize() override;
+    static constexpr std::string_view fileName = "UniformList";
+    static constexpr std::string_view description = "UniformListTBL";
+    static constexpr std::string_view missFormat = "[TBL] {0} : TID({1}) is not exists!";
+
     // One line's cells by position, as every reader of the file takes them (the local server too).
     static UniformListData ReadRow(const TableRow& row);
-    void Destroy() override { dicData_.clear(); }
+    static int KeyOf(const UniformListData& row) { return row.tID; }
 
-    // Null, and the miss logged.
-    static const UniformListData* GetData(int tID);
     // Nothing for an empty table, else a new list in file order.
     static std::optional<std::vector<const UniformListData*>> GetDataList();
     // The first uniform worn with the outfit at home or away; null without a log.
     static const UniformListData* GetData_TeamPartsTID(int partsTID);
-    static const OrderedMap<int, UniformListData>& GetDicData() { return Inst().dicData_; }
+    static const RowMap& GetDicData() { return rows(); }
 
 protected:
     UniformListTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, UniformListData> dicData_;
 };

@@ -64,7 +64,7 @@ TEST_F(TeamTablesTest, ATeamRowOfFourteenCellsFailsTheWholeTable) {
 TEST_F(TeamTablesTest, TeamGroupLookupsKeepFileOrder) {
     ASSERT_TRUE(Load(TeamGroupTBL::Inst(), "TeamGroup", GroupRow(3) + GroupRow(1) + GroupRow(2)));
     std::vector<int> order;
-    for (const TeamGroupData* row : TeamGroupTBL::GetListData()) order.push_back(row->teamGroupNo);
+    for (const auto& [id, row] : TeamGroupTBL::rows()) order.push_back(row.teamGroupNo);
     EXPECT_EQ(order, (std::vector<int>{3, 1, 2}));
 
     Engine::LogCapture log;
