@@ -3,22 +3,17 @@
 #include "core/bindings/ShopBoxUIProtocol.h"
 #include "core/bindings/TeamManagePackets.h"
 #include "core/flow/AppScene.h"
-#include "net/answers/DataGlobalProtocol.h"
-#include "net/answers/PacketHandler.h"
+#include "net/answers/ScreenAnswerSource.h"
 #include "net/requests/GProtocol.h"
 
 #include <cstdint>
 
 MainTopUI::Links MainTopPackets::Make() {
-    using Net::PROTOCOL_TYPE;
     MainTopUI::Links links;
     links.openShop = [] { OpenShop(); };
     links.openTeamManagement = [] { TeamManagePackets::OpenTeamManagement(); };
     links.inCampaign = [] { return AppScene::sceneType() == SceneType::CampaignScene; };
-    links.registAnswer = [](UI ui, int answer, std::function<void()> onAnswer) {
-        Net::DataGlobalProtocol::RegistRefresh(static_cast<PROTOCOL_TYPE>(answer), ui, std::move(onAnswer));
-    };
-    links.clearRegist = [](UI ui, int answer) { Net::PacketHandler::PacketDelete(static_cast<PROTOCOL_TYPE>(answer), ui); };
+    links.answers = ScreenAnswers(Net::ScreenAnswerSource::Shared(), UI::MainTopUI);
     return links;
 }
 

@@ -1,7 +1,7 @@
 #include "core/bindings/PlayerDetailPackets.h"
 
 #include "core/AsyncAsset.h"
-#include "net/answers/PacketHandler.h"
+#include "net/answers/ScreenAnswerSource.h"
 #include "net/requests/GProtocol.h"
 
 #include <vector>
@@ -9,9 +9,6 @@
 namespace {
 
 using Net::GProtocol;
-using Net::PROTOCOL_TYPE;
-
-PROTOCOL_TYPE Type(int answer) { return static_cast<PROTOCOL_TYPE>(answer); }
 
 }  // namespace
 
@@ -27,29 +24,13 @@ PlayerDetailBoxUI::Packets PlayerDetailPackets::Make() {
     p.sendItemPlayerExpUse = [](int cardID, int itemID, int count) {
         return GProtocol::OnSend_R_ITEM_PLAYER_EXP_USE(cardID, itemID, count).isOK();
     };
-    p.registCard = [](int answer, UI ui, std::function<void(std::shared_ptr<PlayerBase>)> onAnswer) {
-        Net::PacketHandler::PacketRegist<PlayerBase>(Type(answer), ui, std::move(onAnswer));
-    };
-    p.registCards = [](int answer, UI ui,
-                       std::function<void(std::shared_ptr<std::vector<std::shared_ptr<PlayerBase>>>)> onAnswer) {
-        Net::PacketHandler::PacketRegist<std::vector<std::shared_ptr<PlayerBase>>>(Type(answer), ui, std::move(onAnswer));
-    };
-    p.registItems = [](int answer, UI ui,
-                       std::function<void(std::shared_ptr<std::vector<std::shared_ptr<ItemBase>>>)> onAnswer) {
-        Net::PacketHandler::PacketRegist<std::vector<std::shared_ptr<ItemBase>>>(Type(answer), ui, std::move(onAnswer));
-    };
-    p.regist = [](int answer, UI ui, std::function<void()> onAnswer) {
-        Net::PacketHandler::PacketRegist(Type(answer), ui, std::move(onAnswer));
-    };
-    p.clearRegist = [](int answer, UI ui) { Net::PacketHandler::PacketDelete(Type(answer), ui); };
-    p.convert.registCardExchangeItemJoker = [](UI ui, std::function<void()> onAnswer) {
-        Net::PacketHandler::PacketRegist(PROTOCOL_TYPE::A_CARD_EXCHANGE_ITEM_JOKER, ui, std::move(onAnswer));
-    };
-    p.convert.clearRegist = [](UI ui) { Net::PacketHandler::PacketDelete(PROTOCOL_TYPE::A_CARD_EXCHANGE_ITEM_JOKER, ui); };
+    const std::shared_ptr<Net::ScreenAnswerSource>& source = Net::ScreenAnswerSource::Shared();
+    p.answers = ScreenAnswers(source, UI::PlayerDetailBoxUI);
+    p.convert.sendCardExchangeItemJoker = [](int cardID) { return GProtocol::OnSend_R_CARD_EXCHANGE_ITEM_JOKER(cardID).isOK(); };
+    p.convert.answers = ScreenAnswers(source, UI::PlayerConvertBoxUI);
     p.makeLoader = AsyncAsset::Maker();
     PlayerTendencyBoxUI::Packets& tree = p.tendency;
-    tree.regist = p.regist;
-    tree.clearRegist = p.clearRegist;
+    tree.answers = ScreenAnswers(source, UI::PlayerTendencyBoxUI);
     tree.makeLoader = p.makeLoader;
     tree.node.sendPlayerTendencyNew = [](int cardID, int nodeNo) {
         return GProtocol::OnSend_R_PLAYER_TENDENCY_NEW(cardID, nodeNo).isOK();
@@ -57,16 +38,14 @@ PlayerDetailBoxUI::Packets PlayerDetailPackets::Make() {
     tree.node.sendPlayerTendencyLevelUp = [](int cardID, int nodeNo) {
         return GProtocol::OnSend_R_PLAYER_TENDENCY_LEVELUP(cardID, nodeNo).isOK();
     };
-    tree.node.regist = p.regist;
-    tree.node.clearRegist = p.clearRegist;
+    tree.node.answers = ScreenAnswers(source, UI::PlayerTendencyNodeDetailBoxUI);
     tree.reset.sendPlayerTendencyClear = [](int cardID, int itemID) {
         return GProtocol::OnSend_R_PLAYER_TENDENCY_CLEAR(cardID, itemID).isOK();
     };
     tree.preview.sendPlayerTendencyLineNew = [](int cardID, int nodeNo) {
         return GProtocol::OnSend_R_PLAYER_TENDENCY_LINE_NEW(cardID, nodeNo).isOK();
     };
-    tree.preview.regist = p.regist;
-    tree.preview.clearRegist = p.clearRegist;
+    tree.preview.answers = ScreenAnswers(source, UI::PlayerTendencyPreviewBoxUI);
     return p;
 }
 

@@ -11,11 +11,11 @@ constexpr int RosterCopiedString = 1100012;
 
 RosterChangeBoxUIProtocol::RosterChangeBoxUIProtocol(RosterChangeBoxUI& box) : uiBox(&box) {
     // The pages hold the box weakly: a box destroyed before its protocol is skipped.
-    pk.Regist(Net::PROTOCOL_TYPE::A_ROSTER_CHANGE, UI::RosterChangeBoxUI, [box = uiBox] {
+    answers.On(Net::PROTOCOL_TYPE::A_ROSTER_CHANGE, [box = uiBox] {
         ToastUI::Active(RosterChangedString, ToastUI::defaultSeconds);
         if (box) box->SetActive(false);
     });
-    pk.Regist(Net::PROTOCOL_TYPE::A_ROSTER_COPY, UI::RosterChangeBoxUI, [box = uiBox] {
+    answers.On(Net::PROTOCOL_TYPE::A_ROSTER_COPY, [box = uiBox] {
         ToastUI::Active(RosterCopiedString, ToastUI::defaultSeconds);
         if (box) box->Apply();
     });

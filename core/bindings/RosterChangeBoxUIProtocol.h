@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/object/Ref.h"
-#include "net/answers/PacketRegister.h"
+#include "net/answers/ScreenAnswerSource.h"
 #include "ui/roster/RosterChangeBoxUI.h"
 
 // The roster-change box's two answer pages, registered under its slot for as long as the box
-// keeps this protocol; dropping it clears the register.
+// keeps this protocol; dropping it takes them out.
 class RosterChangeBoxUIProtocol : public IRosterChangeBoxProtocol {
 public:
-    // Clears the register: the slot's pages go, whoever registered them last.
-    ~RosterChangeBoxUIProtocol() override { pk.Clear(); }
+    ~RosterChangeBoxUIProtocol() override { answers.Clear(); }
     explicit RosterChangeBoxUIProtocol(RosterChangeBoxUI& box);
 
     Engine::Ref<RosterChangeBoxUI> uiBox;
-    PacketRegister pk;
+    ScreenAnswers answers{Net::ScreenAnswerSource::Shared(), UI::RosterChangeBoxUI};
 };

@@ -4,8 +4,7 @@
 #include "core/bindings/PlayerInvenPackets.h"
 #include "core/bindings/RosterChangeBoxUIProtocol.h"
 #include "core/bindings/StuffManagerPackets.h"
-#include "net/answers/DataGlobalProtocol.h"
-#include "net/answers/PacketHandler.h"
+#include "net/answers/ScreenAnswerSource.h"
 #include "net/requests/GProtocol.h"
 
 #include <cstdint>
@@ -26,7 +25,6 @@ RosterChangeBoxUI* RosterPackets::OpenChangeBox() { return RosterChangeBoxUI::Op
 
 PlayerManagementBoxUI::Links RosterPackets::MakeHub() {
     using Net::GProtocol;
-    using Net::PROTOCOL_TYPE;
     using Byte = std::uint8_t;
     PlayerManagementBoxUI::Links links;
     links.sendSwapPlayer = [](int roster, int source, int dest) {
@@ -56,12 +54,7 @@ PlayerManagementBoxUI::Links RosterPackets::MakeHub() {
             slots.push_back({static_cast<Byte>(index), card, static_cast<Byte>(position)});
         return GProtocol::OnSend_R_LINEUP_OPTIMIZE(static_cast<Byte>(roster), slots).isOK();
     };
-    links.registAnswer = [](UI ui, int answer, std::function<void()> onAnswer) {
-        Net::DataGlobalProtocol::RegistRefresh(static_cast<PROTOCOL_TYPE>(answer), ui, std::move(onAnswer));
-    };
-    links.clearRegist = [](UI ui) {
-        for (const int answer : PlayerManagementBoxUI::redrawAnswers) Net::PacketHandler::PacketDelete(static_cast<PROTOCOL_TYPE>(answer), ui);
-    };
+    links.answers = ScreenAnswers(Net::ScreenAnswerSource::Shared(), UI::PlayerManagementBoxUI);
     links.openRosterChange = [] { OpenChangeBox(); };
     links.openPlayerDetail = [](const std::shared_ptr<PlayerBase>& card) { PlayerDetailPackets::Open(card); };
     links.openCardInven = [] { PlayerInvenPackets::Open(); };

@@ -3,11 +3,10 @@
 #include "club/goods/PurcahseResult.h"
 
 ShopBoxUIProtocol::ShopBoxUIProtocol(ShopBoxUI& box) : uiBox(&box) {
-    pk.Regist(Net::PROTOCOL_TYPE::A_SHOPPRODUCT_LIST, UI::ShopBoxUI, [box = uiBox] {
+    answers.On(Net::PROTOCOL_TYPE::A_SHOPPRODUCT_LIST, [box = uiBox] {
         if (box) box->ApplyList();
     });
-    pk.Regist<PurcahseResult>(Net::PROTOCOL_TYPE::A_SHOPPRODUCT_PURCHASE, UI::ShopBoxUI,
-                              std::function<void(std::shared_ptr<PurcahseResult>)>([box = uiBox](std::shared_ptr<PurcahseResult> result) {
-                                  if (box) box->UpdateProduct(result);
-                              }));
+    answers.On<PurcahseResult>(Net::PROTOCOL_TYPE::A_SHOPPRODUCT_PURCHASE, [box = uiBox](std::shared_ptr<PurcahseResult> result) {
+        if (box) box->UpdateProduct(result);
+    });
 }

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/object/Ref.h"
-#include "net/answers/PacketRegister.h"
+#include "net/answers/ScreenAnswerSource.h"
 #include "ui/shop/ShopBoxUI.h"
 
 // The shop box's two answer pages, registered under its slot for as long as the box keeps
-// this protocol; dropping it clears the register.
+// this protocol; dropping it takes them out.
 class ShopBoxUIProtocol : public IShopBoxProtocol {
 public:
-    // Clears the register: the slot's pages go, whoever registered them last.
-    ~ShopBoxUIProtocol() override { pk.Clear(); }
+    ~ShopBoxUIProtocol() override { answers.Clear(); }
     explicit ShopBoxUIProtocol(ShopBoxUI& box);
 
     Engine::Ref<ShopBoxUI> uiBox;
-    PacketRegister pk;
+    ScreenAnswers answers{Net::ScreenAnswerSource::Shared(), UI::ShopBoxUI};
 };

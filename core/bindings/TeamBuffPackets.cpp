@@ -1,16 +1,13 @@
 #include "core/bindings/TeamBuffPackets.h"
 
 #include "base/MoneyType.h"
-#include "club/teambuff/TeamBuffBase.h"
-#include "net/answers/DataGlobalProtocol.h"
-#include "net/answers/PacketHandler.h"
+#include "net/answers/ScreenAnswerSource.h"
 #include "net/requests/GProtocol.h"
 #include "ui/teambuff/TeamBuffBoxUI.h"
 #include "ui/teambuff/TeamDeckSelectBoxUI.h"
 
 TeamBuffLinks TeamBuffPackets::Make() {
     using Net::GProtocol;
-    using Net::PROTOCOL_TYPE;
     TeamBuffLinks links;
     links.sendDeckOpen = [](int deckID) { return GProtocol::OnSend_R_TEAM_DECK_OPEN(deckID).isOK(); };
     links.sendBuffNew = [](int buffTID, int moneyType) {
@@ -20,13 +17,7 @@ TeamBuffLinks TeamBuffPackets::Make() {
         return GProtocol::OnSend_R_TEAM_BUFF_FAST_PRODUCT(buffTID, itemCount, itemTID).isOK();
     };
     links.sendBuffUpdate = [](int buffTID) { return GProtocol::OnSend_R_TEAM_BUFF_UPDATE(buffTID).isOK(); };
-    links.registAnswer = [](UI ui, int answer, std::function<void()> onAnswer) {
-        Net::DataGlobalProtocol::RegistRefresh(static_cast<PROTOCOL_TYPE>(answer), ui, std::move(onAnswer));
-    };
-    links.registBuffAnswer = [](UI ui, int answer, std::function<void(std::shared_ptr<TeamBuffBase>)> onAnswer) {
-        Net::PacketHandler::PacketRegist<TeamBuffBase>(static_cast<PROTOCOL_TYPE>(answer), ui, std::move(onAnswer));
-    };
-    links.clearRegist = [](UI ui, int answer) { Net::PacketHandler::PacketDelete(static_cast<PROTOCOL_TYPE>(answer), ui); };
+    links.answers = ScreenAnswers(Net::ScreenAnswerSource::Shared(), UI::TeamBuffBoxUI);
     return links;
 }
 

@@ -434,42 +434,6 @@ void DataGlobalProtocol::AddMail() {
     };
 }
 
-namespace {
-
-template <class T>
-void RegistIgnoring(P type, UI ui, std::function<void()> onAnswer) {
-    PacketHandler::PacketRegist<T>(type, ui, [onAnswer = std::move(onAnswer)](std::shared_ptr<T>) { onAnswer(); });
-}
-
-}  // namespace
-
-// Kept beside the reactions above: each case names the record its reaction notifies with.
-void DataGlobalProtocol::RegistRefresh(PROTOCOL_TYPE type, UI ui, std::function<void()> onAnswer) {
-    switch (type) {
-        case P::A_CHEAT: return RegistIgnoring<std::string>(type, ui, std::move(onAnswer));
-        case P::A_TEAM_BUFF_NEW:
-        case P::A_TEAM_BUFF_FAST_PRODUCT: return RegistIgnoring<TeamBuffBase>(type, ui, std::move(onAnswer));
-        case P::A_TEAM_UPGRADE_NEW:
-        case P::A_TEAM_UPGRADE_FAST_PRODUCT:
-        case P::A_TEAM_UPGRADE_UPDATE: return RegistIgnoring<TeamUpgradeRuneBase>(type, ui, std::move(onAnswer));
-        case P::A_UNIFORM_BUY: return RegistIgnoring<TeamUniformBase>(type, ui, std::move(onAnswer));
-        case P::A_PLAYER_LOCK:
-            return RegistIgnoring<std::vector<std::shared_ptr<PlayerBase>>>(type, ui, std::move(onAnswer));
-        case P::A_PLAYER_ENCHANT_UP:
-        case P::A_PLAYER_STUFF_EQUIP:
-        case P::A_PLAYER_STUFF_UNEQUIP:
-        case P::A_ITEM_PLAYER_EXP_USE:
-        case P::A_ITEM_JOKER_EXCHANGE_CARD: return RegistIgnoring<PlayerBase>(type, ui, std::move(onAnswer));
-        case P::A_PLAYER_STUFF_RELEASE:
-            return RegistIgnoring<std::vector<std::shared_ptr<ItemBase>>>(type, ui, std::move(onAnswer));
-        case P::A_SHOPPRODUCT_PURCHASE: return RegistIgnoring<PurcahseResult>(type, ui, std::move(onAnswer));
-        case P::A_ITEM_USE: return RegistIgnoring<UseItemResultInfo>(type, ui, std::move(onAnswer));
-        case P::A_MAIL_VIEW: return RegistIgnoring<MailBase>(type, ui, std::move(onAnswer));
-        case P::A_MAIL_RECV: return RegistIgnoring<std::vector<PackageContentInfo>>(type, ui, std::move(onAnswer));
-        default: return PacketHandler::PacketRegist(type, ui, std::move(onAnswer));
-    }
-}
-
 void DataGlobalProtocol::OnRecvMessage(PROTOCOL_TYPE type, PacketRead& reader) {
     Engine::Debug::Log(Text::Format("[ Global ] RECV Packet >> {0} !!", EnumName(type)));
     const auto it = reactions_.find(type);

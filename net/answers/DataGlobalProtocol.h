@@ -5,7 +5,6 @@
 #include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
 #include "net/Result.h"
-#include "ui/framework/UI.h"
 
 #include <functional>
 #include <map>
@@ -26,10 +25,6 @@ public:
 
     // The failure reaction: a 2 s toast of the result and "#Network : OnRecv_{0} Error {1}".
     static void OnFailed(const Result& result);
-
-    // Registers a page that only needs to know the answer came (a list that redraws), in the
-    // form this dispatch notifies that answer with, so the page table never sees a mismatch.
-    static void RegistRefresh(PROTOCOL_TYPE type, UI ui, std::function<void()> onAnswer);
 
 protected:
     DataGlobalProtocol();

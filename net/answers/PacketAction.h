@@ -57,6 +57,8 @@ public:
         std::shared_ptr<T> arg;
     };
 
+    class BodyAction;
+
     class UIPage {
     public:
         UIPage(std::string uiName, std::shared_ptr<IAction> act) : uiName(std::move(uiName)), act(std::move(act)) {}
@@ -119,6 +121,23 @@ public:
         if (act) act();
     }
     void Action(const std::any&) override { Engine::Debug::LogError("Action : Error!!!"); }
+
+    Callback act;
+};
+
+// The action of a screen linked through its answers: one callback for both notification forms,
+// handed the body as it came (empty for an answer without one), so it never sees a mismatch.
+class PacketAction::BodyAction : public PacketAction::IAction {
+public:
+    using Callback = std::function<void(const std::any&)>;
+    BodyAction(std::string uiName, Callback callback) : IAction(std::move(uiName)), act(std::move(callback)) {}
+
+    void Action() override {
+        if (act) act(std::any{});
+    }
+    void Action(const std::any& value) override {
+        if (act) act(value);
+    }
 
     Callback act;
 };

@@ -31,6 +31,13 @@ void PacketHandler::PacketRegist(PROTOCOL_TYPE pNo, UI ui, std::function<void()>
     Regest(pNo, std::move(action));
 }
 
+void PacketHandler::PacketRegistBody(PROTOCOL_TYPE pNo, UI ui, std::function<void(const std::any&)> callback,
+                                     std::uint64_t owner) {
+    auto action = std::make_shared<Net::PacketAction::BodyAction>(EnumName(ui), std::move(callback));
+    action->owner = owner;
+    Regest(pNo, std::move(action));
+}
+
 void PacketHandler::PacketDelete(PROTOCOL_TYPE pNo, UI ui) {
     if (main) main->DeleteListener(pNo, EnumName(ui));
 }

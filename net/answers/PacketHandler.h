@@ -29,6 +29,9 @@ public:
         action->owner = owner;
         Regest(pNo, std::move(action));
     }
+    // The page of a screen linked through its answers: `callback` takes the body in either form.
+    static void PacketRegistBody(PROTOCOL_TYPE pNo, UI ui, std::function<void(const std::any&)> callback,
+                                 std::uint64_t owner = 0);
     static void PacketDelete(PROTOCOL_TYPE pNo, UI ui);
     // Removes the slot's page only while it still carries a callback that `owner` registered.
     static void PacketDelete(PROTOCOL_TYPE pNo, UI ui, std::uint64_t owner);

@@ -25,6 +25,11 @@ void PacketRegister::Regist(Net::PROTOCOL_TYPE pkNo, UI ui, std::function<void()
     Net::PacketHandler::PacketRegist(pkNo, ui, std::move(callback), id_);
 }
 
+void PacketRegister::RegistBody(Net::PROTOCOL_TYPE pkNo, UI ui, std::function<void(const std::any&)> callback) {
+    if (!Remember(pkNo, ui)) return;
+    Net::PacketHandler::PacketRegistBody(pkNo, ui, std::move(callback), id_);
+}
+
 void PacketRegister::Clear() {
     if (!list_) return;
     for (const RegistInfo& info : *list_) Net::PacketHandler::PacketDelete(info.pkNo, info.ui);

@@ -4,6 +4,7 @@
 #include "net/answers/PacketHandler.h"
 #include "ui/framework/UI.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +33,8 @@ public:
         if (!Remember(pkNo, ui)) return;
         Net::PacketHandler::PacketRegist<T>(pkNo, ui, std::move(callback), id_);
     }
+    // A page that takes the answer's body in either form it is notified with.
+    void RegistBody(Net::PROTOCOL_TYPE pkNo, UI ui, std::function<void(const std::any&)> callback);
     void Clear();
 
     // Absent once spent.

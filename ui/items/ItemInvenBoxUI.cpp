@@ -69,18 +69,14 @@ void ItemInvenBoxUI::Init() {
 void ItemInvenBoxUI::SetLinks(const Links& value) {
     links = value;
     if (registered_) return;
-    if (!links.registAnswer) {
-        MissingLink("registAnswer");
-        return;
-    }
-    links.registAnswer(UI::ItemInvenBoxUI, A_ITEM_USE, [this] { OnAnswer(false); });
-    links.registAnswer(UI::ItemInvenBoxUI, A_ITEM_USE_JOKER, [this] { OnAnswer(true); });
-    registered_ = true;
+    links.answers.On(Net::PROTOCOL_TYPE::A_ITEM_USE, [this] { OnAnswer(false); });
+    links.answers.On(Net::PROTOCOL_TYPE::A_ITEM_USE_JOKER, [this] { OnAnswer(true); });
+    registered_ = links.answers.linked();
 }
 
 void ItemInvenBoxUI::Clear() {
     UIBase::Clear();
-    if (registered_ && links.clearRegist) links.clearRegist(UI::ItemInvenBoxUI);
+    if (registered_) links.answers.Clear();
     registered_ = false;
 }
 

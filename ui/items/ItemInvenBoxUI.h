@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/net/PROTOCOL_TYPE.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "tables/content/ItemTBL.h"
+#include "ui/framework/ScreenAnswers.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIBase.h"
 
@@ -19,17 +19,12 @@ class ItemInvenListUI;
 // item's details with a count to use. A joker goes on to the joker selection instead of a use.
 class ItemInvenBoxUI : public UIBase {
 public:
-    static constexpr int A_ITEM_USE = static_cast<int>(Net::PROTOCOL_TYPE::A_ITEM_USE);
-    static constexpr int A_ITEM_USE_JOKER = static_cast<int>(Net::PROTOCOL_TYPE::A_ITEM_USE_JOKER);
-
     // What the box reaches beyond the UI, handed in by whoever opens it: the use requests (an
-    // item, a joker for a card), and the registration of answers under a screen slot (and its
-    // removal).
+    // item, a joker for a card), and its answers (A_ITEM_USE, A_ITEM_USE_JOKER).
     struct Links {
         std::function<bool(int itemID, int count)> sendItemUse;
         std::function<bool(int cardID)> sendItemUseJoker;
-        std::function<void(UI ui, int answer, std::function<void()> onAnswer)> registAnswer;
-        std::function<void(UI ui)> clearRegist;
+        ScreenAnswers answers{UI::ItemInvenBoxUI};
     };
 
     static ItemInvenBoxUI* OpenBox(const Links& links);

@@ -11,6 +11,7 @@
 #include "ui/cards/PlayerBackCard.h"
 #include "ui/cards/PlayerCard.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/ScreenAnswers.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/scroll/UnitScrollRectUI.h"
 #include "ui/toolkit/UILabel.h"
@@ -215,11 +216,7 @@ void JokerConfirmBoxUI::Apply(const std::shared_ptr<PlayerBase>& card) {
 
 void JokerConfirmBoxUI::OnClickOK() {
     if (playerTID <= 0) return;
-    if (sendUseJoker) {
-        sendUseJoker(playerTID);
-    } else {
-        Engine::Debug::LogError("[JokerConfirmBoxUI] no link sendItemUseJoker");
-    }
+    if (LinkSet(static_cast<bool>(sendUseJoker), "JokerConfirmBoxUI", "sendUseJoker")) sendUseJoker(playerTID);
     SetActive(false);
 }
 

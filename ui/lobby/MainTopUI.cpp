@@ -49,25 +49,25 @@ constexpr int ContentNameString = 1061033;
 using P = Net::PROTOCOL_TYPE;
 
 // The answers after which the bar redraws, in the order it registers them.
-constexpr int RefreshAnswers[] = {
-    static_cast<int>(P::A_USER_NAME),
-    static_cast<int>(P::A_BADGE_EQUIP),
-    static_cast<int>(P::A_UNIFORM_BUY),
-    static_cast<int>(P::A_TEAM_UPGRADE_UPDATE),
-    static_cast<int>(P::A_TEAM_BUFF_UPDATE),
-    static_cast<int>(P::A_PLAYER_TENDENCY_CLEAR),
-    static_cast<int>(P::A_PLAYER_TENDENCY_NEW),
-    static_cast<int>(P::A_PLAYER_TENDENCY_LEVELUP),
-    static_cast<int>(P::A_PLAYER_TENDENCY_LINE_NEW),
-    static_cast<int>(P::A_CARD_EXCHANGE_ITEM_JOKER),
-    static_cast<int>(P::A_PLAYER_ENCHANT_UP),
-    static_cast<int>(P::A_ITEM_USE),
-    static_cast<int>(P::A_PLAYER_STUFF_EQUIP),
-    static_cast<int>(P::A_PLAYER_STUFF_UNEQUIP),
-    static_cast<int>(P::A_PLAYER_STUFF_MAKE),
-    static_cast<int>(P::A_PLAYER_STUFF_RELEASE),
-    static_cast<int>(P::A_ITEM_USE_JOKER),
-    static_cast<int>(P::A_MAIL_RECV),
+constexpr P RefreshAnswers[] = {
+    P::A_USER_NAME,
+    P::A_BADGE_EQUIP,
+    P::A_UNIFORM_BUY,
+    P::A_TEAM_UPGRADE_UPDATE,
+    P::A_TEAM_BUFF_UPDATE,
+    P::A_PLAYER_TENDENCY_CLEAR,
+    P::A_PLAYER_TENDENCY_NEW,
+    P::A_PLAYER_TENDENCY_LEVELUP,
+    P::A_PLAYER_TENDENCY_LINE_NEW,
+    P::A_CARD_EXCHANGE_ITEM_JOKER,
+    P::A_PLAYER_ENCHANT_UP,
+    P::A_ITEM_USE,
+    P::A_PLAYER_STUFF_EQUIP,
+    P::A_PLAYER_STUFF_UNEQUIP,
+    P::A_PLAYER_STUFF_MAKE,
+    P::A_PLAYER_STUFF_RELEASE,
+    P::A_ITEM_USE_JOKER,
+    P::A_MAIL_RECV,
 };
 
 [[maybe_unused]] const bool topMethods = [] {
@@ -158,27 +158,19 @@ void MainTopUI::SetLinks(const Links& value) {
 }
 
 void MainTopUI::RegistAnswers() {
-    if (!links.registAnswer) {
-        Engine::Debug::LogError("[MainTopUI] registAnswer is not set; the bar is not redrawn after answers");
-        return;
-    }
     const Engine::Ref<MainTopUI> self(this);
-    for (const int answer : RefreshAnswers) {
-        links.registAnswer(UI::MainTopUI, answer, [self] {
+    for (const P answer : RefreshAnswers) {
+        links.answers.On(answer, [self] {
             if (self) self->Apply();
         });
     }
-    registered_ = true;
+    registered_ = links.answers.linked();
 }
 
 void MainTopUI::ClearAnswers() {
     if (!registered_) return;
     registered_ = false;
-    if (!links.clearRegist) {
-        Engine::Debug::LogError("[MainTopUI] clearRegist is not set; the bar's answer pages stay registered");
-        return;
-    }
-    for (const int answer : RefreshAnswers) links.clearRegist(UI::MainTopUI, answer);
+    links.answers.Clear();
 }
 
 void MainTopUI::Apply() {

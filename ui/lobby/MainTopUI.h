@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "ui/framework/ScreenAnswers.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIBase.h"
 
@@ -22,14 +23,12 @@ class Text;
 class MainTopUI : public UIBase {
 public:
     // What the bar reaches beyond the screens, handed in by the shell that shows it: the two
-    // boxes its buttons open, the scene it stands in, and its answer pages (registered under
-    // its slot, with their removal).
+    // boxes its buttons open, the scene it stands in, and its answers.
     struct Links {
         std::function<void()> openShop;
         std::function<void()> openTeamManagement;
         std::function<bool()> inCampaign;
-        std::function<void(UI ui, int answer, std::function<void()> onAnswer)> registAnswer;
-        std::function<void(UI ui, int answer)> clearRegist;
+        ScreenAnswers answers{UI::MainTopUI};
     };
 
     // Makes the bar when there is none, then shows or hides it and fills the scene's group; the

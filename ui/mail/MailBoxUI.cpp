@@ -303,7 +303,7 @@ void MailBoxUI::Init() {
 }
 
 void MailBoxUI::Clear() {
-    if (registered_ && links.clearRegist) links.clearRegist(UI::MailBoxUI);
+    if (registered_) links.answers.Clear();
     registered_ = false;
     UIBase::Clear();
 }
@@ -314,31 +314,27 @@ bool MailBoxUI::Shuts() {
 }
 
 void MailBoxUI::SetLinks(const MailLinks& value) {
-    if (registered_ && links.clearRegist) links.clearRegist(UI::MailBoxUI);
+    if (registered_) links.answers.Clear();
     links = value;
-    registered_ = false;
     if (uiMailBoxList) {
         uiMailBoxList->sendView = links.sendView;
         uiMailBoxList->sendRecv = links.sendRecv;
     }
-    if (!links.registList || !links.registView || !links.registRecv || !links.registRemove) {
-        Engine::Debug::LogError("[MailBoxUI] registList, registView, registRecv or registRemove is not set; answers are not shown");
-        return;
-    }
+    using P = Net::PROTOCOL_TYPE;
     const Engine::Ref<MailBoxUI> self(this);
-    links.registList(UI::MailBoxUI, [self] {
+    links.answers.On(P::A_MAIL_LIST, [self] {
         if (self) self->OnList();
     });
-    links.registView(UI::MailBoxUI, [self](std::shared_ptr<MailBase> mail) {
+    links.answers.On<MailBase>(P::A_MAIL_VIEW, [self](std::shared_ptr<MailBase> mail) {
         if (self) self->OnView(mail);
     });
-    links.registRecv(UI::MailBoxUI, [self](std::shared_ptr<MailLinks::Contents> contents) {
+    links.answers.On<MailLinks::Contents>(P::A_MAIL_RECV, [self](std::shared_ptr<MailLinks::Contents> contents) {
         if (self) self->OnRecv(contents);
     });
-    links.registRemove(UI::MailBoxUI, [self] {
+    links.answers.On(P::A_MAIL_REMOVE, [self] {
         if (self) self->OnRemove();
     });
-    registered_ = true;
+    registered_ = links.answers.linked();
 }
 
 void MailBoxUI::Request(int pageNo) {

@@ -80,15 +80,10 @@ void PlayerConvertBoxUI::Init() {
 }
 
 void PlayerConvertBoxUI::SetPackets(const Packets& packets) {
-    if (registered_ && packetEvent.clearRegist) packetEvent.clearRegist(UI::PlayerConvertBoxUI);
+    if (registered_) packetEvent.answers.Clear();
     packetEvent = packets;
-    registered_ = false;
-    if (!packetEvent.registCardExchangeItemJoker) {
-        Engine::Debug::LogError("[PlayerConvertBoxUI] registCardExchangeItemJoker is not set");
-        return;
-    }
-    packetEvent.registCardExchangeItemJoker(UI::PlayerConvertBoxUI, [] { PlayerConvertBoxUI::Close(); });
-    registered_ = true;
+    packetEvent.answers.On(Net::PROTOCOL_TYPE::A_CARD_EXCHANGE_ITEM_JOKER, [] { PlayerConvertBoxUI::Close(); });
+    registered_ = packetEvent.answers.linked();
 }
 
 void PlayerConvertBoxUI::Apply(const std::shared_ptr<PlayerBase>& card) {
@@ -133,7 +128,7 @@ void PlayerConvertBoxUI::OnConvertOK() {
 }
 
 void PlayerConvertBoxUI::Clear() {
-    if (registered_ && packetEvent.clearRegist) packetEvent.clearRegist(UI::PlayerConvertBoxUI);
+    if (registered_) packetEvent.answers.Clear();
     registered_ = false;
     playerUID = 0;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "ui/framework/ScreenAnswers.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIBase.h"
 
@@ -29,11 +30,10 @@ class UISpriteAtlas;
 class PlayerConvertBoxUI : public UIBase {
 public:
     // The game server as the box reaches it, handed in by whoever opens the box: the request,
-    // and the registration of its answer under a screen slot (with its removal).
+    // and its answer.
     struct Packets {
         std::function<bool(int cardID)> sendCardExchangeItemJoker;
-        std::function<void(UI ui, std::function<void()> onAnswer)> registCardExchangeItemJoker;
-        std::function<void(UI ui)> clearRegist;
+        ScreenAnswers answers{UI::PlayerConvertBoxUI};
     };
 
     static PlayerConvertBoxUI* Open(const std::shared_ptr<PlayerBase>& card, const Packets& packets);

@@ -183,61 +183,54 @@ void PlayerDetailBoxUI::SetPackets(const Packets& packets) {
 }
 
 void PlayerDetailBoxUI::RegistAnswers() {
-    if (!packetEvent.registCard || !packetEvent.registCards || !packetEvent.registItems || !packetEvent.regist) {
-        Engine::Debug::LogError("[PlayerDetailBoxUI] registCard, registCards, registItems or regist is not set");
-        return;
-    }
+    using P = Net::PROTOCOL_TYPE;
+    ScreenAnswers& answers = packetEvent.answers;
+    if (!answers.Linked()) return;
     Engine::Ref<PlayerDetailBoxUI> self(this);
-    auto card = [this, self](int answer, UI ui, std::function<void()> before = {}) {
-        packetEvent.registCard(answer, ui, [self, before](std::shared_ptr<PlayerBase> answered) {
+    auto card = [self](ScreenAnswers slot, P answer, std::function<void()> before = {}) {
+        slot.On<PlayerBase>(answer, [self, before](std::shared_ptr<PlayerBase> answered) {
             if (auto* b = self.get()) b->OnCardAnswer(answered, before);
         });
-        registered_.emplace_back(answer, ui);
     };
-    auto current = [this, self](int answer) {
-        packetEvent.regist(answer, UI::PlayerDetailBoxUI, [self] {
+    auto current = [&answers, self](P answer) {
+        answers.On(answer, [self] {
             if (auto* b = self.get()) b->Refresh(b->playerInfo.playerBase);
         });
-        registered_.emplace_back(answer, UI::PlayerDetailBoxUI);
     };
-    card(A_ITEM_JOKER_EXCHANGE_CARD, UI::ChangeJokerBoxUI, [] { ChangeJokerBoxUI::Close(); });
-    card(A_PLAYER_ENCHANT_UP, UI::PlayerDetailBoxUI);
+    // The joker's and the experience box's pages stand under those boxes' slots.
+    card(answers.For(UI::ChangeJokerBoxUI), P::A_ITEM_JOKER_EXCHANGE_CARD, [] { ChangeJokerBoxUI::Close(); });
+    card(answers, P::A_PLAYER_ENCHANT_UP);
     // The experience box plays its gain first; the detail box follows with the same card.
-    packetEvent.registCard(A_ITEM_PLAYER_EXP_USE, UI::PlayerExpBoxUI, [self](std::shared_ptr<PlayerBase> answered) {
+    answers.For(UI::PlayerExpBoxUI).On<PlayerBase>(P::A_ITEM_PLAYER_EXP_USE, [self](std::shared_ptr<PlayerBase> answered) {
         auto* b = self.get();
         if (!b || !answered) return;
         if (PlayerExpBoxUI* exp = b->playerExpBoxUI.get()) exp->Refresh(answered);
         b->Refresh(answered);
     });
-    registered_.emplace_back(A_ITEM_PLAYER_EXP_USE, UI::PlayerExpBoxUI);
-    packetEvent.regist(A_CARD_EXCHANGE_ITEM_JOKER, UI::PlayerDetailBoxUI, [self] {
+    answers.On(P::A_CARD_EXCHANGE_ITEM_JOKER, [self] {
         if (auto* b = self.get()) b->SetActive(false);
     });
-    registered_.emplace_back(A_CARD_EXCHANGE_ITEM_JOKER, UI::PlayerDetailBoxUI);
     // The lock answer carries the list of cards it changed; the box shows the first.
-    packetEvent.registCards(A_PLAYER_LOCK, UI::PlayerDetailBoxUI,
-                            [self](std::shared_ptr<std::vector<std::shared_ptr<PlayerBase>>> cards) {
-                                auto* b = self.get();
-                                if (b && cards && !cards->empty()) b->OnCardAnswer(cards->front());
-                            });
-    registered_.emplace_back(A_PLAYER_LOCK, UI::PlayerDetailBoxUI);
-    card(A_PLAYER_STUFF_EQUIP, UI::PlayerDetailBoxUI, [] { StuffBoxUI::OnClose(); });
-    packetEvent.registItems(A_PLAYER_STUFF_RELEASE, UI::PlayerDetailBoxUI,
-                            [self](std::shared_ptr<std::vector<std::shared_ptr<ItemBase>>>) {
-                                if (auto* b = self.get()) b->Refresh(b->playerInfo.playerBase);
-                            });
-    registered_.emplace_back(A_PLAYER_STUFF_RELEASE, UI::PlayerDetailBoxUI);
-    current(A_PLAYER_TENDENCY_CLEAR);
-    card(A_PLAYER_STUFF_UNEQUIP, UI::PlayerDetailBoxUI);
-    current(A_PLAYER_TENDENCY_NEW);
-    current(A_PLAYER_TENDENCY_LEVELUP);
-    current(A_PLAYER_TENDENCY_LINE_NEW);
+    using Cards = std::vector<std::shared_ptr<PlayerBase>>;
+    answers.On<Cards>(P::A_PLAYER_LOCK, [self](std::shared_ptr<Cards> cards) {
+        auto* b = self.get();
+        if (b && cards && !cards->empty()) b->OnCardAnswer(cards->front());
+    });
+    card(answers, P::A_PLAYER_STUFF_EQUIP, [] { StuffBoxUI::OnClose(); });
+    using Items = std::vector<std::shared_ptr<ItemBase>>;
+    answers.On<Items>(P::A_PLAYER_STUFF_RELEASE, [self](std::shared_ptr<Items>) {
+        if (auto* b = self.get()) b->Refresh(b->playerInfo.playerBase);
+    });
+    current(P::A_PLAYER_TENDENCY_CLEAR);
+    card(answers, P::A_PLAYER_STUFF_UNEQUIP);
+    current(P::A_PLAYER_TENDENCY_NEW);
+    current(P::A_PLAYER_TENDENCY_LEVELUP);
+    current(P::A_PLAYER_TENDENCY_LINE_NEW);
+    registered_ = {UI::ChangeJokerBoxUI, UI::PlayerDetailBoxUI, UI::PlayerExpBoxUI};
 }
 
 void PlayerDetailBoxUI::ClearAnswers() {
-    if (packetEvent.clearRegist) {
-        for (const auto& [answer, ui] : registered_) packetEvent.clearRegist(answer, ui);
-    }
+    for (const UI slot : registered_) packetEvent.answers.For(slot).Clear();
     registered_.clear();
 }
 

@@ -7,6 +7,7 @@
 #include "club/roster/PlayerDetailInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "ui/framework/ScreenAnswers.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/player/PlayerConvertBoxUI.h"
@@ -41,24 +42,9 @@ class PlayerDetailBoxUI : public UIManager, public IState {
 public:
     enum class Page { Main = 0, Equip = 1, Info = 2, Enchant = 3, Tendency = 4, Max = 5 };
 
-    // The answers the box follows.
-    static constexpr int A_ITEM_JOKER_EXCHANGE_CARD = static_cast<int>(Net::PROTOCOL_TYPE::A_ITEM_JOKER_EXCHANGE_CARD);
-    static constexpr int A_PLAYER_ENCHANT_UP = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_ENCHANT_UP);
-    static constexpr int A_CARD_EXCHANGE_ITEM_JOKER = static_cast<int>(Net::PROTOCOL_TYPE::A_CARD_EXCHANGE_ITEM_JOKER);
-    static constexpr int A_PLAYER_LOCK = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_LOCK);
-    static constexpr int A_PLAYER_STUFF_EQUIP = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_EQUIP);
-    static constexpr int A_PLAYER_STUFF_RELEASE = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_RELEASE);
-    static constexpr int A_PLAYER_TENDENCY_CLEAR = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_CLEAR);
-    static constexpr int A_PLAYER_STUFF_UNEQUIP = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_UNEQUIP);
-    static constexpr int A_PLAYER_TENDENCY_NEW = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW);
-    static constexpr int A_PLAYER_TENDENCY_LEVELUP = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP);
-    static constexpr int A_PLAYER_TENDENCY_LINE_NEW = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW);
-    static constexpr int A_ITEM_PLAYER_EXP_USE = static_cast<int>(Net::PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE);
-
     // The game server and the asset loader as the box reaches them, handed in by whoever opens
-    // it (ui/ sits below the network). Each register takes the form the answer is notified
-    // with: `registCard` the answer's card, null when the collection lacks it; `registCards` the
-    // lock answer's list of cards; `registItems` the release answer's items; `regist` nothing.
+    // it (ui/ sits below the network). The card answers pass the answer's card, null when the
+    // collection lacks it; the lock answer its list of cards; the release answer its items.
     struct Packets {
         std::function<bool(bool lock, const std::vector<int>& cardIDs)> sendPlayerLock;
         std::function<bool(int cardID, int stuffUID)> sendPlayerStuffEquip;
@@ -66,13 +52,7 @@ public:
         std::function<bool(int cardID)> sendPlayerEnchantUp;
         std::function<bool(int cardID, int itemID, int count)> sendItemJokerExchangeCard;
         std::function<bool(int cardID, int itemID, int count)> sendItemPlayerExpUse;
-        std::function<void(int answer, UI ui, std::function<void(std::shared_ptr<PlayerBase>)> onAnswer)> registCard;
-        std::function<void(int answer, UI ui, std::function<void(std::shared_ptr<std::vector<std::shared_ptr<PlayerBase>>>)> onAnswer)>
-            registCards;
-        std::function<void(int answer, UI ui, std::function<void(std::shared_ptr<std::vector<std::shared_ptr<ItemBase>>>)> onAnswer)>
-            registItems;
-        std::function<void(int answer, UI ui, std::function<void()> onAnswer)> regist;
-        std::function<void(int answer, UI ui)> clearRegist;
+        ScreenAnswers answers{UI::PlayerDetailBoxUI};
         PlayerConvertBoxUI::Packets convert;
         // For the tendency tree opened from this box and its dialogs.
         PlayerTendencyBoxUI::Packets tendency;
@@ -138,5 +118,5 @@ private:
     template <class Send, class... Args>
     void Send(const Send& send, const char* name, const Args&... args) const;
 
-    std::vector<std::pair<int, UI>> registered_;  // the answers now registered, with their slots
+    std::vector<UI> registered_;  // the slots the box's answers now stand under
 };

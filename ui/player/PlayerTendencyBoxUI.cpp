@@ -37,10 +37,10 @@ VESK_COMPONENT(PlayerTendencyBoxUI, "PlayerTendencyBoxUI", UIBase) {
 
 namespace {
 
-constexpr int AnswerNew = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW);
-constexpr int AnswerLevelUp = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP);
-constexpr int AnswerLineNew = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW);
-constexpr int AnswerClear = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_CLEAR);
+constexpr Net::PROTOCOL_TYPE AnswerNew = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW;
+constexpr Net::PROTOCOL_TYPE AnswerLevelUp = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP;
+constexpr Net::PROTOCOL_TYPE AnswerLineNew = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW;
+constexpr Net::PROTOCOL_TYPE AnswerClear = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_CLEAR;
 constexpr int PointDescString = 1102001;
 constexpr int DetailString = 1102002;
 constexpr int NoCompleteString = 1102029;
@@ -93,31 +93,24 @@ void PlayerTendencyBoxUI::SetPackets(const Packets& links) {
     } else {
         Engine::Debug::LogError("[PlayerTendencyBoxUI] makeLoader is not set: no tree layout can be loaded");
     }
-    if (!packetEvent.regist) {
-        Engine::Debug::LogError("[PlayerTendencyBoxUI] regist is not set");
-        return;
-    }
     Engine::Ref<PlayerTendencyBoxUI> self(this);
-    packetEvent.regist(AnswerClear, UI::PlayerTendencyBoxUI, [self] {
+    packetEvent.answers.On(AnswerClear, [self] {
         if (auto* box = self.get()) {
             box->setInfo.ResetNode();
             box->Adjust();
             PlayerTendencyResetBoxUI::CloseBox();
         }
     });
-    for (const int answer : {AnswerNew, AnswerLevelUp, AnswerLineNew}) {
-        packetEvent.regist(answer, UI::PlayerTendencyBoxUI, [self] {
+    for (const Net::PROTOCOL_TYPE answer : {AnswerNew, AnswerLevelUp, AnswerLineNew}) {
+        packetEvent.answers.On(answer, [self] {
             if (auto* box = self.get()) box->Adjust();
         });
     }
-    registered_ = true;
+    registered_ = packetEvent.answers.linked();
 }
 
 void PlayerTendencyBoxUI::Clear() {
-    if (registered_ && packetEvent.clearRegist) {
-        for (const int answer : {AnswerClear, AnswerNew, AnswerLevelUp, AnswerLineNew})
-            packetEvent.clearRegist(answer, UI::PlayerTendencyBoxUI);
-    }
+    if (registered_) packetEvent.answers.Clear();
     registered_ = false;
     if (holdingWait_) WaitingUI::Active(false);
     holdingWait_ = false;

@@ -4,6 +4,7 @@
 #include "club/tendency/PlayerTendencySetInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "ui/framework/ScreenAnswers.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIBase.h"
 #include "ui/player/PlayerTendencyNodeDetailBoxUI.h"
@@ -33,8 +34,7 @@ public:
     };
     // The game server and the asset loader, handed in by the opener (ui/ sits below them).
     struct Packets {
-        std::function<void(int answer, UI ui, std::function<void()> onAnswer)> regist;
-        std::function<void(int answer, UI ui)> clearRegist;
+        ScreenAnswers answers{UI::PlayerTendencyBoxUI};
         PlayerTendencyNodeDetailBoxUI::Packets node;
         PlayerTendencyResetBoxUI::Packets reset;
         PlayerTendencyPreviewBoxUI::Packets preview;

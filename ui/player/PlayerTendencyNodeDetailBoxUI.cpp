@@ -44,8 +44,8 @@ VESK_COMPONENT(PlayerTendencyNodeDetailBoxUI, "PlayerTendencyNodeDetailBoxUI", U
 
 namespace {
 
-constexpr int AnswerNew = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW);
-constexpr int AnswerLevelUp = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP);
+constexpr Net::PROTOCOL_TYPE AnswerNew = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW;
+constexpr Net::PROTOCOL_TYPE AnswerLevelUp = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP;
 constexpr int DescString = 1102003;
 constexpr int RatingDescString = 1102004;
 constexpr int RatingString = 1102005;
@@ -91,24 +91,17 @@ void PlayerTendencyNodeDetailBoxUI::Init() {
 void PlayerTendencyNodeDetailBoxUI::SetPackets(const Packets& links) {
     if (registered_) return;
     packets = links;
-    if (!packets.regist) {
-        Engine::Debug::LogError("[PlayerTendencyNodeDetailBoxUI] regist is not set");
-        return;
-    }
     Engine::Ref<PlayerTendencyNodeDetailBoxUI> self(this);
-    for (const int answer : {AnswerNew, AnswerLevelUp}) {
-        packets.regist(answer, UI::PlayerTendencyNodeDetailBoxUI, [self] {
+    for (const Net::PROTOCOL_TYPE answer : {AnswerNew, AnswerLevelUp}) {
+        packets.answers.On(answer, [self] {
             if (auto* box = self.get()) box->OnDeveloped();
         });
     }
-    registered_ = true;
+    registered_ = packets.answers.linked();
 }
 
 void PlayerTendencyNodeDetailBoxUI::Clear() {
-    if (registered_ && packets.clearRegist) {
-        packets.clearRegist(AnswerNew, UI::PlayerTendencyNodeDetailBoxUI);
-        packets.clearRegist(AnswerLevelUp, UI::PlayerTendencyNodeDetailBoxUI);
-    }
+    if (registered_) packets.answers.Clear();
     registered_ = false;
     UIBase::Clear();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "ui/framework/ScreenAnswers.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIBase.h"
 
@@ -37,8 +38,7 @@ public:
     struct Packets {
         std::function<bool(int cardID, int nodeNo)> sendPlayerTendencyNew;
         std::function<bool(int cardID, int nodeNo)> sendPlayerTendencyLevelUp;
-        std::function<void(int answer, UI ui, std::function<void()> onAnswer)> regist;
-        std::function<void(int answer, UI ui)> clearRegist;
+        ScreenAnswers answers{UI::PlayerTendencyNodeDetailBoxUI};
     };
 
     static PlayerTendencyNodeDetailBoxUI* OpenBox(PlayerTendency::SetInfo* setInfo, const Packets& packets,

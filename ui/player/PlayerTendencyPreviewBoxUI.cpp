@@ -29,7 +29,7 @@ VESK_COMPONENT(PlayerTendencyPreviewBoxUI, "PlayerTendencyPreviewBoxUI", UIBaseT
 
 namespace {
 
-constexpr int AnswerLineNew = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW);
+constexpr Net::PROTOCOL_TYPE AnswerLineNew = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW;
 constexpr int RatingString = 1102005;
 constexpr int StatTitleString = 1102006;
 constexpr int StuffTitleString = 1102007;
@@ -57,19 +57,15 @@ void PlayerTendencyPreviewBoxUI::Init() {
 void PlayerTendencyPreviewBoxUI::SetPackets(const Packets& links) {
     if (registered_) return;
     packetEvent = links;
-    if (!packetEvent.regist) {
-        Engine::Debug::LogError("[PlayerTendencyPreviewBoxUI] regist is not set");
-        return;
-    }
     Engine::Ref<PlayerTendencyPreviewBoxUI> self(this);
-    packetEvent.regist(AnswerLineNew, UI::PlayerTendencyPreviewBoxUI, [self] {
+    packetEvent.answers.On(AnswerLineNew, [self] {
         if (auto* box = self.get()) box->Adjust();
     });
-    registered_ = true;
+    registered_ = packetEvent.answers.linked();
 }
 
 void PlayerTendencyPreviewBoxUI::Clear() {
-    if (registered_ && packetEvent.clearRegist) packetEvent.clearRegist(AnswerLineNew, UI::PlayerTendencyPreviewBoxUI);
+    if (registered_) packetEvent.answers.Clear();
     registered_ = false;
     UIBaseTooltip::Clear();
 }

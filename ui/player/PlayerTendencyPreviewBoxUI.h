@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "ui/framework/ScreenAnswers.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIBaseTooltip.h"
 
@@ -19,8 +20,7 @@ class PlayerTendencyPreviewBoxUI : public UIBaseTooltip {
 public:
     struct Packets {
         std::function<bool(int cardID, int nodeNo)> sendPlayerTendencyLineNew;
-        std::function<void(int answer, UI ui, std::function<void()> onAnswer)> regist;
-        std::function<void(int answer, UI ui)> clearRegist;
+        ScreenAnswers answers{UI::PlayerTendencyPreviewBoxUI};
     };
 
     void Init() override;

@@ -68,20 +68,15 @@ void PlayerInvenBoxUI::OnClose() {
 }
 
 void PlayerInvenBoxUI::SetLinks(const Links& value) {
-    if (registered_ && links.clearRegist) links.clearRegist(UI::PlayerInvenBoxUI);
+    if (registered_) links.answers.Clear();
     links = value;
-    registered_ = false;
-    if (!links.registAnswer) {
-        Engine::Debug::LogError("[PlayerInvenBoxUI] registAnswer is not set");
-        return;
-    }
     const Engine::Ref<PlayerInvenBoxUI> self(this);
-    for (const int answer : redrawAnswers) {
-        links.registAnswer(UI::PlayerInvenBoxUI, answer, [self] {
+    for (const Net::PROTOCOL_TYPE answer : redrawAnswers) {
+        links.answers.On(answer, [self] {
             if (self) self->Apply();
         });
     }
-    registered_ = true;
+    registered_ = links.answers.linked();
 }
 
 void PlayerInvenBoxUI::Init() {
@@ -288,7 +283,7 @@ void PlayerInvenBoxUI::Adjust() {
 }
 
 void PlayerInvenBoxUI::Clear() {
-    if (registered_ && links.clearRegist) links.clearRegist(UI::PlayerInvenBoxUI);
+    if (registered_) links.answers.Clear();
     registered_ = false;
 }
 

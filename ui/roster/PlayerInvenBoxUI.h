@@ -4,6 +4,7 @@
 #include "club/roster/PlayerInvenSetInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "ui/framework/ScreenAnswers.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIBase.h"
 
@@ -34,25 +35,24 @@ class UILabel;
 class PlayerInvenBoxUI : public UIBase {
 public:
     // The answers after which the rows are drawn again from the cards.
-    static constexpr int redrawAnswers[] = {
-        static_cast<int>(Net::PROTOCOL_TYPE::A_CARD_EXCHANGE_ITEM_JOKER),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_LOCK),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_CLEAR),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_ENCHANT_UP),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_EQUIP),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_UNEQUIP),
+    static constexpr Net::PROTOCOL_TYPE redrawAnswers[] = {
+        Net::PROTOCOL_TYPE::A_CARD_EXCHANGE_ITEM_JOKER,
+        Net::PROTOCOL_TYPE::A_PLAYER_LOCK,
+        Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW,
+        Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP,
+        Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW,
+        Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_CLEAR,
+        Net::PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE,
+        Net::PROTOCOL_TYPE::A_PLAYER_ENCHANT_UP,
+        Net::PROTOCOL_TYPE::A_PLAYER_STUFF_EQUIP,
+        Net::PROTOCOL_TYPE::A_PLAYER_STUFF_UNEQUIP,
     };
 
-    // What the box reaches beyond the UI, handed in by whoever opens it: the lock request, the
-    // registration of answers under a screen slot (and its removal), and the detail box.
+    // What the box reaches beyond the UI, handed in by whoever opens it: the lock request, its
+    // answers, and the detail box.
     struct Links {
         std::function<bool(bool isLock, const std::vector<int>& cardIDs)> sendPlayerLock;
-        std::function<void(UI ui, int answer, std::function<void()> onAnswer)> registAnswer;
-        std::function<void(UI ui)> clearRegist;
+        ScreenAnswers answers{UI::PlayerInvenBoxUI};
         std::function<void(const std::shared_ptr<PlayerBase>& card)> openPlayerDetail;
     };
 

@@ -18,6 +18,7 @@
 #include "engine/ui/RawImage.h"
 #include "tables/progression/UniformListTBL.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/ScreenAnswers.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/message/MessageBoxUI.h"
 #include "ui/message/MessageUI.h"
@@ -184,7 +185,7 @@ void PlayerManagementBoxUI::Init() {
 }
 
 void PlayerManagementBoxUI::Clear() {
-    if (registered_ && links.clearRegist) links.clearRegist(UI::PlayerManagementBoxUI);
+    if (registered_) links.answers.Clear();
     registered_ = false;
     UIBase::Clear();
 }
@@ -195,28 +196,23 @@ bool PlayerManagementBoxUI::Shuts() {
 }
 
 void PlayerManagementBoxUI::SetLinks(const Links& value) {
-    if (registered_ && links.clearRegist) links.clearRegist(UI::PlayerManagementBoxUI);
+    if (registered_) links.answers.Clear();
     links = value;
-    registered_ = false;
-    if (!links.registAnswer) {
-        Engine::Debug::LogError("[PlayerManagementBoxUI] registAnswer is not set; answers do not redraw the hub");
-        return;
-    }
     const Engine::Ref<PlayerManagementBoxUI> self(this);
-    for (const int answer : redrawAnswers) {
-        links.registAnswer(UI::PlayerManagementBoxUI, answer, [self, answer] {
+    for (const Net::PROTOCOL_TYPE answer : redrawAnswers) {
+        links.answers.On(answer, [self, answer] {
             if (self) self->OnAnswer(answer);
         });
     }
-    registered_ = true;
+    registered_ = links.answers.linked();
 }
 
-void PlayerManagementBoxUI::OnAnswer(int answer) {
+void PlayerManagementBoxUI::OnAnswer(Net::PROTOCOL_TYPE answer) {
     switch (answer) {
-        case static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_EQUIP): PlayerTeamBuffBoxUI::OnClose(); break;
-        case static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_UNEQUIP): PlayerTeamBuffBoxUI::OnRefresh(); break;
-        case static_cast<int>(Net::PROTOCOL_TYPE::A_UNIFORM_EQUIP): PlayerUniformBoxUI::OnClose(); break;
-        case static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_CHANGE_PLAYER):
+        case Net::PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_EQUIP: PlayerTeamBuffBoxUI::OnClose(); break;
+        case Net::PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_UNEQUIP: PlayerTeamBuffBoxUI::OnRefresh(); break;
+        case Net::PROTOCOL_TYPE::A_UNIFORM_EQUIP: PlayerUniformBoxUI::OnClose(); break;
+        case Net::PROTOCOL_TYPE::A_LINEUP_CHANGE_PLAYER:
             PlayerInfoBoxUI::OnClose();
             PlayerChangeBoxUI::OnClose();
             break;
@@ -493,16 +489,10 @@ void PlayerManagementBoxUI::OnClickMenu(MenuIconType type) {
         }
         case MenuIconType::Combine: MessageUI::Active("선수 합성 개발중", MessageUI::Type::Check, 2.0f); break;
         case MenuIconType::Equip:
-            if (links.openEquipManager)
-                links.openEquipManager();
-            else
-                Engine::Debug::LogError("[PlayerManagementBoxUI] openEquipManager is not set; the equipment manager does not open");
+            if (LinkSet(static_cast<bool>(links.openEquipManager), "PlayerManagementBoxUI", "openEquipManager")) links.openEquipManager();
             break;
         case MenuIconType::Inven:
-            if (links.openCardInven)
-                links.openCardInven();
-            else
-                Engine::Debug::LogError("[PlayerManagementBoxUI] openCardInven is not set; the card inventory does not open");
+            if (LinkSet(static_cast<bool>(links.openCardInven), "PlayerManagementBoxUI", "openCardInven")) links.openCardInven();
             break;
         default: break;
     }

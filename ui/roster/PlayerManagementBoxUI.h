@@ -5,6 +5,7 @@
 #include "club/roster/Roster.h"
 #include "club/roster/RosterSetInfo.h"
 #include "engine/object/Ref.h"
+#include "ui/framework/ScreenAnswers.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIBase.h"
 
@@ -64,27 +65,27 @@ class PlayerManagementBoxUI : public UIBase {
 public:
     static constexpr int Depth = 960;
     // The answers after which the hub draws the roster afresh.
-    static constexpr int redrawAnswers[] = {
-        static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_EQUIP),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_UNEQUIP),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_UNIFORM_EQUIP),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_CHANGE_PLAYER),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_SWAP_LINEINDEX),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_SWAP_PLAYER),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_SWAP_POSITION),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_LINEUP_OPTIMIZE),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_ROSTER_CHANGE),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_LOCK),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_CLEAR),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_ENCHANT_UP),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_EQUIP),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_UNEQUIP),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_MAKE),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_RELEASE),
-        static_cast<int>(Net::PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE),
+    static constexpr Net::PROTOCOL_TYPE redrawAnswers[] = {
+        Net::PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_EQUIP,
+        Net::PROTOCOL_TYPE::A_TEAM_BUFF_SLOT_UNEQUIP,
+        Net::PROTOCOL_TYPE::A_UNIFORM_EQUIP,
+        Net::PROTOCOL_TYPE::A_LINEUP_CHANGE_PLAYER,
+        Net::PROTOCOL_TYPE::A_LINEUP_SWAP_LINEINDEX,
+        Net::PROTOCOL_TYPE::A_LINEUP_SWAP_PLAYER,
+        Net::PROTOCOL_TYPE::A_LINEUP_SWAP_POSITION,
+        Net::PROTOCOL_TYPE::A_LINEUP_OPTIMIZE,
+        Net::PROTOCOL_TYPE::A_ROSTER_CHANGE,
+        Net::PROTOCOL_TYPE::A_PLAYER_LOCK,
+        Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW,
+        Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP,
+        Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW,
+        Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_CLEAR,
+        Net::PROTOCOL_TYPE::A_PLAYER_ENCHANT_UP,
+        Net::PROTOCOL_TYPE::A_PLAYER_STUFF_EQUIP,
+        Net::PROTOCOL_TYPE::A_PLAYER_STUFF_UNEQUIP,
+        Net::PROTOCOL_TYPE::A_PLAYER_STUFF_MAKE,
+        Net::PROTOCOL_TYPE::A_PLAYER_STUFF_RELEASE,
+        Net::PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE,
     };
 
     // What the hub reaches beyond the UI, handed in by whoever opens it.
@@ -98,8 +99,7 @@ public:
         std::function<bool(int cardID, int rosterNo, int slotIndex, int position)> sendChangePlayer;
         // Entries of slot index, card id and position.
         std::function<bool(int rosterNo, const std::vector<std::array<int, 3>>& entries)> sendOptimize;
-        std::function<void(UI ui, int answer, std::function<void()> onAnswer)> registAnswer;
-        std::function<void(UI ui)> clearRegist;
+        ScreenAnswers answers{UI::PlayerManagementBoxUI};
         std::function<void()> openRosterChange;
         std::function<void(const std::shared_ptr<PlayerBase>& card)> openPlayerDetail;
         std::function<void()> openCardInven;
@@ -143,7 +143,7 @@ public:
     Links links;
 
 private:
-    void OnAnswer(int answer);
+    void OnAnswer(Net::PROTOCOL_TYPE answer);
     bool registered_ = false;
     // The copies the player change box lists; it keeps a pointer to them while open.
     std::vector<std::shared_ptr<PlayerBase>> candidates_;

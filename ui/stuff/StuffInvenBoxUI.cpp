@@ -7,6 +7,7 @@
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/ScreenAnswers.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/message/MessageUI.h"
 #include "ui/overlay/ToolTipUI.h"
@@ -194,11 +195,7 @@ void StuffInvenBoxUI::OnDetailPopup(const std::shared_ptr<StuffBase>& entry, Too
         MessageUI::Active(NoWearerMessage + std::to_string(entry->playerID), MessageUI::Type::Check);
         return;
     }
-    if (links.openPlayerDetail) {
-        links.openPlayerDetail(wearer);
-    } else {
-        Engine::Debug::LogError("[StuffInvenBoxUI] no link openPlayerDetail");
-    }
+    if (LinkSet(static_cast<bool>(links.openPlayerDetail), "StuffInvenBoxUI", "openPlayerDetail")) links.openPlayerDetail(wearer);
     if (toolTip) toolTip->Close(true);
     if (onClose) onClose(true);
 }

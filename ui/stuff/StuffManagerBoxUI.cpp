@@ -108,27 +108,26 @@ void StuffManagerBoxUI::Init() {
 void StuffManagerBoxUI::SetLinks(const StuffManagerLinks& value) {
     links = value;
     if (invenPage) invenPage->links = links;
-    if (registered_) return;
-    if (!links.registAnswer || !links.registRelease) {
-        MissingLink(!links.registAnswer ? "registAnswer" : "registRelease");
-        return;
-    }
+    if (registered_ || !links.answers.Linked()) return;
     const Engine::Ref<StuffManagerBoxUI> self(this);
-    links.registAnswer(UI::StuffManagerBoxUI, A_PLAYER_STUFF_MAKE, [self] {
+    links.answers.On(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_MAKE, [self] {
         if (!self) return;
         self->SetActive(true);
         self->Adjust();
     });
-    links.registRelease(UI::StuffInvenResolveBoxUI, [self](const StuffManagerLinks::Items& items) {
-        if (self) self->OnReleased(items);
-    });
+    // The release's page stands under the resolve box's slot, which shows what came back.
+    links.answers.For(UI::StuffInvenResolveBoxUI)
+        .On<std::vector<std::shared_ptr<ItemBase>>>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_RELEASE,
+                                                    [self](const StuffManagerLinks::Items& items) {
+                                                        if (self) self->OnReleased(items);
+                                                    });
     registered_ = true;
 }
 
 void StuffManagerBoxUI::Clear() {
-    if (registered_ && links.clearRegist) {
-        links.clearRegist(UI::StuffManagerBoxUI);
-        links.clearRegist(UI::StuffInvenResolveBoxUI);
+    if (registered_) {
+        links.answers.Clear();
+        links.answers.For(UI::StuffInvenResolveBoxUI).Clear();
     }
     registered_ = false;
     stateMgr.Destroy();

@@ -23,8 +23,6 @@ public:
     enum class Page { Inven = 0, Making = 1, Max = 2 };
 
     static constexpr int Depth = 930;
-    static constexpr int A_PLAYER_STUFF_MAKE = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_MAKE);
-    static constexpr int A_PLAYER_STUFF_RELEASE = static_cast<int>(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_RELEASE);
 
     static StuffManagerBoxUI* Open(const StuffManagerLinks& links);
     // Hides the box when it is open; unless forced it first goes back to the inventory page.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/framework/ScreenAnswers.h"
 #include "ui/framework/UI.h"
 
 #include <functional>
@@ -14,16 +15,14 @@ class ManagerInfo;
 }
 
 // What the equipment screens reach beyond the UI, handed in by whoever opens the manager: the
-// making and release requests, the registration of answers under a screen slot (the release's
-// with the items it handed back) and its removal, and the wearer's detail box.
+// making and release requests, the manager's answers (the making's under its own slot, the
+// release's, with the items it handed back, under the resolve box's slot), and the wearer's detail box.
 struct StuffManagerLinks {
     using Items = std::shared_ptr<std::vector<std::shared_ptr<ItemBase>>>;
 
     std::function<bool(int makeTID)> sendStuffMake;
     std::function<bool(int stuffUID)> sendStuffRelease;
-    std::function<void(UI ui, int answer, std::function<void()> onAnswer)> registAnswer;
-    std::function<void(UI ui, std::function<void(Items)> onAnswer)> registRelease;
-    std::function<void(UI ui)> clearRegist;
+    ScreenAnswers answers{UI::StuffManagerBoxUI};
     std::function<void(const std::shared_ptr<PlayerBase>& card)> openPlayerDetail;
 };
 

@@ -36,7 +36,7 @@ namespace {
 
 constexpr std::string_view Owner = "TeamBadgeBoxUI";
 constexpr int Depth = 930;
-constexpr int BadgeAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_BADGE_EQUIP);
+constexpr Net::PROTOCOL_TYPE BadgeAnswer = Net::PROTOCOL_TYPE::A_BADGE_EQUIP;
 constexpr int PriceString = 1021023;
 constexpr int ShortString = 1021019;
 constexpr int EquippedToast = 1021020;
@@ -78,10 +78,12 @@ void TeamBadgeBoxUI::Init() {
 void TeamBadgeBoxUI::SetLinks(const TeamManageLinks& value) {
     links = value;
     const Engine::Ref<TeamBadgeBoxUI> self(this);
-    pEvent_.Set(links, UI::TeamBadgeBoxUI, Owner, {{BadgeAnswer, [self] {
-                                                       ToastUI::Active(ChangedToast, ToastSeconds);
-                                                       if (self) self->Refresh();
-                                                   }}});
+    if (answers_.linked()) answers_.Clear();
+    answers_ = links.answers.For(UI::TeamBadgeBoxUI);
+    answers_.On(BadgeAnswer, [self] {
+        ToastUI::Active(ChangedToast, ToastSeconds);
+        if (self) self->Refresh();
+    });
 }
 
 void TeamBadgeBoxUI::Apply() {
@@ -148,7 +150,7 @@ void TeamBadgeBoxUI::OnClickChnage() {
         ToastUI::Active(NoMoneyToast, ToastSeconds);
         return;
     }
-    if (IsLinkSet(static_cast<bool>(links.sendBadgeEquip), Owner, "sendBadgeEquip"))
+    if (LinkSet(static_cast<bool>(links.sendBadgeEquip), Owner, "sendBadgeEquip"))
         links.sendBadgeEquip(row->badgeID, row->costType);
 }
 
@@ -156,7 +158,7 @@ void TeamBadgeBoxUI::OnClickClose() { SetActive(false); }
 
 void TeamBadgeBoxUI::Clear() {
     lstItem.clear();
-    pEvent_.Clear();
+    if (answers_.linked()) answers_.Clear();
     UIBase::Clear();
 }
 

@@ -4,7 +4,6 @@
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
 #include "ui/team/TeamManageLinks.h"
-#include "ui/team/TeamManageRegist.h"
 
 #include <optional>
 #include <vector>
@@ -56,5 +55,6 @@ public:
 private:
     void SetEquipMarks();
 
-    TeamManageRegist pEvent_;
+    // Its own slot over the links' answers.
+    ScreenAnswers answers_{UI::TeamBadgeBoxUI};
 };

@@ -43,11 +43,11 @@ namespace {
 
 constexpr std::string_view Owner = "TeamManagementBoxUI";
 constexpr int Depth = 920;
-constexpr int NameAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_USER_NAME);
-constexpr int BadgeAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_BADGE_EQUIP);
-constexpr int UniformAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_UNIFORM_BUY);
-constexpr int UpgradeUpdateAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_UPDATE);
-constexpr int BuffUpdateAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_UPDATE);
+constexpr Net::PROTOCOL_TYPE NameAnswer = Net::PROTOCOL_TYPE::A_USER_NAME;
+constexpr Net::PROTOCOL_TYPE BadgeAnswer = Net::PROTOCOL_TYPE::A_BADGE_EQUIP;
+constexpr Net::PROTOCOL_TYPE UniformAnswer = Net::PROTOCOL_TYPE::A_UNIFORM_BUY;
+constexpr Net::PROTOCOL_TYPE UpgradeUpdateAnswer = Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_UPDATE;
+constexpr Net::PROTOCOL_TYPE BuffUpdateAnswer = Net::PROTOCOL_TYPE::A_TEAM_BUFF_UPDATE;
 constexpr int LevelString = 1021001;
 constexpr int RatingString = 1021002;
 constexpr int CreateString = 1021013;
@@ -95,16 +95,16 @@ void TeamManagementBoxUI::SetLinks(const TeamManageLinks& value) {
     const auto reapply = [self] {
         if (self) self->Apply();
     };
-    packetEvent_.Set(links, UI::TeamManagementBoxUI, Owner,
-                     {{NameAnswer,
-                       [self] {
-                           TeamNameChangeBoxUI::OnClose();
-                           if (self) self->Apply();
-                       }},
-                      {BadgeAnswer, reapply},
-                      {UniformAnswer, reapply},
-                      {UpgradeUpdateAnswer, reapply},
-                      {BuffUpdateAnswer, reapply}});
+    if (answers_.linked()) answers_.Clear();
+    answers_ = links.answers.For(UI::TeamManagementBoxUI);
+    answers_.On(NameAnswer, [self] {
+        TeamNameChangeBoxUI::OnClose();
+        if (self) self->Apply();
+    });
+    answers_.On(BadgeAnswer, reapply);
+    answers_.On(UniformAnswer, reapply);
+    answers_.On(UpgradeUpdateAnswer, reapply);
+    answers_.On(BuffUpdateAnswer, reapply);
 }
 
 void TeamManagementBoxUI::Apply() {
@@ -175,7 +175,7 @@ void TeamManagementBoxUI::SendNameChange(std::string_view typed) {
         ToastUI::Active(NoMoneyString, ToastSeconds);
         return;
     }
-    if (IsLinkSet(static_cast<bool>(links.sendUserName), Owner, "sendUserName")) links.sendUserName(*name);
+    if (LinkSet(static_cast<bool>(links.sendUserName), Owner, "sendUserName")) links.sendUserName(*name);
 }
 
 void TeamManagementBoxUI::OnClickNameChange() {
@@ -190,11 +190,11 @@ void TeamManagementBoxUI::OnClickNameChange() {
 void TeamManagementBoxUI::OnClickBadge() { TeamBadgeBoxUI::Open(links); }
 
 void TeamManagementBoxUI::OnClickTeamBuff() {
-    if (IsLinkSet(static_cast<bool>(links.openTeamBuff), Owner, "openTeamBuff")) links.openTeamBuff();
+    if (LinkSet(static_cast<bool>(links.openTeamBuff), Owner, "openTeamBuff")) links.openTeamBuff();
 }
 
 void TeamManagementBoxUI::OnClickTeamUpgrade() {
-    if (IsLinkSet(static_cast<bool>(links.openTeamUpgrade), Owner, "openTeamUpgrade")) links.openTeamUpgrade();
+    if (LinkSet(static_cast<bool>(links.openTeamUpgrade), Owner, "openTeamUpgrade")) links.openTeamUpgrade();
 }
 
 void TeamManagementBoxUI::OnClickTeamUniform() { TeamUniformBoxUI::Open(links); }
@@ -204,7 +204,7 @@ void TeamManagementBoxUI::OnClickTeamRecord() { MessageUI::Active("구단 기록
 void TeamManagementBoxUI::OnClickClose() { SetActive(false); }
 
 void TeamManagementBoxUI::Clear() {
-    packetEvent_.Clear();
+    if (answers_.linked()) answers_.Clear();
     UIBase::Clear();
 }
 

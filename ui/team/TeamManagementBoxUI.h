@@ -4,7 +4,6 @@
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
 #include "ui/team/TeamManageLinks.h"
-#include "ui/team/TeamManageRegist.h"
 
 #include <string>
 #include <string_view>
@@ -65,5 +64,6 @@ private:
     void SetBadge();
     void SetLevel();
 
-    TeamManageRegist packetEvent_;
+    // Its own slot over the links' answers.
+    ScreenAnswers answers_{UI::TeamManagementBoxUI};
 };

@@ -46,7 +46,7 @@ namespace {
 
 constexpr std::string_view Owner = "TeamUniformBoxUI";
 constexpr int Depth = 920;
-constexpr int BuyAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_UNIFORM_BUY);
+constexpr Net::PROTOCOL_TYPE BuyAnswer = Net::PROTOCOL_TYPE::A_UNIFORM_BUY;
 constexpr int UnlimitedString = 1021202;
 constexpr int UnlimitedColor = 12;
 constexpr int TimeColor = 13;
@@ -185,11 +185,13 @@ void TeamUniformBoxUI::Init() {
 void TeamUniformBoxUI::SetLinks(const TeamManageLinks& value) {
     links = value;
     const Engine::Ref<TeamUniformBoxUI> self(this);
-    packetEvent_.Set(links, UI::TeamUniformBoxUI, Owner, {{BuyAnswer, [self] {
-                                                              if (!self || !self->setInfo) return;
-                                                              self->setInfo->RefreshUniformBase();
-                                                              self->Adjust();
-                                                          }}});
+    if (answers_.linked()) answers_.Clear();
+    answers_ = links.answers.For(UI::TeamUniformBoxUI);
+    answers_.On(BuyAnswer, [self] {
+        if (!self || !self->setInfo) return;
+        self->setInfo->RefreshUniformBase();
+        self->Adjust();
+    });
 }
 
 void TeamUniformBoxUI::Apply() {
@@ -247,7 +249,7 @@ void TeamUniformBoxUI::OnClickProlong() { OnClickUniformBuy(); }
 void TeamUniformBoxUI::OnClickClose() { SetActive(false); }
 
 void TeamUniformBoxUI::Clear() {
-    packetEvent_.Clear();
+    if (answers_.linked()) answers_.Clear();
     UIBase::Clear();
 }
 

@@ -4,7 +4,6 @@
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
 #include "ui/team/TeamManageLinks.h"
-#include "ui/team/TeamManageRegist.h"
 
 #include <cstdint>
 #include <functional>
@@ -90,5 +89,6 @@ public:
     TeamManageLinks links;
 
 private:
-    TeamManageRegist packetEvent_;
+    // Its own slot over the links' answers.
+    ScreenAnswers answers_{UI::TeamUniformBoxUI};
 };

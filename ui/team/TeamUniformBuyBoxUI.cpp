@@ -36,7 +36,7 @@ namespace {
 
 constexpr std::string_view Owner = "TeamUniformBuyBoxUI";
 constexpr int Depth = 920;
-constexpr int BuyAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_UNIFORM_BUY);
+constexpr Net::PROTOCOL_TYPE BuyAnswer = Net::PROTOCOL_TYPE::A_UNIFORM_BUY;
 constexpr int DaysString = 1021205;
 constexpr int CanPayColor = 97;
 constexpr int ShortColor = 6;
@@ -86,13 +86,14 @@ void TeamUniformBuyBoxUI::Init() { UIUtil::SetText(gameObject(), "Label_UniformB
 void TeamUniformBuyBoxUI::SetLinks(const TeamManageLinks& value) {
     links = value;
     const Engine::Ref<TeamUniformBuyBoxUI> self(this);
-    packetEvent_.Set(links, UI::TeamUniformBuyBoxUI, Owner, {{BuyAnswer, [self] {
-                                                                 if (!self || !self->uniInfo) return;
-                                                                 self->uniInfo->SetUniformBase(
-                                                                     TeamUniformManager::Inst().GetUniform(self->uniInfo->tID()));
-                                                                 self->Adjust();
-                                                                 self->OnClose();
-                                                             }}});
+    if (answers_.linked()) answers_.Clear();
+    answers_ = links.answers.For(UI::TeamUniformBuyBoxUI);
+    answers_.On(BuyAnswer, [self] {
+        if (!self || !self->uniInfo) return;
+        self->uniInfo->SetUniformBase(TeamUniformManager::Inst().GetUniform(self->uniInfo->tID()));
+        self->Adjust();
+        self->OnClose();
+    });
 }
 
 void TeamUniformBuyBoxUI::Apply(const TeamUniform::UniformInfo& info) {
@@ -124,7 +125,7 @@ void TeamUniformBuyBoxUI::OnSelect(int index) {
 }
 
 void TeamUniformBuyBoxUI::OnClickBuyOK() {
-    if (!IsLinkSet(static_cast<bool>(links.sendUniformBuy), Owner, "sendUniformBuy")) return;
+    if (!LinkSet(static_cast<bool>(links.sendUniformBuy), Owner, "sendUniformBuy")) return;
     // Sent without a money check: the server answers a purchase the account cannot pay.
     links.sendUniformBuy(uniInfo ? uniInfo->tID() : 0, selBuyData ? selBuyData->timeVal : 0);
 }
@@ -136,7 +137,7 @@ void TeamUniformBuyBoxUI::Update() {
 void TeamUniformBuyBoxUI::OnClose() { SetActive(false); }
 
 void TeamUniformBuyBoxUI::Clear() {
-    packetEvent_.Clear();
+    if (answers_.linked()) answers_.Clear();
     UIBase::Clear();
 }
 

@@ -4,7 +4,6 @@
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
 #include "ui/team/TeamManageLinks.h"
-#include "ui/team/TeamManageRegist.h"
 #include "ui/team/TeamUniformBoxUI.h"
 
 #include <optional>
@@ -64,6 +63,7 @@ public:
     TeamManageLinks links;
 
 private:
-    TeamManageRegist packetEvent_;
+    // Its own slot over the links' answers.
+    ScreenAnswers answers_{UI::TeamUniformBuyBoxUI};
     int selIndex_ = 0;
 };

@@ -39,9 +39,9 @@ using TeamBuff::BuffState;
 using TeamBuff::CardKindOpenType;
 
 constexpr int Depth = 920;
-constexpr int BuffNewAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_NEW);
-constexpr int FastProductAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_FAST_PRODUCT);
-constexpr int BuffUpdateAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_BUFF_UPDATE);
+constexpr Net::PROTOCOL_TYPE BuffNewAnswer = Net::PROTOCOL_TYPE::A_TEAM_BUFF_NEW;
+constexpr Net::PROTOCOL_TYPE FastProductAnswer = Net::PROTOCOL_TYPE::A_TEAM_BUFF_FAST_PRODUCT;
+constexpr Net::PROTOCOL_TYPE BuffUpdateAnswer = Net::PROTOCOL_TYPE::A_TEAM_BUFF_UPDATE;
 constexpr int TitleString = 1010025;
 constexpr int OneAtATimeString = 1010027;
 constexpr int NoMoneyString = 1010030;
@@ -73,9 +73,7 @@ std::vector<int> CountedKinds(int openType) {
 
 template <class F>
 bool Call(const F& link, std::string_view name) {
-    if (link) return true;
-    Engine::Debug::LogError(std::string("[TeamBuffBoxUI] ") + std::string(name) + " is not set");
-    return false;
+    return LinkSet(static_cast<bool>(link), "TeamBuffBoxUI", name);
 }
 
 }  // namespace
@@ -124,24 +122,22 @@ void TeamBuffBoxUI::Init() {
 void TeamBuffBoxUI::SetLinks(const TeamBuffLinks& value) {
     ClearRegist();
     links = value;
-    if (!Call(links.registAnswer, "registAnswer") || !Call(links.registBuffAnswer, "registBuffAnswer")) return;
+    ScreenAnswers answers = links.answers.For(UI::TeamBuffBoxUI);
     const Engine::Ref<TeamBuffBoxUI> self(this);
-    links.registBuffAnswer(UI::TeamBuffBoxUI, BuffNewAnswer, [self](std::shared_ptr<TeamBuffBase> buff) {
+    answers.On<TeamBuffBase>(BuffNewAnswer, [self](std::shared_ptr<TeamBuffBase> buff) {
         if (self) self->OnBuffNew(buff);
     });
-    links.registAnswer(UI::TeamBuffBoxUI, BuffUpdateAnswer, [self] {
+    answers.On(BuffUpdateAnswer, [self] {
         if (self) self->OnBuffUpdate();
     });
-    links.registBuffAnswer(UI::TeamBuffBoxUI, FastProductAnswer, [self](std::shared_ptr<TeamBuffBase> buff) {
+    answers.On<TeamBuffBase>(FastProductAnswer, [self](std::shared_ptr<TeamBuffBase> buff) {
         if (self) self->OnFastProduct(buff);
     });
-    registered_ = true;
+    registered_ = answers.linked();
 }
 
 void TeamBuffBoxUI::ClearRegist() {
-    if (registered_ && links.clearRegist) {
-        for (const int answer : {BuffNewAnswer, BuffUpdateAnswer, FastProductAnswer}) links.clearRegist(UI::TeamBuffBoxUI, answer);
-    }
+    if (registered_) links.answers.For(UI::TeamBuffBoxUI).Clear();
     registered_ = false;
 }
 

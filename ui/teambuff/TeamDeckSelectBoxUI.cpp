@@ -22,7 +22,7 @@ VESK_COMPONENT(TeamDeckSelectBoxUI, "TeamDeckSelectBoxUI", UIBase) {
 namespace {
 
 constexpr int Depth = 930;
-constexpr int DeckOpenAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_DECK_OPEN);
+constexpr Net::PROTOCOL_TYPE DeckOpenAnswer = Net::PROTOCOL_TYPE::A_TEAM_DECK_OPEN;
 constexpr int NoMoneyString = 1010030;
 constexpr float ToastSeconds = 2.0f;
 
@@ -58,19 +58,16 @@ void TeamDeckSelectBoxUI::Init() {
 void TeamDeckSelectBoxUI::SetLinks(const TeamBuffLinks& value) {
     ClearRegist();
     links = value;
-    if (!links.registAnswer) {
-        Engine::Debug::LogError("[TeamDeckSelectBoxUI] registAnswer is not set");
-        return;
-    }
+    ScreenAnswers answers = links.answers.For(UI::TeamDeckSelectBoxUI);
     const Engine::Ref<TeamDeckSelectBoxUI> self(this);
-    links.registAnswer(UI::TeamDeckSelectBoxUI, DeckOpenAnswer, [self] {
+    answers.On(DeckOpenAnswer, [self] {
         if (self) self->Refresh();
     });
-    registered_ = true;
+    registered_ = answers.linked();
 }
 
 void TeamDeckSelectBoxUI::ClearRegist() {
-    if (registered_ && links.clearRegist) links.clearRegist(UI::TeamDeckSelectBoxUI, DeckOpenAnswer);
+    if (registered_) links.answers.For(UI::TeamDeckSelectBoxUI).Clear();
     registered_ = false;
 }
 

@@ -17,7 +17,7 @@
 #include "ui/framework/UIUtil.h"
 #include "ui/message/MessageUI.h"
 #include "ui/overlay/ToastUI.h"
-#include "ui/team/TeamManageRegist.h"
+#include "ui/framework/ScreenAnswers.h"
 #include "ui/upgrade/TeamUpgradeDevelopBoxUI.h"
 #include "ui/upgrade/TeamUpgradeGroupUI.h"
 #include "ui/upgrade/TeamUpgradePreviewBoxUI.h"
@@ -35,9 +35,9 @@ using TeamUpgrade::State;
 
 constexpr std::string_view Owner = "TeamUpgradeBoxUI";
 constexpr int Depth = 920;
-constexpr int NewAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_NEW);
-constexpr int FastAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_FAST_PRODUCT);
-constexpr int UpdateAnswer = static_cast<int>(Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_UPDATE);
+constexpr Net::PROTOCOL_TYPE NewAnswer = Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_NEW;
+constexpr Net::PROTOCOL_TYPE FastAnswer = Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_FAST_PRODUCT;
+constexpr Net::PROTOCOL_TYPE UpdateAnswer = Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_UPDATE;
 constexpr int StartedString = 1020016;
 constexpr int NoMoneyString = 1020025;
 constexpr int OneAtATimeString = 1020031;
@@ -84,23 +84,21 @@ void TeamUpgradeBoxUI::Init() {
 void TeamUpgradeBoxUI::SetLinks(const TeamUpgradeLinks& value) {
     ClearRegist();
     links = value;
-    if (!IsLinkSet(static_cast<bool>(links.registRuneAnswer), Owner, "registRuneAnswer")) return;
     const Engine::Ref<TeamUpgradeBoxUI> self(this);
-    links.registRuneAnswer(UI::TeamUpgradeBoxUI, NewAnswer, [self](std::shared_ptr<TeamUpgradeRuneBase> node) {
+    links.answers.On<TeamUpgradeRuneBase>(NewAnswer, [self](std::shared_ptr<TeamUpgradeRuneBase> node) {
         if (self) self->OnUpgradeNew(node);
     });
-    links.registRuneAnswer(UI::TeamUpgradeBoxUI, UpdateAnswer, [self](std::shared_ptr<TeamUpgradeRuneBase>) {
+    links.answers.On<TeamUpgradeRuneBase>(UpdateAnswer, [self](std::shared_ptr<TeamUpgradeRuneBase>) {
         if (self) self->OnUpgradeUpdate();
     });
-    links.registRuneAnswer(UI::TeamUpgradeBoxUI, FastAnswer, [self](std::shared_ptr<TeamUpgradeRuneBase> node) {
+    links.answers.On<TeamUpgradeRuneBase>(FastAnswer, [self](std::shared_ptr<TeamUpgradeRuneBase> node) {
         if (self) self->OnFastProduct(node);
     });
-    registered_ = true;
+    registered_ = links.answers.linked();
 }
 
 void TeamUpgradeBoxUI::ClearRegist() {
-    if (registered_ && links.clearRegist)
-        for (const int answer : {NewAnswer, FastAnswer, UpdateAnswer}) links.clearRegist(UI::TeamUpgradeBoxUI, answer);
+    if (registered_) links.answers.Clear();
     registered_ = false;
 }
 
@@ -149,7 +147,7 @@ void TeamUpgradeBoxUI::OnClickDevelop(TeamUpgradeRuneBase* node) {
         ToastUI::Active(OneAtATimeString, Seconds);
         return;
     }
-    if (IsLinkSet(static_cast<bool>(links.sendUpgradeNew), Owner, "sendUpgradeNew"))
+    if (LinkSet(static_cast<bool>(links.sendUpgradeNew), Owner, "sendUpgradeNew"))
         links.sendUpgradeNew(node->tID, static_cast<int>(node->data->upgradeCostType));
 }
 
@@ -160,10 +158,10 @@ void TeamUpgradeBoxUI::OnClickImmediate(TeamUpgradeRuneBase* node, int price) {
         return;
     }
     if (node->state != State::NoneDevelop) {
-        if (IsLinkSet(static_cast<bool>(links.sendFastProduct), Owner, "sendFastProduct")) links.sendFastProduct(node->tID, 0, 0);
+        if (LinkSet(static_cast<bool>(links.sendFastProduct), Owner, "sendFastProduct")) links.sendFastProduct(node->tID, 0, 0);
         return;
     }
-    if (IsLinkSet(static_cast<bool>(links.sendUpgradeNew), Owner, "sendUpgradeNew"))
+    if (LinkSet(static_cast<bool>(links.sendUpgradeNew), Owner, "sendUpgradeNew"))
         links.sendUpgradeNew(node->tID, static_cast<int>(node->data->ImmediateCostType));
 }
 
@@ -184,7 +182,7 @@ void TeamUpgradeBoxUI::OnClickAccel(const AccelProgressItemInfo& kind) {
         ToastUI::Active(NoMoneyString, Seconds);
         return;
     }
-    if (selectBase && IsLinkSet(static_cast<bool>(links.sendFastProduct), Owner, "sendFastProduct"))
+    if (selectBase && LinkSet(static_cast<bool>(links.sendFastProduct), Owner, "sendFastProduct"))
         links.sendFastProduct(selectBase->tID, kind.useCount(), kind.itemID());
 }
 
@@ -203,7 +201,7 @@ void TeamUpgradeBoxUI::OnClickCompleteDevelop(TeamUpgradeRuneBase* node) {
 }
 
 void TeamUpgradeBoxUI::SendUpdate(int runeTID) {
-    if (IsLinkSet(static_cast<bool>(links.sendUpgradeUpdate), Owner, "sendUpgradeUpdate")) links.sendUpgradeUpdate(runeTID);
+    if (LinkSet(static_cast<bool>(links.sendUpgradeUpdate), Owner, "sendUpgradeUpdate")) links.sendUpgradeUpdate(runeTID);
 }
 
 void TeamUpgradeBoxUI::OnUpgradeNew(const std::shared_ptr<TeamUpgradeRuneBase>& node) {

@@ -1,4 +1,5 @@
 #include "tests/ui/player/PlayerUIFixture.h"
+#include "tests/ui/RecordingAnswers.h"
 
 #include "club/items/ItemBase.h"
 #include "club/items/ItemManager.h"
@@ -35,8 +36,8 @@ constexpr int DraftItem = 102;      // Etc, useMax 1
 constexpr int NormalJoker = 50001;  // Etc, a joker of card kind 1
 constexpr int AccelItem = 301;      // Accel, not usable from the inventory
 
-// The inventory opened from its shipped template; the game server is a recorder of sends and a
-// map of registered answers.
+// The inventory opened from its shipped template; the game server is a recorder of sends and of
+// the answers the box registers.
 class ItemInvenBoxTest : public UITest::PlayerUIFixture {
 protected:
     void SetUp() override {
@@ -57,8 +58,7 @@ protected:
             sent.push_back("joker " + std::to_string(cardID));
             return true;
         };
-        l.registAnswer = [this](UI, int answer, std::function<void()> fn) { answers[answer] = std::move(fn); };
-        l.clearRegist = [](UI) {};
+        l.answers = UITest::Bound(server, UI::ItemInvenBoxUI);
         return l;
     }
     // One frame lays the tabs and icons out, so that a press lands on the one meant.
@@ -80,7 +80,7 @@ protected:
     static int SelectedID(const ItemInvenBoxUI& box) { return box.uiDetail->item ? box.uiDetail->item->itemID() : 0; }
 
     std::vector<std::string> sent;
-    std::map<int, std::function<void()>> answers;
+    std::shared_ptr<UITest::RecordingAnswers> server = std::make_shared<UITest::RecordingAnswers>();
 };
 
 TEST_F(ItemInvenBoxTest, TheTemplateLoadsWithoutAProblem) {
@@ -166,11 +166,11 @@ TEST_F(ItemInvenBoxTest, TheSelectionStaysWhileTheListKeepsItsSizeAndFallsToTheF
     EXPECT_FALSE(box->uiList->lstItemIcons[0]->spriteAtlas_Selelct->gameObject()->activeSelf());
 
     ItemManager::Inst().UseCount(BoxItem, 1);
-    answers.at(ItemInvenBoxUI::A_ITEM_USE)();
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_ITEM_USE), 1);
     EXPECT_EQ(SelectedID(*box), DraftItem);
 
     ItemManager::Inst().UseCount(DraftItem, 1);
-    answers.at(ItemInvenBoxUI::A_ITEM_USE)();
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_ITEM_USE), 1);
     EXPECT_EQ(ListedIDs(*box), std::vector<int>{BoxItem});
     EXPECT_EQ(SelectedID(*box), BoxItem);
     EXPECT_EQ(Read(box->uiDetail->uiDetailViewGroup.uiItemIcon->label_ItemCount), "3");
@@ -222,7 +222,7 @@ TEST_F(ItemInvenBoxTest, ADragToZeroShowsAndUsesOne) {
 
     // The count chosen survives a redraw of the same item.
     box->uiDetail->uiUseGroup.slider->SetValue(7.0f);
-    answers.at(ItemInvenBoxUI::A_ITEM_USE)();
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_ITEM_USE), 1);
     EXPECT_FLOAT_EQ(box->uiDetail->uiUseGroup.slider->value(), 7.0f);
 }
 
@@ -240,7 +240,7 @@ TEST_F(ItemInvenBoxTest, AJokerOpensTheSelectionInsteadOfSending) {
     EXPECT_EQ(select->termsInfo.cardKind, ItemTBL::GetData(NormalJoker)->itemEffectValue);
 
     ItemManager::Inst().UseCount(NormalJoker, 1);
-    answers.at(ItemInvenBoxUI::A_ITEM_USE_JOKER)();
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_ITEM_USE_JOKER), 1);
     EXPECT_FALSE(select->isActive());
     EXPECT_EQ(Read(box->uiDetail->uiDetailViewGroup.uiItemIcon->label_ItemCount), "1");
 }
@@ -251,16 +251,34 @@ TEST_F(ItemInvenBoxTest, AnAnswerWhileHiddenRedrawsNothingAndAMissingLinkIsNamed
     ASSERT_NE(box, nullptr);
     box->OnClose();
     ItemManager::Inst().UseCount(BoxItem, 1);
-    answers.at(ItemInvenBoxUI::A_ITEM_USE)();
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_ITEM_USE), 1);
     EXPECT_EQ(Read(box->uiDetail->uiDetailViewGroup.uiItemIcon->label_ItemCount), "4");
 
     Engine::LogCapture log;
     ItemInvenBoxUI::Links bare;
-    bare.registAnswer = Links().registAnswer;
+    bare.answers = Links().answers;
     box = ItemInvenBoxUI::OpenBox(bare);
     ASSERT_NE(box, nullptr);
     box->uiDetail->OnClickUse();
     EXPECT_EQ(Problems(log), std::vector<std::string>{"[ItemInvenBoxUI] no link sendItemUse"});
+}
+
+// Closing the box takes its answers out: a later answer reaches nobody.
+TEST_F(ItemInvenBoxTest, AClosedBoxHearsNoAnswerAndUnlinkedAnswersAreNamed) {
+    Hold(BoxItem, 4);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(server->Of(UI::ItemInvenBoxUI),
+              (std::vector<Net::PROTOCOL_TYPE>{Net::PROTOCOL_TYPE::A_ITEM_USE, Net::PROTOCOL_TYPE::A_ITEM_USE_JOKER}));
+    MainUI::RemoveUI(UI::ItemInvenBoxUI);
+    EXPECT_EQ(server->cleared, std::vector<UI>{UI::ItemInvenBoxUI});
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_ITEM_USE), 0);
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_ITEM_USE_JOKER), 0);
+
+    Engine::LogCapture log;
+    ItemInvenBoxUI::Links unlinked = Links();
+    unlinked.answers = ScreenAnswers(UI::ItemInvenBoxUI);
+    ASSERT_NE(ItemInvenBoxUI::OpenBox(unlinked), nullptr);
+    EXPECT_EQ(Problems(log), std::vector<std::string>{"[ItemInvenBoxUI] answers are not linked"});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tests/ui/roster/RosterUIFixture.h"
+#include "tests/ui/RecordingAnswers.h"
 
 #include "base/MoneyType.h"
 #include "boot/scenes/LobbySceneUI.h"
@@ -39,11 +40,7 @@ protected:
         MainTopUI::Links links;
         links.openShop = [this] { opened.push_back("shop"); };
         links.inCampaign = [this] { return inCampaign; };
-        links.registAnswer = [this](UI ui, int answer, std::function<void()> onAnswer) {
-            EXPECT_EQ(ui, UI::MainTopUI);
-            pages.emplace_back(answer, std::move(onAnswer));
-        };
-        links.clearRegist = [this](UI, int answer) { cleared.push_back(answer); };
+        links.answers = UITest::Bound(server, UI::MainTopUI);
         return links;
     }
     MainTopUI* Open() {
@@ -63,8 +60,7 @@ protected:
 
     bool inCampaign = false;
     std::vector<std::string> opened;
-    std::vector<std::pair<int, std::function<void()>>> pages;
-    std::vector<int> cleared;
+    std::shared_ptr<UITest::RecordingAnswers> server = std::make_shared<UITest::RecordingAnswers>();
 };
 
 TEST_F(MainTopUITest, RefreshBeforeTheFirstActiveDoesNothing) {
@@ -178,17 +174,17 @@ TEST_F(MainTopUITest, TheBarRegistersItsAnswersAndEachRedrawsIt) {
     MainTopUI* bar = Open();
     ASSERT_NE(bar, nullptr);
     std::vector<int> numbers;
-    for (const auto& page : pages) numbers.push_back(page.first);
+    for (const Net::PROTOCOL_TYPE answer : server->Of(UI::MainTopUI)) numbers.push_back(static_cast<int>(answer));
     EXPECT_EQ(numbers, (std::vector<int>{7013, 7119, 7121, 7113, 7111, 7209, 7203, 7205, 7207, 7413, 7211, 7405, 7213,
                                          7215, 7217, 7219, 7415, 7421}));
     UserInfo::SetMoney(MoneyType::Gold, 900);
-    pages[0].second();
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_USER_NAME), 1);
     EXPECT_EQ(Read(bar->label_GoldValue.get()), "900");
 
     // New links drop the pages of the old ones first.
     MainTopUI::Active(true, Links());
-    EXPECT_EQ(cleared, numbers);
-    EXPECT_EQ(pages.size(), numbers.size() * 2);
+    EXPECT_EQ(server->cleared, std::vector<UI>{UI::MainTopUI});
+    EXPECT_EQ(server->Of(UI::MainTopUI).size(), numbers.size());
 }
 
 TEST_F(MainTopUITest, TheShopButtonOpensTheShopAndAnUnboundHubLogsItsName) {

@@ -1,4 +1,5 @@
 #include "tests/ui/roster/RosterUIFixture.h"
+#include "tests/ui/RecordingAnswers.h"
 
 #include "club/mail/MailBase.h"
 #include "club/mail/MailManager.h"
@@ -59,11 +60,7 @@ protected:
         links.sendView = [this](std::int64_t uid) { return views.push_back(uid), true; };
         links.sendRecv = [this](const std::vector<std::int64_t>& uids) { return recvs.push_back(uids), true; };
         links.sendRemove = [this] { return ++removes, true; };
-        links.registList = [this](UI, std::function<void()> on) { onList = std::move(on); };
-        links.registView = [this](UI, std::function<void(MailPtr)> on) { onView = std::move(on); };
-        links.registRecv = [this](UI, std::function<void(std::shared_ptr<MailLinks::Contents>)> on) { onRecv = std::move(on); };
-        links.registRemove = [this](UI, std::function<void()> on) { onRemove = std::move(on); };
-        links.clearRegist = [this](UI ui) { cleared.push_back(EnumName(ui)); };
+        links.answers = UITest::Bound(server, UI::MailBoxUI);
         links.applyContent = [this](Engine::GameObject*, const PackageContentInfo& c, bool received) {
             contents.push_back(std::to_string(c.contentID) + (received ? " received" : ""));
         };
@@ -82,8 +79,7 @@ protected:
             MailManager::Inst().AddMailBase(s.uid, s.tid, s.attached && !s.read, s.read || !s.attached, unlimited,
                                             unlimited ? 0 : s.seconds);
         }
-        ASSERT_TRUE(onList);
-        onList();
+        ASSERT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_MAIL_LIST), 1);
     }
     static std::vector<Spec> Unreceived(int count, std::int64_t first = 100) {
         std::vector<Spec> out;
@@ -102,11 +98,7 @@ protected:
     std::vector<std::int64_t> views;
     std::vector<std::vector<std::int64_t>> recvs;
     int removes = 0;
-    std::function<void()> onList;
-    std::function<void(MailPtr)> onView;
-    std::function<void(std::shared_ptr<MailLinks::Contents>)> onRecv;
-    std::function<void()> onRemove;
-    std::vector<std::string> cleared;
+    std::shared_ptr<UITest::RecordingAnswers> server = std::make_shared<UITest::RecordingAnswers>();
     std::vector<std::string> contents;
 };
 
@@ -201,7 +193,7 @@ TEST_F(MailScreensTest, ReceiveAllTakesFiveThenTheSixthAfterTheReload) {
 
     auto received = std::make_shared<MailLinks::Contents>();
     received->emplace_back(PackageContentType::Item, 101, 1);
-    onRecv(received);
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_MAIL_RECV, received), 1);
     EXPECT_EQ(pages, (std::vector<int>{1, 1}));
     EXPECT_EQ(MailManager::Inst().count(), 0);
     // The receipt of what came in covers the box until it is closed.
@@ -227,7 +219,7 @@ TEST_F(MailScreensTest, TheDetailShowsTheMailAndItsCardAttachmentAndReceivesIt) 
     ASSERT_TRUE(mail);
     mail->SetPackageContents({{PackageContentType::Item, 101, 2}, {PackageContentType::PlayerCard, 10020, 1}});
     ASSERT_TRUE(mail->SetWroteDate(46357.5));  // 2026-12-01 12:00
-    onView(mail);
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_MAIL_VIEW, mail), 1);
     auto* detail = MainUI::GetUI<MailDetailBoxUI>(UI::MailDetailBoxUI);
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(detail->isActive());
@@ -251,7 +243,7 @@ TEST_F(MailScreensTest, TheDetailShowsTheMailAndItsCardAttachmentAndReceivesIt) 
     // OK only closes the box.
     MailPtr notice = MailManager::Inst().GetMailBase(8);
     notice->SetCustomString("점검 안내");
-    onView(notice);
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_MAIL_VIEW, notice), 1);
     EXPECT_EQ(Read(detail->label_MailDesc.get()), "점검 안내");
     EXPECT_EQ(Read(detail->label_StorageTime.get()), "보관 기간 : 무제한");
     EXPECT_FALSE(Shown(detail->goRoot.get()));
@@ -272,7 +264,7 @@ TEST_F(MailScreensTest, AMailRunningOutHidesItsRowAndClosesItsDetail) {
     // Applied again, as a recycled row is: still one tick, which ends at the expiry.
     row->Refresh();
     row->Refresh();
-    onView(row->mBase);
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_MAIL_VIEW, row->mBase), 1);
     auto* detail = MainUI::GetUI<MailDetailBoxUI>(UI::MailDetailBoxUI);
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(detail->isActive());
@@ -295,7 +287,7 @@ TEST_F(MailScreensTest, DeletingReadMailsShowsTheMessageAndReloads) {
     ASSERT_TRUE(PressAt(box->gameObject(), "Frame/RemoveReadPost"));
     EXPECT_EQ(removes, 1);
     EXPECT_FALSE(Enabled(box->button_RemoveReadPost));
-    onRemove();
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_MAIL_REMOVE), 1);
     ASSERT_TRUE(MessageUI::main);
     EXPECT_EQ(MessageUI::main->label_Message->text(), "읽은 우편을 삭제했습니다.");
     EXPECT_EQ(pages, (std::vector<int>{1, 1}));
@@ -304,7 +296,7 @@ TEST_F(MailScreensTest, DeletingReadMailsShowsTheMessageAndReloads) {
     EXPECT_FALSE(Enabled(box->button_RemoveReadPost));
     EXPECT_TRUE(Enabled(box->button_BundleReceive));
     // A reload that brings nothing leaves no mail of the page before.
-    onRemove();
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_MAIL_REMOVE), 1);
     Answer({});
     EXPECT_TRUE(Rows(box).empty());
     EXPECT_TRUE(Shown(box->label_NoMail.get()));
@@ -315,12 +307,15 @@ TEST_F(MailScreensTest, ClosingTheBoxRemovesItsPagesAndMissingLinksAreLogged) {
     MailBoxUI* box = Open({{1, 1}});
     ASSERT_NE(box, nullptr);
     box->Clear();
-    EXPECT_EQ(cleared, std::vector<std::string>{"MailBoxUI"});
+    EXPECT_EQ(server->cleared, std::vector<UI>{UI::MailBoxUI});
+    for (const Net::PROTOCOL_TYPE answer : {Net::PROTOCOL_TYPE::A_MAIL_LIST, Net::PROTOCOL_TYPE::A_MAIL_REMOVE}) {
+        EXPECT_EQ(server->Answer(answer), 0);
+    }
 
     Engine::LogCapture log;
     MailLinks none;
     box->SetLinks(none);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "registList"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[MailBoxUI] answers are not linked"));
     box->CallNextPage();
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "sendList"));
 }

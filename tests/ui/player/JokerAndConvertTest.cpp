@@ -1,4 +1,5 @@
 #include "tests/ui/player/PlayerUIFixture.h"
+#include "tests/ui/RecordingAnswers.h"
 
 #include "base/EnumNames.h"
 #include "engine/ui/Button.h"
@@ -94,10 +95,10 @@ TEST_F(JokerAndConvertTest, ConversionIsReadyOnlyAtTheTopStepAndTheLastCap) {
          std::to_string(topStep) + "/" + std::to_string(topStep)},
     };
     std::vector<int> sent;
-    std::vector<std::string> registered;
+    auto server = std::make_shared<UITest::RecordingAnswers>();
     PlayerConvertBoxUI::Packets packets;
     packets.sendCardExchangeItemJoker = [&](int card) { sent.push_back(card); return true; };
-    packets.registCardExchangeItemJoker = [&](UI ui, std::function<void()>) { registered.push_back(EnumName(ui)); };
+    packets.answers = UITest::Bound(server, UI::PlayerConvertBoxUI);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         auto card = CardOfKind(NormalKind);
@@ -116,19 +117,21 @@ TEST_F(JokerAndConvertTest, ConversionIsReadyOnlyAtTheTopStepAndTheLastCap) {
         box->OnConvertOK();
     }
     EXPECT_EQ(sent.size(), 2u);
-    EXPECT_EQ(registered, (std::vector<std::string>{"PlayerConvertBoxUI", "PlayerConvertBoxUI"}));
+    // Each opening takes the last one's page out before it registers its own.
+    EXPECT_EQ(server->cleared, std::vector<UI>{UI::PlayerConvertBoxUI});
+    EXPECT_EQ(server->Of(UI::PlayerConvertBoxUI), std::vector<Net::PROTOCOL_TYPE>{Net::PROTOCOL_TYPE::A_CARD_EXCHANGE_ITEM_JOKER});
 }
 
 TEST_F(JokerAndConvertTest, TheConversionAnswerHidesTheBoxAndMissingLinksAreNamed) {
-    std::function<void()> answer;
+    auto server = std::make_shared<UITest::RecordingAnswers>();
     PlayerConvertBoxUI::Packets packets;
-    packets.registCardExchangeItemJoker = [&](UI, std::function<void()> onAnswer) { answer = std::move(onAnswer); };
+    packets.answers = UITest::Bound(server, UI::PlayerConvertBoxUI);
     PlayerConvertBoxUI* box = PlayerConvertBoxUI::Open(CardOfKind(NormalKind), packets);
-    ASSERT_TRUE(box && answer);
+    ASSERT_TRUE(box);
     Engine::LogCapture log;
     box->OnConvertOK();
     EXPECT_EQ(Problems(log), (std::vector<std::string>{"[PlayerConvertBoxUI] sendCardExchangeItemJoker is not set"}));
-    answer();
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_CARD_EXCHANGE_ITEM_JOKER), 1);
     EXPECT_FALSE(MainUI::IsActiveUI(UI::PlayerConvertBoxUI));
 }
 

@@ -1,4 +1,5 @@
 #include "tests/ui/player/PlayerUIFixture.h"
+#include "tests/ui/RecordingAnswers.h"
 
 #include "base/Format.h"
 #include "core/AsyncAsset.h"
@@ -38,7 +39,7 @@ using Page = PlayerDetailBoxUI::Page;
 constexpr int NormalKind = 1;
 
 // The box opened from its shipped template, with the game server as a recorder: every send is
-// a line, every registered answer a callback the test can run.
+// a line, every registered answer a page the test can answer.
 class PlayerDetailBoxTest : public UITest::PlayerUIFixture {
 protected:
     void TearDown() override {
@@ -56,28 +57,7 @@ protected:
             sent.push_back("enchant " + std::to_string(id));
             return true;
         };
-        p.registCard = [this](int answer, UI ui, std::function<void(std::shared_ptr<PlayerBase>)> fn) {
-            cardAnswers[{answer, static_cast<int>(ui)}] = std::move(fn);
-        };
-        // The lock answer's list and the release answer's items, driven here through the card and
-        // plain forms the tests use.
-        p.registCards = [this](int answer, UI ui,
-                               std::function<void(std::shared_ptr<std::vector<std::shared_ptr<PlayerBase>>>)> fn) {
-            cardAnswers[{answer, static_cast<int>(ui)}] = [fn](std::shared_ptr<PlayerBase> card) {
-                auto cards = std::make_shared<std::vector<std::shared_ptr<PlayerBase>>>();
-                if (card) cards->push_back(std::move(card));
-                fn(cards);
-            };
-        };
-        p.registItems = [this](int answer, UI ui,
-                               std::function<void(std::shared_ptr<std::vector<std::shared_ptr<ItemBase>>>)> fn) {
-            answers[{answer, static_cast<int>(ui)}] = [fn] {
-                fn(std::make_shared<std::vector<std::shared_ptr<ItemBase>>>());
-            };
-        };
-        p.regist = [this](int answer, UI ui, std::function<void()> fn) {
-            answers[{answer, static_cast<int>(ui)}] = std::move(fn);
-        };
+        p.answers = UITest::Bound(server, UI::PlayerDetailBoxUI);
         p.makeLoader = AsyncAsset::Maker();
         return p;
     }
@@ -87,13 +67,15 @@ protected:
         return box;
     }
     static std::string Shown(const Engine::Ref<Engine::Text>& label) { return label ? label->text() : "(none)"; }
-    void Answer(int answer, const std::shared_ptr<PlayerBase>& card) {
-        cardAnswers.at({answer, static_cast<int>(UI::PlayerDetailBoxUI)})(card);
+    // The lock answer's list of the cards it changed: this one, or none.
+    void AnswerLock(const std::shared_ptr<PlayerBase>& card) {
+        auto cards = std::make_shared<std::vector<std::shared_ptr<PlayerBase>>>();
+        if (card) cards->push_back(card);
+        EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_PLAYER_LOCK, cards), 1);
     }
 
     std::vector<std::string> sent;
-    std::map<std::pair<int, int>, std::function<void(std::shared_ptr<PlayerBase>)>> cardAnswers;
-    std::map<std::pair<int, int>, std::function<void()>> answers;
+    std::shared_ptr<UITest::RecordingAnswers> server = std::make_shared<UITest::RecordingAnswers>();
 };
 
 TEST_F(PlayerDetailBoxTest, TheTemplateLoadsWithoutAProblem) {
@@ -180,19 +162,23 @@ TEST_F(PlayerDetailBoxTest, LockAndAnswersRefreshTheBoxEvenHidden) {
 
     box->SetActive(false);
     card->isLock = true;
-    Answer(PlayerDetailBoxUI::A_PLAYER_LOCK, card);
+    AnswerLock(card);
     EXPECT_EQ(Shown(box->mainGroupUI->label_Lock), "잠금 해제");
     // A card the collection lacks changes nothing.
     card->isLock = false;
-    Answer(PlayerDetailBoxUI::A_PLAYER_LOCK, nullptr);
+    AnswerLock(nullptr);
     EXPECT_EQ(Shown(box->mainGroupUI->label_Lock), "잠금 해제");
     EXPECT_EQ(box->playerInfo.playerBase, card);
 
     box->SetActive(true);
-    answers.at({PlayerDetailBoxUI::A_CARD_EXCHANGE_ITEM_JOKER, static_cast<int>(UI::PlayerDetailBoxUI)})();
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_CARD_EXCHANGE_ITEM_JOKER), 1);
     EXPECT_FALSE(MainUI::IsActiveUI(UI::PlayerDetailBoxUI));
-    EXPECT_EQ(cardAnswers.count({PlayerDetailBoxUI::A_ITEM_JOKER_EXCHANGE_CARD, static_cast<int>(UI::ChangeJokerBoxUI)}),
-              1u);
+    EXPECT_EQ(server->Of(UI::ChangeJokerBoxUI), std::vector<Net::PROTOCOL_TYPE>{Net::PROTOCOL_TYPE::A_ITEM_JOKER_EXCHANGE_CARD});
+    EXPECT_EQ(server->Of(UI::PlayerExpBoxUI), std::vector<Net::PROTOCOL_TYPE>{Net::PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE});
+
+    // Closed for good, the box takes its pages out under all three slots.
+    MainUI::RemoveUI(UI::PlayerDetailBoxUI);
+    EXPECT_TRUE(server->pages.empty());
 }
 
 TEST_F(PlayerDetailBoxTest, ARosterCardIsNotConverted) {

@@ -1,4 +1,5 @@
 #include "tests/ui/player/PlayerUIFixture.h"
+#include "tests/ui/RecordingAnswers.h"
 
 #include "base/Format.h"
 #include "club/card/PlayerBase.h"
@@ -40,10 +41,7 @@ protected:
             info.SetPlayerBase(card);
             if (!card || info.isPitcher() != pitcher) continue;
             PlayerDetailBoxUI::Packets p;
-            p.registCard = [](int, UI, std::function<void(std::shared_ptr<PlayerBase>)>) {};
-            p.registCards = [](int, UI, std::function<void(std::shared_ptr<std::vector<std::shared_ptr<PlayerBase>>>)>) {};
-            p.registItems = [](int, UI, std::function<void(std::shared_ptr<std::vector<std::shared_ptr<ItemBase>>>)>) {};
-            p.regist = [](int, UI, std::function<void()>) {};
+            p.answers = UITest::Bound(std::make_shared<UITest::RecordingAnswers>(), UI::PlayerDetailBoxUI);
             p.makeLoader = AsyncAsset::Maker();
             PlayerDetailBoxUI* box = PlayerDetailBoxUI::Open(card, p);
             if (!box) return nullptr;

@@ -1,4 +1,5 @@
 #include "tests/ui/player/PlayerUIFixture.h"
+#include "tests/ui/RecordingAnswers.h"
 
 #include "core/AsyncAsset.h"
 #include "engine/log/Debug.h"
@@ -30,7 +31,7 @@ constexpr int SmallExpItem = 201;  // worth 500
 constexpr int LargeExpItem = 202;  // worth 2000
 
 // The experience box opened from the detail box's experience button, both from their shipped
-// templates; the game server is a recorder of sends and a map of registered answers.
+// templates; the game server is a recorder of sends and of the answers the boxes register.
 class PlayerExpBoxTest : public UITest::PlayerUIFixture {
 protected:
     void TearDown() override {
@@ -44,12 +45,7 @@ protected:
             sent.push_back(std::to_string(cardID) + " " + std::to_string(itemID) + " " + std::to_string(count));
             return true;
         };
-        p.registCard = [this](int answer, UI ui, std::function<void(std::shared_ptr<PlayerBase>)> fn) {
-            cardAnswers[{answer, static_cast<int>(ui)}] = std::move(fn);
-        };
-        p.registCards = [](int, UI, std::function<void(std::shared_ptr<std::vector<std::shared_ptr<PlayerBase>>>)>) {};
-        p.registItems = [](int, UI, std::function<void(std::shared_ptr<std::vector<std::shared_ptr<ItemBase>>>)>) {};
-        p.regist = [](int, UI, std::function<void()>) {};
+        p.answers = UITest::Bound(server, UI::PlayerDetailBoxUI);
         p.makeLoader = AsyncAsset::Maker();
         return p;
     }
@@ -63,12 +59,12 @@ protected:
     static int TotalAt(int level) { return PlayerLevelupExpTBL::GetDataByLevel(NormalKind, level)->prevExp; }
     static std::string Shown(const Engine::Ref<Engine::Text>& label) { return label ? label->text() : "(none)"; }
     void AnswerUse(const std::shared_ptr<PlayerBase>& card) {
-        cardAnswers.at({PlayerDetailBoxUI::A_ITEM_PLAYER_EXP_USE, static_cast<int>(UI::PlayerExpBoxUI)})(card);
+        EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_ITEM_PLAYER_EXP_USE, card), 1);
     }
 
     PlayerDetailBoxUI* detail = nullptr;
     std::vector<std::string> sent;
-    std::map<std::pair<int, int>, std::function<void(std::shared_ptr<PlayerBase>)>> cardAnswers;
+    std::shared_ptr<UITest::RecordingAnswers> server = std::make_shared<UITest::RecordingAnswers>();
 };
 
 TEST_F(PlayerExpBoxTest, TheTemplatesLoadWithoutAProblem) {

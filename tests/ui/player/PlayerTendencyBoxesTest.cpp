@@ -1,4 +1,5 @@
 #include "tests/ui/player/PlayerUIFixture.h"
+#include "tests/ui/RecordingAnswers.h"
 
 #include "club/tendency/PlayerTendencyNodeBase.h"
 #include "engine/ui/Text.h"
@@ -204,12 +205,11 @@ TEST_F(PlayerTendencyBoxesTest, TheNodeDetailBoxDevelopsANodeWhileItIsIncomplete
         info.SetPlayer(card);
         ASSERT_TRUE(info.SetNode(info.GetNodeInfo(1)));
         std::string sent;
-        std::map<int, std::function<void()>> answers;
+        auto server = std::make_shared<UITest::RecordingAnswers>();
         PlayerTendencyNodeDetailBoxUI::Packets links;
         links.sendPlayerTendencyNew = [&](int cardID, int nodeNo) { return (sent = "new", cardID == card->uniqueID() && nodeNo == 1); };
         links.sendPlayerTendencyLevelUp = [&](int, int nodeNo) { return (sent = "levelup", nodeNo == 1); };
-        links.regist = [&](int answer, UI, std::function<void()> on) { answers[answer] = std::move(on); };
-        links.clearRegist = [&](int answer, UI) { answers.erase(answer); };
+        links.answers = UITest::Bound(server, UI::PlayerTendencyNodeDetailBoxUI);
         bool closed = false;
         PlayerTendencyNodeDetailBoxUI* box = PlayerTendencyNodeDetailBoxUI::OpenBox(&info, links, [&](bool on) { closed = on; });
         ASSERT_NE(box, nullptr);
@@ -219,7 +219,7 @@ TEST_F(PlayerTendencyBoxesTest, TheNodeDetailBoxDevelopsANodeWhileItIsIncomplete
         Engine::UIAutomation::Press("btn_DevelopOK");
         EXPECT_EQ(sent, c.sent);
         box->Clear();
-        EXPECT_TRUE(answers.empty());
+        EXPECT_TRUE(server->pages.empty());
         box->Close();
         EXPECT_TRUE(closed);
         EXPECT_EQ(info.selNode, nullptr);
@@ -232,15 +232,15 @@ TEST_F(PlayerTendencyBoxesTest, ALevelUpAnswerShowsTheFinishMessageAndClosesTheN
     PlayerTendency::SetInfo info;
     info.SetPlayer(card);
     ASSERT_TRUE(info.SetNode(info.GetNodeInfo(1)));
-    std::map<int, std::function<void()>> answers;
+    auto server = std::make_shared<UITest::RecordingAnswers>();
     PlayerTendencyNodeDetailBoxUI::Packets links;
-    links.regist = [&](int answer, UI, std::function<void()> on) { answers[answer] = std::move(on); };
+    links.answers = UITest::Bound(server, UI::PlayerTendencyNodeDetailBoxUI);
     PlayerTendencyNodeDetailBoxUI* box = PlayerTendencyNodeDetailBoxUI::OpenBox(&info, links, {});
     ASSERT_NE(box, nullptr);
-    ASSERT_EQ(answers.count(7203), 1u);
-    ASSERT_EQ(answers.count(7205), 1u);
+    ASSERT_EQ(server->Of(UI::PlayerTendencyNodeDetailBoxUI),
+              (std::vector<Net::PROTOCOL_TYPE>{Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW, Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP}));
     const std::string name = Manage::Utility::GetString(info.GetNodeInfo(1)->nodeData()->nodeNameID);
-    answers[7205]();
+    ASSERT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP), 1);
     EXPECT_FALSE(box->gameObject()->activeSelf());
     EXPECT_EQ(info.selNode, nullptr);
     ASSERT_NE(MessageUI::main.get(), nullptr);

@@ -1,4 +1,5 @@
 #include "tests/ui/player/PlayerUIFixture.h"
+#include "tests/ui/RecordingAnswers.h"
 
 #include "club/card/PlayerBase.h"
 #include "club/collection/PlayerFactory.h"
@@ -52,12 +53,9 @@ protected:
     }
     PlayerTendencyBoxUI::Packets Packets() {
         PlayerTendencyBoxUI::Packets p;
-        p.regist = [this](int answer, UI ui, std::function<void()> fn) { answers[{answer, static_cast<int>(ui)}] = std::move(fn); };
-        p.clearRegist = [](int, UI) {};
-        p.node.regist = p.regist;
-        p.node.clearRegist = p.clearRegist;
-        p.preview.regist = p.regist;
-        p.preview.clearRegist = p.clearRegist;
+        p.answers = UITest::Bound(server, UI::PlayerTendencyBoxUI);
+        p.node.answers = UITest::Bound(server, UI::PlayerTendencyNodeDetailBoxUI);
+        p.preview.answers = UITest::Bound(server, UI::PlayerTendencyPreviewBoxUI);
         p.preview.sendPlayerTendencyLineNew = [this](int cardID, int nodeNo) {
             sent.emplace_back(cardID, nodeNo);
             return true;
@@ -103,7 +101,7 @@ protected:
         return 0;
     }
 
-    std::map<std::pair<int, int>, std::function<void()>> answers;
+    std::shared_ptr<UITest::RecordingAnswers> server = std::make_shared<UITest::RecordingAnswers>();
     std::vector<std::pair<int, int>> sent;
     int lastTree_ = 0;
 };
@@ -146,7 +144,7 @@ TEST_F(PlayerTendencyTreeTest, TheTreeShowsTheHeaderAndEachNodeWithItsPipsFrames
 
     // An answer refreshes the tree from the card: node 1 complete now lights the line.
     card->tendencyBase()->SetNodeBase(1, 3);
-    answers.at({7205, static_cast<int>(UI::PlayerTendencyBoxUI)})();
+    ASSERT_TRUE(server->AnswerTo(UI::PlayerTendencyBoxUI, Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP));
     Engine::Application::RunFrame();  // the layout is applied when its load answers
     EXPECT_TRUE(Shown(first->uiNodeBG.sprite_DevelopBG));
     EXPECT_EQ(Pips(*first, true), 3);
@@ -226,7 +224,7 @@ TEST_F(PlayerTendencyTreeTest, TheResetAndSummaryButtonsFollowTheCompleteNodes) 
     ASSERT_NE(reset, nullptr);
     EXPECT_FALSE(box->uiZoom->isZoom());
     // The clear answer closes the reset box through the tree box.
-    answers.at({7209, static_cast<int>(UI::PlayerTendencyBoxUI)})();
+    ASSERT_TRUE(server->AnswerTo(UI::PlayerTendencyBoxUI, Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_CLEAR));
     EXPECT_FALSE(reset->isActive());
 
     box->OnClickTendencyDetail();

@@ -1,4 +1,5 @@
 #include "tests/ui/roster/RosterUIFixture.h"
+#include "tests/ui/RecordingAnswers.h"
 
 #include "club/card/CardListUtility.h"
 #include "engine/ui/Image.h"
@@ -33,11 +34,7 @@ protected:
             locks.emplace_back(lock, ids);
             return true;
         };
-        links.registAnswer = [this](UI ui, int answer, std::function<void()> onAnswer) {
-            registered.emplace_back(EnumName(ui), answer);
-            answers[answer] = std::move(onAnswer);
-        };
-        links.clearRegist = [this](UI ui) { cleared.push_back(EnumName(ui)); };
+        links.answers = UITest::Bound(server, UI::PlayerInvenBoxUI);
         links.openPlayerDetail = [this](const CardPtr& card) { details.push_back(card ? card->playerTID() : 0); };
         PlayerInvenBoxUI* box = PlayerInvenBoxUI::Open(links);
         EXPECT_NE(box, nullptr);
@@ -62,9 +59,7 @@ protected:
     }
 
     std::vector<std::pair<bool, std::vector<int>>> locks;
-    std::vector<std::pair<std::string, int>> registered;
-    std::map<int, std::function<void()>> answers;
-    std::vector<std::string> cleared;
+    std::shared_ptr<UITest::RecordingAnswers> server = std::make_shared<UITest::RecordingAnswers>();
     std::vector<int> details;
 };
 
@@ -202,10 +197,8 @@ TEST_F(CardInventoryTest, ALockSendsTheOppositeFlagForTheOneCardAndAnswersRedraw
     EXPECT_EQ(locks, (std::vector<std::pair<bool, std::vector<int>>>{{false, {cards.front()->playerTID()}},
                                                                       {true, {cards[1]->playerTID()}}}));
     std::vector<int> numbers;
-    for (const auto& [ui, answer] : registered) {
-        EXPECT_EQ(ui, "PlayerInvenBoxUI");
-        numbers.push_back(answer);
-    }
+    for (const Net::PROTOCOL_TYPE answer : server->Of(UI::PlayerInvenBoxUI)) numbers.push_back(static_cast<int>(answer));
+    EXPECT_EQ(server->pages.size(), numbers.size());
     EXPECT_EQ(numbers, (std::vector<int>{7413, 7201, 7203, 7205, 7207, 7209, 7409, 7211, 7213, 7215}));
 
     // The answer wrote the new state into the shared card; every registered answer redraws.
@@ -214,15 +207,16 @@ TEST_F(CardInventoryTest, ALockSendsTheOppositeFlagForTheOneCardAndAnswersRedraw
     for (const int answer : numbers) {
         SCOPED_TRACE(answer);
         cards.front()->isLock = !cards.front()->isLock;
-        answers[answer]();
+        EXPECT_EQ(server->Answer(static_cast<Net::PROTOCOL_TYPE>(answer)), 1);
         EXPECT_EQ(first->lockimg->color(), ContentsColorTBL::GetColor(cards.front()->isLock ? 12 : 99));
     }
     ASSERT_TRUE(PressAt(box->gameObject(), "Frame/List/Content/PlayerInvenCardUI(Clone)/Face"));
     EXPECT_EQ(details, std::vector<int>{cards.front()->playerTID()});
 
-    // Closing the box for good removes its pages.
+    // Closing the box for good removes its pages: a later answer reaches nobody.
     box->Clear();
-    EXPECT_EQ(cleared, std::vector<std::string>{"PlayerInvenBoxUI"});
+    EXPECT_EQ(server->cleared, std::vector<UI>{UI::PlayerInvenBoxUI});
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_PLAYER_LOCK), 0);
 }
 
 TEST_F(CardInventoryTest, RowsShowTheClubTheRostersAndALockTint) {
@@ -276,7 +270,7 @@ TEST_F(CardInventoryTest, MissingLinksAreLoggedByName) {
     ASSERT_NE(box, nullptr);
     box->OnClickLock(box->setInfo->lstCustomPlayers.front());
     box->OnClickPlayer(box->setInfo->lstCustomPlayers.front());
-    EXPECT_EQ(Problems(log), (std::vector<std::string>{"[PlayerInvenBoxUI] registAnswer is not set",
+    EXPECT_EQ(Problems(log), (std::vector<std::string>{"[PlayerInvenBoxUI] answers are not linked",
                                                        "[PlayerInvenBoxUI] sendPlayerLock is not set",
                                                        "[PlayerInvenBoxUI] openPlayerDetail is not set"}));
 }

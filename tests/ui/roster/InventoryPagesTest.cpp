@@ -5,9 +5,9 @@
 #include "core/bindings/PlayerInvenPackets.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Image.h"
-#include "net/answers/DataGlobalProtocol.h"
 #include "net/answers/GlobalProtocol.h"
 #include "net/answers/PacketHandler.h"
+#include "net/answers/ScreenAnswerSource.h"
 #include "net/requests/GProtocol.h"
 #include "tables/content/ContentsColorTBL.h"
 #include "ui/roster/PlayerInvenBoxUI.h"
@@ -67,20 +67,19 @@ TEST_F(InventoryPagesTest, TheLockAnswerRedrawsTheRowsThroughTheRegisteredPage) 
     EXPECT_EQ(first->lockimg->color(), ContentsColorTBL::GetColor(99));
 }
 
-// Every answer the inventory redraws on reaches it through the dispatch's form: a page
-// registered for each is found under that form (a plain one would be a mismatch for a card).
+// Every answer the inventory redraws on reaches it whatever form the dispatch notifies it with.
 TEST_F(InventoryPagesTest, EveryRedrawAnswerIsRegisteredInTheFormItIsNotifiedWith) {
     Engine::LogCapture log;
     int redraws = 0;
-    for (const int answer : PlayerInvenBoxUI::redrawAnswers) {
-        Net::DataGlobalProtocol::RegistRefresh(static_cast<PROTOCOL_TYPE>(answer), UI::PlayerInvenBoxUI, [&] { ++redraws; });
-    }
+    ScreenAnswers answers(Net::ScreenAnswerSource::Shared(), UI::PlayerInvenBoxUI);
+    for (const PROTOCOL_TYPE answer : PlayerInvenBoxUI::redrawAnswers) answers.On(answer, [&] { ++redraws; });
     Net::PacketHandler::PacketAction<PlayerBase>(PROTOCOL_TYPE::A_PLAYER_ENCHANT_UP, AddCards(1).front());
     Net::PacketHandler::PacketAction<std::vector<std::shared_ptr<PlayerBase>>>(
         PROTOCOL_TYPE::A_PLAYER_LOCK, std::make_shared<std::vector<std::shared_ptr<PlayerBase>>>());
     Net::PacketHandler::PacketAction(PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW);
     EXPECT_EQ(redraws, 3);
     EXPECT_FALSE(log.Contains("Action : Error!!!"));
+    answers.Clear();
 }
 
 }  // namespace

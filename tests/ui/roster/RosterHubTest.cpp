@@ -1,4 +1,5 @@
 #include "tests/ui/roster/RosterUIFixture.h"
+#include "tests/ui/RecordingAnswers.h"
 
 #include "base/play/PlayerPosition.h"
 #include "club/account/UserInfo.h"
@@ -84,8 +85,7 @@ protected:
             optimized.emplace_back(roster, entries);
             return true;
         };
-        links.registAnswer = [this](UI, int answer, std::function<void()> on) { answers[answer] = std::move(on); };
-        links.clearRegist = [](UI) {};
+        links.answers = UITest::Bound(server, UI::PlayerManagementBoxUI);
         links.openRosterChange = [this] { ++rosterChanges; };
         links.openCardInven = [this] { ++inventories; };
         PlayerManagementBoxUI* hub = PlayerManagementBoxUI::Open(links);
@@ -115,7 +115,7 @@ protected:
     std::vector<CardPtr> batters;
     std::vector<CardPtr> pitchers;
     std::vector<std::tuple<std::string, int, int, int>> sends;
-    std::map<int, std::function<void()>> answers;
+    std::shared_ptr<UITest::RecordingAnswers> server = std::make_shared<UITest::RecordingAnswers>();
     std::vector<std::array<int, 4>> changes;
     std::vector<std::pair<int, std::vector<std::array<int, 3>>>> optimized;
     int rosterChanges = 0;
@@ -134,7 +134,7 @@ TEST_F(RosterHubTest, PositionAndOrderSwapsSendTheirRequestsAndTheSourceAgainSen
     };
     PlayerManagementBoxUI* hub = Open();
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(answers.size(), std::size(PlayerManagementBoxUI::redrawAnswers));
+    EXPECT_EQ(server->Of(UI::PlayerManagementBoxUI).size(), std::size(PlayerManagementBoxUI::redrawAnswers));
     const auto cardAt = [&](int slot) { return slot >= 14 ? pitchers[slot - 14] : batters[slot]; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,7 +168,7 @@ TEST_F(RosterHubTest, PositionAndOrderSwapsSendTheirRequestsAndTheSourceAgainSen
                                        : std::make_tuple(std::string(c.sent), 1, cardAt(source)->playerTID(), cardAt(dest)->playerTID());
         EXPECT_EQ(sends[0], expected);
         // The answer redraws the hub and ends the mode.
-        answers[std::stoi(c.sent) + 1]();
+        EXPECT_EQ(server->Answer(static_cast<Net::PROTOCOL_TYPE>(std::stoi(c.sent) + 1)), 1);
         EXPECT_EQ(hub->setInfo->changeType, Change::None);
     }
 }

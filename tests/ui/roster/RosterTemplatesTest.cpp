@@ -1,4 +1,5 @@
 #include "tests/ui/roster/RosterUIFixture.h"
+#include "tests/ui/RecordingAnswers.h"
 
 #include "club/roster/RosterSetInfo.h"
 #include "ui/roster/PlayerChangeBoxUI.h"
@@ -39,7 +40,7 @@ TEST_F(RosterTemplatesTest, EveryBoxShowsTheSampleContentWithoutAMissingAsset) {
 
     Engine::LogCapture log;
     PlayerInvenBoxUI::Links links;
-    links.registAnswer = [](UI, int, std::function<void()>) {};
+    links.answers = ScreenAnswers(std::make_shared<UITest::RecordingAnswers>(), UI::PlayerInvenBoxUI);
     PlayerInvenBoxUI* inven = PlayerInvenBoxUI::Open(links);
     ASSERT_NE(inven, nullptr);
     inven->OnClickSort(PlayerInven::SortType::Rating);

@@ -1,4 +1,5 @@
 #include "tests/ui/player/PlayerUIFixture.h"
+#include "tests/ui/RecordingAnswers.h"
 
 #include "club/account/UserInfo.h"
 #include "club/card/PlayerBase.h"
@@ -48,7 +49,7 @@ constexpr int MaterialItem = 402;
 constexpr int FirstRecipe = 5101;  // 1 recipe item and 1 + 2 materials, 500 gold
 
 // The equipment manager opened from its shipped templates; the game server is a recorder of
-// sends and a map of registered answers.
+// sends and of the answers the box registers.
 class StuffManagerBoxTest : public UITest::PlayerUIFixture {
 protected:
     void SetUp() override {
@@ -72,9 +73,7 @@ protected:
             sent.push_back("release " + std::to_string(uID));
             return true;
         };
-        l.registAnswer = [this](UI, int answer, std::function<void()> fn) { answers[answer] = std::move(fn); };
-        l.registRelease = [this](UI, std::function<void(StuffManagerLinks::Items)> fn) { released = std::move(fn); };
-        l.clearRegist = [](UI) {};
+        l.answers = UITest::Bound(server, UI::StuffManagerBoxUI);
         l.openPlayerDetail = [this](const std::shared_ptr<PlayerBase>& card) { sent.push_back("detail " + std::to_string(card->uniqueID())); };
         return l;
     }
@@ -109,8 +108,7 @@ protected:
     }
 
     std::vector<std::string> sent;
-    std::map<int, std::function<void()>> answers;
-    std::function<void(StuffManagerLinks::Items)> released;
+    std::shared_ptr<UITest::RecordingAnswers> server = std::make_shared<UITest::RecordingAnswers>();
 };
 
 TEST_F(StuffManagerBoxTest, TheTemplatesLoadWithoutAProblem) {
@@ -263,8 +261,8 @@ TEST_F(StuffManagerBoxTest, ReleaseChecksMoneyAndItsRowThenSendsAndTheAnswerShow
     ItemManager::Inst().AddCount(MaterialItem, 2);
     auto items = std::make_shared<std::vector<std::shared_ptr<ItemBase>>>();
     items->push_back(ItemManager::Inst().GetItemBase(MaterialItem));
-    ASSERT_TRUE(released);
-    released(items);
+    ASSERT_TRUE(server->Has(UI::StuffInvenResolveBoxUI, Net::PROTOCOL_TYPE::A_PLAYER_STUFF_RELEASE));
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_RELEASE, items), 1);
     auto* receipt = MainUI::GetUI<ItemReceiveBoxUI>(UI::ItemReceiveBoxUI);
     ASSERT_NE(receipt, nullptr);
     EXPECT_TRUE(receipt->isActive());
@@ -393,7 +391,7 @@ TEST_F(StuffManagerBoxTest, TheMakingAnswerShowsTheManagerAgainAndTheCurrentTabR
     StuffManagerBoxUI::Close(true);
     EXPECT_FALSE(box->isActive());
     Own(7, 3103);
-    answers.at(StuffManagerBoxUI::A_PLAYER_STUFF_MAKE)();
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_PLAYER_STUFF_MAKE), 1);
     EXPECT_TRUE(box->isActive());
     EXPECT_EQ(Read(box->label_Count), "보유 장비 7/30");
     EXPECT_EQ(Shown(*box->invenPage).size(), 7u);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/ui/RecordingAnswers.h"
 #include "tests/ui/teambuff/TeamBuffUIFixture.h"
 
 #include "club/roster/UserTeamManager.h"
@@ -42,23 +43,15 @@ protected:
             sent.push_back("uniform " + std::to_string(uniform) + " " + std::to_string(timeVal));
             return true;
         };
-        links.registAnswer = [this](UI ui, int answer, std::function<void()> onAnswer) {
-            slotAnswers[{static_cast<int>(ui), answer}] = std::move(onAnswer);
-        };
-        links.clearRegist = [this](UI ui, int answer) { slotAnswers.erase({static_cast<int>(ui), answer}); };
+        links.answers = Bound(manageServer, UI::TeamManagementBoxUI);
         links.openTeamBuff = [this] { sent.push_back("open team buff"); };
         links.openTeamUpgrade = [this] { sent.push_back("open team upgrade"); };
         return links;
     }
     // Notifies every box registered for the answer, as the answer dispatch does.
-    void Answer(int answer) {
-        std::vector<std::function<void()>> calls;
-        for (const auto& [key, call] : slotAnswers)
-            if (key.second == answer) calls.push_back(call);
-        for (const auto& call : calls) call();
-    }
+    void Answer(int answer) { manageServer->Answer(static_cast<Net::PROTOCOL_TYPE>(answer)); }
 
-    std::map<std::pair<int, int>, std::function<void()>> slotAnswers;
+    std::shared_ptr<RecordingAnswers> manageServer = std::make_shared<RecordingAnswers>();
 };
 
 }  // namespace UITest

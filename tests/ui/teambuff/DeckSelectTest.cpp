@@ -120,8 +120,7 @@ TEST_F(DeckSelectTest, BuyingChecksTheMoneyAndTheAnswerRedrawsTheRows) {
     // The server bought the deck: the row shows its share and the count deck may open.
     TeamBuffManager::Inst().AddDeck(FreeClub);
     TeamBuffManager::Inst().AddDeck(LevelClub);
-    ASSERT_EQ(answers.count(7101), 1u);
-    answers[7101]();
+    ASSERT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_TEAM_DECK_OPEN), 1);
     EXPECT_TRUE(Shown(Row(*box, LevelClub)->achieveGroup.get()));
     EXPECT_FALSE(Shown(Row(*box, LevelClub)->costGroup.get()));
     EXPECT_EQ(Row(*box, CountClub)->deckInfo->state, TeamBuff::DeckState::Open);
@@ -157,10 +156,11 @@ TEST_F(DeckSelectTest, ClearingTheBoxEmptiesTheRecordsAndTheNextOpeningRebuildsT
     EXPECT_EQ(TeamBuffManager::Inst().lstDeckInfo.size(), 3u);
     box->Clear();
     EXPECT_TRUE(TeamBuffManager::Inst().lstDeckInfo.empty());
-    EXPECT_EQ(answers.count(7101), 0u);
+    EXPECT_FALSE(server->Has(UI::TeamDeckSelectBoxUI, Net::PROTOCOL_TYPE::A_TEAM_DECK_OPEN));
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_TEAM_DECK_OPEN), 0);
     box = OpenBox();
     EXPECT_EQ(box->lstItem.size(), 3u);
-    EXPECT_EQ(answers.count(7101), 1u);
+    EXPECT_TRUE(server->Has(UI::TeamDeckSelectBoxUI, Net::PROTOCOL_TYPE::A_TEAM_DECK_OPEN));
 }
 
 }  // namespace

@@ -184,18 +184,18 @@ TEST_F(TeamBuffBoxTest, ALevelBoughtAtOnceIsTakenAtOnce) {
     TeamBuffDevelopBoxUI::Open(ChainOf(*box->infoList, Pitcher1), Level(*box, Pitcher1));
     // The server bought the level with no time left.
     TeamBuffManager::Inst().AddBuff(Pitcher1, BuffState::Progress, 0);
-    buffAnswers.at(7103)(Owned(Pitcher1));
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_TEAM_BUFF_NEW, Owned(Pitcher1)), 1);
     EXPECT_FALSE(MainUI::GetUI<TeamBuffDevelopBoxUI>(UI::TeamBuffDevelopBoxUI)->isActive());
     EXPECT_EQ(TakeSent(), std::vector<std::string>{"update 111101"});
     TeamBuffManager::Inst().SetComplete(Pitcher1);
-    answers.at(7111)();
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_TEAM_BUFF_UPDATE), 1);
     EXPECT_EQ(MessageText(), "팀 버프 개발을 완료했습니다.");
     EXPECT_EQ(Level(*box, Pitcher1)->state(), BuffState::Complete);
     EXPECT_EQ(Level(*box, 111102)->state(), BuffState::Possible);
 
     // A development that runs: the message of its start and the running mark.
     TeamBuffManager::Inst().AddBuff(111102, BuffState::Progress, 600);
-    buffAnswers.at(7103)(Owned(111102));
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_TEAM_BUFF_NEW, Owned(111102)), 1);
     EXPECT_TRUE(TakeSent().empty());
     EXPECT_EQ(MessageText(), "팀 버프 개발을 시작했습니다.");
     EXPECT_EQ(Group(*box, 1, 1)->state, GroupState::Progress);
@@ -233,7 +233,7 @@ TEST_F(TeamBuffBoxTest, TheProgressBoxFinishesAtOnceOrRoutesToTheSpeedUpBox) {
     EXPECT_EQ(TakeSent(), std::vector<std::string>{"fast 111101 0 0"});
     // Finished at once: the answer hides the progress box and takes the level.
     TeamBuffManager::Inst().AddBuff(Pitcher1, BuffState::Progress, 0);
-    buffAnswers.at(7107)(Owned(Pitcher1));
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_TEAM_BUFF_FAST_PRODUCT, Owned(Pitcher1)), 1);
     EXPECT_FALSE(progress->isActive());
     EXPECT_EQ(TakeSent(), std::vector<std::string>{"update 111101"});
 
@@ -255,7 +255,7 @@ TEST_F(TeamBuffBoxTest, TheProgressBoxFinishesAtOnceOrRoutesToTheSpeedUpBox) {
     accel->OnClickAccel();
     EXPECT_EQ(TakeSent(), std::vector<std::string>{"fast 111101 3 301"});
     TeamBuffManager::Inst().AddBuff(Pitcher1, BuffState::Progress, 0);
-    buffAnswers.at(7107)(Owned(Pitcher1));
+    EXPECT_EQ(server->Answer(Net::PROTOCOL_TYPE::A_TEAM_BUFF_FAST_PRODUCT, Owned(Pitcher1)), 1);
     EXPECT_FALSE(accel->isActive());
     EXPECT_EQ(MessageText(), "가속을 사용했습니다.");
     EXPECT_TRUE(TakeSent().empty());

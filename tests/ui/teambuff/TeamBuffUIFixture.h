@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/ui/RecordingAnswers.h"
 #include "tests/ui/player/PlayerUIFixture.h"
 
 #include "club/account/UserInfo.h"
@@ -68,14 +69,7 @@ protected:
             return true;
         };
         links.sendBuffUpdate = [this](int buff) { sent.push_back("update " + std::to_string(buff)); return true; };
-        links.registAnswer = [this](UI, int answer, std::function<void()> onAnswer) { answers[answer] = std::move(onAnswer); };
-        links.registBuffAnswer = [this](UI, int answer, std::function<void(std::shared_ptr<TeamBuffBase>)> onAnswer) {
-            buffAnswers[answer] = std::move(onAnswer);
-        };
-        links.clearRegist = [this](UI, int answer) {
-            answers.erase(answer);
-            buffAnswers.erase(answer);
-        };
+        links.answers = Bound(server, UI::TeamBuffBoxUI);
         return links;
     }
     // The owned buff the manager holds for that id, as the answers pass it.
@@ -103,8 +97,7 @@ protected:
     static Engine::DateTime In(double seconds) { return Engine::WallClock::Now().AddSeconds(seconds); }
 
     std::vector<std::string> sent;
-    std::map<int, std::function<void()>> answers;
-    std::map<int, std::function<void(std::shared_ptr<TeamBuffBase>)>> buffAnswers;
+    std::shared_ptr<RecordingAnswers> server = std::make_shared<RecordingAnswers>();
 };
 
 }  // namespace UITest

@@ -54,10 +54,7 @@ protected:
             return true;
         };
         links.sendUpgradeUpdate = [this](int rune) { sent.push_back("update " + std::to_string(rune)); return true; };
-        links.registRuneAnswer = [this](UI, int answer, std::function<void(std::shared_ptr<TeamUpgradeRuneBase>)> onAnswer) {
-            runeAnswers[answer] = std::move(onAnswer);
-        };
-        links.clearRegist = [this](UI, int answer) { runeAnswers.erase(answer); };
+        links.answers = UITest::Bound(server, UI::TeamUpgradeBoxUI);
         return links;
     }
     TeamUpgradeBoxUI* OpenBox() {
@@ -90,13 +87,14 @@ protected:
     }
     // Answers as the dispatch does, with the node the codec stored.
     void AnswerRune(int answer, int id) {
-        auto it = runeAnswers.find(answer);
-        ASSERT_NE(it, runeAnswers.end()) << answer;
         TeamUpgradeRuneBase* node = Node(id);
-        it->second(std::shared_ptr<TeamUpgradeRuneBase>(node, [](TeamUpgradeRuneBase*) {}));
+        EXPECT_EQ(server->Answer(static_cast<Net::PROTOCOL_TYPE>(answer),
+                                 std::shared_ptr<TeamUpgradeRuneBase>(node, [](TeamUpgradeRuneBase*) {})),
+                  1)
+            << answer;
     }
 
-    std::map<int, std::function<void(std::shared_ptr<TeamUpgradeRuneBase>)>> runeAnswers;
+    std::shared_ptr<UITest::RecordingAnswers> server = std::make_shared<UITest::RecordingAnswers>();
 };
 
 TEST_F(TeamUpgradeBoxTest, TheTreeMarksEachNodeByItsState) {
