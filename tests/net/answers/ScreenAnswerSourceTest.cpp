@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace ScreenAnswerSourceTestLocal {
+
 namespace {
 
 using Net::PacketHandler;
@@ -88,3 +90,5 @@ TEST_F(ScreenAnswerSourceTest, ARegistrationBeforeThePageTableIsLostWithAnError)
 }
 
 }  // namespace
+
+}  // namespace ScreenAnswerSourceTestLocal

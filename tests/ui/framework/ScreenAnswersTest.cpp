@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace ScreenAnswersTestLocal {
+
 namespace {
 
 using Net::PROTOCOL_TYPE;
@@ -100,3 +102,5 @@ TEST(LinkSet, AnUnboundRequestLinkIsNamedInTheError) {
 }
 
 }  // namespace
+
+}  // namespace ScreenAnswersTestLocal
