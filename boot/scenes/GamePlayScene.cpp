@@ -28,6 +28,7 @@
 #include "tables/GameGlobal.h"
 #include "tables/texts/AppString.h"
 #include "ui/framework/MainUI.h"
+#include "ui/lobby/MainTopUI.h"
 #include "ui/match/GamePlaySceneUI.h"
 #include "ui/message/AlarmBoxUI.h"
 #include "ui/message/MessageBoxUI.h"
@@ -93,7 +94,7 @@ bool GamePlayScene::Initialize() {
         loadScene_ = std::make_unique<GameLoadScene>(this);
         loadScene_->Enter();
         MessageBoxUI::Close(false);
-        if (GamePlaySceneUI::hideLobbyTopBar) GamePlaySceneUI::hideLobbyTopBar();
+        MainTopUI::Hide();
         GameGlobal::Inst().swingHitTiming = 0.055f;
         GameGlobal::Inst().buntHitTiming = 0.17f;
         if (outside.makeProtocol) sceneProtocol_ = outside.makeProtocol();

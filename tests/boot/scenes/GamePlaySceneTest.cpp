@@ -33,6 +33,7 @@
 #include "match/presentation/stadium/ShadowObject.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/RescLoader.h"
+#include "ui/lobby/MainTopUI.h"
 #include "ui/match/GamePlaySceneUI.h"
 
 #include "tests/match/setup/SampleTablesFixture.h"
@@ -262,6 +263,17 @@ TEST_F(GamePlaySceneTest, TheRegisteredSceneIsHandedItsOutside) {
     EXPECT_EQ(reached, (std::vector<std::string>{"BootAppData", "Protocol", "Confirm"}));
     Match::Instance::SetProtocolFactory({});
     GamePlaySceneUI::hideLobbyTopBar = nullptr;
+}
+
+// The lobby's top bar is the shell's: the scene's start puts it away itself.
+TEST_F(GamePlaySceneTest, TheStartHidesTheLobbyTopBar) {
+    Engine::GameObject* bar = Engine::GameObject::Create("MainTopUI");
+    MainTopUI::instance = Engine::Ref<MainTopUI>(bar->AddComponent<MainTopUI>());
+    Open();
+    Engine::Application::RunFrame();
+    EXPECT_FALSE(bar->activeSelf());
+    MainTopUI::instance = nullptr;
+    Engine::Object::DestroyImmediate(bar);
 }
 
 TEST_F(GamePlaySceneTest, LoadsTheEditorMatchAndRunsItsFirstUpdateOnTheFinishingFrame) {
