@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "boot/scenes/CampaignSceneUI.h"
+#include "boot/scenes/GameData.h"
 #include "club/account/UserInfo.h"
 #include "club/campaign/CampaignSetInfo.h"
 #include "club/campaign/StageBoxSetInfo.h"
@@ -223,7 +224,13 @@ void CampaignStageScene::OnGameStart(const StageBoxSetInfo& box) {
     info->SetStage(box.stageBase ? box.stageBase->stageID() : 0);
     info->SetPlayer(box.pBase());
     info->SetRoster(box.currRoster);
-    if (!info->SetMatchData()) {
+    // The stage's match becomes the campaign mode's prepared match, which the game-play scene plays.
+    bool prepared = info->SetMatchData();
+    if (prepared) {
+        GameData::OnMatchMode(Match::GameMode::Campaign);
+        prepared = GameData::matchDataMgr() != nullptr;
+    }
+    if (!prepared) {
         Engine::Debug::LogError("[Campaign] the stage's match could not be set up; the stage does not start");
         MessageBoxUI::Open(MsgType::Ok, MatchNotSetUpString);
         return;

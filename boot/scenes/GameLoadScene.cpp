@@ -3,7 +3,6 @@
 #include "base/settings/GameSetting.h"
 #include "boot/scenes/GameData.h"
 #include "boot/scenes/GamePlayScene.h"
-#include "club/campaign/CampaignManager.h"
 #include "club/roster/TeamFactory.h"
 #include "club/roster/TeamInfo.h"
 #include "engine/log/Debug.h"
@@ -41,10 +40,9 @@ void GameLoadScene::Enter() {
     Match::RescLoader::LOG(">>> game load scene enter.................................................");
     Vesk::Models::Graphics::SetShaderQuality(
         static_cast<int>(Vesk::Models::Graphics::ShaderQualityFor(GameSetting::quality)));
-    // What the scene's starter handed in, else what a campaign stage start left with the
-    // campaign, else the game mode's prepared match; held for the match's life.
+    // What the scene's starter handed in, else the game mode's prepared match (a campaign stage
+    // start prepares its own); held for the match's life.
     matchData_ = scene_ ? scene_->matchData : nullptr;
-    if (!matchData_) matchData_ = CampaignManager::Inst().gameDataLink.TakeMatchData();
     if (!matchData_) matchData_ = GameData::matchDataMgr();
     Match::DataManager* data = matchData_.get();
     if (!data) {

@@ -54,7 +54,7 @@ public:
     // set before the scene starts. The scene fills the module screens itself.
     Match::MatchParts matchParts;
     // The match this scene plays, handed in by its starter before the scene starts; null takes
-    // the data a campaign stage start left, then the game mode's prepared match.
+    // the game mode's prepared match.
     std::shared_ptr<Match::DataManager> matchData;
 
     GamePlayScene();

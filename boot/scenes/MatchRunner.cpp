@@ -3,6 +3,7 @@
 #include "base/EnumNames.h"
 #include "base/Format.h"
 #include "base/settings/SceneList.h"
+#include "boot/scenes/GameData.h"
 #include "boot/scenes/GamePlayScene.h"
 #include "club/campaign/CampaignManager.h"
 #include "club/campaign/CampaignSetInfo.h"
@@ -271,6 +272,7 @@ bool MatchRunner::PrepareContent(const std::string& dataDir) {
 void MatchRunner::ReleaseContent() {
     if (!ContentPrepared()) return;
     CampaignManager::Inst().Destroy();
+    GameData::matchDataMgr(nullptr);
     UserTeamManager::Inst().Destroy();
     UserTeamManager::Inst().teamTID = 0;
     AppTables::Destroy();
@@ -298,7 +300,7 @@ bool InstallUserClub(int aiTeamID) {
     return true;
 }
 
-DataManager* BuildStageMatchData(const MatchOptions& options, DataManager* data) {
+DataManager* BuildStageMatchData(const MatchOptions& options) {
     CampaignManager& campaign = CampaignManager::Inst();
     CampaignSetInfo setInfo;
     for (const auto& chapter : campaign.lstChapter) {
@@ -314,9 +316,12 @@ DataManager* BuildStageMatchData(const MatchOptions& options, DataManager* data)
     const bool userAtHome = setting->homeData.isControl && !setting->homeData.isAi();
     const int chosen = userAtHome ? options.homeTeam : options.awayTeam;
     if (!InstallUserClub(chosen ? chosen : MatchRunner::DefaultUserClub)) return nullptr;
-    // The stage start builds its teams, stadium, mode and play type and leaves the data for the
-    // game-play scene.
-    if (!setInfo.SetMatchData() || campaign.gameDataLink.handedData() != data) return nullptr;
+    // The stage starts as the campaign scene starts it: its match becomes the campaign mode's
+    // prepared match.
+    if (!setInfo.SetMatchData()) return nullptr;
+    GameData::OnMatchMode(GameMode::Campaign);
+    DataManager* data = GameData::matchDataMgr().get();
+    if (!data) return nullptr;
     if (data->teamMgr().teamCount() != 2) {
         Engine::Debug::LogError(Text::Format("[Match] campaign stage {0} has no two teams", options.stageID));
         return nullptr;
@@ -327,16 +332,12 @@ DataManager* BuildStageMatchData(const MatchOptions& options, DataManager* data)
 }  // namespace
 
 DataManager* MatchRunner::BuildMatchData(const MatchOptions& options) {
-    CampaignManager& campaign = CampaignManager::Inst();
-    campaign.Initialize();
-    DataManager* data = campaign.matchDataMgr.get();
+    CampaignManager::Inst().Initialize();
     if (options.stageID) {
-        data = BuildStageMatchData(options, data);
+        DataManager* data = BuildStageMatchData(options);
         if (data && options.innings > 0) data->setInfo().endInning = options.innings;
         return data;
     }
-    data->SetGameMode(GameMode::Campaign, GameSubMode::Single);
-    data->SetPlayType(PlayType::View);
     const int awayID = options.awayTeam ? options.awayTeam : DefaultAwayTeam;
     const int homeID = options.homeTeam ? options.homeTeam : DefaultHomeTeam;
     const std::shared_ptr<TeamInfo> away = TeamFactory::Make_Team_ByAiTeamID(awayID, FieldType::Away, false);
@@ -345,12 +346,15 @@ DataManager* MatchRunner::BuildMatchData(const MatchOptions& options) {
         Engine::Debug::LogError(Text::Format("[Match] no computer team {0}", away ? homeID : awayID));
         return nullptr;
     }
-    data->teamMgr().Cleanup();
+    // A watched match of two clubs, prepared as the campaign mode's match.
+    auto data = std::make_shared<DataManager>(GameMode::Campaign, GameSubMode::Single, PlayType::View);
+    data->Initialize();
     data->teamMgr().AddTeam(away);  // the away team always comes first
     data->teamMgr().AddTeam(home);
     data->setInfo().SetStadium(220001);
     if (options.innings > 0) data->setInfo().endInning = options.innings;
-    return data;
+    GameData::matchDataMgr(data);
+    return data.get();
 }
 
 MatchRecord MatchRunner::Play(const std::function<void(const PlayLine&)>& onPlay) {
@@ -417,10 +421,8 @@ bool MatchRunner::Start(DataManager& data) {
     auto* scene = Engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>();
     scene->outside = HeadlessOutside();
     scene->matchParts = HeadlessParts(parts_);
-    // A stage start left its data for the scene, which takes it; other data is the caller's, and
-    // the scene does not own it.
-    if (CampaignManager::Inst().gameDataLink.handedData() != &data)
-        scene->matchData = std::shared_ptr<DataManager>(std::shared_ptr<DataManager>(), &data);
+    // The data is the caller's (or the prepared match's), and the scene does not own it.
+    scene->matchData = std::shared_ptr<DataManager>(std::shared_ptr<DataManager>(), &data);
     for (int frame = 0; scene->loadScene() || frame == 0; ++frame) {
         if (frame >= LoadFrameLimit) {
             startError_ = "the match did not finish loading";

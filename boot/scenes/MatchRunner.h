@@ -51,9 +51,9 @@ public:
     // Empties the tables and the campaign again, for a clean process state.
     static void ReleaseContent();
 
-    // Builds the match data into the campaign's data manager; a stage is started as the campaign
-    // starts it, leaving its data for the game-play scene. Null, logged, when a team or the stage
-    // is unknown.
+    // Builds the match data as the campaign mode's prepared match (GameData), which holds it
+    // until the next build; a stage is started as the campaign starts it. Null, logged, when a
+    // team or the stage is unknown.
     static DataManager* BuildMatchData(const MatchOptions& options);
     // What the game-play scene expects to find: the stadium scenes by name and the parents of
     // the players, coaches, umpires and the ball. An engine reset forgets both.

@@ -1,7 +1,6 @@
 #include "club/campaign/CampaignManager.h"
 
 #include "club/card/PlayerBase.h"
-#include "match/setup/DataManager.h"
 
 using Campaign::ChapterBase;
 using Campaign::OpenTerms;
@@ -12,17 +11,11 @@ void CampaignManager::Initialize() {
     unreportedStage = 0;
     for (const CampaignChapterData& row : CampaignChapterTBL::GetDataList())
         lstChapter.push_back(std::make_shared<ChapterBase>(&row));
-    if (!matchDataMgr)
-        matchDataMgr = std::make_shared<Match::DataManager>(Match::GameMode::Campaign, Match::GameSubMode::Single,
-                                                            Match::PlayType::View);
-    matchDataMgr->Initialize();
 }
 
 void CampaignManager::Destroy() {
     lstChapter.clear();
-    if (matchDataMgr) matchDataMgr->Destroy();
-    matchDataMgr.reset();
-    gameDataLink.TakeMatchData();
+    gameDataLink.Clear();
 }
 
 std::shared_ptr<ChapterBase> CampaignManager::FindChapterBase(int chapterID) const {

@@ -8,18 +8,15 @@
 #include <vector>
 
 class PlayerBase;
-namespace Match {
-class DataManager;
-}
 
 // The campaign on the client: chapters and stages built from the four campaign tables, the
 // progress the server reports, the client's verdict on open terms, the chosen chapter, stage and
-// roster, and the one match data manager every campaign match uses.
+// roster, and the chosen stage's match on its way to the shell.
 class CampaignManager : public Singleton<CampaignManager> {
 public:
     using ChapterList = std::vector<std::shared_ptr<Campaign::ChapterBase>>;
 
-    // Rebuilds the chapters with all progress reset; the data manager is made once and kept.
+    // Rebuilds the chapters with all progress reset.
     void Initialize();
     void Destroy();
 
@@ -74,8 +71,7 @@ public:
     // The stage whose match ended without its result reaching the game server (0: none); the
     // stage page tells the user once and clears it.
     int unreportedStage = 0;
-    std::shared_ptr<Match::DataManager> matchDataMgr;
-    // Where a stage start leaves matchDataMgr for the game-play scene.
+    // Where a stage start leaves its match for the shell.
     Campaign::GameDataLink gameDataLink;
 
 private:

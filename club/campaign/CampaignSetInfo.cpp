@@ -5,8 +5,6 @@
 #include "club/roster/TeamFactory.h"
 #include "club/roster/TeamInfo.h"
 #include "engine/log/Debug.h"
-#include "match/setup/DataManager.h"
-#include "tables/content/TeamListTBL.h"
 
 namespace {
 // Every campaign stage is played in this stadium.
@@ -45,27 +43,18 @@ std::shared_ptr<Match::TeamInfo> CampaignSetInfo::GetMatchTeamInfo(const Campaig
 }
 
 bool CampaignSetInfo::SetMatchData() {
+    Campaign::GameDataLink& link = campaignMgr().gameDataLink;
+    // Whatever an earlier start left untaken is not this stage's match.
+    link.Clear();
     const CampaignStageSettingData* setting = settingData();
     if (!setting) return false;
-    Match::DataManager* data = dataMgr();
-    if (!data) {
-        Engine::Debug::LogError("[Campaign] the campaign has no match data; was it initialised?");
-        return false;
-    }
-    const auto away = GetMatchTeamInfo(&setting->awayData);
-    const auto home = GetMatchTeamInfo(&setting->homeData);
-    // A match without both teams would start with the teams of an earlier stage, or none.
-    if (!away || !home) {
-        const char* sides = !away && !home ? "away and home teams" : !away ? "away team" : "home team";
+    Campaign::StageMatch match{GetMatchTeamInfo(&setting->awayData), GetMatchTeamInfo(&setting->homeData),
+                               campaignStadiumTID};
+    if (!match.away || !match.home) {
+        const char* sides = !match.away && !match.home ? "away and home teams" : !match.away ? "away team" : "home team";
         Engine::Debug::LogError(
             Text::Format("[Campaign] stage {0}: the {1} could not be built; the match is not set up", selStageID(), sides));
         return false;
     }
-    data->teamMgr().Cleanup();
-    data->teamMgr().AddTeam(away);  // the away team always comes first
-    data->teamMgr().AddTeam(home);
-    if (TeamListTBL::GetData(data->homeTeamTID())) data->setInfo().SetStadium(campaignStadiumTID);
-    data->SetGameMode(Match::GameMode::Campaign, Match::GameSubMode::Single);
-    data->SetPlayType(Match::PlayType::View);
-    return campaignMgr().gameDataLink.SetMatchData(campaignMgr().matchDataMgr);
+    return link.SetMatchData(std::move(match));
 }

@@ -7,7 +7,6 @@
 
 class PlayerBase;
 namespace Match {
-class DataManager;
 class TeamInfo;
 }
 
@@ -31,9 +30,10 @@ public:
     // The user's roster for a side without a computer team, else the computer team; null for
     // none or when the team cannot be built.
     static std::shared_ptr<Match::TeamInfo> GetMatchTeamInfo(const Campaign::TeamSettingData* setting);
-    // Builds the chosen stage's match into the manager's data manager and hands it to the match
-    // flow. False, with nothing changed or handed over, without a stage or setting row or when
-    // either team cannot be built (logged, naming the side); false when the hand-over fails.
+    // Builds the chosen stage's match (away team first, the campaign's stadium) and hands it to
+    // the shell through the manager's link. False, with nothing handed over and an untaken
+    // earlier hand-over dropped, without a stage or setting row or when either team cannot be
+    // built (logged, naming the side).
     bool SetMatchData();
 
     int selChapterID() const { return chapterBase ? chapterBase->chapterID() : 0; }
@@ -41,7 +41,6 @@ public:
     int selStageID() const { return selStage ? selStage->stageID() : 0; }
     const CampaignStageSettingData* settingData() const { return selStage ? selStage->settingData : nullptr; }
     static CampaignManager& campaignMgr() { return CampaignManager::Inst(); }
-    static Match::DataManager* dataMgr() { return campaignMgr().matchDataMgr.get(); }
     static const CampaignManager::ChapterList& lstChapters() { return campaignMgr().lstChapter; }
 
     std::shared_ptr<Campaign::ChapterBase> chapterBase;

@@ -6,15 +6,15 @@
 
 namespace Campaign {
 
-bool GameDataLink::SetMatchData(std::shared_ptr<Match::DataManager> data) {
-    if (!data) {
-        Engine::Debug::LogError("[Campaign] no match data to hand over");
+bool GameDataLink::SetMatchData(StageMatch match) {
+    if (!match.away || !match.home) {
+        Engine::Debug::LogError("[Campaign] no match to hand over: a team is missing");
         return false;
     }
-    handed_ = std::move(data);
+    handed_ = std::move(match);
     return true;
 }
 
-std::shared_ptr<Match::DataManager> GameDataLink::TakeMatchData() { return std::exchange(handed_, nullptr); }
+std::optional<StageMatch> GameDataLink::TakeMatchData() { return std::exchange(handed_, std::nullopt); }
 
 }  // namespace Campaign

@@ -1,26 +1,26 @@
 #pragma once
 
-#include <memory>
+#include "club/campaign/StageMatch.h"
 
-namespace Match {
-class DataManager;
-}
+#include <optional>
 
 namespace Campaign {
 
-// The stage start's hand-over of its match data to the next match: the campaign manager holds
-// one, a stage start leaves the campaign's data manager in it, and the game-play scene takes it
-// from there when it builds the match (the campaign knows nothing of the match layer).
+// The stage start's hand-over of its match to the shell: the campaign manager holds one, a
+// stage start leaves its match in it, and the shell takes it where it builds the match's data
+// (the campaign knows nothing of the match layer).
 class GameDataLink {
 public:
-    // False, logged, without data; a later hand-over replaces an untaken one.
-    bool SetMatchData(std::shared_ptr<Match::DataManager> data);
-    // The data handed over since the last take, once; null when none was.
-    std::shared_ptr<Match::DataManager> TakeMatchData();
-    const Match::DataManager* handedData() const { return handed_.get(); }
+    // False, logged, without both teams; a later hand-over replaces an untaken one.
+    bool SetMatchData(StageMatch match);
+    // Drops an untaken hand-over, so nobody plays a stage that did not start.
+    void Clear() { handed_.reset(); }
+    // The match handed over since the last take, once; none when none was.
+    std::optional<StageMatch> TakeMatchData();
+    const StageMatch* handedMatch() const { return handed_ ? &*handed_ : nullptr; }
 
 private:
-    std::shared_ptr<Match::DataManager> handed_;
+    std::optional<StageMatch> handed_;
 };
 
 }  // namespace Campaign

@@ -1,6 +1,7 @@
 #include "boot/scenes/CampaignScene.h"
 #include "base/net/body/CampaignBodies.h"
 #include "boot/scenes/CampaignSceneUI.h"
+#include "boot/scenes/GameData.h"
 #include "boot/scenes/LobbyScene.h"
 #include "club/campaign/CampaignManager.h"
 #include "club/campaign/CampaignSetInfo.h"
@@ -218,6 +219,7 @@ TEST_F(CampaignSceneTest, AMatchEndTheServerDidNotGetIsToldOnTheStagePageOnce) {
 // A stage whose user side cannot be built (roster 2 does not exist) does not start a match: the
 // stage start says so in a box and the campaign stays.
 TEST_F(CampaignSceneTest, AStageWhoseMatchCannotBeSetUpShowsTheErrorBoxAndStartsNothing) {
+    GameData::matchDataMgr(nullptr);
     CampaignManager::Inst().SetCurrChapter(1);
     AppScene::Load(SceneType::CampaignScene, 1, true);
     Engine::Application::RunFrames(2);
@@ -233,7 +235,8 @@ TEST_F(CampaignSceneTest, AStageWhoseMatchCannotBeSetUpShowsTheErrorBoxAndStarts
     Engine::Application::RunFrames(2);
     EXPECT_EQ(BoxText(), Manage::Utility::GetString(1061041));
     EXPECT_EQ(ActiveScene(), "CampaignScene");
-    EXPECT_EQ(CampaignManager::Inst().gameDataLink.handedData(), nullptr);
+    EXPECT_EQ(CampaignManager::Inst().gameDataLink.handedMatch(), nullptr);
+    EXPECT_EQ(GameData::matchDataMgr(), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "boot/scenes/MatchRunner.h"
 #include "boot/scenes/ScreenScenes.h"
 #include "club/campaign/CampaignManager.h"
+#include "club/roster/TeamFactory.h"
+#include "club/roster/TeamInfo.h"
 #include "core/app/AppData.h"
 #include "core/flow/AppScene.h"
 #include "engine/asset/Material.h"
@@ -124,20 +126,58 @@ TEST_F(GamePlaySceneTest, EditorTestMatchWhenNothingWasPrepared) {
     EXPECT_EQ(GameData::matchSubMode(), GameSubMode::None);
 }
 
+// The campaign mode prepares the stage match the campaign handed over, once; other modes keep
+// what is prepared, the editor forgets it.
 TEST_F(GamePlaySceneTest, MatchModeTakesOrDropsThePreparedMatch) {
     Engine::LogCapture capture;
-    auto prepared = std::make_shared<Match::DataManager>(GameMode::Campaign, GameSubMode::Single, Match::PlayType::View);
-    CampaignManager::Inst().matchDataMgr = prepared;
+    const auto away = TeamFactory::Make_Team_ByAiTeamID(9002, Match::FieldType::Away, false);
+    const auto home = TeamFactory::Make_Team_ByAiTeamID(9001, Match::FieldType::Home, false);
+    ASSERT_TRUE(away && home);
+    Campaign::GameDataLink& link = CampaignManager::Inst().gameDataLink;
+    ASSERT_TRUE(link.SetMatchData({away, home, 220001}));
     GameData::OnMatchMode(GameMode::Campaign);
-    EXPECT_EQ(GameData::matchDataMgr(), prepared);
+    const auto prepared = GameData::matchDataMgr();
+    ASSERT_NE(prepared, nullptr);
+    EXPECT_EQ(prepared->teamMgr().gameTeams(), (std::vector<std::shared_ptr<Match::TeamInfo>>{away, home}));
     EXPECT_EQ(GameData::matchMode(), GameMode::Campaign);
+    EXPECT_EQ(link.handedMatch(), nullptr);
     GameData::OnMatchMode(GameMode::Season);  // other modes keep what is there
     EXPECT_EQ(GameData::matchDataMgr(), prepared);
+    GameData::OnMatchMode(GameMode::Campaign);  // nothing handed over this time
+    EXPECT_EQ(GameData::matchDataMgr(), nullptr);
+    EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "[GAME MODE] Match.DataManager(Editor) is null pointer."));
+    GameData::matchDataMgr(prepared);
     GameData::OnMatchMode(GameMode::Editor);
     EXPECT_EQ(GameData::matchDataMgr(), nullptr);
     EXPECT_TRUE(capture.Contains("[GAME MODE] Match.GameMode change! (Campaign > Editor)"));
-    EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "[GAME MODE] Match.DataManager(Editor) is null pointer."));
-    CampaignManager::Inst().matchDataMgr.reset();
+}
+
+// A stage's match is watched in the campaign's single mode; its stadium holds only for a listed
+// home team (a computer club's uniform team is listed, a bare team is not).
+TEST_F(GamePlaySceneTest, AStageMatchIsAWatchedCampaignGameInTheStageStadiumOfAListedHome) {
+    const auto away = TeamFactory::Make_Team_ByAiTeamID(9002, Match::FieldType::Away, false);
+    const auto listed = TeamFactory::Make_Team_ByAiTeamID(9001, Match::FieldType::Home, false);
+    auto unlisted = std::make_shared<Match::TeamInfo>();
+    unlisted->fieldType = Match::FieldType::Home;
+    unlisted->userCode = 4242;
+    ASSERT_TRUE(away && listed);
+    struct Case { std::shared_ptr<Match::TeamInfo> home; int stadium; };
+    for (const Case& c : {Case{listed, 220001}, Case{unlisted, 0}}) {
+        SCOPED_TRACE(c.stadium);
+        const auto data = GameData::MakeStageMatchData({away, c.home, 220001});
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->gameMode(), GameMode::Campaign);
+        EXPECT_EQ(data->gameSubMode(), GameSubMode::Single);
+        EXPECT_EQ(data->playType(), Match::PlayType::View);
+        EXPECT_EQ(data->moduleType(), PlayModuleType::CampaignSingleView);
+        EXPECT_EQ(data->teamMgr().awayTeam(), away);
+        EXPECT_EQ(data->teamMgr().homeTeam(), c.home);
+        EXPECT_EQ(data->setInfo().stadiumTID(), c.stadium);
+        EXPECT_EQ(data->setInfo().endInning, 9);
+    }
+    Engine::LogCapture capture;
+    EXPECT_EQ(GameData::MakeStageMatchData({away, nullptr, 220001}), nullptr);
+    EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "[GAME MODE] a stage match needs both teams"));
 }
 
 TEST_F(GamePlaySceneTest, QualitySettingPicksShaderAndEnvironmentLevels) {

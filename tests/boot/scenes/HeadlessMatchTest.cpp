@@ -49,8 +49,8 @@ protected:
 TEST_F(HeadlessMatch, ScriptedPitchesRunFromTheStadiumIntroToTheGameExit) {
     Match::MatchOptions options;
     options.innings = 1;
+    // The built match is the campaign mode's prepared match, which the scene plays.
     ASSERT_NE(Match::MatchRunner::BuildMatchData(options), nullptr);
-    GameData::OnMatchMode(Match::GameMode::Campaign);
     ASSERT_NE(GameData::matchDataMgr(), nullptr);
     Match::MatchRunner::PrepareScene();
     std::vector<std::string> sceneLoads;

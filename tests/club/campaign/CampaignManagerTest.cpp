@@ -1,7 +1,6 @@
 #include "club/campaign/CampaignManager.h"
-
+#include "club/roster/TeamInfo.h"
 #include "engine/log/Debug.h"
-#include "match/setup/DataManager.h"
 #include "tests/club/campaign/CampaignFixture.h"
 
 #include <fstream>
@@ -224,17 +223,15 @@ TEST_F(CampaignManagerTest, EntryTermsNeedEveryTermAndStopAtTheFirstFailure) {
     EXPECT_FALSE(mgr.FindChapterBase(2)->isEnter());  // level 5 and rating 300
 }
 
-TEST_F(CampaignManagerTest, InitializeResetsProgressAndKeepsTheMatchData) {
-    const auto data = mgr.matchDataMgr;
-    ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->moduleType(), Match::PlayModuleType::CampaignSingleView);
+TEST_F(CampaignManagerTest, InitializeResetsProgressAndDestroyDropsAnUntakenMatch) {
     mgr.ApplyCampaign({{1, 6, 1}});
     mgr.Initialize();
-    EXPECT_EQ(mgr.matchDataMgr, data);
     EXPECT_EQ(mgr.FindChapterBase(1)->clearStage(), 0);
     EXPECT_FALSE(mgr.FindChapterBase(1)->isOpenServer);
+    ASSERT_TRUE(mgr.gameDataLink.SetMatchData(
+        Campaign::StageMatch{std::make_shared<Match::TeamInfo>(), std::make_shared<Match::TeamInfo>(), 220001}));
     mgr.Destroy();
-    EXPECT_EQ(mgr.matchDataMgr, nullptr);
+    EXPECT_EQ(mgr.gameDataLink.handedMatch(), nullptr);
     EXPECT_TRUE(mgr.lstChapter.empty());
 }
 

@@ -7,12 +7,12 @@
 #include "club/roster/TeamInfo.h"
 #include "club/roster/UserTeamManager.h"
 #include "engine/log/Debug.h"
-#include "match/setup/DataManager.h"
 #include "tests/club/campaign/CampaignFixture.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,14 +42,8 @@ protected:
         MakeUserClub();
     }
 
-    // What the last start left for the game-play scene, taken as the scene takes it.
-    Match::DataManager* Handed() { return CampaignManager::Inst().gameDataLink.TakeMatchData().get(); }
-
-    static std::vector<int> TeamIds(const Match::DataManager& data) {
-        std::vector<int> ids;
-        for (const auto& team : data.teamMgr().gameTeams()) ids.push_back(team->teamTID);
-        return ids;
-    }
+    // What the last start left for the shell, taken as the shell takes it.
+    static std::optional<Campaign::StageMatch> Handed() { return CampaignManager::Inst().gameDataLink.TakeMatchData(); }
     static std::vector<int> Ids(const StageBoxSetInfo::CardList& cards) {
         std::vector<int> ids;
         for (const auto& card : cards) ids.push_back(card->playerTID());
@@ -77,7 +71,7 @@ TEST_F(CampaignSetInfoTest, SelectionGoesThroughTheManager) {
     EXPECT_EQ(info.selStageID(), 1002);
 }
 
-TEST_F(CampaignSetInfoTest, StageStartBuildsAwayFirstInTheCampaignStadium) {
+TEST_F(CampaignSetInfoTest, StageStartHandsOverItsTeamsAndTheCampaignStadium) {
     CampaignSetInfo info;
     info.SetChapter(1);
     struct Case { int stage; bool userHome; };
@@ -86,21 +80,17 @@ TEST_F(CampaignSetInfoTest, StageStartBuildsAwayFirstInTheCampaignStadium) {
         info.SetStage(c.stage);
         info.SetRoster(0);
         ASSERT_TRUE(info.SetMatchData());
-        EXPECT_EQ(Handed(), info.dataMgr());
-        Match::DataManager& data = *info.dataMgr();
-        ASSERT_EQ(data.teamMgr().teamCount(), 2);
-        EXPECT_EQ(data.teamMgr().gameTeams()[0]->fieldType, Match::FieldType::Away);
-        const auto user = data.teamMgr().GetUserTeam();
-        ASSERT_NE(user, nullptr);
-        EXPECT_EQ(user->fieldType, c.userHome ? Match::FieldType::Home : Match::FieldType::Away);
+        const auto match = Handed();
+        ASSERT_TRUE(match);
+        ASSERT_TRUE(match->away && match->home);
+        EXPECT_EQ(match->away->fieldType, Match::FieldType::Away);
+        EXPECT_EQ(match->home->fieldType, Match::FieldType::Home);
+        const auto& user = c.userHome ? match->home : match->away;
         EXPECT_TRUE(user->isUserTeam());
-        EXPECT_EQ(data.setInfo().stadiumTID(), 220001);
-        EXPECT_EQ(data.gameMode(), Match::GameMode::Campaign);
-        EXPECT_EQ(data.gameSubMode(), Match::GameSubMode::Single);
-        EXPECT_EQ(data.playType(), Match::PlayType::View);
-        EXPECT_EQ(data.moduleType(), Match::PlayModuleType::CampaignSingleView);
+        EXPECT_FALSE((c.userHome ? match->away : match->home)->isUserTeam());
+        EXPECT_EQ(match->stadiumTID, 220001);
     }
-    EXPECT_EQ(Handed(), nullptr);  // taken once
+    EXPECT_FALSE(Handed());  // taken once
 }
 
 TEST_F(CampaignSetInfoTest, TwoComputerTeamsNeedNoUserRoster) {
@@ -109,47 +99,61 @@ TEST_F(CampaignSetInfoTest, TwoComputerTeamsNeedNoUserRoster) {
     info.SetStage(1004);
     info.SetRoster(2);  // no such roster; the stage does not use it
     ASSERT_TRUE(info.SetMatchData());
-    const Match::DataManager& data = *info.dataMgr();
-    ASSERT_EQ(data.teamMgr().teamCount(), 2);
-    EXPECT_FALSE(data.teamMgr().GetTeam(UserInfo::accountID()));
-    EXPECT_EQ(data.teamMgr().awayTeam()->userCode, 9103);
-    EXPECT_EQ(data.teamMgr().homeTeam()->userCode, 9104);
+    const auto match = Handed();
+    ASSERT_TRUE(match && match->away && match->home);
+    EXPECT_EQ(match->away->userCode, 9103);
+    EXPECT_EQ(match->home->userCode, 9104);
+    EXPECT_NE(match->away->userCode, UserInfo::accountID());
+    EXPECT_NE(match->home->userCode, UserInfo::accountID());
 }
 
-TEST_F(CampaignSetInfoTest, FailedStartsKeepTheTeamsHeld) {
+// A failed start hands nothing over and drops what an earlier start left untaken, so the shell
+// never plays the stage before in place of the one that did not start.
+TEST_F(CampaignSetInfoTest, FailedStartsHandNothingOver) {
     CampaignSetInfo info;
     info.SetChapter(1);
-    info.SetStage(1001);
-    ASSERT_TRUE(info.SetMatchData());
-    Match::DataManager& data = *info.dataMgr();
-    const std::vector<int> before = TeamIds(data);
-    EXPECT_EQ(Handed(), &data);
-
-    info.selStage.reset();
-    EXPECT_FALSE(info.SetMatchData());  // no stage: nothing changes, nothing handed over
-    EXPECT_EQ(Handed(), nullptr);
-
-    // A side that cannot be built fails the start: nothing changes and nothing is handed over,
-    // so no match starts with the teams of the stage before.
-    data.SetGameMode(Match::GameMode::Season, Match::GameSubMode::Net);
-    data.setInfo().SetStadium(0);
-    info.SetStage(1002);
-    info.SetRoster(2);  // the user's side, away, cannot be built
-    Engine::LogCapture log;
-    EXPECT_FALSE(info.SetMatchData());
-    EXPECT_EQ(TeamIds(data), before);
-    EXPECT_EQ(data.setInfo().stadiumTID(), 0);
-    EXPECT_EQ(data.gameMode(), Match::GameMode::Season);
-    EXPECT_EQ(Handed(), nullptr);
-    const auto errors = log.Messages(Engine::LogType::Error);
-    EXPECT_NE(std::find(errors.begin(), errors.end(),
-                        "[Campaign] stage 1002: the away team could not be built; the match is not set up"),
-              errors.end());
+    struct Case { int stage; int roster; const char* error; };
+    const Case cases[] = {
+        {0, 0, nullptr},  // no stage
+        {1002, 2, "[Campaign] stage 1002: the away team could not be built; the match is not set up"},
+        {1001, 2, "[Campaign] stage 1001: the home team could not be built; the match is not set up"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        info.SetStage(1001);
+        info.SetRoster(0);
+        ASSERT_TRUE(info.SetMatchData());  // left untaken
+        if (c.stage) {
+            info.SetStage(c.stage);
+        } else {
+            info.selStage.reset();
+        }
+        info.SetRoster(c.roster);
+        Engine::LogCapture log;
+        EXPECT_FALSE(info.SetMatchData());
+        EXPECT_FALSE(Handed());
+        if (c.error) {
+            EXPECT_TRUE(log.Contains(Engine::LogType::Error, c.error));
+        }
+    }
     EXPECT_EQ(CampaignSetInfo::GetMatchTeamInfo(nullptr), nullptr);
+}
 
-    CampaignManager::Inst().matchDataMgr.reset();
-    EXPECT_FALSE(info.SetMatchData());  // no campaign data to build or hand over
-    EXPECT_GT(log.Count(Engine::LogType::Error), 0);
+// The link refuses a match without both teams, and keeps what it held.
+TEST_F(CampaignSetInfoTest, TheLinkRefusesAMatchWithoutBothTeams) {
+    CampaignSetInfo info;
+    info.SetChapter(1);
+    info.SetStage(1004);
+    ASSERT_TRUE(info.SetMatchData());
+    Campaign::GameDataLink& link = CampaignManager::Inst().gameDataLink;
+    const Campaign::StageMatch* held = link.handedMatch();
+    ASSERT_NE(held, nullptr);
+    Engine::LogCapture log;
+    EXPECT_FALSE(link.SetMatchData(Campaign::StageMatch{held->away, nullptr, 220001}));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[Campaign] no match to hand over: a team is missing"));
+    const auto match = Handed();
+    ASSERT_TRUE(match && match->home);
+    EXPECT_EQ(match->home->userCode, 9104);
 }
 
 TEST_F(CampaignSetInfoTest, StageBoxCandidatesAreSortedByRatingThenCardId) {
