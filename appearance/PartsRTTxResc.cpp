@@ -94,7 +94,7 @@ const TeamPartsData* TeamRow(int teamPartsTID) { return TeamPartsTBL::GetData(te
 
 const PlayerData* CardRow(int cardTID) { return PlayerTBL::GetData(cardTID); }
 
-std::string NumberText(const PlayerData& row) { return std::to_string(row.backNO); }
+std::string NumberText(const PlayerData& row) { return Text::Format("{0}", row.backNO); }
 
 const std::string& NumberFont(const TeamPartsData& team, bool back) {
     return back ? team.backNumberFont : team.frontNumberFont;

@@ -126,7 +126,7 @@ void PartsSource::LookUp(int cardTID, int teamPartsTID) {
 void PartsSource::TakePlayerValues() {
     if (!playerData) return;  // skin -1, empty number and name
     skin = playerData->skin;
-    playerNo = std::to_string(playerData->backNO);
+    playerNo = Text::Format("{0}", playerData->backNO);
     playerName = playerData->uniformBackName();
 }
 
@@ -251,8 +251,8 @@ std::optional<std::string> PartsSource::frontNumber() const {
 }
 
 std::string PartsSource::ToString() const {
-    const std::string playerTID = player ? std::to_string(player->TID) : "null";
-    const std::string teamTID = team ? std::to_string(team->TID) : "null";
+    const std::string playerTID = player ? Text::Format("{0}", player->TID) : "null";
+    const std::string teamTID = team ? Text::Format("{0}", team->TID) : "null";
     return Text::Format("{0}, {1}, {2}, {3}, {4}, {5}", playerTID, teamTID, body, skin, playerNo, playerName);
 }
 

@@ -30,7 +30,7 @@ bool ShaderCodePropertyTBL::LoadData(std::string_view folder, std::string_view f
         if (count < 0) row.Fail(1, "is a negative name count");
         listPropertyCount_.push_back(count);
         if (hashProperty_.contains(group))
-            row.FailRow("the group " + std::to_string(value) + " is already in the table");
+            row.FailRow(Text::Format("the group {0} is already in the table", value));
         // The count of this group sits at the group's value in the list read so far.
         if (value < 0 || value >= static_cast<int>(listPropertyCount_.size())) {
             row.Fail(0, "is a group whose row comes out of order");

@@ -64,7 +64,7 @@ float RecordCalc::OPS(int bat, int sacrificeHit, int balls, int ballD, int hit1,
 std::string RecordCalc::InningString(int outs) {
     const int whole = outs / 3;
     const int rest = outs % 3;
-    if (rest == 0) return std::to_string(whole);
+    if (rest == 0) return Text::Format("{0}", whole);
     if (outs < 3) return Text::Format("{0}/3", rest);
     return Text::Format("{0} {1}/3", whole, rest);
 }

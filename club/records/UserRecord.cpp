@@ -20,9 +20,9 @@ std::size_t Slot(UserRecord::Type type) { return static_cast<std::size_t>(type);
 std::string IntegerText(float value) {
     if (std::isnan(value)) return "0";
     constexpr float Limit = 9.2233720e18f;
-    if (value >= Limit) return std::to_string(INT64_MAX);
-    if (value <= -Limit) return std::to_string(INT64_MIN);
-    return std::to_string(static_cast<std::int64_t>(std::trunc(value)));
+    if (value >= Limit) return Text::Format("{0}", INT64_MAX);
+    if (value <= -Limit) return Text::Format("{0}", INT64_MIN);
+    return Text::Format("{0}", static_cast<std::int64_t>(std::trunc(value)));
 }
 
 }  // namespace

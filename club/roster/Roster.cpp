@@ -85,7 +85,7 @@ Roster::TeamBuffSlotInfo* Roster::TeamBuffListInfo::ApplyTeamBuff(int index, int
     return slot;
 }
 
-Roster::Roster(int number) : rosterNo(number), rosterName(std::to_string(number)) {
+Roster::Roster(int number) : rosterNo(number), rosterName(Text::Format("{0}", number)) {
     lineupPlayers.reserve(slotCount);
     for (int i = 0; i < slotCount; ++i) lineupPlayers.emplace_back(i);
 }

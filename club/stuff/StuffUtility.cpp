@@ -129,7 +129,7 @@ std::string StuffUtility::GetStuffAddStat(const std::vector<AddStatData>& lstAdd
     for (std::size_t i = 0; i < lstAddStat.size(); ++i) {
         if (i > 0) text += ", ";
         text += Utility::GetStringFormat(StatLineString, Utility::GetPlayerStatName(lstAddStat[i].statType),
-                                         std::to_string(lstAddStat[i].statValue));
+                                         Text::Format("{0}", lstAddStat[i].statValue));
     }
     return text;
 }
