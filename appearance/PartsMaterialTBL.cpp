@@ -1,52 +1,51 @@
 #include "appearance/PartsMaterialTBL.h"
 
-#include "tables/TableUtil.h"
+#include <vector>
 
 namespace G = Vesk::Models::Graphics;
 
-std::string PartsMaterialTBL::ToString() const { return Text::Format("PartsMaterialTBL({0})", dicData_.size()); }
-
-bool PartsMaterialTBL::Initialize() { return LoadData("TBL", "PartsMaterial"); }
-
-void PartsMaterialTBL::Destroy() { dicData_.clear(); }
-
 const std::vector<PartsMaterialData>* PartsMaterialTBL::GetData(int TID) {
-    const auto& rows = Inst().dicData_;
-    const auto it = rows.find(TID);
-    return it == rows.end() ? nullptr : &it->second;
+    const auto& groups = rows();
+    const auto it = groups.find(TID);
+    return it == groups.end() ? nullptr : &it->second;
 }
 
-const OrderedMap<int, std::vector<PartsMaterialData>>& PartsMaterialTBL::GetDicData() { return Inst().dicData_; }
+PartsMaterialData PartsMaterialTBL::ReadRow(const TableRow& row) const {
+    PartsMaterialData d;
+    d.TID = row.Int(0);
+    d.name = row.Text(1);
+    d.quality = row.Int(2);
+    d.mesh = row.Text(3);
+    d.materialIndex = row.Int(4);
+    d.material = row.Text(5);
+    d.shader = row.Text(6);
+    if (!convert_) return d;
+    std::vector<std::string> textures(static_cast<size_t>(convert_->shaderTextureCount()));
+    std::vector<int> colors(static_cast<size_t>(convert_->shaderColorCount()));
+    std::vector<float> values(static_cast<size_t>(convert_->shaderValueCount()));
+    size_t col = 7;
+    for (std::string& t : textures) t = row.Text(col++);
+    for (int& c : colors) c = row.Int(col++);
+    for (float& v : values) v = row.Float(col++);
+    convert_->ConvertShaderTexture<std::string>(textures, d.textures, std::string());
+    convert_->ConvertShaderColor<int>(colors, d.colors, 0);
+    convert_->ConvertShaderValue<float>(values, d.values, 0.0f);
+    return d;
+}
 
 bool PartsMaterialTBL::LoadData(std::string_view folder, std::string_view file) {
     TableReader reader;
     if (!reader.Open(folder, file)) return false;
     int version = 0;
     reader.ReadVersion(version);
-    const auto convert = G::GetShaderConvert(version);
-    if (!convert) return false;
-    std::vector<std::string> textures(static_cast<size_t>(convert->shaderTextureCount()));
-    std::vector<int> colors(static_cast<size_t>(convert->shaderColorCount()));
-    std::vector<float> values(static_cast<size_t>(convert->shaderValueCount()));
+    convert_ = G::GetShaderConvert(version);
+    if (!convert_) return false;
     return ReadOpenTableRows(
-        reader, TablePolicy{},
+        reader, policy,
         [&](const TableRow& row) {
-            PartsMaterialData d;
-            d.TID = row.Int(0);
-            d.name = row.Text(1);
-            d.quality = row.Int(2);
-            d.mesh = row.Text(3);
-            d.materialIndex = row.Int(4);
-            d.material = row.Text(5);
-            d.shader = row.Text(6);
-            size_t col = 7;
-            for (std::string& t : textures) t = row.Text(col++);
-            for (int& c : colors) c = row.Int(col++);
-            for (float& v : values) v = row.Float(col++);
-            convert->ConvertShaderTexture<std::string>(textures, d.textures, std::string());
-            convert->ConvertShaderColor<int>(colors, d.colors, 0);
-            convert->ConvertShaderValue<float>(values, d.values, 0.0f);
-            dicData_[d.TID].push_back(std::move(d));
+            PartsMaterialData d = ReadRow(row);
+            const int key = KeyOf(d);
+            Join(rows_[key], std::move(d));
         },
         [] {});
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/GroupedTable.h"
 #include "match/presentation/stadium/ShaderConvert.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,20 +25,26 @@ struct PartsMaterialData {
 
 // "PartsMaterial": a versioned file; every TID keeps its rows in file order, one per material.
 // No group of the registry loads it.
-class PartsMaterialTBL : public Singleton<PartsMaterialTBL>, public ITable {
+class PartsMaterialTBL : public GroupedTable<PartsMaterialTBL, int, std::vector<PartsMaterialData>> {
 public:
-    std::string ToString() const override;  // "PartsMaterialTBL(2)", the number of TIDs
-    bool Initialize() override;
-    void Destroy() override;
+    static constexpr std::string_view fileName = "PartsMaterial";
+    static constexpr std::string_view description = "PartsMaterialTBL({0})";  // {0} the number of TIDs
+
+    bool Initialize() override { return LoadData("TBL", fileName); }
+    // The version line first: false when the file is missing or its version has no converter.
     bool LoadData(std::string_view folder, std::string_view file);
+    // A row in the layout of the version being loaded.
+    PartsMaterialData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PartsMaterialData& row) { return row.TID; }
+    static void Join(std::vector<PartsMaterialData>& group, PartsMaterialData&& row) { group.push_back(std::move(row)); }
 
     // Null, without a message, for a TID without rows.
     static const std::vector<PartsMaterialData>* GetData(int TID);
-    static const OrderedMap<int, std::vector<PartsMaterialData>>& GetDicData();
+    static const RowMap& GetDicData() { return rows(); }
 
 protected:
     PartsMaterialTBL() = default;
 
 private:
-    OrderedMap<int, std::vector<PartsMaterialData>> dicData_;
+    std::unique_ptr<Vesk::Models::Graphics::IShaderConvert> convert_;  // of the last load's version
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "tables/parts/PartsType.h"
 
 #include <array>
@@ -27,21 +25,20 @@ struct PartsPrefeb {
     void updateRescPath();
 };
 
-// "PartsPrefeb": the part templates in file order. A repeated TID keeps the first row.
-class PartsPrefebTBL : public Singleton<PartsPrefebTBL>, public ITable {
+// "PartsPrefeb": the part templates in file order. A repeated TID keeps the first row, with a
+// warning.
+class PartsPrefebTBL : public KeyedTable<PartsPrefebTBL, int, PartsPrefeb> {
 public:
-    std::string ToString() const override;  // "PartsPrefebTBL(120)"
-    bool Initialize() override;
-    void Destroy() override;
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "PartsPrefeb";
+    static constexpr std::string_view description = "PartsPrefebTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : PartsPrefeb({1}) is not exists!";
+    static constexpr TablePolicy policy{.duplicateKey = TablePolicy::DuplicateKey::KeepFirst};
 
-    // Null, and the miss logged.
-    static const PartsPrefeb* GetData(int tid);
-    static const OrderedMap<int, PartsPrefeb>& GetDicData();
+    PartsPrefeb ReadRow(const TableRow& row) const;
+    static int KeyOf(const PartsPrefeb& row) { return row.tID; }
+
+    static const RowMap& GetDicData() { return rows(); }
 
 protected:
     PartsPrefebTBL() = default;
-
-private:
-    OrderedMap<int, PartsPrefeb> dicData_;
 };

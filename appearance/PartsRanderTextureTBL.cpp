@@ -1,7 +1,7 @@
 #include "appearance/PartsRanderTextureTBL.h"
 
+#include "base/TableRow.h"
 #include "base/text/NumberParse.h"
-#include "tables/TableUtil.h"
 
 namespace {
 
@@ -10,38 +10,20 @@ float FloatOr0(const TableRow& row, size_t col) { return Text::ParseFloat(row.Te
 
 }  // namespace
 
-std::string PartsRanderTextureTBL::ToString() const {
-    return Text::Format("PartsRanderTextureTBL({0})", dicData_.size());
-}
-
-bool PartsRanderTextureTBL::Initialize() { return LoadData("TBL", "PartsTexture"); }
-
-void PartsRanderTextureTBL::Destroy() { dicData_.clear(); }
-
-const PartsRanderTexture* PartsRanderTextureTBL::GetData(int TID) {
-    const PartsRanderTextureTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, TID, self, "[TBL] {0} : PartsRanderTexture({1}) is not exists!");
-}
-
-const OrderedMap<int, PartsRanderTexture>& PartsRanderTextureTBL::GetDicData() { return Inst().dicData_; }
-
-bool PartsRanderTextureTBL::LoadData(std::string_view folder, std::string_view file) {
-    return ReadTableRows(folder, file, [this](const TableRow& row) {
-        if (row.size() < 15) row.FailRow(Text::Format("a layout needs 15 cells, the row has {0}", row.size()));
-        PartsRanderTexture d;
-        d.tID = row.Int(0);
-        d.nameBack.offsetX = row.Float(2);
-        d.nameBack.offsetY = row.Float(3);
-        d.nameBack.width = row.Float(4);
-        d.nameBack.height = row.Float(5);
-        d.nameBack.bend = row.Float(6);
-        d.noBack.offsetX = row.Float(8);
-        d.noBack.offsetY = row.Float(9);
-        d.noBack.scale = row.Float(10);
-        d.noFront.offsetX = FloatOr0(row, 12);
-        d.noFront.offsetY = FloatOr0(row, 13);
-        d.noFront.scale = FloatOr0(row, 14);
-        const int key = d.tID;
-        AddUniqueRow(dicData_, key, std::move(d), row);
-    });
+PartsRanderTexture PartsRanderTextureTBL::ReadRow(const TableRow& row) {
+    if (row.size() < 15) row.FailRow(Text::Format("a layout needs 15 cells, the row has {0}", row.size()));
+    PartsRanderTexture d;
+    d.tID = row.Int(0);
+    d.nameBack.offsetX = row.Float(2);
+    d.nameBack.offsetY = row.Float(3);
+    d.nameBack.width = row.Float(4);
+    d.nameBack.height = row.Float(5);
+    d.nameBack.bend = row.Float(6);
+    d.noBack.offsetX = row.Float(8);
+    d.noBack.offsetY = row.Float(9);
+    d.noBack.scale = row.Float(10);
+    d.noFront.offsetX = FloatOr0(row, 12);
+    d.noFront.offsetY = FloatOr0(row, 13);
+    d.noFront.scale = FloatOr0(row, 14);
+    return d;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "match/presentation/stadium/ShaderConvert.h"
 
 #include <string>
@@ -32,20 +30,17 @@ struct PartsRanderTexture {
 
 // "PartsTexture": the name and number layouts, in file order. Loaded before the part settings,
 // which copy the numbers in.
-class PartsRanderTextureTBL : public Singleton<PartsRanderTextureTBL>, public ITable {
+class PartsRanderTextureTBL : public KeyedTable<PartsRanderTextureTBL, int, PartsRanderTexture> {
 public:
-    std::string ToString() const override;  // "PartsRanderTextureTBL(3)"
-    bool Initialize() override;
-    void Destroy() override;
-    bool LoadData(std::string_view folder, std::string_view file);
+    static constexpr std::string_view fileName = "PartsTexture";
+    static constexpr std::string_view description = "PartsRanderTextureTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : PartsRanderTexture({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PartsRanderTexture* GetData(int TID);
-    static const OrderedMap<int, PartsRanderTexture>& GetDicData();
+    static PartsRanderTexture ReadRow(const TableRow& row);
+    static int KeyOf(const PartsRanderTexture& row) { return row.tID; }
+
+    static const RowMap& GetDicData() { return rows(); }
 
 protected:
     PartsRanderTextureTBL() = default;
-
-private:
-    OrderedMap<int, PartsRanderTexture> dicData_;
 };

@@ -1,7 +1,6 @@
 #include "appearance/PartsRescPathTBL.h"
 
 #include "base/text/StringUtil.h"
-#include "tables/TableUtil.h"
 
 PartsRescPathData::PartsRescPathData(PartsRescType rescType, partsType type, std::string itemTag, bool isTeamCheck,
                                      std::string rescPath)
@@ -20,16 +19,10 @@ std::string PartsRescPathData::GetRescPath(partsType type, std::string_view team
     return Text::Replace(path, "{1}", teamName);
 }
 
-std::string PartsRescPathTBL::ToString() const { return Text::Format("PartsRescPathTBL({0})", dicData_.size()); }
-
-bool PartsRescPathTBL::Initialize() { return LoadData("TBL", "PartsRescPath"); }
-
-void PartsRescPathTBL::Destroy() { dicData_.clear(); }
-
 const PartsRescPathData* PartsRescPathTBL::GetData(PartsRescType kind, partsType type, std::string_view itemName) {
     const PartsRescPathTBL& self = Inst();
-    const auto it = self.dicData_.find(kind);
-    if (it == self.dicData_.end()) {
+    const auto it = self.rows_.find(kind);
+    if (it == self.rows_.end()) {
         Engine::Debug::LogError(Text::Format("[TBL] {0} : RescType({1}) is not exists!", self.ToString(), kind));
         return nullptr;
     }
@@ -43,22 +36,20 @@ const PartsRescPathData* PartsRescPathTBL::GetData(PartsRescType kind, partsType
     return nullptr;
 }
 
-void PartsRescPathTBL::AddData(PartsRescPathData row, PartsRescType& lastType, DataList*& lastList) {
-    if (!row.isValidPath()) return;
-    if (!lastList || lastType != row.rescType()) {
-        lastType = row.rescType();
-        lastList = &dicData_[lastType];
-    }
-    lastList->push_back(std::move(row));
+PartsRescPathData PartsRescPathTBL::ReadRow(const TableRow& row) {
+    const std::string& typeCell = row.Text(1);
+    const partsType type = typeCell.empty() ? partsType::total : row.Enum<partsType>(1);
+    return PartsRescPathData(row.Enum<PartsRescType>(0), type, row.Text(2), !row.Text(3).empty(), row.Text(4));
 }
 
 bool PartsRescPathTBL::LoadData(std::string_view folder, std::string_view file) {
-    PartsRescType lastType = PartsRescType::Mesh;
-    DataList* lastList = nullptr;  // into dicData_, whose values stay put while kinds are added
-    return ReadTableRows(folder, file, [&](const TableRow& row) {
-        const std::string& typeCell = row.Text(1);
-        const partsType type = typeCell.empty() ? partsType::total : row.Enum<partsType>(1);
-        AddData(PartsRescPathData(row.Enum<PartsRescType>(0), type, row.Text(2), !row.Text(3).empty(), row.Text(4)),
-                lastType, lastList);
-    });
+    return ReadTableRows(
+        folder, file, policy,
+        [&](const TableRow& row) {
+            PartsRescPathData item = ReadRow(row);
+            if (!item.isValidPath()) return;
+            const PartsRescType key = KeyOf(item);
+            Join(rows_[key], std::move(item));
+        },
+        [] {}, this);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/GroupedTable.h"
 #include "tables/parts/PartsType.h"
 
 #include <string>
@@ -44,14 +42,18 @@ private:
 };
 
 // "PartsRescPath": rows per resource kind in file order. No group of the registry loads it.
-class PartsRescPathTBL : public Singleton<PartsRescPathTBL>, public ITable {
+class PartsRescPathTBL : public GroupedTable<PartsRescPathTBL, PartsRescType, std::vector<PartsRescPathData>> {
 public:
     using DataList = std::vector<PartsRescPathData>;
+    static constexpr std::string_view fileName = "PartsRescPath";
+    static constexpr std::string_view description = "PartsRescPathTBL({0})";  // {0} the number of kinds
 
-    std::string ToString() const override;  // "PartsRescPathTBL(3)", the number of kinds
-    bool Initialize() override;
-    void Destroy() override;
+    bool Initialize() override { return LoadData("TBL", fileName); }
+    // Rows without a folder are dropped, and make no kind.
     bool LoadData(std::string_view folder, std::string_view file);
+    static PartsRescPathData ReadRow(const TableRow& row);
+    static PartsRescType KeyOf(const PartsRescPathData& row) { return row.rescType(); }
+    static void Join(DataList& group, PartsRescPathData&& row) { group.push_back(std::move(row)); }
 
     // The first row of the kind, in file order, for the type and contained in the item name;
     // null, and the miss logged, otherwise.
@@ -59,10 +61,4 @@ public:
 
 protected:
     PartsRescPathTBL() = default;
-
-private:
-    // Rows without a folder are dropped. Consecutive rows of one kind reuse the last list.
-    void AddData(PartsRescPathData row, PartsRescType& lastType, DataList*& lastList);
-
-    OrderedMap<PartsRescType, DataList> dicData_;
 };

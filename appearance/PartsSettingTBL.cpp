@@ -1,8 +1,8 @@
 #include "appearance/PartsSettingTBL.h"
 
 #include "appearance/PartsRanderTextureTBL.h"
+#include "base/TableRow.h"
 #include "base/text/NumberParse.h"
-#include "tables/TableUtil.h"
 
 namespace G = Vesk::Models::Graphics;
 
@@ -44,19 +44,6 @@ void CopyLayout(PartsSettingData& d, const PartsRanderTexture& layout) {
 
 }  // namespace
 
-std::string PartsSettingTBL::ToString() const { return Text::Format("PartsSettingTBL({0})", dicData_.size()); }
-
-bool PartsSettingTBL::Initialize() { return LoadData("TBL", "PartsSetting"); }
-
-void PartsSettingTBL::Destroy() { dicData_.clear(); }
-
-const PartsSettingData* PartsSettingTBL::GetData(int tid) {
-    const PartsSettingTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, tid, self, "[TBL] {0} : PartsSettingData({1}) is not exists!");
-}
-
-const OrderedMap<int, PartsSettingData>& PartsSettingTBL::GetDicData() { return Inst().dicData_; }
-
 void PartsSettingTBL::UpdateTexture(PartsSettingData& data, const std::string& text, G::shaderTexture slot) {
     if (!text.empty()) data.textures[static_cast<size_t>(slot)] = text;
 }
@@ -69,32 +56,26 @@ void PartsSettingTBL::UpdateValue(PartsSettingData& data, const std::string& tex
     if (!text.empty()) data.values[static_cast<size_t>(slot)] = Text::ParseFloat(text).value_or(0.0f);
 }
 
-bool PartsSettingTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        if (row.size() < 26) row.FailRow(Text::Format("a setting needs 26 cells, the row has {0}", row.size()));
-        PartsSettingData d;
-        d.tID = row.Int(0);
-        d.material = row.Text(1);
-        d.shaderName = row.Text(2);
-        for (size_t i = 0; i < std::size(columns); ++i) {
-            const std::string& cell = row.Text(3 + i);
-            const int slot = columns[i].slot;
-            switch (columns[i].kind) {
-                case Kind::Texture: UpdateTexture(d, cell, static_cast<G::shaderTexture>(slot)); break;
-                case Kind::Color: UpdateColor(d, cell, static_cast<G::shaderColor>(slot)); break;
-                case Kind::Value: UpdateValue(d, cell, static_cast<G::shaderValue>(slot)); break;
-            }
+PartsSettingData PartsSettingTBL::ReadRow(const TableRow& row) const {
+    if (row.size() < 26) row.FailRow(Text::Format("a setting needs 26 cells, the row has {0}", row.size()));
+    PartsSettingData d;
+    d.tID = row.Int(0);
+    d.material = row.Text(1);
+    d.shaderName = row.Text(2);
+    for (size_t i = 0; i < std::size(columns); ++i) {
+        const std::string& cell = row.Text(3 + i);
+        const int slot = columns[i].slot;
+        switch (columns[i].kind) {
+            case Kind::Texture: UpdateTexture(d, cell, static_cast<G::shaderTexture>(slot)); break;
+            case Kind::Color: UpdateColor(d, cell, static_cast<G::shaderColor>(slot)); break;
+            case Kind::Value: UpdateValue(d, cell, static_cast<G::shaderValue>(slot)); break;
         }
-        d.randerTextureID = Text::ParseInt(row.Text(25)).value_or(0);
-        if (d.randerTextureID >= 1) {
-            if (const PartsRanderTexture* layout = PartsRanderTextureTBL::GetData(d.randerTextureID))
-                CopyLayout(d, *layout);
-        }
-        if (dicData_.contains(d.tID)) {
-            Engine::Debug::LogWarning(Text::Format("PartsSettingTBL : same key {0}", d.tID));
-            return;
-        }
-        const int key = d.tID;
-        dicData_.try_emplace(key, std::move(d));
-    });
+    }
+    d.randerTextureID = Text::ParseInt(row.Text(25)).value_or(0);
+    if (d.randerTextureID >= 1) {
+        if (const PartsRanderTexture* layout = PartsRanderTextureTBL::GetData(d.randerTextureID))
+            CopyLayout(d, *layout);
+    }
+    if (rows_.contains(d.tID)) Engine::Debug::LogWarning(Text::Format("PartsSettingTBL : same key {0}", d.tID));
+    return d;
 }

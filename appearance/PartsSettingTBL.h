@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "match/presentation/stadium/ShaderConvert.h"
 
 #include <array>
@@ -22,16 +20,17 @@ struct PartsSettingData {
 };
 
 // "PartsSetting": the material settings in file order. A repeated TID keeps the first row.
-class PartsSettingTBL : public Singleton<PartsSettingTBL>, public ITable {
+class PartsSettingTBL : public KeyedTable<PartsSettingTBL, int, PartsSettingData> {
 public:
-    std::string ToString() const override;  // "PartsSettingTBL(60)"
-    bool Initialize() override;
-    void Destroy() override;
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "PartsSetting";
+    static constexpr std::string_view description = "PartsSettingTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : PartsSettingData({1}) is not exists!";
+    static constexpr TablePolicy policy{.duplicateKey = TablePolicy::DuplicateKey::KeepFirst};
 
-    // Null, and the miss logged.
-    static const PartsSettingData* GetData(int tid);
-    static const OrderedMap<int, PartsSettingData>& GetDicData();
+    PartsSettingData ReadRow(const TableRow& row) const;
+    static int KeyOf(const PartsSettingData& row) { return row.tID; }
+
+    static const RowMap& GetDicData() { return rows(); }
 
     // An empty cell leaves its slot as it was; colour and number cells that do not parse give 0.
     static void UpdateTexture(PartsSettingData& data, const std::string& text,
@@ -41,7 +40,4 @@ public:
 
 protected:
     PartsSettingTBL() = default;
-
-private:
-    OrderedMap<int, PartsSettingData> dicData_;
 };

@@ -1,6 +1,6 @@
 #include "appearance/PlayerDefinePartsItemTBL.h"
 
-#include "tables/TableUtil.h"
+#include "base/TableRow.h"
 
 namespace {
 
@@ -25,31 +25,13 @@ PartsItemOption ReadOption(const TableRow& row, size_t col) {
 
 }  // namespace
 
-std::string PlayerDefinePartsItemTBL::ToString() const {
-    return Text::Format("PlayerDefinePartsItemTBL({0})", dicData_.size());
-}
-
-bool PlayerDefinePartsItemTBL::Initialize() { return LoadData("TBL", "PlayerDefinePartsItem"); }
-
-void PlayerDefinePartsItemTBL::Destroy() { dicData_.clear(); }
-
-const PartsItemData_old* PlayerDefinePartsItemTBL::GetData(int nPartsID) {
-    const PlayerDefinePartsItemTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, nPartsID, self, "[TBL] {0} : PartsID({1}) is not exists!");
-}
-
-const OrderedMap<int, PartsItemData_old>& PlayerDefinePartsItemTBL::GetDicData() { return Inst().dicData_; }
-
-bool PlayerDefinePartsItemTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        PartsItemData_old d;
-        d.nPartsTID = row.Int(0);
-        d.szName = row.Text(1);
-        d.eType = static_cast<partsType>(row.Int(2));
-        d.nSex = row.Int(3);
-        d.szMesh = row.Text(4);
-        for (size_t i = 0; i < d.option.size(); ++i) d.option[i] = ReadOption(row, 5 + 14 * i);
-        const int key = d.nPartsTID;
-        AddUniqueRow(dicData_, key, std::move(d), row);
-    });
+PartsItemData_old PlayerDefinePartsItemTBL::ReadRow(const TableRow& row) {
+    PartsItemData_old d;
+    d.nPartsTID = row.Int(0);
+    d.szName = row.Text(1);
+    d.eType = static_cast<partsType>(row.Int(2));
+    d.nSex = row.Int(3);
+    d.szMesh = row.Text(4);
+    for (size_t i = 0; i < d.option.size(); ++i) d.option[i] = ReadOption(row, 5 + 14 * i);
+    return d;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 #include "base/settings/GameSetting.h"
 #include "tables/parts/PartsType.h"
 
@@ -39,20 +37,17 @@ struct PartsItemData_old {
 
 // "PlayerDefinePartsItem": per-item materials for three quality levels. No registration group
 // names it, so it stays empty and every look-up misses.
-class PlayerDefinePartsItemTBL : public Singleton<PlayerDefinePartsItemTBL>, public ITable {
+class PlayerDefinePartsItemTBL : public KeyedTable<PlayerDefinePartsItemTBL, int, PartsItemData_old> {
 public:
-    std::string ToString() const override;  // "PlayerDefinePartsItemTBL(0)"
-    bool Initialize() override;
-    void Destroy() override;
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "PlayerDefinePartsItem";
+    static constexpr std::string_view description = "PlayerDefinePartsItemTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : PartsID({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const PartsItemData_old* GetData(int nPartsID);
-    static const OrderedMap<int, PartsItemData_old>& GetDicData();
+    static PartsItemData_old ReadRow(const TableRow& row);
+    static int KeyOf(const PartsItemData_old& row) { return row.nPartsTID; }
+
+    static const RowMap& GetDicData() { return rows(); }
 
 protected:
     PlayerDefinePartsItemTBL() = default;
-
-private:
-    OrderedMap<int, PartsItemData_old> dicData_;
 };

@@ -1,8 +1,7 @@
 #include "appearance/ShaderPropertyTBL.h"
 
-#include "tables/TableUtil.h"
-
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace G = Vesk::Models::Graphics;
@@ -29,15 +28,8 @@ int CountSet(const Array& flags) {
 
 }  // namespace
 
-std::string ShaderPropertyTBL::ToString() const { return Text::Format("ShaderPropertyTBL({0})", dicData_.size()); }
-
-bool ShaderPropertyTBL::Initialize() { return LoadData("TBL", "ShaderProperty"); }
-
-void ShaderPropertyTBL::Destroy() { dicData_.clear(); }
-
 const ShaderProperty* ShaderPropertyTBL::GetData(std::string_view shaderName) {
-    const ShaderPropertyTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, shaderName, self, "[TBL] {0} : Shader({1}) is not exists!");
+    return FindRowOrLog(rows(), shaderName, Inst(), missFormat);
 }
 
 int ShaderPropertyTBL::GetTextureCount(std::string_view shaderName) {
@@ -55,35 +47,39 @@ int ShaderPropertyTBL::GetFloatValueCount(std::string_view shaderName) {
     return row ? CountSet(row->values) : 0;
 }
 
-const OrderedMap<std::string, ShaderProperty>& ShaderPropertyTBL::GetDicData() { return Inst().dicData_; }
+ShaderProperty ShaderPropertyTBL::ReadRow(const TableRow& row) const {
+    ShaderProperty d;
+    d.name = row.Text(0);
+    if (!convert_) return d;
+    const int t = convert_->shaderTextureCount();
+    const int c = convert_->shaderColorCount();
+    const int v = convert_->shaderValueCount();
+    const auto textures = ReadFlags(row, 1, t);
+    const auto colors = ReadFlags(row, 1 + static_cast<size_t>(t), c);
+    const auto values = ReadFlags(row, 1 + static_cast<size_t>(t + c), v);
+    std::array<char, G::TextureCount> tex{};
+    std::array<char, G::ColorCount> col{};
+    std::array<char, G::ValueCount> val{};
+    // A refused conversion leaves that group clear.
+    if (convert_->ConvertShaderTexture<char>(textures, tex, 0)) SetFlags(d.textures, tex);
+    if (convert_->ConvertShaderColor<char>(colors, col, 0)) SetFlags(d.colors, col);
+    if (convert_->ConvertShaderValue<char>(values, val, 0)) SetFlags(d.values, val);
+    return d;
+}
 
 bool ShaderPropertyTBL::LoadData(std::string_view folder, std::string_view file) {
     TableReader reader;
     if (!reader.Open(folder, file)) return false;
     int version = 0;
     reader.ReadVersion(version);
-    const auto convert = G::GetShaderConvert(version);
-    if (!convert) return false;
-    const int t = convert->shaderTextureCount();
-    const int c = convert->shaderColorCount();
-    const int v = convert->shaderValueCount();
+    convert_ = G::GetShaderConvert(version);
+    if (!convert_) return false;
     return ReadOpenTableRows(
-        reader, TablePolicy{},
+        reader, policy,
         [&](const TableRow& row) {
-            ShaderProperty d;
-            d.name = row.Text(0);
-            const auto textures = ReadFlags(row, 1, t);
-            const auto colors = ReadFlags(row, 1 + static_cast<size_t>(t), c);
-            const auto values = ReadFlags(row, 1 + static_cast<size_t>(t + c), v);
-            std::array<char, G::TextureCount> tex{};
-            std::array<char, G::ColorCount> col{};
-            std::array<char, G::ValueCount> val{};
-            // A refused conversion leaves that group clear.
-            if (convert->ConvertShaderTexture<char>(textures, tex, 0)) SetFlags(d.textures, tex);
-            if (convert->ConvertShaderColor<char>(colors, col, 0)) SetFlags(d.colors, col);
-            if (convert->ConvertShaderValue<char>(values, val, 0)) SetFlags(d.values, val);
-            std::string key = d.name;
-            AddUniqueRow(dicData_, key, std::move(d), row);
+            ShaderProperty d = ReadRow(row);
+            const std::string key = KeyOf(d);
+            AddKeyedRow(rows_, key, std::move(d), row, policy, *this);
         },
         [] {});
 }

@@ -1,6 +1,6 @@
 #include "appearance/TeamPartsTBL.h"
 
-#include "tables/TableUtil.h"
+#include "base/TableRow.h"
 #include "tables/parts/PartsType.h"
 
 namespace {
@@ -52,76 +52,60 @@ void TeamPartsData::Copy(const TeamPartsData& src, bool isRefresh) {
     useFrontNumber = src.useFrontNumber;
 }
 
-std::string TeamPartsTBL::ToString() const { return Text::Format("TeamPartsTBL({0})", dicData_.size()); }
-
-bool TeamPartsTBL::Initialize() { return LoadData("TBL", "TeamParts"); }
-
-void TeamPartsTBL::Destroy() { dicData_.clear(); }
-
-const TeamPartsData* TeamPartsTBL::GetData(int tid) {
-    const TeamPartsTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, tid, self, "[TBL] {0} : parts({1}) is not exists!");
-}
-
-const OrderedMap<int, TeamPartsData>& TeamPartsTBL::GetDicData() { return Inst().dicData_; }
-
-bool TeamPartsTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        TeamPartsData d;
-        d.TID = row.Int(0);
-        d.name = row.Text(1);
-        d.year = row.Int(2);
-        d.groupTID = row.Int(3);
-        d.res_dugout = row.Text(4);
-        // Body-major: the four undershirts of normal, then of fat, then of buff.
-        for (size_t b = 0; b < 3; ++b) {
-            const size_t col = 5 + 4 * b;
-            d.common.undershirtL[b] = row.Int(col);
-            d.common.undershirtR[b] = row.Int(col + 1);
-            d.common.undershirtHalfL[b] = row.Int(col + 2);
-            d.common.undershirtHalfR[b] = row.Int(col + 3);
-        }
-        d.common.spike = row.Int(17);
-        TeamPartsBatter& bt = d.batter;
-        bt.helmetNormalL = row.Int(18);
-        bt.helmetNormalR = row.Int(19);
-        bt.helmetBoth = row.Int(20);
-        bt.helmetGuardL = row.Int(21);
-        bt.helmetGuardR = row.Int(22);
-        bt.batL = row.Int(23);
-        bt.batR = row.Int(24);
-        TeamPartsDefense& df = d.defense;
-        df.capNormal = row.Int(25);
-        df.capSnapback = row.Int(26);
-        df.pitcherGloveL = row.Int(27);
-        df.pitcherGloveR = row.Int(28);
-        df.fbGloveL = row.Int(29);
-        df.fbGloveR = row.Int(30);
-        df.infieldGloveL = row.Int(31);
-        df.infieldGloveR = row.Int(32);
-        df.outfieldGloveL = row.Int(33);
-        df.outfieldGloveR = row.Int(34);
-        TeamPartsCatcher& ct = d.catcher;
-        ct.catcherHelmet = row.Int(35);
-        ct.catcherBody = row.Int(36);
-        ct.catcherGuard = row.Int(37);
-        ct.catcherGloveL = row.Int(38);
-        ct.catcherGloveR = row.Int(39);
-        // Body-major again: five ids per body.
-        for (size_t b = 0; b < 3; ++b) {
-            const size_t col = 40 + 5 * b;
-            d.uniform[b].upperBody = row.Int(col);
-            d.uniform[b].lowerNormal = row.Int(col + 1);
-            d.uniform[b].lowerSocks = row.Int(col + 2);
-            d.uniform[b].lowerGuardL = row.Int(col + 3);
-            d.uniform[b].lowerGuardR = row.Int(col + 4);
-        }
-        d.nameFont = row.Text(55);
-        d.frontNumberFont = row.Text(56);
-        d.backNumberFont = row.Text(57);
-        d.useBackName = row.Flag(58);
-        d.useFrontNumber = row.Flag(59);
-        const int key = d.TID;
-        AddUniqueRow(dicData_, key, std::move(d), row);
-    });
+TeamPartsData TeamPartsTBL::ReadRow(const TableRow& row) {
+    TeamPartsData d;
+    d.TID = row.Int(0);
+    d.name = row.Text(1);
+    d.year = row.Int(2);
+    d.groupTID = row.Int(3);
+    d.res_dugout = row.Text(4);
+    // Body-major: the four undershirts of normal, then of fat, then of buff.
+    for (size_t b = 0; b < 3; ++b) {
+        const size_t col = 5 + 4 * b;
+        d.common.undershirtL[b] = row.Int(col);
+        d.common.undershirtR[b] = row.Int(col + 1);
+        d.common.undershirtHalfL[b] = row.Int(col + 2);
+        d.common.undershirtHalfR[b] = row.Int(col + 3);
+    }
+    d.common.spike = row.Int(17);
+    TeamPartsBatter& bt = d.batter;
+    bt.helmetNormalL = row.Int(18);
+    bt.helmetNormalR = row.Int(19);
+    bt.helmetBoth = row.Int(20);
+    bt.helmetGuardL = row.Int(21);
+    bt.helmetGuardR = row.Int(22);
+    bt.batL = row.Int(23);
+    bt.batR = row.Int(24);
+    TeamPartsDefense& df = d.defense;
+    df.capNormal = row.Int(25);
+    df.capSnapback = row.Int(26);
+    df.pitcherGloveL = row.Int(27);
+    df.pitcherGloveR = row.Int(28);
+    df.fbGloveL = row.Int(29);
+    df.fbGloveR = row.Int(30);
+    df.infieldGloveL = row.Int(31);
+    df.infieldGloveR = row.Int(32);
+    df.outfieldGloveL = row.Int(33);
+    df.outfieldGloveR = row.Int(34);
+    TeamPartsCatcher& ct = d.catcher;
+    ct.catcherHelmet = row.Int(35);
+    ct.catcherBody = row.Int(36);
+    ct.catcherGuard = row.Int(37);
+    ct.catcherGloveL = row.Int(38);
+    ct.catcherGloveR = row.Int(39);
+    // Body-major again: five ids per body.
+    for (size_t b = 0; b < 3; ++b) {
+        const size_t col = 40 + 5 * b;
+        d.uniform[b].upperBody = row.Int(col);
+        d.uniform[b].lowerNormal = row.Int(col + 1);
+        d.uniform[b].lowerSocks = row.Int(col + 2);
+        d.uniform[b].lowerGuardL = row.Int(col + 3);
+        d.uniform[b].lowerGuardR = row.Int(col + 4);
+    }
+    d.nameFont = row.Text(55);
+    d.frontNumberFont = row.Text(56);
+    d.backNumberFont = row.Text(57);
+    d.useBackName = row.Flag(58);
+    d.useFrontNumber = row.Flag(59);
+    return d;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <array>
 #include <string>
@@ -92,20 +90,17 @@ struct TeamPartsData {
 };
 
 // "TeamParts": one row per uniform TID, in file order. Refilled at every login.
-class TeamPartsTBL : public Singleton<TeamPartsTBL>, public ITable {
+class TeamPartsTBL : public KeyedTable<TeamPartsTBL, int, TeamPartsData> {
 public:
-    std::string ToString() const override;  // "TeamPartsTBL(6)"
-    bool Initialize() override;
-    void Destroy() override;
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "TeamParts";
+    static constexpr std::string_view description = "TeamPartsTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : parts({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const TeamPartsData* GetData(int tid);
-    static const OrderedMap<int, TeamPartsData>& GetDicData();
+    static TeamPartsData ReadRow(const TableRow& row);
+    static int KeyOf(const TeamPartsData& row) { return row.TID; }
+
+    static const RowMap& GetDicData() { return rows(); }
 
 protected:
     TeamPartsTBL() = default;
-
-private:
-    OrderedMap<int, TeamPartsData> dicData_;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
 
 #include <string>
 #include <string_view>
@@ -50,20 +48,17 @@ struct TeamUniformData {
 };
 
 // "TeamUniform": one row per uniform TID, in file order.
-class TeamUniformTBL : public Singleton<TeamUniformTBL>, public ITable {
+class TeamUniformTBL : public KeyedTable<TeamUniformTBL, int, TeamUniformData> {
 public:
-    std::string ToString() const override;  // "TeamUniformTBL(6)"
-    bool Initialize() override;
-    void Destroy() override;
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "TeamUniform";
+    static constexpr std::string_view description = "TeamUniformTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : uniform({1}) is not exists!";
 
-    // Null, and the miss logged.
-    static const TeamUniformData* GetData(int nUniformTID);
-    static const OrderedMap<int, TeamUniformData>& GetDicData();
+    static TeamUniformData ReadRow(const TableRow& row);
+    static int KeyOf(const TeamUniformData& row) { return row.teamTID; }
+
+    static const RowMap& GetDicData() { return rows(); }
 
 protected:
     TeamUniformTBL() = default;
-
-private:
-    OrderedMap<int, TeamUniformData> dicData_;
 };
