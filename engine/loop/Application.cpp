@@ -2,6 +2,7 @@
 
 #include "engine/asset/AssetLoadQueue.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/FrameState.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/object/DelayedCalls.h"
@@ -28,7 +29,6 @@ constexpr double Epsilon = 1e-7;
 struct AppState {
     int targetFrameRate = -1;
     bool realtime = false;
-    bool inFrame = false;
     bool quitRequested = false;
     bool quitting = false;
     bool paused = false;
@@ -97,12 +97,12 @@ double Application::FrameDelta() {
 }
 
 void Application::RunFrame() {
-    if (A().inFrame) {
+    if (FrameState::InFrame()) {
         Debug::LogError("Application.RunFrame called inside a frame; ignored");
         return;
     }
     const double frameDelta = FrameDelta();
-    A().inFrame = true;
+    FrameState::SetInFrame(true);
     AdvanceClocks(frameDelta);
     PlayerLoop::RunStarts();
     RunFixedSteps();
@@ -122,7 +122,7 @@ void Application::RunFrame() {
     if (A().quitRequested) CarryOutQuit();
     CoroutineScheduler::Cleanup();
     PlayerLoop::Compact();
-    A().inFrame = false;
+    FrameState::SetInFrame(false);
     // Input injected before the frame was seen during it; its down/up flags end here.
     Input::NewFrame();
     WaitForFrameSlot(frameDelta);
@@ -147,7 +147,7 @@ bool Application::RunUntil(const std::function<bool()>& predicate, int maxFrames
 }
 
 void Application::Quit() {
-    if (A().inFrame) {
+    if (FrameState::InFrame()) {
         A().quitRequested = true;
     } else {
         CarryOutQuit();
@@ -155,7 +155,7 @@ void Application::Quit() {
 }
 
 bool Application::isQuitting() { return A().quitting; }
-bool Application::inFrame() { return A().inFrame; }
+bool Application::inFrame() { return FrameState::InFrame(); }
 int Application::targetFrameRate() { return A().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
 bool Application::realtimePace() { return A().realtime; }
@@ -181,7 +181,7 @@ bool Application::isPaused() { return A().paused; }
 bool Application::isFocused() { return A().focused; }
 
 void Application::Reset() {
-    if (A().inFrame) {
+    if (FrameState::InFrame()) {
         Debug::LogError("Application.Reset called inside a frame; ignored");
         return;
     }

@@ -1,7 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/log/Debug.h"
-#include "engine/loop/Application.h"
+#include "engine/loop/FrameState.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -99,7 +99,7 @@ SceneData* EnsureActive() {
     return raw;
 }
 
-bool DeferLoads() { return Application::inFrame() || S().building != nullptr; }
+bool DeferLoads() { return FrameState::InFrame() || S().building != nullptr; }
 
 }  // namespace
 
