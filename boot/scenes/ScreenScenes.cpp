@@ -15,8 +15,6 @@
 #include "net/match/GamePlaySceneProtocol.h"
 #include "net/match/IngameReport.h"
 #include "net/match/MatchProtocol.h"
-#include "ui/lobby/MainTopUI.h"
-#include "ui/match/GamePlaySceneUI.h"
 
 ScreenSceneServices ScreenSceneServices::FromClient() {
     return {[](Net::PROTOCOL_TYPE type, Net::PacketRead& reader) { Net::GlobalProtocol::OnRecvMessage(type, reader); }};
@@ -38,7 +36,6 @@ void RegisterGamePlayScene(GamePlayScene::Outside outside) {
         Net::IngameReport::BindCampaignReports();
         return std::make_unique<Match::MatchProtocol>(gameMgr);
     });
-    GamePlaySceneUI::hideLobbyTopBar = [] { MainTopUI::Hide(); };
     // The scene roots of a match (cameras, stadium anchors) and the game-play scene's object, as
     // the match command builds them.
     Engine::SceneManager::RegisterScene("GamePlayScene", [outside = std::move(outside)](Engine::Scene) {

@@ -30,7 +30,6 @@ VESK_COMPONENT(GamePlaySceneUI, "GamePlaySceneUI", UIManager) {}
 void GamePlaySceneUI::Init() {
     NewBases(static_cast<int>(UIType::Max));
     UIManager::Init();
-    if (hideLobbyTopBar) hideLobbyTopBar();
     gameStateUI = std::make_unique<GameStateUI>();
     hitResult_ = gameObject() ? gameObject()->GetComponentInChildren<MatchHitResultUI>(true) : nullptr;
     if (MatchHitResultUI* panel = hitResult_.get()) {

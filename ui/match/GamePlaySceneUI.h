@@ -8,7 +8,6 @@
 #include "ui/match/GameStateUI.h"
 #include "ui/match/IGameStateUI.h"
 
-#include <functional>
 #include <memory>
 
 namespace Match {
@@ -38,9 +37,6 @@ public:
     VESK_ENUM_NESTED(UIType, int, (GamePlayUI, 0), (BatterUI, 1), (RunnerUI, 2), (PitcherUI, 3), (DefenderUI, 4),
                      (ActionPlayUI, 5), (StadiumDisplay, 6), (StadiumTime, 7), (StadiumHR, 8), (GameOption, 9),
                      (Max, 10))
-
-    // The lobby's top bar is another screen's; whoever has it installs how to hide it.
-    static inline std::function<void()> hideLobbyTopBar;
 
     // Also sets up the hit-result panel the screen's template holds and has it follow the state.
     void Init() override;

@@ -36,7 +36,6 @@
 #include "match/setup/DataManager.h"
 #include "match/setup/RescLoader.h"
 #include "ui/lobby/MainTopUI.h"
-#include "ui/match/GamePlaySceneUI.h"
 
 #include "tests/match/setup/SampleTablesFixture.h"
 
@@ -302,7 +301,6 @@ TEST_F(GamePlaySceneTest, TheRegisteredSceneIsHandedItsOutside) {
     scene->OnGameExit({});
     EXPECT_EQ(reached, (std::vector<std::string>{"BootAppData", "Protocol", "Confirm"}));
     Match::Instance::SetProtocolFactory({});
-    GamePlaySceneUI::hideLobbyTopBar = nullptr;
 }
 
 // The lobby's top bar is the shell's: the scene's start puts it away itself.

@@ -84,13 +84,9 @@ TEST_F(GamePlaySceneUITest, FactoryMakesAModuleUIForTheThreeLocalModulesOnly) {
     }
 }
 
-TEST_F(GamePlaySceneUITest, InitHidesTheLobbyTopBarAndClearDropsTheFollowers) {
-    int hidden = 0;
-    GamePlaySceneUI::hideLobbyTopBar = [&] { ++hidden; };
+TEST_F(GamePlaySceneUITest, InitMakesTheSlotsAndClearDropsTheFollowers) {
     Start(PlayModuleType::SinglePlay);
     GamePlaySceneUI* screen = MakeScreen();
-    GamePlaySceneUI::hideLobbyTopBar = nullptr;
-    EXPECT_EQ(hidden, 1);
     EXPECT_EQ(screen->slotCount(), 10);
     ASSERT_NE(screen->gameStateUI, nullptr);
     screen->Clear();
