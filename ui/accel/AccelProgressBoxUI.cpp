@@ -1,5 +1,6 @@
 #include "ui/accel/AccelProgressBoxUI.h"
 
+#include "base/Format.h"
 #include "base/values/Saturated.h"
 #include "club/account/AccountUtility.h"
 #include "engine/log/Debug.h"
@@ -198,7 +199,7 @@ void AccelProgressBoxUI::SetCashPrice() {
                                              GameCommonTBL::GetData(GameCommonType::BasicAccelProgressValue));
     }
     if (kind) kind->SetUseCash(result);
-    UIUtil::SetText(label_Dia.get(), std::to_string(result));
+    UIUtil::SetText(label_Dia.get(), "{0}", result);
 }
 
 void AccelProgressBoxUI::SetCashColor() {

@@ -1,5 +1,6 @@
 #include "ui/anim/UnitTextureBlend.h"
 
+#include "base/Format.h"
 #include "engine/asset/Material.h"
 #include "engine/asset/ShaderLibrary.h"
 #include "engine/asset/Sprite.h"
@@ -93,8 +94,8 @@ void UnitTextureBlend::PlayTo(int startIndex, int nextIndex, float timeScale) {
     setting_.finishIndex = nextIndex;
     if (!InRange(nextIndex)) {
         // A sprite the steps can never reach would blend round for ever: one round instead.
-        Engine::Debug::LogWarning("[UnitTextureBlend] PlayTo: no sprite " + std::to_string(nextIndex) + " among " +
-                                  std::to_string(sprites.size()) + "; one round is played");
+        Engine::Debug::LogWarning(
+            Text::Format("[UnitTextureBlend] PlayTo: no sprite {0} among {1}; one round is played", nextIndex, sprites.size()));
         setting_.finishIndex = InRange(startIndex) ? startIndex : 0;
     }
     SetTexture(startIndex);

@@ -1,5 +1,6 @@
 #include "ui/campaign/CampaignStageIconUI.h"
 
+#include "base/Format.h"
 #include "club/campaign/StageBase.h"
 #include "club/card/PlayerBase.h"
 #include "club/card/PlayerBaseSkill.h"
@@ -85,13 +86,13 @@ void CampaignStageIconUI::Apply(const std::shared_ptr<Campaign::StageBase>& stag
         ApplyItemReward();
         Place(isLockObj, 38.0f, 40.0f);
         Place(isReceiveObj, 40.0f, 45.0f);
-        UIUtil::SetText(label_Item.get(), 1061028, ItemTBL::GetItemNameByTID(added.itemTID), std::to_string(added.itemCount));
+        UIUtil::SetText(label_Item.get(), 1061028, ItemTBL::GetItemNameByTID(added.itemTID), Text::Format("{0}", added.itemCount));
     } else if (reward && reward->rewardType == RewardType::Player) {
         ApplyCardReward();
         Place(isLockObj, 38.0f, 70.0f);
         Place(isReceiveObj, 40.0f, 75.0f);
         if (const PlayerData* player = PlayerTBL::GetData(added.itemTID))
-            UIUtil::SetText(label_Item.get(), 1061028, player->name(), std::to_string(added.itemCount));
+            UIUtil::SetText(label_Item.get(), 1061028, player->name(), Text::Format("{0}", added.itemCount));
     }
     Show(isLockObj, !stage->isComplete);
     Show(isReceiveObj, stage->isReward);

@@ -1,5 +1,6 @@
 #include "ui/campaign/StageTeamGroupUI.h"
 
+#include "base/Format.h"
 #include "club/campaign/StageBoxSetInfo.h"
 #include "club/roster/Roster.h"
 #include "club/roster/TeamFactory.h"
@@ -68,7 +69,7 @@ void StageTeamUnitUI::Apply(const StageBoxSetInfo& info, bool isHome, int roster
     UIUtil::SetActive(go_MyTeam.get(), isMyTeam);
     // The starting score is a number: handed to the text-id form it would show whatever text
     // has the score's id, and log a missing text for every score without one.
-    UIUtil::SetText(label_Score.get(), std::to_string(teamData ? teamData->score : 0));
+    UIUtil::SetText(label_Score.get(), "{0}", teamData ? teamData->score : 0);
     UIUtil::SetActive(go_BtnGroup.get(), isMyTeam && !isAi);
 
     const AiTeamData* aiTeam = isAi ? AiTeamTBL::GetData(teamData->aiTeamID) : nullptr;
@@ -128,7 +129,7 @@ void StageTeamUnitUI::OnClickRoster(int index) {
     }
     if (index < 0 || index >= UserTeamManager::Inst().rosterCount()) return;
     if (index >= static_cast<int>(go_ToolTipRoot.size()) || !go_ToolTipRoot[index]) {
-        Engine::Debug::LogError("[Campaign] the stage box has no tool-tip root for roster " + std::to_string(index));
+        Engine::Debug::LogError(Text::Format("[Campaign] the stage box has no tool-tip root for roster {0}", index));
         return;
     }
     const bool myHome = settingData && settingData->isMyHome();

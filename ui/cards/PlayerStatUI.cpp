@@ -77,11 +77,11 @@ void PlayerStatUI::ApplyRow(const StatUI& row, const PlayerBase* card) {
     WriteName(row);
     const auto stat = StatOf(row.statType);
     const int value = card && stat ? card->GetStat(*stat) : 0;
-    UIUtil::SetText(row.txtStat.get(), value < 1 ? std::string() : std::to_string(value));
+    UIUtil::SetText(row.txtStat.get(), value < 1 ? std::string() : Text::Format("{0}", value));
 }
 
 void PlayerStatUI::ApplyRow(const StatUI& row, const StatUnit* unit, std::string_view desc) {
     WriteName(row);
-    const std::string digits = std::to_string(ValueOf(unit, row.statType));
+    const std::string digits = Text::Format("{0}", ValueOf(unit, row.statType));
     UIUtil::SetText(row.txtStat.get(), desc.empty() ? digits : Text::Format(desc, digits));
 }

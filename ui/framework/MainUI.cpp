@@ -1,5 +1,6 @@
 #include "ui/framework/MainUI.h"
 
+#include "base/Format.h"
 #include "ui/framework/CanvasDepthManager.h"
 #include "ui/framework/DepthManager.h"
 #include "engine/log/Debug.h"
@@ -193,8 +194,8 @@ void MainUI::CheckSlots() {
         const UIBase* screen = manager->At(i);
         const UI slot = static_cast<UI>(i);
         if (screen && !Holds(slot, TemplateName(*screen)))
-            Engine::Debug::LogError("[UI] slot " + EnumName(slot) + "(" + std::to_string(i) + ") holds " +
-                                    screen->gameObject()->name() + ", a screen of another slot");
+            Engine::Debug::LogError(
+                Text::Format("[UI] slot {0}({1}) holds {2}, a screen of another slot", EnumName(slot), i, screen->gameObject()->name()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/items/JokerSelectBoxUI.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
@@ -208,7 +209,7 @@ void JokerConfirmBoxUI::Apply(const std::shared_ptr<PlayerBase>& card) {
     const PlayerData* row = card->playerData();
     if (!row) return;
     UIUtil::SetText(label_TeamValue.get(), Manage::Utility::GetTeamNameFromTeamTID(row->teamTID, false));
-    UIUtil::SetText(label_YearValue.get(), std::to_string(row->year));
+    UIUtil::SetText(label_YearValue.get(), "{0}", row->year);
     UIUtil::SetText(label_PositionValue.get(), Manage::Utility::GetPositionName(card->mainPosition()).value_or(""));
     UIUtil::SetText(label_LRValue.get(), Card::Utility::GetHandName(card.get()).value_or(""));
     UIUtil::SetText(label_PlayerNameValue.get(), card->fullName());

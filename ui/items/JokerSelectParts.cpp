@@ -1,5 +1,6 @@
 #include "ui/items/JokerSelectParts.h"
 
+#include "base/Format.h"
 #include "base/SpriteAtlasType.h"
 #include "club/card/PlayerBase.h"
 #include "engine/object/Methods.h"
@@ -84,7 +85,7 @@ std::string JokerFilterItem::ValueText(Joker::FilterType type, int value) {
     if (value < 1) return Manage::Utility::GetString(TitleOf(type));
     switch (type) {
         case Joker::FilterType::Team: return Manage::Utility::GetTeamnameString(value);
-        case Joker::FilterType::Year: return std::to_string(value);
+        case Joker::FilterType::Year: return Text::Format("{0}", value);
         default: return Manage::Utility::GetString(value == 1 ? PitcherString : BatterString);
     }
 }

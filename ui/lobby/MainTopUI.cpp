@@ -223,9 +223,8 @@ std::string MainTopUI::GetExpPercentText(const ExpRange& range) {
     const long long tenths = static_cast<long long>(std::trunc(percent * 10.0));
     const long long whole = tenths / 10;
     const long long decimal = tenths % 10 < 0 ? -(tenths % 10) : tenths % 10;
-    std::string text = tenths < 0 && whole == 0 ? "-0" : std::to_string(whole);
-    if (decimal != 0) text += "." + std::to_string(decimal);
-    return text;
+    const std::string sign = tenths < 0 && whole == 0 ? "-" : "";
+    return decimal != 0 ? Text::Format("{0}{1}.{2}", sign, whole, decimal) : Text::Format("{0}{1}", sign, whole);
 }
 
 void MainTopUI::SetTeamInfo() {

@@ -1,5 +1,6 @@
 #include "ui/message/AlarmBoxUI.h"
 
+#include "base/Format.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/task/Wait.h"
@@ -125,7 +126,7 @@ void AlarmBoxUI::ApplyTimer(int maximumSec) {
 Engine::Task AlarmBoxUI::RunTimer(int seconds) {
     isInviting_ = true;
     while (seconds > 0) {
-        UIUtil::SetText(text_RemainSec.get(), std::to_string(seconds));
+        UIUtil::SetText(text_RemainSec.get(), "{0}", seconds);
         --seconds;
         co_await Engine::WaitForSeconds(1.0f);
     }

@@ -1,6 +1,7 @@
 #include "ui/message/TimerBoxUI.h"
 
 #include "base/AppLinks.h"
+#include "base/Format.h"
 #include "club/items/ItemsUtility.h"
 #include "core/sound/UISoundManager.h"
 #include "engine/object/Methods.h"
@@ -238,7 +239,7 @@ Engine::Task TimerBoxUI::RunTimer(int remainSec, int cancelLockSec) {
     const int unlockAt = remainSec - cancelLockSec;
     while (remain >= 1) {
         if (remain <= unlockAt) UIUtil::SetButtonEnabled(btnCancel.button.get(), true);
-        UIUtil::SetText(text_RemainSec.get(), std::to_string(remain));
+        UIUtil::SetText(text_RemainSec.get(), "{0}", remain);
         --remain;
         co_await Engine::WaitForSeconds(1.0f);
     }

@@ -1,5 +1,6 @@
 #include "ui/player/PlayerTendencyBoxUI.h"
 
+#include "base/Format.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "club/card/PlayerBase.h"
 #include "club/tendency/IPlayerTendencyNode.h"
@@ -149,7 +150,7 @@ void PlayerTendencyBoxUI::AdjustInfo() {
     const PlayerTendencyDefineData* tree = TendencyDefineTBL::GetData(setInfo.tendencyID);
     UIUtil::SetText(uiTendencyInfo.label_TendencyStyle.get(), tree ? tree->tendencyName : std::string());
     const PlayerTendencyBase* points = setInfo.tendencyBase();
-    UIUtil::SetText(uiTendencyInfo.label_TendencyPoint.get(), std::to_string(points ? points->remainPoint() : 0));
+    UIUtil::SetText(uiTendencyInfo.label_TendencyPoint.get(), "{0}", points ? points->remainPoint() : 0);
 }
 
 void PlayerTendencyBoxUI::SetNodeList() {

@@ -1,5 +1,6 @@
 #include "ui/player/PlayerTendencyNodeDetailBoxUI.h"
 
+#include "base/Format.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "club/card/PlayerBase.h"
 #include "club/tendency/IPlayerTendencyNode.h"
@@ -131,7 +132,7 @@ void PlayerTendencyNodeDetailBoxUI::Adjust() {
     if (statKind) {
         UIUtil::SetText(effect.label_StatDesc.get(), rangeDesc);
         UIUtil::SetText(effect.label_currStat.get(), "0");
-        UIUtil::SetText(effect.label_nextStat.get(), std::to_string(row ? row->effectValue : 0));
+        UIUtil::SetText(effect.label_nextStat.get(), "{0}", row ? row->effectValue : 0);
     } else {
         UIUtil::SetText(effect.label_StuffDesc.get(), rangeDesc);
     }

@@ -54,7 +54,7 @@ RecordItemUI::Texts RecordItemUI::ValueTexts(int kind, float value) {
     if (IsRate(kind)) return {General(value), General(value)};
     const auto whole = static_cast<std::int64_t>(value);
     if (kind == InningsKind) {
-        const std::string shownWhole = whole > 999 ? Manage::Utility::GetNotationString(whole) : std::to_string(whole);
+        const std::string shownWhole = whole > 999 ? Manage::Utility::GetNotationString(whole) : Text::Format("{0}", whole);
         const float fraction = value - static_cast<float>(whole);
         if (fraction == 0.0f) return {whole > 999 ? shownWhole : General(value), General(value)};
         const int thirds = static_cast<int>(fraction * outCount + 0.01f);

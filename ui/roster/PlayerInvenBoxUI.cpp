@@ -1,5 +1,6 @@
 #include "ui/roster/PlayerInvenBoxUI.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/CardManager.h"
 #include "engine/log/Debug.h"
@@ -162,8 +163,8 @@ void PlayerInvenBoxUI::ApplyInvenData() {
     const int count = setInfo->currInvenCount();
     const int capacity = CardManager::Inst().maxPlayerInvenCount;
     UIUtil::SetText(invenText_A.get(), CapacityCaption);
-    UIUtil::SetText(invenText_B.get(), count > capacity ? OverCapacityString : CapacityString, std::to_string(count),
-                    std::to_string(capacity));
+    UIUtil::SetText(invenText_B.get(), count > capacity ? OverCapacityString : CapacityString, Text::Format("{0}", count),
+                    Text::Format("{0}", capacity));
     for (size_t i = 0; i < uiFilters_BG.size(); ++i) {
         const FilterType type = i < uiFilters.size() && uiFilters[i] ? uiFilters[i]->filterType : FilterType::None;
         const int name = PlayerInvenFilterUI::GetFilterNameID(type);

@@ -1,5 +1,6 @@
 #include "ui/season/SeasonMatchEndBoxUI.h"
 
+#include "base/Format.h"
 #include "club/season/SeasonManager.h"
 #include "engine/loop/Time.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -31,7 +32,7 @@ void SeasonMatchEndBoxUI::Apply() {
             const SeasonRound::Round* round = season.seasonRound->FindRound(static_cast<Match::InningType>(side), matchNo);
             if (!round) continue;
             if (auto* team = At(label_Team, side)) SeasonTeamName::Set(*team, round->teamID);
-            if (auto* score = At(label_Score, side)) score->SetText(std::to_string(round->score));
+            if (auto* score = At(label_Score, side)) score->SetText(Text::Format("{0}", round->score));
             if (round->teamID != userTeam || !label_Result) continue;
             switch (round->roundResult) {
                 case 0: label_Result->SetText("WIN"); break;

@@ -1,5 +1,6 @@
 #include "ui/season/SeasonPages.h"
 
+#include "base/Format.h"
 #include "club/roster/MatchInfo.h"
 #include "club/season/SeasonManager.h"
 #include "engine/log/Debug.h"
@@ -88,9 +89,9 @@ void SeasonPlaySceneUI::AdjustScoreBoard() {
     if (!away || !home) return;
     if (label_AwayTeamName) SeasonTeamName::Set(*label_AwayTeamName, away->teamID);
     if (label_HomeTeamName) SeasonTeamName::Set(*label_HomeTeamName, home->teamID);
-    SetText(label_AwayScore, std::to_string(match.FindScore(Match::InningType::Top)));
-    SetText(label_HomeScore, std::to_string(match.FindScore(Match::InningType::Bottom)));
-    SetText(label_InningNo, std::to_string(match.info.inningNo));
+    SetText(label_AwayScore, Text::Format("{0}", match.FindScore(Match::InningType::Top)));
+    SetText(label_HomeScore, Text::Format("{0}", match.FindScore(Match::InningType::Bottom)));
+    SetText(label_InningNo, Text::Format("{0}", match.info.inningNo));
     if (sprite_InningType) {
         const float angle = match.info.inningType == Match::InningType::Top ? TopArrow : BottomArrow;
         sprite_InningType->transform()->SetLocalEulerAngles({0.0f, 0.0f, angle});

@@ -1,5 +1,6 @@
 #include "ui/stuff/StuffInvenBoxUI.h"
 
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/CardManager.h"
 #include "club/stuff/StuffBase.h"
@@ -192,7 +193,7 @@ void StuffInvenBoxUI::OnDetailPopup(const std::shared_ptr<StuffBase>& entry, Too
         }
     }
     if (!wearer) {
-        MessageUI::Active(NoWearerMessage + std::to_string(entry->playerID), MessageUI::Type::Check);
+        MessageUI::Active(NoWearerMessage + Text::Format("{0}", entry->playerID), MessageUI::Type::Check);
         return;
     }
     if (LinkSet(static_cast<bool>(links.openPlayerDetail), "StuffInvenBoxUI", "openPlayerDetail")) links.openPlayerDetail(wearer);

@@ -1,5 +1,6 @@
 #include "ui/stuff/StuffInvenParts.h"
 
+#include "base/Format.h"
 #include "base/SpriteAtlasType.h"
 #include "club/stuff/StuffBase.h"
 #include "club/stuff/StuffUtility.h"
@@ -69,7 +70,7 @@ std::string StatLine(const std::vector<AddStatData>* stats) {
     for (std::size_t i = 0; i < stats->size(); ++i) {
         if (i > 0) text += " ,";
         text += Manage::Utility::GetStringFormat(Manage::StuffUtility::StatLineString, Manage::Utility::GetPlayerStatName((*stats)[i].statType),
-                                                 std::to_string((*stats)[i].statValue));
+                                                 Text::Format("{0}", (*stats)[i].statValue));
     }
     return text;
 }
@@ -127,7 +128,7 @@ void StuffInvenGroupItemUnitUI::Apply(const std::shared_ptr<StuffBase>& entry) {
     UIUtil::SetText(label_Name.get(), row ? Manage::Utility::GetString(row->nameStr) : std::string("-"));
     UIUtil::SetText(label_Worn.get(), WornString);
     UIUtil::SetText(label_RatingTitle.get(), RatingTitleString);
-    UIUtil::SetText(label_Rating.get(), std::to_string(entry->GetRating()));
+    UIUtil::SetText(label_Rating.get(), "{0}", entry->GetRating());
     UIUtil::SetText(label_Stat.get(), StatLine(entry->lstAddStat()));
     if (texture_Icon && row) UIUtil::SetRawImage(texture_Icon.get(), "Texture/StuffIcon", row->icon);
     if (row) UIUtil::SetSpritePatchImage(sprite_IconBG.get(), SpriteAtlasType::Item, row->iconBG, false);

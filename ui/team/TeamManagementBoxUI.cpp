@@ -138,9 +138,8 @@ std::string TeamManagementBoxUI::ExpPercentText(std::int64_t exp, std::int64_t n
     const std::int64_t tenths = exp * 1000 / needExp;
     const std::int64_t whole = tenths / 10;
     const std::int64_t part = tenths % 10;
-    std::string text = (tenths < 0 && whole == 0 ? "-" : "") + std::to_string(whole);
-    if (part != 0) text += "." + std::to_string(part < 0 ? -part : part);
-    return text + "%";
+    const std::string sign = tenths < 0 && whole == 0 ? "-" : "";
+    return part != 0 ? Text::Format("{0}{1}.{2}%", sign, whole, part < 0 ? -part : part) : Text::Format("{0}{1}%", sign, whole);
 }
 
 void TeamManagementBoxUI::SetLevel() {

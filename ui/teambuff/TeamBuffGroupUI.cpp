@@ -1,5 +1,6 @@
 #include "ui/teambuff/TeamBuffGroupUI.h"
 
+#include "base/Format.h"
 #include "base/SpriteAtlasType.h"
 #include "club/teambuff/TeamBuffInfo.h"
 #include "club/teambuff/TeamBuffUtility.h"
@@ -61,7 +62,7 @@ void TeamBuffGroupUI::Apply(const TeamBuff::TermsInfo& terms, const Chain& chain
     UIUtil::SetSpritePatchImage(sprite_BG.get(), SpriteAtlasType::TeamBuff,
                                 TeamBuff::Utility::GetTeamBuffBGName(terms.teamGroupTID, terms.cardKind), false);
     switch (groupType) {
-        case GroupType::Year: UIUtil::SetText(label_Name.get(), std::to_string(terms.groupID)); break;
+        case GroupType::Year: UIUtil::SetText(label_Name.get(), "{0}", terms.groupID); break;
         case GroupType::Batter: UIUtil::SetText(label_Name.get(), BatterString); break;
         case GroupType::Pitcher: UIUtil::SetText(label_Name.get(), PitcherString); break;
         default: UIUtil::SetText(label_Name.get(), std::string_view()); break;

@@ -1,5 +1,6 @@
 #include "ui/units/UnitBuffUI.h"
 
+#include "base/Format.h"
 #include "base/SpriteAtlasType.h"
 #include "club/teambuff/ITeamBuff.h"
 #include "club/teambuff/TeamBuffUtility.h"
@@ -42,7 +43,7 @@ void UnitBuffUI::SetBG(const TeamBuffData& row) {
 void UnitBuffUI::SetYear(const TeamBuffData& row) {
     const bool season = row.groupType() == TeamBuff::GroupType::Year;
     UIUtil::SetActive(yearGroup.get(), season);
-    if (season) UIUtil::SetText(label_Year.get(), std::to_string(row.year));
+    if (season) UIUtil::SetText(label_Year.get(), "{0}", row.year);
 }
 
 void UnitBuffUI::SetCondition(const TeamBuffData& row) {

@@ -1,5 +1,6 @@
 #include "ui/units/UnitPlayerEnchantUI.h"
 
+#include "base/Format.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,7 +17,7 @@ VESK_COMPONENT(Unit::UnitPlayerEnchantUI, "Unit.UnitPlayerEnchantUI", Engine::Mo
 
 namespace Unit {
 
-void UnitPlayerEnchantUI::SetValue(int enchant) { UIUtil::SetText(text_enchantValue.get(), std::to_string(enchant)); }
+void UnitPlayerEnchantUI::SetValue(int enchant) { UIUtil::SetText(text_enchantValue.get(), "{0}", enchant); }
 
 Engine::Text* UnitS::PlayerEnchant::text_EnchantValue() const {
     return uiEnchant ? uiEnchant->text_enchantValue.get() : nullptr;

@@ -73,7 +73,7 @@ void UnitPlayerUI::SetPlayerYear(int year) {
 }
 
 void UnitPlayerUI::SetPlayerLevel(int level) {
-    UIUtil::SetText(cardData.text_Level.get(), Manage::Utility::GetStringFormat(LevelString, std::to_string(level)));
+    UIUtil::SetText(cardData.text_Level.get(), Manage::Utility::GetStringFormat(LevelString, Text::Format("{0}", level)));
 }
 
 void UnitPlayerUI::SetPlayerRating(int rating) {
@@ -129,7 +129,7 @@ void UnitPlayerUI::SetPlayerLineupPosition(PlayerPosition position, int lineupIn
 }
 
 void UnitPlayerUI::SetPlayerLineupBattingNo(int number) {
-    UIUtil::SetText(playerPos.text_BattingNo.get(), number == -1 ? std::string(" ") : std::to_string(number));
+    UIUtil::SetText(playerPos.text_BattingNo.get(), number == -1 ? std::string(" ") : Text::Format("{0}", number));
 }
 
 void UnitPlayerUI::SetPlayerSpecial(bool value) { UIUtil::SetActive(cardData.img_Special.get(), value); }

@@ -21,8 +21,8 @@ void UnitScoreBoardUI::Apply(std::string_view label, int away, int home) {
 void UnitScoreBoardUI::Apply(std::string_view label) { UIUtil::SetText(text_Label.get(), label); }
 
 void UnitScoreBoardUI::Apply(int away, int home) {
-    UIUtil::SetText(text_Away.get(), std::to_string(away));
-    UIUtil::SetText(text_Home.get(), std::to_string(home));
+    UIUtil::SetText(text_Away.get(), "{0}", away);
+    UIUtil::SetText(text_Home.get(), "{0}", home);
 }
 
 void UnitScoreBoardUI::Apply(Match::InningType half, std::string_view text) {
@@ -33,7 +33,7 @@ void UnitScoreBoardUI::Apply(Match::InningType half, std::string_view text) {
     }
 }
 
-void UnitScoreBoardUI::Apply(Match::InningType half, int number) { Apply(half, std::string_view(std::to_string(number))); }
+void UnitScoreBoardUI::Apply(Match::InningType half, int number) { Apply(half, std::string_view(Text::Format("{0}", number))); }
 
 void UnitScoreBoardUI::Reset() {
     UIUtil::SetText(text_Label.get(), std::string_view());

@@ -41,7 +41,7 @@ void UnitTeamUI::WriteName(const std::string& name, int year, bool withYear) {
 
 void UnitTeamUI::SetTeamYear(int year, bool full) {
     if (!team.text_Year) return;
-    UIUtil::SetText(team.text_Year.get(), full ? std::to_string(year) : Text::Format("{0}'", year % 100));
+    UIUtil::SetText(team.text_Year.get(), full ? Text::Format("{0}", year) : Text::Format("{0}'", year % 100));
 }
 
 void UnitTeamUI::SetTeamNameByUserName(std::string_view name) { UIUtil::SetText(team.text_TeamName.get(), name); }

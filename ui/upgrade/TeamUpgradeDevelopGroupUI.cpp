@@ -1,5 +1,6 @@
 #include "ui/upgrade/TeamUpgradeDevelopGroupUI.h"
 
+#include "base/Format.h"
 #include "base/text/StringUtil.h"
 #include "club/account/UserInfo.h"
 #include "club/teambuff/TeamUpgradeRuneBase.h"
@@ -114,7 +115,7 @@ void TeamUpgradeDevelopGroupUI::SetImmediateValue() {
     // The texts change once a second; a frame in between allocates nothing.
     if (seconds == shownSeconds_) return;
     shownSeconds_ = seconds;
-    UIUtil::SetText(label_ImmediateValue.get(), std::to_string(developImmediateValue));
+    UIUtil::SetText(label_ImmediateValue.get(), "{0}", developImmediateValue);
     UIUtil::SetText(label_Time.get(), Manage::Utility::ToExpireTimerString(runeBase->time));
 }
 
