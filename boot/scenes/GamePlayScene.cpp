@@ -21,6 +21,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/Camera.h"
+#include "match/flow/GameInterface.h"
 #include "match/hub/ChangeData.h"
 #include "match/hub/Instance.h"
 #include "match/setup/DataManager.h"

@@ -37,6 +37,7 @@
 #include "match/camera/DepthOfFieldSetter.h"
 #include "match/data/GameScoreboard.h"
 #include "match/data/GameSituation.h"
+#include "match/flow/GameInterface.h"
 #include "match/hub/GameManager.h"
 #include "match/hub/Instance.h"
 #include "match/presentation/stadium/ScrollUVAnimator.h"

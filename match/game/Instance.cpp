@@ -4,6 +4,7 @@
 #include "match/acts/GameAct.h"
 #include "match/camera/GameCamera.h"
 #include "match/data/GameScoreboard.h"
+#include "match/flow/GameInterface.h"
 #include "match/flow/GameModule.h"
 #include "match/hub/GameManager.h"
 #include "match/hub/IMatchProtocol.h"

@@ -6,12 +6,13 @@
 #include "club/roster/GameMode.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "match/flow/GameInterface.h"
+#include "engine/object/Event.h"
 #include "match/hub/ChangeData.h"
 #include "match/hub/GameStateType.h"
 #include "match/hub/MatchParts.h"
 #include "match/hub/PitchingData.h"
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@ namespace Match {
 
 class DataManager;
 class GameInfo;
+class GameInterface;
 class GameManager;
 class GameScoreboard;
 class GameSituation;
@@ -81,7 +83,7 @@ public:
 
     static void OnBack();
     static Engine::EventToken AttachDelegate(const std::string& key,
-                                             std::function<void(const GameInterface::Args&)> handler);
+                                             std::function<void(const std::vector<std::any>&)> handler);
     static void PlaySound(int effectSoundType);
     static Player* GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION role);
     static void OnChangePlayer(const std::vector<ChangeData>& changes);

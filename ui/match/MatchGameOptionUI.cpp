@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/flow/GameInterface.h"
 #include "match/hub/GameManager.h"
 #include "match/hub/Instance.h"
 #include "match/state/GameInfo.h"

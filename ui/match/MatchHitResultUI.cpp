@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "match/flow/GameInterface.h"
 #include "match/hub/GameManager.h"
 #include "match/hub/Instance.h"
 #include "match/record/PlayerRecorder.h"

@@ -4,6 +4,7 @@
 #include "match/acts/Change.h"
 #include "match/acts/GameAct.h"
 #include "match/data/ChangeInfo.h"
+#include "match/flow/GameInterface.h"
 #include "match/hub/GameManager.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/ball/BallPhysics.h"

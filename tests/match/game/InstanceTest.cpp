@@ -2,6 +2,7 @@
 
 #include "match/acts/Batting.h"
 #include "match/acts/GameAct.h"
+#include "match/flow/GameInterface.h"
 #include "match/setup/GameLoader.h"
 #include "match/setup/RescLoader.h"
 #include "tables/rules/GameConfigTBL.h"
