@@ -6,7 +6,6 @@
 #include "match/hub/IMatchProtocol.h"
 #include "match/hub/Instance.h"
 #include "match/hub/MatchParts.h"
-#include "match/presentation/PlayerManager.h"
 #include "match/record/GameKeeper.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Player.h"
@@ -97,29 +96,30 @@ void GameAct::Change::ChangePlayer(Team* team, const std::vector<ChangeData>& ch
 
 namespace {
 
-PlayerManager* ScenePlayers() {
+// For a runner role the players answer the runner on that base, whatever manager they are.
+IPlayerManager* ScenePlayers() {
     GameManager* gm = Instance::gameMgr();
-    return gm ? dynamic_cast<PlayerManager*>(gm->playerMgr()) : nullptr;
+    return gm ? gm->playerMgr() : nullptr;
 }
 
 }  // namespace
 
 void GameAct::Change::SynchRunner(E_PLAYER_POSITION eRunner, int runnerId) {
     if (std::find(std::begin(runnerRoles), std::end(runnerRoles), eRunner) == std::end(runnerRoles)) return;
-    PlayerManager* players = ScenePlayers();
-    const Player* current = players ? players->GetRunner(eRunner) : nullptr;
+    IPlayerManager* players = ScenePlayers();
+    const Player* current = players ? players->GetPlayer(eRunner) : nullptr;
     if (!current || current->cardTID() == runnerId) return;
     Mech::Instance::DestroyRunner(eRunner);
     players->CreateRunner(eRunner, runnerId);
 }
 
 void GameAct::Change::SynchRunner(int runnerID1, int runnerID2, int runnerID3) {
-    PlayerManager* players = ScenePlayers();
+    IPlayerManager* players = ScenePlayers();
     if (!players) return;
     const int ids[] = {runnerID1, runnerID2, runnerID3};
     bool differs = false;
     for (size_t i = 0; i < 3; ++i) {
-        const Player* current = players->GetRunner(runnerRoles[i]);
+        const Player* current = players->GetPlayer(runnerRoles[i]);
         if ((!current && ids[i] != 0) || (current && current->cardTID() != ids[i])) differs = true;
     }
     if (!differs) return;
