@@ -10,8 +10,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "match/hub/GameManager.h"
-#include "match/state/Player.h"
-#include "match/state/PlayerAttribute.h"
 #include "mechanism/ball/Attribute.h"
 #include "mechanism/ball/BallPhysicsUtil.h"
 #include "mechanism/ball/BallUtility.h"
@@ -244,20 +242,6 @@ bool MatchUtility::IsCrisis() {
     IPlayerManager* players = mgr ? mgr->playerMgr() : nullptr;
     if (!players) return false;
     return players->GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION::ePP_RUNNER_2B) || players->GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION::ePP_RUNNER_3B);
-}
-
-bool MatchUtility::CalcCatcherLead(PitchType& pitchType, Engine::Vector3& pitchPos) {
-    pitchType = PitchType::Max;
-    pitchPos = Engine::Vector3::zero;
-    GameManager* mgr = IUtility::gameMgr();
-    const IPlayerManager* players = mgr ? mgr->playerMgr() : nullptr;
-    const Player* pitcher = players ? players->GetPlayer(Vesk::Mechanism::E_PLAYER_POSITION::ePP_P) : nullptr;
-    const PlayerAttribute* attribute = pitcher ? pitcher->playerAttribute() : nullptr;
-    if (!attribute) return false;
-    pitchType = attribute->GetPitchTypeByID(attribute->GetRandomPitchTID());
-    const Engine::Vector2 pos = attribute->GetRandomPitchPos(false);
-    pitchPos = Engine::Vector3(pos.x, pos.y, 0.0f);
-    return pitchType != PitchType::Max;
 }
 
 float MatchUtility::GetPitchControlRange(float x, float y, float control, bool crisis) {

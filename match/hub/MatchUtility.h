@@ -98,6 +98,7 @@ public:
     static bool IsCrisis();
     // The catcher's call for the pitcher on the field: a pitch slot and a point drawn by his
     // scouting report (z 0). False, with Max and the origin, when there is no such pitch.
+    // Defined in match/acts/CatcherLead.cpp, above the players it reads.
     static bool CalcCatcherLead(PitchType& pitchType, Engine::Vector3& pitchPos);
     // The control range of a pitch position for a pitcher's effective control, in or out of a crisis.
     static float GetPitchControlRange(float x, float y, float control, bool crisis);
