@@ -5,6 +5,7 @@
 #include "match/acts/ChangeManager.h"
 #include "match/acts/GameAct.h"
 #include "match/hub/ChangeData.h"
+#include "match/hub/ITeamChangeLog.h"
 
 #include <array>
 #include <memory>
@@ -21,7 +22,7 @@ class IGameSound;
 // made since the last change of players (the batting side's apart from the fielding side's),
 // keeps the mechanism's runners in step with who came in, holds the change manager and makes the
 // computer's own changes. The records are shared with nobody else.
-class GameAct::Change : public GameAct::Act {
+class GameAct::Change : public GameAct::Act, public ITeamChangeLog {
 public:
     using E_PLAYER_POSITION = Vesk::Mechanism::E_PLAYER_POSITION;
     // The card ids on first, second and third at the time of a change, 0 for an empty base.
@@ -31,7 +32,7 @@ public:
 
     // To the batting team's list when `team` bats now, else to the fielding team's; nothing
     // when either is missing.
-    void AddData(const Team* team, std::shared_ptr<ChangeInfo> data);
+    void AddData(const Team* team, std::shared_ptr<ChangeInfo> data) override;
     // Both lists and both change roles.
     void Clear();
     void SetChangePlayerRole(bool attack, E_PLAYER_POSITION position);

@@ -9,6 +9,7 @@
 #include "engine/object/Transform.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/scene/SceneManager.h"
+#include "match/acts/Change.h"
 #include "match/acts/GameAct.h"
 #include "match/acts/GameForceSystem.h"
 #include "match/acts/Shift.h"
@@ -146,6 +147,8 @@ bool GameManager::Build(const SetInfo& setInfo, std::shared_ptr<const TeamInfo> 
     homeTeam_ = std::make_unique<Team>(this);
     if (!awayTeam_->Initialize(std::move(away)) || !homeTeam_->Initialize(std::move(home))) return false;
     gameAct_ = std::make_unique<GameAct>(this);
+    awayTeam_->changeLog(gameAct_->change());
+    homeTeam_->changeLog(gameAct_->change());
     gameModule_ = std::make_unique<GameModule>(this, [this](PlayModuleType type) { return MakeModule(type); });
     if (!simulator) BuildPresentation(dataMgr);
     BuildPlayers(simulator);
@@ -506,6 +509,9 @@ void GameManager::Destroy() {
     gameState_.reset();
     gameModuleUI_.reset();
     gameInterface_.reset();
+    // The teams outlive the act that keeps their changes.
+    if (awayTeam_) awayTeam_->changeLog(nullptr);
+    if (homeTeam_) homeTeam_->changeLog(nullptr);
     gameAct_.reset();
     gameSound_.reset();
     gameRecorder_.reset();

@@ -1,13 +1,13 @@
 #include "match/state/Team.h"
 
+#include "base/Format.h"
 #include "base/Log.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/TeamInfo.h"
 #include "engine/log/Debug.h"
-#include "match/acts/Change.h"
-#include "match/acts/GameAct.h"
 #include "match/data/ChangeInfo.h"
 #include "match/hub/GameManager.h"
+#include "match/hub/ITeamChangeLog.h"
 #include "match/hub/MatchUtility.h"
 #include "match/record/GameRecorder.h"
 #include "match/state/GameInfo.h"
@@ -249,8 +249,11 @@ bool Team::ChangePlayer(int inning, int outCardTID, int inCardTID) {
         LineupData::SwapDefensePosition(&out->lineupData(), &in->lineupData());
     }
 
-    if (gameMgr_ && gameMgr_->gameAct() && gameMgr_->gameAct()->change()) {
-        gameMgr_->gameAct()->change()->AddData(this, std::make_shared<ChangeInfo>(in, out, kind));
+    if (changeLog_) {
+        changeLog_->AddData(this, std::make_shared<ChangeInfo>(in, out, kind));
+    } else {
+        Engine::Debug::LogError(Text::Format("[Match] Team: the change of {0} for {1} has no change log "
+                                             "(Team::changeLog) to record it", in->cardTID(), out->cardTID()));
     }
     return true;
 }

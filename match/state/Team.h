@@ -14,6 +14,7 @@
 namespace Match {
 
 class GameManager;
+class ITeamChangeLog;
 class Player;
 class TeamInfo;
 
@@ -51,6 +52,9 @@ public:
     const std::shared_ptr<const TeamInfo>& teamInfo() const { return teamInfo_; }
     GameManager* gameMgr() const { return gameMgr_; }
     void gameMgr(GameManager* mgr) { gameMgr_ = mgr; }
+    // Where the team records the changes it carries out; not owned. A change made without one
+    // is carried out and its record lost, logged.
+    void changeLog(ITeamChangeLog* log) { changeLog_ = log; }
     FieldType fieldType() const;
     int userCode() const { return userCode_; }
 
@@ -93,6 +97,7 @@ private:
     void TellRecorders(int inning, const Player& in, const Player& out) const;
 
     GameManager* gameMgr_ = nullptr;
+    ITeamChangeLog* changeLog_ = nullptr;
     std::shared_ptr<const TeamInfo> teamInfo_;
     int userCode_ = 0;
     std::map<PlayerPosition, std::shared_ptr<Player>> defender_;

@@ -8,6 +8,7 @@
 #include "match/data/ChangeInfo.h"
 #include "match/data/SetInfo.h"
 #include "match/hub/GameManager.h"
+#include "match/hub/ITeamChangeLog.h"
 #include "match/record/GameRecorder.h"
 #include "match/state/GameInfo.h"
 #include "match/state/Player.h"
@@ -18,6 +19,7 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace TeamTestLocal {
@@ -271,6 +273,34 @@ TEST_F(TeamTest, PositionChangeSwapsOnlyTheFieldPositions) {
     EXPECT_EQ(Changes(false), (std::vector<std::pair<int, ChangeInfo::ChangeType>>{
                                   {CardOf(6), ChangeInfo::ChangeType::PositionChange}}));
     EXPECT_TRUE(mgr.gameRecorder()->changes().empty());
+}
+
+// A team records each change it carries out in the log it was handed, naming itself; without a
+// log the change is still carried out and the lost record is named.
+TEST_F(TeamTest, ChangesGoToTheLogTheTeamWasHanded) {
+    using Entry = std::tuple<const Team*, int, int, ChangeInfo::ChangeType>;
+    struct RecLog : Match::ITeamChangeLog {
+        void AddData(const Team* team, std::shared_ptr<ChangeInfo> data) override {
+            seen.emplace_back(team, data->inPlayer->cardTID(), data->outPlayer->cardTID(), data->changeType);
+        }
+        std::vector<Entry> seen;
+    };
+    Team team(nullptr);
+    ASSERT_TRUE(team.Initialize(Roster()));
+    RecLog rec;
+    team.changeLog(&rec);
+    ASSERT_TRUE(team.ChangePlayer(3, CardOf(3), CardOf(9)));  // the bench batter comes in
+    ASSERT_TRUE(team.ChangePlayer(3, CardOf(4), CardOf(6)));  // two fielders swap
+    const std::vector<Entry> expected{{&team, CardOf(9), CardOf(3), ChangeInfo::ChangeType::PlayerChange},
+                                      {&team, CardOf(6), CardOf(4), ChangeInfo::ChangeType::PositionChange}};
+    EXPECT_EQ(rec.seen, expected);
+
+    team.changeLog(nullptr);
+    Engine::LogCapture log;
+    ASSERT_TRUE(team.ChangePlayer(3, CardOf(5), CardOf(7)));
+    EXPECT_EQ(IdAt(team, PlayerPosition::LF), CardOf(7));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Team::changeLog"));
+    EXPECT_EQ(rec.seen, expected);
 }
 
 TEST_F(TeamTest, ChangePlayerRefusals) {
