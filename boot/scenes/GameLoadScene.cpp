@@ -18,6 +18,7 @@
 #include "match/setup/GameResc.h"
 #include "match/setup/RescAsyncLoader.h"
 #include "tables/progression/CampaignStageSettingTBL.h"
+#include "ui/framework/MainUI.h"
 #include "ui/match/GameModuleUI.h"
 #include "ui/match/GamePlaySceneUI.h"
 #include "ui/message/LoadingPageBase.h"
@@ -60,6 +61,7 @@ void GameLoadScene::OnApplyMatch(Match::DataManager* data) {
     // UI layer and the in-game direction over the match.
     Match::MatchParts parts = scene_ ? scene_->matchParts : Match::MatchParts{};
     if (!parts.moduleUI) parts.moduleUI = [] { return std::make_unique<GameModuleUI>(); };
+    if (!parts.uiCamera) parts.uiCamera = [] { return MainUI::uiCamera(); };
     if (!parts.direction) {
         parts.direction = [watcher = parts.watcher](Match::GameManager& match) {
             return std::make_unique<Match::MatchDirection>(Match::DirectionStage::Parts{match, watcher});

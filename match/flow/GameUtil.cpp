@@ -16,7 +16,6 @@
 #include "tables/ball/BallDataTBL.h"
 #include "tables/card/PlayerPitchStat.h"
 #include "tables/define/PlayerDefinePitchTBL.h"
-#include "ui/framework/MainUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +34,10 @@ float Height() { return static_cast<float>(Engine::Screen::height()); }
 
 }  // namespace
 
-Engine::Camera* GameUtil::uguiCam() { return MainUI::uiCamera(); }
+Engine::Camera* GameUtil::uguiCam() {
+    GameManager* mgr = IUtility::gameMgr();
+    return mgr ? mgr->uiCamera() : nullptr;
+}
 
 Engine::Camera* GameUtil::gameCam() { return IUtility::gameMgr() ? GameCamera::Inst().camera() : nullptr; }
 

@@ -202,6 +202,13 @@ void GameManager::ReportEmptySlot(const char* name) {
     Engine::Debug::LogError(std::string("[Match] the shown match has no ") + name + ": its owner did not fill the slot");
 }
 
+Engine::Camera* GameManager::uiCamera() {
+    if (parts_.uiCamera) return parts_.uiCamera();
+    if (!uiCameraReported_) ReportEmptySlot("UI camera (MatchParts::uiCamera)");
+    uiCameraReported_ = true;
+    return nullptr;
+}
+
 void GameManager::BuildPresentation(const DataManager* dataMgr) {
     if (parts_.moduleUI) gameModuleUI_ = parts_.moduleUI();
     if (!gameModuleUI_) ReportEmptySlot("module screens");

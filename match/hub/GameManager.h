@@ -18,6 +18,10 @@
 
 class UserPlayPattern;
 
+namespace Engine {
+class Camera;
+}
+
 namespace Vesk::Mechanism {
 class BallManager;
 }
@@ -104,6 +108,8 @@ public:
     // The mechanism's action sink this match bound.
     Vesk::Mechanism::CallBackManager::Action* gameAction() const { return gameAction_.get(); }
     const DirectionTimes& directionTimes() const { return directionTimes_; }
+    // The screens' camera the owner handed in; null without one, the empty slot named once.
+    Engine::Camera* uiCamera();
     // The flow's pitch-moment and report handlers while the match runs (from BindMechanism to
     // Destroy), or the ones the parts handed in; null otherwise.
     IActState* actState() const { return actState_; }
@@ -206,6 +212,7 @@ private:
     CommentaryMatchView commentaryView_;
     CustomTimer fromPitcherThrowTimer_;
     bool simulator_ = true;
+    bool uiCameraReported_ = false;
 };
 
 }  // namespace Match

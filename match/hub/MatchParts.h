@@ -15,6 +15,10 @@
 #include <memory>
 #include <string>
 
+namespace Engine {
+class Camera;
+}
+
 namespace Vesk::Mechanism {
 class Actor;
 }
@@ -128,6 +132,8 @@ struct MatchParts {
     std::function<std::unique_ptr<IGameDirection>(GameManager&)> direction;
     // Hears the cut-scenes, shots, commentary and sound cues of a shown match; none by default.
     IPresentationWatcher* watcher = nullptr;
+    // The camera of the screens, for the match's conversions between the field and the screens.
+    std::function<Engine::Camera*()> uiCamera;
 
     // Replacements of the manager's own parts.
     std::function<std::unique_ptr<IPlayerManager>(GameManager*)> playerMgr;

@@ -1,10 +1,14 @@
 #include "match/hub/GameManager.h"
 
 #include "club/records/UserPlayPattern.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Camera.h"
 #include "match/acts/GameAct.h"
 #include "match/acts/Shift.h"
 #include "match/data/GameMission.h"
 #include "match/flow/GameAction.h"
+#include "match/flow/GameUtil.h"
 #include "match/flow/SinglePlayModule.h"
 #include "match/game/CoachManager.h"
 #include "match/game/MatchSkillLink.h"
@@ -164,6 +168,33 @@ TEST_F(GameManagerTest, WithoutPartsTheManagerBuildsItsOwn) {
         }
         Match::Instance::Destroy();
     }
+}
+
+
+// The match converts between the field and the screens with the screens' camera its owner handed
+// in; without one it answers the origin and names the empty slot once.
+TEST_F(GameManagerTest, ScreenConversionsUseTheCameraTheOwnerHandedIn) {
+    Engine::GameObject* camObject = Engine::GameObject::Create("UICamera");
+    camObject->transform()->SetPosition(Engine::Vector3(0.0f, 0.0f, -10.0f));
+    Engine::Camera* camera = camObject->AddComponent<Engine::Camera>();
+    const Engine::Vector3 p(1.0f, 2.0f, 0.0f);
+    ASSERT_NE(camera->WorldToScreenPoint(p), Engine::Vector3::zero);
+
+    parts.uiCamera = [camera] { return camera; };
+    Start(PlayModuleType::SinglePlay);
+    EXPECT_EQ(Match::GameUtil::UGUIWorldToScreen(p), camera->WorldToScreenPoint(p));
+    EXPECT_EQ(Match::GameUtil::ScreenToUGUIWorld(p), camera->ScreenToWorldPoint(p));
+    Match::Instance::Destroy();
+
+    parts.uiCamera = nullptr;
+    Start(PlayModuleType::SinglePlay);
+    Engine::LogCapture log;
+    EXPECT_EQ(Match::GameUtil::UGUIWorldToScreen(p), Engine::Vector3::zero);
+    EXPECT_EQ(Match::GameUtil::ScreenToUGUIWorld(p), Engine::Vector3::zero);
+    const auto errors = log.Messages(Engine::LogType::Error);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) { return line.find("MatchParts::uiCamera") != std::string::npos; }),
+              1);
 }
 
 }  // namespace
