@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "club/card/PlayerBase.h"
 #include "club/records/BatterRecord.h"
 #include "club/records/PitcherRecord.h"
@@ -139,7 +140,7 @@ Player* GameAct::GetPitcherChange(const GameManager* gm) {
         for (int entry : row.pitcherType) {
             const int slot = entry + 4;
             if (slot < 0 || slot >= Team::PitcherSlots) {
-                Engine::Debug::LogWarning("[AI] relief candidate " + std::to_string(entry) + " names no pitcher slot");
+                Engine::Debug::LogWarning(Text::Format("[AI] relief candidate {0} names no pitcher slot", entry));
                 continue;
             }
             if (Player* reliever = Changeable(*defense, slot)) return reliever;

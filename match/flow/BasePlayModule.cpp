@@ -1,6 +1,7 @@
 #include "match/flow/BasePlayModule.h"
 
 #include "base/FPSDisplay.h"
+#include "base/Format.h"
 #include "base/settings/GameSetting.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
@@ -44,7 +45,7 @@ bool IsLeft(const Player* player) { return player && player->isLeftHand; }
 float BasePlayModule::EntryTimeScale(GameStateType state) {
     const float scale = GameSetting::GetSetting_Bool(SettingType::Ingame_Speed_3X) ? 3.0f : CalcTimeScale(state);
     if (scale > 0.0f) return scale;
-    Engine::Debug::LogError("[GameState] time scale " + std::to_string(scale) + " refused at " + EnumName(state));
+    Engine::Debug::LogError(Text::Format("[GameState] time scale {0} refused at {1}", scale, EnumName(state)));
     return 1.0f;
 }
 

@@ -1,5 +1,6 @@
 #include "match/flow/PlayEvents.h"
 
+#include "base/Format.h"
 #include "match/hub/GameManager.h"
 #include "match/hub/Instance.h"
 #include "mechanism/hub/Instance.h"
@@ -21,12 +22,12 @@ Vesk::Mechanism::EventManager* Events() { return Vesk::Mechanism::Instance::EVEN
 }  // namespace
 
 void PlayEvents::Defense(Vesk::Mechanism::DEFENSE_EVENT_TYPE type, int param) {
-    Tell([&] { return "Defense." + EnumName(type) + "(" + std::to_string(param) + ")"; });
+    Tell([&] { return Text::Format("Defense.{0}({1})", EnumName(type), param); });
     if (auto* events = Events()) events->OnEvent_Defense(type, param);
 }
 
 void PlayEvents::Offense(Vesk::Mechanism::OFFENSE_EVENT_TYPE type, int param) {
-    Tell([&] { return "Offense." + EnumName(type) + "(" + std::to_string(param) + ")"; });
+    Tell([&] { return Text::Format("Offense.{0}({1})", EnumName(type), param); });
     if (auto* events = Events()) events->OnEvent_Offense(type, param);
 }
 
@@ -44,7 +45,7 @@ void PlayEvents::ControlType(bool dControl, bool dAi, bool dAuto, bool oControl,
 }
 
 void PlayEvents::ParameterVector(Engine::Vector3 value) {
-    Tell([&] { return "Vector(" + std::to_string(value.x) + "," + std::to_string(value.y) + ")"; });
+    Tell([&] { return Text::Format("Vector({0},{1})", value.x, value.y); });
     if (auto* events = Events()) events->SetEventParamterVector(value);
 }
 

@@ -1,5 +1,7 @@
 #include "match/run/BoxScore.h"
 
+#include "base/Format.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
@@ -43,7 +45,7 @@ std::string Cell(std::string_view text, int width) {
     return out;
 }
 
-std::string Half(const PlayLine& play) { return (play.top ? "Top " : "Bot ") + std::to_string(play.inning); }
+std::string Half(const PlayLine& play) { return Text::Format(play.top ? "Top {0}" : "Bot {0}", play.inning); }
 
 int SumRuns(const std::vector<int>& innings, std::size_t count) {
     int sum = 0;
@@ -99,25 +101,23 @@ void CheckSide(const MatchRecord& record, const TeamBox& team, bool top, std::ve
     const BattingLine totals = Totals(team.batting);
     const int lineRuns = SumRuns(team.inningRuns, team.inningRuns.size());
     if (lineRuns != team.runs)
-        faults.push_back(team.name + ": " + std::to_string(team.runs) + " runs but the line score adds to " +
-                         std::to_string(lineRuns));
+        faults.push_back(Text::Format("{0}: {1} runs but the line score adds to {2}", team.name, team.runs, lineRuns));
     if (totals.runs != team.runs)
-        faults.push_back(team.name + ": " + std::to_string(team.runs) + " runs but the batters scored " +
-                         std::to_string(totals.runs));
+        faults.push_back(Text::Format("{0}: {1} runs but the batters scored {2}", team.name, team.runs, totals.runs));
     if (totals.hits() != team.hits)
-        faults.push_back(team.name + ": " + std::to_string(team.hits) + " hits but the batters have " +
-                         std::to_string(totals.hits()));
+        faults.push_back(Text::Format("{0}: {1} hits but the batters have {2}", team.name, team.hits, totals.hits()));
     for (const BattingLine& l : team.batting) {
         const int accounted = l.atBats + l.walks + l.hitByPitch + l.sacrifices;
         if (accounted != l.plateAppearances)
-            faults.push_back(team.name + ": " + l.name + " has " + std::to_string(l.plateAppearances) +
-                             " plate appearances but " + std::to_string(accounted) + " at-bats, walks, hit-by-pitch and sacrifices");
+            faults.push_back(Text::Format("{0}: {1} has {2} plate appearances but {3} at-bats, walks, hit-by-pitch "
+                                          "and sacrifices",
+                                          team.name, l.name, l.plateAppearances, accounted));
     }
     const auto played = std::count_if(record.plays.begin(), record.plays.end(),
                                       [top](const PlayLine& p) { return p.plateAppearance && p.top == top; });
     if (played != totals.plateAppearances)
-        faults.push_back(team.name + ": " + std::to_string(played) + " plate appearances in the play-by-play but " +
-                         std::to_string(totals.plateAppearances) + " in the box score");
+        faults.push_back(Text::Format("{0}: {1} plate appearances in the play-by-play but {2} in the box score",
+                                      team.name, played, totals.plateAppearances));
 }
 
 int PitchedOuts(const TeamBox& team) {
@@ -144,13 +144,11 @@ void CheckFinishedGame(const MatchRecord& record, std::vector<std::string>& faul
     }
     const int homeOuts = PitchedOuts(home);
     if (homeOuts != 3 * topHalves)
-        faults.push_back(home.name + " pitched " + std::to_string(homeOuts) + " outs in " + std::to_string(topHalves) +
-                         " top halves");
+        faults.push_back(Text::Format("{0} pitched {1} outs in {2} top halves", home.name, homeOuts, topHalves));
     const int awayOuts = PitchedOuts(away);
     const int fullBottoms = walkOff ? bottomHalves - 1 : bottomHalves;
     if (walkOff ? (awayOuts < 3 * fullBottoms || awayOuts > 3 * fullBottoms + 2) : awayOuts != 3 * fullBottoms)
-        faults.push_back(away.name + " pitched " + std::to_string(awayOuts) + " outs in " +
-                         std::to_string(bottomHalves) + " bottom halves");
+        faults.push_back(Text::Format("{0} pitched {1} outs in {2} bottom halves", away.name, awayOuts, bottomHalves));
     for (int i = 0; i < innings; ++i) {
         const bool last = i + 1 == innings;
         const std::size_t through = static_cast<std::size_t>(i) + 1;
@@ -158,15 +156,15 @@ void CheckFinishedGame(const MatchRecord& record, std::vector<std::string>& faul
         const int homeBefore = SumRuns(home.inningRuns, static_cast<std::size_t>(i));
         const bool bottomPlayed = i < static_cast<int>(home.inningRuns.size()) && home.inningRuns[i] >= 0;
         if (i + 1 >= record.scheduledInnings && homeBefore > awayThrough && bottomPlayed)
-            faults.push_back(home.name + " batted in inning " + std::to_string(i + 1) + " already leading");
+            faults.push_back(Text::Format("{0} batted in inning {1} already leading", home.name, i + 1));
         if (!last && i + 1 >= record.scheduledInnings && SumRuns(home.inningRuns, through) != awayThrough)
-            faults.push_back("inning " + std::to_string(i + 2) + " was played after the game was decided");
+            faults.push_back(Text::Format("inning {0} was played after the game was decided", i + 2));
     }
 }
 
 }  // namespace
 
-std::string InningsPitched(int outs) { return std::to_string(outs / 3) + "." + std::to_string(outs % 3); }
+std::string InningsPitched(int outs) { return Text::Format("{0}.{1}", outs / 3, outs % 3); }
 
 std::string FormatPlay(const PlayLine& play) {
     std::string line = Half(play) + "  ";
@@ -175,8 +173,8 @@ std::string FormatPlay(const PlayLine& play) {
     } else {
         line += Cell(play.batter, 22) + Printf("       %-4s", play.result.c_str());
     }
-    line += "  bases " + play.runners + "  " + std::to_string(play.outs) + (play.outs == 1 ? " out" : " outs");
-    if (play.runs > 0) line += "  " + std::to_string(play.runs) + (play.runs == 1 ? " run scores" : " runs score");
+    line += Text::Format(play.outs == 1 ? "  bases {0}  {1} out" : "  bases {0}  {1} outs", play.runners, play.outs);
+    if (play.runs > 0) line += Text::Format(play.runs == 1 ? "  {0} run scores" : "  {0} runs score", play.runs);
     return line;
 }
 

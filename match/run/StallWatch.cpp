@@ -1,5 +1,7 @@
 #include "match/run/StallWatch.h"
 
+#include "base/Format.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -62,7 +64,7 @@ std::string StallWatch::Report() const {
     for (std::size_t i = 0; i < moving.size(); ++i) text += (i ? ", " : "") + moving[i];
     // Only the figures seen so far count, not the slots named ahead of their first look.
     const auto seen = std::count_if(figures_.begin(), figures_.end(), [](const Figure& f) { return f.seen; });
-    text += " of " + std::to_string(seen) + " figures";
+    text += Text::Format(" of {0} figures", seen);
     text += "; last events: ";
     if (events_.empty()) text += "none";
     for (std::size_t i = 0; i < events_.size(); ++i) text += (i ? " | " : "") + events_[i];

@@ -222,7 +222,7 @@ int PlayerAttribute::GetFirstPitchTID() const { return GetPitchTID(GetFirstPitch
 const PlayerPitchStat* PlayerAttribute::GetPitch(int pitchTID) const {
     const PitchType type = GetPitchTypeByID(pitchTID);
     if (type == PitchType::Max) {
-        Engine::Debug::LogError("Not Exist Pitch : " + std::to_string(pitchTID));
+        Engine::Debug::LogError(Text::Format("Not Exist Pitch : {0}", pitchTID));
         return nullptr;
     }
     return GetPitch(type);
