@@ -13,10 +13,8 @@ Engine::Vector3 ReadVector(const TableRow& row, size_t firstCol) {
 
 }  // namespace
 
-std::string CameraDataTBL::ToString() const { return Text::Format("CameraDataTBL({0})", lstData.size()); }
-
 bool CameraDataTBL::Initialize() {
-    if (!LoadData("TBL", "CameraData")) return false;
+    if (!LoadData("TBL", fileName)) return false;
     if (!LoadData_DOF("TBL", "CameraData_DOF")) {
         Engine::Debug::LogError(Text::Format("[TBL] Table load failed! : {0}'s DOF( DepthOfField )", ToString()));
         return false;
@@ -42,7 +40,7 @@ bool CameraDataTBL::LoadData(std::string_view path, std::string_view file) {
     if (!reader.Open(path, file)) return false;
     ReadVersionLine(reader, camDataVersion, "CAM");
     return ReadOpenTableRows(
-        reader, TablePolicy{}, [&](const TableRow& row) { lstData.push_back(ParseRow(row)); }, [] {});
+        reader, policy, [&](const TableRow& row) { lstData.push_back(ReadRow(row)); }, [] {}, this);
 }
 
 bool CameraDataTBL::LoadData_DOF(std::string_view path, std::string_view file) {
@@ -63,7 +61,7 @@ bool CameraDataTBL::LoadData_DOF(std::string_view path, std::string_view file) {
         [] {});
 }
 
-CameraData CameraDataTBL::ParseRow(const TableRow& row) {
+CameraData CameraDataTBL::ReadRow(const TableRow& row) {
     CameraData d;
     d.no = row.Int(0);
     d.name = row.Text(1);

@@ -4,8 +4,6 @@
 #include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
-std::string HitCameraMovementTBL::ToString() const { return Text::Format("HitCameraMovementTBL ({0})", Count); }
-
 bool HitCameraMovementTBL::LoadData(std::string_view path, std::string_view file) {
     int index = 0;
     return ReadTableRows(path, file, [&](const TableRow& row) {

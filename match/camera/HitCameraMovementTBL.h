@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "base/Format.h"
 #include "base/ITable.h"
 #include "base/Singleton.h"
 
@@ -17,12 +18,14 @@ VESK_ENUM(HitCameraMovementDataType, int, (Distance_Lerp_Min, 0), (Distance_Lerp
           (Cam_Fov_Time_Delay, 18), (Max, 19))
 
 // The 19 constants of the batted-ball camera flight, line n holding constant n in its first cell.
-// Values outlive Destroy; the next load overwrites them.
+// Values outlive Destroy; the next load overwrites them. Written by hand: the slot table reads
+// one line of cells, this file one constant a line.
 class HitCameraMovementTBL : public Singleton<HitCameraMovementTBL>, public ITable {
 public:
     static constexpr int Count = static_cast<int>(HitCameraMovementDataType::Max);
+    static constexpr std::string_view description = "HitCameraMovementTBL ({0})";
 
-    std::string ToString() const override;  // "HitCameraMovementTBL (19)"
+    std::string ToString() const override { return Text::Format(description, Count); }
     bool Initialize() override { return LoadData("TBL", "HitCameraMovement"); }
     void Destroy() override {}
 

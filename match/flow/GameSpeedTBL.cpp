@@ -6,8 +6,6 @@
 #include "engine/log/Debug.h"
 
 
-std::string GameSpeedTBL::ToString() const { return Text::Format("GameSpeedTBL({0})", data.size()); }
-
 bool GameSpeedTBL::Initialize() { return LoadData("TBL", "GameSpeed"); }
 
 bool GameSpeedTBL::LoadData(std::string_view path, std::string_view file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "base/Format.h"
 #include "base/ITable.h"
 #include "base/Singleton.h"
 #include "match/hub/GameStateType.h"
@@ -14,11 +15,14 @@ VESK_ENUM(GameSpeedType, int, (Versus_Speed, 0), (Versus_Throw_Speed, 1), (Versu
           (ManualPlay_Throw_Speed, 7), (ManualPlay_Defense_Speed, 8), (Max, 9))
 
 // The game time scale factors of the match states: one line of nine values, 1.0 real time.
+// Written by hand: a factor that is not a number stays 0 and the load goes on, the slots left
+// out of a short line are 0 and named, where the slot table ends the load at a bad cell.
 class GameSpeedTBL : public Singleton<GameSpeedTBL>, public ITable {
 public:
     static constexpr int Count = static_cast<int>(GameSpeedType::Max);
+    static constexpr std::string_view description = "GameSpeedTBL({0})";
 
-    std::string ToString() const override;  // "GameSpeedTBL(9)"
+    std::string ToString() const override { return Text::Format(description, Count); }
     bool Initialize() override;
     void Destroy() override {}
 
