@@ -2,6 +2,7 @@
 
 #include "engine/object/Ref.h"
 #include "mechanism/actors/AnimatorEvent.h"
+#include "mechanism/hub/IActorAnimSetter.h"
 
 #include <memory>
 #include <string>
@@ -26,19 +27,7 @@ class PlayerStateMachineBase;
 class ActorAnimation {
 public:
     // The player's motions: implemented by the player animation of the appearance.
-    class ISetter {
-    public:
-        virtual ~ISetter() = default;
-        // The driver must rebuild its override controller even when the source is unchanged.
-        virtual bool isRefresh() const = 0;
-        // Null detaches.
-        virtual void SetActor(Actor* actor) = 0;
-        // Null when there is none.
-        virtual std::shared_ptr<Engine::RuntimeAnimatorController> FindSrcAnimator() = 0;
-        // Replaces clips in the driver's override controller; false on failure.
-        virtual bool ReplaceAnimation() = 0;
-        virtual bool ReplaceDefaultAnimation() = 0;
-    };
+    using ISetter = IActorAnimSetter;
 
     // Takes the model's animator, adding one (with an error logged) when it has none.
     explicit ActorAnimation(Actor& actor);

@@ -4,24 +4,19 @@
 #include "engine/object/GameObject.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/Utility.h"
-#include "mechanism/ball/BallManager.h"
-#include "mechanism/builder/OffenseFunctions.h"
-#include "mechanism/defense/DRunnerFacts.h"
-#include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/AdditionalObjectManager.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/GameObjectLayer.h"
 #include "mechanism/hub/IBallManager.h"
 #include "mechanism/hub/IDPlayer.h"
+#include "mechanism/hub/IDRunnerFacts.h"
 #include "mechanism/hub/IDefenseManager.h"
 #include "mechanism/hub/IJudgeManager.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/IRunnerAI.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Option.h"
-#include "mechanism/offense/OffenseManager.h"
-#include "mechanism/umpire/JudgeManager.h"
 
 #include <algorithm>
 #include <optional>
@@ -36,10 +31,8 @@ using Role = E_PLAYER_POSITION;
 
 // The hub's state for one match; the fields in their start-up order.
 struct MANAGER {
-    std::unique_ptr<OffenseFunctions> functions;
     IPlayFunctions* playFunctions = nullptr;
     IRunnerAIFunc* runnerFunctions = nullptr;
-    std::unique_ptr<HubRunnerFacts> hubRunnerFacts;
     const IDRunnerFacts* runnerFacts = nullptr;
     std::unique_ptr<Option> option;
     std::unique_ptr<IJudgeManager> judgeManager;
@@ -62,7 +55,7 @@ MANAGER& Inst() {
     return inst;
 }
 
-// Handed to the last Initialize; kept until the next.
+// Handed to the last Assemble; the links are kept until the next, the parts until Destroy.
 struct Handed {
     Instance::MatchLinks links;
     Instance::ManagerFactories parts;
@@ -79,10 +72,18 @@ T* Functions(T* bound, const char* name) {
     return bound;
 }
 
-// The test's replacement when it gave one, else the real manager.
-template <class T, class Real>
-std::unique_ptr<T> Make(const std::function<std::unique_ptr<T>()>& replacement) {
-    return replacement ? replacement() : std::make_unique<Real>();
+// A part the hub was handed; an empty slot is a wiring fault, named, and the part is left out.
+template <class T>
+std::unique_ptr<T> Make(const std::function<std::unique_ptr<T>()>& factory, const char* slot) {
+    if (factory) return factory();
+    Engine::Debug::LogError(std::string("Instance : no ") + slot + " factory");
+    return nullptr;
+}
+
+template <class T>
+T* Given(T* part, const char* name) {
+    if (!part) Engine::Debug::LogError(std::string("Instance : no ") + name + " handed in");
+    return part;
 }
 
 int RoleNumber(Role r) { return static_cast<int>(r); }
@@ -114,19 +115,17 @@ const IDRunnerFacts& Instance::RUNNER_FACTS() {
 
 const Instance::MatchLinks& Instance::LINKS() { return HandedIn().links; }
 
-void Instance::Initialize(MatchLinks links) { Initialize(std::move(links), ManagerFactories{}); }
-
-void Instance::Initialize(MatchLinks links, ManagerFactories parts) {
+void Instance::Assemble(MatchLinks links, ManagerFactories parts) {
     // The stadium's ray casts find their layers by name.
     RegisterGameObjectLayers();
     HandedIn() = {std::move(links), std::move(parts)};
     const ManagerFactories& p = HandedIn().parts;
+    if (!p.makeDefensePlayer) Engine::Debug::LogError("Instance : no fielder factory");
+    if (!p.makeRunner) Engine::Debug::LogError("Instance : no runner factory");
     MANAGER& m = Inst();
-    m.functions = std::make_unique<OffenseFunctions>();
-    m.playFunctions = p.playFunctions ? p.playFunctions : m.functions.get();
-    m.runnerFunctions = p.runnerFunctions ? p.runnerFunctions : m.functions.get();
-    m.hubRunnerFacts = std::make_unique<HubRunnerFacts>();
-    m.runnerFacts = p.runnerFacts ? p.runnerFacts : m.hubRunnerFacts.get();
+    m.playFunctions = Given(p.playFunctions, "play functions");
+    m.runnerFunctions = Given(p.runnerFunctions, "runner functions");
+    m.runnerFacts = Given(p.runnerFacts, "runner facts");
     m.option = std::make_unique<Option>();
     m.option->Initialize();
     m.actorContainer.emplace();
@@ -137,15 +136,15 @@ void Instance::Initialize(MatchLinks links, ManagerFactories parts) {
     m.RunnerArray->fill(nullptr);
     m.JudgeArray.emplace();
     m.JudgeArray->fill(nullptr);
-    m.defenseManager = Make<IDefenseManager, DefenseManager>(p.defense);
+    m.defenseManager = Make(p.defense, "defense");
     m.eventManager = std::make_unique<EventManager>();
     m.Info = std::make_unique<InfoContainer>();
-    m.ballManager = Make<IBallManager, BallManager>(p.ball);
+    m.ballManager = Make(p.ball, "ball");
     if (m.ballManager) m.ballManager->Initialize();
-    m.offenseManager = Make<IOffenseManager, OffenseManager>(p.offense);
+    m.offenseManager = Make(p.offense, "offense");
     if (m.offenseManager) m.offenseManager->Initialize();
     m.callBackManager = std::make_unique<CallBackManager>();
-    m.judgeManager = Make<IJudgeManager, JudgeManager>(p.judge);
+    m.judgeManager = Make(p.judge, "judge");
     m.additionalObjectManager = std::make_unique<AdditionalObjectManager>();
 }
 
@@ -170,10 +169,9 @@ void Instance::Destroy() {
     m.additionalObjectManager.reset();
     m.playFunctions = nullptr;
     m.runnerFunctions = nullptr;
-    m.functions.reset();
     m.runnerFacts = nullptr;
-    m.hubRunnerFacts.reset();
-    // A test's replacements may point into the test; none outlives the match.
+    // A test's replacements may point into the test; none outlives the match. The builder's
+    // decision functions and runner facts go with them.
     HandedIn().parts = {};
 }
 
@@ -223,7 +221,7 @@ Actor* Instance::ActorAt(int index) {
 }
 
 Actor* Instance::CreateActor(bool isHomeTeam, int playerID, Engine::GameObject* goPlayer, E_PLAYER_POSITION ePosition,
-                             bool bLeft, PlayerPitcherHand pitchHand, ActorAnimation::ISetter* animSetter,
+                             bool bLeft, PlayerPitcherHand pitchHand, IActorAnimSetter* animSetter,
                              int uniformTID, int uniqueID, int cardTID) {
     if (ePosition == Role::TOTAL) return nullptr;
     auto& container = Inst().actorContainer;
@@ -247,7 +245,7 @@ Actor* Instance::CreateActor(bool isHomeTeam, int playerID, Engine::GameObject* 
 
 std::unique_ptr<Actor> Instance::CreateActor_Tool(int /*playerID*/, Engine::GameObject* goPlayer,
                                                   E_PLAYER_POSITION ePosition, bool bLeft,
-                                                  PlayerPitcherHand pitchHand, ActorAnimation::ISetter* animSetter,
+                                                  PlayerPitcherHand pitchHand, IActorAnimSetter* animSetter,
                                                   int uniformTID, int uniqueID, int cardTID) {
     if (ePosition == Role::TOTAL) return nullptr;
     auto actor = std::make_unique<Actor>();

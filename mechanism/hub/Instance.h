@@ -3,7 +3,7 @@
 #include "base/play/E_PLAYER_POSITION.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/actors/ActorAnimation.h"
+#include "mechanism/hub/IActorAnimSetter.h"
 #include "mechanism/hub/PlayEnums.h"
 
 #include <array>
@@ -39,9 +39,9 @@ using InvokeFunc = std::function<void()>;
 using GetPositionDelegate = std::function<Engine::Vector3()>;
 
 // The static hub of one match's play mechanism: its managers, the actors by team side and
-// player id, and the fielder, runner and umpire arrays. Initialize builds it with the real
-// defence, ball, offence and umpire managers, Destroy drops it; the hub owns every manager and
-// actor.
+// player id, and the fielder, runner and umpire arrays. Initialize (defined by the builder, above
+// every manager) fills in the real parts and assembles the hub from them; Destroy drops it. The
+// hub owns every manager and actor.
 class Instance {
 public:
     struct Key {
@@ -56,8 +56,8 @@ public:
         std::function<int()> awayScore;
     };
 
-    // Replacements for the parts the hub builds, for tests. An empty slot is built for real; a
-    // manager factory that returns null leaves that manager out of the hub.
+    // The parts the hub is assembled from. Initialize builds the real part for every empty slot;
+    // a manager factory that returns null leaves that manager out of the hub.
     struct ManagerFactories {
         std::function<std::unique_ptr<IDefenseManager>()> defense;
         std::function<std::unique_ptr<IBallManager>()> ball;
@@ -66,12 +66,13 @@ public:
         // The fielding and running components of the actors SetupAI sets up.
         std::function<std::shared_ptr<IDPlayer>(Actor&)> makeDefensePlayer;
         std::function<std::shared_ptr<IRunnerAI>(Actor&)> makeRunner;
-        // The offence's decision functions, not owned; null ones are the hub's own
-        // OffenseFunctions.
+        // The offence's decision functions and the runners as the defence reads them, not owned.
         IPlayFunctions* playFunctions = nullptr;
         IRunnerAIFunc* runnerFunctions = nullptr;
-        // The runners as the defence reads them, not owned; null reads the hub's offence.
         const IDRunnerFacts* runnerFacts = nullptr;
+        // Where the builder made what those point at: the hub keeps it until Destroy.
+        std::shared_ptr<IPlayFunctions> ownFunctions;
+        std::shared_ptr<const IDRunnerFacts> ownRunnerFacts;
     };
 
     // The decision functions of the running match; an error naming them, and null, outside one.
@@ -80,8 +81,12 @@ public:
     // The runners as the defence sees them; outside a match an error naming them, and no runners.
     static const IDRunnerFacts& RUNNER_FACTS();
 
+    // The real part for every empty slot, then Assemble (mechanism/builder/MechanismBuilder.cpp).
     static void Initialize(MatchLinks links = {});
     static void Initialize(MatchLinks links, ManagerFactories parts);
+    // Builds the hub from a complete set of parts, in the managers' start-up order; an empty slot
+    // logs an error naming it and leaves that part out.
+    static void Assemble(MatchLinks links, ManagerFactories parts);
     // The links of the running match; empty before Initialize.
     static const MatchLinks& LINKS();
     static void Destroy();
@@ -101,11 +106,11 @@ public:
 
     static Actor* CreateActor(bool isHomeTeam, int playerID, Engine::GameObject* goPlayer,
                               E_PLAYER_POSITION ePosition, bool bLeft, PlayerPitcherHand pitchHand,
-                              ActorAnimation::ISetter* animSetter, int uniformTID, int uniqueID, int cardTID);
+                              IActorAnimSetter* animSetter, int uniformTID, int uniqueID, int cardTID);
     // An actor nobody registers: the caller owns it.
     static std::unique_ptr<Actor> CreateActor_Tool(int playerID, Engine::GameObject* goPlayer,
                                                    E_PLAYER_POSITION ePosition, bool bLeft,
-                                                   PlayerPitcherHand pitchHand, ActorAnimation::ISetter* animSetter,
+                                                   PlayerPitcherHand pitchHand, IActorAnimSetter* animSetter,
                                                    int uniformTID, int uniqueID, int cardTID);
     static void SetupAI(Actor* actor);
     static Actor* GetActor(E_PLAYER_POSITION pos);

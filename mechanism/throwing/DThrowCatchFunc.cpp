@@ -4,7 +4,7 @@
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/defense/DPlayer.h"
-#include "mechanism/defense/DRunnerFacts.h"
+#include "mechanism/hub/IDRunnerFacts.h"
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/throwing/DThrowCatchInfo.h"

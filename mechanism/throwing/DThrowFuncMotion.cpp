@@ -5,7 +5,7 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/defense/DPlayFacts.h"
 #include "mechanism/defense/DPlayer.h"
-#include "mechanism/defense/DRunnerFacts.h"
+#include "mechanism/hub/IDRunnerFacts.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/hub/Option.h"
 #include "mechanism/throwing/DThrowInfo.h"

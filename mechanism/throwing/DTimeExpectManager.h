@@ -2,8 +2,8 @@
 
 #include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
-#include "mechanism/defense/DRunnerFacts.h"
 #include "mechanism/defense/DefenseSubManagers.h"
+#include "mechanism/hub/IDRunnerFacts.h"
 #include "mechanism/throwing/DBaseDefenseTimeInfo.h"
 
 #include <array>
