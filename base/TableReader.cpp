@@ -1,8 +1,8 @@
 #include "base/TableReader.h"
 
 #include "base/Format.h"
+#include "base/assets/AssetSource.h"
 #include "base/text/NumberParse.h"
-#include "core/assets/AssetLoader.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
@@ -60,7 +60,7 @@ WindowMarks TailMarks(const char* p, const char* stop) {
 bool TableReader::Open(std::string_view path, std::string_view file) {
     // While the game runs, tables come from the bundle group; the tools read the built-ins.
     auto asset = Engine::Application::isPlaying()
-                     ? AssetLoader::LoadAsset<Engine::TextAsset>("TBL", file)
+                     ? Assets::LoadAsset<Engine::TextAsset>("TBL", file)
                      : Engine::Resources::Load<Engine::TextAsset>(Text::Format("{0}/{1}", path, file));
     if (!asset) {
         Engine::Debug::LogError(Text::Format("Table open falied! >> file : {0}/{1}", path, file));

@@ -2,6 +2,7 @@
 // season, the match server's season events and the mechanism records it relays in a versus match, each
 // a message number, a body length and the body, read by the client's own readers into the
 // club's managers, with the sample design tables loaded as at login.
+#include "base/assets/AssetSource.h"
 #include "core/app/AppTables.h"
 #include "core/assets/AssetLoader.h"
 #include "engine/asset/TextAsset.h"
@@ -15,6 +16,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz::Start();
+    // The tables read through the asset source, as in the playing client.
+    Assets::Bind(&AssetLoader::Source());
     Engine::Application::Reset();
     for (const auto& entry : std::filesystem::directory_iterator(std::string(VESK_SOURCE_DIR) + "/data/bundles/tbl")) {
         if (entry.path().extension() != ".csv") continue;

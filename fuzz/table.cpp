@@ -1,6 +1,7 @@
 // A design table's text loaded through the table registry, as the client loads every table at
 // login. The first line names the table (its class name, e.g. "PlayerTBL"); the rest is served
 // as every text the table may ask the "TBL" bundle group for.
+#include "base/assets/AssetSource.h"
 #include "core/app/AppTables.h"
 #include "core/app/TableManager.h"
 #include "core/app/TableRegister.h"
@@ -56,6 +57,8 @@ void Serve(const std::vector<std::string>& files, const std::string& text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz::Start();
+    // The tables read through the asset source, as in the playing client.
+    Assets::Bind(&AssetLoader::Source());
     Tables();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/vesk/SessionLog.h"
 #include "base/Format.h"
+#include "base/assets/AssetSource.h"
 #include "base/settings/Config.h"
 #include "base/settings/SceneList.h"
 #include "boot/scenes/LoginScene.h"
@@ -300,6 +301,7 @@ int main(int argc, char** argv) {
                                Engine::Time::frameCount(), Engine::Time::unscaledTimeAsDouble(),
                                match.matchesWatched()));
         Engine::Application::Reset();
+        Assets::Bind(nullptr);
         if (!followed) return 1;
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("vesk: stopped by an error: ") + e.what());

@@ -2,6 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "base/Format.h"
+#include "base/assets/AssetSource.h"
 #include "base/settings/SceneList.h"
 #include "boot/scenes/GameData.h"
 #include "boot/scenes/GamePlayScene.h"
@@ -244,6 +245,12 @@ bool& ContentPrepared() {
     return prepared;
 }
 
+// The source bound before the content was prepared, bound again when it is released.
+AssetSource*& SourceBefore() {
+    static AssetSource* before = nullptr;
+    return before;
+}
+
 }  // namespace
 
 bool MatchRunner::PrepareContent(const std::string& dataDir) {
@@ -256,6 +263,8 @@ bool MatchRunner::PrepareContent(const std::string& dataDir) {
         return false;
     }
     Engine::Paths::SetDataPath(dataDir);
+    SourceBefore() = Assets::Bound();
+    Assets::Bind(&AssetLoader::Source());
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(tables, ec)) {
         if (entry.is_regular_file()) files.push_back(entry.path());
@@ -278,6 +287,7 @@ void MatchRunner::ReleaseContent() {
     UserTeamManager::Inst().teamTID = 0;
     AppTables::Destroy();
     AssetLoader::Destroy();
+    Assets::Bind(SourceBefore());
     ContentPrepared() = false;
 }
 

@@ -1,12 +1,12 @@
 #include "club/uniform/TeamUniformUtility.h"
 
 #include "base/Format.h"
+#include "base/assets/AssetSource.h"
 #include "club/account/UserInfo.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/Roster.h"
 #include "club/roster/UserTeamManager.h"
 #include "club/uniform/UniformPlayerInfo.h"
-#include "core/assets/AssetLoader.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "tables/progression/UniformListTBL.h"
@@ -96,7 +96,7 @@ std::shared_ptr<Engine::Texture2D> Utility::GetBadgeImage(std::string_view name)
         Engine::Debug::LogError(Text::Format("[TeamBadge] texture name ({0}) is not valid", name));
         return nullptr;
     }
-    return AssetLoader::LoadAsset<Engine::Texture2D>("Texture/TeamBadge", name);
+    return Assets::LoadAsset<Engine::Texture2D>("Texture/TeamBadge", name);
 }
 
 }  // namespace TeamUniform

@@ -1,9 +1,11 @@
 #include "core/app/AppMaster.h"
 
 #include "base/AppLinks.h"
+#include "base/assets/AssetSource.h"
 #include "base/settings/AppConfig.h"
 #include "base/settings/GameSetting.h"
 #include "core/app/g_AppManager.h"
+#include "core/assets/AssetLoader.h"
 #include "core/flow/AppScene.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
@@ -22,8 +24,10 @@ namespace {
 
 Engine::Ref<g_AppManager> m_appMgr;
 
-// The fixed order: the local settings, the edition configuration, the built-in texts.
+// The fixed order: the asset source every table and screen reads through, the local settings, the
+// edition configuration, the built-in texts.
 constexpr AppData::Step initializeSteps[] = {
+    {"Assets", [] { Assets::Bind(&AssetLoader::Source()); }},
     {"GameSetting", [] { GameSetting::Initialize(); }},
     {"AppConfig", [] { AppConfig::Setting(); }},
     {"AppString", [] { AppString::Initialize(); }},

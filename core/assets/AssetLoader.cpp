@@ -131,6 +131,30 @@ Engine::Task AssetLoader::LoadAsyncAsset(std::shared_ptr<AsyncAssetData> asset,
     if (onResult) onResult(*asset);
 }
 
+// The loader's statics behind the game's asset source.
+class AssetLoaderSource final : public AssetSource {
+public:
+    std::shared_ptr<Engine::Asset> Load(std::string_view path, std::string_view name,
+                                        std::optional<Engine::AssetKind> kind,
+                                        bool (*isKind)(const Engine::Asset&)) override {
+        return AssetLoader::Load(path, name, kind, isKind);
+    }
+    std::vector<std::shared_ptr<Engine::Asset>> LoadAll(std::string_view path,
+                                                        std::optional<Engine::AssetKind> kind) override {
+        return AssetLoader::LoadAll(path, kind);
+    }
+    Engine::Task LoadAsync(std::shared_ptr<AsyncAssetData> asset,
+                           std::function<void(AsyncAssetData&)> onResult) override {
+        return AssetLoader::LoadAsyncAsset(std::move(asset), std::move(onResult));
+    }
+    void UnloadSceneAssets() override { AssetLoader::UnLoadResc(); }
+};
+
+AssetSource& AssetLoader::Source() {
+    static AssetLoaderSource source;
+    return source;
+}
+
 void AssetLoader::LoadBundls(const std::string& name, std::shared_ptr<Engine::AssetBundle> bundle) {
     bundles().LoadBundle(name, std::move(bundle));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/assets/AssetSource.h"
 #include "base/assets/AsyncAssetData.h"
 #include "core/assets/ABBundle.h"
 #include "core/assets/ABLoad.h"
@@ -51,12 +52,18 @@ public:
     // Empties the typed caches, then destroys "[Resc]" and "[Bundle]" with everything they hold.
     static void Destroy();
 
+    // This loader as the game's asset source, for the shell to bind (Assets::Bind) where a
+    // playing process starts.
+    static AssetSource& Source();
+
     // The holders, made on first use.
     static AB::ABLoad& bundles();
     static AB::ABRescLoad& resc();
     static bool hasHolders();
 
 private:
+    friend class AssetLoaderSource;
+
     static std::shared_ptr<Engine::Asset> Load(std::string_view path, std::string_view name,
                                                std::optional<Engine::AssetKind> kind,
                                                bool (*isKind)(const Engine::Asset&));

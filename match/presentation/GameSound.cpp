@@ -1,8 +1,8 @@
 #include "match/presentation/GameSound.h"
 
 #include "base/Format.h"
+#include "base/assets/AssetSource.h"
 #include "base/settings/GameSetting.h"
-#include "core/assets/AssetLoader.h"
 #include "core/sound/AppSound.h"
 #include "engine/asset/AudioClip.h"
 #include "engine/asset/Resources.h"
@@ -39,7 +39,7 @@ void GameSound::FileVoice<T>::PlayFile(std::string_view folder, const std::strin
     if (const auto it = dicClip.find(file); it != dicClip.end()) {
         clip = it->second;
     } else {
-        clip = AssetLoader::LoadAsset<Engine::AudioClip>(folder, file);
+        clip = Assets::LoadAsset<Engine::AudioClip>(folder, file);
         if (clip) dicClip.emplace(file, clip);
     }
     if (!clip) return;
@@ -86,7 +86,7 @@ void GameSound::InitCheer(Engine::GameObject* root) {
         const auto type = static_cast<CheerSoundType>(key);
         const SoundData* data = AppSound::GetSound(SoundGroupType::Cheer, key);
         if (!data) continue;
-        auto clip = AssetLoader::LoadAsset<Engine::AudioClip>("Sound/cheersong", data->filepath);
+        auto clip = Assets::LoadAsset<Engine::AudioClip>("Sound/cheersong", data->filepath);
         if (!clip) continue;
         sndCheer_->dicClip.try_emplace(data->filepath, clip);
         sndCheer_->Add(type, std::move(clip), static_cast<float>(data->adjustVolume) / 100.0f, data->loop);

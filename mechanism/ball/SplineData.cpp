@@ -1,7 +1,7 @@
 #include "mechanism/ball/SplineData.h"
 
 #include "base/Format.h"
-#include "core/assets/AssetLoader.h"
+#include "base/assets/AssetSource.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 
@@ -15,7 +15,7 @@ void SplineData::Allocate() {
 
 bool SplineData::Initialize() {
     Allocate();
-    const auto asset = AssetLoader::LoadAsset<Engine::TextAsset>("TBL", "SPLData");
+    const auto asset = Assets::LoadAsset<Engine::TextAsset>("TBL", "SPLData");
     if (!asset) {
         Engine::Debug::LogError("Table open falied! >> file : TBL/SPLData");
         return false;

@@ -1,7 +1,7 @@
 #include "tables/ball/BallDataTBL.h"
 
 #include "base/Format.h"
-#include "core/assets/AssetLoader.h"
+#include "base/assets/AssetSource.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "tables/ball/BallDataFormat.h"
@@ -23,7 +23,7 @@ void BallDataTBL::Destroy() {
 }
 
 bool BallDataTBL::LoadData(std::string_view path, std::string_view file, std::vector<BallData>& list) {
-    const auto asset = AssetLoader::LoadAsset<Engine::TextAsset>(path, file);
+    const auto asset = Assets::LoadAsset<Engine::TextAsset>(path, file);
     if (!asset) {
         Engine::Debug::LogError(Text::Format("Table open falied! >> file : {0}/{1}", path, file));
         return false;

@@ -1,9 +1,9 @@
 #include "ui/cards/CardUtility.h"
 
 #include "base/Format.h"
+#include "base/assets/AssetSource.h"
 #include "club/card/PlayerBase.h"
 #include "core/AppResc.h"
-#include "core/assets/AssetLoader.h"
 #include "engine/asset/Texture.h"
 #include "engine/log/Debug.h"
 #include "tables/Utility.h"
@@ -62,13 +62,13 @@ std::shared_ptr<Engine::Texture> Utility::GetPlayerPhoto(const PlayerBase* pb) {
     if (row && !row->playerPhoto.empty()) {
         // The name comes from a downloaded table: it names one photo, never a path out of the folder.
         if (IsPlainName(row->playerPhoto)) {
-            if (auto photo = AssetLoader::LoadAsset<Engine::Texture>("PlayerPhoto", row->playerPhoto)) return photo;
+            if (auto photo = Assets::LoadAsset<Engine::Texture>("PlayerPhoto", row->playerPhoto)) return photo;
         } else {
             Engine::Debug::LogWarning(
                 Text::Format("[Card] photo name of card {0} is not a plain name: {1}", row->playerTID, row->playerPhoto));
         }
     }
-    return AssetLoader::LoadAsset<Engine::Texture>("PlayerPhoto/Common", "shadow");
+    return Assets::LoadAsset<Engine::Texture>("PlayerPhoto/Common", "shadow");
 }
 
 std::string Utility::GetCardGradeName(int cardKindTID) {

@@ -1,7 +1,7 @@
 #include "ui/framework/UIResc.h"
 
 #include "base/Format.h"
-#include "core/assets/AssetLoader.h"
+#include "base/assets/AssetSource.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -72,7 +72,7 @@ Engine::GameObject* UIResc::GetObject() {
     if (UIBase* screen = uiBase.get()) return screen->gameObject();
     if (uiName.empty()) return nullptr;
     const std::string path = getPath();
-    auto asset = AssetLoader::LoadAsset<Engine::PrefabAsset>(path, uiName);
+    auto asset = Assets::LoadAsset<Engine::PrefabAsset>(path, uiName);
     Engine::GameObject* object = asset ? TemplateOf(path + "/" + uiName, asset) : nullptr;
     if (!object) {
         Engine::Debug::LogError(Text::Format("[UI] resource load is failed! : {0}", uiName));

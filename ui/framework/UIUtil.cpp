@@ -1,7 +1,7 @@
 #include "ui/framework/UIUtil.h"
 #include "ui/framework/UIUtility.h"
 
-#include "core/assets/AssetLoader.h"
+#include "base/assets/AssetSource.h"
 #include "engine/asset/Sprite.h"
 #include "engine/asset/SpriteAtlas.h"
 #include "engine/asset/Texture2D.h"
@@ -136,7 +136,7 @@ Engine::Image* UIUtil::SetImage(Engine::Image* image, const std::shared_ptr<Engi
 Engine::Image* UIUtil::SetImage(Engine::Image* image, std::string_view contents, std::string_view path,
                                 std::string_view name, bool nativeSize) {
     const std::string folder = Text::Format("Texture/{0}/{1}", contents, path);
-    return SetImage(image, AssetLoader::LoadAsset<Engine::Sprite>(folder, name), nativeSize);
+    return SetImage(image, Assets::LoadAsset<Engine::Sprite>(folder, name), nativeSize);
 }
 
 void UIUtil::SetImage(Engine::Image* image, const std::shared_ptr<Engine::SpriteAtlas>& atlas,
@@ -147,7 +147,7 @@ void UIUtil::SetImage(Engine::Image* image, const std::shared_ptr<Engine::Sprite
 }
 
 std::shared_ptr<Engine::SpriteAtlas> UIUtil::GetAtlas(std::string_view name) {
-    return AssetLoader::LoadAsset<Engine::SpriteAtlas>("SpriteAtlas", name);
+    return Assets::LoadAsset<Engine::SpriteAtlas>("SpriteAtlas", name);
 }
 
 Engine::RawImage* UIUtil::SetRawImage(Engine::RawImage* image, const std::shared_ptr<Engine::Texture>& texture) {
@@ -162,7 +162,7 @@ Engine::RawImage* UIUtil::SetRawImage(Engine::RawImage* image, const std::shared
 
 Engine::RawImage* UIUtil::SetRawImage(Engine::RawImage* image, std::string_view path, std::string_view name) {
     if (!image) return nullptr;
-    return SetRawImage(image, AssetLoader::LoadAsset<Engine::Texture>(path, name));
+    return SetRawImage(image, Assets::LoadAsset<Engine::Texture>(path, name));
 }
 
 bool UIUtil::SetSpriteImage(Vesk::UI::UISpriteAtlas* widget, std::string_view spriteName, bool nativeSize) {

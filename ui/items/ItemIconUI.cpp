@@ -1,7 +1,7 @@
 #include "ui/items/ItemIconUI.h"
 
 #include "base/SpriteAtlasType.h"
-#include "core/assets/AssetLoader.h"
+#include "base/assets/AssetSource.h"
 #include "engine/asset/Texture.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Vector2.h"
@@ -51,7 +51,7 @@ void ItemIconUI::Apply(const ItemInfo* itemInfo, Type iconType) {
     if (itemInfo != &info) info = *itemInfo;
     if (texture_ItemIcon) {
         // A missing picture keeps the one shown.
-        if (auto texture = AssetLoader::LoadAsset<Engine::Texture>("Texture/ItemIcon", info.itemIcon())) {
+        if (auto texture = Assets::LoadAsset<Engine::Texture>("Texture/ItemIcon", info.itemIcon())) {
             UIUtil::SetRawImage(texture_ItemIcon.get(), texture);
         }
     }

@@ -1,10 +1,10 @@
 #include "ui/units/UnitPlayerUI.h"
 
 #include "base/Format.h"
+#include "base/assets/AssetSource.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/PlayerFactory.h"
 #include "club/roster/LineupSlotUtility.h"
-#include "core/assets/AssetLoader.h"
 #include "engine/asset/Texture.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/RawImage.h"
@@ -109,7 +109,7 @@ void UnitPlayerUI::SetTeamEmblem(int teamTID) {
     const TeamListData* row = TeamListTBL::GetData(teamTID);
     if (!row) return;
     UIUtil::SetRawImage(team.texture_Badge.get(),
-                        AssetLoader::LoadAsset<Engine::Texture>("Texture/TeamBadge", row->teamEmblemName));
+                        Assets::LoadAsset<Engine::Texture>("Texture/TeamBadge", row->teamEmblemName));
 }
 
 void UnitPlayerUI::SetPlayerMainPosition(PlayerPosition position) {

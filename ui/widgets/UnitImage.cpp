@@ -1,6 +1,6 @@
 #include "ui/widgets/UnitImage.h"
 
-#include "core/assets/AssetLoader.h"
+#include "base/assets/AssetSource.h"
 #include "engine/asset/SpriteAtlas.h"
 #include "engine/object/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -29,7 +29,7 @@ void UnitImage::SetAtlas() {
 }
 
 void UnitImage::LoadAtals(std::string_view atlasName) {
-    mAtlas = AssetLoader::LoadAsset<Engine::SpriteAtlas>("SpriteAtlas", atlasName);
+    mAtlas = Assets::LoadAsset<Engine::SpriteAtlas>("SpriteAtlas", atlasName);
     OnChangedAtlas();
 }
 
