@@ -7,8 +7,8 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/assets/IAsyncAsset.h"
+#include "base/assets/Resource.h"
 #include "club/roster/TeamInfo.h"
-#include "core/Resource.h"
 #include "engine/log/Debug.h"
 
 using PartsItemResc = ResourceCaching::PartsItemResc;

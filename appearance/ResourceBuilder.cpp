@@ -12,7 +12,7 @@
 #include "appearance/ShaderPropertyTBL.h"
 #include "appearance/TeamPartsTBL.h"
 #include "base/Format.h"
-#include "core/Resource.h"
+#include "base/assets/Resource.h"
 #include "engine/asset/Material.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/Texture.h"

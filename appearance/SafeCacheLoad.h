@@ -2,7 +2,7 @@
 
 #include "appearance/ResourceCaching.h"
 #include "base/Log.h"
-#include "core/Resource.h"
+#include "base/assets/Resource.h"
 
 #include <memory>
 #include <string>

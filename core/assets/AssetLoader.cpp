@@ -1,8 +1,8 @@
 #include "core/assets/AssetLoader.h"
 
 #include "base/Format.h"
+#include "base/assets/Resource.h"
 #include "base/settings/Config.h"
-#include "core/Resource.h"
 #include "core/assets/ABUtil.h"
 #include "engine/asset/AssetBundleRequest.h"
 #include "engine/asset/ResourceRequest.h"

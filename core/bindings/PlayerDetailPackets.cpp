@@ -1,6 +1,6 @@
 #include "core/bindings/PlayerDetailPackets.h"
 
-#include "core/AsyncAsset.h"
+#include "base/assets/AsyncAsset.h"
 #include "net/answers/ScreenAnswerSource.h"
 #include "net/requests/GProtocol.h"
 

@@ -2,7 +2,7 @@
 
 #include "appearance/PartsItemResc.h"
 #include "appearance/PartsRTTxResc.h"
-#include "core/AsyncAsset.h"
+#include "base/assets/AsyncAsset.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
 

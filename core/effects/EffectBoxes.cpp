@@ -1,6 +1,6 @@
 #include "core/effects/EffectBoxes.h"
 
-#include "core/AsyncAsset.h"
+#include "base/assets/AsyncAsset.h"
 #include "core/effects/EffectPlayerEnchantInfo.h"
 #include "core/effects/EffectSkillUpInfo.h"
 #include "core/effects/EffectStuffMakingInfo.h"

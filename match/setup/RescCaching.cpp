@@ -1,7 +1,7 @@
 #include "match/setup/RescCaching.h"
 
+#include "base/assets/Resource.h"
 #include "club/roster/TeamInfo.h"
-#include "core/Resource.h"
 #include "match/setup/DataManager.h"
 #include "match/setup/RescLoader.h"
 

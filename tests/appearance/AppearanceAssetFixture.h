@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Resource.h"
+#include "base/assets/Resource.h"
 #include "engine/asset/Material.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/Resources.h"

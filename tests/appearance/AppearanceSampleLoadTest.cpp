@@ -9,7 +9,7 @@
 #include "appearance/ResourceBuilder.h"
 #include "appearance/ShaderPropertyTBL.h"
 #include "appearance/TeamPartsTBL.h"
-#include "core/Resource.h"
+#include "base/assets/Resource.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/Resources.h"
 #include "engine/object/GameObject.h"

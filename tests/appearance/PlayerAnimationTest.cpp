@@ -1,5 +1,5 @@
 #include "appearance/PlayerAnimation.h"
-#include "core/Resource.h"
+#include "base/assets/Resource.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"

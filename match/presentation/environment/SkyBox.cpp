@@ -1,6 +1,6 @@
 #include "match/presentation/environment/SkyBox.h"
 
-#include "core/Resource.h"
+#include "base/assets/Resource.h"
 #include "engine/asset/Cubemap.h"
 #include "engine/asset/Material.h"
 #include "engine/render/RenderSettings.h"

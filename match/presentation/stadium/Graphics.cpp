@@ -2,7 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "base/Log.h"
-#include "core/Resource.h"
+#include "base/assets/Resource.h"
 #include "engine/asset/Material.h"
 #include "engine/render/ShaderRegistry.h"
 #include "match/presentation/environment/EnvColor.h"

@@ -1,7 +1,7 @@
 #include "core/assets/AssetLoader.h"
 
-#include "core/AsyncAsset.h"
-#include "core/Resource.h"
+#include "base/assets/AsyncAsset.h"
+#include "base/assets/Resource.h"
 #include "engine/asset/Sprite.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/object/GameObject.h"

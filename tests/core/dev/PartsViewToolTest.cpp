@@ -1,6 +1,6 @@
 #include "appearance/PartsPrefebTBL.h"
 #include "base/assets/AsyncAssetData.h"
-#include "core/Resource.h"
+#include "base/assets/Resource.h"
 #include "core/dev/PartsViewTool.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/log/Debug.h"

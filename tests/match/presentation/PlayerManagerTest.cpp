@@ -1,9 +1,9 @@
 #include "match/presentation/PlayerManager.h"
 
 #include "appearance/PlayerAnimation.h"
+#include "base/assets/Resource.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/TeamInfo.h"
-#include "core/Resource.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/Resources.h"
 #include "engine/object/GameObject.h"

@@ -1,5 +1,5 @@
+#include "base/assets/Resource.h"
 #include "club/roster/TeamInfo.h"
-#include "core/Resource.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"

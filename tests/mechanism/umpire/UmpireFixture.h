@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Resource.h"
+#include "base/assets/Resource.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/asset/ControllerAsset.h"
@@ -21,8 +21,8 @@
 #include "mechanism/umpire/JudgeDefenseView.h"
 #include "mechanism/umpire/JudgeManager.h"
 #include "mechanism/umpire/JudgementFormationManager.h"
-#include "tests/mechanism/defense/DefenseFixture.h"
 #include "tests/mechanism/HubParts.h"
+#include "tests/mechanism/defense/DefenseFixture.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 #include "tests/ui/RecordingAnswers.h"
 
 #include "base/Format.h"
-#include "core/AsyncAsset.h"
+#include "base/assets/AsyncAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"

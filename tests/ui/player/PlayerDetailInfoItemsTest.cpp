@@ -2,8 +2,8 @@
 #include "tests/ui/RecordingAnswers.h"
 
 #include "base/Format.h"
+#include "base/assets/AsyncAsset.h"
 #include "club/card/PlayerBase.h"
-#include "core/AsyncAsset.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
 #include "tables/Utility.h"

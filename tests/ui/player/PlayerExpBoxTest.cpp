@@ -1,7 +1,7 @@
 #include "tests/ui/player/PlayerUIFixture.h"
 #include "tests/ui/RecordingAnswers.h"
 
-#include "core/AsyncAsset.h"
+#include "base/assets/AsyncAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/ui/Button.h"

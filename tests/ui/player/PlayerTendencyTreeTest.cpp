@@ -1,10 +1,10 @@
 #include "tests/ui/player/PlayerUIFixture.h"
 #include "tests/ui/RecordingAnswers.h"
 
+#include "base/assets/AsyncAsset.h"
 #include "club/card/PlayerBase.h"
 #include "club/collection/PlayerFactory.h"
 #include "club/tendency/PlayerTendencyBase.h"
-#include "core/AsyncAsset.h"
 #include "engine/loop/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIAutomation.h"

@@ -1,8 +1,8 @@
 #include "tests/ui/player/PlayerUIFixture.h"
 
+#include "base/assets/AsyncAsset.h"
 #include "base/assets/IAsyncAsset.h"
 #include "club/card/PlayerHand.h"
-#include "core/AsyncAsset.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/log/Debug.h"

@@ -1,6 +1,6 @@
 #include "tests/match/presentation/EnvTestSupport.h"
 
-#include "core/Resource.h"
+#include "base/assets/Resource.h"
 #include "engine/asset/Material.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/render/ShaderRegistry.h"

@@ -1,5 +1,5 @@
+#include "base/assets/Resource.h"
 #include "base/settings/Config.h"
-#include "core/Resource.h"
 #include "engine/asset/Material.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/Resources.h"

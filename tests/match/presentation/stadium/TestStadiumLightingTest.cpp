@@ -1,6 +1,6 @@
 #include "tests/match/presentation/EnvTestSupport.h"
 
-#include "core/Resource.h"
+#include "base/assets/Resource.h"
 #include "core/assets/AssetLoader.h"
 #include "engine/asset/Cubemap.h"
 #include "engine/asset/PrefabAsset.h"

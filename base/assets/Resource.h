@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "base/assets/AssetInstance.h"
-#include "core/assets/AssetManager.h"
+#include "base/assets/AssetSource.h"
 #include "engine/asset/Resources.h"
 #include "engine/loop/Application.h"
 
@@ -37,7 +37,7 @@ public:
             return it == table.end() ? nullptr : std::dynamic_pointer_cast<T>(it->second);
         }
 
-        // The cached asset, loaded through the asset manager and cached on a miss. A miss is not
+        // The cached asset, loaded through the asset source and cached on a miss. A miss is not
         // remembered; with log set it writes "resource load failed! : {path}, {file}".
         template <class T>
         std::shared_ptr<T> Load(const std::string& key, std::string_view path, std::string_view file, bool log) {
@@ -77,10 +77,10 @@ public:
     private:
         static constexpr std::string_view Tag = "[M.RESC][CACHE]";
 
-        // Through the asset manager while the game runs; the tools read the built-ins.
+        // Through the asset source while the game runs; the tools read the built-ins.
         template <class T>
         static std::shared_ptr<T> LoadFromAssets(std::string_view path, std::string_view file) {
-            if (Engine::Application::isPlaying()) return AssetManager::Inst().LoadAsset<T>(path, file);
+            if (Engine::Application::isPlaying()) return Assets::LoadAsset<T>(path, file);
             return Engine::Resources::Load<T>(Text::Format("{0}/{1}", path, file));
         }
 

@@ -1,6 +1,6 @@
-#include "core/AsyncAsset.h"
+#include "base/assets/AsyncAsset.h"
 
-#include "core/assets/AssetLoader.h"
+#include "base/assets/AssetSource.h"
 #include "engine/log/Debug.h"
 
 AsyncAssetMaker AsyncAsset::Maker() {
@@ -30,7 +30,7 @@ void AsyncAsset::StartAsyncLoad() {
     const auto requests = loadAssets_;
     for (const auto& request : requests) {
         std::weak_ptr<Counts> counts = counts_;
-        host->StartCoroutine(AssetLoader::LoadAsyncAsset(request, [counts](AsyncAssetData& answered) {
+        host->StartCoroutine(Assets::LoadAsyncAsset(request, [counts](AsyncAssetData& answered) {
             if (auto shared = counts.lock()) ++shared->responseCount;
             if (answered.onResult) answered.onResult(answered);
         }));

@@ -1,4 +1,4 @@
-#include "core/Resource.h"
+#include "base/assets/Resource.h"
 
 #include "base/Format.h"
 #include "engine/asset/Asset.h"

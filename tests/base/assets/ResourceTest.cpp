@@ -1,10 +1,10 @@
-#include "core/Resource.h"
+#include "base/assets/Resource.h"
 
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/TextAsset.h"
+#include "engine/asset/Texture2D.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/asset/Texture2D.h"
 #include "tests/core/AssetTestFolder.h"
 
 #include <string>
