@@ -3,7 +3,6 @@
 #include "base/Format.h"
 #include "base/assets/AssetSource.h"
 #include "club/card/PlayerBase.h"
-#include "core/AppResc.h"
 #include "engine/asset/Texture.h"
 #include "engine/log/Debug.h"
 #include "tables/Utility.h"
@@ -11,6 +10,7 @@
 #include "tables/define/PlayerDefineEmblemTBL.h"
 #include "tables/define/PlayerDefineKindTBL.h"
 #include "ui/cards/PlayerCard.h"
+#include "ui/framework/AppResc.h"
 #include "ui/framework/UIUtil.h"
 
 #include <string_view>

@@ -1,10 +1,10 @@
 #include "ui/cards/PlayerDualCard.h"
 
-#include "core/AppResc.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "ui/cards/PlayerBackCard.h"
 #include "ui/cards/PlayerCard.h"
+#include "ui/framework/AppResc.h"
 #include "ui/framework/UIUtil.h"
 
 VESK_COMPONENT(PlayerDualCard, "PlayerDualCard", PlayerCardUI) {

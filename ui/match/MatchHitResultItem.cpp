@@ -1,7 +1,6 @@
 #include "ui/match/MatchHitResultItem.h"
 
 #include "base/timers/InactiveTimer.h"
-#include "core/AppResc.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Methods.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "match/state/Player.h"
 #include "ui/cards/PlayerCard.h"
+#include "ui/framework/AppResc.h"
 #include "ui/framework/UIUtil.h"
 
 VESK_COMPONENT(MatchHitResultItem, "MatchHitResultItem", UIBase) {

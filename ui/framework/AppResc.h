@@ -16,7 +16,7 @@ class UnitIconUI;
 }
 
 // Shortcuts to the templates that screens copy: the three card templates, asked of the asset
-// loader at every use, and the four item-icon templates, loaded once, at the first use of any
+// source at every use, and the four item-icon templates, loaded once, at the first use of any
 // of these. The template objects live, switched off, under one hidden holder "[AppResc]" that
 // outlives scene changes (only an engine reset takes it, and the next use starts afresh); the
 // answers are the templates themselves, for the caller to copy.

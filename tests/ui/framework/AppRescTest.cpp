@@ -1,4 +1,4 @@
-#include "core/AppResc.h"
+#include "ui/framework/AppResc.h"
 
 #include "engine/object/GameObject.h"
 #include "tests/core/AssetTestFolder.h"

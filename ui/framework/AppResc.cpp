@@ -1,7 +1,7 @@
-#include "core/AppResc.h"
+#include "ui/framework/AppResc.h"
 
 #include "base/Format.h"
-#include "core/assets/AssetLoader.h"
+#include "base/assets/AssetSource.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -25,7 +25,7 @@ namespace {
 constexpr std::string_view CardPath = "UI/PlayerCard";
 constexpr std::string_view IconPath = "Common/ItemIcon";
 
-// The object made from a card template, kept only while the loader answers with the same
+// The object made from a card template, kept only while the source answers with the same
 // document, so that a flushed and reloaded template does not pile up copies.
 struct CardEntry {
     std::shared_ptr<const Engine::PrefabAsset> asset;
@@ -58,7 +58,7 @@ T* ComponentOf(Engine::GameObject* object, std::string_view path, std::string_vi
 
 Engine::GameObject* LoadIcon(Engine::GameObject* parent, std::string_view name) {
     const std::string source = FullPath(IconPath, name);
-    auto asset = AssetLoader::LoadAsset<Engine::PrefabAsset>(IconPath, name);
+    auto asset = Assets::LoadAsset<Engine::PrefabAsset>(IconPath, name);
     if (!asset) {
         Engine::Debug::LogError(Text::Format("[AppResc] template is missing: {0}", source));
         return nullptr;
@@ -85,7 +85,7 @@ Engine::GameObject* AppResc::Holder() {
 Engine::GameObject* AppResc::CardTemplate(std::string_view name) {
     Engine::GameObject* parent = Holder();
     const std::string source = FullPath(CardPath, name);
-    auto asset = AssetLoader::LoadAsset<Engine::PrefabAsset>(CardPath, name);
+    auto asset = Assets::LoadAsset<Engine::PrefabAsset>(CardPath, name);
     if (!asset) {
         Engine::Debug::LogError(Text::Format("[AppResc] template is missing: {0}", source));
         return nullptr;
