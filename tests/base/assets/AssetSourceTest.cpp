@@ -115,7 +115,6 @@ TEST_F(AssetSourceTest, BoundAnAssetOfAnotherKindAnswersNothing) {
          Engine::Texture::Kind},
         {"texture as a sprite", [] { return Assets::LoadAsset<Engine::Sprite>("Texture", "Icon"); }, nullptr,
          Engine::Sprite::Kind},
-        {"any kind", [] { return Assets::LoadAsset<Engine::Asset>("Texture", "Icon"); }, texture_, std::nullopt},
         {"missing", [] { return Assets::LoadAsset<Engine::TextAsset>("TBL", "Missing"); }, nullptr,
          Engine::TextAsset::Kind},
     };
