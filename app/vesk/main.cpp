@@ -240,6 +240,8 @@ int RunMatchCommand(int argc, char** argv) {
 
 int MatchMain(int argc, char** argv) {
     const int code = RunMatchCommand(argc, argv);
+    // The match's content stays loaded to the end of the process, its asset source with it.
+    Assets::Bind(nullptr);
     // A piped play-by-play sits in the buffers until here: hand it over on every way out.
     std::cout.flush();
     std::fflush(stdout);
