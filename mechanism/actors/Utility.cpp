@@ -14,6 +14,7 @@
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
+#include "mechanism/hub/PlayQueries.h"
 #include "tables/ai/AIDefenseConstTBL.h"
 #include "tables/motion/DefenseFormationTBL.h"
 
@@ -329,10 +330,7 @@ bool Utility::OptionFlag(Option::Flag flag) {
     return option && option->GetFlag(flag);
 }
 
-bool Utility::IsNoRewind() {
-    const InfoContainer* info = Instance::INFO_CONTAINER();
-    return OptionFlag(Option::Flag::Disable_HitRewind) || (info && info->isFoul);
-}
+bool Utility::IsNoRewind() { return PlayQueries::IsNoRewind(); }
 
 bool Utility::IsWorkOff(bool IsAddHomeRunnerScore) {
     const InfoContainer* info = Instance::INFO_CONTAINER();

@@ -1,7 +1,5 @@
 #include "mechanism/hub/EventManager.h"
 
-#include "mechanism/actors/Actor.h"
-#include "mechanism/actors/Utility.h"
 #include "mechanism/hub/AdditionalObjectManager.h"
 #include "mechanism/hub/IBallManager.h"
 #include "mechanism/hub/IDefenseManager.h"
@@ -11,6 +9,7 @@
 #include "mechanism/hub/IRunnerAI.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
+#include "mechanism/hub/PlayQueries.h"
 
 namespace Vesk::Mechanism {
 
@@ -20,14 +19,6 @@ using Role = E_PLAYER_POSITION;
 
 void FlushAdditionalObjects() {
     if (auto* objects = Instance::ADDITIONAL_OBJECT_MANAGER()) objects->Flush();
-}
-
-// Roles 1..9 with an actor, in role order.
-template <class F>
-void ForEachFielderActor(F&& f) {
-    for (int r = 1; r <= 9; ++r) {
-        if (Actor* actor = Instance::GetActor(static_cast<Role>(r))) f(*actor);
-    }
 }
 
 MControlType ControlTypeOf(bool control, bool ai, bool autoPlay) {
@@ -80,23 +71,18 @@ void EventManager::OnEvent_Defense(DEFENSE_EVENT_TYPE eventType, int param) {
             break;
         case E::Clear:
             FlushAdditionalObjects();
-            ForEachFielderActor([](Actor& a) { a.SetActive(false); });
+            Instance::HideFielders();
             break;
         case E::Reset:
             FlushAdditionalObjects();
-            ForEachFielderActor([](Actor& a) {
-                a.Reset();
-                Utility::ResetPosition(&a);
-            });
+            Instance::ResetFielders();
             if (d) d->Reset();
             break;
         case E::SetFormation:
             if (d && info) d->SetFormationShift(info->formationID, false);
             break;
         case E::Catcher_Camera_Parts_Set:
-            if (Actor* catcher = Instance::GetActor(Role::ePP_C); catcher && catcher->model) {
-                catcher->ExceptActiveParts_Camera(param == 1);
-            }
+            Instance::SetCatcherCameraParts(param == 1);
             break;
         case E::PitcherThrowWait:
             if (d) d->OnEnterThrowWait(false);
@@ -138,7 +124,7 @@ void EventManager::OnEvent_Defense(DEFENSE_EVENT_TYPE eventType, int param) {
         case E::Hit_Defense_Setup:
             if (d) d->OnHitDefenseSetup();
             // Without a rewind to wait for, the rewind step runs inside this event.
-            if (Utility::IsNoRewind()) OnDefenseHitRewind();
+            if (PlayQueries::IsNoRewind()) OnDefenseHitRewind();
             break;
         case E::HitRewind:
             OnDefenseHitRewind();

@@ -146,6 +146,18 @@ public:
     static void ResetTrigger(E_PLAYER_POSITION pos, std::string_view param);
     static void ResetTrigger_Defense(E_PLAYER_POSITION pos);
     static void ResetTrigger_Offense(E_PLAYER_POSITION pos);
+
+    // The fielders' walks of the defence's events, in role order.
+    static void HideFielders();
+    static void ResetFielders();
+    static void SetCatcherCameraParts(bool cameraOn);
+
+private:
+    // The actor half, defined with the actors (mechanism/actors/InstanceActors.cpp).
+    static void MakeActorSlots();
+    static void DestroyActors();
+    // What the last Assemble was handed, for SetupAI.
+    static const ManagerFactories& Parts();
 };
 
 }  // namespace Vesk::Mechanism
