@@ -1,13 +1,12 @@
 #include "mechanism/actors/Actor.h"
 
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "mechanism/actors/ActorGraphic.h"
 #include "mechanism/actors/AniParamFunc.h"
 #include "mechanism/actors/Utility.h"
-#include "mechanism/defense/DPlayer.h"
 #include "mechanism/hub/IDPlayer.h"
 #include "mechanism/hub/IRunnerAI.h"
-#include "mechanism/offense/RunnerAI.h"
 
 namespace Vesk::Mechanism {
 
@@ -25,21 +24,14 @@ void Actor::SetPlayerDefault(Engine::GameObject* goPlayer, PlayerPitcherHand han
     if (!actorAnim) actorAnim = std::make_unique<ActorAnimation>(*this);
 }
 
-DPlayer* Actor::fielder() const {
-    const IDPlayer* now = dPlayer.get();
-    const bool same = now == fielderFromPtr_ && !fielderFrom_.owner_before(dPlayer) && !dPlayer.owner_before(fielderFrom_);
-    if (!same) {
-        fielderFrom_ = dPlayer;
-        fielderFromPtr_ = now;
-        fielder_ = dynamic_cast<DPlayer*>(dPlayer.get());
-    }
-    return fielder_;
-}
-
 void Actor::SetDefenseAI(const std::function<std::shared_ptr<IDPlayer>(Actor&)>& make) {
     if (!isDefender()) return;
     if (!dPlayer) {
-        dPlayer = make ? make(*this) : std::make_shared<DPlayer>();
+        if (make) {
+            dPlayer = make(*this);
+        } else {
+            Engine::Debug::LogError("Actor : no fielder factory");
+        }
         if (dPlayer) dPlayer->SetPlayer(*this);
     } else if (!model) {
         dPlayer->SetPlayer(*this);
@@ -50,7 +42,13 @@ void Actor::SetDefenseAI(const std::function<std::shared_ptr<IDPlayer>(Actor&)>&
 
 void Actor::SetRunnerAI(const std::function<std::shared_ptr<IRunnerAI>(Actor&)>& make) {
     if (!isBatter() && !isRunner()) return;
-    if (!aiRunner) aiRunner = make ? make(*this) : std::make_shared<RunnerAI>();
+    if (!aiRunner) {
+        if (make) {
+            aiRunner = make(*this);
+        } else {
+            Engine::Debug::LogError("Actor : no runner factory");
+        }
+    }
     if (aiRunner) aiRunner->Initialize(*this);
     AniParamFunc::SetBool(this, "bLeft", isLeftHand);
 }

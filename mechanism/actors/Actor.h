@@ -4,6 +4,7 @@
 #include "mechanism/actors/ActorAnimation.h"
 #include "mechanism/actors/ActorAttribute.h"
 #include "mechanism/actors/ActorObject.h"
+#include "mechanism/hub/IDPlayer.h"
 #include "mechanism/hub/PlayEnums.h"
 
 #include <functional>
@@ -32,10 +33,11 @@ public:
     void SetPlayerDefault(Engine::GameObject* goPlayer, PlayerPitcherHand hand, bool bHomeTeam, bool bLeft,
                           int uniqueTID, int cardID, int uniformID);
     void SetActorGraphic(ActorGraphic* obj) { actorGraphic = obj; }
-    // The real fielding (DPlayer) and running (RunnerAI) components are built here; a test hands
-    // in a maker of its own.
-    void SetDefenseAI(const std::function<std::shared_ptr<IDPlayer>(Actor&)>& make = {});
-    void SetRunnerAI(const std::function<std::shared_ptr<IRunnerAI>(Actor&)>& make = {});
+    // The fielding and running components, built by the maker the hub hands on (the builder's
+    // real DPlayer and RunnerAI, or a test's); without a maker an error names it and the actor
+    // has none.
+    void SetDefenseAI(const std::function<std::shared_ptr<IDPlayer>(Actor&)>& make);
+    void SetRunnerAI(const std::function<std::shared_ptr<IRunnerAI>(Actor&)>& make);
     void Reset();
     void ReActiveCapAndHelmet();
     void SetHelmetDrop(bool flag) { HelmetDrop = flag; }
@@ -62,9 +64,8 @@ public:
     bool isJudge() const;
     bool isInfielder() const;
     bool isOutfielder() const;
-    // dPlayer as the real fielding component; null for none or another kind. Several states ask
-    // at every step, so the cast is kept until dPlayer holds another object.
-    DPlayer* fielder() const;
+    // dPlayer as the real fielding component; null for none or another kind.
+    DPlayer* fielder() const { return dPlayer ? dPlayer->Fielder() : nullptr; }
 
     std::unique_ptr<ActorObject> model;
     std::unique_ptr<ActorAnimation> actorAnim;
@@ -82,13 +83,6 @@ public:
     bool HelmetDrop = false;
     // Never replaced; Remove keeps it.
     ActorAttribute actorAttrib;
-
-private:
-    // The component the kept cast was taken from: its control block, held weakly, cannot be
-    // reused by another object while it is kept, so a new component never looks like the old.
-    mutable std::weak_ptr<IDPlayer> fielderFrom_;
-    mutable const IDPlayer* fielderFromPtr_ = nullptr;
-    mutable DPlayer* fielder_ = nullptr;
 };
 
 }  // namespace Vesk::Mechanism

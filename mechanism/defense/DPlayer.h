@@ -49,6 +49,7 @@ public:
     Actor* GetActor() const override { return actor; }
     E_PLAYER_POSITION DefenseRole() const override;
     void Reset(bool fullReset) override;
+    DPlayer* Fielder() override { return this; }
     void Update(float fTime, BallPhysics* ball) override;
     void RenewPlayKey() override;
     void SetErrorCount(int count) override { ErrorCount_ = count; }

@@ -1,6 +1,7 @@
 #include "engine/animation/HeadLookController.h"
 #include "engine/object/Transform.h"
 #include "mechanism/actors/AniParamFunc.h"
+#include "mechanism/builder/MechanismBuilder.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/hub/IDPlayer.h"
 #include "tests/mechanism/actors/ActorFixture.h"
@@ -126,20 +127,42 @@ TEST_F(ActorBinding, CapsForFieldersHelmetsForTheOffenceNothingForTheCatcher) {
 }
 
 TEST_F(ActorBinding, ComponentsFollowTheRole) {
+    const Instance::ManagerFactories real = RealParts({});
     Actor batter;
     batter.SetPlayerPosition(Role::ePP_BATTER);
-    batter.SetDefenseAI();
+    batter.SetDefenseAI(real.makeDefensePlayer);
     EXPECT_EQ(batter.dPlayer, nullptr);
-    batter.SetRunnerAI();
+    batter.SetRunnerAI(real.makeRunner);
     EXPECT_NE(batter.aiRunner, nullptr);
 
     Actor fielder;
     fielder.SetPlayerPosition(Role::ePP_2B);
-    fielder.SetRunnerAI();
+    fielder.SetRunnerAI(real.makeRunner);
     EXPECT_EQ(fielder.aiRunner, nullptr);
-    fielder.SetDefenseAI();
+    fielder.SetDefenseAI(real.makeDefensePlayer);
     ASSERT_NE(fielder.dPlayer, nullptr);
     EXPECT_EQ(fielder.dPlayer->GetActor(), &fielder);
+    EXPECT_EQ(fielder.fielder(), fielder.dPlayer.get());
+}
+
+TEST_F(ActorBinding, WithoutAMakerAnErrorNamesItAndTheActorHasNoComponent) {
+    struct Case {
+        Role role;
+        std::string error;
+    };
+    for (const Case& c : {Case{Role::ePP_SS, "Actor : no fielder factory"},
+                          Case{Role::ePP_RUNNER_2B, "Actor : no runner factory"}}) {
+        SCOPED_TRACE(c.error);
+        Actor actor;
+        actor.SetPlayerPosition(c.role);
+        Engine::LogCapture capture;
+        actor.SetDefenseAI({});
+        actor.SetRunnerAI({});
+        EXPECT_EQ(capture.Messages(Engine::LogType::Error), std::vector<std::string>{c.error});
+        EXPECT_EQ(actor.dPlayer, nullptr);
+        EXPECT_EQ(actor.aiRunner, nullptr);
+        EXPECT_EQ(actor.fielder(), nullptr);
+    }
 }
 
 // A fielding component of another kind than the real one.
@@ -151,7 +174,7 @@ public:
     Actor* actor = nullptr;
 };
 
-TEST_F(ActorBinding, TheKeptFielderCastFollowsEveryChangeOfTheComponent) {
+TEST_F(ActorBinding, TheFielderFollowsEveryChangeOfTheComponent) {
     Actor actor;
     EXPECT_EQ(actor.fielder(), nullptr);
     auto first = std::make_shared<DPlayer>();
@@ -232,7 +255,7 @@ TEST_F(ActorBinding, RemoveThenRebindMakesAFreshModelAndKeepsTheAttributes) {
     Engine::GameObject* first = SampleModel();
     actor.SetPlayerDefault(first, Vesk::Mechanism::PlayerPitcherHand::R_Over, false, false, 1, 1, 1);
     actor.actorAttrib.SetPositionStat(ActorAttributeType::D_Position, 0.8f);
-    actor.SetDefenseAI();
+    actor.SetDefenseAI(RealParts({}).makeDefensePlayer);
     actor.Remove();
     EXPECT_EQ(actor.model, nullptr);
     EXPECT_EQ(actor.actorAnim, nullptr);
