@@ -9,11 +9,8 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallPhysics.h"
 #include "mechanism/ball/BallPhysicsUtil.h"
-#include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/IRunnerAI.h"
 #include "mechanism/hub/Instance.h"
-#include "mechanism/offense/RunnerAI.h"
-#include "mechanism/offense/RunnerAIFunc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,18 +32,6 @@ float Yaw180(Engine::Quaternion q) {
     if (y > 180.0f) y -= 360.0f;
     if (y < -180.0f) y += 360.0f;
     return y;
-}
-
-// The throw manager's set-up, unplayed throw is the catcher's left throw after a block.
-bool IsCatcherNotoutBlockThrowLPending() {
-    const DefenseManager* dm = DefenseManager::Current();
-    const IDThrowManager* throws = dm ? dm->THROW_MANAGER() : nullptr;
-    if (!throws) {
-        Engine::Debug::LogError(dm ? "CalculateUtility.CalcFeetAdjustBaseCoverPos : the defence has no throw manager"
-                                   : "CalculateUtility.CalcFeetAdjustBaseCoverPos : no defence manager");
-        return false;
-    }
-    return throws->IsPending() && throws->IsCatcherNotoutBlockThrow_L();
 }
 
 }  // namespace
@@ -178,31 +163,6 @@ float CalculateUtility::DistanceBetweenPointAndLine(Vector3 pointVector, Vector3
     t = std::clamp(t, 0.0f, 1.0f);
     const Vector3 q = lineVectorStart + (lineVectorEnd - lineVectorStart) * t;
     return Vector3::Distance(q, pointVector);
-}
-
-Vector3 CalculateUtility::CalcFeetAdjustBaseCoverPos(MBaseType baseType, Vector3 targetPlayerPos, bool isLeftHand,
-                                                     bool& originalFeet) {
-    const Vector3 b = Utility::GetBasePos(baseType);
-    const float a = GetAngleXZ({0.0f, 0.0f, 1.0f}, targetPlayerPos - b);
-    const float s = isLeftHand ? 1.0f : -1.0f;
-    const Vector3 pa = b + RotateVectorToAngle({s * 0.3f, 0.0f, 0.3f}, a);
-    const Vector3 pb = b + RotateVectorToAngle({-s * 0.5f, 0.0f, -0.4f}, a);
-    originalFeet = true;
-
-    const bool firstBase = baseType == MBaseType::Base1;
-    if (!firstBase || targetPlayerPos.magnitude() <= 15.0f) {
-        const RunnerAI* runner = RunnerAIFunc::GetBaseAheadRunner(baseType, false);
-        if (runner && runner->GetModel() && !runner->isBaseReach()) {
-            const Vector3 foot = runner->GetFootStepPos();
-            Vector3 r{foot.x, 0.0f, foot.z};
-            const RunDirection run = runner->runState();
-            if (firstBase && (run == RunDirection::RunTo1B || run == RunDirection::OnBatterBox)) r = {18.0f, 0.0f, 16.0f};
-            const Vector3 f = r + b.normalized() * ((b - r).magnitude() + 5.0f);
-            if (DistanceBetweenPointAndLine(pb, r, f) > DistanceBetweenPointAndLine(pa, r, f)) originalFeet = false;
-        }
-    }
-    if (firstBase && IsCatcherNotoutBlockThrowLPending()) originalFeet = isLeftHand;
-    return originalFeet ? pa : pb;
 }
 
 float CalculateUtility::CalcDistance_Runner2Base(E_PLAYER_POSITION role, MBaseType _target) {

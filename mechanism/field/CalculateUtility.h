@@ -52,6 +52,7 @@ public:
 
     static float DistanceBetweenPointAndLine(Engine::Vector3 pointVector, Engine::Vector3 lineVectorStart,
                                              Engine::Vector3 lineVectorEnd);
+    // Reads the runner ahead and the throw manager: defined in mechanism/formation/BaseCoverFeet.cpp.
     static Engine::Vector3 CalcFeetAdjustBaseCoverPos(MBaseType baseType, Engine::Vector3 targetPlayerPos,
                                                       bool isLeftHand, bool& originalFeet);
     // 0 without a runner of that role.
