@@ -6,27 +6,14 @@
 #include "mechanism/actors/Actor.h"
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/ball/BallPhysics.h"
-#include "mechanism/catching/DActManager.h"
-#include "mechanism/catching/DHitCatchManager.h"
-#include "mechanism/catching/DLoseBallCatchManager.h"
 #include "mechanism/defense/DCatchIdleManager.h"
 #include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DUserControllManager.h"
 #include "mechanism/defense/IDefensePlayer.h"
 #include "mechanism/defense/IDefensePlays.h"
-#include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
-#include "mechanism/plays/DErrorJudgeManager.h"
-#include "mechanism/plays/DNextPlayActions.h"
-#include "mechanism/plays/DefensePlays.h"
-#include "mechanism/plays/DefenseRunTagPlays.h"
-#include "mechanism/throwing/DRunToBaseManager.h"
-#include "mechanism/throwing/DTagManager.h"
-#include "mechanism/throwing/DThrowCatchManager.h"
-#include "mechanism/throwing/DThrowManager.h"
-#include "mechanism/throwing/DTimeExpectManager.h"
 #include "tables/motion/DefenseFormationTBL.h"
 
 #include <initializer_list>
@@ -40,11 +27,6 @@ namespace {
 using Engine::Vector3;
 using Role = E_PLAYER_POSITION;
 
-template <class T>
-std::unique_ptr<T> Make(const DefenseManager::Factory<T>& factory, DefenseManager& manager) {
-    return factory ? factory(manager) : nullptr;
-}
-
 bool Pending(const DManagerBase* m) { return m && m->IsPending(); }
 
 MControlType ControlType() {
@@ -56,37 +38,9 @@ Vector3 Ground(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 }  // namespace
 
-DefenseManager::DefenseManager(Parts parts) : parts_(std::move(parts)) { Initialize(); }
-
 DefenseManager* DefenseManager::Current() {
     IDefenseManager* m = Instance::DEFENSE_MANAGER();
     return m ? m->AsDefenseManager() : nullptr;
-}
-
-DefenseManager::~DefenseManager() = default;
-
-void DefenseManager::Initialize() {
-    const Parts& p = parts_;
-    // The defence's own parts are built in; a test's factory replaces any of them.
-    timeExpect_ = p.timeExpect ? Make(p.timeExpect, *this) : std::make_unique<DTimeExpectManager>(*this);
-    act_ = p.act ? Make(p.act, *this) : std::make_unique<DActManager>(*this);
-    hitCatch_ = p.hitCatch ? Make(p.hitCatch, *this) : std::make_unique<DHitCatchManager>(*this);
-    fieldFormation_ = p.fieldFormation ? Make(p.fieldFormation, *this) : DFieldFormationManager::Factory()(*this);
-    throw_ = p.throwManager ? Make(p.throwManager, *this) : std::make_unique<DThrowManager>(*this);
-    throwCatch_ = p.throwCatch ? Make(p.throwCatch, *this) : std::make_unique<DThrowCatchManager>(*this);
-    runToBase_ = p.runToBase ? Make(p.runToBase, *this) : std::make_unique<DRunToBaseManager>(*this);
-    userControl_ = p.userControl ? Make(p.userControl, *this) : std::make_unique<DUserControllManager>(*this);
-    tag_ = p.tag ? Make(p.tag, *this)
-                 : std::make_unique<DTagManager>(*this, dynamic_cast<const IDTagThrowCatchView*>(throwCatch_.get()));
-    catchIdle_ = p.catchIdle ? Make(p.catchIdle, *this) : std::make_unique<DCatchIdleManager>(*this);
-    loseBallCatch_ = p.loseBallCatch ? Make(p.loseBallCatch, *this) : std::make_unique<DLoseBallCatchManager>(*this);
-    errorJudge_ = p.errorJudge ? Make(p.errorJudge, *this) : std::make_unique<DErrorJudgeManager>(*this);
-    laterPlays_ = std::make_unique<DefenseRunTagPlays>(*this);
-    nextActions_ = std::make_unique<DNextPlayActions>(*this);
-    plays_ = p.plays ? Make(p.plays, *this)
-                     : std::make_unique<DefensePlays>(*this, nextActions_.get(), laterPlays_.get());
-    // Received throws for a fielder who holds the ball are played by the next-play actions.
-    laterPlays_->SetThrowReceiver(nextActions_.get());
 }
 
 void DefenseManager::SetupDefensePlayer() {

@@ -25,7 +25,9 @@ class IDefensePlays;
 // The orchestrator of the nine fielders: owns the defence's sub-managers and play handlers, runs
 // the defence clock and its fixed step, and answers the ball-holder and ball-point queries. One
 // per match, owned by the hub. The fielders belong to their actors; the manager only points at
-// them. It builds its sub-managers and play handlers itself.
+// them. Its sub-managers and play handlers are made and unmade by the defence's builder
+// (mechanism/builder/DefenseBuilder.cpp defines the constructor, the destructor and Initialize),
+// which alone names their types.
 class DefenseManager : public IDefenseManager {
 public:
     template <class T>
