@@ -6,6 +6,8 @@
 
 namespace Vesk::Mechanism {
 
+class DPlayer;
+
 // The play handlers of the defence manager: before the ball is in play, the batted ball, the
 // ball holder's next play, runs and tags, user control and throws. The defence manager hands its
 // events and its fixed step's calls to them; its maker binds them to that manager.
@@ -39,6 +41,13 @@ public:
     virtual void CancelTag(bool nextPlayCheck) = 0;
 
     virtual void OnThrowBallStart() = 0;
+
+    // The steps the throw's catch and the formation's loose-ball chase start in the plays: the
+    // reserved plays replayed once the receiver holds the ball, the ball holder's rounding throw,
+    // and the chase of a loose ball.
+    virtual void PlayReserve() const = 0;
+    virtual void Play_Rounding(DPlayer* roundingPlayer, float startTime) = 0;
+    virtual void OnLoseBallCatch_Action() = 0;
 };
 
 }  // namespace Vesk::Mechanism

@@ -6,9 +6,9 @@
 #include "mechanism/defense/DPlayFacts.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
+#include "mechanism/defense/IDefensePlays.h"
 #include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/hub/Instance.h"
-#include "mechanism/plays/DefensePlays.h"
 
 namespace Vesk::Mechanism {
 
@@ -82,7 +82,7 @@ void BoundExpectSimple(const DefenseManager* dm, DPlayer& p) {
 }
 
 void BoundLoseBallAction(const DefenseManager* dm) {
-    if (auto* plays = dm ? dynamic_cast<DefensePlays*>(dm->PLAYS()) : nullptr) plays->OnLoseBallCatch_Action();
+    if (IDefensePlays* plays = dm ? dm->PLAYS() : nullptr) plays->OnLoseBallCatch_Action();
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ public:
     void OnHitExpectDone();
     void OnHitCatchError();
     void OnHitCatchError_Action();
-    void OnLoseBallCatch_Action();
+    void OnLoseBallCatch_Action() override;
     void OnHitCatchDivingFail();
     void OnLoseBallCatch();
     void SetupHitCommentary();
@@ -91,6 +91,10 @@ public:
     void OnRunnerArrive(int reachedBase) override;
     void CancelTag(bool nextPlayCheck) override;
     void OnThrowBallStart() override;
+    void PlayReserve() const override;
+    void Play_Rounding(DPlayer* roundingPlayer, float startTime) override {
+        next_.Play_Rounding(roundingPlayer, startTime);
+    }
 
     DNextPlay& NextPlay() { return next_; }
     // The later plays handed in; null without them.
@@ -106,7 +110,6 @@ private:
     void FormationPlayerEvent(int e, DPlayer* p, float delay = 0.0f) const;
     void SetByHost(bool b) const;
     void ExpectSimple(DPlayer* p) const;
-    void PlayReserve() const;
     void LooseBallChase(E_PLAYER_POSITION chaserRole, int formationEvent, bool notOut);
     void LaunchLooseBall(Engine::Vector3 from, float lh, float direction, float force) const;
     void LoseBallChaseActs(bool fromFumble);

@@ -13,7 +13,6 @@
 #include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
-#include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/hub/AIFunc.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/DDefine.h"

@@ -9,6 +9,7 @@
 #include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
+#include "mechanism/defense/IDefensePlays.h"
 #include "mechanism/field/CalculateUtility.h"
 #include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/hub/CallBackManager.h"
@@ -20,7 +21,6 @@
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/offense/RunnerAIFunc.h"
-#include "mechanism/plays/DefensePlays.h"
 #include "mechanism/throwing/DThrowActs.h"
 #include "mechanism/throwing/DThrowCatchManager.h"
 #include "mechanism/throwing/DThrowFunc.h"
@@ -309,8 +309,8 @@ void DThrowPlay::OnThrowCatch() {
     const Role role = receiver->DefenseRole();
     const MBaseType base = c.TargetBase;
     dManager.SetBallHavePlayer(role);
-    auto* plays = dynamic_cast<DefensePlays*>(dManager.PLAYS());
-    if (plays && plays->Later()) plays->Later()->PlayReserve();
+    IDefensePlays* plays = dManager.PLAYS();
+    if (plays) plays->PlayReserve();
     dManager.AttachBall(role, c.AttachType);
     const CallBackManager* cb = Instance::CALLBACK_MANAGER();
     if (c.IsOnBaseCatch && OnBase(base) && cb) cb->OnJudgeReport(AI_REPORT::eAR_DEFENDER_BASE_CATCH, role, base);
@@ -341,7 +341,7 @@ void DThrowPlay::OnThrowCatch() {
         const bool userReserved = user && user->GetReservedBase() != MBaseType::None;
         if (dManager.EndSituationOneMoreThrow || !userReserved) {
             const float start = dManager.CurTime() + DDefine::Default_Rounding_Start_Delay;
-            if (plays) plays->NextPlay().Play_Rounding(receiver, start);
+            if (plays) plays->Play_Rounding(receiver, start);
             return;
         }
         dManager.EndSituationOneMoreThrow = true;

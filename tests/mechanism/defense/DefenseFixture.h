@@ -230,6 +230,9 @@ public:
     void OnRunnerArrive(int b) override { Say("plays.OnRunnerArrive(" + std::to_string(b) + ")"); }
     void CancelTag(bool n) override { Say(std::string("plays.CancelTag(") + (n ? "true" : "false") + ")"); }
     void OnThrowBallStart() override { Say("plays.OnThrowBallStart"); }
+    void PlayReserve() const override { Say("plays.PlayReserve"); }
+    void Play_Rounding(DPlayer*, float) override { Say("plays.Play_Rounding"); }
+    void OnLoseBallCatch_Action() override { Say("plays.OnLoseBallCatch_Action"); }
 
     template <class E>
     static std::string Num(E e) {
