@@ -3,9 +3,9 @@
 #include "engine/math/Vector3.h"
 #include "mechanism/defense/DPlayFacts.h"
 #include "mechanism/defense/DefenseSubManagers.h"
+#include "mechanism/defense/IJudgeViews.h"
 #include "mechanism/throwing/DTagManager.h"
 #include "mechanism/throwing/DThrowCatchInfo.h"
-#include "mechanism/umpire/JudgeDefenseView.h"
 
 #include <optional>
 

@@ -2,9 +2,9 @@
 
 #include "mechanism/defense/DPlayFacts.h"
 #include "mechanism/defense/DefenseSubManagers.h"
+#include "mechanism/defense/IJudgeViews.h"
 #include "mechanism/throwing/DThrowInfo.h"
 #include "mechanism/throwing/DThrowPlay.h"
-#include "mechanism/umpire/JudgeDefenseView.h"
 
 namespace Vesk::Mechanism {
 
