@@ -1,6 +1,7 @@
 #include "base/settings/Config.h"
 #include "base/settings/GameSetting.h"
 #include "bench/AllocationCounter.h"
+#include "bench/NoAnswers.h"
 #include "bench/SampleContent.h"
 #include "club/account/UserInfo.h"
 #include "club/collection/CardManager.h"
@@ -51,9 +52,7 @@ void BM_TeamBuffBoxFrame(benchmark::State& state) {
     links.sendBuffNew = [](int, int) { return true; };
     links.sendFastProduct = [](int, int, int) { return true; };
     links.sendBuffUpdate = [](int) { return true; };
-    links.registAnswer = [](UI, int, std::function<void()>) {};
-    links.registBuffAnswer = [](UI, int, std::function<void(std::shared_ptr<TeamBuffBase>)>) {};
-    links.clearRegist = [](UI, int) {};
+    links.answers = Bench::NoAnswers::For(UI::TeamBuffBoxUI);
     TeamBuffBoxUI* box = TeamBuffBoxUI::Open(1, links);
     TeamBuffProgressBoxUI* progress = box ? TeamBuffProgressBoxUI::Open(box->infoList->GetInfo(111101), box->infoList) : nullptr;
     if (!box || !progress) {

@@ -1,4 +1,5 @@
 #include "bench/AllocationCounter.h"
+#include "bench/NoAnswers.h"
 #include "bench/SampleContent.h"
 #include "club/roster/UserTeamManager.h"
 #include "club/uniform/TeamUniformBase.h"
@@ -40,8 +41,7 @@ void BM_TeamUniformBoxFrame(benchmark::State& state) {
     const std::shared_ptr<TeamUniformBase> running = manager.AddUniform(12, 86400 * 30);
     TeamManageLinks links;
     links.sendUniformBuy = [](int, int) { return true; };
-    links.registAnswer = [](UI, int, std::function<void()>) {};
-    links.clearRegist = [](UI, int) {};
+    links.answers = Bench::NoAnswers::For(UI::TeamManagementBoxUI);
     TeamUniformBoxUI* box = TeamUniformBoxUI::Open(links);
     if (!box || !box->setInfo) {
         state.SkipWithError("the uniform box did not open");
