@@ -3,8 +3,8 @@
 #include "base/text/NumberParse.h"
 #include "engine/serialize/EnumNames.h"
 
-#include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -32,56 +32,75 @@ struct EnumEntry {
     std::string_view name;
 };
 
+// The part of a table that does not depend on the enumeration: the members' orders by value and
+// by name, built and searched in one source. Every header that declares an enumeration builds
+// its table inline, so a sort written in the template was compiled again for each enumeration in
+// each unit that included it.
+class EnumIndex {
+public:
+    // Values as their underlying bits; `isUnsigned` says how they compare.
+    EnumIndex(const std::vector<std::uint64_t>& values, const std::vector<std::string_view>& names, bool isUnsigned);
+
+    // The position in declaration order of the first member with that value, or of that name.
+    std::optional<std::size_t> FindValue(std::uint64_t value) const;
+    std::optional<std::size_t> FindName(std::string_view name) const;
+    // Member names are ASCII identifiers, so an ASCII case fold is the whole of it.
+    std::optional<std::size_t> FindNameIgnoreCase(std::string_view name) const;
+
+private:
+    bool Less(std::uint64_t a, std::uint64_t b) const;
+
+    std::vector<std::uint64_t> values_;  // declaration order
+    std::vector<std::string_view> names_;
+    std::vector<std::size_t> byValue_;   // positions, stable by value
+    std::vector<std::size_t> byName_;
+    bool isUnsigned_;
+};
+
 template <class E>
 class EnumTable {
 public:
     using Underlying = std::underlying_type_t<E>;
 
     EnumTable(std::string_view typeName, std::initializer_list<EnumEntry<E>> entries)
-        : typeName_(typeName), entries_(entries), byValue_(entries), byName_(entries) {
-        for (const EnumEntry<E>& e : entries_) values_.push_back(e.value);
-        std::stable_sort(byValue_.begin(), byValue_.end(),
-                         [](const EnumEntry<E>& a, const EnumEntry<E>& b) { return Raw(a.value) < Raw(b.value); });
-        std::stable_sort(byName_.begin(), byName_.end(),
-                         [](const EnumEntry<E>& a, const EnumEntry<E>& b) { return a.name < b.name; });
+        : typeName_(typeName),
+          entries_(entries),
+          index_(Bits(entries), Names(entries), std::is_unsigned_v<Underlying>),
+          values_(entries.size()) {
+        for (std::size_t i = 0; i < entries_.size(); ++i) values_[i] = entries_[i].value;
     }
 
     std::string_view TypeName() const { return typeName_; }
     const std::vector<EnumEntry<E>>& Entries() const { return entries_; }
     const std::vector<E>& Values() const { return values_; }
 
-    const EnumEntry<E>* FindValue(E value) const {
-        const auto it = std::lower_bound(byValue_.begin(), byValue_.end(), Raw(value),
-                                         [](const EnumEntry<E>& e, Underlying v) { return Raw(e.value) < v; });
-        return it != byValue_.end() && it->value == value ? &*it : nullptr;
-    }
-
-    const EnumEntry<E>* FindName(std::string_view name) const {
-        const auto it = std::lower_bound(byName_.begin(), byName_.end(), name,
-                                         [](const EnumEntry<E>& e, std::string_view n) { return e.name < n; });
-        return it != byName_.end() && it->name == name ? &*it : nullptr;
-    }
-
-    // Member names are ASCII identifiers, so an ASCII case fold is the whole of it.
-    const EnumEntry<E>* FindNameIgnoreCase(std::string_view name) const {
-        const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-        for (const EnumEntry<E>& e : entries_) {
-            if (e.name.size() == name.size() &&
-                std::equal(e.name.begin(), e.name.end(), name.begin(),
-                           [&](char a, char b) { return fold(a) == fold(b); })) {
-                return &e;
-            }
-        }
-        return nullptr;
-    }
+    const EnumEntry<E>* FindValue(E value) const { return At(index_.FindValue(Bits(value))); }
+    const EnumEntry<E>* FindName(std::string_view name) const { return At(index_.FindName(name)); }
+    const EnumEntry<E>* FindNameIgnoreCase(std::string_view name) const { return At(index_.FindNameIgnoreCase(name)); }
 
     static Underlying Raw(E value) { return static_cast<Underlying>(value); }
 
 private:
+    static std::uint64_t Bits(E value) { return static_cast<std::uint64_t>(Raw(value)); }
+    static std::vector<std::uint64_t> Bits(std::initializer_list<EnumEntry<E>> entries) {
+        std::vector<std::uint64_t> bits(entries.size());
+        std::size_t i = 0;
+        for (const EnumEntry<E>& e : entries) bits[i++] = Bits(e.value);
+        return bits;
+    }
+    static std::vector<std::string_view> Names(std::initializer_list<EnumEntry<E>> entries) {
+        std::vector<std::string_view> names(entries.size());
+        std::size_t i = 0;
+        for (const EnumEntry<E>& e : entries) names[i++] = e.name;
+        return names;
+    }
+    const EnumEntry<E>* At(std::optional<std::size_t> position) const {
+        return position ? &entries_[*position] : nullptr;
+    }
+
     std::string_view typeName_;
     std::vector<EnumEntry<E>> entries_;  // declaration order
-    std::vector<EnumEntry<E>> byValue_;
-    std::vector<EnumEntry<E>> byName_;
+    EnumIndex index_;
     std::vector<E> values_;
 };
 
