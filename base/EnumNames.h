@@ -6,8 +6,8 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -57,22 +57,17 @@ private:
     bool isUnsigned_;
 };
 
+// The table of one enumeration, over the member list its macro keeps as a constant array.
 template <class E>
 class EnumTable {
 public:
     using Underlying = std::underlying_type_t<E>;
 
-    EnumTable(std::string_view typeName, std::initializer_list<EnumEntry<E>> entries)
-        : typeName_(typeName),
-          entries_(entries),
-          index_(Bits(entries), Names(entries), std::is_unsigned_v<Underlying>),
-          values_(entries.size()) {
-        for (std::size_t i = 0; i < entries_.size(); ++i) values_[i] = entries_[i].value;
-    }
+    EnumTable(std::string_view typeName, std::span<const EnumEntry<E>> entries)
+        : typeName_(typeName), entries_(entries), index_(Bits(entries), Names(entries), std::is_unsigned_v<Underlying>) {}
 
     std::string_view TypeName() const { return typeName_; }
-    const std::vector<EnumEntry<E>>& Entries() const { return entries_; }
-    const std::vector<E>& Values() const { return values_; }
+    std::span<const EnumEntry<E>> Entries() const { return entries_; }
 
     const EnumEntry<E>* FindValue(E value) const { return At(index_.FindValue(Bits(value))); }
     const EnumEntry<E>* FindName(std::string_view name) const { return At(index_.FindName(name)); }
@@ -82,16 +77,14 @@ public:
 
 private:
     static std::uint64_t Bits(E value) { return static_cast<std::uint64_t>(Raw(value)); }
-    static std::vector<std::uint64_t> Bits(std::initializer_list<EnumEntry<E>> entries) {
+    static std::vector<std::uint64_t> Bits(std::span<const EnumEntry<E>> entries) {
         std::vector<std::uint64_t> bits(entries.size());
-        std::size_t i = 0;
-        for (const EnumEntry<E>& e : entries) bits[i++] = Bits(e.value);
+        for (std::size_t i = 0; i < entries.size(); ++i) bits[i] = Bits(entries[i].value);
         return bits;
     }
-    static std::vector<std::string_view> Names(std::initializer_list<EnumEntry<E>> entries) {
+    static std::vector<std::string_view> Names(std::span<const EnumEntry<E>> entries) {
         std::vector<std::string_view> names(entries.size());
-        std::size_t i = 0;
-        for (const EnumEntry<E>& e : entries) names[i++] = e.name;
+        for (std::size_t i = 0; i < entries.size(); ++i) names[i] = entries[i].name;
         return names;
     }
     const EnumEntry<E>* At(std::optional<std::size_t> position) const {
@@ -99,9 +92,8 @@ private:
     }
 
     std::string_view typeName_;
-    std::vector<EnumEntry<E>> entries_;  // declaration order
+    std::span<const EnumEntry<E>> entries_;  // declaration order
     EnumIndex index_;
-    std::vector<E> values_;
 };
 
 // An enumeration declared with VESK_ENUM: its table is found by argument-dependent lookup.
@@ -147,9 +139,15 @@ std::optional<E> EnumParse(std::string_view text, bool ignoreCase = false) {
     return entry ? std::optional<E>(entry->value) : std::nullopt;
 }
 
+// Made where it is first asked for, so a unit that only names its enumerations builds no list.
 template <NamedEnum E>
 const std::vector<E>& EnumValues() {
-    return EnumTableOf<E>().Values();
+    static const std::vector<E> values = [] {
+        std::vector<E> out;
+        for (const EnumEntry<E>& e : EnumTableOf<E>().Entries()) out.push_back(e.value);
+        return out;
+    }();
+    return values;
 }
 
 template <NamedEnum E>
@@ -190,7 +188,8 @@ Engine::EnumNames ToEngineEnumNames() {
 
 #define VESK_ENUM_TABLE(Name, ...)                                                                   \
     const ::EnumTable<Name>& VeskEnumTable(Name) {                                                   \
-        static const ::EnumTable<Name> table(#Name, {VESK_ENUM_FOR_EACH(VESK_ENUM_ENTRY, Name, __VA_ARGS__)}); \
+        static constexpr ::EnumEntry<Name> entries[] = {VESK_ENUM_FOR_EACH(VESK_ENUM_ENTRY, Name, __VA_ARGS__)}; \
+        static const ::EnumTable<Name> table(#Name, entries);                                       \
         return table;                                                                                \
     }
 
