@@ -1,7 +1,5 @@
 #include "tables/content/TeamCreateLineupTBL.h"
 
-#include "tables/TableUtil.h"
-
 const TeamCreateLineupData* TeamCreateLineupDataList::operator[](int index) const {
     if (index < 0 || index >= Count()) return nullptr;
     return &lstLineupData[static_cast<size_t>(index)];
@@ -49,17 +47,6 @@ bool TeamCreateLineupDataList::IsBatter(PlayerPosition position) {
     }
 }
 
-std::string TeamCreateLineupTBL::ToString() const {
-    return Text::Format("TeamCreateLineupTBL({0})", dicData_.size());
-}
-
-bool TeamCreateLineupTBL::Initialize() { return LoadData("TBL", "TeamCreateLineUp"); }
-
-const TeamCreateLineupDataList* TeamCreateLineupTBL::GetData(int teamGroupTID) {
-    const TeamCreateLineupTBL& self = Inst();
-    return FindRowOrLog(self.dicData_, teamGroupTID, self, "[TBL] {0} : team.No({1}) is not exists!");
-}
-
 TeamCreateLineupData TeamCreateLineupTBL::ReadRow(const TableRow& row) {
     TeamCreateLineupData data;
     data.teamGroupTID = row.Int(0);
@@ -69,16 +56,7 @@ TeamCreateLineupData TeamCreateLineupTBL::ReadRow(const TableRow& row) {
     return data;
 }
 
-bool TeamCreateLineupTBL::LoadData(std::string_view path, std::string_view file) {
-    TeamCreateLineupDataList* previous = nullptr;
-    return ReadTableRows(path, file, [this, &previous](const TableRow& row) {
-        const TeamCreateLineupData data = ReadRow(row);
-        // Rows of one club join its list even when other clubs' rows lie between them.
-        if (!previous || previous->teamGroupTID != data.teamGroupTID) {
-            auto [it, added] = dicData_.try_emplace(data.teamGroupTID);
-            if (added) it->second.teamGroupTID = data.teamGroupTID;
-            previous = &it->second;
-        }
-        previous->lstLineupData.push_back(data);
-    });
+void TeamCreateLineupTBL::Join(TeamCreateLineupDataList& club, TeamCreateLineupData&& row) {
+    club.teamGroupTID = row.teamGroupTID;
+    club.lstLineupData.push_back(row);
 }

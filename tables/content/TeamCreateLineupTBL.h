@@ -1,9 +1,7 @@
 #pragma once
 
+#include "base/GroupedTable.h"
 #include "base/TableRow.h"
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "base/play/PlayerPosition.h"
 
 #include <cstdint>
@@ -38,24 +36,21 @@ public:
     static bool IsBatter(PlayerPosition position);
 };
 
-// "TeamCreateLineUp" grouped by club.
-class TeamCreateLineupTBL : public Singleton<TeamCreateLineupTBL>, public ITable {
+// "TeamCreateLineUp" grouped by club; rows of one club join its list even when other clubs'
+// rows lie between them.
+class TeamCreateLineupTBL : public GroupedTable<TeamCreateLineupTBL, int, TeamCreateLineupDataList> {
 public:
-    std::string ToString() const override;  // "TeamCreateLineupTBL(groups)"
-    bool Initialize() override;
+    static constexpr std::string_view fileName = "TeamCreateLineUp";
+    static constexpr std::string_view description = "TeamCreateLineupTBL({0})";  // the clubs held
+    static constexpr std::string_view missFormat = "[TBL] {0} : team.No({1}) is not exists!";
+
     // One line's cells by position, as every reader of the file takes them (the local server too).
     static TeamCreateLineupData ReadRow(const TableRow& row);
-    void Destroy() override { dicData_.clear(); }
+    static int KeyOf(const TeamCreateLineupData& row) { return row.teamGroupTID; }
+    static void Join(TeamCreateLineupDataList& club, TeamCreateLineupData&& row);
 
-    // Null after the miss line.
-    static const TeamCreateLineupDataList* GetData(int teamGroupTID);
-    static int Count() { return static_cast<int>(Inst().dicData_.size()); }
+    static int Count() { return static_cast<int>(rows().size()); }
 
 protected:
     TeamCreateLineupTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, TeamCreateLineupDataList> dicData_;
 };

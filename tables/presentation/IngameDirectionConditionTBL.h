@@ -1,13 +1,13 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/GroupedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "tables/presentation/IngameDirectionType.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // One row of a cut-scene group: its shot, field clearing, motion, conditions and follow-up.
@@ -33,26 +33,25 @@ struct IngameDirectionConditionData {
 };
 
 // The design table "IngameDirectionCondition": per cut-scene type, its groups by link, groups in
-// the order their link first occurs and rows in file order.
-class IngameDirectionConditionTBL : public Singleton<IngameDirectionConditionTBL>, public ITable {
+// the order their link first occurs and rows in file order. A malformed cell ends the load.
+class IngameDirectionConditionTBL
+    : public GroupedTable<IngameDirectionConditionTBL, IngameDirectionType,
+                          OrderedMap<int, std::vector<IngameDirectionConditionData>>> {
 public:
     using Group = std::vector<IngameDirectionConditionData>;
     using Groups = OrderedMap<int, Group>;
+    static constexpr std::string_view fileName = "IngameDirectionCondition";
+    static constexpr std::string_view description = "IngameDirectionConditionTBL({0})";  // the types held
 
-    std::string ToString() const override;  // "IngameDirectionConditionTBL(5)", the number of types
-    bool Initialize() override;             // false when the file is missing
-    void Destroy() override { dicData.clear(); }
-
-    // A malformed cell throws TableLoadError and ends the load.
-    bool LoadData(std::string_view path, std::string_view file);
-    void AddData(IngameDirectionConditionData data);
+    static IngameDirectionConditionData ReadRow(const TableRow& row);
+    static IngameDirectionType KeyOf(const IngameDirectionConditionData& row) { return row.type; }
+    static void Join(Groups& groups, IngameDirectionConditionData&& row) {
+        groups[row.directionLink].push_back(std::move(row));
+    }
 
     // Null when the type has no rows.
-    static const Groups* GetData(IngameDirectionType type);
+    static const Groups* GetData(IngameDirectionType type) { return Find(type); }
 
 protected:
     IngameDirectionConditionTBL() = default;
-
-private:
-    OrderedMap<IngameDirectionType, Groups> dicData;
 };

@@ -4,14 +4,6 @@
 
 #include <algorithm>
 
-std::string PlayerEnchantTBL::ToString() const { return Text::Format("PlayerEnchantTBL({0})", dicData_.size()); }
-
-bool PlayerEnchantTBL::Initialize() { return LoadData("TBL", "PlayerEnchant"); }
-
-const PlayerEnchantDataList* PlayerEnchantTBL::GetDataList(int cardKind) {
-    return FindRowOrLog(Inst().dicData_, cardKind, Inst(), "[TBL] {0} : cardKind({1}) is not exists!");
-}
-
 const PlayerEnchantData* PlayerEnchantTBL::GetData(int cardKind, int enchant) {
     const PlayerEnchantDataList* list = GetDataList(cardKind);
     if (!list) return nullptr;
@@ -44,18 +36,14 @@ PlayerEnchantData PlayerEnchantTBL::ReadRow(const TableRow& row) {
     return data;
 }
 
-bool PlayerEnchantTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        const PlayerEnchantData data = ReadRow(row);
-        PlayerEnchantDataList& list = dicData_[data.cardKind];
-        const bool held = std::any_of(list.lstData.begin(), list.lstData.end(),
-                                      [&](const PlayerEnchantData& r) { return r.enchant == data.enchant; });
-        if (held) {
-            Engine::Debug::LogError(Text::Format("[TBL] {0} : cardKind({1}), enchant({2}) is Overlap datas!",
-                                                 ToString(), data.cardKind, data.enchant));
-            return;
-        }
-        list.maxEnchant = std::max(list.maxEnchant, data.enchant);
-        list.lstData.push_back(data);
-    });
+void PlayerEnchantTBL::Join(PlayerEnchantDataList& list, PlayerEnchantData&& row) {
+    const bool held = std::any_of(list.lstData.begin(), list.lstData.end(),
+                                  [&](const PlayerEnchantData& r) { return r.enchant == row.enchant; });
+    if (held) {
+        Engine::Debug::LogError(Text::Format("[TBL] {0} : cardKind({1}), enchant({2}) is Overlap datas!",
+                                             Inst().ToString(), row.cardKind, row.enchant));
+        return;
+    }
+    list.maxEnchant = std::max(list.maxEnchant, row.enchant);
+    list.lstData.push_back(row);
 }

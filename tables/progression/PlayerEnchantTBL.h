@@ -1,9 +1,7 @@
 #pragma once
 
+#include "base/GroupedTable.h"
 #include "base/TableRow.h"
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
 
 #include <cstddef>
 #include <string>
@@ -32,29 +30,28 @@ struct PlayerEnchantDataList {
 };
 
 // "PlayerEnchant": per card kind, the copies each enchant step takes and the level cap it grants.
-class PlayerEnchantTBL : public Singleton<PlayerEnchantTBL>, public ITable {
+class PlayerEnchantTBL : public GroupedTable<PlayerEnchantTBL, int, PlayerEnchantDataList> {
 public:
-    std::string ToString() const override;  // "PlayerEnchantTBL(4)", the card kinds held
-    bool Initialize() override;
+    static constexpr std::string_view fileName = "PlayerEnchant";
+    static constexpr std::string_view description = "PlayerEnchantTBL({0})";  // the card kinds held
+    static constexpr std::string_view missFormat = "[TBL] {0} : cardKind({1}) is not exists!";
+
     // One line's cells by position, as every reader of the file takes them (the local server too).
     static PlayerEnchantData ReadRow(const TableRow& row);
-    void Destroy() override { dicData_.clear(); }
+    static int KeyOf(const PlayerEnchantData& row) { return row.cardKind; }
+    // A step the kind holds already is logged and dropped.
+    static void Join(PlayerEnchantDataList& list, PlayerEnchantData&& row);
 
     // Null, and the miss logged; every lookup below logs a missing kind through it.
-    static const PlayerEnchantDataList* GetDataList(int cardKind);
+    static const PlayerEnchantDataList* GetDataList(int cardKind) { return GroupedTable::GetData(cardKind); }
     static const PlayerEnchantData* GetData(int cardKind, int enchant);
     static bool IsMaxEnchant(int cardKind, int enchant);
     static int GetMaxEnchant(int cardKind);
     // The cap of the kind's last row in file order, which need not be its highest step.
     static int GetMaxLevel(int cardKind);
 
-    const OrderedMap<int, PlayerEnchantDataList>& dicData() const { return dicData_; }
+    const RowMap& dicData() const { return rows_; }
 
 protected:
     PlayerEnchantTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerEnchantDataList> dicData_;
 };

@@ -1,16 +1,6 @@
 #include "tables/progression/PlayerLevelupExpTBL.h"
 
-#include "tables/TableUtil.h"
-
 #include <algorithm>
-
-std::string PlayerLevelupExpTBL::ToString() const { return Text::Format("PlayerLevelupExpTBL({0})", dicData_.size()); }
-
-bool PlayerLevelupExpTBL::Initialize() { return LoadData("TBL", "PlayerLevelupExp"); }
-
-const PlayerLevelupExpList* PlayerLevelupExpTBL::GetDataList(int cardKind) {
-    return FindRowOrLog(Inst().dicData_, cardKind, Inst(), "[TBL] {0} : cardKind({1}) is not exists!");
-}
 
 const PlayerLevelupExpData* PlayerLevelupExpTBL::GetDataByExp(int cardKind, int exp) {
     const PlayerLevelupExpList* list = GetDataList(cardKind);
@@ -38,11 +28,6 @@ PlayerLevelupExpData PlayerLevelupExpTBL::ReadRow(const TableRow& row) {
     return data;
 }
 
-bool PlayerLevelupExpTBL::LoadData(std::string_view path, std::string_view file) {
-    const bool opened = ReadTableRows(path, file, [this](const TableRow& row) {
-        const PlayerLevelupExpData data = ReadRow(row);
-        dicData_.try_emplace(data.cardKind, data.cardKind).first->second.AddNext(data);
-    });
-    for (auto& [kind, list] : dicData_) list.SortData();
-    return opened;
+void PlayerLevelupExpTBL::AfterLoad() {
+    for (auto& [kind, list] : rows_) list.SortData();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "base/GroupedTable.h"
 #include "base/TableRow.h"
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "tables/progression/PlayerLevelupExpData.h"
 #include "tables/progression/PlayerLevelupExpList.h"
 
@@ -12,16 +10,21 @@
 
 // "PlayerLevelupExp": per card kind, the experience of each level and the tendency points a
 // card holds there. Level 1 is implicit; the file lists levels 2, 3, ... in ascending order.
-class PlayerLevelupExpTBL : public Singleton<PlayerLevelupExpTBL>, public ITable {
+class PlayerLevelupExpTBL : public GroupedTable<PlayerLevelupExpTBL, int, PlayerLevelupExpList> {
 public:
-    std::string ToString() const override;  // "PlayerLevelupExpTBL(4)", the card kinds held
-    bool Initialize() override;
+    static constexpr std::string_view fileName = "PlayerLevelupExp";
+    static constexpr std::string_view description = "PlayerLevelupExpTBL({0})";  // the card kinds held
+    static constexpr std::string_view missFormat = "[TBL] {0} : cardKind({1}) is not exists!";
+
     // One line's cells by position, as every reader of the file takes them (the local server too).
     static PlayerLevelupExpData ReadRow(const TableRow& row);
-    void Destroy() override { dicData_.clear(); }
+    static int KeyOf(const PlayerLevelupExpData& row) { return row.cardKind; }
+    static PlayerLevelupExpList NewGroup(int cardKind) { return PlayerLevelupExpList(cardKind); }
+    static void Join(PlayerLevelupExpList& list, PlayerLevelupExpData&& row) { list.AddNext(row); }
+    void AfterLoad();
 
     // Null, and the miss logged.
-    static const PlayerLevelupExpList* GetDataList(int cardKind);
+    static const PlayerLevelupExpList* GetDataList(int cardKind) { return GroupedTable::GetData(cardKind); }
     static const PlayerLevelupExpData* GetDataByExp(int cardKind, int exp);
     static const PlayerLevelupExpData* GetDataByLevel(int cardKind, int level);
     // The same row as GetDataByLevel for the same level.
@@ -29,13 +32,8 @@ public:
     // The experience gained within the level that holds the total, never below 0.
     static int GetExp(int cardKind, int exp);
 
-    const OrderedMap<int, PlayerLevelupExpList>& dicData() const { return dicData_; }
+    const RowMap& dicData() const { return rows_; }
 
 protected:
     PlayerLevelupExpTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerLevelupExpList> dicData_;
 };

@@ -35,16 +35,8 @@ void TeamBuffListData::AddSortData(int cardKind, int groupID) {
     it->AddGroupID(groupID);
 }
 
-std::string TeamBuffTBL::ToString() const { return Text::Format("TeamBuffTBL({0})", dicData_.size()); }
-
-bool TeamBuffTBL::Initialize() { return LoadData("TBL", "TeamBuff"); }
-
-const TeamBuffListData* TeamBuffTBL::GetDataListByTeamID(int teamID) {
-    return FindRowOrLog(Inst().dicData_, teamID, Inst(), "[TBL] {0} : teamID({1}) is not exists!");
-}
-
 const TeamBuffData* TeamBuffTBL::GetData(int buffTID) {
-    for (const auto& [teamID, deck] : Inst().dicData_) {
+    for (const auto& [teamID, deck] : rows()) {
         if (const TeamBuffData* row = deck.GetData(buffTID)) return row;
     }
     return nullptr;
@@ -96,11 +88,7 @@ TeamBuffData TeamBuffTBL::ReadRow(const TableRow& row) {
     return data;
 }
 
-bool TeamBuffTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        TeamBuffData data = ReadRow(row);
-        TeamBuffListData& deck = dicData_[data.teamGroupTID()];
-        deck.teamID = data.teamGroupTID();
-        deck.Add(&data);
-    });
+void TeamBuffTBL::Join(TeamBuffListData& deck, TeamBuffData&& row) {
+    deck.teamID = row.teamGroupTID();
+    deck.Add(&row);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "base/GroupedTable.h"
 #include "base/TableRow.h"
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
 #include "tables/progression/AddStatData.h"
 #include "tables/progression/TeamBuffTypes.h"
 #include "tables/progression/TermsInfo.h"
@@ -71,26 +69,24 @@ struct TeamBuffListData {
 };
 
 // "TeamBuff": the buffs grouped per deck.
-class TeamBuffTBL : public Singleton<TeamBuffTBL>, public ITable {
+class TeamBuffTBL : public GroupedTable<TeamBuffTBL, int, TeamBuffListData> {
 public:
-    std::string ToString() const override;  // "TeamBuffTBL(3)", the decks held
-    bool Initialize() override;
+    static constexpr std::string_view fileName = "TeamBuff";
+    static constexpr std::string_view description = "TeamBuffTBL({0})";  // the decks held
+    static constexpr std::string_view missFormat = "[TBL] {0} : teamID({1}) is not exists!";
+
     // One line's cells by position, as every reader of the file takes them (the local server too).
     static TeamBuffData ReadRow(const TableRow& row);
-    void Destroy() override { dicData_.clear(); }
+    static int KeyOf(const TeamBuffData& row) { return row.teamGroupTID(); }
+    static void Join(TeamBuffListData& deck, TeamBuffData&& row);
 
     // Null, and the miss logged.
-    static const TeamBuffListData* GetDataListByTeamID(int teamID);
+    static const TeamBuffListData* GetDataListByTeamID(int teamID) { return GroupedTable::GetData(teamID); }
     // The first buff of the id over the decks in file order; null without a log.
     static const TeamBuffData* GetData(int buffTID);
 
-    const OrderedMap<int, TeamBuffListData>& dicData() const { return dicData_; }
+    const RowMap& dicData() const { return rows_; }
 
 protected:
     TeamBuffTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, TeamBuffListData> dicData_;
 };

@@ -14,14 +14,6 @@ int PlayerTendencyDataList::GetRating() const {
                            [](int sum, const PlayerTendencyNodeData& node) { return sum + node.GetRating(); });
 }
 
-std::string TendencyListTBL::ToString() const { return Text::Format("TendencyListTBL({0})", dicData_.size()); }
-
-bool TendencyListTBL::Initialize() { return LoadData("TBL", "TendencyList"); }
-
-const PlayerTendencyDataList* TendencyListTBL::GetDataList(int tendencyID) {
-    return FindRowOrLog(Inst().dicData_, tendencyID, Inst(), "[TBL] {0} : tendencyID({1}) is not exists!");
-}
-
 const PlayerTendencyNodeData* TendencyListTBL::GetData(int tendencyID, int nodeNo) {
     const PlayerTendencyDataList* list = GetDataList(tendencyID);
     return list ? list->GetData(nodeNo) : nullptr;
@@ -38,33 +30,33 @@ PlayerTendency::NodeLineDirectType Direction(int cell) {
 
 }  // namespace
 
-bool TendencyListTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) {
-        PlayerTendencyNodeData node;
-        node.tendencyID = row.Int(0);
-        node.nodeNo = row.Int(1);
-        node.nodeLevel = row.Int(3);
-        node.nodeNameID = row.Int(4);
-        node.nodeDescID = row.Int(5);
-        node.rangeType = static_cast<PlayerTendency::RangeType>(row.Int(6));
-        node.rangeDesc = row.Int(7);
-        node.kindType = row.Int(8);
-        node.valueType = static_cast<PlayerTendency::ValueType>(row.Int(9));
-        node.effectValue = row.Int(10);
-        node.maxCount = row.Int(11);
-        node.iconName = row.Text(12);
-        for (size_t col = 13; col <= 17; col += 2) node.prevNodes.Add(Direction(row.Int(col + 1)), row.Int(col));
-        node.rating = row.Int(19);
-        node.nodeColorID = row.Int(20);
-        node.kindDesc = row.Int(21);
+PlayerTendencyNodeData TendencyListTBL::ReadRow(const TableRow& row) {
+    PlayerTendencyNodeData node;
+    node.tendencyID = row.Int(0);
+    node.nodeNo = row.Int(1);
+    node.nodeLevel = row.Int(3);
+    node.nodeNameID = row.Int(4);
+    node.nodeDescID = row.Int(5);
+    node.rangeType = static_cast<PlayerTendency::RangeType>(row.Int(6));
+    node.rangeDesc = row.Int(7);
+    node.kindType = row.Int(8);
+    node.valueType = static_cast<PlayerTendency::ValueType>(row.Int(9));
+    node.effectValue = row.Int(10);
+    node.maxCount = row.Int(11);
+    node.iconName = row.Text(12);
+    for (size_t col = 13; col <= 17; col += 2) node.prevNodes.Add(Direction(row.Int(col + 1)), row.Int(col));
+    node.rating = row.Int(19);
+    node.nodeColorID = row.Int(20);
+    node.kindDesc = row.Int(21);
+    return node;
+}
 
-        PlayerTendencyDataList& list = dicData_[node.tendencyID];
-        list.tendencyID = node.tendencyID;
-        if (list.GetData(node.nodeNo)) {
-            Engine::Debug::LogError(Text::Format("[TBL] {0} : tendencyID({1}, nodeNo {2} ) is Overlap datas!",
-                                                 ToString(), node.tendencyID, node.nodeNo));
-            return;
-        }
-        list.lstData.push_back(std::move(node));
-    });
+void TendencyListTBL::Join(PlayerTendencyDataList& list, PlayerTendencyNodeData&& node) {
+    list.tendencyID = node.tendencyID;
+    if (list.GetData(node.nodeNo)) {
+        Engine::Debug::LogError(Text::Format("[TBL] {0} : tendencyID({1}, nodeNo {2} ) is Overlap datas!",
+                                             Inst().ToString(), node.tendencyID, node.nodeNo));
+        return;
+    }
+    list.lstData.push_back(std::move(node));
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
-#include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/GroupedTable.h"
+#include "base/TableRow.h"
 #include "tables/card/IRating.h"
 #include "tables/progression/PrevNodeDataList.h"
 
@@ -60,23 +59,22 @@ struct PlayerTendencyDataList {
 };
 
 // "TendencyList": the nodes of every tree; a node number repeated within a tree is dropped.
-class TendencyListTBL : public Singleton<TendencyListTBL>, public ITable {
+class TendencyListTBL : public GroupedTable<TendencyListTBL, int, PlayerTendencyDataList> {
 public:
-    std::string ToString() const override;  // "TendencyListTBL(3)", the trees held
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "TendencyList";
+    static constexpr std::string_view description = "TendencyListTBL({0})";  // the trees held
+    static constexpr std::string_view missFormat = "[TBL] {0} : tendencyID({1}) is not exists!";
+
+    static PlayerTendencyNodeData ReadRow(const TableRow& row);
+    static int KeyOf(const PlayerTendencyNodeData& node) { return node.tendencyID; }
+    static void Join(PlayerTendencyDataList& list, PlayerTendencyNodeData&& node);
 
     // Null, and the miss logged.
-    static const PlayerTendencyDataList* GetDataList(int tendencyID);
+    static const PlayerTendencyDataList* GetDataList(int tendencyID) { return GroupedTable::GetData(tendencyID); }
     static const PlayerTendencyNodeData* GetData(int tendencyID, int nodeNo);
 
-    const OrderedMap<int, PlayerTendencyDataList>& dicData() const { return dicData_; }
+    const RowMap& dicData() const { return rows_; }
 
 protected:
     TendencyListTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<int, PlayerTendencyDataList> dicData_;
 };

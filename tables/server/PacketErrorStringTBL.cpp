@@ -1,7 +1,6 @@
 #include "tables/server/PacketErrorStringTBL.h"
 
 #include "base/Format.h"
-#include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 #include "tables/texts/StringList.h"
 
@@ -24,18 +23,9 @@ std::optional<Net::PROTOCOL_TYPE> PacketErrorStringDataList::packetType() const 
     return EnumParse<Net::PROTOCOL_TYPE>(packetName);
 }
 
-std::string PacketErrorStringTBL::ToString() const { return Text::Format("PacketErrorStringTBL({0})", dicData_.size()); }
-
-bool PacketErrorStringTBL::Initialize() { return LoadData("TBL", "PacketErrorString"); }
-
 const PacketErrorStringDataList* PacketErrorStringTBL::GetStringList(std::string_view packetName) {
     const PacketErrorStringTBL& self = Inst();
-    auto it = self.dicData_.find(packetName);
-    if (it == self.dicData_.end()) {
-        Engine::Debug::LogError(Text::Format("[TBL] {0} : packetName({1}) is not exists!", self.ToString(), packetName));
-        return nullptr;
-    }
-    return &it->second;
+    return FindRowOrLog(self.rows_, packetName, self, missFormat);
 }
 
 std::string_view PacketErrorStringTBL::GetString(std::string_view packetName, int errorNo,
@@ -44,26 +34,20 @@ std::string_view PacketErrorStringTBL::GetString(std::string_view packetName, in
     return list ? list->GetString(errorNo, language) : std::string_view();
 }
 
-bool PacketErrorStringTBL::LoadData(std::string_view path, std::string_view file) {
-    // A packet's rows usually stand together: the last list is reused without a lookup.
-    PacketErrorStringDataList* last = nullptr;
-    return ReadTableRows(path, file, [&](const TableRow& row) {
-        PacketErrorStringData data;
-        data.packetName = row.Text(0);
-        data.errorNo = row.Int(1);
-        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::KOR)] = CleanStringCell(row.View(2));
-        data.szString[static_cast<size_t>(GameSetting::LANGUAGE::CHI)] = CleanStringCell(row.View(3));
+PacketErrorStringData PacketErrorStringTBL::ReadRow(const TableRow& row) {
+    PacketErrorStringData data;
+    data.packetName = row.Text(0);
+    data.errorNo = row.Int(1);
+    data.szString[static_cast<size_t>(GameSetting::LANGUAGE::KOR)] = CleanStringCell(row.View(2));
+    data.szString[static_cast<size_t>(GameSetting::LANGUAGE::CHI)] = CleanStringCell(row.View(3));
+    return data;
+}
 
-        const int errorNo = data.errorNo;
-        if (!last || last->packetName != data.packetName) {
-            auto [list, made] = dicData_.try_emplace(data.packetName);
-            if (made) list->second.packetName = data.packetName;
-            last = &list->second;
-        }
-        // A repeated number keeps the first text.
-        if (!last->dicData.try_emplace(errorNo, std::move(data)).second) {
-            Engine::Debug::LogWarning(Text::Format("[TBL] PacketErrorString : data({0},{1}) is not exists!",
-                                                   "PacketErrorStringDataList", last->packetName));
-        }
-    });
+void PacketErrorStringTBL::Join(PacketErrorStringDataList& list, PacketErrorStringData&& row) {
+    list.packetName = row.packetName;
+    const int errorNo = row.errorNo;
+    if (!list.dicData.try_emplace(errorNo, std::move(row)).second) {
+        Engine::Debug::LogWarning(Text::Format("[TBL] PacketErrorString : data({0},{1}) is not exists!",
+                                               "PacketErrorStringDataList", list.packetName));
+    }
 }

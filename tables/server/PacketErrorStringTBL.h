@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/ITable.h"
+#include "base/GroupedTable.h"
 #include "base/OrderedMap.h"
-#include "base/Singleton.h"
+#include "base/TableRow.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/settings/GameSetting.h"
 
@@ -34,24 +34,24 @@ struct PacketErrorStringDataList {
 
 // The server error texts by message name and error number ("PacketErrorString": name, number,
 // Korean, Chinese). Refilled at every login: the views it hands out do not outlive the next Destroy.
-class PacketErrorStringTBL : public Singleton<PacketErrorStringTBL>, public ITable {
+class PacketErrorStringTBL : public GroupedTable<PacketErrorStringTBL, std::string, PacketErrorStringDataList> {
 public:
-    std::string ToString() const override;  // "PacketErrorStringTBL(5)", counting message names
-    bool Initialize() override;
-    void Destroy() override { dicData_.clear(); }
+    static constexpr std::string_view fileName = "PacketErrorString";
+    static constexpr std::string_view description = "PacketErrorStringTBL({0})";  // the message names held
+    static constexpr std::string_view missFormat = "[TBL] {0} : packetName({1}) is not exists!";
+
+    static PacketErrorStringData ReadRow(const TableRow& row);
+    static const std::string& KeyOf(const PacketErrorStringData& row) { return row.packetName; }
+    // A repeated number keeps the first text.
+    static void Join(PacketErrorStringDataList& list, PacketErrorStringData&& row);
 
     // Null, and the miss logged, for a name without rows.
     static const PacketErrorStringDataList* GetStringList(std::string_view packetName);
     // Empty when the name (logged) or the number has no row.
     static std::string_view GetString(std::string_view packetName, int errorNo, GameSetting::LANGUAGE language);
 
-    const OrderedMap<std::string, PacketErrorStringDataList>& dicData() const { return dicData_; }
+    const RowMap& dicData() const { return rows_; }
 
 protected:
     PacketErrorStringTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    OrderedMap<std::string, PacketErrorStringDataList> dicData_;
 };
