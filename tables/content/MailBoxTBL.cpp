@@ -1,19 +1,14 @@
 #include "tables/content/MailBoxTBL.h"
 
 #include "tables/Utility.h"
-#include "tables/TableUtil.h"
 
 std::string MailData::mailTitle() const { return Manage::Utility::GetString(titleStringID); }
 
 std::string MailData::mailDesc() const { return Manage::Utility::GetString(descStringID); }
 
-std::string MailBoxTBL::ToString() const { return Text::Format("MailBoxTBL({0})", lstData_.size()); }
-
-bool MailBoxTBL::Initialize() { return LoadData("TBL", "MailBox"); }
-
 const MailData* MailBoxTBL::GetMailDataByID(int id) {
-    const auto& rows = Inst().lstData_;
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    const std::vector<MailData>& mails = rows();
+    for (auto it = mails.rbegin(); it != mails.rend(); ++it) {
         if (it->mailTID == id) return &*it;
     }
     return nullptr;
@@ -24,8 +19,4 @@ MailData MailBoxTBL::ReadRow(const TableRow& row) {
     mail.onBG = row.Text(7);
     mail.offBG = row.Text(8);
     return mail;
-}
-
-bool MailBoxTBL::LoadData(std::string_view path, std::string_view file) {
-    return ReadTableRows(path, file, [this](const TableRow& row) { lstData_.push_back(ReadRow(row)); });
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "base/KeyedTable.h"
 #include "base/TableRow.h"
-#include "base/ITable.h"
-#include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
@@ -31,23 +30,17 @@ struct MailData {
 };
 
 // "MailBox" in file order; ids may repeat and the last one answers.
-class MailBoxTBL : public Singleton<MailBoxTBL>, public ITable {
+class MailBoxTBL : public ListTable<MailBoxTBL, MailData> {
 public:
-    std::string ToString() const override;  // "MailBoxTBL(8)"
-    bool Initialize() override;
+    static constexpr std::string_view fileName = "MailBox";
+    static constexpr std::string_view description = "MailBoxTBL({0})";
+
     // One line's cells by position, as every reader of the file takes them (the local server too).
     static MailData ReadRow(const TableRow& row);
-    void Destroy() override { lstData_.clear(); }
 
     // Null without a log.
     static const MailData* GetMailDataByID(int id);
-    const std::vector<MailData>& lstData() const { return lstData_; }
 
 protected:
     MailBoxTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<MailData> lstData_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
+#include "base/TableRow.h"
 #include "tables/progression/AddStatData.h"
 
 #include <string>
@@ -17,24 +17,18 @@ struct StuffSetData {
 };
 
 // "StuffSetItem" in file order.
-class StuffSetItemTBL : public Singleton<StuffSetItemTBL>, public ITable {
+class StuffSetItemTBL : public ListTable<StuffSetItemTBL, StuffSetData> {
 public:
-    std::string ToString() const override;  // "StuffSetItemTBL(8)"
-    bool Initialize() override;
-    void Destroy() override { lstData_.clear(); }
+    static constexpr std::string_view fileName = "StuffSetItem";
+    static constexpr std::string_view description = "StuffSetItemTBL({0})";
+
+    static StuffSetData ReadRow(const TableRow& row);
 
     // The first row of the set; null without a log.
     static const StuffSetData* GetData(int setID);
     // A new list of every row of the set, in file order.
     static std::vector<const StuffSetData*> GetListData(int setID);
 
-    const std::vector<StuffSetData>& lstData() const { return lstData_; }
-
 protected:
     StuffSetItemTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<StuffSetData> lstData_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
+#include "base/TableRow.h"
 
 #include <string>
 #include <string_view>
@@ -15,22 +15,16 @@ struct PlayerTendencyDefineData {
 };
 
 // "TendencyDefine" in file order.
-class TendencyDefineTBL : public Singleton<TendencyDefineTBL>, public ITable {
+class TendencyDefineTBL : public ListTable<TendencyDefineTBL, PlayerTendencyDefineData> {
 public:
-    std::string ToString() const override;  // "TendencyDefineTBL(3)"
-    bool Initialize() override;
-    void Destroy() override { lstData_.clear(); }
+    static constexpr std::string_view fileName = "TendencyDefine";
+    static constexpr std::string_view description = "TendencyDefineTBL({0})";
+
+    static PlayerTendencyDefineData ReadRow(const TableRow& row);
 
     // The first row of the tree; null, and the miss logged.
     static const PlayerTendencyDefineData* GetData(int tendencyID);
 
-    const std::vector<PlayerTendencyDefineData>& lstData() const { return lstData_; }
-
 protected:
     TendencyDefineTBL() = default;
-
-private:
-    bool LoadData(std::string_view path, std::string_view file);
-
-    std::vector<PlayerTendencyDefineData> lstData_;
 };

@@ -82,7 +82,7 @@ TEST_F(ItemMailTablesTest, MailTemplatesKeepRepeatsAndTheLastAnswers) {
     EXPECT_FALSE(seven->isUnlimited());
     EXPECT_FALSE(seven->isBundleReceive);
     EXPECT_EQ(seven->offBG, "tagD");
-    const MailData& first = table.lstData()[0];
+    const MailData& first = MailBoxTBL::rows()[0];
     EXPECT_TRUE(first.isUnlimited());
     EXPECT_TRUE(first.isBundleReceive);  // any cell above 0
     Engine::LogCapture log;

@@ -167,7 +167,7 @@ TEST_F(ProgressionSampleContentTest, EquipmentSetsAndRecipesPointAtWhatExists) {
     LoadSamples();
     ASSERT_TRUE(Load(ItemTBL::Inst(), "Item", SampleText("Item")));
     Engine::LogCapture log;
-    for (const StuffSetData& set : StuffSetItemTBL::Inst().lstData()) {
+    for (const StuffSetData& set : StuffSetItemTBL::rows()) {
         const auto& pieces = StuffListTBL::GetSetDataList(set.setID);
         EXPECT_GE(static_cast<int>(pieces.size()), set.count) << set.setID;
         EXPECT_TRUE(set.addStat.isValid());
