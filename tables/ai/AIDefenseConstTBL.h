@@ -1,11 +1,10 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/SlotTable.h"
 
-#include <array>
-#include <string>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 // The members in field order; the closing member counts them.
@@ -49,25 +48,19 @@ VESK_ENUM(AIDefenseConstantsType, int,
           (INFIELDFLY_CALL_HEIGHT_MIN), (INFIELDFLY_CALL_TIME), (Max))
 
 // The defence constants: one line of 128 numbers, field i the constant of member i. Loaded with
-// the other tables; a constant the line lacks reads 0.
-class AIDefenseConstTBL : public Singleton<AIDefenseConstTBL>, public ITable {
+// the other tables; each load starts from zeros, so a constant the line lacks reads 0. A field
+// past the last constant is logged and dropped; one that is no number is logged and stays 0.
+class AIDefenseConstTBL : public SlotTable<AIDefenseConstTBL, AIDefenseConstantsType, float,
+                                           static_cast<std::size_t>(AIDefenseConstantsType::Max)> {
 public:
     static constexpr int Count = static_cast<int>(AIDefenseConstantsType::Max);
+    static constexpr std::string_view fileName = "AIDefenseConst";
+    static constexpr std::string_view description = "AIDefenseConstTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : type({1}) find failed!";
+    static constexpr bool zeroOnLoad = true;
 
-    std::string ToString() const override;  // "AIDefenseConstTBL(128)"
-    bool Initialize() override;
-    void Destroy() override {}
-
-    // Reads the first line only, from zeros; a field past the last constant is logged and dropped.
-    bool LoadData(std::string_view path, std::string_view file);
-    // False, storing nothing, outside 0..127.
-    bool AddData(int index, float value);
-    // 0, with the miss logged, outside 0..127.
-    static float GetData(AIDefenseConstantsType type);
+    static std::optional<float> ReadCell(const TableRow& row, std::size_t col);
 
 protected:
     AIDefenseConstTBL() = default;
-
-private:
-    std::array<float, Count> data{};
 };

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/SlotTable.h"
 
-#include <array>
-#include <string>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 // The values that shape a batted ball's slice, in their column order.
@@ -21,24 +20,17 @@ VESK_ENUM(SliceBattedBallData, int,
           (Max, 28))
 
 // "SliceBattedBall": the first line holds the 28 values in member order; later lines are ignored.
-class SliceBattedBallTBL : public Singleton<SliceBattedBallTBL>, public ITable {
+// A cell past the 28th, or one that is no number, is logged and dropped.
+class SliceBattedBallTBL : public SlotTable<SliceBattedBallTBL, SliceBattedBallData, float,
+                                            static_cast<std::size_t>(SliceBattedBallData::Max)> {
 public:
     static constexpr int Count = static_cast<int>(SliceBattedBallData::Max);
+    static constexpr std::string_view fileName = "SliceBattedBall";
+    static constexpr std::string_view description = "SliceBattedBallTBL({0})";
+    static constexpr std::string_view missFormat = "[TBL] {0} : type({1}) find failed!";
 
-    std::string ToString() const override;  // "SliceBattedBallTBL(28)"
-    bool Initialize() override { return LoadData("TBL", "SliceBattedBall"); }
-    void Destroy() override {}
-
-    // A cell past the 28th, or one that is no number, is logged and dropped.
-    bool LoadData(std::string_view path, std::string_view file);
-    // False, storing nothing, outside 0..27.
-    bool AddData(int index, float value);
-    // 0, with the miss logged, outside 0..27.
-    static float GetData(SliceBattedBallData index);
+    static std::optional<float> ReadCell(const TableRow& row, std::size_t col);
 
 protected:
     SliceBattedBallTBL() = default;
-
-private:
-    std::array<float, Count> data{};
 };

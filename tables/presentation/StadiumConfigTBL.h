@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/ITable.h"
-#include "base/Singleton.h"
+#include "base/KeyedTable.h"
+#include "base/TableRow.h"
 
 #include <string>
 #include <string_view>
@@ -17,15 +17,21 @@ VESK_ENUM(StadiumConfigType, int, (DefaultTID_Drav, 0), (DefaultTID_Zorb, 1), (D
           (total, 24))
 
 // "StadiumConfig": the first cell of every line as a number, in file order; the editions'
-// default stadium TIDs among them.
-class StadiumConfigTBL : public Singleton<StadiumConfigTBL>, public ITable {
+// default stadium TIDs among them. A list, not a line of slots: the positions it holds are those
+// the file reaches.
+class StadiumConfigTBL : public ListTable<StadiumConfigTBL, float> {
 public:
-    std::string ToString() const override;  // "StadiumConfigTBL(24)"
-    bool Initialize() override;
-    void Destroy() override;
-    bool LoadData(std::string_view path, std::string_view file);
+    static constexpr std::string_view fileName = "StadiumConfig";
+    static constexpr std::string_view description = "StadiumConfigTBL({0})";
 
-    static const std::vector<float>& GetData();
+    // A load starts the list again.
+    bool Initialize() override {
+        lstData.clear();
+        return ListTable::Initialize();
+    }
+    static float ReadRow(const TableRow& row) { return row.Float(0); }
+
+    using ListTable::GetData;
     // 0, with the error logged, for a position the file does not reach.
     static float GetData(int index);
     static float GetData(StadiumConfigType type) { return GetData(static_cast<int>(type)); }
@@ -34,7 +40,4 @@ public:
 
 protected:
     StadiumConfigTBL() = default;
-
-private:
-    std::vector<float> listConfig_;
 };
