@@ -10,6 +10,7 @@
 
 // The pitch paths: "BallData" for the user's pitches and "BallData_zero" for the computer's,
 // in file order. Loaded with the match tables and kept for the run; callers copy what they keep.
+// Written by hand: two files into two lists, where a generic table reads one.
 class BallDataTBL : public Singleton<BallDataTBL>, public ITable {
 public:
     std::string ToString() const override;  // "BallDataTBL(15,15)"

@@ -15,7 +15,8 @@ VESK_ENUM(BallPhysicsConstantsType, int,
           (Bound_Curve_Steepness, 5), (ThrowBallSpeedDecrease, 6), (Max, 7))
 
 // "BallPhysicsConstants": the first cell of data row k is the value of member k; rows past the
-// seventh are ignored. Every value is 0 until a load succeeds.
+// seventh are ignored. Every value is 0 until a load succeeds. Written by hand: one value per
+// line, and a bad line empties every value, where SlotTable reads one line of values.
 class BallPhysicsConstantsTBL : public Singleton<BallPhysicsConstantsTBL>, public ITable {
 public:
     static constexpr int Count = static_cast<int>(BallPhysicsConstantsType::Max);

@@ -19,7 +19,7 @@ struct PatternHitData {
 };
 
 // "PatternHit": per line the forced type, vertical angle, horizontal angle and raw force, kept in
-// one list per type in file order.
+// one list per type in file order. Written by hand: a list per type, which no generic table keeps.
 class PatternHitTBL : public Singleton<PatternHitTBL>, public ITable {
 public:
     static constexpr int TypeCount = 2;

@@ -12,7 +12,7 @@
 VESK_ENUM(MOTION_REPLACE_TYPE, int, (None, 0), (Offense, 1), (Defense, 2))
 
 // The replacements of the player models' default motions. This build ships none: the table
-// reads no file and every question is answered with "no replacement".
+// reads no file and every question is answered with "no replacement", so no generic loader fits.
 class Default_Motion_ReplaceTBL : public Singleton<Default_Motion_ReplaceTBL>, public ITable {
 public:
     // No description of its own: the class name.

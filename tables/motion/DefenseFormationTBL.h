@@ -34,7 +34,9 @@ struct FormationData {
 };
 
 // The fielders' formations, in file order and by stadium. Refilled at every login, so callers
-// copy what they keep.
+// copy what they keep. Written by hand: it keeps every row in file order (its description counts
+// rows) and, alike after a load that fails midway, each stadium's rows; a grouped table keeps only
+// the second.
 class DefenseFormationTBL : public Singleton<DefenseFormationTBL>, public ITable {
 public:
     std::string ToString() const override;  // "DefenseFormationTBL(6)"

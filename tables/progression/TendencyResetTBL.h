@@ -17,7 +17,8 @@ struct PlayerTendencyResetData {
 };
 
 // "TendencyReset": the first line only. The row always exists and survives Destroy, so it
-// keeps the last values read until the next load overwrites it.
+// keeps the last values read until the next load overwrites it. Written by hand: one row of
+// named fields, neither a keyed list nor a line of like slots.
 class TendencyResetTBL : public Singleton<TendencyResetTBL>, public ITable {
 public:
     std::string ToString() const override { return "TendencyResetTBL(1)"; }

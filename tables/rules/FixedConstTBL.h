@@ -33,7 +33,8 @@ bool LoadFixedConsts(std::string_view path, std::string_view file, std::span<flo
 
 // A fixed array of constants, slot n for the member numbered n of E. The values outlive
 // Destroy; the next load overwrites them. Self names its file, its class name and Count, and
-// may give a FixedConstPolicy `policy`.
+// may give a FixedConstPolicy `policy`. A generic of its own, beside SlotTable: its faults and
+// its surplus lines differ per table.
 template <class Self, NamedEnum E>
 class FixedConstTBL : public Singleton<Self>, public ITable {
 public:

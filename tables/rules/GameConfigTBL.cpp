@@ -4,8 +4,6 @@
 #include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
-std::string GameConfigTBL::ToString() const { return Text::Format("GameConfigTBL({0})", data.size()); }
-
 bool GameConfigTBL::Initialize() { return LoadData("TBL", "GameConfig"); }
 
 bool GameConfigTBL::LoadData(std::string_view path, std::string_view file) {

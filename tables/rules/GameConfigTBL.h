@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "base/Format.h"
 #include "base/ITable.h"
 #include "base/Singleton.h"
 #include "tables/GameLevel.h"
@@ -61,13 +62,16 @@ VESK_ENUM(GameConfigType, int,
 
 // Swing, steal and hit constants with one value per difficulty level. A line holds only three
 // cells, VeryEasy, Easy and Normal; Hard and VeryHard take the Normal value. Lookups read the
-// column of `level`, which the match sets when it starts (Normal before the first).
+// column of `level`, which the match sets when it starts (Normal before the first). Written by
+// hand: its rows hold a column per level, which none of the generic tables has.
 class GameConfigTBL : public Singleton<GameConfigTBL>, public ITable {
 public:
     static constexpr int LevelCount = 5;
     static constexpr int Count = static_cast<int>(GameConfigType::Max);
 
-    std::string ToString() const override;  // "GameConfigTBL(5)": the number of level columns
+    static constexpr std::string_view description = "GameConfigTBL({0})";  // {0} the level columns
+
+    std::string ToString() const override { return Text::Format(description, data.size()); }
     bool Initialize() override;
     // Keeps the values: a reload overwrites them row by row, and a row the new file lacks stays.
     void Destroy() override {}

@@ -4,8 +4,6 @@
 #include "base/TableLoad.h"
 #include "engine/log/Debug.h"
 
-std::string GlobalConstTBL::ToString() const { return Text::Format("GlobalConstTBL({0})", data.size()); }
-
 bool GlobalConstTBL::Initialize() { return LoadData("TBL", "GlobalConst"); }
 
 bool GlobalConstTBL::LoadData(std::string_view path, std::string_view file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "base/Format.h"
 #include "base/ITable.h"
 #include "base/Singleton.h"
 #include "tables/GameLevel.h"
@@ -39,13 +40,16 @@ VESK_ENUM(GlobalConstType, int,
 
 // Constants of the computer's batting, running and pitching with one value per difficulty
 // level (cells 0 to 4 of a line). Lookups read the column of `level`, which the match sets when
-// it starts and which stays between matches (Normal before the first).
+// it starts and which stays between matches (Normal before the first). Written by hand: its rows
+// hold a column per level, which none of the generic tables has.
 class GlobalConstTBL : public Singleton<GlobalConstTBL>, public ITable {
 public:
     static constexpr int LevelCount = 5;
     static constexpr int Count = static_cast<int>(GlobalConstType::Max);
 
-    std::string ToString() const override;  // "GlobalConstTBL(5)": the number of level columns
+    static constexpr std::string_view description = "GlobalConstTBL({0})";  // {0} the level columns
+
+    std::string ToString() const override { return Text::Format(description, data.size()); }
     bool Initialize() override;
     // Keeps the values: a reload overwrites them row by row, and a row the new file lacks stays.
     void Destroy() override {}

@@ -31,7 +31,8 @@ std::string FormatRuleVectorDescription(std::string_view description, std::size_
 // A design table that holds one float per member of a rule enumeration, the member's number
 // being its line in the file. All or nothing: after a load it holds exactly the enumeration's
 // member count of values, or none and every lookup misses with a log line and 0.
-// Self names `spec` and `Count` (the number its closing member carries).
+// Self names `spec` and `Count` (the number its closing member carries). A generic of its own:
+// one value per line, all or nothing.
 template <class Self, NamedEnum E>
 class RuleVectorTBL : public Singleton<Self>, public ITable {
 public:

@@ -7,7 +7,8 @@
 #include <string>
 
 // The design table "SoundList": every sound file with its group, key number, volume and loop
-// flag. Refilled at every login, so callers copy what they keep.
+// flag. Refilled at every login, so callers copy what they keep. Written by hand: it wraps the
+// sound list, which has its own lookups.
 class SoundListTBL : public Singleton<SoundListTBL>, public ITable {
 public:
     std::string ToString() const override;  // "SoundListTBL(14)"

@@ -9,7 +9,8 @@
 #include <string_view>
 
 // The downloaded texts by string id ("String" in the bundle group). Refilled at every login:
-// the views it hands out do not outlive the next Destroy.
+// the views it hands out do not outlive the next Destroy. Written by hand: it wraps the text
+// list, which has its own lookups.
 class StringTBL : public Singleton<StringTBL>, public ITable {
 public:
     std::string ToString() const override { return lstString.ToString(); }  // "String(12)"

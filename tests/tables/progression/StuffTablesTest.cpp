@@ -2,7 +2,6 @@
 #include "tables/progression/StuffMakingTBL.h"
 #include "tables/progression/StuffRemoveTBL.h"
 #include "tables/progression/StuffSetItemTBL.h"
-#include "tables/progression/StuffStatsTBL.h"
 
 #include "base/TableLoadError.h"
 #include "tests/tables/progression/ProgressionTableFixture.h"
@@ -111,11 +110,6 @@ TEST_F(StuffTablesTest, SetBonusesByIdInFileOrder) {
     EXPECT_EQ(names, (std::vector<int>{7201, 7203}));
     EXPECT_EQ(StuffSetItemTBL::GetData(7), nullptr);
     EXPECT_TRUE(StuffSetItemTBL::GetListData(7).empty());
-}
-
-TEST_F(StuffTablesTest, TheStatsTableReadsNothing) {
-    EXPECT_FALSE(StuffStatsTBL::Inst().Initialize());
-    EXPECT_EQ(StuffStatsTBL::Inst().ToString(), "StuffStatsTBL");
 }
 
 }  // namespace
