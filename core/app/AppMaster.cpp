@@ -1,12 +1,14 @@
 #include "core/app/AppMaster.h"
 
-#include "base/AppLinks.h"
 #include "base/assets/AssetSource.h"
 #include "base/settings/AppConfig.h"
 #include "base/settings/GameSetting.h"
+#include "base/sound/UISoundPlayer.h"
+#include "boot/sdk/KsSDK.h"
 #include "core/app/g_AppManager.h"
 #include "core/assets/AssetLoader.h"
 #include "core/flow/AppScene.h"
+#include "core/sound/AppSound.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
@@ -25,15 +27,17 @@ namespace {
 Engine::Ref<g_AppManager> m_appMgr;
 
 // The fixed order: the asset source every table and screen reads through, the local settings, the
-// edition configuration, the built-in texts.
+// edition configuration, the built-in texts, then the screens' sound player (the app sound, silent
+// until the app data brings its managers up).
 constexpr AppData::Step initializeSteps[] = {
     {"Assets", [] { Assets::Bind(&AssetLoader::Source()); }},
     {"GameSetting", [] { GameSetting::Initialize(); }},
     {"AppConfig", [] { AppConfig::Setting(); }},
     {"AppString", [] { AppString::Initialize(); }},
+    {"UISound", [] { UISound::Bind(&AppSound::screenPlayer()); }},
 };
 
-void PlayCancelSound() { AppLinks::Call(AppLinks::playUISound, AppMaster::CancelSound); }
+void PlayCancelSound() { AppSound::PlayUISound(UIEffectSound::Cancel, true, 0.0f, 0.0f); }
 
 }  // namespace
 
@@ -77,8 +81,7 @@ void AppMaster::ForceQuit() {
 void AppMaster::OnUpdateVersion(MsgID) { ForceQuit(); }
 
 void AppMaster::ShowGameExit() {
-    if (!AppLinks::Call(AppLinks::showBanner, std::string("end")))
-        Engine::Debug::LogError("[App] exit banner not shown: AppLinks::showBanner is not bound (no platform SDK)");
+    Vesk::Platform::KsSDK::ShowBanner("end");
 }
 
 void AppMaster::OnForceQuit(MsgID answer) {

@@ -26,6 +26,4 @@ public:
 
     // The back key and the console gesture exist on the phones and in the development editor.
     static bool IsBackKeyPlatform();
-
-    static constexpr int CancelSound = 104;
 };

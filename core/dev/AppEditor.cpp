@@ -1,9 +1,26 @@
 #include "core/dev/AppEditor.h"
 
-#include "base/AppLinks.h"
+#include "base/Format.h"
 #include "core/flow/AppScene.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Input.h"
+#include "match/camera/GameCamera.h"
+#include "match/flow/GameInterface.h"
+#include "match/hub/GameManager.h"
+#include "match/hub/Instance.h"
+
+#include <string_view>
+
+namespace {
+
+// The running match for a developer key; none is logged, naming the key.
+Match::GameManager* RunningMatch(std::string_view key) {
+    Match::GameManager* match = Match::Instance::gameMgr();
+    if (!match) Engine::Debug::LogError(Text::Format("[Editor] {0} ignored: no match is running (Match::Instance)", key));
+    return match;
+}
+
+}  // namespace
 
 std::string AppEditor::HelpMessage() {
     std::string text = "** 게임 공통 도움말 **\n";
@@ -26,9 +43,10 @@ void AppEditor::UpdateScene() {
     if (AppScene::sceneType() != SceneType::GamePlayScene) return;
     if (Input::GetKeyDown(KeyCode::Space)) return;
     if (Input::GetKeyDown(KeyCode::P)) {
-        if (!AppLinks::Call(AppLinks::ibbThrow)) Engine::Debug::LogError("[Editor] P ignored: AppLinks::ibbThrow is not bound");
+        Match::GameManager* match = RunningMatch("P");
+        if (Match::GameInterface* commands = match ? match->gameInterface() : nullptr) commands->OnIBBThrow();
     } else if (Input::GetKeyDown(KeyCode::BackQuote)) {
-        if (!AppLinks::Call(AppLinks::nextViewCamera))
-            Engine::Debug::LogError("[Editor] ` ignored: AppLinks::nextViewCamera is not bound");
+        Match::GameManager* match = RunningMatch("`");
+        if (Match::GameCamera* camera = match ? match->gameCamera() : nullptr) camera->NextViewCamera();
     }
 }

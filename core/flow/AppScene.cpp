@@ -1,10 +1,10 @@
 #include "core/flow/AppScene.h"
 
-#include "base/AppLinks.h"
 #include "base/Format.h"
 #include "core/app/AppMaster.h"
 #include "core/app/g_AppManager.h"
 #include "core/assets/AssetLoader.h"
+#include "core/sound/AppSound.h"
 #include "engine/asset/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
@@ -86,7 +86,7 @@ void AppScene::OnNextScene(Engine::MonoBehaviour* host, SceneType gameScene, int
     if (gameScene == SceneType::GamePlayScene) {
         AssetLoader::UnLoadResc();
         Engine::Resources::UnloadUnusedAssets();
-        AppLinks::Call(AppLinks::stopBGMSound);
+        AppSound::StopBGMSound();
     }
     if (IsLoading() || !sceneMgr) return;
     if (!sceneMgr->Change(gameScene, force)) return;

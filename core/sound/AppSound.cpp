@@ -1,11 +1,20 @@
 #include "core/sound/AppSound.h"
 
-#include "base/AppLinks.h"
 #include "base/settings/GameSetting.h"
+#include "base/sound/UISoundPlayer.h"
 #include "tables/sound/SoundGroupTBL.h"
 #include "tables/sound/SoundListTBL.h"
 
 namespace {
+
+// The screens' sounds, played by the app's managers.
+class ScreenSoundPlayer : public IUISoundPlayer {
+public:
+    void PlayUISound(UIEffectSound type, bool forcePlay, float fadeTime, float delayTime) override {
+        AppSound::PlayUISound(type, forcePlay, fadeTime, delayTime);
+    }
+    void StopBGMSound() override { AppSound::StopBGMSound(); }
+};
 
 float GroupVolume(bool on, float setting, SoundGroupType group) {
     if (!on) return 0.0f;
@@ -14,10 +23,12 @@ float GroupVolume(bool on, float setting, SoundGroupType group) {
 
 }  // namespace
 
-SoundList& AppSound::lstSound() {
-    static SoundList list("AppSoundTBL", false);
-    return list;
+IUISoundPlayer& AppSound::screenPlayer() {
+    static ScreenSoundPlayer player;
+    return player;
 }
+
+SoundList& AppSound::lstSound() { return SoundListTBL::Fallback(); }
 
 UIBGMManager& AppSound::uiBGMMgr() {
     static UIBGMManager manager;
@@ -33,22 +44,17 @@ bool AppSound::Initialize(Engine::GameObject* goRoot) {
     uiBGMMgr().Initialize(goRoot);
     uiSoundMgr().Initialize(goRoot);
     ApplySound();
-    AppLinks::playUISound = [](int sound) { PlayUISound(static_cast<UIEffectSound>(sound), true, 0.0f, 0.0f); };
-    AppLinks::stopBGMSound = [] { StopBGMSound(); };
     return true;
 }
 
 void AppSound::Destroy() {
-    AppLinks::playUISound = nullptr;
-    AppLinks::stopBGMSound = nullptr;
     uiSoundMgr().Destroy();
     uiBGMMgr().Destroy();
     lstSound().Clear();
 }
 
 const SoundData* AppSound::GetSound(SoundGroupType groupType, int playType) {
-    if (const SoundData* data = SoundListTBL::GetSound(groupType, playType)) return data;
-    return lstSound().GetSound(groupType, playType);
+    return SoundListTBL::GetSound(groupType, playType);
 }
 
 void AppSound::ApplySound() {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "base/sound/UISoundPlayer.h"
 #include "core/sound/UIBGMManager.h"
 #include "core/sound/UISoundManager.h"
 #include "tables/sound/SoundList.h"
 
 // The sound of the screens outside the match: the lobby music and the UI sounds, each with its
-// manager, and a fallback sound list that no flow fills. Started by AppData.Initialize after the
-// design tables, ended by AppData.Destroy. Main thread only.
+// manager. Its managers are started by AppData.Initialize after the design tables and ended by
+// AppData.Destroy; the screens reach it through UISound from the app's start. Main thread only.
 class AppSound {
 public:
     AppSound() = delete;
@@ -15,7 +16,7 @@ public:
     static bool Initialize(Engine::GameObject* goRoot);
     static void Destroy();
 
-    // The sound list first, then the fallback list; neither logs a miss.
+    // SoundListTBL::GetSound: the sound list first, then the fallback list; neither logs a miss.
     static const SoundData* GetSound(SoundGroupType groupType, int playType);
 
     static void ApplySound();
@@ -37,7 +38,11 @@ public:
     // Starts the next track unless one plays.
     static void PlayRandomBGM();
 
+    // SoundListTBL::Fallback.
     static SoundList& lstSound();
+    // The screens' player that the app binds to UISound at its start: it plays through the
+    // managers, so nothing sounds before Initialize has brought them up with the sound list.
+    static IUISoundPlayer& screenPlayer();
     static UIBGMManager& uiBGMMgr();
     static UISoundManager& uiSoundMgr();
 };

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "base/EnumNames.h"
-#include "core/TSoundManager.h"
+#include "base/sound/SoundTypes.h"
+#include "base/sound/TSoundManager.h"
 
 #include <cstddef>
 
 namespace Engine {
 class GameObject;
 }
-
-VESK_ENUM(BGMSoundType, int, (Main_1, 1), (Main_2, 2), (Main_3, 3), (Max, 4))
 
 // The lobby music: three tracks, the next one in turn each time the music starts. Its root
 // "UIBGM" hangs under the app manager object and survives scene changes; Destroy removes it.

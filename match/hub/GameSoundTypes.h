@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "core/TSoundManager.h"
-#include "core/sound/UIBGMManager.h"
+#include "base/sound/SoundTypes.h"
+#include "base/sound/TSoundManager.h"
 
 #include <cstddef>
 

@@ -3,7 +3,6 @@
 #include "base/Format.h"
 #include "base/assets/AssetSource.h"
 #include "base/settings/GameSetting.h"
-#include "core/sound/AppSound.h"
 #include "engine/asset/AudioClip.h"
 #include "engine/asset/Resources.h"
 #include "engine/audio/AudioClipData.h"
@@ -11,6 +10,7 @@
 #include "engine/object/Transform.h"
 #include "match/presentation/IPresentationWatcher.h"
 #include "tables/sound/SoundGroupTBL.h"
+#include "tables/sound/SoundListTBL.h"
 
 namespace Match {
 
@@ -71,7 +71,7 @@ void GameSound::InitEffect(Engine::GameObject* root) {
     sndEffect_->Initialize(MakeChild(root, "Effect"), SoundPlayer::KeyComparer);
     for (EffectSoundType type : EnumValues<EffectSoundType>()) {
         if (type == EffectSoundType::Max) continue;
-        const SoundData* data = AppSound::GetSound(SoundGroupType::Effect, static_cast<int>(type));
+        const SoundData* data = SoundListTBL::GetSound(SoundGroupType::Effect, static_cast<int>(type));
         if (!data) continue;
         auto clip = Engine::Resources::Load<Engine::AudioClip>(Text::Format("Sound/{0}", data->filepath));
         if (!clip) continue;
@@ -84,7 +84,7 @@ void GameSound::InitCheer(Engine::GameObject* root) {
     sndCheer_->Initialize(MakeChild(root, "Cheer"), SoundCheer::KeyComparer);
     for (int key = 1; key <= 6; ++key) {
         const auto type = static_cast<CheerSoundType>(key);
-        const SoundData* data = AppSound::GetSound(SoundGroupType::Cheer, key);
+        const SoundData* data = SoundListTBL::GetSound(SoundGroupType::Cheer, key);
         if (!data) continue;
         auto clip = Assets::LoadAsset<Engine::AudioClip>("Sound/cheersong", data->filepath);
         if (!clip) continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TSoundManager.h"
+#include "base/sound/TSoundManager.h"
 #include "match/hub/GameSoundTypes.h"
 #include "match/hub/MatchParts.h"
 #include "match/presentation/CommentaryManager.h"

@@ -15,8 +15,10 @@ public:
     bool Initialize() override;             // false when the file is missing
     void Destroy() override;
 
-    // Null for a miss, which is not logged.
+    // The table first, then the fallback list; null for a miss in both, which is not logged.
     static const SoundData* GetSound(SoundGroupType groupType, int playType);
+    // A list no flow fills today, read after the table: the app sound clears it when it ends.
+    static SoundList& Fallback();
 
     const SoundList& list() const { return lstSound; }
 

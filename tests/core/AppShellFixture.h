@@ -1,12 +1,14 @@
 #pragma once
 
-#include "base/AppLinks.h"
 #include "base/settings/SceneList.h"
 #include "core/app/AppCrash.h"
 #include "core/app/g_AppManager.h"
 #include "core/dev/CheatKeyBoxUI.h"
 #include "core/flow/AppMove.h"
 #include "core/flow/AppScene.h"
+#include "core/sound/AppSound.h"
+#include "engine/asset/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,8 +54,39 @@ public:
     std::function<void()> onShuts;
 };
 
-// Every test starts from a fresh engine, the client's scene list, a fresh scene stack and
-// unbound links; the links it binds record what the shell asked of the services.
+// The app sound's managers on a root of their own with one clip each, the cancel sound and the
+// first music track, so a test reads what the shell played. Make it after the engine's reset.
+class ShellSounds {
+public:
+    ShellSounds() {
+        Engine::GameObject* root = Engine::GameObject::Create("ShellSounds");
+        AppSound::uiSoundMgr().TSoundManager::Initialize(root, UISoundManager::KeyComparer::comparer);
+        AppSound::uiBGMMgr().TSoundManager::Initialize(root, UIBGMManager::KeyComparer::comparer);
+        AppSound::uiSoundMgr().Add(UIEffectSound::Cancel, Clip(), 1.0f, false);
+        AppSound::uiBGMMgr().Add(BGMSoundType::Main_1, Clip(), 1.0f, true);
+        root_ = root;
+    }
+    ~ShellSounds() {
+        AppSound::uiSoundMgr().Destroy();
+        AppSound::uiBGMMgr().Destroy();
+        if (Engine::GameObject* root = root_.get()) Engine::Object::DestroyImmediate(root);
+    }
+    ShellSounds(const ShellSounds&) = delete;
+    ShellSounds& operator=(const ShellSounds&) = delete;
+
+    int cancelPlays() const {
+        const Engine::AudioSource* audio = AppSound::uiSoundMgr().sounds()->at(UIEffectSound::Cancel).audio.get();
+        return audio ? audio->playCount() : 0;
+    }
+    bool musicPlays() const { return AppSound::uiBGMMgr().IsPlaying(BGMSoundType::Main_1); }
+
+private:
+    static std::shared_ptr<Engine::AudioClip> Clip() { return std::make_shared<Engine::AudioClip>("clip", 1000, 1, 1000); }
+
+    Engine::Ref<Engine::GameObject> root_;
+};
+
+// Every test starts from a fresh engine, the client's scene list and a fresh scene stack.
 class AppShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,11 +106,6 @@ protected:
         MainUI::SetOverlayCanvas(nullptr);
         MainUI::SetUiCamera(nullptr);
         CheatKeyBoxUI::cheatKeyBoxUI = nullptr;
-        AppLinks::playUISound = nullptr;
-        AppLinks::stopBGMSound = nullptr;
-        AppLinks::showBanner = nullptr;
-        AppLinks::ibbThrow = nullptr;
-        AppLinks::nextViewCamera = nullptr;
         AppScene& scenes = AppScene::Inst();
         scenes.onChangeScene = nullptr;
         Engine::Application::Reset();

@@ -3,12 +3,12 @@
 #include "ui/message/LoadingPageBase.h"
 
 #include "UIFixture.h"
-#include "base/AppLinks.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "tests/base/sound/RecordingUISoundPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,8 @@ protected:
                                  "UI/Common/GameLoadingPageUI.prefab.json", "UI/Common/LoadingPageUI.prefab.json"}) {
             CopyShippedResource(file);
         }
-        AppLinks::playUISound = [this](int sound) { sounds.push_back(sound); };
     }
     void TearDown() override {
-        AppLinks::playUISound = nullptr;
         GameLoadingPageUI::main = nullptr;
         LoadingPageUI::main = nullptr;
         UIFixture::TearDown();
@@ -52,7 +50,7 @@ protected:
         return frame;
     }
 
-    std::vector<int> sounds;
+    RecordingUISoundPlayer sound;
     int closes = 0;
 };
 
@@ -102,14 +100,14 @@ TEST_F(BoxFrameTest, TitleCloseButtonAndTheCloseEvent) {
     ASSERT_NE(button, nullptr);
     button->onClick.Invoke();
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(sounds, (std::vector<int>{104}));
+    EXPECT_EQ(sound.sounds, (std::vector<int>{104}));
 }
 
 TEST_F(BoxFrameTest, AFrameWithoutAHandedEventStillPlaysTheSound) {
     Engine::GameObject* go = MakeUIObject("Frame");
     auto* frame = go->AddComponent<BoxFrameRC>();
     frame->OnClickClose();
-    EXPECT_EQ(sounds, (std::vector<int>{104}));
+    EXPECT_EQ(sound.sounds, (std::vector<int>{104}));
 }
 
 TEST_F(BoxFrameTest, GameLoadingPageOpensOnceResetsAndCloses) {

@@ -1,7 +1,6 @@
 #include "ui/message/BoxFrameRC.h"
 
-#include "base/AppLinks.h"
-#include "core/sound/UISoundManager.h"
+#include "base/sound/UISoundPlayer.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Text.h"
@@ -26,6 +25,6 @@ void BoxFrameRC::SetTitle(std::string_view title) { UIUtil::SetText(text_Title.g
 void BoxFrameRC::SetCloseButton(bool active) { UIUtil::SetActive(go_CloseButton.get(), active); }
 
 void BoxFrameRC::OnClickClose() {
-    AppLinks::Call(AppLinks::playUISound, static_cast<int>(UIEffectSound::Cancel));
+    UISound::Play(UIEffectSound::Cancel);
     onClickClose.Invoke();
 }

@@ -1,7 +1,6 @@
 #include "ui/message/MessageBoxUI.h"
 
-#include "base/AppLinks.h"
-#include "core/sound/UISoundManager.h"
+#include "base/sound/UISoundPlayer.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -159,12 +158,12 @@ void MessageBoxUI::Answer(MsgID id) {
 void MessageBoxUI::OnBreak() { Answer(currType == MsgType::Ok ? MsgID::Ok : MsgID::Cancel); }
 
 void MessageBoxUI::OnOk() {
-    AppLinks::Call(AppLinks::playUISound, static_cast<int>(UIEffectSound::Ok));
+    UISound::Play(UIEffectSound::Ok);
     Answer(MsgID::Ok);
 }
 
 void MessageBoxUI::OnCancel() {
-    AppLinks::Call(AppLinks::playUISound, static_cast<int>(UIEffectSound::Cancel));
+    UISound::Play(UIEffectSound::Cancel);
     Answer(MsgID::Cancel);
 }
 
@@ -178,7 +177,7 @@ void MessageBoxUI::Init() {
 }
 
 bool MessageBoxUI::Shuts() {
-    AppLinks::Call(AppLinks::playUISound, static_cast<int>(UIEffectSound::Cancel));
+    UISound::Play(UIEffectSound::Cancel);
     OnBreak();
     return true;
 }

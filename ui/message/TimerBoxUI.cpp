@@ -1,9 +1,8 @@
 #include "ui/message/TimerBoxUI.h"
 
-#include "base/AppLinks.h"
 #include "base/Format.h"
+#include "base/sound/UISoundPlayer.h"
 #include "club/items/ItemsUtility.h"
-#include "core/sound/UISoundManager.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/task/Wait.h"
@@ -249,12 +248,12 @@ Engine::Task TimerBoxUI::RunTimer(int remainSec, int cancelLockSec) {
 
 void TimerBoxUI::OnOk() {
     OnMessage(MsgID::Ok);
-    AppLinks::Call(AppLinks::playUISound, static_cast<int>(UIEffectSound::Ok));
+    UISound::Play(UIEffectSound::Ok);
 }
 
 void TimerBoxUI::OnCancel() {
     OnMessage(MsgID::Cancel);
-    AppLinks::Call(AppLinks::playUISound, static_cast<int>(UIEffectSound::Cancel));
+    UISound::Play(UIEffectSound::Cancel);
 }
 
 void TimerBoxUI::OnMessage(MsgID id) {

@@ -1,6 +1,6 @@
 #include "ui/teamselect/TeamSelectUI.h"
 
-#include "base/AppLinks.h"
+#include "base/sound/UISoundPlayer.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Methods.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -54,8 +54,6 @@ namespace {
      Engine::Methods<TeamSelectUI>::Register("OnClickClose", &TeamSelectUI::OnClickClose),
      Engine::Methods<TeamSelectUI>::Register("OnCancelSound", &TeamSelectUI::OnCancelSound), true);
 
-// The UI sound Cancel of the app sounds.
-constexpr int CancelSound = 104;
 constexpr int CentreDepth = 3;
 constexpr int SideDepth = 2;
 constexpr int LeftArrowAbove = 2;
@@ -226,4 +224,4 @@ void TeamSelectUI::OnClickClose() {
     if (onClose) onClose();
 }
 
-void TeamSelectUI::OnCancelSound() { AppLinks::Call(AppLinks::playUISound, CancelSound); }
+void TeamSelectUI::OnCancelSound() { UISound::Play(UIEffectSound::Cancel); }

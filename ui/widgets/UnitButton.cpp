@@ -1,6 +1,6 @@
 #include "ui/widgets/UnitButton.h"
 
-#include "base/AppLinks.h"
+#include "base/sound/UISoundPlayer.h"
 #include "ui/framework/UIUtility.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -78,6 +78,6 @@ void UnitButton::OnClickButton() {
     if (onAction) onAction();
 }
 
-void UnitButton::OnClickSound() { AppLinks::Call(AppLinks::playUISound, static_cast<int>(uiSound)); }
+void UnitButton::OnClickSound() { UISound::Play(uiSound); }
 
 }  // namespace Unit

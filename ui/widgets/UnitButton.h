@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/MoneyType.h"
-#include "core/sound/UISoundManager.h"
+#include "base/sound/SoundTypes.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"

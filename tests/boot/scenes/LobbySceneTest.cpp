@@ -86,11 +86,10 @@ TEST_F(LobbySceneTest, TheDisconnectNoticeIsQueuedWithoutALockWhileAnotherReques
 TEST_F(LobbySceneTest, TheBackKeyChangesNothingAndPlaysNoSoundAndTheCampaignLoadsWithSubSceneZero) {
     LobbyScene* scene = Enter();
     ASSERT_NE(scene, nullptr);
-    std::vector<int> sounds;
-    AppLinks::playUISound = [&](int id) { sounds.push_back(id); };
+    ShellSounds sound;
     EXPECT_TRUE(AppMaster::OnBack());
     Engine::Application::RunFrames(5);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(sound.cancelPlays(), 0);
     EXPECT_TRUE(loads.empty());
     EXPECT_EQ(ActiveScene(), "LobbyScene");
 

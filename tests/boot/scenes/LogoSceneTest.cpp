@@ -98,7 +98,7 @@ TEST_F(LogoSceneTest, TheTwoIntroClipsPlayInTurnThenTheLoginLoadsAndNoThirdClipP
 TEST_F(LogoSceneTest, TheAppStartSetsTheEditionBetweenTheSettingsAndTheTexts) {
     std::vector<std::string> names;
     for (const auto& step : AppMaster::InitializeSteps()) names.emplace_back(step.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Assets", "GameSetting", "AppConfig", "AppString"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Assets", "GameSetting", "AppConfig", "AppString", "UISound"}));
     AppConfig::Setting();
     EXPECT_EQ(Config::project(), Config::ProjectType::Zorb);
     EXPECT_FALSE(Config::isWithoutDH());

@@ -1,8 +1,10 @@
 #include "tests/core/AppShellFixture.h"
 
+#include "boot/sdk/KsSDK.h"
 #include "core/app/AppMaster.h"
 #include "core/dev/CheatKeyBoxUI.h"
 #include "engine/asset/Resources.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/platform/PlayerPrefs.h"
 
 #include <filesystem>
@@ -16,7 +18,6 @@ protected:
     void SetUp() override {
         AppShellTest::SetUp();
         Engine::Platform::SetPlatform(Engine::RuntimePlatform::Android);
-        AppLinks::playUISound = [this](int sound) { sounds.push_back(sound); };
         AppMaster::appMgr();
         // The gesture opens the shipped console box.
         previousRoot_ = Engine::Resources::root();
@@ -36,7 +37,6 @@ protected:
         Engine::Application::RunFrame();
     }
 
-    std::vector<int> sounds;
     std::filesystem::path previousRoot_;
 };
 
@@ -92,20 +92,19 @@ TEST_F(AppMasterTest, BackGoesToTheOpenScreenThenTheSceneThenTheStack) {
         bool screenCloses;  // an open screen takes the key
         bool sceneHandles;
         int sceneAsked;
-        std::vector<int> sounds;
+        int cancelPlays;
         SceneType after;
     };
     const Case cases[] = {
-        {"an open dialog closes, with the cancel sound", true, true, true, 0, {104}, SceneType::CampaignScene},
-        {"the scene handles it, with the cancel sound", true, false, true, 1, {104}, SceneType::CampaignScene},
-        {"nobody handles it: one scene back, silently", true, false, false, 1, {}, SceneType::LobbyScene},
-        {"no main UI: the scene is asked", false, false, true, 1, {104}, SceneType::CampaignScene},
+        {"an open dialog closes, with the cancel sound", true, true, true, 0, 1, SceneType::CampaignScene},
+        {"the scene handles it, with the cancel sound", true, false, true, 1, 1, SceneType::CampaignScene},
+        {"nobody handles it: one scene back, silently", true, false, false, 1, 0, SceneType::LobbyScene},
+        {"no main UI: the scene is asked", false, false, true, 1, 1, SceneType::CampaignScene},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetShell();
-        sounds.clear();
-        AppLinks::playUISound = [this](int sound) { sounds.push_back(sound); };
+        ShellSounds sound;
         if (c.mainUI) OpenMainUI()->closes = c.screenCloses;
         AppScene::Load(SceneType::LobbyScene, true);
         AppScene::Load(SceneType::CampaignScene, true);
@@ -114,7 +113,7 @@ TEST_F(AppMasterTest, BackGoesToTheOpenScreenThenTheSceneThenTheStack) {
 
         EXPECT_TRUE(AppMaster::OnBack());
         EXPECT_EQ(scene->backCalls, c.sceneAsked);
-        EXPECT_EQ(sounds, c.sounds);
+        EXPECT_EQ(sound.cancelPlays(), c.cancelPlays);
         EXPECT_EQ(AppScene::sceneType(), c.after);
     }
 }
@@ -175,19 +174,19 @@ TEST_F(AppMasterTest, ForceQuitSavesTheSettingsAndQuits) {
 }
 
 TEST_F(AppMasterTest, ExitBannerOnlyOnOk) {
-    std::vector<std::string> banners;
-    AppLinks::showBanner = [&](const std::string& name) { banners.push_back(name); };
+    // The SDK bridge is asked for the "end" banner: OK to the force-quit box, and the exit itself.
+    Engine::InProcessSdk::Reset();
     AppMaster::OnForceQuit(MsgID::Cancel);
     AppMaster::OnForceQuit(MsgID::None);
     AppMaster::OnForceQuit(MsgID::Ok);
     AppMaster::ShowGameExit();
-    EXPECT_EQ(banners, (std::vector<std::string>{"end", "end"}));
-
-    // Without a platform SDK the banner is missing, and the log says which link.
-    AppLinks::showBanner = nullptr;
-    Engine::LogCapture log;
-    AppMaster::ShowGameExit();
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "AppLinks::showBanner"));
+    std::vector<std::vector<Engine::JavaValue>> banners;
+    for (const Engine::JavaCall& call : Engine::InProcessSdk::CallsOf(Vesk::Platform::KsSDK::PluginClass)) {
+        if (call.method == "javaShowBanner") banners.push_back(call.args);
+    }
+    const std::vector<Engine::JavaValue> end{std::string("end")};
+    EXPECT_EQ(banners, (std::vector<std::vector<Engine::JavaValue>>{end, end}));
+    Engine::InProcessSdk::Reset();
 }
 
 }  // namespace AppMasterTestLocal

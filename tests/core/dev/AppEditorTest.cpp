@@ -1,6 +1,8 @@
 #include "tests/core/AppShellFixture.h"
 
 #include "core/dev/AppEditor.h"
+#include "match/hub/GameManager.h"
+#include "tests/match/flow/FlowFixture.h"
 
 namespace AppEditorTestLocal {
 
@@ -18,47 +20,65 @@ TEST_F(AppEditorTest, HelpAddsTheMatchKeysOnlyInGamePlay) {
                                             "\nP = IBB 던지기\n` = 카메라 변경");
 }
 
-TEST_F(AppEditorTest, MatchKeys) {
+TEST_F(AppEditorTest, AMatchKeyWithoutARunningMatchIsLoggedNamingTheMatch) {
     using Engine::KeyCode;
     struct Case {
         const char* name;
         SceneType scene;
         std::vector<KeyCode> keys;
-        std::vector<std::string> calls;
+        std::vector<std::string> errors;
     };
     const Case cases[] = {
-        {"P throws the intentional walk", SceneType::GamePlayScene, {KeyCode::P}, {"ibb"}},
-        {"back-quote moves the camera", SceneType::GamePlayScene, {KeyCode::BackQuote}, {"camera"}},
-        {"P wins over back-quote", SceneType::GamePlayScene, {KeyCode::P, KeyCode::BackQuote}, {"ibb"}},
+        {"P", SceneType::GamePlayScene, {KeyCode::P}, {"[Editor] P ignored: no match is running (Match::Instance)"}},
+        {"back-quote", SceneType::GamePlayScene, {KeyCode::BackQuote},
+         {"[Editor] ` ignored: no match is running (Match::Instance)"}},
+        {"P wins over back-quote", SceneType::GamePlayScene, {KeyCode::P, KeyCode::BackQuote},
+         {"[Editor] P ignored: no match is running (Match::Instance)"}},
         {"space blocks both", SceneType::GamePlayScene, {KeyCode::Space, KeyCode::P}, {}},
         {"nothing outside the match", SceneType::CampaignScene, {KeyCode::P}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetShell();
-        std::vector<std::string> calls;
-        AppLinks::ibbThrow = [&] { calls.push_back("ibb"); };
-        AppLinks::nextViewCamera = [&] { calls.push_back("camera"); };
         AppScene::Load(c.scene, true);
         for (KeyCode key : c.keys) Engine::Input::PressKey(key);
+        Engine::LogCapture log;
         AppEditor::UpdateScene();
-        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(log.Messages(Engine::LogType::Error), c.errors);
     }
 }
 
-TEST_F(AppEditorTest, AnUnboundMatchKeyIsLoggedByItsLink) {
-    using Engine::KeyCode;
-    const std::pair<KeyCode, const char*> cases[] = {{KeyCode::P, "AppLinks::ibbThrow"},
-                                                     {KeyCode::BackQuote, "AppLinks::nextViewCamera"}};
-    for (const auto& [key, link] : cases) {
-        SCOPED_TRACE(link);
-        ResetShell();
+// A match of the flow fixture running under the game-play scene.
+class AppEditorMatchTest : public FlowTest::FlowFixture {
+protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        const auto names = SceneList::Read(VESK_SOURCE_DIR "/data/scenes.json");
+        ASSERT_TRUE(names.has_value());
+        SceneList::Register(*names);
+        ResetScenes();
         AppScene::Load(SceneType::GamePlayScene, true);
-        Engine::Input::PressKey(key);
-        Engine::LogCapture log;
-        AppEditor::UpdateScene();
-        EXPECT_TRUE(log.Contains(Engine::LogType::Error, link));
     }
+    void TearDown() override {
+        Engine::Input::ClearAll();
+        ResetScenes();
+        FlowFixture::TearDown();
+    }
+    static void ResetScenes() {
+        AppScene::Inst().Destroy();
+        AppScene::Inst().Initialize();
+    }
+};
+
+TEST_F(AppEditorMatchTest, PThrowsTheRunningMatchsIntentionalWalk) {
+    Match::GameManager& match = Start(Match::PlayModuleType::SinglePlay);
+    ASSERT_EQ(AppScene::sceneType(), SceneType::GamePlayScene);
+    Engine::Input::PressKey(Engine::KeyCode::P);
+    Engine::LogCapture log;
+    AppEditor::UpdateScene();
+    EXPECT_EQ(match.gameInfo()->ballCount(), 4);
+    // The fixture's empty tables have their say about the pitch; the key itself is not refused.
+    for (const std::string& error : log.Messages(Engine::LogType::Error)) EXPECT_FALSE(error.starts_with("[Editor]")) << error;
 }
 
 }  // namespace AppEditorTestLocal

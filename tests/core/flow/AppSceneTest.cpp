@@ -144,8 +144,8 @@ TEST_F(AppSceneTest, LoadingTheCurrentSceneAgain) {
 TEST_F(AppSceneTest, RequestsDuringAnAsyncLoadAreDropped) {
     RecordingScene* login = PushSceneObject();
     (void)login;
-    int musicStops = 0;
-    AppLinks::stopBGMSound = [&] { ++musicStops; };
+    ShellSounds sound;
+    AppSound::PlayBGMSound(BGMSoundType::Main_1, true, 0.0f, 0.0f);
     AssetLoader::resc().AddResc("UI/Cached", std::make_shared<Engine::TextAsset>("Cached", "x"));
 
     AppScene::Load(SceneType::LobbyScene, false);
@@ -157,7 +157,7 @@ TEST_F(AppSceneTest, RequestsDuringAnAsyncLoadAreDropped) {
     AppScene::Back(false);
     // Dropped too, but the asset cache and the music go first.
     AppScene::Load(SceneType::GamePlayScene, true);
-    EXPECT_EQ(musicStops, 1);
+    EXPECT_FALSE(sound.musicPlays());
     EXPECT_EQ(AssetLoader::resc().count(), 0u);
     EXPECT_EQ(AppScene::sceneType(), SceneType::LobbyScene);
 

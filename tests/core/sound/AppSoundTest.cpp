@@ -1,8 +1,9 @@
 #include "tests/tables/MatchTableFixture.h"
 
-#include "base/AppLinks.h"
 #include "base/settings/GameSetting.h"
+#include "base/sound/UISoundPlayer.h"
 #include "core/app/AppData.h"
+#include "core/app/AppMaster.h"
 #include "core/sound/AppSound.h"
 #include "engine/asset/Resources.h"
 #include "engine/math/Random.h"
@@ -55,6 +56,7 @@ protected:
         Start(fullList, "1,70\n2,100\n");
     }
     void TearDown() override {
+        UISound::Bind(nullptr);
         AppSound::Destroy();
         SoundListTBL::Inst().Destroy();
         SoundGroupTBL::Inst().Destroy();
@@ -209,17 +211,21 @@ TEST_F(AppSoundTest, OneTrackPlaysAgainAndNoTrackPlaysNothing) {
     EXPECT_EQ(PlayingTracks(), std::vector<BGMSoundType>{});
 }
 
-TEST_F(AppSoundTest, UISoundsRestartOnEveryPressAndTheLinksReachTheManagers) {
+TEST_F(AppSoundTest, UISoundsRestartOnEveryPressAndTheScreensReachTheManagersThroughTheAppStart) {
+    for (const AppData::Step& step : AppMaster::InitializeSteps()) {
+        if (step.name == "UISound") step.run();
+    }
+    ASSERT_EQ(UISound::Bound(), &AppSound::screenPlayer());
     Engine::AudioSource* ok = AppSound::uiSoundMgr().sounds()->at(UIEffectSound::Ok).audio.get();
     AppSound::PlayUISound(UIEffectSound::Ok, true, 0.0f, 0.0f);
     Engine::Application::RunFrames(16);
-    ASSERT_TRUE(AppLinks::Call(AppLinks::playUISound, static_cast<int>(UIEffectSound::Ok)));
+    UISound::Play(UIEffectSound::Ok);
     EXPECT_EQ(ok->playCount(), 2);
     EXPECT_FLOAT_EQ(ok->time(), 0.0f);
     EXPECT_FLOAT_EQ(ok->volume(), 0.5f);
 
     AppSound::PlayRandomBGM();
-    ASSERT_TRUE(AppLinks::Call(AppLinks::stopBGMSound));
+    UISound::StopMusic();
     EXPECT_EQ(PlayingTracks(), std::vector<BGMSoundType>{});
 }
 
@@ -229,10 +235,10 @@ TEST_F(AppSoundTest, DestroyRemovesTheRootsAndSilencesEveryCall) {
     Engine::Application::RunFrame();
     EXPECT_EQ(Engine::GameObject::Find("UIBGM"), nullptr);
     EXPECT_EQ(Engine::GameObject::Find("UISound"), nullptr);
-    EXPECT_FALSE(AppLinks::Call(AppLinks::playUISound, 103));
 
+    // The screens' player outlives the managers and plays nothing.
     AppSound::PlayRandomBGM();
-    AppSound::PlayUISound(UIEffectSound::Ok, true, 0.0f, 0.0f);
+    AppSound::screenPlayer().PlayUISound(UIEffectSound::Ok, true, 0.0f, 0.0f);
     EXPECT_FALSE(Music().IsPlaying(BGMSoundType::Main_1));
     EXPECT_FALSE(AppSound::uiSoundMgr().IsPlaying(UIEffectSound::Ok));
 

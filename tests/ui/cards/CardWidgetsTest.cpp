@@ -1,6 +1,6 @@
 #include "tests/ui/UIFixture.h"
 
-#include "base/AppLinks.h"
+#include "base/sound/UISoundPlayer.h"
 #include "club/card/PlayerBase.h"
 #include "engine/asset/PrefabAsset.h"
 #include "engine/asset/Resources.h"
@@ -103,7 +103,15 @@ TEST_F(CardWidgetsTest, StatRowsFromACardHideZeroAndFromAUnitShowIt) {
 
 TEST_F(CardWidgetsTest, UnitButtonRunsItsActionBeforeItsSound) {
     std::vector<std::string> calls;
-    AppLinks::playUISound = [&](int sound) { calls.push_back("sound " + std::to_string(sound)); };
+    struct Player : IUISoundPlayer {
+        explicit Player(std::vector<std::string>& calls) : calls(calls) {}
+        void PlayUISound(UIEffectSound type, bool, float, float) override {
+            calls.push_back("sound " + std::to_string(static_cast<int>(type)));
+        }
+        void StopBGMSound() override {}
+        std::vector<std::string>& calls;
+    } player(calls);
+    UISound::Bind(&player);
     auto* unit = Add<Unit::UnitButton>("Buy");
     unit->button_Object = unit->gameObject()->AddComponent<Engine::Button>();
     unit->Init();
@@ -111,7 +119,7 @@ TEST_F(CardWidgetsTest, UnitButtonRunsItsActionBeforeItsSound) {
     unit->button_Object->onClick.Invoke();
     unit->Apply("Buy", nullptr, UIEffectSound::Ok);
     unit->button_Object->onClick.Invoke();
-    AppLinks::playUISound = nullptr;
+    UISound::Bind(nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"action", "sound 104", "sound 103"}));
 }
 

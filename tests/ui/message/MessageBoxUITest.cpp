@@ -1,10 +1,10 @@
 #include "ui/message/MessageBoxUI.h"
 
-#include "base/AppLinks.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "tests/base/sound/RecordingUISoundPlayer.h"
 #include "tests/ui/UIFixture.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +33,8 @@ protected:
         ASSERT_TRUE(MessageBoxUI::main);
         box = MessageBoxUI::main.get();
         ASSERT_TRUE(box->frameUI && box->btnOK.button && box->btnCancel.button && box->txtMessage && box->goMessage);
-        AppLinks::playUISound = [this](int sound) { sounds.push_back(sound); };
     }
     void TearDown() override {
-        AppLinks::playUISound = nullptr;
         MessageBoxUI::main = nullptr;
         UIFixture::TearDown();
     }
@@ -51,7 +49,7 @@ protected:
     bool CancelShown() const { return box->btnCancel.button->gameObject()->activeSelf(); }
 
     MessageBoxUI* box = nullptr;
-    std::vector<int> sounds;
+    RecordingUISoundPlayer sound;
     std::vector<std::string> answers;
 };
 
@@ -104,7 +102,7 @@ TEST_F(MessageBoxUITest, AButtonAnswersOnceWithItsSound) {
     MessageBoxUI::Open(MsgType::OkCancel, Record("b"), "y");
     box->btnCancel.button->onClick.Invoke();
     EXPECT_EQ(answers, (std::vector<std::string>{"a:1", "b:2"}));
-    EXPECT_EQ(sounds, (std::vector<int>{103, 103, 104}));
+    EXPECT_EQ(sound.sounds, (std::vector<int>{103, 103, 104}));
     EXPECT_FALSE(box->isActive());
 }
 
@@ -116,7 +114,7 @@ TEST_F(MessageBoxUITest, OpenOverAnOpenMessageAnswersItByItsType) {
     EXPECT_EQ(answers, (std::vector<std::string>{"ok:1", "cancel:2", "both:2"}));
     EXPECT_TRUE(box->isActive());
     EXPECT_EQ(box->txtMessage->text(), "4");
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(sound.sounds.empty());
 }
 
 TEST_F(MessageBoxUITest, CloseForcedDropsAndNotForcedAnswersKeepingTheNextCallback) {
@@ -143,7 +141,7 @@ TEST_F(MessageBoxUITest, BackKeyAndFrameCloseAnswerByType) {
     ASSERT_TRUE(box->frameUI);
     box->frameUI->OnClickClose();
     EXPECT_EQ(answers, (std::vector<std::string>{"back:1", "frame:2"}));
-    EXPECT_EQ(sounds, (std::vector<int>{104, 104}));
+    EXPECT_EQ(sound.sounds, (std::vector<int>{104, 104}));
     EXPECT_FALSE(box->isActive());
 }
 

@@ -1,7 +1,6 @@
 #include "tests/ui/player/PlayerUIFixture.h"
 
-#include "base/AppLinks.h"
-#include "core/sound/UISoundManager.h"
+#include "base/sound/SoundTypes.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/UIAutomation.h"
 #include "tables/Utility.h"
+#include "tests/base/sound/RecordingUISoundPlayer.h"
 #include "ui/framework/MainUI.h"
 #include "ui/message/MessageBoxUI.h"
 #include "ui/scroll/UnitScrollRectUI.h"
@@ -16,6 +16,7 @@
 #include "ui/teamselect/TeamSelectYearUI.h"
 #include "ui/toolkit/UISpriteAtlas.h"
 
+#include <memory>
 #include <vector>
 
 namespace TeamSelectTestLocal {
@@ -167,8 +168,7 @@ TEST_F(TeamSelectTest, TheYearListStartsHiddenWithTenItemsAndItsTapTellsTheChoic
 }
 
 TEST_F(TeamSelectTest, TheCloseButtonPlaysTheCancelSoundAndReportsTheClose) {
-    std::vector<int> sounds;
-    AppLinks::playUISound = [&](int sound) { sounds.push_back(sound); };
+    auto sound = std::make_unique<RecordingUISoundPlayer>();
     SetInfo info = Teams(3);
     TeamSelectUI* panel = Open(info);
     ASSERT_NE(panel, nullptr);
@@ -176,7 +176,8 @@ TEST_F(TeamSelectTest, TheCloseButtonPlaysTheCancelSoundAndReportsTheClose) {
     panel->onClose = [&] { ++closed; };
     Engine::Application::RunFrame();
     const bool pressed = Engine::UIAutomation::Press(panel->transform()->Find("btn_Close")->gameObject());
-    AppLinks::playUISound = nullptr;
+    const std::vector<int> sounds = sound->sounds;
+    sound.reset();
     ASSERT_TRUE(pressed);
     EXPECT_EQ(sounds, std::vector<int>{static_cast<int>(UIEffectSound::Cancel)});
     EXPECT_EQ(closed, 1);

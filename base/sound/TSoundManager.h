@@ -3,7 +3,6 @@
 #include "base/EnumNames.h"
 #include "base/Format.h"
 #include "base/sound/SoundFading.h"
-#include "core/flow/AppScene.h"
 #include "engine/asset/AudioClip.h"
 #include "engine/audio/AudioClipData.h"
 #include "engine/audio/AudioSource.h"
@@ -13,6 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
 #include <cstddef>
@@ -33,7 +33,8 @@ public:
 // The sound player keyed by the enumeration T: one audio source per key, each on an object of
 // its own under the root, with a volume factor per key, a manager volume, an on/off switch and
 // the fader on the root. The key objects belong to the scene tree; the manager only refers to
-// them, and its owner destroys the root. Nothing is logged except a second Add of one key.
+// them, and its owner destroys the root. Nothing is logged but a second Add of one key and a
+// missing host.
 template <class T>
 class TSoundManager {
 public:
@@ -57,8 +58,11 @@ public:
     };
     using Sounds = std::unordered_map<T, SoundInfo, KeyHash, KeyEqual>;
 
-    // The comparer must outlive the registry (the managers hand over a static one).
-    bool Initialize(Engine::GameObject* root, const IEqualityComparer<T>& comparer);
+    // The comparer must outlive the registry (the managers hand over a static one). Without a
+    // root the manager makes "Sound(s)" and moves it into host, the owner's scene; without a host
+    // as well the root stays where it was made and the missing host is logged.
+    bool Initialize(Engine::GameObject* root, const IEqualityComparer<T>& comparer,
+                    const Engine::Scene* host = nullptr);
     void Destroy();
 
     void Add(T eSound, std::shared_ptr<Engine::AudioClip> clip, float volume, bool IsLoop);
@@ -111,13 +115,18 @@ protected:
 };
 
 template <class T>
-bool TSoundManager<T>::Initialize(Engine::GameObject* root, const IEqualityComparer<T>& comparer) {
+bool TSoundManager<T>::Initialize(Engine::GameObject* root, const IEqualityComparer<T>& comparer,
+                                  const Engine::Scene* host) {
     sounds_.emplace(0, KeyHash{&comparer}, KeyEqual{&comparer});
     goRoot_ = root;
     if (!root) {
         root = Engine::GameObject::Create("Sound(s)");
-        const Engine::Scene scene = Engine::SceneManager::GetSceneByName(EnumName(AppScene::sceneType()));
-        if (scene.IsValid() && scene.isLoaded()) Engine::SceneManager::MoveGameObjectToScene(root, scene);
+        if (!host) {
+            Engine::Debug::LogError(
+                Text::Format("[SOUND] {0} : no root and no host scene given (Initialize host)", EnumTypeName<T>()));
+        } else if (host->IsValid() && host->isLoaded()) {
+            Engine::SceneManager::MoveGameObjectToScene(root, *host);
+        }
         goRoot_ = root;
     }
     SoundFading* fading = root->GetComponent<SoundFading>();

@@ -1,6 +1,5 @@
 #include "base/EnumNames.h"
-#include "core/TSoundManager.h"
-#include "core/flow/AppScene.h"
+#include "base/sound/TSoundManager.h"
 #include "engine/asset/AudioClip.h"
 #include "engine/audio/AudioClipData.h"
 #include "engine/log/Debug.h"
@@ -13,6 +12,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace TSoundManagerTestLocal {
@@ -84,15 +84,32 @@ TEST_F(TSoundManagerTest, KeysHangUnderTheRootWithQuietSourcesAndTheFaderOnTheRo
     EXPECT_EQ(alpha->GetComponents<Engine::AudioSource>().size(), 1u);
 }
 
-TEST_F(TSoundManagerTest, WithoutARootTheManagerMakesOneInTheCurrentScenesScene) {
-    const Engine::Scene current = Engine::SceneManager::CreateScene(EnumName(AppScene::sceneType()));
-    TSoundManager<Jingle> own;
-    ASSERT_TRUE(own.Initialize(nullptr, comparer));
-    ASSERT_NE(own.goRoot(), nullptr);
-    EXPECT_EQ(own.goRoot()->name(), "Sound(s)");
-    EXPECT_EQ(own.goRoot()->scene(), current);
-    EXPECT_NE(own.fading(), nullptr);
-    own.Destroy();
+TEST_F(TSoundManagerTest, WithoutARootTheManagerMakesOneInTheHostScene) {
+    const Engine::Scene made = Engine::SceneManager::GetActiveScene();
+    const Engine::Scene host = Engine::SceneManager::CreateScene("Host");
+    struct Case {
+        const char* name;
+        const Engine::Scene* host;
+        Engine::Scene lands;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"into the host", &host, host, {}},
+        {"no host: where it was made, and the host is named", nullptr, made,
+         {"[SOUND] Jingle : no root and no host scene given (Initialize host)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::LogCapture log;
+        TSoundManager<Jingle> own;
+        ASSERT_TRUE(own.Initialize(nullptr, comparer, c.host));
+        ASSERT_NE(own.goRoot(), nullptr);
+        EXPECT_EQ(own.goRoot()->name(), "Sound(s)");
+        EXPECT_EQ(own.goRoot()->scene(), c.lands);
+        EXPECT_NE(own.fading(), nullptr);
+        EXPECT_EQ(log.Messages(Engine::LogType::Error), c.errors);
+        own.Destroy();
+    }
 }
 
 TEST_F(TSoundManagerTest, PlayingNeedsAClipAndForcePlayRestarts) {
