@@ -5,8 +5,8 @@
 #include "core/flow/SubSceneFrame.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/object/Ref.h"
-#include "net/Result.h"
 #include "net/answers/PacketRegister.h"
+#include "tables/server/Result.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "boot/scenes/ScreenSceneProtocol.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/object/Ref.h"
-#include "net/Result.h"
+#include "tables/server/Result.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include "match/data/xPlayerRecord.h"
 #include "match/hub/ChangeData.h"
 #include "match/record/TeamKeepData.h"
-#include "net/Result.h"
+#include "tables/server/Result.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
-#include "net/Result.h"
+#include "tables/server/Result.h"
 
 #include <functional>
 #include <map>

@@ -9,7 +9,7 @@
 #include "match/data/xTeamLoadData.h"
 #include "match/data/xTeamLoadInfo.h"
 #include "match/hub/ChangeData.h"
-#include "net/Result.h"
+#include "tables/server/Result.h"
 
 #include <memory>
 #include <optional>

@@ -12,7 +12,7 @@
 #include "match/data/xPlayerRecord.h"
 #include "match/hub/GameStateType.h"
 #include "match/hub/IMatchProtocol.h"
-#include "net/Result.h"
+#include "tables/server/Result.h"
 
 #include <array>
 #include <initializer_list>

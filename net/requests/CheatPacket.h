@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Event.h"
-#include "net/Result.h"
+#include "tables/server/Result.h"
 
 #include <functional>
 #include <string>

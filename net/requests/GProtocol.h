@@ -11,9 +11,9 @@
 #include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
 #include "base/net/PacketWriter.h"
-#include "net/Result.h"
 #include "base/net/SERVER_TYPE.h"
 #include "tables/progression/AddStatData.h"
+#include "tables/server/Result.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,12 @@
-#include "net/Result.h"
+#include "tables/server/Result.h"
 
 #include "base/Format.h"
 #include "base/net/PROTOCOL_TYPE.h"
 #include "base/net/PROTOCOL_TYPE_AX.h"
 #include "base/net/PacketRead.h"
-#include "core/app/Utility.h"
 #include "engine/log/Debug.h"
+#include "tables/Utility.h"
+#include "tables/server/ResultTexts.h"
 #include "tables/server/ServerAlertStringTBL.h"
 
 namespace Net {

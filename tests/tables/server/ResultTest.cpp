@@ -1,4 +1,4 @@
-#include "net/Result.h"
+#include "tables/server/Result.h"
 
 #include <gtest/gtest.h>
 
