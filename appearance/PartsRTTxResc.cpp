@@ -5,6 +5,7 @@
 #include "appearance/TeamPartsTBL.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/text/TextSpacing.h"
 #include "base/text/Utf16.h"
 #include "club/card/PlayerBase.h"
 #include "club/roster/TeamInfo.h"
@@ -13,7 +14,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/serialize/Prefab.h"
 #include "tables/card/PlayerTBL.h"
-#include "ui/framework/UIUtil.h"
 
 using PartsRTTxResc = ResourceCaching::PartsRTTxResc;
 using Vesk::Models::Resource;
@@ -120,7 +120,7 @@ PartsRTTxNameSRCs::PartsRTTxNameSRCs(const Match::TeamInfo* info) {
     }
 }
 
-std::string PartsRTTxNameSRCs::Convert(std::string_view text) const { return UIUtil::ConvertName(text); }
+std::string PartsRTTxNameSRCs::Convert(std::string_view text) const { return Text::SpaceShortName(text); }
 
 PartsRTTxNumberSRCs::PartsRTTxNumberSRCs(int cardTID, int teamPartsTID, bool back) {
     const TeamPartsData* team = TeamRow(teamPartsTID);

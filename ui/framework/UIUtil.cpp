@@ -2,6 +2,7 @@
 #include "ui/framework/UIUtility.h"
 
 #include "base/assets/AssetSource.h"
+#include "base/text/TextSpacing.h"
 #include "engine/asset/Sprite.h"
 #include "engine/asset/SpriteAtlas.h"
 #include "engine/asset/Texture2D.h"
@@ -366,29 +367,7 @@ void UIUtil::UpdateChildState(Engine::Transform* node, int state, bool applyChil
     }
 }
 
-std::string UIUtil::ConvertName(std::string_view name) {
-    // Lengths count characters, not bytes: Korean names are three bytes a syllable.
-    std::vector<std::string_view> chars;
-    for (size_t i = 0; i < name.size();) {
-        const unsigned char lead = static_cast<unsigned char>(name[i]);
-        const size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-        chars.push_back(name.substr(i, std::min(len, name.size() - i)));
-        i += len;
-    }
-    size_t gap = 0;
-    switch (chars.size()) {
-        case 2: gap = 5; break;
-        case 3: gap = 3; break;
-        case 4: gap = 1; break;
-        default: return std::string(name);
-    }
-    std::string out;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (i > 0) out.append(gap, ' ');
-        out.append(chars[i]);
-    }
-    return out;
-}
+std::string UIUtil::ConvertName(std::string_view name) { return Text::SpaceShortName(name); }
 
 Engine::GameObject* UIUtil::GetPrefab(Engine::GameObject* goRootObj, const Engine::GameObject* goPrefab) {
     Engine::GameObject* copy = goPrefab ? Engine::Object::Instantiate(goPrefab) : nullptr;

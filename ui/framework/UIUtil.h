@@ -146,8 +146,7 @@ public:
     static void UpdateChildState(Engine::Transform* node, Vesk::UI::State state, bool applyChild);
     static void UpdateChildState(Engine::Transform* node, int state, bool applyChild);
 
-    // A short name spread out by its length: two characters get five spaces between them,
-    // three get three, four get one.
+    // Text::SpaceShortName.
     static std::string ConvertName(std::string_view name);
     static bool IsOverUI() { return false; }
 

@@ -240,21 +240,6 @@ TEST_F(UIUtilWidgetTest, DestroyChildrenEmptiesTheNodeAndToleratesNone) {
     EXPECT_EQ(root->transform()->childCount(), 0);
 }
 
-TEST(UIUtil, ConvertNameSpreadsByLength) {
-    struct Case {
-        std::string in;
-        std::string out;
-    };
-    const std::vector<Case> cases = {
-        {"", ""},          {"A", "A"},           {"AB", "A     B"},      {"ABC", "A   B   C"},
-        {"ABCD", "A B C D"}, {"ABCDE", "ABCDE"}, {"김철", "김     철"}, {"홍길동", "홍   길   동"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.in);
-        EXPECT_EQ(UIUtil::ConvertName(c.in), c.out);
-    }
-}
-
 TEST_F(UIUtilWidgetTest, PlainGetPrefabLogsWhenThereIsNoTemplate) {
     Engine::LogCapture log;
     EXPECT_EQ(UIUtil::GetPrefab(MakeUIObject("Root"), nullptr), nullptr);
