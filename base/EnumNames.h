@@ -142,9 +142,10 @@ std::optional<E> EnumParse(std::string_view text, bool ignoreCase = false) {
 // Made where it is first asked for, so a unit that only names its enumerations builds no list.
 template <NamedEnum E>
 const std::vector<E>& EnumValues() {
-    static const std::vector<E> values = [] {
-        std::vector<E> out;
-        for (const EnumEntry<E>& e : EnumTableOf<E>().Entries()) out.push_back(e.value);
+    // Never destroyed, as the table it lists.
+    static const std::vector<E>& values = *[] {
+        auto* out = new std::vector<E>();
+        for (const EnumEntry<E>& e : EnumTableOf<E>().Entries()) out->push_back(e.value);
         return out;
     }();
     return values;
@@ -189,7 +190,8 @@ Engine::EnumNames ToEngineEnumNames() {
 #define VESK_ENUM_TABLE(Name, ...)                                                                   \
     const ::EnumTable<Name>& VeskEnumTable(Name) {                                                   \
         static constexpr ::EnumEntry<Name> entries[] = {VESK_ENUM_FOR_EACH(VESK_ENUM_ENTRY, Name, __VA_ARGS__)}; \
-        static const ::EnumTable<Name> table(#Name, entries);                                       \
+        /* never destroyed: objects torn down at exit still name their values */                   \
+        static const ::EnumTable<Name>& table = *new ::EnumTable<Name>(#Name, entries);             \
         return table;                                                                                \
     }
 
