@@ -48,7 +48,7 @@ std::string GetString(int id, GameSetting::LANGUAGE language);
 template <class... Args>
 std::string GetStringFormat(int id, const Args&... args) {
     const std::string_view text = AppString::GetString(id, GameSetting::Language);
-    if (text.empty()) return Text::Format(std::to_string(id), args...);
+    if (text.empty()) return Text::ToString(id);
     return Text::Format(text, args...);
 }
 

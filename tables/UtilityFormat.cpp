@@ -99,14 +99,14 @@ std::string Utility::GetPercentString(float part, float whole, int precision) {
 }
 
 std::string Utility::GetNotationString(std::int64_t value) {
-    if (value < 1) return std::to_string(value);
+    if (value < 1) return Text::ToString(value);
     int divisions = 0;
     while (value > 999) {
         value /= 1000;
         ++divisions;
     }
     switch (divisions) {
-        case 0: return std::to_string(value);
+        case 0: return Text::ToString(value);
         case 1: return GetStringFormat(1050086, value);
         case 2: return GetStringFormat(1050087, value);
         case 3: return GetStringFormat(1050088, value);
@@ -193,7 +193,7 @@ MoneyType Utility::ConvertMoneyType(int type) {
 }
 
 std::string Utility::GetMoneyValue(MoneyType type, std::int64_t value, bool grouping) {
-    const std::string amount = grouping ? GetMoneyText(value) : std::to_string(value);
+    const std::string amount = grouping ? GetMoneyText(value) : Text::ToString(value);
     switch (type) {
         case MoneyType::Gold: return GetStringFormat(100101, amount);
         case MoneyType::Cash: return GetStringFormat(100102, amount);

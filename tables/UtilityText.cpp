@@ -11,7 +11,7 @@ constexpr int KoreanNameText = 1100063;
 constexpr int ChineseNameText = 1100066;
 
 std::string TextOrDigits(std::string_view text, int id) {
-    return text.empty() ? std::to_string(id) : std::string(text);
+    return text.empty() ? Text::ToString(id) : std::string(text);
 }
 
 }  // namespace

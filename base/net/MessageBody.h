@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Format.h"
 #include "base/net/PACKET_ENCRYPT_TYPE.h"
 #include "base/net/PacketRead.h"
 #include "base/net/PacketWriter.h"
@@ -136,7 +137,7 @@ T ReadValue(PacketRead& reader) {
 template <class T>
 void WriteList(PacketWriter& writer, const std::vector<T>& list) {
     if (list.size() > MaxListCount) {
-        writer.Refuse("a list of " + std::to_string(list.size()) + " entries");
+        writer.Refuse(Text::Format("a list of {0} entries", list.size()));
         return;
     }
     writer.Serialize(static_cast<std::uint8_t>(list.size()));

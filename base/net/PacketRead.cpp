@@ -1,5 +1,6 @@
 #include "base/net/PacketRead.h"
 
+#include "base/Format.h"
 #include "base/text/Utf16.h"
 
 #include <bit>
@@ -44,8 +45,8 @@ std::span<const std::uint8_t> PacketRead::Take(std::size_t count) {
 std::span<const std::uint8_t> PacketRead::TakeText(std::size_t count) {
     if (count > Remaining()) {
         position_ = body_.size();
-        throw Engine::ArgumentException("Text of " + std::to_string(count) + " bytes runs past the end of message " +
-                                        std::to_string(packetType_));
+        throw Engine::ArgumentException(
+            Text::Format("Text of {0} bytes runs past the end of message {1}", count, packetType_));
     }
     return Take(count);
 }

@@ -1,5 +1,6 @@
 #include "base/net/PacketWriter.h"
 
+#include "base/Format.h"
 #include "base/text/Utf16.h"
 #include "engine/log/Debug.h"
 
@@ -25,12 +26,13 @@ bool PacketWriter::SendPacketAx(bool bSystem) const { return Send(SERVER_TYPE::A
 
 bool PacketWriter::Send(SERVER_TYPE server, bool bSystem) const {
     if (!sink_) {
-        Engine::Debug::LogError("PacketWriter: message " + std::to_string(packetType_) +
-                                " has no network manager to queue it; not sent");
+        Engine::Debug::LogError(
+            Text::Format("PacketWriter: message {0} has no network manager to queue it; not sent", packetType_));
         return false;
     }
     if (refused_) {
-        Engine::Debug::LogError("Network!! Packet not sent, a field was refused!! packetType:" + std::to_string(packetType_));
+        Engine::Debug::LogError(
+            Text::Format("Network!! Packet not sent, a field was refused!! packetType:{0}", packetType_));
         return false;
     }
     return sink_->AppendNetworkSendQ(packetType_, eNC_, *stream_, bSystem, server);
@@ -42,7 +44,7 @@ PacketWriter::PacketWriter(std::uint16_t packetType, PACKET_ENCRYPT_TYPE eNC, st
 }
 
 void PacketWriter::Refuse(std::string_view what) {
-    Engine::Debug::LogError("PacketWriter: " + std::string(what) + " refused in message " + std::to_string(packetType_));
+    Engine::Debug::LogError(Text::Format("PacketWriter: {0} refused in message {1}", what, packetType_));
     refused_ = true;
 }
 
@@ -75,8 +77,8 @@ void PacketWriter::Serialize(std::string_view text) {
     const std::size_t byteCount = units.size() * 2;
     // A wrapped count would make the peer read the rest of the body as text.
     if (byteCount > std::numeric_limits<std::uint16_t>::max()) {
-        Engine::Debug::LogError("PacketWriter: text of " + std::to_string(byteCount) + " bytes refused in message " +
-                                std::to_string(packetType_));
+        Engine::Debug::LogError(
+            Text::Format("PacketWriter: text of {0} bytes refused in message {1}", byteCount, packetType_));
         refused_ = true;
         return;
     }
@@ -92,8 +94,8 @@ void PacketWriter::SerializeA(std::string_view text) {
         bytes.push_back(c < 0x80 ? static_cast<std::uint8_t>(c) : std::uint8_t{'?'});
     }
     if (bytes.size() > std::numeric_limits<std::uint16_t>::max()) {
-        Engine::Debug::LogError("PacketWriter: ASCII text of " + std::to_string(bytes.size()) +
-                                " characters refused in message " + std::to_string(packetType_));
+        Engine::Debug::LogError(Text::Format("PacketWriter: ASCII text of {0} characters refused in message {1}",
+                                             bytes.size(), packetType_));
         refused_ = true;
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ inline double Round(double value, MidpointRounding mode = MidpointRounding::ToEv
 inline double Round(double value, int digits, MidpointRounding mode = MidpointRounding::ToEven) {
     constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (digits < 0 || digits > 15) {
-        Engine::Debug::LogError("Round: digits " + std::to_string(digits) + " outside 0 to 15");
+        Engine::Debug::LogError(Text::Format("Round: digits {0} outside 0 to 15", digits));
         digits = digits < 0 ? 0 : 15;
     }
     if (!(std::fabs(value) < 1e16)) return value;  // already whole, or not finite

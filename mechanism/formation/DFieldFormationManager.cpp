@@ -1,5 +1,6 @@
 #include "mechanism/formation/DFieldFormationManager.h"
 
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/ball/BallPhysics.h"
@@ -486,8 +487,7 @@ void DFieldFormationManager::Update_RecievedPacket(float CurTime) {
 }
 
 void DFieldFormationManager::RecieveFormationBehaviour(const EventFormationBehav& record) {
-    const std::string what = "role " + std::to_string(record.defenseRole) + ", kind " +
-                             std::to_string(record.actionType);
+    const std::string what = Text::Format("role {0}, kind {1}", record.defenseRole, record.actionType);
     if (!record.IsValid()) {
         Engine::Debug::LogError("[FORMATION] received behaviour dropped, bad record (" + what + ")");
         return;

@@ -1,5 +1,6 @@
 #include "mechanism/offense/RunnerMove.h"
 
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
 #include "mechanism/actors/AniParamFunc.h"
@@ -167,7 +168,7 @@ float RunnerMove::SetRunMove() {
             CreateMove();
             return duration;
         }
-        Engine::Debug::LogError("[RUNNER] no run path for an overrun from base " + std::to_string(currentBase));
+        Engine::Debug::LogError(Text::Format("[RUNNER] no run path for an overrun from base {0}", currentBase));
     }
 
     const float D = RunnerConst(DefaultRunnerConstType::AccelRunDefaultDistance);
@@ -254,8 +255,8 @@ std::unique_ptr<RMovePath> RunnerMove::MakeLeg(const RMoveInfo& item) {
             RunPathData* row = runPath_.GetPath(runPathType::OutField, stdBase, section);
             if (!row) {
                 // Without its row the leg is run straight to the base in the same time.
-                Engine::Debug::LogError("[RUNNER] no run path " + std::to_string(stdBase) + "/" + std::to_string(section) +
-                                        "; the leg is run straight");
+                Engine::Debug::LogError(
+                    Text::Format("[RUNNER] no run path {0}/{1}; the leg is run straight", stdBase, section));
                 RMoveInfo straight = item;
                 straight.moveType = RMoveType::Linear;
                 straight.endPos = Utility::GetBasePos(item.targetBase);

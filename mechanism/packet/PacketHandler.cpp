@@ -1,5 +1,6 @@
 #include "mechanism/packet/PacketHandler.h"
 
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/RunnerState.h"
@@ -77,8 +78,8 @@ void PacketHandler::OnReceive(MECHANISM_PACKET_TYPE type, Net::PacketRead& reade
         MPlaySetter::Apply(*record);
     } catch (const std::exception& e) {
         // The fixed step goes on; the record is lost.
-        Engine::Debug::LogError(std::string("[PACKET] received record of type ") +
-                                std::to_string(static_cast<int>(type)) + " failed: " + e.what());
+        Engine::Debug::LogError(
+            Text::Format("[PACKET] received record of type {0} failed: {1}", static_cast<int>(type), e.what()));
     }
 }
 
@@ -98,8 +99,8 @@ std::optional<MechanismRecord> PacketHandler::OnRunnerBaseReach(Net::PacketRead&
     const int slot = reader.ReadByte();
     const int reachBase = reader.ReadByte();
     const std::optional<Role> role = RunnerRole(slot);
-    if (!role) return Reject("runner base reach", "slot " + std::to_string(slot));
-    if (!IsRunnerBase(reachBase)) return Reject("runner base reach", "base " + std::to_string(reachBase));
+    if (!role) return Reject("runner base reach", Text::Format("slot {0}", slot));
+    if (!IsRunnerBase(reachBase)) return Reject("runner base reach", Text::Format("base {0}", reachBase));
     EventRunnerBaseReach e;
     e.attackerRole = static_cast<std::uint8_t>(slot);
     e.position = *role;
@@ -114,7 +115,7 @@ std::optional<MechanismRecord> PacketHandler::OnRunnerChangeToBase(Net::PacketRe
     const bool stateItem = kind <= LastStateKind;
     if (!stateItem && kind != MoveKind && kind != MotionKind) return std::nullopt;
     const std::optional<Role> role = RunnerRole(slot);
-    if (!role) return Reject("runner item", "slot " + std::to_string(slot));
+    if (!role) return Reject("runner item", Text::Format("slot {0}", slot));
     if (stateItem) return OnRunnerChangeState(reader, *role, kind);
     if (kind == MoveKind) return OnRunnerMoveEvent(reader, *role);
     return OnRunnerMotionEvent(reader, *role);
@@ -129,10 +130,10 @@ std::optional<MechanismRecord> PacketHandler::OnRunnerChangeState(Net::PacketRea
         const float enterTime = reader.ReadFloat();
         const float exitTime = reader.ReadFloat();
         if (!Between(kind, static_cast<int>(RunDirection::None), static_cast<int>(RunDirection::OnBaseH))) {
-            return Reject("runner state", "direction " + std::to_string(kind));
+            return Reject("runner state", Text::Format("direction {0}", kind));
         }
         if (!Between(state, static_cast<int>(RunnerState::none), OverLeadHold)) {
-            return Reject("runner state", "state " + std::to_string(state));
+            return Reject("runner state", Text::Format("state {0}", state));
         }
         if (!Finite(enterTime, exitTime)) return Reject("runner state", "time not finite");
         RunnerStateChange change;
@@ -162,9 +163,9 @@ std::optional<MechanismRecord> PacketHandler::OnRunnerMoveEvent(Net::PacketRead&
         e.moveType = code % 100 / 10;
         const int targetBase = code % 10;
         if (!Between(e.moveType, static_cast<int>(RMoveType::Accel), static_cast<int>(RMoveType::RemoveMotionMove))) {
-            return Reject("runner move", "move type " + std::to_string(e.moveType));
+            return Reject("runner move", Text::Format("move type {0}", e.moveType));
         }
-        if (!IsBase(targetBase)) return Reject("runner move", "base " + std::to_string(targetBase));
+        if (!IsBase(targetBase)) return Reject("runner move", Text::Format("base {0}", targetBase));
         if (!Finite(e.endPos.x, e.endPos.y, e.endPos.z, e.startTime, e.endTime)) {
             return Reject("runner move", "value not finite");
         }
@@ -182,7 +183,7 @@ std::optional<MechanismRecord> PacketHandler::OnRunnerMotionEvent(Net::PacketRea
         reader.ReadFloat();  // unused by the receiver
         reader.ReadFloat();
         if (!Between(motionType, static_cast<int>(RMotionType::EventMotion), static_cast<int>(RMotionType::BatterEvent))) {
-            return Reject("runner motion", "motion type " + std::to_string(motionType));
+            return Reject("runner motion", Text::Format("motion type {0}", motionType));
         }
         const std::optional<int> p = TruncatedInt(param);
         const std::optional<int> d = TruncatedInt(detail);
@@ -209,8 +210,8 @@ std::optional<MechanismRecord> PacketHandler::OnDefenderRunToBase(Net::PacketRea
     e.fEndPosX = reader.ReadFloat();
     e.fEndPosZ = reader.ReadFloat();
     e.MoveType = reader.ReadInt32();
-    const std::string who = "run to base of role " + std::to_string(role);
-    if (!IsFielderRole(role) || !IsBase(base)) return Reject(who, "role or base " + std::to_string(base));
+    const std::string who = Text::Format("run to base of role {0}", role);
+    if (!IsFielderRole(role) || !IsBase(base)) return Reject(who, Text::Format("role or base {0}", base));
     if (!Finite(e.fStartTime, e.fEndTime, e.fStartPosX, e.fStartPosZ, e.fEndPosX, e.fEndPosZ)) {
         return Reject(who, "value not finite");
     }
@@ -240,9 +241,9 @@ std::optional<MechanismRecord> PacketHandler::OnDefenderThrow(Net::PacketRead& r
     e.motionParameter = reader.ReadInt32();
     e.catchMotionParameter = reader.ReadInt32();
     e.isRounding = reader.ReadBoolean();
-    const std::string who = "throw " + std::to_string(from) + " to " + std::to_string(to);
+    const std::string who = Text::Format("throw {0} to {1}", from, to);
     if (!IsFielderRole(from) || !IsFielderRole(to) || !IsBase(base)) {
-        return Reject(who, "role or base " + std::to_string(base));
+        return Reject(who, Text::Format("role or base {0}", base));
     }
     const Engine::Vector3 p = e.targetPosition;
     if (!Finite(p.x, p.y, p.z, e.fThrowStartTime, e.fBallStartTime, e.fBallReachTime, e.WaitTime, e.fThrowAngle,
@@ -264,13 +265,13 @@ std::optional<MechanismRecord> PacketHandler::OnDefenderTag(Net::PacketRead& rea
     e.startTime = reader.ReadFloat();
     e.endTime = reader.ReadFloat();
     e.motionParameter = reader.ReadInt32();
-    const std::string who = "tag of role " + std::to_string(tagger);
+    const std::string who = Text::Format("tag of role {0}", tagger);
     const bool runnerOrNone = target == 0 || RunnerRole(target - static_cast<int>(Role::ePP_BATTER)).has_value();
     if (!IsFielderRole(tagger) || !IsBase(base) || !runnerOrNone) {
-        return Reject(who, "role, base or runner " + std::to_string(base) + ", " + std::to_string(target));
+        return Reject(who, Text::Format("role, base or runner {0}, {1}", base, target));
     }
     if (!Between(tagType, static_cast<int>(BASE_TAG_TYPE::Base_Tag_Cast), static_cast<int>(BASE_TAG_TYPE::Base_Tag_Cancel))) {
-        return Reject(who, "tag type " + std::to_string(tagType));
+        return Reject(who, Text::Format("tag type {0}", tagType));
     }
     if (!Finite(e.startTime, e.endTime)) return Reject(who, "time not finite");
     e.tagPlayer = static_cast<Role>(tagger);
@@ -289,8 +290,8 @@ std::optional<MechanismRecord> PacketHandler::OnDefenderFormationBehav(Net::Pack
     e.posX = reader.ReadFloat();
     e.posZ = reader.ReadFloat();
     if (!e.IsValid()) {
-        return Reject("formation behaviour of role " + std::to_string(e.defenseRole),
-                      "kind " + std::to_string(e.actionType) + " or a value not finite");
+        return Reject(Text::Format("formation behaviour of role {0}", e.defenseRole),
+                      Text::Format("kind {0} or a value not finite", e.actionType));
     }
     return e;
 }

@@ -1,5 +1,6 @@
 #include "mechanism/plays/DefenseRunTagPlays.h"
 
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Transform.h"
 #include "mechanism/actors/Utility.h"
@@ -308,7 +309,8 @@ void DefenseRunTagPlays::OnDefenderRunToBase(const EventDefenderRunToBase& packe
     const EventDefenderRunToBase& p = packet;
     if (!IsFielderRole(p.playerRole) || !IsReceivedBase(p.TargetBase) ||
         !Finite({p.fStartTime, p.fEndTime, p.fStartPosX, p.fStartPosZ, p.fEndPosX, p.fEndPosZ})) {
-        Engine::Debug::LogError("OnDefenderRunToBase : malformed run of " + std::to_string(static_cast<int>(p.playerRole)));
+        Engine::Debug::LogError(
+            Text::Format("OnDefenderRunToBase : malformed run of {0}", static_cast<int>(p.playerRole)));
         return;
     }
     if (p.playerRole != dManager.BallHavePlayer()) {
@@ -331,7 +333,7 @@ void DefenseRunTagPlays::OnDefenderRunToBase(const EventDefenderRunToBase& packe
 void DefenseRunTagPlays::OnDefenderTag(const EventDefenderTag& packet) {
     const EventDefenderTag& p = packet;
     if (!IsFielderRole(p.tagPlayer) || !IsReceivedBase(p.tagBase) || !Finite({p.startTime, p.endTime})) {
-        Engine::Debug::LogError("OnDefenderTag : malformed tag of " + std::to_string(static_cast<int>(p.tagPlayer)));
+        Engine::Debug::LogError(Text::Format("OnDefenderTag : malformed tag of {0}", static_cast<int>(p.tagPlayer)));
         return;
     }
     DPlayer* tagger = Fielder(p.tagPlayer);

@@ -1,5 +1,6 @@
 #include "mechanism/throwing/DTagManager.h"
 
+#include "base/Format.h"
 #include "engine/log/Debug.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/defense/DPlayer.h"
@@ -111,7 +112,7 @@ std::optional<DTagCastMotionInfo> DTagFunc::SelectMotion(const DTagInfo& info,
     }
     const DTagCastMotionInfo* motion = DTagCastMotionInfoTBL::GetData(result);
     if (!motion) {
-        Engine::Debug::LogError("DTagFunc.SelectMotion : no tag motion " + std::to_string(result));
+        Engine::Debug::LogError(Text::Format("DTagFunc.SelectMotion : no tag motion {0}", result));
         return std::nullopt;
     }
     return *motion;

@@ -12,7 +12,7 @@ bool IsType(int type) { return type >= 0 && type < PatternHitTBL::TypeCount; }
 }  // namespace
 
 std::string PatternHitTBL::ToString() const {
-    std::string text = std::to_string(lstData.size());
+    std::string text = Text::ToString(lstData.size());
     for (int t = 0; t < TypeCount; ++t) {
         text = Text::Format("{0},{1}.{2}", text, static_cast<ForcedType>(t), lstData[static_cast<size_t>(t)].size());
     }

@@ -219,6 +219,29 @@ TEST(Format, MalformedFormatIsLoggedAndReturnedAsWritten) {
     EXPECT_EQ(capture.Count(Engine::LogType::Error), std::size(cases));
 }
 
+// Texts once built with std::to_string keep their digits: every integer width, bytes included
+// (a byte prints as a number, not as a character).
+template <class T>
+void ExpectToStringDigits() {
+    for (const T value : {std::numeric_limits<T>::min(), T{0}, T{7}, std::numeric_limits<T>::max()}) {
+        EXPECT_EQ(Format("{0}", value), std::to_string(value)) << +value;
+        EXPECT_EQ(Text::ToString(value), std::to_string(value)) << +value;
+    }
+}
+
+TEST(Format, IntegersReadAsStdToStringDid) {
+    ExpectToStringDigits<std::int8_t>();
+    ExpectToStringDigits<std::uint8_t>();
+    ExpectToStringDigits<std::int16_t>();
+    ExpectToStringDigits<std::uint16_t>();
+    ExpectToStringDigits<int>();
+    ExpectToStringDigits<unsigned>();
+    ExpectToStringDigits<long long>();
+    ExpectToStringDigits<std::int64_t>();
+    ExpectToStringDigits<std::uint64_t>();
+    ExpectToStringDigits<std::size_t>();
+}
+
 TEST(Format, ToStringFormatsOneValueAndFallsBackToItsDefaultText) {
     EXPECT_EQ(Text::ToString(1234567, "n0"), "1,234,567");
     EXPECT_EQ(Text::ToString(0.5f, "F1"), "0.5");

@@ -1,10 +1,12 @@
 #include "base/net/body/BodyCheck.h"
 
+#include "base/Format.h"
+
 #include <cmath>
 
 namespace Net {
 
-void RefuseField(std::string_view field, long long value) { RefuseField(field, std::to_string(value)); }
+void RefuseField(std::string_view field, long long value) { RefuseField(field, Text::ToString(value)); }
 
 void RefuseField(std::string_view field, std::string_view value) {
     throw MalformedBodyException(std::string(field) + " " + std::string(value));

@@ -1,5 +1,6 @@
 #include "base/net/body/VersusBodies.h"
 
+#include "base/Format.h"
 #include "base/net/body/BodyCheck.h"
 #include "base/net/body/BodyFields.h"
 
@@ -93,7 +94,7 @@ void E_MATCH_INFO_VERSUS::Write(PacketWriter& writer) const {
     WriteFields(writer, watch, matchStatus, homePitchCount, awayPitchCount, homeBattingIndex, awayBattingIndex,
                 inningType, inning, outs, strikes, balls);
     if (scores.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
-        writer.Refuse("a list of " + std::to_string(scores.size()) + " inning scores");
+        writer.Refuse(Text::Format("a list of {0} inning scores", scores.size()));
         return;
     }
     writer.Serialize(static_cast<std::int16_t>(scores.size()));
