@@ -26,12 +26,6 @@ VESK_COMPONENT(Animation, "Engine.Animation", Behaviour) {
         });
 }
 
-namespace {
-
-constexpr int MaxCrossingsPerEvent = 10000;
-
-}  // namespace
-
 Animation::Animation(const Animation& other)
     : Behaviour(other),
       playAutomatically(other.playAutomatically),
@@ -197,7 +191,7 @@ void Animation::AdvanceState(AnimationState& state, float deltaTime) {
         }
         double k = std::ceil((t0 - e) / length);
         if (!inclusive && k * length + e <= t0) k += 1.0;
-        for (int n = 0; k * length + e <= t1 && n < MaxCrossingsPerEvent; ++n, k += 1.0) {
+        for (int n = 0; k * length + e <= t1 && n < AnimationClip::MaxCrossingsPerEvent; ++n, k += 1.0) {
             crossings_.push_back({at(k * length + e), list, j, clip});
         }
     }

@@ -57,6 +57,9 @@ struct RootMotionKey {
 // started its step with.
 class AnimationClip {
 public:
+    // The most times one event of a looping clip fires in one step, however long the step.
+    static constexpr int MaxCrossingsPerEvent = 10000;
+
     AnimationClip(std::string name, float length, bool loop = false);
 
     // From { "name", "length", "loop", "events": [...], "rootMotion": {...} }; null, with the

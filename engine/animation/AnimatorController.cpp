@@ -24,11 +24,6 @@ std::vector<Compiled>& Cache() {
     return cache;
 }
 
-const std::shared_ptr<AnimationClip>& NoClip() {
-    static const std::shared_ptr<AnimationClip> none;
-    return none;
-}
-
 }  // namespace
 
 AnimatorController::AnimatorController(std::shared_ptr<const ControllerGraph> graph)

@@ -19,8 +19,6 @@ namespace {
 constexpr int MaxTransitionsPerStep = 8;
 // Deeper than any real controller's nesting of state machines.
 constexpr int MaxResolveDepth = 64;
-// Event crossings one event may have in one step.
-constexpr int MaxCrossingsPerEvent = 10000;
 constexpr double TimeEpsilon = 1e-9;
 // A state without a clip lasts this long.
 constexpr double EmptyStateLength = 1.0;
@@ -256,7 +254,7 @@ void AnimatorLayerPlayer::CollectEvents(AnimatorStepContext& ctx, const Animator
             }
             double k = std::ceil(u0 - p);
             if (!inclusive && k + p <= u0) k += 1.0;
-            for (int n = 0; k + p <= u1 && n < MaxCrossingsPerEvent; ++n, k += 1.0) push(k + p, j);
+            for (int n = 0; k + p <= u1 && n < AnimationClip::MaxCrossingsPerEvent; ++n, k += 1.0) push(k + p, j);
         } else {
             if (!loops) {
                 if ((inclusive ? p <= u0 : p < u0) && p >= u1) push(p, j);
@@ -264,7 +262,7 @@ void AnimatorLayerPlayer::CollectEvents(AnimatorStepContext& ctx, const Animator
             }
             double k = std::floor(u0 - p);
             if (!inclusive && k + p >= u0) k -= 1.0;
-            for (int n = 0; k + p >= u1 && n < MaxCrossingsPerEvent; ++n, k -= 1.0) push(k + p, j);
+            for (int n = 0; k + p >= u1 && n < AnimationClip::MaxCrossingsPerEvent; ++n, k -= 1.0) push(k + p, j);
         }
     }
 }

@@ -8,11 +8,6 @@ namespace Engine {
 
 namespace {
 
-const std::shared_ptr<AnimationClip>& NoClip() {
-    static const std::shared_ptr<AnimationClip> none;
-    return none;
-}
-
 const std::shared_ptr<const ControllerGraph>& NoGraph() {
     static const std::shared_ptr<const ControllerGraph> none;
     return none;

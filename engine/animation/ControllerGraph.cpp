@@ -14,6 +14,8 @@
 
 namespace Engine {
 
+namespace ControllerGraphLocal {
+
 namespace {
 
 // Eight bytes a step where the name hash takes one: for lookups that then compare the name.
@@ -656,6 +658,8 @@ private:
 
 }  // namespace
 
+}  // namespace ControllerGraphLocal
+
 const char* AnimatorParameterTypeName(AnimatorControllerParameterType type) {
     switch (type) {
         case AnimatorControllerParameterType::Float: return "Float";
@@ -667,14 +671,14 @@ const char* AnimatorParameterTypeName(AnimatorControllerParameterType type) {
 }
 
 std::shared_ptr<const ControllerGraph> ControllerGraph::Build(const nlohmann::json& document, std::string name) {
-    const std::string source = "controller " + Quoted(name);
+    const std::string source = "controller " + AnimationJson::Quoted(name);
     if (!document.is_object()) {
         Debug::LogError(source + ": must be a JSON object");
         return nullptr;
     }
     auto graph = std::make_shared<ControllerGraph>();
     graph->name = std::move(name);
-    GraphBuilder(*graph, source).Run(document);
+    ControllerGraphLocal::GraphBuilder(*graph, source).Run(document);
     graph->Index();
     return graph;
 }
@@ -691,7 +695,7 @@ void ControllerGraph::Index() {
             continue;
         }
         // Only those the name hash finds: another name then goes the name hash's way.
-        parameterByName_.Insert(QuickNameHash(parameters[i].name), static_cast<int>(i));
+        parameterByName_.Insert(ControllerGraphLocal::QuickNameHash(parameters[i].name), static_cast<int>(i));
     }
     stateByPath_.assign(layers.size(), {});
     stateByName_.assign(layers.size(), {});
@@ -789,7 +793,7 @@ void AnimatorHashIndex::Grow() {
 int ControllerGraph::FindParameter(int nameHash) const { return parameterByHash_.Find(nameHash); }
 
 int ControllerGraph::FindParameter(std::string_view parameterName) const {
-    const int index = parameterByName_.Find(QuickNameHash(parameterName));
+    const int index = parameterByName_.Find(ControllerGraphLocal::QuickNameHash(parameterName));
     return index >= 0 && parameters[static_cast<size_t>(index)].name == parameterName ? index : -1;
 }
 

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+namespace ControllerScriptLocal {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -744,8 +746,10 @@ private:
 
 }  // namespace
 
+}  // namespace ControllerScriptLocal
+
 std::optional<std::string> ControllerScript::Compile(std::string_view text, std::string_view source) {
-    return ScriptCompiler(source).Run(text);
+    return ControllerScriptLocal::ScriptCompiler(source).Run(text);
 }
 
 }  // namespace Engine

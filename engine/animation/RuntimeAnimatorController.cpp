@@ -5,6 +5,11 @@
 
 namespace Engine {
 
+const std::shared_ptr<AnimationClip>& RuntimeAnimatorController::NoClip() {
+    static const std::shared_ptr<AnimationClip> none;
+    return none;
+}
+
 int RuntimeAnimatorController::clipCount() const {
     const auto& g = graph();
     return g ? static_cast<int>(g->clips.size()) : 0;

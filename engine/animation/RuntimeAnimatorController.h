@@ -33,6 +33,9 @@ public:
     std::shared_ptr<AnimationClip> FindClipContaining(std::string_view fragment) const;
 
 protected:
+    // What ClipAt answers for an empty or missing slot.
+    static const std::shared_ptr<AnimationClip>& NoClip();
+
     RuntimeAnimatorController() = default;
     explicit RuntimeAnimatorController(std::string name) : name_(std::move(name)) {}
 

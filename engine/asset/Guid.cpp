@@ -1,6 +1,7 @@
 #include "engine/asset/Guid.h"
 
 #include "engine/asset/SecureRandom.h"
+#include "engine/serialize/HexDigit.h"
 
 #include <string_view>
 
@@ -11,19 +12,12 @@ namespace {
 // Position in ToByteArray layout of each byte in the order the text shows it.
 constexpr int TextOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<std::array<std::uint8_t, 16>> ParseDigits(std::string_view digits) {
     if (digits.size() != 32) return std::nullopt;
     std::array<std::uint8_t, 16> bytes{};
     for (int i = 0; i < 16; ++i) {
-        const int hi = HexValue(digits[2 * i]);
-        const int lo = HexValue(digits[2 * i + 1]);
+        const int hi = HexDigitValue(digits[2 * i]);
+        const int lo = HexDigitValue(digits[2 * i + 1]);
         if (hi < 0 || lo < 0) return std::nullopt;
         bytes[TextOrder[i]] = static_cast<std::uint8_t>(hi * 16 + lo);
     }

@@ -1,19 +1,9 @@
 #include "engine/asset/Hash128.h"
 
 #include "engine/asset/Md5.h"
+#include "engine/serialize/HexDigit.h"
 
 namespace Engine {
-
-namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 Hash128 Hash128::Compute(std::span<const std::uint8_t> bytes) {
     Hash128 h;
@@ -29,8 +19,8 @@ std::optional<Hash128> Hash128::Parse(std::string_view text) {
     if (text.size() != 32) return std::nullopt;
     Hash128 h;
     for (size_t i = 0; i < 16; ++i) {
-        const int hi = HexValue(text[2 * i]);
-        const int lo = HexValue(text[2 * i + 1]);
+        const int hi = HexDigitValue(text[2 * i]);
+        const int lo = HexDigitValue(text[2 * i + 1]);
         if (hi < 0 || lo < 0) return std::nullopt;
         h.bytes_[i] = static_cast<std::uint8_t>(hi * 16 + lo);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/math/FloatFormat.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Perpendicular.h"
 
 #include <ostream>
 #include <stdexcept>
@@ -32,11 +33,6 @@ Quaternion FromAxes(Vector3 right, Vector3 up, Vector3 forward) {
         q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
     }
     return Quaternion::Normalize(q);
-}
-
-Vector3 AnyPerpendicular(Vector3 v) {
-    const Vector3 other = std::fabs(v.x) < 0.9f ? Vector3::right : Vector3::up;
-    return Vector3::Cross(v, other).normalized();
 }
 
 // Degrees wrapped into [0, 360); a tiny negative angle would otherwise round up to 360.

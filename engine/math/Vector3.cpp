@@ -2,19 +2,19 @@
 
 #include "engine/math/FloatFormat.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Perpendicular.h"
 
 #include <ostream>
 #include <stdexcept>
 
 namespace Engine {
 
-namespace {
-
-// Any unit vector at right angles to the unit vector v.
 Vector3 AnyPerpendicular(Vector3 v) {
     const Vector3 other = std::fabs(v.x) < 0.9f ? Vector3::right : Vector3::up;
     return Vector3::Cross(v, other).normalized();
 }
+
+namespace {
 
 // Unit direction from a towards b in their plane, at right angles to a.
 Vector3 ArcDirection(Vector3 a, Vector3 b, float dot) {

@@ -25,7 +25,7 @@ struct InputState {
     bool multiTouch = true;
 };
 
-InputState& State() {
+InputState& Inputs() {
     static InputState state;
     return state;
 }
@@ -44,7 +44,7 @@ bool Test(const std::bitset<KeySlots>& bits, KeyCode key) {
 }
 
 Touch* FindTouch(int fingerId) {
-    auto& all = State().touches;
+    auto& all = Inputs().touches;
     auto it = std::find_if(all.begin(), all.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
     return it == all.end() ? nullptr : &*it;
 }
@@ -66,38 +66,38 @@ void Finish(int fingerId, TouchPhase phase, const char* action) {
 
 }  // namespace
 
-bool Input::GetKeyDown(KeyCode key) { return Test(State().down, key); }
-bool Input::GetKey(KeyCode key) { return Test(State().held, key); }
-bool Input::GetKeyUp(KeyCode key) { return Test(State().up, key); }
+bool Input::GetKeyDown(KeyCode key) { return Test(Inputs().down, key); }
+bool Input::GetKey(KeyCode key) { return Test(Inputs().held, key); }
+bool Input::GetKeyUp(KeyCode key) { return Test(Inputs().up, key); }
 
 bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && GetKeyDown(MouseKey(button)); }
 bool Input::GetMouseButton(int button) { return ValidButton(button) && GetKey(MouseKey(button)); }
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && GetKeyUp(MouseKey(button)); }
 
-bool Input::anyKey() { return State().held.any(); }
-bool Input::anyKeyDown() { return State().down.any(); }
+bool Input::anyKey() { return Inputs().held.any(); }
+bool Input::anyKeyDown() { return Inputs().down.any(); }
 
-Vector3 Input::mousePosition() { return State().mouse; }
-Vector2 Input::mouseScrollDelta() { return State().scroll; }
+Vector3 Input::mousePosition() { return Inputs().mouse; }
+Vector2 Input::mouseScrollDelta() { return Inputs().scroll; }
 
-int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+int Input::touchCount() { return static_cast<int>(Inputs().touches.size()); }
 
 Touch Input::GetTouch(int index) {
-    const auto& all = State().touches;
+    const auto& all = Inputs().touches;
     if (index < 0 || index >= static_cast<int>(all.size())) throw ArgumentException("Index out of bounds.");
     return all[static_cast<size_t>(index)];
 }
 
-std::vector<Touch> Input::touches() { return State().touches; }
-bool Input::touchSupported() { return State().touchSupported; }
-bool Input::multiTouchEnabled() { return State().multiTouch; }
-void Input::SetTouchSupported(bool supported) { State().touchSupported = supported; }
-void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
+std::vector<Touch> Input::touches() { return Inputs().touches; }
+bool Input::touchSupported() { return Inputs().touchSupported; }
+bool Input::multiTouchEnabled() { return Inputs().multiTouch; }
+void Input::SetTouchSupported(bool supported) { Inputs().touchSupported = supported; }
+void Input::SetMultiTouchEnabled(bool enabled) { Inputs().multiTouch = enabled; }
 
 void Input::PressKey(KeyCode key) {
     const int slot = Slot(key);
     if (slot < 0) return;
-    InputState& state = State();
+    InputState& state = Inputs();
     state.releaseNextFrame.reset(static_cast<size_t>(slot));
     if (state.held.test(static_cast<size_t>(slot))) return;
     state.held.set(static_cast<size_t>(slot));
@@ -107,7 +107,7 @@ void Input::PressKey(KeyCode key) {
 void Input::ReleaseKey(KeyCode key) {
     const int slot = Slot(key);
     if (slot < 0) return;
-    InputState& state = State();
+    InputState& state = Inputs();
     state.releaseNextFrame.reset(static_cast<size_t>(slot));
     if (!state.held.test(static_cast<size_t>(slot))) return;
     state.held.reset(static_cast<size_t>(slot));
@@ -117,10 +117,10 @@ void Input::ReleaseKey(KeyCode key) {
 void Input::TapKey(KeyCode key) {
     PressKey(key);
     const int slot = Slot(key);
-    if (slot >= 0) State().releaseNextFrame.set(static_cast<size_t>(slot));
+    if (slot >= 0) Inputs().releaseNextFrame.set(static_cast<size_t>(slot));
 }
 
-void Input::SetMouse(Vector3 position) { State().mouse = position; }
+void Input::SetMouse(Vector3 position) { Inputs().mouse = position; }
 
 void Input::PressMouse(int button) {
     if (ValidButton(button)) PressKey(MouseKey(button));
@@ -130,14 +130,14 @@ void Input::ReleaseMouse(int button) {
     if (ValidButton(button)) ReleaseKey(MouseKey(button));
 }
 
-void Input::ScrollMouse(Vector2 delta) { State().scroll += delta; }
+void Input::ScrollMouse(Vector2 delta) { Inputs().scroll += delta; }
 
 void Input::BeginTouch(int fingerId, Vector2 position, int tapCount) {
     BeginTouchAt(touchCount(), fingerId, position, tapCount);
 }
 
 void Input::BeginTouchAt(int index, int fingerId, Vector2 position, int tapCount) {
-    InputState& state = State();
+    InputState& state = Inputs();
     if (FindTouch(fingerId) != nullptr) {
         Debug::LogWarning("[Input] finger " + std::to_string(fingerId) + " is already on the screen; touch ignored");
         return;
@@ -162,7 +162,7 @@ void Input::EndTouch(int fingerId) { Finish(fingerId, TouchPhase::Ended, "end");
 void Input::CancelTouch(int fingerId) { Finish(fingerId, TouchPhase::Canceled, "cancel"); }
 
 void Input::ClearAll() {
-    InputState& state = State();
+    InputState& state = Inputs();
     state.held.reset();
     state.down.reset();
     state.up.reset();
@@ -173,7 +173,7 @@ void Input::ClearAll() {
 }
 
 void Input::NewFrame() {
-    InputState& state = State();
+    InputState& state = Inputs();
     state.scroll = Vector2();
     // A frame with no input left nothing else to clear; most headless frames have none.
     if (state.touches.empty() && state.down.none() && state.up.none() && state.releaseNextFrame.none()) return;

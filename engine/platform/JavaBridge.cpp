@@ -18,7 +18,7 @@ struct SdkState {
     std::map<std::pair<std::string, std::string>, JavaValue, std::less<>> answers;
 };
 
-SdkState& State() {
+SdkState& Sdk() {
     static SdkState state;
     return state;
 }
@@ -86,7 +86,7 @@ JavaObject AndroidJavaClass::GetStaticObject(std::string_view field) const {
 }
 
 JavaValue InProcessSdk::Serve(JavaCall call) {
-    SdkState& s = State();
+    SdkState& s = Sdk();
     std::lock_guard lock(s.mutex);
     const JavaCallForm form = call.form;
     auto answer = s.answers.find(std::make_pair(call.className, call.method));
@@ -97,7 +97,7 @@ JavaValue InProcessSdk::Serve(JavaCall call) {
 }
 
 std::vector<JavaCall> InProcessSdk::Calls() {
-    SdkState& s = State();
+    SdkState& s = Sdk();
     std::lock_guard lock(s.mutex);
     return {s.calls.begin(), s.calls.end()};
 }
@@ -111,13 +111,13 @@ std::vector<JavaCall> InProcessSdk::CallsOf(std::string_view className) {
 }
 
 void InProcessSdk::ClearCalls() {
-    SdkState& s = State();
+    SdkState& s = Sdk();
     std::lock_guard lock(s.mutex);
     s.calls.clear();
 }
 
 void InProcessSdk::SetAnswer(std::string_view className, std::string_view method, JavaValue answer) {
-    SdkState& s = State();
+    SdkState& s = Sdk();
     std::lock_guard lock(s.mutex);
     s.answers[std::make_pair(std::string(className), std::string(method))] = std::move(answer);
 }
@@ -134,7 +134,7 @@ bool InProcessSdk::Callback(std::string_view objectName, std::string_view method
 }
 
 void InProcessSdk::Reset() {
-    SdkState& s = State();
+    SdkState& s = Sdk();
     std::lock_guard lock(s.mutex);
     s.calls.clear();
     s.answers.clear();

@@ -30,7 +30,7 @@ struct PathState {
     bool cacheMade = false;
 };
 
-PathState& State() {
+PathState& Folders() {
     static PathState state;
     return state;
 }
@@ -68,25 +68,25 @@ std::string MadeFolder(std::string& path, bool& made, const char* variable, cons
 }  // namespace
 
 std::string Paths::persistentDataPath() {
-    PathState& s = State();
+    PathState& s = Folders();
     std::lock_guard lock(s.mutex);
     return MadeFolder(s.persistent, s.persistentMade, "XDG_DATA_HOME", ".local/share");
 }
 
 std::string Paths::dataPath() {
-    PathState& s = State();
+    PathState& s = Folders();
     std::lock_guard lock(s.mutex);
     return DataFolder(s);
 }
 
 std::string Paths::streamingAssetsPath() {
-    PathState& s = State();
+    PathState& s = Folders();
     std::lock_guard lock(s.mutex);
     return s.streaming.empty() ? (fs::path(DataFolder(s)) / "StreamingAssets").string() : s.streaming;
 }
 
 std::string Paths::temporaryCachePath() {
-    PathState& s = State();
+    PathState& s = Folders();
     std::lock_guard lock(s.mutex);
     return MadeFolder(s.cache, s.cacheMade, "XDG_CACHE_HOME", ".cache");
 }
@@ -94,33 +94,33 @@ std::string Paths::temporaryCachePath() {
 std::string Paths::userDataPath(const std::string& name) { return XdgFolder("XDG_DATA_HOME", ".local/share", name); }
 
 void Paths::SetPersistentDataPath(std::string path) {
-    PathState& s = State();
+    PathState& s = Folders();
     std::lock_guard lock(s.mutex);
     s.persistent = std::move(path);
     s.persistentMade = false;
 }
 
 void Paths::SetDataPath(std::string path) {
-    PathState& s = State();
+    PathState& s = Folders();
     std::lock_guard lock(s.mutex);
     s.data = std::move(path);
 }
 
 void Paths::SetStreamingAssetsPath(std::string path) {
-    PathState& s = State();
+    PathState& s = Folders();
     std::lock_guard lock(s.mutex);
     s.streaming = std::move(path);
 }
 
 void Paths::SetTemporaryCachePath(std::string path) {
-    PathState& s = State();
+    PathState& s = Folders();
     std::lock_guard lock(s.mutex);
     s.cache = std::move(path);
     s.cacheMade = false;
 }
 
 void Paths::Reset() {
-    PathState& s = State();
+    PathState& s = Folders();
     std::lock_guard lock(s.mutex);
     s.persistent.clear();
     s.data.clear();

@@ -43,7 +43,7 @@ struct PlatformState {
     int vibrations = 0;
 };
 
-PlatformState& State() {
+PlatformState& Facts() {
     static PlatformState state;
     return state;
 }
@@ -161,13 +161,13 @@ std::string Lower(std::string_view text) {
 }  // namespace
 
 RuntimePlatform Platform::platform() {
-    std::lock_guard lock(State().mutex);
-    return State().platform;
+    std::lock_guard lock(Facts().mutex);
+    return Facts().platform;
 }
 
 void Platform::SetPlatform(RuntimePlatform platform) {
-    std::lock_guard lock(State().mutex);
-    State().platform = platform;
+    std::lock_guard lock(Facts().mutex);
+    Facts().platform = platform;
 }
 
 bool Platform::isEditor() {
@@ -182,12 +182,12 @@ bool Platform::isMobilePlatform() {
 
 #define ENGINE_PLATFORM_TEXT_FACT(Getter, Setter, member)    \
     std::string Platform::Getter() {                         \
-        std::lock_guard lock(State().mutex);                 \
-        return State().member;                               \
+        std::lock_guard lock(Facts().mutex);                 \
+        return Facts().member;                               \
     }                                                        \
     void Platform::Setter(std::string value) {               \
-        std::lock_guard lock(State().mutex);                 \
-        State().member = std::move(value);                   \
+        std::lock_guard lock(Facts().mutex);                 \
+        Facts().member = std::move(value);                   \
     }
 
 ENGINE_PLATFORM_TEXT_FACT(version, SetVersion, version)
@@ -200,17 +200,17 @@ ENGINE_PLATFORM_TEXT_FACT(identifier, SetIdentifier, identifier)
 // Facts read from the machine once, on first use.
 #define ENGINE_PLATFORM_MACHINE_FACT(Getter, Setter, member, reader) \
     std::string Platform::Getter() {                                 \
-        std::lock_guard lock(State().mutex);                         \
-        if (!State().member) State().member = reader;                \
-        return *State().member;                                      \
+        std::lock_guard lock(Facts().mutex);                         \
+        if (!Facts().member) Facts().member = reader;                \
+        return *Facts().member;                                      \
     }                                                                \
     void Platform::Setter(std::string value) {                       \
-        std::lock_guard lock(State().mutex);                         \
-        State().member = std::move(value);                           \
+        std::lock_guard lock(Facts().mutex);                         \
+        Facts().member = std::move(value);                           \
     }
 
 ENGINE_PLATFORM_MACHINE_FACT(deviceUniqueIdentifier, SetDeviceUniqueIdentifier, deviceId,
-                             MakeDeviceId(State().machineIdFile))
+                             MakeDeviceId(Facts().machineIdFile))
 ENGINE_PLATFORM_MACHINE_FACT(deviceName, SetDeviceName, deviceName, HostName())
 ENGINE_PLATFORM_MACHINE_FACT(deviceModel, SetDeviceModel, deviceModel, Model())
 ENGINE_PLATFORM_MACHINE_FACT(operatingSystem, SetOperatingSystem, operatingSystem, OsText())
@@ -218,23 +218,23 @@ ENGINE_PLATFORM_MACHINE_FACT(operatingSystem, SetOperatingSystem, operatingSyste
 #undef ENGINE_PLATFORM_MACHINE_FACT
 
 void Platform::SetMachineIdFile(std::string path) {
-    std::lock_guard lock(State().mutex);
-    State().machineIdFile = std::move(path);
-    State().deviceId.reset();
+    std::lock_guard lock(Facts().mutex);
+    Facts().machineIdFile = std::move(path);
+    Facts().deviceId.reset();
 }
 
 SystemLanguage Platform::systemLanguage() {
-    std::lock_guard lock(State().mutex);
-    if (!State().language) {
+    std::lock_guard lock(Facts().mutex);
+    if (!Facts().language) {
         const char* lang = std::getenv("LANG");
-        State().language = LanguageFromLocale(lang != nullptr ? lang : "");
+        Facts().language = LanguageFromLocale(lang != nullptr ? lang : "");
     }
-    return *State().language;
+    return *Facts().language;
 }
 
 void Platform::SetSystemLanguage(SystemLanguage language) {
-    std::lock_guard lock(State().mutex);
-    State().language = language;
+    std::lock_guard lock(Facts().mutex);
+    Facts().language = language;
 }
 
 SystemLanguage Platform::LanguageFromLocale(std::string_view locale) {
@@ -254,40 +254,40 @@ SystemLanguage Platform::LanguageFromLocale(std::string_view locale) {
 }
 
 NetworkReachability Platform::internetReachability() {
-    std::lock_guard lock(State().mutex);
-    return State().reachability;
+    std::lock_guard lock(Facts().mutex);
+    return Facts().reachability;
 }
 
 void Platform::SetInternetReachability(NetworkReachability reachability) {
-    std::lock_guard lock(State().mutex);
-    State().reachability = reachability;
+    std::lock_guard lock(Facts().mutex);
+    Facts().reachability = reachability;
 }
 
 void Platform::OpenURL(std::string_view url) {
     {
-        std::lock_guard lock(State().mutex);
-        State().openedURLs.emplace_back(url);
+        std::lock_guard lock(Facts().mutex);
+        Facts().openedURLs.emplace_back(url);
     }
     Debug::Log("[Platform] OpenURL " + std::string(url));
 }
 
 std::vector<std::string> Platform::openedURLs() {
-    std::lock_guard lock(State().mutex);
-    return State().openedURLs;
+    std::lock_guard lock(Facts().mutex);
+    return Facts().openedURLs;
 }
 
 void Platform::Vibrate() {
-    std::lock_guard lock(State().mutex);
-    ++State().vibrations;
+    std::lock_guard lock(Facts().mutex);
+    ++Facts().vibrations;
 }
 
 int Platform::vibrationCount() {
-    std::lock_guard lock(State().mutex);
-    return State().vibrations;
+    std::lock_guard lock(Facts().mutex);
+    return Facts().vibrations;
 }
 
 void Platform::Reset() {
-    PlatformState& s = State();
+    PlatformState& s = Facts();
     std::lock_guard lock(s.mutex);
     s.platform = RuntimePlatform::LinuxPlayer;
     s.version = "1.0.0";

@@ -3,6 +3,7 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Paths.h"
+#include "engine/serialize/HexDigit.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +34,7 @@ struct PrefsState {
     std::map<std::string, Value, std::less<>> values;
 };
 
-PrefsState& State() {
+PrefsState& Prefs() {
     static PrefsState state;
     return state;
 }
@@ -67,17 +68,11 @@ std::string ToHex(std::string_view bytes) {
 }
 
 std::optional<std::string> FromHex(std::string_view hex) {
-    auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
     if (hex.size() % 2 != 0) return std::nullopt;
     std::string bytes;
     for (size_t i = 0; i < hex.size(); i += 2) {
-        const int hi = digit(hex[i]);
-        const int lo = digit(hex[i + 1]);
+        const int hi = HexDigitValue(hex[i]);
+        const int lo = HexDigitValue(hex[i + 1]);
         if (hi < 0 || lo < 0) return std::nullopt;
         bytes += static_cast<char>(hi * 16 + lo);
     }
@@ -211,7 +206,7 @@ void EnsureLoaded(PrefsState& s) {
 }
 
 void Put(std::string_view key, Value value) {
-    PrefsState& s = State();
+    PrefsState& s = Prefs();
     std::lock_guard lock(s.mutex);
     EnsureLoaded(s);
     auto it = s.values.find(key);
@@ -225,7 +220,7 @@ void Put(std::string_view key, Value value) {
 
 template <typename T>
 T Get(std::string_view key, T defaultValue) {
-    PrefsState& s = State();
+    PrefsState& s = Prefs();
     std::lock_guard lock(s.mutex);
     EnsureLoaded(s);
     auto it = s.values.find(key);
@@ -268,14 +263,14 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    PrefsState& s = State();
+    PrefsState& s = Prefs();
     std::lock_guard lock(s.mutex);
     EnsureLoaded(s);
     return s.values.find(key) != s.values.end();
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    PrefsState& s = State();
+    PrefsState& s = Prefs();
     std::lock_guard lock(s.mutex);
     EnsureLoaded(s);
     auto it = s.values.find(key);
@@ -285,7 +280,7 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 }
 
 void PlayerPrefs::DeleteAll() {
-    PrefsState& s = State();
+    PrefsState& s = Prefs();
     std::lock_guard lock(s.mutex);
     EnsureLoaded(s);
     s.values.clear();
@@ -293,13 +288,13 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
-    PrefsState& s = State();
+    PrefsState& s = Prefs();
     std::lock_guard lock(s.mutex);
     return SaveLocked(s);
 }
 
 void PlayerPrefs::Reload() {
-    PrefsState& s = State();
+    PrefsState& s = Prefs();
     std::lock_guard lock(s.mutex);
     s.loaded = false;
     s.dirty = false;
@@ -307,7 +302,7 @@ void PlayerPrefs::Reload() {
 }
 
 void PlayerPrefs::SetFolder(std::filesystem::path folder) {
-    PrefsState& s = State();
+    PrefsState& s = Prefs();
     std::lock_guard lock(s.mutex);
     SaveLocked(s);
     s.folder = std::move(folder);
@@ -317,7 +312,7 @@ void PlayerPrefs::SetFolder(std::filesystem::path folder) {
 }
 
 std::filesystem::path PlayerPrefs::FilePath() {
-    PrefsState& s = State();
+    PrefsState& s = Prefs();
     std::lock_guard lock(s.mutex);
     return PathOf(s);
 }

@@ -30,7 +30,7 @@ struct QualityState {
     int vSyncCount = Levels.back().vSyncCount;
 };
 
-QualityState& State() {
+QualityState& Quality() {
     static QualityState state;
     return state;
 }
@@ -52,11 +52,11 @@ std::vector<std::string> QualitySettings::names() {
     return out;
 }
 
-int QualitySettings::GetQualityLevel() { return State().level; }
+int QualitySettings::GetQualityLevel() { return Quality().level; }
 
 // Headless there is no expensive change to make or defer, so the flag changes nothing.
 void QualitySettings::SetQualityLevel(int index, bool /*applyExpensiveChanges*/) {
-    QualityState& s = State();
+    QualityState& s = Quality();
     s.level = std::clamp(index, 0, static_cast<int>(Levels.size()) - 1);
     const Level& preset = Levels[static_cast<size_t>(s.level)];
     s.shadows = preset.shadows;
@@ -64,13 +64,13 @@ void QualitySettings::SetQualityLevel(int index, bool /*applyExpensiveChanges*/)
     s.vSyncCount = preset.vSyncCount;
 }
 
-ShadowQuality QualitySettings::shadows() { return State().shadows; }
-void QualitySettings::SetShadows(ShadowQuality shadows) { State().shadows = shadows; }
-float QualitySettings::shadowDistance() { return State().shadowDistance; }
-void QualitySettings::SetShadowDistance(float distance) { State().shadowDistance = distance; }
-int QualitySettings::vSyncCount() { return State().vSyncCount; }
-void QualitySettings::SetVSyncCount(int count) { State().vSyncCount = std::clamp(count, 0, 4); }
+ShadowQuality QualitySettings::shadows() { return Quality().shadows; }
+void QualitySettings::SetShadows(ShadowQuality shadows) { Quality().shadows = shadows; }
+float QualitySettings::shadowDistance() { return Quality().shadowDistance; }
+void QualitySettings::SetShadowDistance(float distance) { Quality().shadowDistance = distance; }
+int QualitySettings::vSyncCount() { return Quality().vSyncCount; }
+void QualitySettings::SetVSyncCount(int count) { Quality().vSyncCount = std::clamp(count, 0, 4); }
 
-void QualitySettings::Reset() { State() = QualityState(); }
+void QualitySettings::Reset() { Quality() = QualityState(); }
 
 }  // namespace Engine

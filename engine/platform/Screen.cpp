@@ -22,30 +22,30 @@ struct ScreenState {
     std::vector<ResolutionRequest> requests;
 };
 
-ScreenState& State() {
+ScreenState& Display() {
     static ScreenState state;
     return state;
 }
 
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
-float Screen::dpi() { return State().dpi; }
+int Screen::width() { return Display().width; }
+int Screen::height() { return Display().height; }
+float Screen::dpi() { return Display().dpi; }
 
 Rect Screen::safeArea() {
-    const ScreenState& s = State();
+    const ScreenState& s = Display();
     if (s.width == s.safeWidth && s.height == s.safeHeight) return s.safeArea;
     const float sx = static_cast<float>(s.width) / static_cast<float>(s.safeWidth);
     const float sy = static_cast<float>(s.height) / static_cast<float>(s.safeHeight);
     return Rect(s.safeArea.x * sx, s.safeArea.y * sy, s.safeArea.width * sx, s.safeArea.height * sy);
 }
 
-bool Screen::fullScreen() { return State().fullScreen; }
-void Screen::SetFullScreen(bool fullScreen) { State().fullScreen = fullScreen; }
+bool Screen::fullScreen() { return Display().fullScreen; }
+void Screen::SetFullScreen(bool fullScreen) { Display().fullScreen = fullScreen; }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
-    ScreenState& s = State();
+    ScreenState& s = Display();
     s.requests.push_back({width, height, fullScreen});
     s.fullScreen = fullScreen;
     if (width <= 0 || height <= 0) {
@@ -57,30 +57,30 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     s.height = height;
 }
 
-std::vector<ResolutionRequest> Screen::resolutionRequests() { return State().requests; }
-int Screen::sleepTimeout() { return State().sleepTimeout; }
-void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }
-ScreenOrientation Screen::orientation() { return State().orientation; }
-void Screen::SetOrientation(ScreenOrientation orientation) { State().orientation = orientation; }
+std::vector<ResolutionRequest> Screen::resolutionRequests() { return Display().requests; }
+int Screen::sleepTimeout() { return Display().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { Display().sleepTimeout = timeout; }
+ScreenOrientation Screen::orientation() { return Display().orientation; }
+void Screen::SetOrientation(ScreenOrientation orientation) { Display().orientation = orientation; }
 
 void Screen::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) {
         Debug::LogWarning("[Screen] size " + std::to_string(width) + "x" + std::to_string(height) + " ignored");
         return;
     }
-    State().width = width;
-    State().height = height;
+    Display().width = width;
+    Display().height = height;
 }
 
-void Screen::SetDpi(float dpi) { State().dpi = dpi; }
+void Screen::SetDpi(float dpi) { Display().dpi = dpi; }
 
 void Screen::SetSafeArea(Rect area) {
-    ScreenState& s = State();
+    ScreenState& s = Display();
     s.safeArea = area;
     s.safeWidth = s.width;
     s.safeHeight = s.height;
 }
 
-void Screen::Reset() { State() = ScreenState(); }
+void Screen::Reset() { Display() = ScreenState(); }
 
 }  // namespace Engine

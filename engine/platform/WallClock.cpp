@@ -21,7 +21,7 @@ struct ClockState {
     std::int64_t localOffsetTicks = WallClock::MachineLocalOffset().Ticks();
 };
 
-ClockState& State() {
+ClockState& Clock() {
     static ClockState state;
     return state;
 }
@@ -42,19 +42,19 @@ std::int64_t ReadUtcTicks(const ClockState& state) {
 }  // namespace
 
 DateTime WallClock::UtcNow() {
-    ClockState& state = State();
+    ClockState& state = Clock();
     std::lock_guard lock(state.mutex);
     return DateTime(ReadUtcTicks(state), DateTimeKind::Utc);
 }
 
 DateTime WallClock::Now() {
-    ClockState& state = State();
+    ClockState& state = Clock();
     std::lock_guard lock(state.mutex);
     return DateTime(Clamp(ReadUtcTicks(state) + state.localOffsetTicks), DateTimeKind::Local);
 }
 
 void WallClock::Set(DateTime utc) {
-    ClockState& state = State();
+    ClockState& state = Clock();
     std::lock_guard lock(state.mutex);
     const std::int64_t ticks =
         utc.Kind() == DateTimeKind::Local ? Clamp(utc.Ticks() - state.localOffsetTicks) : utc.Ticks();
@@ -66,7 +66,7 @@ void WallClock::Set(DateTime utc) {
 }
 
 void WallClock::FollowVirtualClock(bool follow) {
-    ClockState& state = State();
+    ClockState& state = Clock();
     std::lock_guard lock(state.mutex);
     if (follow == state.followVirtual) return;
     const std::int64_t now = ReadUtcTicks(state);
@@ -79,14 +79,14 @@ void WallClock::FollowVirtualClock(bool follow) {
 }
 
 bool WallClock::FollowsVirtualClock() {
-    ClockState& state = State();
+    ClockState& state = Clock();
     std::lock_guard lock(state.mutex);
     return state.followVirtual;
 }
 
 void WallClock::AdvanceVirtual(double seconds) {
     if (!std::isfinite(seconds)) return;
-    ClockState& state = State();
+    ClockState& state = Clock();
     std::lock_guard lock(state.mutex);
     if (!state.followVirtual) return;
     const double ticks = seconds * static_cast<double>(TimeSpan::TicksPerSecond);
@@ -95,13 +95,13 @@ void WallClock::AdvanceVirtual(double seconds) {
 }
 
 void WallClock::SetLocalOffset(TimeSpan offset) {
-    ClockState& state = State();
+    ClockState& state = Clock();
     std::lock_guard lock(state.mutex);
     state.localOffsetTicks = offset.Ticks();
 }
 
 TimeSpan WallClock::LocalOffset() {
-    ClockState& state = State();
+    ClockState& state = Clock();
     std::lock_guard lock(state.mutex);
     return TimeSpan(state.localOffsetTicks);
 }
@@ -114,7 +114,7 @@ TimeSpan WallClock::MachineLocalOffset() {
 }
 
 void WallClock::Reset() {
-    ClockState& state = State();
+    ClockState& state = Clock();
     std::lock_guard lock(state.mutex);
     state.followVirtual = false;
     state.virtualTicks = 0;

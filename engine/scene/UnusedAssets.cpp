@@ -8,13 +8,13 @@ namespace Engine {
 
 namespace {
 
-struct State {
+struct UnloadState {
     std::vector<std::pair<int, UnusedAssets::Unloader>> unloaders;
     int lastToken = 0;
 };
 
-State& S() {
-    static State state;
+UnloadState& Unloads() {
+    static UnloadState state;
     return state;
 }
 
@@ -22,24 +22,24 @@ State& S() {
 
 int UnusedAssets::AddUnloader(Unloader unloader) {
     if (!unloader) return 0;
-    S().unloaders.emplace_back(++S().lastToken, std::move(unloader));
-    return S().lastToken;
+    Unloads().unloaders.emplace_back(++Unloads().lastToken, std::move(unloader));
+    return Unloads().lastToken;
 }
 
 void UnusedAssets::RemoveUnloader(int token) {
-    auto& u = S().unloaders;
+    auto& u = Unloads().unloaders;
     u.erase(std::remove_if(u.begin(), u.end(), [token](const auto& e) { return e.first == token; }), u.end());
 }
 
 std::shared_ptr<AsyncOperation> UnusedAssets::Unload() {
     auto op = std::make_shared<AsyncOperation>();
     // A copy: an unloader may register or remove unloaders.
-    const auto unloaders = S().unloaders;
+    const auto unloaders = Unloads().unloaders;
     for (const auto& [token, unload] : unloaders) unload();
     op->Finish();
     return op;
 }
 
-void UnusedAssets::Clear() { S() = State{}; }
+void UnusedAssets::Clear() { Unloads() = UnloadState{}; }
 
 }  // namespace Engine

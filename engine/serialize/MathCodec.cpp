@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/serialize/FieldCodec.h"
+#include "engine/serialize/HexDigit.h"
 
 #include <nlohmann/json.hpp>
 
@@ -71,10 +72,7 @@ std::optional<std::array<int, 4>> ParseHex(const std::string& text) {
         int value = 0;
         for (size_t k = 1; k <= 2; ++k) {
             char c = text[i + k];
-            int digit = c >= '0' && c <= '9' ? c - '0'
-                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                               : -1;
+            int digit = HexDigitValue(c);
             if (digit < 0) return std::nullopt;
             value = value * 16 + digit;
         }

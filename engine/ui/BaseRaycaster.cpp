@@ -8,7 +8,7 @@ namespace Engine {
 
 namespace {
 
-std::vector<BaseRaycaster*>& Enabled() {
+std::vector<BaseRaycaster*>& RaycasterList() {
     static std::vector<BaseRaycaster*> list = [] {
         std::vector<BaseRaycaster*> v;
         v.reserve(64);
@@ -19,11 +19,11 @@ std::vector<BaseRaycaster*>& Enabled() {
 
 }  // namespace
 
-void BaseRaycaster::OnEnable() { Enabled().push_back(this); }
+void BaseRaycaster::OnEnable() { RaycasterList().push_back(this); }
 
-void BaseRaycaster::OnDisable() { std::erase(Enabled(), this); }
+void BaseRaycaster::OnDisable() { std::erase(RaycasterList(), this); }
 
-const std::vector<BaseRaycaster*>& BaseRaycaster::enabledRaycasters() { return Enabled(); }
+const std::vector<BaseRaycaster*>& BaseRaycaster::enabledRaycasters() { return RaycasterList(); }
 
 }  // namespace Engine
 

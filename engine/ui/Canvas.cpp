@@ -39,7 +39,7 @@ EnabledState& E() {
     return state;
 }
 
-std::vector<Canvas*>& Enabled() { return E().canvases; }
+std::vector<Canvas*>& CanvasList() { return E().canvases; }
 
 // The draw order depends on which canvases are enabled (and, through Awake and OnDestroy, on
 // disabled ones appearing on active objects), so every such change also dirties it.
@@ -168,7 +168,7 @@ void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
 
 Event<>& Canvas::willRenderCanvases() { return CanvasUpdateRegistry::willRenderCanvases(); }
 
-const std::vector<Canvas*>& Canvas::EnabledCanvases() { return Enabled(); }
+const std::vector<Canvas*>& Canvas::EnabledCanvases() { return CanvasList(); }
 
 Canvas* Canvas::EnabledOn(const GameObject& go) {
     EnabledState& s = E();
@@ -183,7 +183,7 @@ unsigned Canvas::enabledVersion() { return E().version; }
 
 bool Canvas::UpdateRootCanvases() {
     bool changed = false;
-    for (Canvas* c : Enabled()) {
+    for (Canvas* c : CanvasList()) {
         if (c->isRootCanvas()) changed |= c->UpdateRootRect();
     }
     return changed;
@@ -254,13 +254,13 @@ bool Canvas::PlaceBeforeCamera(RectTransform& rt, Quaternion rotation, Vector3 p
 void Canvas::Awake() { CanvasesChanged(); }
 
 void Canvas::OnEnable() {
-    Enabled().push_back(this);
+    CanvasList().push_back(this);
     CanvasesChanged();
     CanvasUpdateRegistry::EnsureRunning();
 }
 
 void Canvas::OnDisable() {
-    std::erase(Enabled(), this);
+    std::erase(CanvasList(), this);
     CanvasesChanged();
 }
 

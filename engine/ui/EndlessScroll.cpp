@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutAxis.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -10,13 +11,6 @@
 #include <cmath>
 
 namespace Engine {
-
-namespace {
-
-float On(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-float On(Vector3 v, int axis) { return axis == 0 ? v.x : v.y; }
-
-}  // namespace
 
 void EndlessScroll::Init() {
     ScrollRect* scroll = GetComponent<ScrollRect>();
@@ -32,7 +26,7 @@ void EndlessScroll::Init() {
     for (int i = 0; i < content->childCount(); ++i) {
         if (auto* rt = dynamic_cast<RectTransform*>(content->GetChild(i))) items_.emplace_back(rt);
     }
-    pitch_ = items_.size() >= 2 ? std::fabs(On(items_[1]->anchoredPosition(), axis_) - On(items_[0]->anchoredPosition(), axis_))
+    pitch_ = items_.size() >= 2 ? std::fabs(OnAxis(items_[1]->anchoredPosition(), axis_) - OnAxis(items_[0]->anchoredPosition(), axis_))
                                 : 0.0f;
     if (auto* group = content->gameObject()->GetComponent<LayoutGroup>()) group->SetEnabled(false);
     if (auto* fitter = content->gameObject()->GetComponent<ContentSizeFitter>()) fitter->SetEnabled(false);
@@ -45,13 +39,13 @@ void EndlessScroll::Wrap() {
     const RectTransform* view = scroll ? scroll->viewRect() : nullptr;
     if (!initialized_ || !view || pitch_ <= 0.0f) return;
     const float span = pitch_ * static_cast<float>(items_.size());
-    const float centre = On(view->rect().center(), axis_);
+    const float centre = OnAxis(view->rect().center(), axis_);
     const Matrix4x4 toView = view->worldToLocalMatrix();
     for (const Ref<RectTransform>& ref : items_) {
         RectTransform* item = ref.get();
         if (!item) continue;
         const auto corners = item->GetWorldCorners();
-        const float at = On(toView.MultiplyPoint3x4((corners[0] + corners[2]) * 0.5f), axis_);
+        const float at = OnAxis(toView.MultiplyPoint3x4((corners[0] + corners[2]) * 0.5f), axis_);
         if (std::fabs(at - centre) <= span * 0.5f) continue;
         // Whole rows, so a long jump lands the child within half a row of the centre too.
         const float shift = std::round((centre - at) / span) * span;

@@ -2,18 +2,13 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/LayoutAxis.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
 namespace Engine {
-
-namespace {
-
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-
-}  // namespace
 
 void HorizontalOrVerticalLayoutGroup::SetSpacing(float value) {
     if (spacing_ == value) return;
@@ -49,7 +44,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int ax
                                                     bool childForceExpand, float& min, float& preferred,
                                                     float& flexible) const {
     if (!controlSize) {
-        min = Axis(child.sizeDelta(), axis);
+        min = OnAxis(child.sizeDelta(), axis);
         preferred = min;
         flexible = 0.0f;
     } else {
@@ -90,7 +85,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-    const float size = Axis(rectTransform()->rect().size(), axis);
+    const float size = OnAxis(rectTransform()->rect().size(), axis);
     const bool controlSize = axis == 0 ? childControlWidth_ : childControlHeight_;
     const bool forceExpand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     const float alignmentOnAxis = GetAlignmentOnAxis(axis);
@@ -105,7 +100,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             if (controlSize) {
                 SetChildAlongAxis(*child, axis, startOffset, requiredSpace);
             } else {
-                const float offsetInCell = (requiredSpace - Axis(child->sizeDelta(), axis)) * alignmentOnAxis;
+                const float offsetInCell = (requiredSpace - OnAxis(child->sizeDelta(), axis)) * alignmentOnAxis;
                 SetChildAlongAxis(*child, axis, startOffset + offsetInCell);
             }
         }
@@ -130,7 +125,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         if (controlSize) {
             SetChildAlongAxis(*child, axis, pos, childSize);
         } else {
-            const float offsetInCell = (childSize - Axis(child->sizeDelta(), axis)) * alignmentOnAxis;
+            const float offsetInCell = (childSize - OnAxis(child->sizeDelta(), axis)) * alignmentOnAxis;
             SetChildAlongAxis(*child, axis, pos + offsetInCell);
         }
         pos += childSize + spacing_;

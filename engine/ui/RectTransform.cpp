@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/LayoutAxis.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace Engine {
@@ -8,9 +9,6 @@ namespace Engine {
 namespace {
 
 Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
-
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 unsigned made = 0;
 unsigned recalculations = 0;
@@ -205,7 +203,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     EnsureSynced();
     const int a = static_cast<int>(axis);
     Vector2 delta = sizeDelta_;
-    At(delta, a) = size - At(ParentRect().size(), a) * (At(anchorMax_, a) - At(anchorMin_, a));
+    OnAxis(delta, a) = size - OnAxis(ParentRect().size(), a) * (OnAxis(anchorMax_, a) - OnAxis(anchorMin_, a));
     SetSizeDelta(delta);
 }
 
@@ -215,11 +213,11 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const bool end = edge == Edge::Top || edge == Edge::Right;
     const float anchor = end ? 1.0f : 0.0f;
     Vector2 position = anchoredPosition();
-    At(anchorMin_, axis) = anchor;
-    At(anchorMax_, axis) = anchor;
-    At(sizeDelta_, axis) = size;
+    OnAxis(anchorMin_, axis) = anchor;
+    OnAxis(anchorMax_, axis) = anchor;
+    OnAxis(sizeDelta_, axis) = size;
     Recalculate(false);
-    At(position, axis) = end ? -inset - size * (1.0f - At(pivot_, axis)) : inset + size * At(pivot_, axis);
+    OnAxis(position, axis) = end ? -inset - size * (1.0f - OnAxis(pivot_, axis)) : inset + size * OnAxis(pivot_, axis);
     SetAnchoredPosition(position);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/LayoutAxis.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
@@ -12,8 +13,6 @@
 namespace Engine {
 
 namespace {
-
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 void Encapsulate(const Transform& root, const Transform& t, Vector3& min, Vector3& max, bool& any) {
     if (const auto* rt = dynamic_cast<const RectTransform*>(&t)) {
@@ -101,17 +100,17 @@ void RectTransformUtility::FlipLayoutOnAxis(RectTransform& rect, int axis, bool 
         }
     }
     Vector2 pivot = rect.pivot();
-    At(pivot, axis) = 1.0f - At(pivot, axis);
+    OnAxis(pivot, axis) = 1.0f - OnAxis(pivot, axis);
     rect.SetPivot(pivot);
     if (keepPositioning) return;
     Vector2 position = rect.anchoredPosition();
-    At(position, axis) = -At(position, axis);
+    OnAxis(position, axis) = -OnAxis(position, axis);
     rect.SetAnchoredPosition(position);
     Vector2 anchorMin = rect.anchorMin();
     Vector2 anchorMax = rect.anchorMax();
-    const float low = At(anchorMin, axis);
-    At(anchorMin, axis) = 1.0f - At(anchorMax, axis);
-    At(anchorMax, axis) = 1.0f - low;
+    const float low = OnAxis(anchorMin, axis);
+    OnAxis(anchorMin, axis) = 1.0f - OnAxis(anchorMax, axis);
+    OnAxis(anchorMax, axis) = 1.0f - low;
     rect.SetAnchorMin(anchorMin);
     rect.SetAnchorMax(anchorMax);
 }

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutAxis.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -18,7 +19,6 @@ namespace Engine {
 
 namespace {
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float Get(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 
 }  // namespace
@@ -202,18 +202,18 @@ void ScrollRect::LateUpdate() {
         Vector2 position = content_->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             const float current = axis == 0 ? position.x : position.y;
-            if (movementType_ == MovementType::Elastic && At(offset, axis) != 0.0f) {
-                float speed = At(velocity_, axis);
-                At(position, axis) = Mathf::SmoothDamp(current, current + At(offset, axis), speed, elasticity_,
+            if (movementType_ == MovementType::Elastic && OnAxis(offset, axis) != 0.0f) {
+                float speed = OnAxis(velocity_, axis);
+                OnAxis(position, axis) = Mathf::SmoothDamp(current, current + OnAxis(offset, axis), speed, elasticity_,
                                                        Mathf::Infinity, deltaTime);
                 if (std::fabs(speed) < 1.0f) speed = 0.0f;
-                At(velocity_, axis) = speed;
+                OnAxis(velocity_, axis) = speed;
             } else if (inertia_) {
-                At(velocity_, axis) *= std::pow(decelerationRate_, deltaTime);
-                if (std::fabs(At(velocity_, axis)) < 1.0f) At(velocity_, axis) = 0.0f;
-                At(position, axis) += At(velocity_, axis) * deltaTime;
+                OnAxis(velocity_, axis) *= std::pow(decelerationRate_, deltaTime);
+                if (std::fabs(OnAxis(velocity_, axis)) < 1.0f) OnAxis(velocity_, axis) = 0.0f;
+                OnAxis(position, axis) += OnAxis(velocity_, axis) * deltaTime;
             } else {
-                At(velocity_, axis) = 0.0f;
+                OnAxis(velocity_, axis) = 0.0f;
             }
         }
         if (movementType_ == MovementType::Clamped) {
@@ -300,7 +300,7 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     if (std::fabs(current - newLocal) > 0.01f) {
         (axis == 0 ? local.x : local.y) = newLocal;
         content_->SetLocalPosition(local);
-        At(velocity_, axis) = 0.0f;
+        OnAxis(velocity_, axis) = 0.0f;
         UpdateBounds();
     }
 }

@@ -4,19 +4,13 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/LayoutAxis.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <cmath>
 
 namespace Engine {
-
-namespace {
-
-float On(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-float On(Vector3 v, int axis) { return axis == 0 ? v.x : v.y; }
-
-}  // namespace
 
 ScrollRect* ScrollSnap::Scroll() {
     if (!scroll_) scroll_ = Ref<ScrollRect>(GetComponent<ScrollRect>());
@@ -39,20 +33,20 @@ float ScrollSnap::PagePosition(int page) const {
     const RectTransform* view = scroll ? scroll->viewRect() : nullptr;
     const int axis = Axis();
     if (!content || !view) return 0.0f;
-    const float current = On(content->anchoredPosition(), axis);
+    const float current = OnAxis(content->anchoredPosition(), axis);
     if (page < 0 || page >= content->childCount()) return current;
     const auto* child = dynamic_cast<const RectTransform*>(content->GetChild(page));
     if (!child) return current;
     const auto corners = child->GetWorldCorners();
     const Vector3 centre = view->worldToLocalMatrix().MultiplyPoint3x4((corners[0] + corners[2]) * 0.5f);
-    return current + On(view->rect().center(), axis) - On(centre, axis);
+    return current + OnAxis(view->rect().center(), axis) - OnAxis(centre, axis);
 }
 
 int ScrollSnap::NearestPage() const {
     const ScrollRect* scroll = scroll_.get();
     const RectTransform* content = scroll ? scroll->content() : nullptr;
     if (!content) return 0;
-    const float current = On(content->anchoredPosition(), Axis());
+    const float current = OnAxis(content->anchoredPosition(), Axis());
     int best = 0;
     float bestDistance = Mathf::Infinity;
     for (int i = 0; i < content->childCount(); ++i) {
@@ -186,7 +180,7 @@ void ScrollSnap::OnDrag(PointerEventData&) {}
 void ScrollSnap::OnEndDrag(PointerEventData& eventData) {
     if (blockDrag_ || !dragging_) return;
     dragging_ = false;
-    const float travel = On(eventData.position - dragStart_, Axis());
+    const float travel = OnAxis(eventData.position - dragStart_, Axis());
     int page = NearestPage();
     if (dragTime_ < fastSwipeTime && std::fabs(travel) >= fastSwipeThreshold) {
         // The content follows the pointer: pulling a row left, or pushing a column up, shows

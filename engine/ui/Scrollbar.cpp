@@ -2,16 +2,11 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/LayoutAxis.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
-
-namespace {
-
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-
-}  // namespace
 
 float Scrollbar::value() const {
     float v = value_;
@@ -69,11 +64,11 @@ void Scrollbar::UpdateVisuals() {
     const float movement = value() * (1.0f - size_);
     const int a = axis();
     if (reverseValue()) {
-        At(anchorMin, a) = 1.0f - movement - size_;
-        At(anchorMax, a) = 1.0f - movement;
+        OnAxis(anchorMin, a) = 1.0f - movement - size_;
+        OnAxis(anchorMax, a) = 1.0f - movement;
     } else {
-        At(anchorMin, a) = movement;
-        At(anchorMax, a) = movement + size_;
+        OnAxis(anchorMin, a) = movement;
+        OnAxis(anchorMax, a) = movement + size_;
     }
     handleRect_->SetAnchorMin(anchorMin);
     handleRect_->SetAnchorMax(anchorMax);

@@ -4,19 +4,13 @@
 #include "engine/object/GameObject.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutAxis.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 #include <cmath>
 
 namespace Engine {
-
-namespace {
-
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-
-}  // namespace
 
 float Slider::value() const { return wholeNumbers_ ? Mathf::Round(value_) : value_; }
 
@@ -110,9 +104,9 @@ void Slider::UpdateVisuals() {
         if (Image* image = fillImage_.get(); image && image->type() == Image::Type::Filled) {
             image->SetFillAmount(n);
         } else if (reverseValue()) {
-            At(anchorMin, a) = 1.0f - n;
+            OnAxis(anchorMin, a) = 1.0f - n;
         } else {
-            At(anchorMax, a) = n;
+            OnAxis(anchorMax, a) = n;
         }
         fillRect_->SetAnchorMin(anchorMin);
         fillRect_->SetAnchorMax(anchorMax);
@@ -120,7 +114,7 @@ void Slider::UpdateVisuals() {
     if (handleContainerRect_ && handleRect_) {
         Vector2 anchorMin = Vector2::zero;
         Vector2 anchorMax = Vector2::one;
-        At(anchorMin, a) = At(anchorMax, a) = reverseValue() ? 1.0f - n : n;
+        OnAxis(anchorMin, a) = OnAxis(anchorMax, a) = reverseValue() ? 1.0f - n : n;
         handleRect_->SetAnchorMin(anchorMin);
         handleRect_->SetAnchorMax(anchorMax);
     }
@@ -133,11 +127,11 @@ bool Slider::MayDrag(const PointerEventData& eventData) const {
 void Slider::UpdateDrag(const PointerEventData& eventData, const Camera* camera) {
     RectTransform* clickRect = handleContainerRect_ ? handleContainerRect_.get() : fillContainerRect_.get();
     const int a = axis();
-    if (!clickRect || Get(clickRect->rect().size(), a) <= 0.0f) return;
+    if (!clickRect || OnAxis(clickRect->rect().size(), a) <= 0.0f) return;
     const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*clickRect, eventData.position, camera);
     if (!local) return;
     const Vector2 cursor = *local - clickRect->rect().position();
-    const float val = Mathf::Clamp01(Get(cursor - offset_, a) / Get(clickRect->rect().size(), a));
+    const float val = Mathf::Clamp01(OnAxis(cursor - offset_, a) / OnAxis(clickRect->rect().size(), a));
     SetNormalizedValue(reverseValue() ? 1.0f - val : val);
 }
 
