@@ -1,6 +1,7 @@
 #include "devserver/FaultPlan.h"
 
 #include "base/EnumNames.h"
+#include "devserver/MessageNumber.h"
 #include "engine/log/Debug.h"
 
 #include <csignal>
@@ -10,8 +11,6 @@ namespace DevServer {
 namespace {
 
 using Net::PROTOCOL_TYPE;
-
-constexpr std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
 
 // Only a member's own name: EnumParse also takes numbers, which would hide a typing slip.
 std::optional<PROTOCOL_TYPE> Named(std::string_view name, char kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/HandlerRegistry.h"
+#include "devserver/MessageNumber.h"
 #include "devserver/ServerTables.h"
 #include "base/net/PROTOCOL_TYPE.h"
 
@@ -29,8 +30,7 @@ enum class GameFailure : std::uint8_t {
     NameTaken = 10,    // a club name another club has
 };
 
-// A message's number, and a failure as the code an answer carries.
-inline std::uint16_t Number(Net::PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
+// A failure as the code an answer carries.
 inline int Code(GameFailure failure) { return static_cast<int>(failure); }
 inline int Invalid() { return Code(GameFailure::Invalid); }
 inline int NoMoney() { return Code(GameFailure::NoMoney); }

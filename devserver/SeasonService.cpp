@@ -8,6 +8,7 @@
 #include "base/net/body/SeasonBodies.h"
 #include "base/net/body/VersusBodies.h"
 #include "devserver/ClubStore.h"
+#include "devserver/MessageNumber.h"
 #include "devserver/SeasonGame.h"
 #include "devserver/SeasonStream.h"
 #include "devserver/Store.h"
@@ -32,9 +33,6 @@ using Net::PROTOCOL_TYPE;
 using Net::PROTOCOL_TYPE_AX;
 namespace Body = Net::Body;
 namespace BodyAx = Net::BodyAx;
-
-constexpr std::uint16_t Number(PROTOCOL_TYPE type) { return static_cast<std::uint16_t>(type); }
-constexpr std::uint16_t Number(PROTOCOL_TYPE_AX type) { return static_cast<std::uint16_t>(type); }
 
 constexpr int SeriesNone = 0;
 constexpr int SeriesPennantRace = 1;

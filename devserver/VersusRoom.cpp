@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/net/body/BodyCheck.h"
+#include "devserver/MessageNumber.h"
 #include "devserver/Store.h"
 #include "engine/log/Debug.h"
 
@@ -16,8 +17,6 @@ namespace {
 using Net::PROTOCOL_TYPE_AX;
 using Match::MatchStatus;
 namespace Ax = Net::BodyAx;
-
-constexpr std::uint16_t Number(PROTOCOL_TYPE_AX type) { return static_cast<std::uint16_t>(type); }
 
 // The phase the room moves to once both users reported `reported`; none for the others.
 std::optional<MatchStatus> NextPhase(MatchStatus reported) {

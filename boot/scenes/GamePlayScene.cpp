@@ -11,6 +11,7 @@
 #include "core/app/AppData.h"
 #include "core/assets/AssetLoader.h"
 #include "core/flow/AppScene.h"
+#include "core/flow/SubSceneFrame.h"
 #include "core/sound/AppSound.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
@@ -43,7 +44,8 @@ VESK_COMPONENT(GamePlayScene, "GamePlayScene", Engine::MonoBehaviour) {}
 
 namespace {
 
-constexpr int CampaignSubScene = 1;
+// A match of the campaign returns to its stage list.
+constexpr int CampaignStageSubScene = static_cast<int>(CampaignSubSceneType::Stage);
 
 void LogUnset(const char* part) {
     Engine::Debug::LogError(Text::Format("[GamePlayScene] outside.{0} is not set", part));
@@ -189,7 +191,7 @@ bool GamePlayScene::OnBack() {
 
 bool GamePlayScene::OnMove(int, int) { return true; }
 
-void GamePlayScene::ReturnToCampaign() { AppScene::Load(SceneType::CampaignScene, CampaignSubScene, false); }
+void GamePlayScene::ReturnToCampaign() { AppScene::Load(SceneType::CampaignScene, CampaignStageSubScene, false); }
 
 void GamePlayScene::OnGameEnd(const Match::GameInterface::Args& args) {
     if (args.size() < 3) {
@@ -217,7 +219,7 @@ void GamePlayScene::OnGameExit(const Match::GameInterface::Args&) {
         AppSound::PlayRandomBGM();
         if (mode == Match::GameMode::Campaign || mode == Match::GameMode::Season) {
             if (GamePlayScene* scene = self.get()) scene->ReturnToCampaign();
-            else AppScene::Load(SceneType::CampaignScene, CampaignSubScene, false);
+            else AppScene::Load(SceneType::CampaignScene, CampaignStageSubScene, false);
         }
         Call(disconnect, "disconnectMatchServer");
     };

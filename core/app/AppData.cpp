@@ -32,7 +32,7 @@ namespace {
 // players on "[App]", the colour register, the condition and event timers, and the data
 // managers from UserInfo to CardManager (100 cards), CardManager last. A step joins at its
 // place in this order when its code exists.
-constexpr AppData::Step initializeSteps[] = {
+constexpr AppData::Step dataSteps[] = {
     {"AppTables", [] { AppTables::Initialize(); }},
     // "[App]" is made on the first run: the back key, the sound players and the effect
     // queue live on it.
@@ -87,11 +87,11 @@ constexpr std::array<AppData::Step, 0> updateSteps{};
 
 }  // namespace
 
-std::span<const AppData::Step> AppData::InitializeSteps() { return initializeSteps; }
+std::span<const AppData::Step> AppData::InitializeSteps() { return dataSteps; }
 std::span<const AppData::Step> AppData::DestroySteps() { return destroySteps; }
 
 bool AppData::Initialize() {
-    for (const Step& step : initializeSteps) step.run();
+    for (const Step& step : dataSteps) step.run();
     isValid_ = true;
     return true;
 }

@@ -29,7 +29,7 @@ Engine::Ref<g_AppManager> m_appMgr;
 // The fixed order: the asset source every table and screen reads through, the local settings, the
 // edition configuration, the built-in texts, then the screens' sound player (the app sound, silent
 // until the app data brings its managers up).
-constexpr AppData::Step initializeSteps[] = {
+constexpr AppData::Step masterSteps[] = {
     {"Assets", [] { Assets::Bind(&AssetLoader::Source()); }},
     {"GameSetting", [] { GameSetting::Initialize(); }},
     {"AppConfig", [] { AppConfig::Setting(); }},
@@ -51,10 +51,10 @@ g_AppManager* AppMaster::appMgr() {
 }
 
 void AppMaster::Initialize() {
-    for (const AppData::Step& step : initializeSteps) step.run();
+    for (const AppData::Step& step : masterSteps) step.run();
 }
 
-std::span<const AppData::Step> AppMaster::InitializeSteps() { return initializeSteps; }
+std::span<const AppData::Step> AppMaster::InitializeSteps() { return masterSteps; }
 
 bool AppMaster::OnBack() {
     if (UIManager* ui = UIManager::uiMainMgr(); ui && ui->Shuts()) {

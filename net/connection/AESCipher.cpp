@@ -2,6 +2,7 @@
 
 #include "engine/asset/SecureRandom.h"
 #include "engine/log/Exception.h"
+#include "engine/serialize/HexDigit.h"
 
 #include <openssl/evp.h>
 
@@ -34,13 +35,6 @@ std::vector<std::uint8_t> XorAll(std::span<const std::uint8_t> bytes, std::uint8
     std::vector<std::uint8_t> out(bytes.begin(), bytes.end());
     for (auto& b : out) b ^= key;
     return out;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 std::span<const std::uint8_t> Bytes(std::string_view text) {
@@ -121,8 +115,8 @@ std::string AESCipher::Decrypt(std::string_view text) {
 std::vector<std::uint8_t> AESCipher::hex2Byte(std::string_view hex) {
     std::vector<std::uint8_t> out(hex.size() / 2);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const int high = HexDigit(hex[2 * i]);
-        const int low = HexDigit(hex[2 * i + 1]);
+        const int high = Engine::HexDigitValue(hex[2 * i]);
+        const int low = Engine::HexDigitValue(hex[2 * i + 1]);
         if (high < 0 || low < 0) throw Engine::ArgumentException("hex is not a valid hex number!");
         out[i] = static_cast<std::uint8_t>(high * 16 + low);
     }

@@ -60,10 +60,9 @@ constexpr Route Routes[] = {
     {PROTOCOL_TYPE_AX::E_MATCH_PREPARE2THROW_BATTER_COMPLETE, &MatchProtocol::Recv_E_MATCH_PREPARE2THROW_BATTER_COMPLETE},
 };
 
-// A side is driven here by its user, or by the computer on the main client.
-bool Drives(const Team* team) { return team && (team->isControl() || team->isAI()); }
-
 }  // namespace
+
+bool MatchProtocol::Drives(const Team* team) { return team && (team->isControl() || team->isAI()); }
 
 GameInterface* MatchProtocol::gameInterface() const { return gameMgr_ ? gameMgr_->gameInterface() : nullptr; }
 IPlayerManager* MatchProtocol::playerMgr() const { return gameMgr_ ? gameMgr_->playerMgr() : nullptr; }

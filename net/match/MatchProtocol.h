@@ -197,6 +197,9 @@ protected:
     }
     static void HandToMechanism(Vesk::Mechanism::MECHANISM_PACKET_TYPE kind, Net::PacketRead& reader);
 
+    // A side is driven here by its user, or by the computer on the main client.
+    static bool Drives(const Team* team);
+
     GameStateType State() const;
     void ForceControl() const;
     void Force(GameStateType state) const;

@@ -34,8 +34,6 @@ namespace Mech = Vesk::Mechanism;
 
 constexpr int CallTimeSound = 16;
 
-bool Drives(const Team* team) { return team && (team->isControl() || team->isAI()); }
-
 std::vector<ChangeData> ToChanges(const std::vector<Ax::Substitution>& list) {
     std::vector<ChangeData> out;
     for (const auto& s : list) {

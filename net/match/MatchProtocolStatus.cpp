@@ -40,8 +40,6 @@ Vesk::Mechanism::EventManager* Events() {
     return events;
 }
 
-bool Drives(const Team* team) { return team && (team->isControl() || team->isAI()); }
-
 }  // namespace
 
 void MatchProtocol::OnSend_N_PLAYER_STATUS(MatchPlayerStatus status) { Queue(Ax::N_PLAYER_STATUS{status}); }

@@ -20,7 +20,7 @@ PackageContentInfo ToPackage(const Body::ContentEntry& entry) {
 }
 
 // A received card joins its copies, or comes new with its first skill.
-void ReceiveCard(std::int32_t cardID, std::int32_t count) {
+void ReceiveMailCard(std::int32_t cardID, std::int32_t count) {
     if (const auto held = CardManager::Inst().FindCard2CardID(cardID)) {
         held->playerCount += count;
         return;
@@ -84,7 +84,7 @@ Result GProtocol::OnRecv_A_MAIL_RECV(PacketRead& reader, std::shared_ptr<std::ve
     auto gathered = std::make_shared<std::vector<PackageContentInfo>>();
     for (const Body::ContentEntry& entry : answer.contents) {
         if (entry.kind == Body::ContentEntry::Card) {
-            ReceiveCard(entry.contentID, entry.count);
+            ReceiveMailCard(entry.contentID, entry.count);
         } else {
             ItemManager::Inst().AddCount(entry.contentID, entry.count);
         }
