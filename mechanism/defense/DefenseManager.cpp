@@ -125,6 +125,7 @@ bool DefenseManager::IsPlayerControl() const { return ControlType() == MControlT
 bool DefenseManager::IsReplayRecording() const { return ControlType() == MControlType::Replay_Recording; }
 bool DefenseManager::IsReplayPlaying() const { return ControlType() == MControlType::Replay_Playing; }
 bool DefenseManager::IsMyClientControl() const { return IsAIControl() || IsPlayerControl() || IsReplayRecording(); }
+bool DefenseManager::IsFormationHost() const { return IsMyClientControl() || IsReplayPlaying(); }
 
 bool DefenseManager::IsPlayDone(bool tagException, bool /*fromThrowCatch*/, MBaseType UserControl) const {
     if (Pending(hitCatch_.get()) || Pending(throw_.get()) || Pending(throwCatch_.get()) ||

@@ -85,6 +85,8 @@ public:
     bool IsReplayRecording() const;
     bool IsReplayPlaying() const;
     bool IsMyClientControl() const override;
+    // This client decides the formation's behaviours: it controls the defence or plays a replay.
+    bool IsFormationHost() const;
     bool IsPlayDone(bool tagException, bool fromThrowCatch, MBaseType UserControl) const;
     bool IsEnableTurnEnd() const override;
     float GetCatchRemainTime() const override;

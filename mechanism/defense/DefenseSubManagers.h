@@ -7,6 +7,8 @@
 #include "engine/math/Vector3.h"
 #include "mechanism/defense/DPlayerFunc.h"
 
+#include <optional>
+
 struct FormationData;
 
 namespace Vesk::Mechanism {
@@ -95,6 +97,12 @@ public:
     virtual bool OnJuggle() const = 0;
 };
 
+// What a fielder's current formation behaviour shows the other parts: its kind and end point.
+struct FormationStep {
+    FIELD_FORMATION_BEHAVIOUR kind = FIELD_FORMATION_BEHAVIOUR::None;
+    Engine::Vector3 endPos;
+};
+
 // Positions and duties of the fielders who do not play the ball.
 class IDFieldFormationManager {
 public:
@@ -129,6 +137,9 @@ public:
     virtual void OnSecondRelaySetup() {}
     // A behaviour the formation host sent.
     virtual void RecieveFormationBehaviour(const EventFormationBehav& /*record*/) {}
+    // The fielder's current behaviour; none for an absent fielder, one without a behaviour, or a
+    // formation that keeps none.
+    virtual std::optional<FormationStep> CurrentBehaviourOf(const DPlayer* /*player*/) const { return std::nullopt; }
 };
 
 class IDThrowManager : public DManagerBase {

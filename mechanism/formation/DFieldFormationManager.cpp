@@ -169,6 +169,11 @@ DFieldFormationBehaviour* DFieldFormationManager::Find(const BehaviourMap& map, 
 DFieldFormationBehaviour* DFieldFormationManager::GetFormationBehaviour(const DPlayer* player) const {
     return Find(PlayerBehaviour, player);
 }
+std::optional<FormationStep> DFieldFormationManager::CurrentBehaviourOf(const DPlayer* player) const {
+    const DFieldFormationBehaviour* behaviour = GetFormationBehaviour(player);
+    if (!behaviour) return std::nullopt;
+    return FormationStep{behaviour->actionType, behaviour->endPos};
+}
 DFieldFormationBehaviour* DFieldFormationManager::GetLocalFormationBehaviour(const DPlayer* player) const {
     return Find(LocalPlayerBehaviour, player);
 }
@@ -445,9 +450,7 @@ void DFieldFormationManager::OnSecondCoverSetup(const DFieldFormationBehaviour& 
     ReserveFormationBehaviour(f, Kind::Cover_Near_Base, Utility::GetBaseNearPos(base), b.startTime);
 }
 
-bool DFieldFormationManager::IsFormationHost() const {
-    return dManager.IsMyClientControl() || dManager.IsReplayPlaying();
-}
+bool DFieldFormationManager::IsFormationHost() const { return dManager.IsFormationHost(); }
 
 void DFieldFormationManager::Reset(bool ResetBaseOwner, bool ResetRecivedPacket) {
     if (ResetBaseOwner) {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Vesk::Mechanism {
@@ -84,6 +85,7 @@ public:
     void AddLocalBeahviour(DPlayer* player, FIELD_FORMATION_BEHAVIOUR action, Engine::Vector3 target,
                            float startTime);
     DFieldFormationBehaviour* GetFormationBehaviour(const DPlayer* player) const;
+    std::optional<FormationStep> CurrentBehaviourOf(const DPlayer* player) const override;
     DFieldFormationBehaviour* GetLocalFormationBehaviour(const DPlayer* player) const;
     DFieldFormationBehaviour* GetReserveFormationBehaviour(const DPlayer* player) const;
     void RemoveReserveCatchEndBehaviour(DPlayer* player);

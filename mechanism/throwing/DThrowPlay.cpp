@@ -11,7 +11,6 @@
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/defense/IDefensePlays.h"
 #include "mechanism/field/CalculateUtility.h"
-#include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/EventManager.h"
@@ -28,6 +27,7 @@
 #include "tables/motion/DThrowCatchMotionInfoTBL.h"
 
 #include <cmath>
+#include <optional>
 
 namespace Vesk::Mechanism {
 
@@ -79,17 +79,16 @@ void DThrowPlay::RemoveReserved(DPlayer* p, bool noUpdate) const {
     if (f && p) f->RemoveReserveFormationBehaviour(p, dManager.CurTime(), noUpdate);
 }
 
-bool DThrowPlay::IsFormationHost() const {
-    if (const auto* f = dynamic_cast<const DFieldFormationManager*>(dManager.FIELD_FORMATION_MANAGER())) {
-        return f->IsFormationHost();
-    }
-    return dManager.IsMyClientControl() || dManager.IsReplayPlaying();
+bool DThrowPlay::IsFormationHost() const { return dManager.IsFormationHost(); }
+
+std::optional<FormationStep> DThrowPlay::CurrentBehaviourOf(const DPlayer* p) const {
+    const IDFieldFormationManager* f = dManager.FIELD_FORMATION_MANAGER();
+    return f && p ? f->CurrentBehaviourOf(p) : std::nullopt;
 }
 
 int DThrowPlay::FormationBehaviourOf(const DPlayer* p) const {
-    const auto* f = dynamic_cast<const DFieldFormationManager*>(dManager.FIELD_FORMATION_MANAGER());
-    const DFieldFormationBehaviour* b = f && p ? f->GetFormationBehaviour(p) : nullptr;
-    return b ? static_cast<int>(b->actionType) : 0;
+    const std::optional<FormationStep> step = CurrentBehaviourOf(p);
+    return step ? static_cast<int>(step->kind) : 0;
 }
 
 void DThrowPlay::AddJudgeRotate() {
@@ -150,10 +149,9 @@ void DThrowPlay::RetargetToBaseBehaviour() {
     const DThrowCatchManager* tc = Catch();
     DThrowInfo& info = throw_.Info;
     if (!info.IsOnBaseCatch || !tc || !tc->Info.Player) return;
-    const auto* f = dynamic_cast<const DFieldFormationManager*>(dManager.FIELD_FORMATION_MANAGER());
-    const DFieldFormationBehaviour* b = f ? f->GetFormationBehaviour(tc->Info.Player) : nullptr;
+    const std::optional<FormationStep> b = CurrentBehaviourOf(tc->Info.Player);
     if (!b) return;
-    const Behav kind = b->actionType;
+    const Behav kind = b->kind;
     if (kind == Behav::Approching_Base || kind == Behav::Base_Ready_Throw || kind == Behav::Base_Hold_Ready ||
         kind == Behav::Relay_Ready) {
         info.SetTargetPos(b->endPos);

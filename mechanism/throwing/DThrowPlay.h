@@ -3,6 +3,9 @@
 #include "base/play/E_PLAYER_POSITION.h"
 #include "base/play/MBaseType.h"
 #include "engine/math/Vector3.h"
+#include "mechanism/defense/DefenseSubManagers.h"
+
+#include <optional>
 
 class BallPhysics;
 
@@ -49,6 +52,7 @@ private:
     void FormationPlayerEvent(int e, DPlayer* p, MBaseType base, float delay) const;
     void RemoveReserved(DPlayer* p, bool noUpdate) const;
     bool IsFormationHost() const;
+    std::optional<FormationStep> CurrentBehaviourOf(const DPlayer* p) const;
     int FormationBehaviourOf(const DPlayer* p) const;
     static void AddJudgeRotate();
 

@@ -79,6 +79,13 @@ public:
         Calls().push_back("formation.RemoveReserve(" + N(p ? static_cast<int>(p->DefenseRole()) : 0) + "," +
                           (noUpdate ? "1" : "0") + ")");
     }
+    std::optional<FormationStep> CurrentBehaviourOf(const DPlayer* p) const override {
+        const auto step = p ? steps.find(p->DefenseRole()) : steps.end();
+        return step == steps.end() ? std::nullopt : std::optional<FormationStep>(step->second);
+    }
+
+    // The fielders' current behaviours, by role.
+    std::map<Role, FormationStep> steps;
 };
 
 class ErrorJudge : public IDErrorJudgeManager {

@@ -90,6 +90,38 @@ TEST_F(DThrowPlayTest, ReleaseLaunchesTheBallAndHandsItToNobody) {
     EXPECT_NEAR(catcher->Info.ActionTime, DueIn("OnThrowCatch") + dm->CurTime(), 1e-5f);
 }
 
+// The throw reads the fielders' behaviours through the formation's interface: at first base a
+// catcher or right fielder backing up the base may take over the chase of a missed throw.
+TEST_F(DThrowPlayTest, MissedThrowAtFirstIsChasedByTheFielderBackingUpTheBase) {
+    using Behav = FIELD_FORMATION_BEHAVIOUR;
+    const struct {
+        Role fielder;
+        std::optional<Behav> kind;
+        Role chaser;
+        float delay;
+    } cases[] = {
+        {Role::ePP_C, std::nullopt, Role::ePP_1B, 1.0f},
+        {Role::ePP_C, Behav::Cover_Near_Base, Role::ePP_1B, 1.0f},
+        {Role::ePP_C, Behav::Base_BackUp_1B, Role::ePP_C, 0.0f},
+        {Role::ePP_RF, Behav::Base_BackUp_1B_Ready, Role::ePP_RF, 0.0f},
+    };
+    auto& formation = static_cast<Formation&>(*dm->FIELD_FORMATION_MANAGER());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.fielder) + (c.kind ? " " + EnumName(*c.kind) : std::string(" no behaviour")));
+        formation.steps.clear();
+        if (c.kind) formation.steps[c.fielder] = {*c.kind, Vector3::zero};
+        DInvokeManager::Reset();
+        Decide(Role::ePP_SS, Role::ePP_1B, MBaseType::Base1, 1.2f);
+        thrower->OnThrowBallStart();
+        const BallPhysics* ball = dm->BALL_MANAGER()->ballPhysics();
+        ASSERT_NE(ball, nullptr);
+        const DThrowPlay::Chaser chosen = thrower->Play().ChooseMissChaser(&F(Role::ePP_1B), MBaseType::Base1, *ball);
+        ASSERT_NE(chosen.player, nullptr);
+        EXPECT_EQ(chosen.player->DefenseRole(), c.chaser);
+        EXPECT_FLOAT_EQ(chosen.delay, c.delay);
+    }
+}
+
 TEST_F(DThrowPlayTest, AboveTimeScaleTwoTheCatchKeepsThePlannedReachTime) {
     Decide(Role::ePP_CF, Role::ePP_2B, MBaseType::Base2, 3.0f);
     thrower->OnThrowBallStart();
