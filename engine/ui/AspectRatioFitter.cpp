@@ -61,10 +61,6 @@ void AspectRatioFitter::UpdateRect() {
     updating_ = false;
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(AspectRatioFitter::AspectMode, "Engine.AspectRatioFitter.AspectMode",
           {"None", AspectRatioFitter::AspectMode::None},
           {"WidthControlsHeight", AspectRatioFitter::AspectMode::WidthControlsHeight},
@@ -76,3 +72,5 @@ VESK_COMPONENT_FIELDS(Engine::AspectRatioFitter, "Engine.AspectRatioFitter", Eng
     f.Field("aspectMode", &AspectRatioFitter::aspectMode_);
     f.Field("aspectRatio", &AspectRatioFitter::aspectRatio_);
 }
+
+}  // namespace Engine

@@ -267,10 +267,6 @@ void Canvas::OnDisable() {
 void Canvas::OnDestroy() { CanvasesChanged(); }
 
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(RenderMode, "Engine.RenderMode", {"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
           {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera}, {"WorldSpace", RenderMode::WorldSpace})
 
@@ -286,3 +282,5 @@ VESK_COMPONENT_FIELDS(Engine::Canvas, "Engine.Canvas", Engine::UIBehaviour) {
     f.Field("scaleFactor", &Canvas::scaleFactor_);
     f.Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_);
 }
+
+}  // namespace Engine

@@ -30,7 +30,7 @@ struct OrderState {
     Canvas* rootCanvas = nullptr;
 };
 
-OrderState& S() {
+OrderState& DrawOrder() {
     static OrderState state = [] {
         OrderState s;
         s.drawn.reserve(4096);
@@ -55,7 +55,7 @@ void CollectBatches(Transform* t, bool isRoot, int& sequence) {
     if (!go->activeInHierarchy() || HasDisabledCanvas(go)) return;
     if (!isRoot) {
         if (Canvas* c = Canvas::EnabledOn(*go); c && c->overrideSorting()) {
-            S().batches.push_back(Batch{c, c->sortingOrder(), sequence++});
+            DrawOrder().batches.push_back(Batch{c, c->sortingOrder(), sequence++});
         }
     }
     for (int i = 0; i < t->childCount(); ++i) CollectBatches(t->GetChild(i), false, sequence);
@@ -70,7 +70,7 @@ void CanvasDrawOrder::Walk(Transform* t, Canvas* nearest, Canvas* batch, bool is
         if (!isBatchRoot && c->overrideSorting()) return;
         nearest = c;
     }
-    OrderState& s = S();
+    OrderState& s = DrawOrder();
     for (int i = 0; i < go->componentCount(); ++i) {
         auto* g = dynamic_cast<Graphic*>(go->GetComponentAt(i));
         if (!g || !g->isActiveAndEnabled()) continue;
@@ -82,16 +82,16 @@ void CanvasDrawOrder::Walk(Transform* t, Canvas* nearest, Canvas* batch, bool is
     for (int i = 0; i < t->childCount(); ++i) Walk(t->GetChild(i), nearest, batch, false);
 }
 
-const std::vector<CanvasDrawOrder::Drawn>& CanvasDrawOrder::drawn() { return S().drawn; }
+const std::vector<CanvasDrawOrder::Drawn>& CanvasDrawOrder::drawn() { return DrawOrder().drawn; }
 
-unsigned CanvasDrawOrder::generation() { return S().generation; }
+unsigned CanvasDrawOrder::generation() { return DrawOrder().generation; }
 
-void CanvasDrawOrder::MarkDirty() { S().dirty = true; }
+void CanvasDrawOrder::MarkDirty() { DrawOrder().dirty = true; }
 
 // The root canvases' hierarchy order can change through their ancestors' sibling order, which
 // the tree shape does not see; ties of sorting order are where it decides.
 bool CanvasDrawOrder::RootsStillInOrder() {
-    const std::vector<Canvas*>& roots = S().roots;
+    const std::vector<Canvas*>& roots = DrawOrder().roots;
     for (size_t i = 1; i < roots.size(); ++i) {
         const Canvas* a = roots[i - 1];
         const Canvas* b = roots[i];
@@ -103,7 +103,7 @@ bool CanvasDrawOrder::RootsStillInOrder() {
 }
 
 void CanvasDrawOrder::Build(bool treesChecked) {
-    OrderState& s = S();
+    OrderState& s = DrawOrder();
     if (!treesChecked && !CanvasTreeShape::Holds()) CanvasTreeShape::Record();
     if (!s.dirty && s.shape == CanvasTreeShape::id() && RootsStillInOrder()) return;
     s.dirty = false;
@@ -112,7 +112,7 @@ void CanvasDrawOrder::Build(bool treesChecked) {
 }
 
 void CanvasDrawOrder::Rebuild() {
-    OrderState& s = S();
+    OrderState& s = DrawOrder();
     ++s.generation;
     s.drawn.clear();
     s.roots.clear();

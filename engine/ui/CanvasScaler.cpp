@@ -85,10 +85,6 @@ void CanvasScaler::OnDisable() {
 
 void CanvasScaler::Update() { Handle(); }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(CanvasScaler::ScaleMode, "Engine.CanvasScaler.ScaleMode",
           {"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
           {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize},
@@ -112,3 +108,5 @@ VESK_COMPONENT_FIELDS(Engine::CanvasScaler, "Engine.CanvasScaler", Engine::UIBeh
     f.Field("defaultSpriteDPI", &CanvasScaler::defaultSpriteDPI_);
     f.Field("dynamicPixelsPerUnit", &CanvasScaler::dynamicPixelsPerUnit_);
 }
+
+}  // namespace Engine

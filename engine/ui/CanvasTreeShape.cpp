@@ -26,7 +26,7 @@ struct ShapeState {
     unsigned id = 0;
 };
 
-ShapeState& S() {
+ShapeState& TreeShape() {
     static ShapeState state = [] {
         ShapeState s;
         s.roots.reserve(64);
@@ -46,7 +46,7 @@ void Add(const Transform& t, int parent, int childIndex, std::vector<Node>& node
 }  // namespace
 
 bool CanvasTreeShape::Holds() {
-    ShapeState& s = S();
+    ShapeState& s = TreeShape();
     // An unchanged version means the recorded root canvases are all still alive and enabled.
     if (s.id == 0 || s.canvases != Canvas::enabledVersion()) return false;
     // No child list anywhere has changed since the trees last held.
@@ -73,7 +73,7 @@ bool CanvasTreeShape::Holds() {
 }
 
 void CanvasTreeShape::Record() {
-    ShapeState& s = S();
+    ShapeState& s = TreeShape();
     s.roots.clear();
     s.rootRects.clear();
     s.nodes.clear();
@@ -88,10 +88,10 @@ void CanvasTreeShape::Record() {
     ++s.id;
 }
 
-unsigned CanvasTreeShape::id() { return S().id; }
+unsigned CanvasTreeShape::id() { return TreeShape().id; }
 
-const std::vector<const Canvas*>& CanvasTreeShape::roots() { return S().roots; }
+const std::vector<const Canvas*>& CanvasTreeShape::roots() { return TreeShape().roots; }
 
-const std::vector<RectTransform*>& CanvasTreeShape::rootRects() { return S().rootRects; }
+const std::vector<RectTransform*>& CanvasTreeShape::rootRects() { return TreeShape().rootRects; }
 
 }  // namespace Engine

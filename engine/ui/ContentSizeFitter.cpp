@@ -36,10 +36,6 @@ void ContentSizeFitter::SetDirty() {
     if (auto* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rt);
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(ContentSizeFitter::FitMode, "Engine.ContentSizeFitter.FitMode",
           {"Unconstrained", ContentSizeFitter::FitMode::Unconstrained}, {"MinSize", ContentSizeFitter::FitMode::MinSize},
           {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize})
@@ -48,3 +44,5 @@ VESK_COMPONENT_FIELDS(Engine::ContentSizeFitter, "Engine.ContentSizeFitter", Eng
     f.Field("horizontalFit", &ContentSizeFitter::horizontalFit_);
     f.Field("verticalFit", &ContentSizeFitter::verticalFit_);
 }
+
+}  // namespace Engine

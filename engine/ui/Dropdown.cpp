@@ -361,10 +361,6 @@ void Dropdown::OnDisable() {
     Selectable::OnDisable();
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_TYPE(Dropdown::OptionData, "Engine.Dropdown.OptionData", void) {
     f.Field("text", &Dropdown::OptionData::text);
     f.Field("image", &Dropdown::OptionData::image);
@@ -387,3 +383,5 @@ VESK_COMPONENT_FIELDS(Engine::Dropdown, "Engine.Dropdown", Engine::Selectable) {
     f.Field("options", &Dropdown::options_);
     f.Field("onValueChanged", &Dropdown::onValueChanged);
 }
+
+}  // namespace Engine

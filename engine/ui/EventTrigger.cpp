@@ -30,10 +30,6 @@ void EventTrigger::OnDeselect(BaseEventData& e) { Execute(EventTriggerType::Dese
 void EventTrigger::OnSubmit(BaseEventData& e) { Execute(EventTriggerType::Submit, e); }
 void EventTrigger::OnCancel(BaseEventData& e) { Execute(EventTriggerType::Cancel, e); }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(EventTriggerType, "Engine.EventTriggerType", {"PointerEnter", EventTriggerType::PointerEnter},
                    {"PointerExit", EventTriggerType::PointerExit}, {"PointerDown", EventTriggerType::PointerDown},
                    {"PointerUp", EventTriggerType::PointerUp}, {"PointerClick", EventTriggerType::PointerClick},
@@ -52,3 +48,5 @@ VESK_TYPE(EventTrigger::Entry, "Engine.EventTrigger.Entry", void) {
 VESK_COMPONENT_FIELDS(Engine::EventTrigger, "Engine.EventTrigger", Engine::MonoBehaviour) {
     f.Field("triggers", &EventTrigger::triggers_);
 }
+
+}  // namespace Engine

@@ -93,10 +93,6 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     }
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(GraphicRaycaster::BlockingObjects, "Engine.GraphicRaycaster.BlockingObjects",
                    {"None", GraphicRaycaster::BlockingObjects::None}, {"TwoD", GraphicRaycaster::BlockingObjects::TwoD},
                    {"ThreeD", GraphicRaycaster::BlockingObjects::ThreeD}, {"All", GraphicRaycaster::BlockingObjects::All})
@@ -105,3 +101,5 @@ VESK_COMPONENT_FIELDS(Engine::GraphicRaycaster, "Engine.GraphicRaycaster", Engin
     f.Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics_);
     f.Field("blockingObjects", &GraphicRaycaster::blockingObjects_);
 }
+
+}  // namespace Engine

@@ -161,10 +161,6 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     }
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(GridLayoutGroup::Corner, "Engine.GridLayoutGroup.Corner", {"UpperLeft", GridLayoutGroup::Corner::UpperLeft},
           {"UpperRight", GridLayoutGroup::Corner::UpperRight}, {"LowerLeft", GridLayoutGroup::Corner::LowerLeft},
           {"LowerRight", GridLayoutGroup::Corner::LowerRight})
@@ -183,3 +179,5 @@ VESK_COMPONENT_FIELDS(Engine::GridLayoutGroup, "Engine.GridLayoutGroup", Engine:
     f.Field("constraint", &GridLayoutGroup::constraint_);
     f.Field("constraintCount", &GridLayoutGroup::constraintCount_);
 }
+
+}  // namespace Engine

@@ -132,10 +132,6 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_COMPONENT_FIELDS(Engine::HorizontalOrVerticalLayoutGroup, "Engine.HorizontalOrVerticalLayoutGroup",
                       Engine::LayoutGroup) {
     f.Abstract();
@@ -145,3 +141,5 @@ VESK_COMPONENT_FIELDS(Engine::HorizontalOrVerticalLayoutGroup, "Engine.Horizonta
     f.Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth_);
     f.Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight_);
 }
+
+}  // namespace Engine

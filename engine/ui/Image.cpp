@@ -410,10 +410,6 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamer
     return texture->GetPixel(px, py).a >= alphaHitTestMinimumThreshold_;
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(Image::Type, "Engine.Image.Type", {"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced},
           {"Tiled", Image::Type::Tiled}, {"Filled", Image::Type::Filled})
 VESK_REGISTER_ENUM(Image::FillMethod, "Engine.Image.FillMethod", {"Horizontal", Image::FillMethod::Horizontal},
@@ -432,3 +428,5 @@ VESK_COMPONENT_FIELDS(Engine::Image, "Engine.Image", Engine::MaskableGraphic) {
     f.Field("fillOrigin", &Image::fillOrigin_);
     f.Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold_);
 }
+
+}  // namespace Engine

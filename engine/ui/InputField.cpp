@@ -365,10 +365,6 @@ void InputField::OnDisable() {
     Selectable::OnDisable();
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(InputField::ContentType, "Engine.InputField.ContentType", {"Standard", InputField::ContentType::Standard},
                    {"Autocorrected", InputField::ContentType::Autocorrected},
                    {"IntegerNumber", InputField::ContentType::IntegerNumber},
@@ -401,3 +397,5 @@ VESK_COMPONENT_FIELDS(Engine::InputField, "Engine.InputField", Engine::Selectabl
     f.Field("onValueChanged", &InputField::onValueChanged);
     f.Field("onEndEdit", &InputField::onEndEdit);
 }
+
+}  // namespace Engine

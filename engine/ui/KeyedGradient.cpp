@@ -82,10 +82,6 @@ void SimpleGradient::ModifyMesh(VertexHelper& vh) {
     }
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(KeyedGradient::Blend, "Engine.KeyedGradient.Blend", {"Override", KeyedGradient::Blend::Override},
                    {"Add", KeyedGradient::Blend::Add}, {"Multiply", KeyedGradient::Blend::Multiply})
 VESK_REGISTER_ENUM(KeyedGradient::Type, "Engine.KeyedGradient.Type", {"Horizontal", KeyedGradient::Type::Horizontal},
@@ -102,3 +98,5 @@ VESK_COMPONENT_FIELDS(Engine::SimpleGradient, "Engine.SimpleGradient", Engine::B
     f.Field("topColor", &SimpleGradient::top_);
     f.Field("bottomColor", &SimpleGradient::bottom_);
 }
+
+}  // namespace Engine

@@ -168,10 +168,6 @@ void LayoutGroup::OnTransformChildrenChanged() { SetDirty(); }
 
 void LayoutGroup::OnDidApplyAnimationProperties() { SetDirty(); }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(TextAnchor, "Engine.TextAnchor", {"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
           {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
           {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
@@ -190,3 +186,5 @@ VESK_COMPONENT_FIELDS(Engine::LayoutGroup, "Engine.LayoutGroup", Engine::UIBehav
     f.Field("padding", &LayoutGroup::padding_);
     f.Field("childAlignment", &LayoutGroup::childAlignment_);
 }
+
+}  // namespace Engine

@@ -380,10 +380,6 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     return offset;
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(ScrollRect::MovementType, "Engine.ScrollRect.MovementType",
                    {"Unrestricted", ScrollRect::MovementType::Unrestricted}, {"Elastic", ScrollRect::MovementType::Elastic},
                    {"Clamped", ScrollRect::MovementType::Clamped})
@@ -408,3 +404,5 @@ VESK_COMPONENT_FIELDS(Engine::ScrollRect, "Engine.ScrollRect", Engine::UIBehavio
     f.Field("verticalScrollbarVisibility", &ScrollRect::verticalScrollbarVisibility_);
     f.Field("onValueChanged", &ScrollRect::onValueChanged);
 }
+
+}  // namespace Engine

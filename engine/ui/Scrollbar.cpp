@@ -153,10 +153,6 @@ void Scrollbar::OnRectTransformDimensionsChange() {
     if (IsActive()) UpdateVisuals();
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(Scrollbar::Direction, "Engine.Scrollbar.Direction", {"LeftToRight", Scrollbar::Direction::LeftToRight},
                    {"RightToLeft", Scrollbar::Direction::RightToLeft}, {"BottomToTop", Scrollbar::Direction::BottomToTop},
                    {"TopToBottom", Scrollbar::Direction::TopToBottom})
@@ -169,3 +165,5 @@ VESK_COMPONENT_FIELDS(Engine::Scrollbar, "Engine.Scrollbar", Engine::Selectable)
     f.Field("numberOfSteps", &Scrollbar::numberOfSteps_);
     f.Field("onValueChanged", &Scrollbar::onValueChanged);
 }
+
+}  // namespace Engine

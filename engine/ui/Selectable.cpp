@@ -240,10 +240,6 @@ void Selectable::OnDeselect(BaseEventData& eventData) {
     EvaluateAndTransitionToSelectionState(eventData);
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(Selectable::Transition, "Engine.Selectable.Transition", {"None", Selectable::Transition::None},
                    {"ColorTint", Selectable::Transition::ColorTint}, {"SpriteSwap", Selectable::Transition::SpriteSwap},
                    {"Animation", Selectable::Transition::Animation})
@@ -281,3 +277,5 @@ VESK_COMPONENT_FIELDS(Engine::Selectable, "Engine.Selectable", Engine::UIBehavio
     f.Field("navigation", &Selectable::navigation_);
     f.Field("targetGraphic", &Selectable::targetGraphic_);
 }
+
+}  // namespace Engine

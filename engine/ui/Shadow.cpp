@@ -14,12 +14,12 @@ namespace {
 
 constexpr float MaxEffectDistance = 600.0f;
 
-std::vector<UIVertex>& Stream() {
+}  // namespace
+
+std::vector<UIVertex>& Shadow::Stream() {
     static std::vector<UIVertex> stream;
     return stream;
 }
-
-}  // namespace
 
 Graphic* BaseMeshEffect::graphic() const { return GetComponent<Graphic>(); }
 

@@ -30,6 +30,8 @@ protected:
     // One tinted copy of the original per factor of the effect distance, in order; the original
     // ends up last (on top).
     void ApplyCopies(std::vector<struct UIVertex>& stream, std::span<const Vector2> factors) const;
+    // The scratch vertices every shadow effect edits a mesh in; kept, so it allocates once warm.
+    static std::vector<struct UIVertex>& Stream();
 
 private:
     VESK_SERIALIZED(Shadow);

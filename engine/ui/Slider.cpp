@@ -170,10 +170,6 @@ void Slider::OnRectTransformDimensionsChange() {
     if (IsActive()) UpdateVisuals();
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(Slider::Direction, "Engine.Slider.Direction", {"LeftToRight", Slider::Direction::LeftToRight},
                    {"RightToLeft", Slider::Direction::RightToLeft}, {"BottomToTop", Slider::Direction::BottomToTop},
                    {"TopToBottom", Slider::Direction::TopToBottom})
@@ -188,3 +184,5 @@ VESK_COMPONENT_FIELDS(Engine::Slider, "Engine.Slider", Engine::Selectable) {
     f.Field("value", &Slider::value_);
     f.Field("onValueChanged", &Slider::onValueChanged);
 }
+
+}  // namespace Engine

@@ -12,7 +12,7 @@ struct AtlasState {
     std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>> atlases;
 };
 
-AtlasState& S() {
+AtlasState& Atlases() {
     static AtlasState state;
     return state;
 }
@@ -20,30 +20,30 @@ AtlasState& S() {
 }  // namespace
 
 Event<const std::string&, const SpriteAtlasManager::AtlasCallback&>& SpriteAtlasManager::atlasRequested() {
-    return S().requested;
+    return Atlases().requested;
 }
 
-Event<const std::shared_ptr<SpriteAtlas>&>& SpriteAtlasManager::atlasRegistered() { return S().registered; }
+Event<const std::shared_ptr<SpriteAtlas>&>& SpriteAtlasManager::atlasRegistered() { return Atlases().registered; }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlasManager::RequestAtlas(std::string_view tag) {
     if (auto found = Find(tag)) return found;
     const std::string name(tag);
     const AtlasCallback callback = [](std::shared_ptr<SpriteAtlas> atlas) { Register(std::move(atlas)); };
-    S().requested.Invoke(name, callback);
+    Atlases().requested.Invoke(name, callback);
     return Find(tag);
 }
 
 void SpriteAtlasManager::Register(std::shared_ptr<SpriteAtlas> atlas) {
     if (!atlas) return;
-    S().atlases[atlas->tag()] = atlas;
-    S().registered.Invoke(atlas);
+    Atlases().atlases[atlas->tag()] = atlas;
+    Atlases().registered.Invoke(atlas);
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlasManager::Find(std::string_view tag) {
-    auto it = S().atlases.find(tag);
-    return it == S().atlases.end() || it->second->isDestroyed() ? nullptr : it->second;
+    auto it = Atlases().atlases.find(tag);
+    return it == Atlases().atlases.end() || it->second->isDestroyed() ? nullptr : it->second;
 }
 
-void SpriteAtlasManager::Clear() { S().atlases.clear(); }
+void SpriteAtlasManager::Clear() { Atlases().atlases.clear(); }
 
 }  // namespace Engine

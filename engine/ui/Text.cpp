@@ -299,10 +299,6 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     }
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(FontStyle, "Engine.FontStyle", {"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold},
           {"Italic", FontStyle::Italic}, {"BoldAndItalic", FontStyle::BoldAndItalic})
 VESK_REGISTER_ENUM(HorizontalWrapMode, "Engine.HorizontalWrapMode", {"Wrap", HorizontalWrapMode::Wrap},
@@ -325,3 +321,5 @@ VESK_COMPONENT_FIELDS(Engine::Text, "Engine.Text", Engine::MaskableGraphic) {
     f.Field("resizeTextMinSize", &Text::resizeTextMinSize_);
     f.Field("resizeTextMaxSize", &Text::resizeTextMaxSize_);
 }
+
+}  // namespace Engine

@@ -71,10 +71,6 @@ void Toggle::OnDisable() {
 
 void Toggle::Start() { PlayEffect(true); }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(Toggle::ToggleTransition, "Engine.Toggle.ToggleTransition", {"None", Toggle::ToggleTransition::None},
                    {"Fade", Toggle::ToggleTransition::Fade})
 
@@ -85,3 +81,5 @@ VESK_COMPONENT_FIELDS(Engine::Toggle, "Engine.Toggle", Engine::Selectable) {
     f.Field("isOn", &Toggle::isOn_);
     f.Field("onValueChanged", &Toggle::onValueChanged);
 }
+
+}  // namespace Engine

@@ -45,10 +45,8 @@ void ToggleGroup::SetAllTogglesOff() {
     allowSwitchOff_ = old;
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_COMPONENT_FIELDS(Engine::ToggleGroup, "Engine.ToggleGroup", Engine::UIBehaviour) {
     f.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff_);
 }
+
+}  // namespace Engine

@@ -43,10 +43,6 @@ std::shared_ptr<Material> UIEffect::GetModifiedMaterial(std::shared_ptr<Material
     return material;
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(UIEffect::EffectMode, "Engine.UIEffect.EffectMode", {"None", UIEffect::EffectMode::None},
                    {"Grayscale", UIEffect::EffectMode::Grayscale}, {"Sepia", UIEffect::EffectMode::Sepia},
                    {"Nega", UIEffect::EffectMode::Nega}, {"Pixel", UIEffect::EffectMode::Pixel})
@@ -60,3 +56,5 @@ VESK_COMPONENT_FIELDS(Engine::UIEffect, "Engine.UIEffect", Engine::UIBehaviour) 
     f.Field("effectFactor", &UIEffect::effectFactor_);
     f.Field("colorFactor", &UIEffect::colorFactor_);
 }
+
+}  // namespace Engine

@@ -45,10 +45,6 @@ void PersistentCall::Invoke(const MessageArg& eventArgument) const {
     MethodTable::Call(*to, *method, methodName, argument);
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(PersistentListenerMode, "Engine.PersistentListenerMode", {"EventDefined", PersistentListenerMode::EventDefined},
           {"Void", PersistentListenerMode::Void}, {"Object", PersistentListenerMode::Object},
           {"Int", PersistentListenerMode::Int}, {"Float", PersistentListenerMode::Float},
@@ -74,3 +70,5 @@ VESK_TYPE(Vector2UIEvent, "Engine.UIEvent(Vector2)", void) { f.Field("calls", &V
 VESK_TYPE(EventDataUIEvent, "Engine.UIEvent(BaseEventData)", void) {
     f.Field("calls", &EventDataUIEvent::persistentCalls);
 }
+
+}  // namespace Engine

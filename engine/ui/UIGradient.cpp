@@ -61,10 +61,6 @@ void UIGradient::ModifyMesh(VertexHelper& vh) {
     }
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(UIGradient::Direction, "Engine.UIGradient.Direction", {"Horizontal", UIGradient::Direction::Horizontal},
                    {"Vertical", UIGradient::Direction::Vertical}, {"Angle", UIGradient::Direction::Angle},
                    {"Diagonal", UIGradient::Direction::Diagonal})
@@ -76,3 +72,5 @@ VESK_COMPONENT_FIELDS(Engine::UIGradient, "Engine.UIGradient", Engine::BaseMeshE
     f.Field("rotation", &UIGradient::rotation_);
     f.Field("offset", &UIGradient::offset_);
 }
+
+}  // namespace Engine

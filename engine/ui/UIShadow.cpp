@@ -9,11 +9,6 @@ namespace Engine {
 
 namespace {
 
-std::vector<UIVertex>& Stream() {
-    static std::vector<UIVertex> stream;
-    return stream;
-}
-
 constexpr Vector2 ShadowFactors[] = {{1, 1}};
 constexpr Vector2 Shadow3Factors[] = {{1, 1}, {1, 0}, {0, 1}};
 constexpr Vector2 OutlineFactors[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
@@ -48,10 +43,6 @@ void SmoothOutline::ModifyMesh(VertexHelper& vh) {
     vh.AddUIVertexTriangleStream(stream);
 }
 
-}  // namespace Engine
-
-using namespace Engine;
-
 VESK_REGISTER_ENUM(UIShadow::ShadowStyle, "Engine.UIShadow.ShadowStyle", {"None", UIShadow::ShadowStyle::None},
                    {"Shadow", UIShadow::ShadowStyle::Shadow}, {"Outline", UIShadow::ShadowStyle::Outline},
                    {"Outline8", UIShadow::ShadowStyle::Outline8}, {"Shadow3", UIShadow::ShadowStyle::Shadow3})
@@ -59,3 +50,5 @@ VESK_REGISTER_ENUM(UIShadow::ShadowStyle, "Engine.UIShadow.ShadowStyle", {"None"
 VESK_COMPONENT_FIELDS(Engine::UIShadow, "Engine.UIShadow", Engine::Shadow) { f.Field("style", &UIShadow::style_); }
 
 VESK_COMPONENT(Engine::SmoothOutline, "Engine.SmoothOutline", Engine::Shadow) {}
+
+}  // namespace Engine
