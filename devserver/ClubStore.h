@@ -23,6 +23,11 @@ public:
     static std::int32_t Remaining(std::int64_t endsAt);
     // Now as an OLE automation date in universal time, the dates the messages carry.
     static double OADateNow();
+    static constexpr std::int64_t SecondsPerDay = 86400;
+
+    // A buff's or rune's development state, as the team tables keep it.
+    static constexpr int Developing = 0;
+    static constexpr int Completed = 1;
 
     std::int32_t Money(int moneyType) const;
     std::int32_t gold() const { return Money(0); }

@@ -20,7 +20,6 @@ constexpr int FirstGroup = 1;
 // third waits to be taken, so the roster change box can copy onto it once it is.
 constexpr int Rosters = 2;
 constexpr int LockEvery = 7;
-constexpr int BuffComplete = 1;
 constexpr int ExpItem = 201;
 constexpr int ExpItems = 10;
 constexpr int JokerItemBase = 50000;  // the joker of card kind k is item 50000 + k
@@ -186,7 +185,7 @@ bool SampleAccount::Seed(Store& store, const ServerTables& tables, std::string_v
         store.Prepare("INSERT OR REPLACE INTO team_buffs (user_key, buff_id, state, seconds) VALUES (?1, ?2, ?3, 0)")
             .Bind(1, userKey)
             .Bind(2, buffs[i])
-            .Bind(3, BuffComplete)
+            .Bind(3, ClubStore::Completed)
             .Run();
         if (i < Rosters)
             store.Prepare("UPDATE club_rosters SET buff0 = ?1 WHERE user_key = ?2 AND roster_no = ?3")

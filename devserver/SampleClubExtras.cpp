@@ -10,10 +10,7 @@ namespace {
 // The uniforms table's kinds of holding, as the uniform handlers write them.
 constexpr int Limited = 1;
 constexpr int Unlimited = 2;
-constexpr int RuneDeveloping = 0;
-constexpr int RuneCompleted = 1;
 constexpr int WornByRoster = 2;
-constexpr std::int64_t SecondsPerDay = 86400;
 
 void Uniform(Store& store, std::int64_t userKey, int uniformID, int unlimit, std::int64_t endsAt) {
     store.Prepare("INSERT OR REPLACE INTO uniforms (user_key, uniform_id, unlimit, seconds, ends_at) VALUES (?1, ?2, ?3, ?4, ?5)")
@@ -30,9 +27,9 @@ void Uniform(Store& store, std::int64_t userKey, int uniformID, int unlimit, std
 void SampleClubExtras::Seed(Store& store, const ServerTables& tables, std::int64_t userKey) {
     const std::int64_t now = ClubStore::Now();
     Uniform(store, userKey, UnlimitedUniform, Unlimited, 0);
-    Uniform(store, userKey, LimitedUniform, Limited, now + LimitedDays * SecondsPerDay);
+    Uniform(store, userKey, LimitedUniform, Limited, now + LimitedDays * ClubStore::SecondsPerDay);
     // Run out a day ago: listed, but no longer wearable.
-    Uniform(store, userKey, ExpiredUniform, Limited, now - SecondsPerDay);
+    Uniform(store, userKey, ExpiredUniform, Limited, now - ClubStore::SecondsPerDay);
     store.Prepare("UPDATE club_rosters SET uniform_id = ?1 WHERE user_key = ?2 AND roster_no = ?3")
         .Bind(1, UnlimitedUniform)
         .Bind(2, userKey)
@@ -45,7 +42,7 @@ void SampleClubExtras::Seed(Store& store, const ServerTables& tables, std::int64
         int rune;
         int state;
         std::int64_t endsAt;
-    } runes[] = {{RosterRune, RuneCompleted, 0}, {NextRosterRune, RuneDeveloping, now - 60}};
+    } runes[] = {{RosterRune, ClubStore::Completed, 0}, {NextRosterRune, ClubStore::Developing, now - 60}};
     for (const auto& rune : runes)
         store.Prepare("INSERT OR REPLACE INTO team_upgrades (user_key, rune_id, state, seconds, ends_at) VALUES (?1, ?2, ?3, 0, ?4)")
             .Bind(1, userKey)

@@ -8,9 +8,9 @@
 namespace DevServer {
 namespace {
 
-constexpr int Gold = 1;
-constexpr int Card = 4;
-constexpr int Item = 5;
+constexpr int GoldContent = 1;
+constexpr int CardContent = 4;
+constexpr int ItemContent = 5;
 
 struct SampleMail {
     int mailTID;
@@ -26,14 +26,14 @@ void SampleMailbox::Seed(Store& store, const ServerTables& tables, std::int64_t 
     const int card = tables.players().empty() ? 0 : tables.players().begin()->first;
     // Oldest first: the list shows the newest at the top.
     const std::vector<SampleMail> mails = {
-        {1, "", {{Item, 101, 1}, {Item, 201, 3}}, -1, false},
-        {3, "", {{Gold, 1, 1000}}, -1, false},  // a notice kind, kept without limit
-        {1, "", {{Card, card, 1}, {Gold, 1, 500}}, -1, false},
-        {2, "", {{Item, 201, 2}}, -1, false},
-        {4, "", {{Item, 301, 1}}, -1, false},
-        {2, "", {{Item, 101, 1}}, ExpiringSeconds, false},
+        {1, "", {{ItemContent, 101, 1}, {ItemContent, 201, 3}}, -1, false},
+        {3, "", {{GoldContent, 1, 1000}}, -1, false},  // a notice kind, kept without limit
+        {1, "", {{CardContent, card, 1}, {GoldContent, 1, 500}}, -1, false},
+        {2, "", {{ItemContent, 201, 2}}, -1, false},
+        {4, "", {{ItemContent, 301, 1}}, -1, false},
+        {2, "", {{ItemContent, 101, 1}}, ExpiringSeconds, false},
         {3, "Welcome to the sample club.", {}, -1, false},
-        {1, "", {{Gold, 1, 100}}, -1, true},
+        {1, "", {{GoldContent, 1, 100}}, -1, true},
     };
     for (const SampleMail& sample : mails) {
         ServerTables::Mail mail{sample.mailTID, sample.text, sample.contents};

@@ -17,7 +17,7 @@ namespace {
 using Net::PROTOCOL_TYPE;
 namespace Body = Net::Body;
 
-constexpr int Limited = 2;
+constexpr int LimitedProduct = 2;
 constexpr int GoldItem = 1;
 constexpr int CashItem = 2;
 constexpr int MaxRewards = 255;
@@ -80,7 +80,7 @@ void Purchase(HandlerCall& call, const ServerTables& tables) {
     if (!product || count < 1 || count > 100) return call.Fail(Invalid());
     const std::int32_t bought = Bought(call.store, userKey, uid);
     if (SaleSeconds(call.store, userKey, *product) <= 0) return call.Fail(Invalid());
-    if (product->type == Limited && bought + count > product->buyMaxCount) return call.Fail(Invalid());
+    if (product->type == LimitedProduct && bought + count > product->buyMaxCount) return call.Fail(Invalid());
     ClubStore club(call.store, userKey);
     // The price the shop shows is the one paid: the sale amount is only listed.
     if (!club.Pay(Prices::ShopPurchase(product->buyMethod, product->buyAmount, count))) return call.Fail(NoMoney());

@@ -7,8 +7,6 @@ namespace DevServer {
 
 namespace {
 
-constexpr int Complete = 1;
-constexpr int Developing = 0;
 constexpr int AccelItem = 301;  // 600 seconds each
 constexpr int AccelCount = 5;
 constexpr int RunningSeconds = 1800;
@@ -21,9 +19,9 @@ struct SampleBuff {
 
 // Club 1's pitchers: two levels done, the third finished; club 2's pitchers: one level done,
 // the second half an hour from its end.
-constexpr SampleBuff Buffs[] = {
-    {111101, Complete, 0}, {111102, Complete, 0}, {111103, Developing, 0},
-    {121101, Complete, 0}, {121102, Developing, RunningSeconds},
+constexpr SampleBuff SampleBuffs[] = {
+    {111101, ClubStore::Completed, 0}, {111102, ClubStore::Completed, 0}, {111103, ClubStore::Developing, 0},
+    {121101, ClubStore::Completed, 0}, {121102, ClubStore::Developing, RunningSeconds},
 };
 constexpr int Decks[] = {1, 2};
 
@@ -33,9 +31,9 @@ void SeedTeamBuffSample(Store& store, std::int64_t userKey) {
     for (const int deck : Decks) {
         store.Prepare("INSERT OR IGNORE INTO team_decks (user_key, deck_id) VALUES (?1, ?2)").Bind(1, userKey).Bind(2, deck).Run();
     }
-    for (const SampleBuff& buff : Buffs) {
+    for (const SampleBuff& buff : SampleBuffs) {
         // A finished development ends now: its end lies in the past by the next load.
-        const std::int64_t endsAt = buff.state == Developing ? ClubStore::Now() + buff.seconds : 0;
+        const std::int64_t endsAt = buff.state == ClubStore::Developing ? ClubStore::Now() + buff.seconds : 0;
         store.Prepare("INSERT OR REPLACE INTO team_buffs (user_key, buff_id, state, seconds, ends_at) VALUES (?1, ?2, ?3, ?4, ?5)")
             .Bind(1, userKey)
             .Bind(2, buff.buffID)

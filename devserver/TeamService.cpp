@@ -17,15 +17,12 @@ namespace {
 using Net::PROTOCOL_TYPE;
 namespace Body = Net::Body;
 
-constexpr int BuffComplete = 1;
-constexpr int RuneCompleted = 1;
-constexpr int AccelItem = 4;
+constexpr int AccelItemType = 4;
 constexpr int BuffSlots = 4;
 constexpr int ClosedSlot = -1;
-constexpr std::int64_t SecondsPerDay = 86400;
 
 // One timed development: a buff or a rune, in its own table.
-struct Timer {
+struct DevelopmentTimer {
     int state = 0;
     std::int64_t endsAt = 0;
     std::int32_t remaining() const { return ClubStore::Remaining(endsAt); }
@@ -46,19 +43,19 @@ struct TimerTable {
     int completeState;
     TeamUpgradeType reduction;
 };
-constexpr TimerTable Buffs{"team_buffs", "buff_id", true, BuffComplete, TeamUpgradeType::TeamBuffTimeReduction};
-constexpr TimerTable Runes{"team_upgrades", "rune_id", false, RuneCompleted, TeamUpgradeType::TeamEffectTimeReduction};
+constexpr TimerTable Buffs{"team_buffs", "buff_id", true, ClubStore::Completed, TeamUpgradeType::TeamBuffTimeReduction};
+constexpr TimerTable Runes{"team_upgrades", "rune_id", false, ClubStore::Completed, TeamUpgradeType::TeamEffectTimeReduction};
 
 const ServerTables::Development* FindRow(const ServerTables& tables, const TimerTable& t, int id) {
     return t.isBuff ? tables.FindBuff(id) : tables.FindRune(id);
 }
 
-std::optional<Timer> FindTimer(const Store& store, const TimerTable& t, std::int64_t userKey, std::int64_t id) {
+std::optional<DevelopmentTimer> FindTimer(const Store& store, const TimerTable& t, std::int64_t userKey, std::int64_t id) {
     Statement query = store.Prepare(std::string("SELECT state, CASE WHEN ends_at > 0 THEN ends_at ELSE ?3 + seconds END FROM ") +
                                     t.table + " WHERE user_key = ?1 AND " + t.key + " = ?2");
     query.Bind(1, userKey).Bind(2, id).Bind(3, ClubStore::Now());
     if (!query.Step()) return std::nullopt;
-    return Timer{static_cast<int>(query.Int(0)), query.Int(1)};
+    return DevelopmentTimer{static_cast<int>(query.Int(0)), query.Int(1)};
 }
 
 void SetTimer(Store& store, const TimerTable& t, std::int64_t userKey, std::int64_t id, int state, std::int32_t seconds) {
@@ -82,7 +79,7 @@ bool Completed(const Store& store, const TimerTable& t, std::int64_t userKey, in
 // client sums them at its login.
 float ReducePer(const Store& store, const ServerTables& tables, std::int64_t userKey, const TimerTable& t) {
     Statement done = store.Prepare("SELECT rune_id FROM team_upgrades WHERE user_key = ?1 AND state = ?2");
-    done.Bind(1, userKey).Bind(2, RuneCompleted);
+    done.Bind(1, userKey).Bind(2, ClubStore::Completed);
     float percent = 0.0f;
     while (done.Step()) {
         const ServerTables::Development* rune = tables.FindRune(static_cast<int>(done.Int(0)));
@@ -135,7 +132,7 @@ void FastProduct(HandlerCall& call, const TimerTable& t, const ServerTables& tab
         if (!club.Pay(ServerTables::Cost{moneyKind, price})) return call.Fail(NoMoney());
     } else {
         const ServerTables::ItemEffect* item = tables.FindItem(request.itemTID);
-        if (!item || item->type != AccelItem || request.itemCount < 1) return call.Fail(Invalid());
+        if (!item || item->type != AccelItemType || request.itemCount < 1) return call.Fail(Invalid());
         const std::int32_t held = std::min(club.ItemCount(request.itemTID), request.itemCount);
         moneyKind = tables.accel().moneyType;
         const int missing = TeamBuff::MissingItemsPrice(item->value, request.itemCount - held, perMinute);
@@ -205,7 +202,7 @@ void SlotEquip(HandlerCall& call) {
     if (!userKey) return;
     const auto buff = FindTimer(call.store, Buffs, userKey, request.buffTID);
     const auto current = Slot(call.store, userKey, request.rosterNo, request.slotIndex);
-    if (!buff || buff->state != BuffComplete || !current || *current == ClosedSlot) return call.Fail(Invalid());
+    if (!buff || buff->state != ClubStore::Completed || !current || *current == ClosedSlot) return call.Fail(Invalid());
     SetSlot(call.store, userKey, request.rosterNo, request.slotIndex, request.buffTID);
     call.Send(Body::A_TEAM_BUFF_SLOT_EQUIP{request.buffTID, request.rosterNo, request.slotIndex});
 }
@@ -248,7 +245,7 @@ void UniformBuy(HandlerCall& call, const ServerTables& tables) {
     if (!club.Pay(option->cost)) return call.Fail(NoMoney());
     const bool forEver = option->timeVal < 0;
     const std::int64_t from = owned ? std::max(held.Int(1), ClubStore::Now()) : ClubStore::Now();
-    const std::int64_t endsAt = forEver ? 0 : from + option->timeVal * SecondsPerDay;
+    const std::int64_t endsAt = forEver ? 0 : from + option->timeVal * ClubStore::SecondsPerDay;
     const std::int32_t seconds = forEver ? -1 : ClubStore::Remaining(endsAt);
     const std::uint8_t ownership = forEver ? Body::A_UNIFORM_BUY::Unlimited : Body::A_UNIFORM_BUY::Limited;
     call.store.Prepare("INSERT OR REPLACE INTO uniforms (user_key, uniform_id, unlimit, seconds, ends_at) VALUES (?1, ?2, ?3, ?4, ?5)")

@@ -38,7 +38,7 @@ namespace {
 
 using Net::GProtocol;
 using Net::PROTOCOL_TYPE;
-using Type = CampaignSubSceneType;
+using CampaignSub = CampaignSubSceneType;
 
 constexpr float ToastSeconds = 2.0f;
 // "The match could not be set up": a side of the stage cannot be built.
@@ -50,7 +50,7 @@ constexpr int EndNotReportedString = 1061042;
 std::unique_ptr<PacketRegister> RegisterAdjust(CampaignSubScene& page, PROTOCOL_TYPE answer, CampaignScene* scene) {
     auto packets = std::make_unique<PacketRegister>();
     Engine::Ref<CampaignScene> owner(scene);
-    const Type type = page.sceneType;
+    const CampaignSub type = page.sceneType;
     auto adjust = [owner, type] {
         CampaignScene* live = owner.get();
         auto* manager = live ? live->sceneMgr() : nullptr;
@@ -82,13 +82,13 @@ void CampaignSceneProtocol::OnFailed(const Net::Result& result) {
 
 void CampaignSceneProtocol::OnRecv_A_CAMPAIGN(Net::PacketRead& reader) {
     GProtocol::OnRecv_A_CAMPAIGN(reader);
-    if (CampaignScene* owner = scene(); owner && owner->sceneMgr()) owner->sceneMgr()->Move(Type::Chapter);
+    if (CampaignScene* owner = scene(); owner && owner->sceneMgr()) owner->sceneMgr()->Move(CampaignSub::Chapter);
 }
 
 void CampaignSceneProtocol::OnRecv_A_CAMPAIGN_STAGE(Net::PacketRead& reader) {
     GProtocol::OnRecv_A_CAMPAIGN_STAGE(reader);
     Net::PacketHandler::PacketAction(PROTOCOL_TYPE::A_CAMPAIGN_STAGE, CampaignManager::Inst().GetCurrChapterBase());
-    if (CampaignScene* owner = scene(); owner && owner->sceneMgr()) owner->sceneMgr()->Move(Type::Stage);
+    if (CampaignScene* owner = scene(); owner && owner->sceneMgr()) owner->sceneMgr()->Move(CampaignSub::Stage);
 }
 
 void CampaignSceneProtocol::OnRecv_A_CAMPAIGN_NEW_CHAPTER(Net::PacketRead& reader) {
@@ -127,14 +127,14 @@ std::shared_ptr<CampaignSetInfo> CampaignSubScene::setInfo() const { return scen
 
 CampaignChapterSceneUI* CampaignChapterScene::ui() const {
     CampaignSceneUI* root = sceneUI();
-    return root ? root->GetUI<CampaignChapterSceneUI>(static_cast<int>(Type::Chapter)) : nullptr;
+    return root ? root->GetUI<CampaignChapterSceneUI>(static_cast<int>(CampaignSub::Chapter)) : nullptr;
 }
 
 void CampaignChapterScene::Enter() {
     CampaignSubScene::Enter();
     packetEvent_ = RegisterAdjust(*this, PROTOCOL_TYPE::A_CAMPAIGN, scene());
     CampaignSceneUI* root = sceneUI();
-    auto* page = root ? root->ActiveUI<CampaignChapterSceneUI>(Type::Chapter) : nullptr;
+    auto* page = root ? root->ActiveUI<CampaignChapterSceneUI>(CampaignSub::Chapter) : nullptr;
     if (!page) return;
     Engine::Ref<CampaignScene> owner(scene());
     page->onClickItem = [this, owner](int id) {
@@ -153,7 +153,7 @@ void CampaignChapterScene::Enter() {
 }
 
 void CampaignChapterScene::Exit() {
-    if (CampaignSceneUI* root = sceneUI()) root->InActiveUI(Type::Chapter);
+    if (CampaignSceneUI* root = sceneUI()) root->InActiveUI(CampaignSub::Chapter);
 }
 
 void CampaignChapterScene::Adjust() {
@@ -169,7 +169,7 @@ void CampaignChapterScene::OnChapterReward(int chapterID) { GProtocol::OnSend_R_
 
 CampaignStageSceneUI* CampaignStageScene::ui() const {
     CampaignSceneUI* root = sceneUI();
-    return root ? root->GetUI<CampaignStageSceneUI>(static_cast<int>(Type::Stage)) : nullptr;
+    return root ? root->GetUI<CampaignStageSceneUI>(static_cast<int>(CampaignSub::Stage)) : nullptr;
 }
 
 void CampaignStageScene::Enter() {
@@ -181,7 +181,7 @@ void CampaignStageScene::Enter() {
         MessageBoxUI::Open(MsgType::Ok, EndNotReportedString);
     }
     CampaignSceneUI* root = sceneUI();
-    if (auto* page = root ? root->ActiveUI<CampaignStageSceneUI>(Type::Stage) : nullptr) {
+    if (auto* page = root ? root->ActiveUI<CampaignStageSceneUI>(CampaignSub::Stage) : nullptr) {
         Engine::Ref<CampaignScene> owner(scene());
         page->onClickBack = [this, owner] {
             if (owner) Back();
@@ -198,7 +198,7 @@ void CampaignStageScene::Enter() {
 }
 
 void CampaignStageScene::Exit() {
-    if (CampaignSceneUI* root = sceneUI()) root->InActiveUI(Type::Stage);
+    if (CampaignSceneUI* root = sceneUI()) root->InActiveUI(CampaignSub::Stage);
 }
 
 void CampaignStageScene::Adjust() {
@@ -248,7 +248,7 @@ CampaignSceneManager::CampaignSceneManager()
       }) {}
 
 bool CampaignSceneManager::OnBack() {
-    if (stackCount() < 2 && currentScene() != Type::Chapter) return Move(Type::Chapter);
+    if (stackCount() < 2 && currentScene() != CampaignSub::Chapter) return Move(CampaignSub::Chapter);
     return Return();
 }
 
@@ -278,8 +278,8 @@ void CampaignScene::Start() {
         MainBottomUI::Active(true, MainBottomPackets::Make());
         switch (AppScene::Inst().subSceneType()) {
             case 0: GProtocol::OnSend_R_CAMPAIGN(); break;
-            case 1: sceneMgr_->Move(Type::Stage); break;
-            default: sceneMgr_->Move(Type::Chapter); break;
+            case 1: sceneMgr_->Move(CampaignSub::Stage); break;
+            default: sceneMgr_->Move(CampaignSub::Chapter); break;
         }
     } catch (...) {
         AppCrash::CrashProcess(std::current_exception());
@@ -301,7 +301,7 @@ void CampaignScene::OnDestroy() {
 
 bool CampaignScene::OnMove(int subScene, int) {
     if (!sceneMgr_) return false;
-    sceneMgr_->Move(static_cast<Type>(subScene));
+    sceneMgr_->Move(static_cast<CampaignSub>(subScene));
     return true;
 }
 

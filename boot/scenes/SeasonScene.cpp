@@ -29,7 +29,7 @@ namespace {
 using Net::GProtocol;
 using Net::PROTOCOL_TYPE;
 using Net::PROTOCOL_TYPE_AX;
-using Type = SeasonSubSceneType;
+using SeasonSub = SeasonSubSceneType;
 
 constexpr int ViewUserStatus = 4;  // MatchUserStatus View
 
@@ -63,7 +63,7 @@ bool SeasonSceneProtocol::Initialize(IScene* obj) {
     return true;
 }
 
-void SeasonSceneProtocol::Move(Type type) {
+void SeasonSceneProtocol::Move(SeasonSub type) {
     SeasonScene* owner = scene();
     if (owner && owner->sceneMgr()) owner->sceneMgr()->Move(type);
 }
@@ -71,7 +71,7 @@ void SeasonSceneProtocol::Move(Type type) {
 SeasonPlayScene* SeasonSceneProtocol::PlayScene() const {
     SeasonScene* owner = scene();
     SeasonSceneManager* manager = owner ? owner->sceneMgr() : nullptr;
-    if (!manager || manager->currentScene() != Type::Play) return nullptr;
+    if (!manager || manager->currentScene() != SeasonSub::Play) return nullptr;
     return dynamic_cast<SeasonPlayScene*>(manager->currentObject());
 }
 
@@ -84,25 +84,25 @@ void SeasonSceneProtocol::OnRecvMessage(PROTOCOL_TYPE type, Net::PacketRead& rea
             GProtocol::OnRecv_A_SEASON_LOAD(reader);
             const auto& info = SeasonManager::Inst().seasonInfo;
             const auto series = info ? info->seriesType : SeasonInfo::SeriesType::INVALID;
-            if (series == SeasonInfo::SeriesType::NONE) Move(Type::Team);
-            if (series == SeasonInfo::SeriesType::PANNENT_RACE) Move(Type::Lobby);
+            if (series == SeasonInfo::SeriesType::NONE) Move(SeasonSub::Team);
+            if (series == SeasonInfo::SeriesType::PANNENT_RACE) Move(SeasonSub::Lobby);
             return;
         }
         case PROTOCOL_TYPE::A_SEASON: {
             GProtocol::OnRecv_A_SEASON(reader);
             const auto& info = SeasonManager::Inst().seasonInfo;
-            if (info && info->playCount < 1) Move(Type::Lobby);
+            if (info && info->playCount < 1) Move(SeasonSub::Lobby);
             return;
         }
         case PROTOCOL_TYPE::A_SEASON_UPDATE_TEAM: {
             const Net::Result result = GProtocol::OnRecv_A_SEASON_UPDATE_TEAM(reader);
             if (!result.isOK()) return LogFailure("A_SEASON_UPDATE_TEAM", result);
-            return Move(Type::Level);
+            return Move(SeasonSub::Level);
         }
         case PROTOCOL_TYPE::A_SEASON_BEGIN: {
             const Net::Result result = GProtocol::OnRecv_A_SEASON_BEGIN(reader);
             if (!result.isOK()) return LogFailure("A_SEASON_BEGIN", result);
-            return Move(Type::Lobby);
+            return Move(SeasonSub::Lobby);
         }
         case PROTOCOL_TYPE::A_SEASON_MATCHSTART: {
             const Net::Result result = GProtocol::OnRecv_A_SEASON_MATCHSTART(reader);
@@ -169,7 +169,7 @@ void SeasonSceneProtocol::OnRecv_A_ACCOUNT_LOGIN(Net::PacketRead& reader) {
     Engine::Debug::Log("#Network Arena Login Success!!");
     NetworkManager::Inst().UpdateAddress(Net::SERVER_TYPE::ASERVER, answer.address, answer.port);
     NetworkManager::Inst().UpdateTicket(Net::SERVER_TYPE::ASERVER, answer.userKey, 0);
-    Move(Type::Play);
+    Move(SeasonSub::Play);
 }
 
 void SeasonSceneProtocol::OnRecvMessageAX(PROTOCOL_TYPE_AX type, Net::PacketRead& reader) {
@@ -226,7 +226,7 @@ SeasonSceneProtocol* SeasonSubScene::sceneProtocol() const { return scene() ? sc
 void SeasonTeamScene::Enter() {
     SeasonSubScene::Enter();
     SeasonSceneUI* root = sceneUI();
-    auto* page = root ? root->ActiveUI<SeasonTeamSceneUI>(Type::Team) : nullptr;
+    auto* page = root ? root->ActiveUI<SeasonTeamSceneUI>(SeasonSub::Team) : nullptr;
     if (!page) return;
     root->InActiveMenu();
     Engine::Ref<SeasonScene> owner(scene());
@@ -236,12 +236,12 @@ void SeasonTeamScene::Enter() {
 }
 
 void SeasonTeamScene::Exit() {
-    if (SeasonSceneUI* root = sceneUI()) root->InActiveUI(Type::Team);
+    if (SeasonSceneUI* root = sceneUI()) root->InActiveUI(SeasonSub::Team);
 }
 
 void SeasonTeamScene::OnTeamSelect(int teamID) {
     if (teamID == myTeamID) {
-        if (scene() && scene()->sceneMgr()) scene()->sceneMgr()->Move(Type::Level);
+        if (scene() && scene()->sceneMgr()) scene()->sceneMgr()->Move(SeasonSub::Level);
         return;
     }
     if (SeasonSceneProtocol* protocol = sceneProtocol()) protocol->OnSend_R_SEASON_UPDATE_TEAM(teamID);
@@ -250,7 +250,7 @@ void SeasonTeamScene::OnTeamSelect(int teamID) {
 void SeasonLevelScene::Enter() {
     SeasonSubScene::Enter();
     SeasonSceneUI* root = sceneUI();
-    auto* page = root ? root->ActiveUI<SeasonLevelSceneUI>(Type::Level) : nullptr;
+    auto* page = root ? root->ActiveUI<SeasonLevelSceneUI>(SeasonSub::Level) : nullptr;
     if (!page) return;
     root->InActiveMenu();
     Engine::Ref<SeasonScene> owner(scene());
@@ -260,7 +260,7 @@ void SeasonLevelScene::Enter() {
 }
 
 void SeasonLevelScene::Exit() {
-    if (SeasonSceneUI* root = sceneUI()) root->InActiveUI(Type::Level);
+    if (SeasonSceneUI* root = sceneUI()) root->InActiveUI(SeasonSub::Level);
 }
 
 void SeasonLevelScene::OnSelectLevel(int lv) {
@@ -272,7 +272,7 @@ void SeasonLobbyScene::Enter() {
     CloseMatchServer();
     SeasonSceneUI* root = sceneUI();
     if (!root) return;
-    if (auto* page = root->ActiveUI<SeasonLobbySceneUI>(Type::Lobby)) {
+    if (auto* page = root->ActiveUI<SeasonLobbySceneUI>(SeasonSub::Lobby)) {
         Engine::Ref<SeasonScene> owner(scene());
         page->onStartMatch = [this, owner](int playCount) {
             if (owner) OnStartMatch(playCount);
@@ -283,7 +283,7 @@ void SeasonLobbyScene::Enter() {
 }
 
 void SeasonLobbyScene::Exit() {
-    if (SeasonSceneUI* root = sceneUI()) root->InActiveUI(Type::Lobby);
+    if (SeasonSceneUI* root = sceneUI()) root->InActiveUI(SeasonSub::Lobby);
 }
 
 void SeasonLobbyScene::OnStartMatch(int playCount) {
@@ -294,13 +294,13 @@ void SeasonLobbyScene::OnStartMatch(int playCount) {
 
 SeasonPlaySceneUI* SeasonPlayScene::ui() const {
     SeasonSceneUI* root = sceneUI();
-    return root ? root->GetUI<SeasonPlaySceneUI>(static_cast<int>(Type::Play)) : nullptr;
+    return root ? root->GetUI<SeasonPlaySceneUI>(static_cast<int>(SeasonSub::Play)) : nullptr;
 }
 
 void SeasonPlayScene::Enter() {
     SeasonSubScene::Enter();
     SeasonSceneUI* root = sceneUI();
-    auto* page = root ? root->ActiveUI<SeasonPlaySceneUI>(Type::Play) : nullptr;
+    auto* page = root ? root->ActiveUI<SeasonPlaySceneUI>(SeasonSub::Play) : nullptr;
     if (!page) return;
     page->Init();
     uiMenu = root->ActiveMenu();
@@ -308,7 +308,7 @@ void SeasonPlayScene::Enter() {
 }
 
 void SeasonPlayScene::Exit() {
-    if (SeasonSceneUI* root = sceneUI()) root->InActiveUI(Type::Play);
+    if (SeasonSceneUI* root = sceneUI()) root->InActiveUI(SeasonSub::Play);
 }
 
 void SeasonPlayScene::AdjustMatch() {
@@ -380,6 +380,6 @@ void SeasonScene::OnDestroy() {
 }
 
 bool SeasonScene::OnMove(int subScene, int) {
-    if (sceneMgr_) sceneMgr_->Move(static_cast<Type>(subScene));
+    if (sceneMgr_) sceneMgr_->Move(static_cast<SeasonSub>(subScene));
     return false;
 }

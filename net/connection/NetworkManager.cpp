@@ -23,8 +23,6 @@ using Net::SERVER_TYPE;
 
 namespace {
 
-std::string ServerName(SERVER_TYPE server) { return EnumName(server); }
-
 constexpr std::size_t DefaultBufferSize = static_cast<std::size_t>(Net::NetworkConstants::DEFAULT_BUFFER_SIZE);
 
 }  // namespace

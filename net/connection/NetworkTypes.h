@@ -13,7 +13,10 @@
 
 namespace Net {
 class PacketRead;
-}
+
+// A server's name as the log lines give it.
+inline std::string ServerName(SERVER_TYPE server) { return std::string(EnumName(server)); }
+}  // namespace Net
 
 // Only eCS_WAIT (no usable connection, also while connecting), eCS_CONNECTED (handshake sent)
 // and eCS_AUTH (handshake accepted) are ever set.

@@ -35,7 +35,6 @@ namespace {
 constexpr float PacketLockLimit = 10.0f;
 constexpr float ResumeCheckLimit = 5.0f;
 
-std::string ServerName(SERVER_TYPE server) { return EnumName(server); }
 std::string Bool(bool value) { return value ? "True" : "False"; }
 
 double WallSeconds() {
