@@ -12,7 +12,7 @@ namespace DevServer {
 
 namespace {
 
-using namespace Net::Body;
+namespace Body = Net::Body;
 
 // The seconds left of a timer: from its stored wall-clock end, or the stored seconds where it
 // has none (for ever, or written before ends were kept).
@@ -33,11 +33,11 @@ std::vector<Entry> Rows(const Store& store, std::string_view sql, std::int64_t u
     return entries;
 }
 
-LoadTimer Timer(const Statement& row) { return {I32(row, 0), U8(row, 1), I32(row, 2)}; }
+Body::LoadTimer Timer(const Statement& row) { return {I32(row, 0), U8(row, 1), I32(row, 2)}; }
 
 // The stats are stored as their wire form: (type, value) byte pairs.
-std::vector<StatEntry> Stats(const std::string& stored) {
-    std::vector<StatEntry> stats;
+std::vector<Body::StatEntry> Stats(const std::string& stored) {
+    std::vector<Body::StatEntry> stats;
     const std::size_t pairs = std::min(stored.size() / 2, Net::MaxListCount);
     for (std::size_t i = 0; i < pairs; ++i)
         stats.push_back({static_cast<std::uint8_t>(stored[2 * i]), static_cast<std::uint8_t>(stored[2 * i + 1])});
@@ -46,8 +46,8 @@ std::vector<StatEntry> Stats(const std::string& stored) {
 
 }  // namespace
 
-E_LOAD_GAMEDATA ClubLoads::GameData(const Store& store, std::int64_t userKey) {
-    E_LOAD_GAMEDATA load;
+Body::E_LOAD_GAMEDATA ClubLoads::GameData(const Store& store, std::int64_t userKey) {
+    Body::E_LOAD_GAMEDATA load;
     load.accountID = static_cast<std::int32_t>(userKey);
     load.selectRosterNo = 1;
     Statement club = store.Prepare(
@@ -65,44 +65,44 @@ E_LOAD_GAMEDATA ClubLoads::GameData(const Store& store, std::int64_t userKey) {
         load.money = {.gold = I32(club, 7), .cash = I32(club, 8)};
         load.createDate = club.Real(9);
     }
-    load.uniforms = Rows<LoadUniform>(
+    load.uniforms = Rows<Body::LoadUniform>(
         store, "SELECT uniform_id, unlimit, " + std::string(RemainingSeconds) + " FROM uniforms WHERE user_key = ?1 ORDER BY uniform_id",
-        userKey, [](const Statement& row) { return LoadUniform{I32(row, 0), U8(row, 1), I32(row, 2)}; });
+        userKey, [](const Statement& row) { return Body::LoadUniform{I32(row, 0), U8(row, 1), I32(row, 2)}; });
     return load;
 }
 
-E_LOAD_ITEMDATA ClubLoads::ItemData(const Store& store, std::int64_t userKey) {
-    E_LOAD_ITEMDATA load;
-    load.items = Rows<ItemEntry>(store, "SELECT item_id, count FROM items WHERE user_key = ?1 AND count > 0 ORDER BY item_id",
-                                 userKey, [](const Statement& row) { return ItemEntry{I32(row, 0), I32(row, 1)}; });
-    load.stuff = Rows<LoadStuff>(store, "SELECT uid, stuff_id, owner, stats FROM stuff WHERE user_key = ?1 ORDER BY uid", userKey,
+Body::E_LOAD_ITEMDATA ClubLoads::ItemData(const Store& store, std::int64_t userKey) {
+    Body::E_LOAD_ITEMDATA load;
+    load.items = Rows<Body::ItemEntry>(store, "SELECT item_id, count FROM items WHERE user_key = ?1 AND count > 0 ORDER BY item_id",
+                                 userKey, [](const Statement& row) { return Body::ItemEntry{I32(row, 0), I32(row, 1)}; });
+    load.stuff = Rows<Body::LoadStuff>(store, "SELECT uid, stuff_id, owner, stats FROM stuff WHERE user_key = ?1 ORDER BY uid", userKey,
                                  [](const Statement& row) {
-                                     return LoadStuff{I32(row, 0), I32(row, 1), I32(row, 2), Stats(row.Text(3))};
+                                     return Body::LoadStuff{I32(row, 0), I32(row, 1), I32(row, 2), Stats(row.Text(3))};
                                  });
     return load;
 }
 
-E_LOAD_BUFFDATA ClubLoads::BuffData(const Store& store, std::int64_t userKey) {
-    E_LOAD_BUFFDATA load;
+Body::E_LOAD_BUFFDATA ClubLoads::BuffData(const Store& store, std::int64_t userKey) {
+    Body::E_LOAD_BUFFDATA load;
     load.decks = Rows<std::int32_t>(store, "SELECT deck_id FROM team_decks WHERE user_key = ?1 ORDER BY deck_id", userKey,
                                     [](const Statement& row) { return I32(row, 0); });
-    load.upgrades = Rows<LoadTimer>(
+    load.upgrades = Rows<Body::LoadTimer>(
         store, "SELECT rune_id, state, " + std::string(RemainingSeconds) + " FROM team_upgrades WHERE user_key = ?1 ORDER BY rune_id",
         userKey, Timer);
-    load.buffs = Rows<LoadTimer>(
+    load.buffs = Rows<Body::LoadTimer>(
         store, "SELECT buff_id, state, " + std::string(RemainingSeconds) + " FROM team_buffs WHERE user_key = ?1 ORDER BY buff_id",
         userKey, Timer);
     return load;
 }
 
-E_LOAD_CARDDATA ClubLoads::CardData(const Store& store, std::int64_t userKey) {
-    E_LOAD_CARDDATA load;
-    load.cards = Rows<LoadCard>(
+Body::E_LOAD_CARDDATA ClubLoads::CardData(const Store& store, std::int64_t userKey) {
+    Body::E_LOAD_CARDDATA load;
+    load.cards = Rows<Body::LoadCard>(
         store,
         "SELECT player_id, count, enchant, exp, is_new, acquired, locked, skill0, skill1, skill2, skill3, skill4"
         " FROM club_cards WHERE user_key = ?1 ORDER BY player_id",
         userKey, [](const Statement& row) {
-            LoadCard card;
+            Body::LoadCard card;
             card.cardID = I32(row, 0);
             card.count = I32(row, 1);
             card.enchant = I32(row, 2);
@@ -113,17 +113,17 @@ E_LOAD_CARDDATA ClubLoads::CardData(const Store& store, std::int64_t userKey) {
             for (std::size_t i = 0; i < card.skills.size(); ++i) card.skills[i] = U8(row, 7 + static_cast<int>(i));
             return card;
         });
-    load.tendencies = Rows<LoadTendency>(
+    load.tendencies = Rows<Body::LoadTendency>(
         store, "SELECT player_id, node, points FROM card_tendency WHERE user_key = ?1 ORDER BY player_id, node", userKey,
-        [](const Statement& row) { return LoadTendency{I32(row, 0), I32(row, 1), U8(row, 2)}; });
-    load.rosters = Rows<LoadRoster>(
+        [](const Statement& row) { return Body::LoadTendency{I32(row, 0), I32(row, 1), U8(row, 2)}; });
+    load.rosters = Rows<Body::LoadRoster>(
         store, "SELECT roster_no, uniform_id, buff0, buff1, buff2, buff3 FROM club_rosters WHERE user_key = ?1 ORDER BY roster_no",
         userKey, [](const Statement& row) {
-            return LoadRoster{U8(row, 0), I32(row, 1), {I32(row, 2), I32(row, 3), I32(row, 4), I32(row, 5)}};
+            return Body::LoadRoster{U8(row, 0), I32(row, 1), {I32(row, 2), I32(row, 3), I32(row, 4), I32(row, 5)}};
         });
-    load.lineups = Rows<LoadLineup>(
+    load.lineups = Rows<Body::LoadLineup>(
         store, "SELECT roster_no, position, idx, card_id FROM lineups WHERE user_key = ?1 ORDER BY roster_no, idx", userKey,
-        [](const Statement& row) { return LoadLineup{U8(row, 0), U8(row, 1), U8(row, 2), I32(row, 3)}; });
+        [](const Statement& row) { return Body::LoadLineup{U8(row, 0), U8(row, 1), U8(row, 2), I32(row, 3)}; });
     return load;
 }
 
