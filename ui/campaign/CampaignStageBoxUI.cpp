@@ -29,8 +29,7 @@ namespace {
     (Engine::Methods<CampaignStageBoxUI>::Register("OnGameStart", &CampaignStageBoxUI::OnGameStart),
      Engine::Methods<CampaignStageBoxUI>::Register("OnClose", &CampaignStageBoxUI::OnClose), true);
 
-constexpr int Depth = 930;
-constexpr float ToastSeconds = 2.0f;
+constexpr int StageBoxDepth = 930;
 
 int RosterNameString(int rosterNo) {
     switch (rosterNo) {
@@ -44,7 +43,7 @@ int RosterNameString(int rosterNo) {
 
 CampaignStageBoxUI* CampaignStageBoxUI::Open(const std::shared_ptr<Campaign::StageBase>& stage) {
     auto* box = MainUI::ActiveUI<CampaignStageBoxUI>(eUIRootType::Overlay, UI::SatgeBoxUI,
-                                                     UIResc("Campaign", "CampaignStageBoxUI"), Depth, true, false);
+                                                     UIResc("Campaign", "CampaignStageBoxUI"), StageBoxDepth, true, false);
     if (!box) {
         Engine::Debug::LogError("[Campaign] the stage box Campaign/CampaignStageBoxUI could not be opened");
         return nullptr;
@@ -130,7 +129,7 @@ void CampaignStageBoxUI::OnChangeRoster(int rosterNo) {
     setInfo.SetRoster(rosterNo);
     const int name = RosterNameString(rosterNo);
     ToastUI::Active(Manage::Utility::GetStringFormat(1061035, name ? Manage::Utility::GetString(name) : std::string()),
-                    ToastSeconds);
+                    ToastUI::defaultSeconds);
     Apply(setInfo.stageBase);
 }
 

@@ -55,15 +55,10 @@ namespace {
 
 using RewardType = CampaignStageRewardData::RewardType;
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool show) {
-    if (go) go->SetActive(show);
-}
-
 void Place(const Engine::Ref<Engine::GameObject>& go, float x, float y) {
     if (go) go->transform()->SetLocalPosition({x, y, 0.0f});
 }
 
-constexpr float ToastSeconds = 2.0f;
 }  // namespace
 
 void CampaignStageIconUI::Apply(const std::shared_ptr<Campaign::StageBase>& stage, int stageIndex, bool isOpen,
@@ -74,11 +69,11 @@ void CampaignStageIconUI::Apply(const std::shared_ptr<Campaign::StageBase>& stag
     isOpenStage = isOpen;
     const CampaignStageRewardData* reward = stage->rewardData;
     const ItemUnit added = reward ? reward->addRewardItem : ItemUnit();
-    Show(rewardObj, added.itemTID != 0);
-    Show(currStageIcon, isOpen && !stage->isComplete);
-    Show(rewardCard, reward && reward->rewardType == RewardType::Player);
-    Show(rewardItem, reward && reward->rewardType == RewardType::Item);
-    Show(selectReward, reward && reward->rewardType == RewardType::Player && stage->isComplete && !stage->isReward);
+    UIUtil::SetActive(rewardObj.get(), added.itemTID != 0);
+    UIUtil::SetActive(currStageIcon.get(), isOpen && !stage->isComplete);
+    UIUtil::SetActive(rewardCard.get(), reward && reward->rewardType == RewardType::Player);
+    UIUtil::SetActive(rewardItem.get(), reward && reward->rewardType == RewardType::Item);
+    UIUtil::SetActive(selectReward.get(), reward && reward->rewardType == RewardType::Player && stage->isComplete && !stage->isReward);
     UIUtil::SetText(label_Rec.get(), 1061039);
     if (const CampaignStageData* row = stage->stageData)
         UIUtil::SetSpritePatchImage(typeIcon.get(), SpriteAtlasType::PlayerTendency, row->icon, false);
@@ -94,12 +89,12 @@ void CampaignStageIconUI::Apply(const std::shared_ptr<Campaign::StageBase>& stag
         if (const PlayerData* player = PlayerTBL::GetData(added.itemTID))
             UIUtil::SetText(label_Item.get(), 1061028, player->name(), Text::Format("{0}", added.itemCount));
     }
-    Show(isLockObj, !stage->isComplete);
-    Show(isReceiveObj, stage->isReward);
-    Show(isClearObj, stage->isComplete);
+    UIUtil::SetActive(isLockObj.get(), !stage->isComplete);
+    UIUtil::SetActive(isReceiveObj.get(), stage->isReward);
+    UIUtil::SetActive(isClearObj.get(), stage->isComplete);
     if (mainIcon) Vesk::UI::UISprite::SetGrayScale(mainIcon.get(), stage->isComplete);
-    Show(lineObj, !isLastUnit);
-    if (!isLastUnit) Show(isLineOnObj, stage->isComplete);
+    UIUtil::SetActive(lineObj.get(), !isLastUnit);
+    if (!isLastUnit) UIUtil::SetActive(isLineOnObj.get(), stage->isComplete);
 }
 
 void CampaignStageIconUI::ApplyItemReward() {
@@ -159,7 +154,7 @@ void CampaignStageIconUI::OnClickCard(const std::shared_ptr<PlayerBase>& card) {
 void CampaignStageIconUI::OnClickStage() {
     if (!sBase) return;
     if (!isOpenStage) {
-        ToastUI::Active(1061032, ToastSeconds);
+        ToastUI::Active(1061032, ToastUI::defaultSeconds);
         return;
     }
     if (onClickStage) onClickStage(sBase);
@@ -168,11 +163,11 @@ void CampaignStageIconUI::OnClickStage() {
 bool CampaignStageIconUI::RewardClaimable() const {
     if (!sBase) return false;
     if (!sBase->isComplete) {
-        ToastUI::Active(1061030, ToastSeconds);
+        ToastUI::Active(1061030, ToastUI::defaultSeconds);
         return false;
     }
     if (sBase->isReward) {
-        ToastUI::Active(1061029, ToastSeconds);
+        ToastUI::Active(1061029, ToastUI::defaultSeconds);
         return false;
     }
     return true;
@@ -188,4 +183,4 @@ void CampaignStageIconUI::OnClickCardSelect() {
     if (sBase && onClickRewardItem) onClickRewardItem(sBase->stageID());
 }
 
-void CampaignStageIconUI::OnClickFinishReward() { ToastUI::Active(1061029, ToastSeconds); }
+void CampaignStageIconUI::OnClickFinishReward() { ToastUI::Active(1061029, ToastUI::defaultSeconds); }

@@ -47,11 +47,8 @@ namespace {
     (Engine::Methods<ChapterItemUI>::Register("OnClickItem", &ChapterItemUI::OnClickItem),
      Engine::Methods<ChapterItemUI>::Register("OnClickReward", &ChapterItemUI::OnClickReward), true);
 
-constexpr int ToolTipString = 1000016;  // "{0}\n\n{1}"
+constexpr int ChapterToolTipString = 1000016;  // "{0}\n\n{1}"
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool show) {
-    if (go) go->SetActive(show);
-}
 }  // namespace
 
 void ChapterItemUI::Init() {
@@ -73,9 +70,9 @@ void ChapterItemUI::Apply(const std::shared_ptr<Campaign::ChapterBase>& chapter)
     if (!chapter) return;
     chapterBase = chapter;
     const bool open = chapter->isOpen();
-    Show(paper_unLock, open);
-    Show(paper_Deco, open);
-    Show(paper_Lock, !open);
+    UIUtil::SetActive(paper_unLock.get(), open);
+    UIUtil::SetActive(paper_Deco.get(), open);
+    UIUtil::SetActive(paper_Lock.get(), !open);
 
     if (const CampaignChapterData* row = chapter->chapterData) {
         UIUtil::SetColor(deco_Color.get(), row->bodyColorID);
@@ -91,7 +88,7 @@ void ChapterItemUI::Apply(const std::shared_ptr<Campaign::ChapterBase>& chapter)
                     std::string_view(Manage::Utility::GetStringFormat(1061022, chapter->clearStage(), stages)));
 
     const bool enter = chapter->isEnter();
-    Show(termObj, open && !enter);
+    UIUtil::SetActive(termObj.get(), open && !enter);
     if (const auto* terms = chapter->lstEnterTerms()) {
         for (const auto& term : *terms) {
             const bool level = term.termsType == Campaign::EnterTermsType::TeamLevel;
@@ -104,8 +101,8 @@ void ChapterItemUI::Apply(const std::shared_ptr<Campaign::ChapterBase>& chapter)
         gauge_Slider->SetMaxValue(static_cast<float>(stages));
         gauge_Slider->SetValue(static_cast<float>(chapter->clearStage()));
     }
-    Show(rewardObj, enter);
-    Show(img_RecvItem, chapter->isComplete() && chapter->isRewardRecv);
+    UIUtil::SetActive(rewardObj.get(), enter);
+    UIUtil::SetActive(img_RecvItem.get(), chapter->isComplete() && chapter->isRewardRecv);
     UIUtil::SetText(label_Reward.get(), 1061025);
     if (ItemIconUI* icon = itemIconUI.get()) {
         const CampaignChapterData* row = chapter->chapterData;
@@ -139,7 +136,7 @@ void ChapterItemUI::OnClickReward() {
         const CampaignChapterData* row = chapterBase->chapterData;
         const ItemData* item = row ? ItemTBL::GetData(row->rewardItemID) : nullptr;
         if (!item || !go_ToolTipRoot) return;
-        const std::string text = Manage::Utility::GetStringFormat(ToolTipString, item->itemName(), item->itemDesc());
+        const std::string text = Manage::Utility::GetStringFormat(ChapterToolTipString, item->itemName(), item->itemDesc());
         toolTipUI = ToolTipUI::Active(go_ToolTipRoot.get(), std::string_view(text), ToolTipUI::AlignType::DownRight);
         return;
     }

@@ -13,14 +13,13 @@ namespace {
 [[maybe_unused]] const bool unlockBoxMethods =
     (Engine::Methods<EffectCampaignUnLockBoxUI>::Register("OnClickClose", &EffectCampaignUnLockBoxUI::OnClickClose), true);
 
-constexpr int Depth = 930;
+constexpr int UnlockBoxDepth = 930;
 constexpr int OpenedString = 1061037;
-constexpr float ToastSeconds = 2.0f;
 }  // namespace
 
 EffectCampaignUnLockBoxUI* EffectCampaignUnLockBoxUI::Open(std::function<void()> finish) {
     auto* box = MainUI::ActiveUI<EffectCampaignUnLockBoxUI>(eUIRootType::Overlay, UI::EffectCampaignUnLockBoxUI,
-                                                            UIResc("Campaign", "EffectCampaignUnLockBoxUI"), Depth, true, false);
+                                                            UIResc("Campaign", "EffectCampaignUnLockBoxUI"), UnlockBoxDepth, true, false);
     if (!box) {
         Engine::Debug::LogError("[Campaign] the unlock box Campaign/EffectCampaignUnLockBoxUI could not be opened");
         return nullptr;
@@ -32,7 +31,7 @@ EffectCampaignUnLockBoxUI* EffectCampaignUnLockBoxUI::Open(std::function<void()>
 void EffectCampaignUnLockBoxUI::Apply(std::function<void()> finish) {
     onFinish = std::move(finish);
     isClose = false;
-    ToastUI::Active(OpenedString, ToastSeconds);
+    ToastUI::Active(OpenedString, ToastUI::defaultSeconds);
     StartCoroutine(doCloseTimer());
 }
 

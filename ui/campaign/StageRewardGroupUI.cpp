@@ -41,7 +41,7 @@ namespace {
     (Engine::Methods<StageRewardItemUI>::Register("OnClickToolTip", &StageRewardItemUI::OnClickToolTip), true);
 
 constexpr int CountString = 1061012;
-constexpr int ToolTipString = 1000016;  // "{0}\n\n{1}"
+constexpr int RewardToolTipString = 1000016;  // "{0}\n\n{1}"
 }  // namespace
 
 void StageRewardItemUI::Apply(const ItemUnit* item) {
@@ -56,7 +56,7 @@ void StageRewardItemUI::Apply(const ItemUnit* item) {
 void StageRewardItemUI::OnClickToolTip() {
     const ItemData* row = iBase ? iBase->itemData : nullptr;
     if (!row || !goToolTipRoot) return;
-    const std::string text = Manage::Utility::GetStringFormat(ToolTipString, row->itemName(), row->itemDesc());
+    const std::string text = Manage::Utility::GetStringFormat(RewardToolTipString, row->itemName(), row->itemDesc());
     uiToolTip = ToolTipUI::Active(goToolTipRoot.get(), std::string_view(text), ToolTipUI::AlignType::UpCenter);
 }
 

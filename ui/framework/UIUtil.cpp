@@ -21,6 +21,7 @@
 #include "ui/toolkit/UISpriteAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -237,6 +238,8 @@ Engine::Slider* UIUtil::SetSlider(Engine::Slider* slider, float rate) {
     slider->SetValue(rate);
     return slider;
 }
+
+int UIUtil::IntPart(float value) { return static_cast<int>(std::trunc(value)); }
 
 Engine::Slider* UIUtil::SetSlider(Engine::Slider* slider, int value, int min, int max) {
     if (!slider) return nullptr;

@@ -101,6 +101,8 @@ public:
     static Engine::RawImage* SetRawImage(Engine::RawImage* image, const std::shared_ptr<Engine::Sprite>& sprite);
     // The texture of that name in the bundle path; a missing one is logged and the image kept.
     static Engine::RawImage* SetRawImage(Engine::RawImage* image, std::string_view path, std::string_view name);
+    // Where the team uniform pictures are, for the path above.
+    static constexpr std::string_view UniformTextureFolder = "Texture/TeamUniform";
     // False, and nothing changed, when the widget or its atlas is missing.
     static bool SetSpriteImage(Vesk::UI::UISpriteAtlas* widget, std::string_view spriteName, bool nativeSize);
     static bool SetSpriteImage(Vesk::UI::UISpriteAtlas* widget, const std::shared_ptr<Engine::SpriteAtlas>& atlas,
@@ -124,6 +126,8 @@ public:
     // Controls and bindings.
     static Engine::Slider* SetSlider(Engine::Slider* slider, float rate);
     static Engine::Slider* SetSlider(Engine::Slider* slider, int value, int min, int max);
+    // A slider's value as a whole count: the fraction dropped, toward zero.
+    static int IntPart(float value);
     static Engine::Button* SetButtonName(Engine::Button* button, std::string_view text);
     static Engine::Button* SetButtonName(Engine::Button* button, int stringId);
     static Engine::Toggle* SetToggleName(Engine::Toggle* toggle, std::string_view text);

@@ -59,7 +59,7 @@ constexpr int RemoveReadString = 1060103;
 constexpr int BundleReceiveString = 1060104;
 constexpr int NoMailString = 1060105;
 constexpr int RemovedString = 1060110;
-constexpr int UnlimitedString = 1060115;
+constexpr int MailListUnlimitedString = 1060115;
 constexpr int CannotOpenString = 1060118;
 constexpr int OpenButtonString = 1001001;
 constexpr int UnlimitedColor = 12;
@@ -101,7 +101,7 @@ void MailListItemUI::Apply(const std::shared_ptr<MailBase>& mail) {
     if (spriteAtlas_NoticeTag) spriteAtlas_NoticeTag->SetSpriteName(mail->isCanRemove ? data.offBG : data.onBG);
     if (spriteAtlas_TagIcon) spriteAtlas_TagIcon->SetSpriteName(mail->isCanRemove ? data.offIcon : data.onIcon);
     if (mail->isUnlimited && label_RemainTime) {
-        UIUtil::SetText(label_RemainTime.get(), UnlimitedString);
+        UIUtil::SetText(label_RemainTime.get(), MailListUnlimitedString);
         UIUtil::SetColor(label_RemainTime.get(), UnlimitedColor);
     }
     if (spriteAtlas_ItemIcon) {

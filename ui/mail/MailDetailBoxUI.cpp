@@ -38,7 +38,7 @@ namespace {
 
 constexpr int SendDateString = 1060106;
 constexpr int StorageTimeString = 1060111;
-constexpr int UnlimitedString = 1060115;
+constexpr int MailDetailUnlimitedString = 1060115;
 constexpr int OKString = 1060116;
 constexpr int CannotReceiveString = 1060118;
 
@@ -102,7 +102,7 @@ void MailDetailBoxUI::Apply(const std::shared_ptr<MailBase>& mail) {
     UIUtil::SetText(label_MailDesc.get(), mail->isCustomString() ? mail->customString
                                                                  : (data ? Manage::Utility::GetString(data->descStringID) : std::string()));
     if (mail->isUnlimited)
-        UIUtil::SetText(label_StorageTime.get(), StorageTimeString, Manage::Utility::GetString(UnlimitedString));
+        UIUtil::SetText(label_StorageTime.get(), StorageTimeString, Manage::Utility::GetString(MailDetailUnlimitedString));
     SetRemainTime();
 }
 

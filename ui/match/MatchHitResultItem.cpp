@@ -20,7 +20,7 @@ VESK_COMPONENT(MatchHitResultItem, "MatchHitResultItem", UIBase) {
 }
 
 namespace {
-[[maybe_unused]] const bool itemMethods =
+[[maybe_unused]] const bool hitResultItemMethods =
     (Engine::Methods<MatchHitResultItem>::Register("EndAnimation", &MatchHitResultItem::EndAnimation), true);
 }  // namespace
 

@@ -11,7 +11,7 @@ VESK_COMPONENT(MatchSkillLogItemUI, "MatchSkillLogItemUI", UIBase) {
 }
 
 namespace {
-[[maybe_unused]] const bool itemMethods =
+[[maybe_unused]] const bool skillLogItemMethods =
     (Engine::Methods<MatchSkillLogItemUI>::Register("OnComplete", &MatchSkillLogItemUI::OnComplete), true);
 }  // namespace
 

@@ -43,12 +43,12 @@ VESK_COMPONENT(ChangeJokerBoxUI, "ChangeJokerBoxUI", UIBase) {
 
 namespace {
 
-constexpr int DescString = 1050100;
+constexpr int ChangeJokerDescString = 1050100;
 constexpr int ChangeString = 1050102;
-constexpr int JokerCountString = 1050097;
-constexpr int EnchantString = 1102005;
-constexpr int CardCountString = 1050511;
-constexpr int Depth = 930;
+constexpr int ChangeJokerCountString = 1050097;
+constexpr int ChangeJokerEnchantString = 1102005;
+constexpr int ChangeJokerCardCountString = 1050511;
+constexpr int ChangeJokerDepth = 930;
 
 [[maybe_unused]] const bool jokerBoxMethods = [] {
     Engine::Methods<ChangeJokerBoxUI>::Register("OnClickChange", &ChangeJokerBoxUI::OnClickChange);
@@ -56,13 +56,11 @@ constexpr int Depth = 930;
     return true;
 }();
 
-int IntPart(float value) { return static_cast<int>(std::trunc(value)); }
-
 }  // namespace
 
 ChangeJokerBoxUI* ChangeJokerBoxUI::Show() {
     return MainUI::ActiveUI<ChangeJokerBoxUI>(eUIRootType::Overlay, UI::ChangeJokerBoxUI,
-                                              UIResc("PlayerDetailUI", "ChangeJokerBoxUI"), Depth, true, false);
+                                              UIResc("PlayerDetailUI", "ChangeJokerBoxUI"), ChangeJokerDepth, true, false);
 }
 
 ChangeJokerBoxUI* ChangeJokerBoxUI::Open(const std::shared_ptr<PlayerBase>& card) {
@@ -86,7 +84,7 @@ void ChangeJokerBoxUI::Close() {
 
 void ChangeJokerBoxUI::Init() {
     playerCard = Card::Utility::CreatePlayerCard(goCardRoot.get(), std::shared_ptr<PlayerBase>());
-    UIUtil::SetText(label_Desc.get(), DescString);
+    UIUtil::SetText(label_Desc.get(), ChangeJokerDescString);
     UIUtil::SetText(label_Change.get(), ChangeString);
     UIUtil::SetSpritePatchImage(sprite_EnchantBG.get(), SpriteAtlasType::PlayerSkill, "PS_SKILL_CARD_S", false);
     if (slider_Use) slider_Use->onValueChanged.AddListener(this, &ChangeJokerBoxUI::OnValueChanged);
@@ -101,8 +99,8 @@ void ChangeJokerBoxUI::Apply(const std::shared_ptr<ItemBase>& item, const std::s
     if (const PlayerEnchantData* next = PlayerEnchantTBL::GetData(kind, card->playerEnchant() + 1)) {
         const ItemData* row = item->itemData;
         UIUtil::SetText(label_JokerCard.get(), row ? row->itemName() : std::string());
-        UIUtil::SetText(label_JokerCount.get(), JokerCountString, item->itemCount);
-        UIUtil::SetText(label_Enchant.get(), EnchantString, card->playerEnchant());
+        UIUtil::SetText(label_JokerCount.get(), ChangeJokerCountString, item->itemCount);
+        UIUtil::SetText(label_Enchant.get(), ChangeJokerEnchantString, card->playerEnchant());
         // A card already holding more copies than the step needs takes no jokers.
         const int need = Prices::EnchantCopies(*next);
         const int useMax = std::max(0, std::min(item->itemCount, need - card->playerCount));
@@ -115,12 +113,12 @@ void ChangeJokerBoxUI::Apply(const std::shared_ptr<ItemBase>& item, const std::s
 
 void ChangeJokerBoxUI::OnValueChanged(float value) {
     if (!slider_Card) return;
-    ApplyCounts(IntPart(slider_Card->value()), IntPart(slider_Card->maxValue()), IntPart(value));
+    ApplyCounts(UIUtil::IntPart(slider_Card->value()), UIUtil::IntPart(slider_Card->maxValue()), UIUtil::IntPart(value));
 }
 
 void ChangeJokerBoxUI::ApplyCounts(int held, int needed, int useCount) {
     UIUtil::SetText(label_UseCount.get(), Manage::Utility::GetNumberString(useCount));
-    UIUtil::SetText(label_CardCount.get(), CardCountString, held + useCount, needed);
+    UIUtil::SetText(label_CardCount.get(), ChangeJokerCardCountString, held + useCount, needed);
     UIUtil::SetSlider(slider_Add.get(), held + useCount, 0, needed);
     UIUtil::SetButtonEnabled(btn_Change.get(), useCount > 0);
 }
@@ -131,7 +129,7 @@ void ChangeJokerBoxUI::OnClickChange() {
         Engine::Debug::LogError("[ChangeJokerBoxUI] onClickChange is not set");
         return;
     }
-    onClickChange(playerBase->uniqueID(), itemBase->itemID(), slider_Use ? IntPart(slider_Use->value()) : 0);
+    onClickChange(playerBase->uniqueID(), itemBase->itemID(), slider_Use ? UIUtil::IntPart(slider_Use->value()) : 0);
 }
 
 void ChangeJokerBoxUI::OnClose() { SetActive(false); }

@@ -19,11 +19,11 @@ VESK_COMPONENT(EffectPlayerEnchantBoxUI, "EffectPlayerEnchantBoxUI", UIBase) {
 
 namespace {
 
-constexpr int TitleString = 1050107;
-constexpr int DescString = 1050108;
-constexpr int EnchantString = 1050018;
+constexpr int EnchantFxTitleString = 1050107;
+constexpr int EnchantFxDescString = 1050108;
+constexpr int EnchantFxEnchantString = 1050018;
 constexpr int MaxLevelString = 1050109;
-constexpr int Depth = 930;
+constexpr int EnchantFxDepth = 930;
 
 [[maybe_unused]] const bool enchantBoxMethods = [] {
     Engine::Methods<EffectPlayerEnchantBoxUI>::Register("Close", &EffectPlayerEnchantBoxUI::Close);
@@ -34,7 +34,7 @@ constexpr int Depth = 930;
 
 bool EffectPlayerEnchantBoxUI::Open(PlayerEnchantEffect effect) {
     auto* box = MainUI::ActiveUI<EffectPlayerEnchantBoxUI>(eUIRootType::Overlay, UI::EffectPlayerEnchantBoxUI,
-                                                           UIResc("PlayerDetailUI", "EffectPlayerEnchantBoxUI"), Depth,
+                                                           UIResc("PlayerDetailUI", "EffectPlayerEnchantBoxUI"), EnchantFxDepth,
                                                            true, false);
     if (!box) return false;
     box->Apply(std::move(effect));
@@ -42,16 +42,16 @@ bool EffectPlayerEnchantBoxUI::Open(PlayerEnchantEffect effect) {
 }
 
 void EffectPlayerEnchantBoxUI::Init() {
-    UIUtil::SetText(label_Title.get(), TitleString);
-    UIUtil::SetText(label_Desc.get(), DescString);
+    UIUtil::SetText(label_Title.get(), EnchantFxTitleString);
+    UIUtil::SetText(label_Desc.get(), EnchantFxDescString);
 }
 
 void EffectPlayerEnchantBoxUI::Apply(PlayerEnchantEffect effect) {
     enchantInfo = std::move(effect);
     clock.Start();
     clock.closeTime = EffectClock::LongestClip(gameObject());
-    UIUtil::SetText(label_PrevEnchant.get(), EnchantString, enchantInfo.prevEnchant);
-    UIUtil::SetText(label_CurrEnchant.get(), EnchantString, enchantInfo.currEnchant);
+    UIUtil::SetText(label_PrevEnchant.get(), EnchantFxEnchantString, enchantInfo.prevEnchant);
+    UIUtil::SetText(label_CurrEnchant.get(), EnchantFxEnchantString, enchantInfo.currEnchant);
     UIUtil::SetText(label_PrevMaxLv.get(), MaxLevelString, enchantInfo.prevMaxLevel);
     UIUtil::SetText(label_CurrMaxLv.get(), MaxLevelString, enchantInfo.currMaxLevel);
 }

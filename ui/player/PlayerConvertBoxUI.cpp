@@ -38,15 +38,15 @@ VESK_COMPONENT(PlayerConvertBoxUI, "PlayerConvertBoxUI", UIBase) {
 
 namespace {
 
-constexpr int TitleString = 1100008;
+constexpr int ConvertTitleString = 1100008;
 constexpr int JokerTypeString = 1050506;
-constexpr int NoticeString = 1050502;
-constexpr int JokerCountString = 1050097;
+constexpr int ConvertNoticeString = 1050502;
+constexpr int ConvertJokerCountString = 1050097;
 constexpr int ReadyString = 1050504;
 constexpr int OfString = 1030103;
 constexpr int ReadyState = 0;
 constexpr int NotReadyState = 2;
-constexpr int Depth = 960;
+constexpr int ConvertBoxDepth = 960;
 
 [[maybe_unused]] const bool convertBoxMethods = [] {
     Engine::Methods<PlayerConvertBoxUI>::Register("OnConvertOK", &PlayerConvertBoxUI::OnConvertOK);
@@ -58,7 +58,7 @@ constexpr int Depth = 960;
 
 PlayerConvertBoxUI* PlayerConvertBoxUI::Open(const std::shared_ptr<PlayerBase>& card, const Packets& packets) {
     auto* box = MainUI::ActiveUI<PlayerConvertBoxUI>(eUIRootType::Overlay, UI::PlayerConvertBoxUI,
-                                                     UIResc("PlayerDetailUI", "PlayerConvertBoxUI"), Depth, true, false);
+                                                     UIResc("PlayerDetailUI", "PlayerConvertBoxUI"), ConvertBoxDepth, true, false);
     if (!box) return nullptr;
     box->SetPackets(packets);
     box->Apply(card);
@@ -74,7 +74,7 @@ void PlayerConvertBoxUI::Init() {
         playerCard = GameObjectUtil::FindChildInComponent<PlayerCard>(cardRoot->transform());
         if (!playerCard) playerCard = Card::Utility::CreatePlayerCard(cardRoot.get(), std::shared_ptr<PlayerBase>());
     }
-    Unit::UnitStringUI::Set(stringUI.get(), 0, TitleString);
+    Unit::UnitStringUI::Set(stringUI.get(), 0, ConvertTitleString);
     UIUtil::SetRawImage(texture_Joker.get(), "Texture/ItemIcon", "PM_JOKER_CARD_DUMMY");
     UIUtil::SetSpritePatchImage(spriteAtlas_EnchantBG.get(), SpriteAtlasType::PlayerSkill, "PS_SKILL_CARD_S", false);
 }
@@ -94,8 +94,8 @@ void PlayerConvertBoxUI::Apply(const std::shared_ptr<PlayerBase>& card) {
     const PlayerDefineKindData* kindRow = PlayerDefineKindTBL::GetData(kind);
     if (!kindRow) return;
     UIUtil::SetText(label_JokerType.get(), JokerTypeString, Card::Utility::GetCardGradeName(kind));
-    UIUtil::SetText(label_Notice.get(), NoticeString, Manage::Utility::GetPlayerYearNameText(playerUID));
-    UIUtil::SetText(label_JokerCount.get(), JokerCountString, Prices::ConversionJokers(*kindRow).itemCount);
+    UIUtil::SetText(label_Notice.get(), ConvertNoticeString, Manage::Utility::GetPlayerYearNameText(playerUID));
+    UIUtil::SetText(label_JokerCount.get(), ConvertJokerCountString, Prices::ConversionJokers(*kindRow).itemCount);
     ApplyReadiness(card);
 }
 

@@ -51,18 +51,17 @@ namespace {
 
 using Page = PlayerDetailBoxUI::Page;
 
-constexpr int Depth = 900;
+constexpr int DetailBoxDepth = 900;
 constexpr int SlotCount = 5;
 constexpr int UniformListID = 1;
 constexpr int ConvertString = 1050501;
-constexpr int LevelString = 1050001;
+constexpr int DetailLevelString = 1050001;
 constexpr int FullString = 1050504;
-constexpr int ExpString = 1050002;
+constexpr int DetailExpString = 1050002;
 constexpr int RosterCardString = 1050503;
 constexpr int FullColor = 11;
 constexpr int ExpLabelColor = 99;
 constexpr int ExpBarColor = 13;
-constexpr float ToastSeconds = 2.0f;
 
 struct Layout {
     Engine::Vector3 playerRoot;
@@ -91,7 +90,7 @@ T* FindPage(UIManager& box, int slot, const char* name) {
 
 PlayerDetailBoxUI* PlayerDetailBoxUI::Open(const std::shared_ptr<PlayerBase>& card, const Packets& packets) {
     auto* box = MainUI::ActiveUI<PlayerDetailBoxUI>(eUIRootType::Camera, UI::PlayerDetailBoxUI,
-                                                    UIResc("PlayerDetailUI", "PlayerDetailBoxUI"), Depth, true, false);
+                                                    UIResc("PlayerDetailUI", "PlayerDetailBoxUI"), DetailBoxDepth, true, false);
     if (!box) return nullptr;
     box->SetPackets(packets);
     box->Apply(card);
@@ -282,13 +281,13 @@ void PlayerDetailBoxUI::Refresh(const std::shared_ptr<PlayerBase>& card) {
 
 void PlayerDetailBoxUI::ApplyExp() {
     const PlayerDetail::EnchantInfo& info = playerInfo.enchantInfo;
-    UIUtil::SetText(label_level.get(), LevelString, info.playerLv(), info.playerMaxLv());
+    UIUtil::SetText(label_level.get(), DetailLevelString, info.playerLv(), info.playerMaxLv());
     if (info.isFullCard()) {
         UIUtil::SetText(label_Exp.get(), FullString);
         UIUtil::SetColor(label_Exp.get(), FullColor);
         UIUtil::SetColor(img_SliderFill.get(), FullColor);
     } else {
-        UIUtil::SetText(label_Exp.get(), ExpString, Text::Format("{0:n0}", info.currentExp()),
+        UIUtil::SetText(label_Exp.get(), DetailExpString, Text::Format("{0:n0}", info.currentExp()),
                         Text::Format("{0:n0}", info.nextExp()));
         UIUtil::SetColor(label_Exp.get(), ExpLabelColor);
         UIUtil::SetColor(img_SliderFill.get(), ExpBarColor);
@@ -325,7 +324,7 @@ void PlayerDetailBoxUI::OnClickOpenConvert() {
     const auto& card = playerInfo.playerBase;
     if (!card) return;
     if (card->IsIncludeToRoster()) {
-        ToastUI::Active(RosterCardString, ToastSeconds);
+        ToastUI::Active(RosterCardString, ToastUI::defaultSeconds);
         return;
     }
     PlayerConvertBoxUI::Open(card, packetEvent.convert);

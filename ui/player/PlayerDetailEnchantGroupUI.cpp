@@ -45,11 +45,11 @@ VESK_COMPONENT(PlayerDetailEnchantGroupUI, "PlayerDetailEnchantGroupUI", UIBase)
 namespace {
 
 constexpr int HaveCardString = 1050091;
-constexpr int EnchantString = 1050096;
-constexpr int JokerCountString = 1050090;
-constexpr int CardCountString = 1050092;
+constexpr int EnchantGroupEnchantString = 1050096;
+constexpr int EnchantGroupJokerCountString = 1050090;
+constexpr int EnchantGroupCardCountString = 1050092;
 constexpr int EnchantValueString = 1050018;
-constexpr int LevelString = 1050089;
+constexpr int EnchantGroupLevelString = 1050089;
 constexpr int TopStepTipString = 1050095;
 constexpr int NextStepTipString = 1050094;
 constexpr int NoJokerString = 1050098;
@@ -59,7 +59,6 @@ constexpr int ReadyColor = 11;
 constexpr int NotReadyLabelColor = 99;
 constexpr int NotReadyBarColor = 12;
 constexpr int NoJokerColor = 96;
-constexpr float ToastSeconds = 2.0f;
 
 [[maybe_unused]] const bool enchantGroupMethods = [] {
     using M = Engine::Methods<PlayerDetailEnchantGroupUI>;
@@ -73,7 +72,7 @@ constexpr float ToastSeconds = 2.0f;
 
 void PlayerDetailEnchantGroupUI::Init() {
     UIUtil::SetText(label_HaveCard.get(), HaveCardString);
-    UIUtil::SetText(label_Enchant.get(), EnchantString);
+    UIUtil::SetText(label_Enchant.get(), EnchantGroupEnchantString);
     UIUtil::SetSpritePatchImage(sprite_EnchantBG.get(), SpriteAtlasType::PlayerSkill, "PS_SKILL_CARD_S", false);
     UIUtil::SetSpritePatchImage(sprite_JokerIcon.get(), SpriteAtlasType::PlayerSkill, "JOKER_ICON_S", false);
 }
@@ -91,20 +90,20 @@ void PlayerDetailEnchantGroupUI::Apply(const PlayerDetail::EnchantInfo& info) {
     if (playerBaseUI) playerBaseUI->Apply(&card);
 
     const int jokers = enchantInfo.jokerCount();
-    UIUtil::SetText(label_JokerCard.get(), JokerCountString, jokers);
+    UIUtil::SetText(label_JokerCard.get(), EnchantGroupJokerCountString, jokers);
     UIUtil::SetColor(label_JokerCard.get(), jokers < 1 ? NoJokerColor : ReadyColor);
     UIUtil::SetTextFontSize(label_JokerCard.get(), jokers < 1 ? 16 : 18);
 
     const bool top = enchantInfo.isMaxEnchant();
     const int need = enchantInfo.enchantNeedCount();
     UIUtil::SetSlider(slider.get(), top ? 1 : enchantInfo.playerCount(), 0, top ? 1 : need);
-    UIUtil::SetText(label_CardCount.get(), CardCountString, enchantInfo.playerCount(), top ? 0 : need);
+    UIUtil::SetText(label_CardCount.get(), EnchantGroupCardCountString, enchantInfo.playerCount(), top ? 0 : need);
     const bool ready = IsReady();
     UIUtil::SetColor(label_CardCount.get(), ready ? ReadyColor : NotReadyLabelColor);
     UIUtil::SetColor(img_Slider.get(), ready ? ReadyColor : NotReadyBarColor);
 
     UIUtil::SetText(label_EnchantValue.get(), EnchantValueString, enchantInfo.playerEnchant());
-    UIUtil::SetText(label_Lv.get(), LevelString, enchantInfo.playerLv(), enchantInfo.playerMaxLv());
+    UIUtil::SetText(label_Lv.get(), EnchantGroupLevelString, enchantInfo.playerLv(), enchantInfo.playerMaxLv());
     const PlayerEnchantData* step = enchantInfo.enchantData();
     UIUtil::SetButtonEnabled(btn_Enchant.get(), step && enchantInfo.playerCount() >= need && !top);
 
@@ -137,15 +136,15 @@ void PlayerDetailEnchantGroupUI::OnClickJoker() {
     if (enchantInfo.jokerCount() < 1) {
         const ItemData* joker = enchantInfo.itemData();
         ToastUI::Active(std::string_view(Manage::Utility::GetStringFormat(NoJokerString, joker ? joker->itemName() : std::string())),
-                        ToastSeconds);
+                        ToastUI::defaultSeconds);
         return;
     }
     if (enchantInfo.isMaxEnchant()) {
-        ToastUI::Active(TopStepJokerString, ToastSeconds);
+        ToastUI::Active(TopStepJokerString, ToastUI::defaultSeconds);
         return;
     }
     if (btn_Enchant && btn_Enchant->interactable()) {
-        ToastUI::Active(EnoughCopiesString, ToastSeconds);
+        ToastUI::Active(EnoughCopiesString, ToastUI::defaultSeconds);
         return;
     }
     ChangeJokerBoxUI* box = ChangeJokerBoxUI::Open(enchantInfo.playerBase);

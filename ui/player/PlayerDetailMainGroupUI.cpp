@@ -34,9 +34,9 @@ VESK_COMPONENT(PlayerDetailMainGroupUI, "PlayerDetailMainGroupUI", UIBase) {
 namespace {
 
 constexpr int InfoString = 1050006;
-constexpr int EnchantString = 1050007;
-constexpr int EquipString = 1050008;
-constexpr int PropertyString = 1050009;
+constexpr int MainGroupEnchantString = 1050007;
+constexpr int MainGroupEquipString = 1050008;
+constexpr int MainGroupPropertyString = 1050009;
 constexpr int SkillString = 1050003;
 constexpr int LockedString = 1050010;
 constexpr int UnlockedString = 1050004;
@@ -64,9 +64,9 @@ void PlayerDetailMainGroupUI::Init() {
         if (!playerCard) playerCard = Card::Utility::CreatePlayerCard(cardRoot.get(), std::shared_ptr<PlayerBase>());
     }
     UIUtil::SetText(label_Info.get(), InfoString);
-    UIUtil::SetText(label_Enchant.get(), EnchantString);
-    UIUtil::SetText(label_Equip.get(), EquipString);
-    UIUtil::SetText(label_Property.get(), PropertyString);
+    UIUtil::SetText(label_Enchant.get(), MainGroupEnchantString);
+    UIUtil::SetText(label_Equip.get(), MainGroupEquipString);
+    UIUtil::SetText(label_Property.get(), MainGroupPropertyString);
     UIUtil::SetText(skillGroup.label_Skill.get(), SkillString);
     skillGroup.shown = 0;
 }

@@ -19,8 +19,8 @@ VESK_COMPONENT(PlayerDetailStatItemUI, "PlayerDetailStatItemUI", UIBase) {
 
 namespace {
 
-constexpr int PropertyString = 1050009;
-constexpr int EquipString = 1050008;
+constexpr int StatItemPropertyString = 1050009;
+constexpr int StatItemEquipString = 1050008;
 constexpr int AddedFormatString = 1050018;
 
 void ApplyRow(PlayerStatUI* row, UnitEnum::PlayerStat statType, const StatUnit* unit, std::string_view desc) {
@@ -32,8 +32,8 @@ void ApplyRow(PlayerStatUI* row, UnitEnum::PlayerStat statType, const StatUnit* 
 }  // namespace
 
 void PlayerDetailStatItemUI::Init() {
-    UIUtil::SetText(label_Property.get(), PropertyString);
-    UIUtil::SetText(label_Equip.get(), EquipString);
+    UIUtil::SetText(label_Property.get(), StatItemPropertyString);
+    UIUtil::SetText(label_Equip.get(), StatItemEquipString);
 }
 
 void PlayerDetailStatItemUI::Apply(const PlayerBase* card) {

@@ -61,16 +61,15 @@ VESK_COMPONENT(PlayerExpBoxUI, "PlayerExpBoxUI", UIBase) {
 
 namespace {
 
-constexpr int Depth = 930;
+constexpr int ExpBoxDepth = 930;
 constexpr int GainString = 1030101;
-constexpr int LevelString = 1030102;
-constexpr int ExpString = 1030103;
+constexpr int ExpBoxLevelString = 1030102;
+constexpr int ExpBoxExpString = 1030103;
 constexpr int UseString = 1030105;
 constexpr int DiffLevelString = 1030107;
 constexpr int NextLevelString = 1030108;
 constexpr int NextExpString = 1030109;
 constexpr int CapString = 1050099;
-constexpr float ToastSeconds = 2.0f;
 constexpr int PoolFirst = 5;
 constexpr int PoolStep = 3;
 
@@ -80,8 +79,6 @@ constexpr int PoolStep = 3;
     M::Register("OnClose", &PlayerExpBoxUI::OnClose);
     return true;
 }();
-
-int IntPart(float value) { return static_cast<int>(std::trunc(value)); }
 
 std::string Number(int value) { return Manage::Utility::GetNumberString(value); }
 
@@ -98,12 +95,12 @@ void PlayerExpBoxUI::ItemSliderGroup::SetSliderValue(int count) {
     if (Engine::Slider* s = slider.get()) s->SetValue(static_cast<float>(count));
 }
 
-int PlayerExpBoxUI::ItemSliderGroup::value() const { return slider ? IntPart(slider->value()) : 0; }
+int PlayerExpBoxUI::ItemSliderGroup::value() const { return slider ? UIUtil::IntPart(slider->value()) : 0; }
 
 void PlayerExpBoxUI::ExpGroup::Apply(const PlayerExpInfo& info) {
     UIUtil::SetSlider(slider_Curr.get(), info.currExp(), 0, info.maxExp());
-    UIUtil::SetText(label_CurrLv.get(), LevelString, info.currLevel());
-    UIUtil::SetText(label_CurrExp.get(), ExpString, info.currExp(), info.maxExp());
+    UIUtil::SetText(label_CurrLv.get(), ExpBoxLevelString, info.currLevel());
+    UIUtil::SetText(label_CurrExp.get(), ExpBoxExpString, info.currExp(), info.maxExp());
     const int gain = info.addTotalExp();
     UIUtil::SetActive(goNextGroup.get(), gain > 0);
     UIUtil::SetSlider(slider_Next.get(), info.addNextExp(), 0, info.nextMaxExp());
@@ -116,7 +113,7 @@ void PlayerExpBoxUI::ExpGroup::Apply(const PlayerExpInfo& info) {
 
 PlayerExpBoxUI* PlayerExpBoxUI::Open(const std::shared_ptr<PlayerBase>& card) {
     auto* box = MainUI::ActiveUI<PlayerExpBoxUI>(eUIRootType::Overlay, UI::PlayerExpBoxUI,
-                                                 UIResc("PlayerExpUI", "PlayerExpBoxUI"), Depth, true, false);
+                                                 UIResc("PlayerExpUI", "PlayerExpBoxUI"), ExpBoxDepth, true, false);
     if (box) box->Apply(card);
     return box;
 }
@@ -188,7 +185,7 @@ void PlayerExpBoxUI::OnClickItem(const std::shared_ptr<ItemBase>& item) {
 }
 
 void PlayerExpBoxUI::OnValueChanged(float value) {
-    const int count = IntPart(value);
+    const int count = UIUtil::IntPart(value);
     expInfo.SetUseItem(count);
     UIUtil::SetText(itemSliderGroup.label_itemCount.get(), Number(count));
     expGroup.Apply(expInfo);
@@ -208,7 +205,7 @@ void PlayerExpBoxUI::OnClickUse() {
     if (!card || isEffect) return;
     SetEffectSlider();
     if (card->playerLevel() == card->GetMaxLevel()) {
-        ToastUI::Active(CapString, ToastSeconds);
+        ToastUI::Active(CapString, ToastUI::defaultSeconds);
         return;
     }
     if (!onClickUse) {
@@ -243,8 +240,8 @@ int PlayerExpBoxUI::LevelOf(int totalExp) const {
 }
 
 void PlayerExpBoxUI::SetEffectLabels(int level, int exp, int maxExp) {
-    UIUtil::SetText(label_EffectLv.get(), LevelString, level);
-    UIUtil::SetText(label_EffectExp.get(), ExpString, exp, maxExp);
+    UIUtil::SetText(label_EffectLv.get(), ExpBoxLevelString, level);
+    UIUtil::SetText(label_EffectExp.get(), ExpBoxExpString, exp, maxExp);
 }
 
 void PlayerExpBoxUI::SetEffectMode(bool on) {
@@ -267,7 +264,7 @@ Engine::Task PlayerExpBoxUI::PlayEffect(std::shared_ptr<PlayerBase> card) {
             const float step = Engine::Time::deltaTime() * gain / playTime;
             added += step;
             barValue += step;
-            const int reached = prevTotalExp + IntPart(added);
+            const int reached = prevTotalExp + UIUtil::IntPart(added);
             const PlayerLevelupExpData* row = PlayerLevelupExpTBL::GetDataByExp(kind, reached);
             if (row && barValue >= barMax) {
                 const int span = row->nextExp - row->prevExp;
@@ -279,7 +276,7 @@ Engine::Task PlayerExpBoxUI::PlayEffect(std::shared_ptr<PlayerBase> card) {
                 s->SetMaxValue(barMax);
                 s->SetValue(barValue);
             }
-            SetEffectLabels(row ? row->level : prevLevel, IntPart(barValue), IntPart(barMax));
+            SetEffectLabels(row ? row->level : prevLevel, UIUtil::IntPart(barValue), UIUtil::IntPart(barMax));
             co_await Engine::WaitForNextFrame();
         }
     }

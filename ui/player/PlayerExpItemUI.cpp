@@ -21,7 +21,7 @@ VESK_COMPONENT(PlayerExpItemUI, "PlayerExpItemUI", UIBase) {
 
 namespace {
 
-constexpr int ExpString = 1030101;
+constexpr int ExpItemExpString = 1030101;
 
 [[maybe_unused]] const bool expItemMethods = [] {
     Engine::Methods<PlayerExpItemUI>::Register("OnClickItem", &PlayerExpItemUI::OnClickItem);
@@ -36,7 +36,7 @@ void PlayerExpItemUI::Apply(const std::shared_ptr<ItemBase>& item) {
     itemBase = item;
     if (!item) return;
     const ItemData* row = item->itemData;
-    UIUtil::SetText(label_Exp.get(), ExpString, Manage::Utility::GetNumberString(row ? row->itemEffectValue : 0));
+    UIUtil::SetText(label_Exp.get(), ExpItemExpString, Manage::Utility::GetNumberString(row ? row->itemEffectValue : 0));
     UIUtil::SetText(label_Count.get(), Manage::Utility::GetNumberString(item->itemCount));
     if (!row) return;
     UIUtil::SetSpritePatchImage(spriteAtlas_BG.get(), SpriteAtlasType::Item, row->itemBG, false);

@@ -38,15 +38,14 @@ VESK_COMPONENT(PlayerTendencyBoxUI, "PlayerTendencyBoxUI", UIBase) {
 
 namespace {
 
-constexpr Net::PROTOCOL_TYPE AnswerNew = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW;
-constexpr Net::PROTOCOL_TYPE AnswerLevelUp = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP;
-constexpr Net::PROTOCOL_TYPE AnswerLineNew = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW;
+constexpr Net::PROTOCOL_TYPE TendencyBoxAnswerNew = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW;
+constexpr Net::PROTOCOL_TYPE TendencyBoxAnswerLevelUp = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP;
+constexpr Net::PROTOCOL_TYPE TendencyBoxAnswerLineNew = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW;
 constexpr Net::PROTOCOL_TYPE AnswerClear = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_CLEAR;
-constexpr int PointDescString = 1102001;
+constexpr int TendencyBoxPointDescString = 1102001;
 constexpr int DetailString = 1102002;
-constexpr int NoCompleteString = 1102029;
-constexpr float ToastSeconds = 2.0f;
-constexpr int Depth = 930;
+constexpr int TendencyBoxNoCompleteString = 1102029;
+constexpr int TendencyBoxDepth = 930;
 constexpr const char* LayoutGroup = "UI/PlayerTendency";
 
 [[maybe_unused]] const bool tendencyBoxMethods = [] {
@@ -63,7 +62,7 @@ PlayerTendencyBoxUI* OpenTreeBox() { return MainUI::GetUI<PlayerTendencyBoxUI>(U
 
 PlayerTendencyBoxUI* PlayerTendencyBoxUI::OpenBox(const std::shared_ptr<PlayerBase>& card, const Packets& links) {
     auto* box = MainUI::ActiveUI<PlayerTendencyBoxUI>(eUIRootType::Overlay, UI::PlayerTendencyBoxUI,
-                                                      UIResc("PlayerTendency", "PlayerTendencyBoxUI"), Depth, true, false);
+                                                      UIResc("PlayerTendency", "PlayerTendencyBoxUI"), TendencyBoxDepth, true, false);
     if (!box) return nullptr;
     box->SetPackets(links);
     box->Apply(card);
@@ -82,7 +81,7 @@ const PlayerTendencyPreviewBoxUI::Packets* PlayerTendencyBoxUI::PreviewPackets()
 void PlayerTendencyBoxUI::Init() {
     UIBase::Init();
     setInfo = PlayerTendency::SetInfo();
-    UIUtil::SetText(gameObject(), "Label_TendencyPointDesc", PointDescString);
+    UIUtil::SetText(gameObject(), "Label_TendencyPointDesc", TendencyBoxPointDescString);
     UIUtil::SetText(gameObject(), "Label_TendencyDetail", DetailString);
 }
 
@@ -102,7 +101,7 @@ void PlayerTendencyBoxUI::SetPackets(const Packets& links) {
             PlayerTendencyResetBoxUI::CloseBox();
         }
     });
-    for (const Net::PROTOCOL_TYPE answer : {AnswerNew, AnswerLevelUp, AnswerLineNew}) {
+    for (const Net::PROTOCOL_TYPE answer : {TendencyBoxAnswerNew, TendencyBoxAnswerLevelUp, TendencyBoxAnswerLineNew}) {
         packetEvent.answers.On(answer, [self] {
             if (auto* box = self.get()) box->Adjust();
         });
@@ -221,7 +220,7 @@ void PlayerTendencyBoxUI::OnClickResetTendency() {
     const PlayerTendencyBase* tree = setInfo.tendencyBase();
     if (!setInfo.player || !tree) return;
     if (tree->GetCompleteNodeList().empty()) {
-        ToastUI::Active(NoCompleteString, ToastSeconds);
+        ToastUI::Active(TendencyBoxNoCompleteString, ToastUI::defaultSeconds);
         return;
     }
     ActiveUIZoom(false);

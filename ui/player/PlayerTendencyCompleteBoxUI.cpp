@@ -20,10 +20,10 @@ VESK_COMPONENT(PlayerTendencyCompleteBoxUI, "PlayerTendencyCompleteBoxUI", UIBas
 
 namespace {
 
-constexpr int TitleString = 1102011;
+constexpr int TendencyCompleteTitleString = 1102011;
 constexpr int ConfirmString = 1001001;
-constexpr int NoCompleteString = 1102029;
-constexpr int Depth = 940;
+constexpr int TendencyCompleteNoCompleteString = 1102029;
+constexpr int TendencyCompleteDepth = 940;
 
 [[maybe_unused]] const bool completeBoxMethods = [] {
     Engine::Methods<PlayerTendencyCompleteBoxUI>::Register("Close", &PlayerTendencyCompleteBoxUI::Close);
@@ -34,7 +34,7 @@ constexpr int Depth = 940;
 
 PlayerTendencyCompleteBoxUI* PlayerTendencyCompleteBoxUI::OpenBox(const Nodes& nodes, std::function<void(bool)> onClose) {
     auto* box = MainUI::ActiveUI<PlayerTendencyCompleteBoxUI>(eUIRootType::Overlay, UI::PlayerTendencyCompleteBoxUI,
-                                                              UIResc("PlayerTendency", "PlayerTendencyCompleteBoxUI"), Depth,
+                                                              UIResc("PlayerTendency", "PlayerTendencyCompleteBoxUI"), TendencyCompleteDepth,
                                                               true, false);
     if (!box) return nullptr;
     box->onClickClose = std::move(onClose);
@@ -44,7 +44,7 @@ PlayerTendencyCompleteBoxUI* PlayerTendencyCompleteBoxUI::OpenBox(const Nodes& n
 
 std::string PlayerTendencyCompleteBoxUI::Summary(Nodes nodes) {
     std::erase(nodes, nullptr);
-    if (nodes.empty()) return Manage::Utility::GetString(NoCompleteString);
+    if (nodes.empty()) return Manage::Utility::GetString(TendencyCompleteNoCompleteString);
     std::stable_sort(nodes.begin(), nodes.end(), [](const IPlayerTendencyNode* l, const IPlayerTendencyNode* r) {
         return Manage::TendencyUtility::CompareByTendencyKind(*l, *r) < 0;
     });
@@ -67,7 +67,7 @@ std::string PlayerTendencyCompleteBoxUI::Summary(Nodes nodes) {
 }
 
 void PlayerTendencyCompleteBoxUI::Init() {
-    Unit::UnitStringUI::Set(stringUI.get(), 0, TitleString);
+    Unit::UnitStringUI::Set(stringUI.get(), 0, TendencyCompleteTitleString);
     Unit::UnitStringUI::Set(stringUI.get(), 1, ConfirmString);
 }
 

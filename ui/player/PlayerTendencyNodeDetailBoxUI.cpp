@@ -45,18 +45,18 @@ VESK_COMPONENT(PlayerTendencyNodeDetailBoxUI, "PlayerTendencyNodeDetailBoxUI", U
 
 namespace {
 
-constexpr Net::PROTOCOL_TYPE AnswerNew = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW;
-constexpr Net::PROTOCOL_TYPE AnswerLevelUp = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP;
-constexpr int DescString = 1102003;
-constexpr int RatingDescString = 1102004;
-constexpr int RatingString = 1102005;
-constexpr int StatTitleString = 1102006;
-constexpr int StuffTitleString = 1102007;
+constexpr Net::PROTOCOL_TYPE NodeDetailAnswerNew = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_NEW;
+constexpr Net::PROTOCOL_TYPE NodeDetailAnswerLevelUp = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LEVELUP;
+constexpr int NodeDetailDescString = 1102003;
+constexpr int NodeDetailRatingDescString = 1102004;
+constexpr int NodeDetailRatingString = 1102005;
+constexpr int NodeDetailStatTitleString = 1102006;
+constexpr int NodeDetailStuffTitleString = 1102007;
 constexpr int NodePointString = 1102008;
-constexpr int DevelopString = 1102009;
+constexpr int NodeDetailDevelopString = 1102009;
 constexpr int FinishString = 1102020;
 constexpr float FinishSeconds = 2.0f;
-constexpr int Depth = 940;
+constexpr int NodeDetailDepth = 940;
 
 [[maybe_unused]] const bool nodeDetailMethods = [] {
     Engine::Methods<PlayerTendencyNodeDetailBoxUI>::Register("OnClickNodeDevalopOK", &PlayerTendencyNodeDetailBoxUI::OnClickNodeDevalopOK);
@@ -69,7 +69,7 @@ constexpr int Depth = 940;
 PlayerTendencyNodeDetailBoxUI* PlayerTendencyNodeDetailBoxUI::OpenBox(PlayerTendency::SetInfo* info, const Packets& links,
                                                                       std::function<void(bool)> onClose) {
     auto* box = MainUI::ActiveUI<PlayerTendencyNodeDetailBoxUI>(eUIRootType::Overlay, UI::PlayerTendencyNodeDetailBoxUI,
-                                                                UIResc("PlayerTendency", "PlayerTendencyNodeDetailBoxUI"), Depth,
+                                                                UIResc("PlayerTendency", "PlayerTendencyNodeDetailBoxUI"), NodeDetailDepth,
                                                                 true, false);
     if (!box) return nullptr;
     box->SetPackets(links);
@@ -84,16 +84,16 @@ void PlayerTendencyNodeDetailBoxUI::OnClose() {
 
 void PlayerTendencyNodeDetailBoxUI::Init() {
     if (Unit::UnitPlayerTendencyNodeUI* view = uiNodeDescInfo.unitPlayerTendencyNode.get()) view->Init();
-    UIUtil::SetText(gameObject(), "Label_DescText", DescString);
-    UIUtil::SetText(gameObject(), "Label_RatingDesc", RatingDescString);
-    UIUtil::SetText(gameObject(), "Label_DevelopOK", DevelopString);
+    UIUtil::SetText(gameObject(), "Label_DescText", NodeDetailDescString);
+    UIUtil::SetText(gameObject(), "Label_RatingDesc", NodeDetailRatingDescString);
+    UIUtil::SetText(gameObject(), "Label_DevelopOK", NodeDetailDevelopString);
 }
 
 void PlayerTendencyNodeDetailBoxUI::SetPackets(const Packets& links) {
     if (registered_) return;
     packets = links;
     Engine::Ref<PlayerTendencyNodeDetailBoxUI> self(this);
-    for (const Net::PROTOCOL_TYPE answer : {AnswerNew, AnswerLevelUp}) {
+    for (const Net::PROTOCOL_TYPE answer : {NodeDetailAnswerNew, NodeDetailAnswerLevelUp}) {
         packets.answers.On(answer, [self] {
             if (auto* box = self.get()) box->OnDeveloped();
         });
@@ -125,7 +125,7 @@ void PlayerTendencyNodeDetailBoxUI::Adjust() {
     UIUtil::SetText(uiNodeDescInfo.label_NodePoint.get(), NodePointString, node->currPoint(), row ? row->maxCount : 0);
     const bool statKind = Manage::TendencyUtility::IsTendecyStatType(node);
     NodeEffectInfoUI& effect = uiNodeEffectInfo;
-    UIUtil::SetText(effect.label_EffectTitle.get(), statKind ? StatTitleString : StuffTitleString);
+    UIUtil::SetText(effect.label_EffectTitle.get(), statKind ? NodeDetailStatTitleString : NodeDetailStuffTitleString);
     UIUtil::SetActive(effect.statRoot.get(), statKind);
     UIUtil::SetActive(effect.stuffRoot.get(), !statKind);
     const std::string rangeDesc = Manage::Utility::GetString(row ? row->rangeDesc : 0);
@@ -136,7 +136,7 @@ void PlayerTendencyNodeDetailBoxUI::Adjust() {
     } else {
         UIUtil::SetText(effect.label_StuffDesc.get(), rangeDesc);
     }
-    UIUtil::SetText(label_RatingValue.get(), RatingString, row ? row->rating : 0);
+    UIUtil::SetText(label_RatingValue.get(), NodeDetailRatingString, row ? row->rating : 0);
     const PlayerTendencyBase* tree = setInfo->tendencyBase();
     const bool canDevelop = !node->isComplete() && tree && tree->remainPoint() >= node->developPoint();
     if (button_DevelopOK) button_DevelopOK->SetInteractable(canDevelop);

@@ -29,13 +29,13 @@ VESK_COMPONENT(PlayerTendencyPreviewBoxUI, "PlayerTendencyPreviewBoxUI", UIBaseT
 
 namespace {
 
-constexpr Net::PROTOCOL_TYPE AnswerLineNew = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW;
-constexpr int RatingString = 1102005;
-constexpr int StatTitleString = 1102006;
-constexpr int StuffTitleString = 1102007;
-constexpr int PointDescString = 1102016;
-constexpr int DevelopString = 1102017;
-constexpr int RatingDescString = 1102018;
+constexpr Net::PROTOCOL_TYPE PreviewAnswerLineNew = Net::PROTOCOL_TYPE::A_PLAYER_TENDENCY_LINE_NEW;
+constexpr int PreviewRatingString = 1102005;
+constexpr int PreviewStatTitleString = 1102006;
+constexpr int PreviewStuffTitleString = 1102007;
+constexpr int PreviewPointDescString = 1102016;
+constexpr int PreviewDevelopString = 1102017;
+constexpr int PreviewRatingDescString = 1102018;
 constexpr int EnoughColor = 11;
 constexpr int ShortColor = 6;
 
@@ -49,16 +49,16 @@ constexpr int ShortColor = 6;
 
 void PlayerTendencyPreviewBoxUI::Init() {
     UIBaseTooltip::Init();
-    UIUtil::SetText(gameObject(), "Label_TendencyPointDesc", PointDescString);
-    UIUtil::SetText(gameObject(), "Label_Develop", DevelopString);
-    UIUtil::SetText(gameObject(), "Label_RatingDesc", RatingDescString);
+    UIUtil::SetText(gameObject(), "Label_TendencyPointDesc", PreviewPointDescString);
+    UIUtil::SetText(gameObject(), "Label_Develop", PreviewDevelopString);
+    UIUtil::SetText(gameObject(), "Label_RatingDesc", PreviewRatingDescString);
 }
 
 void PlayerTendencyPreviewBoxUI::SetPackets(const Packets& links) {
     if (registered_) return;
     packetEvent = links;
     Engine::Ref<PlayerTendencyPreviewBoxUI> self(this);
-    packetEvent.answers.On(AnswerLineNew, [self] {
+    packetEvent.answers.On(PreviewAnswerLineNew, [self] {
         if (auto* box = self.get()) box->Adjust();
     });
     registered_ = packetEvent.answers.linked();
@@ -88,9 +88,9 @@ void PlayerTendencyPreviewBoxUI::Adjust() {
     const IPlayerTendencyNode* node = setInfo->selNode;
     const PlayerTendencyNodeData* row = node->nodeData();
     UIUtil::SetText(label_NodeDesc.get(), Manage::Utility::GetString(row ? row->nodeDescID : 0));
-    UIUtil::SetText(label_EffectTitle.get(), Manage::TendencyUtility::IsTendecyStatType(node) ? StatTitleString : StuffTitleString);
+    UIUtil::SetText(label_EffectTitle.get(), Manage::TendencyUtility::IsTendecyStatType(node) ? PreviewStatTitleString : PreviewStuffTitleString);
     UIUtil::SetText(label_EffectDesc.get(), Manage::Utility::GetString(row ? row->rangeDesc : 0));
-    UIUtil::SetText(label_RatingValue.get(), RatingString, row ? row->rating : 0);
+    UIUtil::SetText(label_RatingValue.get(), PreviewRatingString, row ? row->rating : 0);
     const int need = setInfo->developPoint();
     const PlayerTendencyBase* tree = setInfo->tendencyBase();
     const bool enough = tree && tree->IsEnoughPoint(need);

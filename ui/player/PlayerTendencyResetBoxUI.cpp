@@ -33,13 +33,12 @@ VESK_COMPONENT(PlayerTendencyResetBoxUI, "PlayerTendencyResetBoxUI", UIBase) {
 
 namespace {
 
-constexpr int NoticeString = 1102013;
+constexpr int TendencyResetNoticeString = 1102013;
 constexpr int UsedPointString = 1102014;
 constexpr int PayString = 1102015;
 constexpr int CannotPayString = 1102028;
-constexpr int NoCompleteString = 1102029;
-constexpr float ToastSeconds = 2.0f;
-constexpr int Depth = 940;
+constexpr int TendencyResetNoCompleteString = 1102029;
+constexpr int TendencyResetDepth = 940;
 
 [[maybe_unused]] const bool resetBoxMethods = [] {
     Engine::Methods<PlayerTendencyResetBoxUI>::Register("OnClickUseCash", &PlayerTendencyResetBoxUI::OnClickUseCash);
@@ -62,7 +61,7 @@ void ShowState(State state, std::int64_t amount, Engine::Text* label, Engine::Bu
 PlayerTendencyResetBoxUI* PlayerTendencyResetBoxUI::OpenBox(PlayerTendency::SetInfo* info, const Packets& links,
                                                             std::function<void(bool)> onClose) {
     auto* box = MainUI::ActiveUI<PlayerTendencyResetBoxUI>(eUIRootType::Overlay, UI::PlayerTendencyResetBoxUI,
-                                                           UIResc("PlayerTendency", "PlayerTendencyResetBoxUI"), Depth, true, false);
+                                                           UIResc("PlayerTendency", "PlayerTendencyResetBoxUI"), TendencyResetDepth, true, false);
     if (!box) return nullptr;
     box->packets = links;
     box->onClickClose = std::move(onClose);
@@ -74,7 +73,7 @@ void PlayerTendencyResetBoxUI::CloseBox() {
     if (auto* box = MainUI::GetUI<PlayerTendencyResetBoxUI>(UI::PlayerTendencyResetBoxUI)) box->Close();
 }
 
-void PlayerTendencyResetBoxUI::Init() { UIUtil::SetText(label_Notice.get(), NoticeString); }
+void PlayerTendencyResetBoxUI::Init() { UIUtil::SetText(label_Notice.get(), TendencyResetNoticeString); }
 
 void PlayerTendencyResetBoxUI::Apply(PlayerTendency::SetInfo* info) {
     setInfo = info;
@@ -117,7 +116,7 @@ void PlayerTendencyResetBoxUI::OnClickUseItem() {
 void PlayerTendencyResetBoxUI::OnResetOK(int cardID, int itemID) {
     const PlayerTendencyBase* tree = setInfo ? setInfo->tendencyBase() : nullptr;
     if (!tree || tree->GetCompleteNodeList().empty()) {
-        ToastUI::Active(NoCompleteString, ToastSeconds);
+        ToastUI::Active(TendencyResetNoCompleteString, ToastUI::defaultSeconds);
         return;
     }
     if (!packets.sendPlayerTendencyClear) {

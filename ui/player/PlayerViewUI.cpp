@@ -38,7 +38,7 @@ Engine::Ref<PlayerViewUI> PlayerViewUI::playerViewUI;
 
 namespace {
 
-constexpr int Depth = 8000;
+constexpr int PlayerViewDepth = 8000;
 constexpr int AllAtOnce = std::numeric_limits<int>::max();
 constexpr std::string_view ModelPath = "Player/Model";
 constexpr std::string_view ModelName = "Quenx3_PlayerCommon";
@@ -60,7 +60,7 @@ std::shared_ptr<Engine::RuntimeAnimatorController> LoadController(std::string_vi
 PlayerViewUI* PlayerViewUI::Open(int playerID, int teamUniformListID, const AsyncAssetMaker& maker) {
     if (!playerViewUI) {
         playerViewUI = MainUI::ActiveUI<PlayerViewUI>(eUIRootType::Camera, UI::PlayerViewUI,
-                                                      UIResc("Common/PlayerView", "PlayerViewUI"), Depth, true, false);
+                                                      UIResc("Common/PlayerView", "PlayerViewUI"), PlayerViewDepth, true, false);
     }
     PlayerViewUI* view = playerViewUI.get();
     if (!view) return nullptr;

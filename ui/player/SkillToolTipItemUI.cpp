@@ -18,8 +18,8 @@ VESK_COMPONENT(SkillToolTipItemUI, "SkillToolTipItemUI", UIBase) {
 namespace {
 
 constexpr int LockString = 1050111;
-constexpr int RatingString = 1050110;
-constexpr int TitleString = 1050104;
+constexpr int SkillToolTipRatingString = 1050110;
+constexpr int SkillToolTipTitleString = 1050104;
 
 struct LineColors {
     int title;
@@ -43,8 +43,8 @@ void SkillToolTipItemUI::Apply(const PlayerBase::SkillInfo& skill, int level) {
     UIUtil::SetColor(label_Rating.get(), colors.rating);
     UIUtil::SetColor(label_Desc.get(), colors.desc);
     UIUtil::SetText(label_LockDesc.get(), LockString);
-    UIUtil::SetText(label_Rating.get(), RatingString, row->rating);
-    UIUtil::SetText(label_Title.get(), TitleString, Manage::Utility::GetString(row->skillNameStringID), row->skillLevel);
+    UIUtil::SetText(label_Rating.get(), SkillToolTipRatingString, row->rating);
+    UIUtil::SetText(label_Title.get(), SkillToolTipTitleString, Manage::Utility::GetString(row->skillNameStringID), row->skillLevel);
     UIUtil::SetText(label_Desc.get(), Manage::Utility::GetString(row->skillDescStringID));
 }
 

@@ -27,7 +27,7 @@ namespace {
 constexpr int NameString = 1050104;
 constexpr int NewString = 1050507;
 constexpr int RaisedString = 1050508;
-constexpr int Depth = 920;
+constexpr int SkillUpFxDepth = 920;
 
 [[maybe_unused]] const bool skillUpMethods = [] {
     Engine::Methods<SkillUpFxBoxUI>::Register("OnClose", &SkillUpFxBoxUI::OnClose);
@@ -44,7 +44,7 @@ bool SkillUpFxBoxUI::Open(SkillUpEffect effect) {
         return true;
     }
     auto* box = MainUI::ActiveUI<SkillUpFxBoxUI>(eUIRootType::Overlay, UI::SkillUpFxBoxUI,
-                                                 UIResc("PlayerDetailUI", "SkillUpFxBoxUI"), Depth, true, false);
+                                                 UIResc("PlayerDetailUI", "SkillUpFxBoxUI"), SkillUpFxDepth, true, false);
     if (!box) return false;
     box->Apply(std::move(effect));
     return true;

@@ -44,7 +44,7 @@ VESK_COMPONENT(PlayerChangeBoxUI, "PlayerChangeBoxUI", UIBase) {
 
 namespace {
 
-constexpr int Depth = 940;
+constexpr int ChangeBoxDepth = 940;
 constexpr int ChangeTitle = 1101043;
 constexpr int ChangeDesc = 1101044;
 constexpr int ChangeLabel = 1101045;
@@ -113,7 +113,7 @@ void PlayerChangeCardUI::OnClickBuffToolTip() {
 
 PlayerChangeBoxUI* PlayerChangeBoxUI::Open(int index, const std::shared_ptr<PlayerBase>& card, const CardList* candidates) {
     auto* box = MainUI::ActiveUI<PlayerChangeBoxUI>(eUIRootType::Overlay, UI::PlayerChangeBoxUI,
-                                                    UIResc("PlayerManagement", "PlayerChangeBoxUI"), Depth, true, false);
+                                                    UIResc("PlayerManagement", "PlayerChangeBoxUI"), ChangeBoxDepth, true, false);
     if (box) box->Apply(index, card, candidates);
     return box;
 }

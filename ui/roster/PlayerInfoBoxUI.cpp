@@ -56,12 +56,11 @@ VESK_COMPONENT(PlayerInfoBoxUI, "PlayerInfoBoxUI", UIBase) {
 
 namespace {
 
-constexpr int Depth = 930;
-constexpr int NoBuffString = 1101034;
+constexpr int InfoBoxDepth = 930;
+constexpr int InfoNoBuffString = 1101034;
 constexpr int NoUniformString = 1101063;
 constexpr int Captions[] = {1101036, 1101037, 1101038, 1101039};
 constexpr int BatterCaption = 1101061;
-constexpr std::string_view UniformFolder = "Texture/TeamUniform";
 
 [[maybe_unused]] const bool infoBoxMethods = [] {
     Engine::Methods<PlayerInfoBoxUI>::Register("OnClickTurnCard", &PlayerInfoBoxUI::OnClickTurnCard);
@@ -86,7 +85,7 @@ std::string StatLine(const AddStatData& stat) {
 
 // --- team buffs ---
 
-void PlayerInfoTeamBuffUI::Init() { UIUtil::SetText(label_Desc.get(), NoBuffString); }
+void PlayerInfoTeamBuffUI::Init() { UIUtil::SetText(label_Desc.get(), InfoNoBuffString); }
 
 void PlayerInfoTeamBuffUI::Apply(const Roster* roster, const PlayerBase* card) {
     SetSlots(roster);
@@ -142,7 +141,7 @@ void PlayerInfoBoxUI::UniformUI::Apply(const Roster* roster, const PlayerBase* c
     UIUtil::SetActive(uniformGroup.get(), counts);
     UIUtil::SetActive(openGroup.get(), !counts);
     if (!counts) return;
-    UIUtil::SetRawImage(texture_Uniform.get(), UniformFolder, row->icon);
+    UIUtil::SetRawImage(texture_Uniform.get(), UIUtil::UniformTextureFolder, row->icon);
     UIUtil::SetText(label_Stat.get(), StatLine(row->addStat));
 }
 
@@ -150,7 +149,7 @@ void PlayerInfoBoxUI::UniformUI::Apply(const Roster* roster, const PlayerBase* c
 
 PlayerInfoBoxUI* PlayerInfoBoxUI::Open(const std::shared_ptr<Roster>& roster, const std::shared_ptr<PlayerBase>& card) {
     auto* box = MainUI::ActiveUI<PlayerInfoBoxUI>(eUIRootType::Overlay, UI::PlayerInfoBoxUI,
-                                                  UIResc("PlayerManagement", "PlayerInfoBoxUI"), Depth, true, false);
+                                                  UIResc("PlayerManagement", "PlayerInfoBoxUI"), InfoBoxDepth, true, false);
     if (box) box->Apply(roster, card);
     return box;
 }

@@ -37,8 +37,8 @@ using PlayerInven::PositionFilterType;
 using PlayerInven::SortType;
 using PlayerInven::TeamFilterType;
 
-constexpr int Depth = 930;
-constexpr int TitleString = 1040024;
+constexpr int InvenBoxDepth = 930;
+constexpr int InvenTitleString = 1040024;
 constexpr int CapacityCaption = 1040023;
 constexpr int CapacityString = 1040029;
 constexpr int OverCapacityString = 1040030;
@@ -55,7 +55,7 @@ constexpr int GuideString = 1040025;
 
 PlayerInvenBoxUI* PlayerInvenBoxUI::Open(const Links& links) {
     auto* box = MainUI::ActiveUI<PlayerInvenBoxUI>(eUIRootType::Camera, UI::PlayerInvenBoxUI,
-                                                   UIResc("PlayerManagement/PlayerInvenBox", "PlayerInvenBoxUI"), Depth,
+                                                   UIResc("PlayerManagement/PlayerInvenBox", "PlayerInvenBoxUI"), InvenBoxDepth,
                                                    true, false);
     if (!box) return nullptr;
     box->SetLinks(links);
@@ -130,7 +130,7 @@ void PlayerInvenBoxUI::Init() {
         infiniteScroll->setInit(false);
         infiniteScroll->Initialize();
     }
-    UIUtil::SetText(label_BoxTitle.get(), TitleString);
+    UIUtil::SetText(label_BoxTitle.get(), InvenTitleString);
 }
 
 int PlayerInvenBoxUI::viewCount() const { return infiniteScroll ? infiniteScroll->viewCount() : 0; }

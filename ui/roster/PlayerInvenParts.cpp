@@ -56,7 +56,7 @@ constexpr int UnlockedColor = 99;
 constexpr int RosterOffColor = 96;
 constexpr int RosterOnColor = 99;
 // Rosters are numbered from 1; mark i is roster i + 1.
-constexpr int FirstRosterNo = 1;
+constexpr int InvenFirstRosterNo = 1;
 constexpr int FirstSortName = 1040014;
 constexpr std::string_view ArrowEmpty = "C_ARROW_EMPTY";
 constexpr std::string_view ArrowPoint = "C_ARROW_POINT";
@@ -102,7 +102,7 @@ void PlayerInvenCardUI::SetRoster(const PlayerBase& card) {
     for (const auto& mark : roster) UIUtil::SetActive(mark.get(), false);
     for (const auto& tint : selRoster) UIUtil::SetColor(tint.get(), RosterOffColor);
     for (int n = 0; n < rosterMarkCount; ++n) {
-        const bool in = card.IsIncludeToRoster(FirstRosterNo + n);
+        const bool in = card.IsIncludeToRoster(InvenFirstRosterNo + n);
         if (n < static_cast<int>(roster.size())) UIUtil::SetActive(roster[static_cast<size_t>(n)].get(), in);
         if (in && n < static_cast<int>(selRoster.size())) {
             UIUtil::SetColor(selRoster[static_cast<size_t>(n)].get(), RosterOnColor);

@@ -58,12 +58,11 @@ using MenuIconType = PlayerManageMent::MenuIconType;
 constexpr int NoSwapString = 1101041;
 constexpr int CancelString = 1101040;
 // Its own text: 1101011 is the "in a match" of a user's connection state.
-constexpr int NoBuffString = 1101075;
+constexpr int ManagementNoBuffString = 1101075;
 constexpr int BuffSlotString = 1101062;
 constexpr int FewUniformsString = 1101021;
 constexpr int UniformCaption = 1101025;
 constexpr int MenuCaptions[] = {1101029, 1101030, 1101031, 1101032};
-constexpr std::string_view UniformFolder = "Texture/TeamUniform";
 constexpr int NoCandidateString = 1101046;
 constexpr int NoLineupChangeString = 1101057;
 constexpr int AutoLineupString = 1101074;
@@ -124,7 +123,7 @@ void PlayerManagementUI::Apply(RosterSetInfo* setInfo) {
     if (uiRoster) uiRoster->Apply(setInfo);
     const Roster* roster = setInfo->roster.get();
     if (uiTeamBuff) uiTeamBuff->Apply(roster);
-    if (roster && roster->uniData) UIUtil::SetRawImage(uiUniform.texture_Uniform.get(), UniformFolder, roster->uniData->icon);
+    if (roster && roster->uniData) UIUtil::SetRawImage(uiUniform.texture_Uniform.get(), UIUtil::UniformTextureFolder, roster->uniData->icon);
 }
 
 void PlayerManagementUI::OnClickUniform() {
@@ -434,7 +433,7 @@ void PlayerManagementBoxUI::ActionAutoLineup() {
 void PlayerManagementBoxUI::OnClickBuff(const Roster::TeamBuffSlotInfo* slot) {
     if (!slot || !setInfo) return;
     if (TeamBuffManager::Inst().GetTeamBuffBaseList(TeamBuff::BuffState::Complete).empty()) {
-        ToastUI::Active(NoBuffString);
+        ToastUI::Active(ManagementNoBuffString);
         return;
     }
     auto* editable = setInfo->roster ? setInfo->roster->teamBuffs.GetTeamBuffByIndex(slot->index) : nullptr;

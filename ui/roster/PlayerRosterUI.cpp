@@ -62,7 +62,7 @@ constexpr int PitcherTab = 1101002;
 constexpr int BatterTab = 1101003;
 constexpr int StartingTab = 1101004;
 constexpr int SubTab = 1101005;
-constexpr int FirstRosterNo = 1;
+constexpr int RosterFirstRosterNo = 1;
 constexpr const char* RosterSprites[] = {"PM_BTN_POSTER_A", "PM_BTN_POSTER_B", "PM_BTN_POSTER_C"};
 
 [[maybe_unused]] const bool rosterMethods = [] {
@@ -229,7 +229,7 @@ void PlayerRosterLineupUI::OnClickChangeCancel() {
 // --- header and body ---
 
 std::string PlayerRosterUI::GetRosterSpriteName(int rosterNo) {
-    const int index = rosterNo - FirstRosterNo;
+    const int index = rosterNo - RosterFirstRosterNo;
     return index >= 0 && index < static_cast<int>(std::size(RosterSprites)) ? RosterSprites[index] : "";
 }
 

@@ -41,9 +41,9 @@ using TeamBuff::FilterType;
 using TeamBuff::SortType;
 using Utility = TeamBuff::Utility;
 
-constexpr int Depth = 930;
-constexpr int TitleString = 1101007;
-constexpr int ListString = 1109511;
+constexpr int TeamBuffBoxDepth = 930;
+constexpr int TeamBuffTitleString = 1101007;
+constexpr int TeamBuffListString = 1109511;
 constexpr int HoldsString = 1101009;
 constexpr int EmptyString = 1101008;
 
@@ -67,7 +67,7 @@ int (*Comparison(SortType type))(const TeamBuffData&, const TeamBuffData&) {
 
 PlayerTeamBuffBoxUI* PlayerTeamBuffBoxUI::Open(Roster::TeamBuffSlotInfo* slot, const std::shared_ptr<Roster>& roster) {
     auto* box = MainUI::ActiveUI<PlayerTeamBuffBoxUI>(eUIRootType::Overlay, UI::PlayerTeamBuffBoxUI,
-                                                      UIResc("PlayerManagement", "PlayerTeamBuffBoxUI"), Depth, true,
+                                                      UIResc("PlayerManagement", "PlayerTeamBuffBoxUI"), TeamBuffBoxDepth, true,
                                                       false);
     if (box) box->Apply(slot, roster);
     return box;
@@ -101,8 +101,8 @@ void PlayerTeamBuffBoxUI::Init() {
     } else {
         Engine::Debug::LogError("[PlayerTeamBuffBoxUI] PlayerTeamBuffItemUI template is missing");
     }
-    Unit::UnitStringUI::Set(stringUI.get(), 0, TitleString);
-    Unit::UnitStringUI::Set(stringUI.get(), 1, ListString);
+    Unit::UnitStringUI::Set(stringUI.get(), 0, TeamBuffTitleString);
+    Unit::UnitStringUI::Set(stringUI.get(), 1, TeamBuffListString);
 }
 
 void PlayerTeamBuffBoxUI::Apply(Roster::TeamBuffSlotInfo* slot, const std::shared_ptr<Roster>& value) {

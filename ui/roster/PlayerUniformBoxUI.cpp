@@ -42,14 +42,13 @@ VESK_COMPONENT(PlayerUniformBoxUI, "PlayerUniformBoxUI", UIBase) {
 
 namespace {
 
-constexpr int TitleString = 1101022;
-constexpr int ListString = 1109510;
+constexpr int UniformTitleString = 1101022;
+constexpr int UniformListString = 1109510;
 constexpr int EquippedString = 1101023;
 constexpr int UnlimitedString = 1101024;
 constexpr int ExpiredChoiceString = 1101028;
 constexpr int ExpiredString = 1101072;
 constexpr int SingleState = 4;
-constexpr std::string_view UniformFolder = "Texture/TeamUniform";
 
 [[maybe_unused]] const bool uniformBoxMethods = [] {
     Engine::Methods<PlayerUniformItemUI>::Register("OnClickUniform", &PlayerUniformItemUI::OnClickUniform);
@@ -79,7 +78,7 @@ void PlayerUniformItemUI::Apply(const std::shared_ptr<TeamUniformInfo>& value, b
     info = value;
     isUpdate = false;
     if (!info) return;
-    if (const UniformListData* row = info->uniformData()) UIUtil::SetRawImage(texture_Uniform.get(), UniformFolder, row->icon);
+    if (const UniformListData* row = info->uniformData()) UIUtil::SetRawImage(texture_Uniform.get(), UIUtil::UniformTextureFolder, row->icon);
     // Roster numbers start at 1: mark n stands for roster n + 1.
     for (size_t n = 0; n < sprite_Roster.size(); ++n)
         UIUtil::SetActive(sprite_Roster[n].get(), info->IsIncludeToRoster(static_cast<int>(n) + 1));
@@ -145,8 +144,8 @@ void PlayerUniformBoxUI::Init() {
             Engine::Debug::LogError("[PlayerUniformBoxUI] the uniform row PlayerManagement/PlayerUniformItemUI is missing");
         }
     }
-    Unit::UnitStringUI::Set(stringUI.get(), 0, TitleString);
-    Unit::UnitStringUI::Set(stringUI.get(), 1, ListString);
+    Unit::UnitStringUI::Set(stringUI.get(), 0, UniformTitleString);
+    Unit::UnitStringUI::Set(stringUI.get(), 1, UniformListString);
 }
 
 void PlayerUniformBoxUI::Clear() {

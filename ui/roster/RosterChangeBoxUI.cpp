@@ -60,7 +60,6 @@ constexpr int NotNextRosterString = 1100013;
 constexpr int UnlimitedUniformString = 1101024;
 constexpr int UniformExpiredString = 1101072;
 constexpr int LockedImageState = 4;
-constexpr std::string_view UniformFolder = "Texture/TeamUniform";
 
 [[maybe_unused]] const bool rosterChangeMethods = [] {
     Engine::Methods<RosterChangeUI>::Register("OnClickRoster", &RosterChangeUI::OnClickRoster);
@@ -143,7 +142,7 @@ void RosterChangeUI::Apply(int rosterNumber, int userRosterCount, const std::sha
         if (teamBuffItems[i]) teamBuffItems[i]->Apply(roster->teamBuffs.GetTeamBuffByIndex(static_cast<int>(i)));
     uniformBase = TeamUniformManager::Inst().GetUniform(roster->uniformID());
     if (!uniformBase || !uniformBase->uniformData) return;
-    UIUtil::SetRawImage(txt_Uniform.get(), UniformFolder, uniformBase->uniformData->icon);
+    UIUtil::SetRawImage(txt_Uniform.get(), UIUtil::UniformTextureFolder, uniformBase->uniformData->icon);
     if (uniformBase->isUnlimited) {
         UIUtil::SetText(label_UniformLimite.get(), UnlimitedUniformString);
     } else {

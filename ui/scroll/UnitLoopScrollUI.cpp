@@ -13,12 +13,12 @@ namespace Unit {
 
 namespace {
 
-const bool methodsRegistered = (Methods<UnitLoopScrollUI>::Register("NextScreen", &UnitLoopScrollUI::NextScreen), true);
+const bool loopScrollMethods = (Methods<UnitLoopScrollUI>::Register("NextScreen", &UnitLoopScrollUI::NextScreen), true);
 
 }  // namespace
 
 std::vector<UnitLoopScrollItem*> UnitLoopScrollUI::Apply(int count) {
-    (void)methodsRegistered;
+    (void)loopScrollMethods;
     std::vector<UnitLoopScrollItem*> items;
     ScrollSnap* snap = uiSnap.get();
     if (UnitScrollRectUI* panel = unitScroll.get()) {

@@ -28,12 +28,12 @@ void UnitTabUI::OnSelect() {
 
 namespace {
 
-const bool methodsRegistered = (Engine::Methods<Unit::UnitTabUI>::Register("OnSelect", &Unit::UnitTabUI::OnSelect), true);
+const bool tabMethods = (Engine::Methods<Unit::UnitTabUI>::Register("OnSelect", &Unit::UnitTabUI::OnSelect), true);
 
 }  // namespace
 
 VESK_COMPONENT(Unit::UnitTabUI, "Unit.UnitTabUI", UIBase) {
-    (void)methodsRegistered;
+    (void)tabMethods;
     f.Field("text_Title", &Unit::UnitTabUI::text_Title);
     f.Field("go_NotiIcon", &Unit::UnitTabUI::go_NotiIcon);
     f.Field("colorSetter", &Unit::UnitTabUI::colorSetter);

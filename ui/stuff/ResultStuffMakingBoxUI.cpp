@@ -23,7 +23,7 @@ VESK_COMPONENT(ResultStuffMakingBoxUI, "ResultStuffMakingBoxUI", UIBase) {
 
 namespace {
 
-constexpr int TitleString = 1050635;
+constexpr int ResultTitleString = 1050635;
 constexpr int CloseString = 1050633;
 constexpr int NameString = 1050634;
 
@@ -43,7 +43,7 @@ bool ResultStuffMakingBoxUI::Open(StuffMakingResult result) {
 }
 
 void ResultStuffMakingBoxUI::Init() {
-    UIUtil::SetText(label_Title.get(), TitleString);
+    UIUtil::SetText(label_Title.get(), ResultTitleString);
     UIUtil::SetText(label_Close.get(), CloseString);
     if (stuffViewUI) stuffViewUI->Init();
 }

@@ -28,7 +28,7 @@ VESK_COMPONENT(StuffBoxUI, "StuffBoxUI", UIBase) {
 
 namespace {
 
-constexpr int ChangeString = 1050318;
+constexpr int StuffBoxChangeString = 1050318;
 constexpr int EquipString = 1050311;
 constexpr int ChangeTitle = 1050310;
 constexpr int EquipTitle = 1050309;
@@ -79,7 +79,7 @@ void StuffBoxUI::Apply(const std::shared_ptr<PlayerDetail::ChangeStuffInfo>& inf
     }
     SetStuffItem();
     UIUtil::SetButtonEnabled(btn_Equip.get(), false);
-    UIUtil::SetText(label_Equip.get(), worn ? ChangeString : EquipString);
+    UIUtil::SetText(label_Equip.get(), worn ? StuffBoxChangeString : EquipString);
     if (frameUI) frameUI->SetTitle(worn ? ChangeTitle : EquipTitle);
 }
 

@@ -20,9 +20,9 @@ VESK_COMPONENT(StuffEffectGroupUI, "StuffEffectGroupUI", UIBase) {
 
 namespace {
 
-constexpr int TitleString = 1050121;
+constexpr int EffectTitleString = 1050121;
 constexpr int ValueString = 1050018;
-constexpr int RatingString = 1050122;
+constexpr int EffectRatingString = 1050122;
 
 using Stat = UnitEnum::PlayerStat;
 constexpr std::array<Stat, 5> pitcherStats = {Stat::P_Control, Stat::P_Stuff, Stat::P_Movement, Stat::P_Stamina,
@@ -35,7 +35,7 @@ constexpr std::array<Stat, 5> batterStats = {Stat::B_Contact, Stat::B_Power, Sta
 void StuffEffectGroupUI::Init() {
     categories.Active(static_cast<int>(PlayerBase::StatusCategory::Stuff));
     categories.Active(static_cast<int>(PlayerBase::StatusCategory::StuffSet));
-    UIUtil::SetText(label_Title.get(), TitleString);
+    UIUtil::SetText(label_Title.get(), EffectTitleString);
 }
 
 void StuffEffectGroupUI::Apply(const PlayerDetail::StuffInfo& info) {
@@ -50,5 +50,5 @@ void StuffEffectGroupUI::Apply(const PlayerDetail::StuffInfo& info) {
         for (size_t i = 0; i < shown.size(); ++i) uiStat->SetType(static_cast<int>(i), shown[i]);
         uiStat->Apply(&sum, Manage::Utility::GetString(ValueString));
     }
-    UIUtil::SetText(label_Rating.get(), RatingString, card->stuffment() ? card->stuffment()->GetRating() : 0);
+    UIUtil::SetText(label_Rating.get(), EffectRatingString, card->stuffment() ? card->stuffment()->GetRating() : 0);
 }

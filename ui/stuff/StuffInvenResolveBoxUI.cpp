@@ -36,8 +36,7 @@ constexpr int Notice2String = 1050629;
 constexpr int ConfirmString = 1050630;
 constexpr int ShortString = 1050641;
 constexpr int CancelString = 1050631;
-constexpr int NoMoneyToast = 1010030;
-constexpr float ToastSeconds = 2.0f;
+constexpr int ResolveNoMoneyToast = 1010030;
 
 [[maybe_unused]] const bool resolveMethods = [] {
     Engine::Methods<StuffInvenResolveBoxUI>::Register("OnClickOK", &StuffInvenResolveBoxUI::OnClickOK);
@@ -101,7 +100,7 @@ void StuffInvenResolveBoxUI::OnClickOK() {
         return;
     }
     if (IsWallet(cost->moneyType) && Prices::StuffRelease(*cost).amount > UserInfo::GetMoney(cost->moneyType)) {
-        ToastUI::Active(NoMoneyToast, ToastSeconds);
+        ToastUI::Active(ResolveNoMoneyToast, ToastUI::defaultSeconds);
         return;
     }
     if (!sendRelease) {

@@ -22,7 +22,7 @@ VESK_COMPONENT(StuffItemUI, "StuffItemUI", UIBase) {
 
 namespace {
 
-constexpr int RatingString = 1050303;
+constexpr int ItemRatingString = 1050303;
 
 [[maybe_unused]] const bool stuffItemMethods = [] {
     Engine::Methods<StuffItemUI>::Register("OnClickItem", &StuffItemUI::OnClickItem);
@@ -38,7 +38,7 @@ void StuffItemUI::Apply(const std::shared_ptr<StuffBase>& entry) {
     UIUtil::SetRawImage(texture_Icon.get(), "Texture/StuffIcon", row->icon);
     UIUtil::SetSpritePatchImage(sprite_Frame.get(), SpriteAtlasType::Item, row->iconBG, false);
     UIUtil::SetText(label_Name.get(), Manage::StuffUtility::GetStuffGradeByName(row->grade, row->nameStr));
-    UIUtil::SetText(label_Rating.get(), RatingString, entry->GetRating());
+    UIUtil::SetText(label_Rating.get(), ItemRatingString, entry->GetRating());
     const std::vector<AddStatData>* stats = entry->lstAddStat();
     UIUtil::SetText(label_Option.get(), stats ? Manage::StuffUtility::GetStuffAddStat(*stats) : std::string());
 }

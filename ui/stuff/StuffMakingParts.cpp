@@ -42,7 +42,7 @@ VESK_COMPONENT(StuffMakingItemUI, "StuffMakingItemUI", UIBase) {
 
 namespace {
 
-constexpr int CountString = 1050601;
+constexpr int MakingCountString = 1050601;
 constexpr int MakeString = 1050602;
 constexpr int ToolTipString = 1050608;
 constexpr int ShortColor = 6;
@@ -75,7 +75,7 @@ void StuffMakingUnitUI::Apply(int needCount, const std::shared_ptr<ItemBase>& it
         UIUtil::SetRawImage(texture_Icon.get(), "Texture/ItemIcon", row->itemIcon);
         UIUtil::SetSpritePatchImage(sprite_IconBG.get(), SpriteAtlasType::Item, row->itemBG, false);
     }
-    UIUtil::SetText(label_Count.get(), CountString, item->itemCount, needCount);
+    UIUtil::SetText(label_Count.get(), MakingCountString, item->itemCount, needCount);
     isSatisfy = item->itemCount >= needCount;
     UIUtil::SetColor(label_Count.get(), isSatisfy ? EnoughColor : ShortColor);
 }

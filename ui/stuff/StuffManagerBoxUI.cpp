@@ -27,13 +27,12 @@ VESK_COMPONENT(StuffManagerBoxUI, "StuffManagerBoxUI", UIManager) {
 
 namespace {
 
-constexpr int CountString = 1050603;
+constexpr int ManagerCountString = 1050603;
 constexpr int HelpString = 1050604;
 constexpr int InvenTabString = 1050606;
 constexpr int MakingTabString = 1050607;
 constexpr int FullToast = 1050639;
-constexpr int NoMoneyToast = 1010030;
-constexpr float ToastSeconds = 2.0f;
+constexpr int ManagerNoMoneyToast = 1010030;
 constexpr int OnColor = 99;
 constexpr int OffColor = 1;
 constexpr int OnSize = 22;
@@ -141,7 +140,7 @@ void StuffManagerBoxUI::OnReleased(const StuffManagerLinks::Items& items) {
 }
 
 void StuffManagerBoxUI::SetCount() {
-    UIUtil::SetText(label_Count.get(), CountString, managerInfo.invenInfo.haveStuff(), managerInfo.invenInfo.maxStuffInven());
+    UIUtil::SetText(label_Count.get(), ManagerCountString, managerInfo.invenInfo.haveStuff(), managerInfo.invenInfo.maxStuffInven());
 }
 
 void StuffManagerBoxUI::ChangePage(Page page, bool forced) {
@@ -185,11 +184,11 @@ void StuffManagerBoxUI::OnClickToolTip() {
 
 void StuffManagerBoxUI::OnClickMake(const StuffMakingData& recipe) {
     if (managerInfo.invenInfo.haveStuff() >= managerInfo.invenInfo.maxStuffInven()) {
-        ToastUI::Active(FullToast, ToastSeconds);
+        ToastUI::Active(FullToast, ToastUI::defaultSeconds);
         return;
     }
     if (UserInfo::GetMoney(recipe.moneyType) < Prices::StuffMaking(recipe).money.amount) {
-        ToastUI::Active(NoMoneyToast, ToastSeconds);
+        ToastUI::Active(ManagerNoMoneyToast, ToastUI::defaultSeconds);
         return;
     }
     if (!links.sendStuffMake) {

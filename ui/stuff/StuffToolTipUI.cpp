@@ -43,7 +43,7 @@ VESK_COMPONENT(StuffToolTipUI, "StuffToolTipUI", UIBaseTooltip) {
 
 namespace {
 
-constexpr int ChangeString = 1050318;
+constexpr int ToolTipChangeString = 1050318;
 constexpr int UnEquipString = 1050314;
 constexpr int SetProgressString = 1050313;
 constexpr int NoSetString = 1050319;
@@ -102,7 +102,7 @@ void StuffToolTipUI::StuffSetUI::Apply(const StuffSetUnit* setRecord, bool force
 }
 
 void StuffToolTipUI::Init() {
-    UIUtil::SetButtonName(btn_Left.get(), ChangeString);
+    UIUtil::SetButtonName(btn_Left.get(), ToolTipChangeString);
     UIUtil::SetButtonName(btn_Right.get(), UnEquipString);
     if (btn_Right) rightButtonPosition_ = btn_Right->transform()->localPosition();
 }

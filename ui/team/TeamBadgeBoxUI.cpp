@@ -34,15 +34,14 @@ VESK_COMPONENT(TeamBadgeBoxUI, "TeamBadgeBoxUI", UIBase) {
 
 namespace {
 
-constexpr std::string_view Owner = "TeamBadgeBoxUI";
-constexpr int Depth = 930;
-constexpr Net::PROTOCOL_TYPE BadgeAnswer = Net::PROTOCOL_TYPE::A_BADGE_EQUIP;
+constexpr std::string_view BadgeBoxOwner = "TeamBadgeBoxUI";
+constexpr int BadgeBoxDepth = 930;
+constexpr Net::PROTOCOL_TYPE BadgeBoxEquipAnswer = Net::PROTOCOL_TYPE::A_BADGE_EQUIP;
 constexpr int PriceString = 1021023;
 constexpr int ShortString = 1021019;
 constexpr int EquippedToast = 1021020;
 constexpr int NoMoneyToast = 1021021;
 constexpr int ChangedToast = 1021022;
-constexpr float ToastSeconds = 2.0f;
 
 [[maybe_unused]] const bool badgeBoxMethods = [] {
     using M = Engine::Methods<TeamBadgeBoxUI>;
@@ -55,7 +54,7 @@ constexpr float ToastSeconds = 2.0f;
 
 TeamBadgeBoxUI* TeamBadgeBoxUI::Open(const TeamManageLinks& links) {
     auto* box = MainUI::ActiveUI<TeamBadgeBoxUI>(eUIRootType::Overlay, UI::TeamBadgeBoxUI,
-                                                 UIResc("TeamManagement", "TeamBadgeBoxUI"), Depth, true, false);
+                                                 UIResc("TeamManagement", "TeamBadgeBoxUI"), BadgeBoxDepth, true, false);
     if (!box) return nullptr;
     box->SetLinks(links);
     box->Apply();
@@ -80,8 +79,8 @@ void TeamBadgeBoxUI::SetLinks(const TeamManageLinks& value) {
     const Engine::Ref<TeamBadgeBoxUI> self(this);
     if (answers_.linked()) answers_.Clear();
     answers_ = links.answers.For(UI::TeamBadgeBoxUI);
-    answers_.On(BadgeAnswer, [self] {
-        ToastUI::Active(ChangedToast, ToastSeconds);
+    answers_.On(BadgeBoxEquipAnswer, [self] {
+        ToastUI::Active(ChangedToast, ToastUI::defaultSeconds);
         if (self) self->Refresh();
     });
 }
@@ -143,14 +142,14 @@ void TeamBadgeBoxUI::OnClickChnage() {
     const TeamBadgeData* row = TeamBadgeTBL::GetData(*selectData);
     if (!row) return;
     if (row->badgeID == UserInfo::accountBadgeID()) {
-        ToastUI::Active(EquippedToast, ToastSeconds);
+        ToastUI::Active(EquippedToast, ToastUI::defaultSeconds);
         return;
     }
     if (!CanPay(*row)) {
-        ToastUI::Active(NoMoneyToast, ToastSeconds);
+        ToastUI::Active(NoMoneyToast, ToastUI::defaultSeconds);
         return;
     }
-    if (LinkSet(static_cast<bool>(links.sendBadgeEquip), Owner, "sendBadgeEquip"))
+    if (LinkSet(static_cast<bool>(links.sendBadgeEquip), BadgeBoxOwner, "sendBadgeEquip"))
         links.sendBadgeEquip(row->badgeID, row->costType);
 }
 

@@ -41,10 +41,10 @@ VESK_COMPONENT(TeamManagementBoxUI, "TeamManagementBoxUI", UIBase) {
 
 namespace {
 
-constexpr std::string_view Owner = "TeamManagementBoxUI";
-constexpr int Depth = 920;
+constexpr std::string_view ManagementBoxOwner = "TeamManagementBoxUI";
+constexpr int ManagementBoxDepth = 920;
 constexpr Net::PROTOCOL_TYPE NameAnswer = Net::PROTOCOL_TYPE::A_USER_NAME;
-constexpr Net::PROTOCOL_TYPE BadgeAnswer = Net::PROTOCOL_TYPE::A_BADGE_EQUIP;
+constexpr Net::PROTOCOL_TYPE ManagementBadgeAnswer = Net::PROTOCOL_TYPE::A_BADGE_EQUIP;
 constexpr Net::PROTOCOL_TYPE UniformAnswer = Net::PROTOCOL_TYPE::A_UNIFORM_BUY;
 constexpr Net::PROTOCOL_TYPE UpgradeUpdateAnswer = Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_UPDATE;
 constexpr Net::PROTOCOL_TYPE BuffUpdateAnswer = Net::PROTOCOL_TYPE::A_TEAM_BUFF_UPDATE;
@@ -53,7 +53,6 @@ constexpr int RatingString = 1021002;
 constexpr int CreateString = 1021013;
 constexpr int NoMoneyString = 1021309;
 constexpr int NameRefusedString = 1021314;
-constexpr float ToastSeconds = 2.0f;
 
 [[maybe_unused]] const bool hubMethods = [] {
     using M = Engine::Methods<TeamManagementBoxUI>;
@@ -71,7 +70,7 @@ constexpr float ToastSeconds = 2.0f;
 
 TeamManagementBoxUI* TeamManagementBoxUI::Open(const TeamManageLinks& links) {
     auto* box = MainUI::ActiveUI<TeamManagementBoxUI>(eUIRootType::Overlay, UI::TeamManagementBoxUI,
-                                                      UIResc("TeamManagement", "TeamManagementBoxUI"), Depth, true, false);
+                                                      UIResc("TeamManagement", "TeamManagementBoxUI"), ManagementBoxDepth, true, false);
     if (!box) return nullptr;
     box->SetLinks(links);
     box->Apply();
@@ -101,7 +100,7 @@ void TeamManagementBoxUI::SetLinks(const TeamManageLinks& value) {
         TeamNameChangeBoxUI::OnClose();
         if (self) self->Apply();
     });
-    answers_.On(BadgeAnswer, reapply);
+    answers_.On(ManagementBadgeAnswer, reapply);
     answers_.On(UniformAnswer, reapply);
     answers_.On(UpgradeUpdateAnswer, reapply);
     answers_.On(BuffUpdateAnswer, reapply);
@@ -165,16 +164,16 @@ void TeamManagementBoxUI::SetLevel() {
 void TeamManagementBoxUI::SendNameChange(std::string_view typed) {
     const std::optional<std::string> name = TeamNameChangeBoxUI::CheckName(typed);
     if (!name) {
-        ToastUI::Active(NameRefusedString, ToastSeconds);
+        ToastUI::Active(NameRefusedString, ToastUI::defaultSeconds);
         return;
     }
     if (!TeamNameChangeBoxUI::IsFreeChange() &&
         !Manage::Utility::CheckUserMoney(GameCommonTBL::GetData(GameCommonType::TeamNameChangeMoneyType),
                                          GameCommonTBL::GetData(GameCommonType::TeamNameChangeMoneyValue))) {
-        ToastUI::Active(NoMoneyString, ToastSeconds);
+        ToastUI::Active(NoMoneyString, ToastUI::defaultSeconds);
         return;
     }
-    if (LinkSet(static_cast<bool>(links.sendUserName), Owner, "sendUserName")) links.sendUserName(*name);
+    if (LinkSet(static_cast<bool>(links.sendUserName), ManagementBoxOwner, "sendUserName")) links.sendUserName(*name);
 }
 
 void TeamManagementBoxUI::OnClickNameChange() {
@@ -189,11 +188,11 @@ void TeamManagementBoxUI::OnClickNameChange() {
 void TeamManagementBoxUI::OnClickBadge() { TeamBadgeBoxUI::Open(links); }
 
 void TeamManagementBoxUI::OnClickTeamBuff() {
-    if (LinkSet(static_cast<bool>(links.openTeamBuff), Owner, "openTeamBuff")) links.openTeamBuff();
+    if (LinkSet(static_cast<bool>(links.openTeamBuff), ManagementBoxOwner, "openTeamBuff")) links.openTeamBuff();
 }
 
 void TeamManagementBoxUI::OnClickTeamUpgrade() {
-    if (LinkSet(static_cast<bool>(links.openTeamUpgrade), Owner, "openTeamUpgrade")) links.openTeamUpgrade();
+    if (LinkSet(static_cast<bool>(links.openTeamUpgrade), ManagementBoxOwner, "openTeamUpgrade")) links.openTeamUpgrade();
 }
 
 void TeamManagementBoxUI::OnClickTeamUniform() { TeamUniformBoxUI::Open(links); }

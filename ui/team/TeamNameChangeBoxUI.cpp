@@ -31,7 +31,7 @@ VESK_COMPONENT(TeamNameChangeBoxUI, "TeamNameChangeBoxUI", UIBase) {
 
 namespace {
 
-constexpr int Depth = 930;
+constexpr int NameChangeBoxDepth = 930;
 constexpr int IconColor = 98;
 
 [[maybe_unused]] const bool nameBoxMethods = [] {
@@ -46,7 +46,7 @@ constexpr int IconColor = 98;
 
 TeamNameChangeBoxUI* TeamNameChangeBoxUI::Open() {
     auto* box = MainUI::ActiveUI<TeamNameChangeBoxUI>(eUIRootType::Overlay, UI::TeamNameChangeBoxUI,
-                                                      UIResc("TeamManagement", "TeamNameChangeBoxUI"), Depth, true, false);
+                                                      UIResc("TeamManagement", "TeamNameChangeBoxUI"), NameChangeBoxDepth, true, false);
     if (box) box->Apply();
     return box;
 }

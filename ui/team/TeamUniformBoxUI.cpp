@@ -44,9 +44,9 @@ VESK_COMPONENT(TeamUniformBoxUI, "TeamUniformBoxUI", UIBase) {
 
 namespace {
 
-constexpr std::string_view Owner = "TeamUniformBoxUI";
-constexpr int Depth = 920;
-constexpr Net::PROTOCOL_TYPE BuyAnswer = Net::PROTOCOL_TYPE::A_UNIFORM_BUY;
+constexpr std::string_view UniformBoxOwner = "TeamUniformBoxUI";
+constexpr int UniformBoxDepth = 920;
+constexpr Net::PROTOCOL_TYPE UniformBoxBuyAnswer = Net::PROTOCOL_TYPE::A_UNIFORM_BUY;
 constexpr int UnlimitedString = 1021202;
 constexpr int UnlimitedColor = 12;
 constexpr int TimeColor = 13;
@@ -74,7 +74,7 @@ void SelectedUniformUI::Apply(const TeamUniform::UniformInfo* uniInfo) {
     if (!uniInfo || !uniInfo->uniData) return;
     const UniformListData& row = *uniInfo->uniData;
     UIUtil::SetRawImage(texture_TeamEmblem.get(), "Texture/TeamBadge", row.teamEmblemIcon);
-    UIUtil::SetRawImage(texture_UniformIcon.get(), "Texture/TeamUniform", row.icon);
+    UIUtil::SetRawImage(texture_UniformIcon.get(), UIUtil::UniformTextureFolder, row.icon);
     UIUtil::SetText(label_UniformName.get(), row.uniformName);
     UIUtil::SetText(label_UniformDesc.get(), row.uniformDesc);
     if (uniInfo->isUnlimited()) {
@@ -158,7 +158,7 @@ TeamUniformBoxUI::~TeamUniformBoxUI() = default;
 
 TeamUniformBoxUI* TeamUniformBoxUI::Open(const TeamManageLinks& links) {
     auto* box = MainUI::ActiveUI<TeamUniformBoxUI>(eUIRootType::Overlay, UI::TeamUniformBoxUI,
-                                                   UIResc("TeamManagement", "TeamUniformBoxUI"), Depth, true, false);
+                                                   UIResc("TeamManagement", "TeamUniformBoxUI"), UniformBoxDepth, true, false);
     if (!box) return nullptr;
     box->SetLinks(links);
     box->Apply();
@@ -187,7 +187,7 @@ void TeamUniformBoxUI::SetLinks(const TeamManageLinks& value) {
     const Engine::Ref<TeamUniformBoxUI> self(this);
     if (answers_.linked()) answers_.Clear();
     answers_ = links.answers.For(UI::TeamUniformBoxUI);
-    answers_.On(BuyAnswer, [self] {
+    answers_.On(UniformBoxBuyAnswer, [self] {
         if (!self || !self->setInfo) return;
         self->setInfo->RefreshUniformBase();
         self->Adjust();

@@ -34,9 +34,9 @@ VESK_COMPONENT(TeamUniformBuyBoxUI, "TeamUniformBuyBoxUI", UIBase) {
 
 namespace {
 
-constexpr std::string_view Owner = "TeamUniformBuyBoxUI";
-constexpr int Depth = 920;
-constexpr Net::PROTOCOL_TYPE BuyAnswer = Net::PROTOCOL_TYPE::A_UNIFORM_BUY;
+constexpr std::string_view UniformBuyBoxOwner = "TeamUniformBuyBoxUI";
+constexpr int UniformBuyBoxDepth = 920;
+constexpr Net::PROTOCOL_TYPE UniformBuyAnswer = Net::PROTOCOL_TYPE::A_UNIFORM_BUY;
 constexpr int DaysString = 1021205;
 constexpr int CanPayColor = 97;
 constexpr int ShortColor = 6;
@@ -70,7 +70,7 @@ void BuyCostInfoUI::Apply(const UniformBuyData* data) {
 
 TeamUniformBuyBoxUI* TeamUniformBuyBoxUI::Open(const TeamUniform::UniformInfo& info, const TeamManageLinks& links) {
     auto* box = MainUI::ActiveUI<TeamUniformBuyBoxUI>(eUIRootType::Overlay, UI::TeamUniformBuyBoxUI,
-                                                      UIResc("TeamManagement", "TeamUniformBuyBoxUI"), Depth, true, false);
+                                                      UIResc("TeamManagement", "TeamUniformBuyBoxUI"), UniformBuyBoxDepth, true, false);
     if (!box) return nullptr;
     box->SetLinks(links);
     box->Apply(info);
@@ -88,7 +88,7 @@ void TeamUniformBuyBoxUI::SetLinks(const TeamManageLinks& value) {
     const Engine::Ref<TeamUniformBuyBoxUI> self(this);
     if (answers_.linked()) answers_.Clear();
     answers_ = links.answers.For(UI::TeamUniformBuyBoxUI);
-    answers_.On(BuyAnswer, [self] {
+    answers_.On(UniformBuyAnswer, [self] {
         if (!self || !self->uniInfo) return;
         self->uniInfo->SetUniformBase(TeamUniformManager::Inst().GetUniform(self->uniInfo->tID()));
         self->Adjust();
@@ -125,7 +125,7 @@ void TeamUniformBuyBoxUI::OnSelect(int index) {
 }
 
 void TeamUniformBuyBoxUI::OnClickBuyOK() {
-    if (!LinkSet(static_cast<bool>(links.sendUniformBuy), Owner, "sendUniformBuy")) return;
+    if (!LinkSet(static_cast<bool>(links.sendUniformBuy), UniformBuyBoxOwner, "sendUniformBuy")) return;
     // Sent without a money check: the server answers a purchase the account cannot pay.
     links.sendUniformBuy(uniInfo ? uniInfo->tID() : 0, selBuyData ? selBuyData->timeVal : 0);
 }

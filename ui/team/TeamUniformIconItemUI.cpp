@@ -16,8 +16,6 @@ VESK_COMPONENT(TeamUniformIconItemUI, "TeamUniformIconItemUI", UIBase) {
 
 namespace {
 
-constexpr std::string_view UniformPath = "Texture/TeamUniform";
-
 [[maybe_unused]] const bool iconMethods = [] {
     Engine::Methods<TeamUniformIconItemUI>::Register("OnClickItem", &TeamUniformIconItemUI::OnClickItem);
     return true;
@@ -36,7 +34,7 @@ void TeamUniformIconItemUI::Adjust() {
     if (!selUniInfo || !selUniInfo->uniData) return;
     if (shownID_ != selUniInfo->tID()) {
         shownID_ = selUniInfo->tID();
-        UIUtil::SetRawImage(texture_Uniform.get(), UniformPath, selUniInfo->uniData->icon);
+        UIUtil::SetRawImage(texture_Uniform.get(), UIUtil::UniformTextureFolder, selUniInfo->uniData->icon);
     }
     const bool lit = selUniInfo->isUnlimited() || !selUniInfo->isExpire();
     const int shade = lit ? 0 : 1;

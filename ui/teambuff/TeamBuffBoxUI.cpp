@@ -38,13 +38,13 @@ namespace {
 using TeamBuff::BuffState;
 using TeamBuff::CardKindOpenType;
 
-constexpr int Depth = 920;
+constexpr int BuffBoxDepth = 920;
 constexpr Net::PROTOCOL_TYPE BuffNewAnswer = Net::PROTOCOL_TYPE::A_TEAM_BUFF_NEW;
 constexpr Net::PROTOCOL_TYPE FastProductAnswer = Net::PROTOCOL_TYPE::A_TEAM_BUFF_FAST_PRODUCT;
 constexpr Net::PROTOCOL_TYPE BuffUpdateAnswer = Net::PROTOCOL_TYPE::A_TEAM_BUFF_UPDATE;
 constexpr int TitleString = 1010025;
 constexpr int OneAtATimeString = 1010027;
-constexpr int NoMoneyString = 1010030;
+constexpr int BuffBoxNoMoneyString = 1010030;
 constexpr int NoCashString = 1020025;
 constexpr int StartedString = 1010032;
 constexpr int TakenString = 1010028;
@@ -80,7 +80,7 @@ bool Call(const F& link, std::string_view name) {
 
 TeamBuffBoxUI* TeamBuffBoxUI::Open(int teamGroupTID, const TeamBuffLinks& links) {
     auto* box = MainUI::ActiveUI<TeamBuffBoxUI>(eUIRootType::Overlay, UI::TeamBuffBoxUI, UIResc("TeamBuff", "TeamBuffBoxUI"),
-                                                Depth, true, false);
+                                                BuffBoxDepth, true, false);
     if (!box) return nullptr;
     box->SetLinks(links);
     box->Apply(teamGroupTID);
@@ -231,7 +231,7 @@ void TeamBuffBoxUI::StartDevelopment(TeamBuff::TeamBuffInfo* level, int costType
         return;
     }
     if (!Manage::Utility::CheckUserMoney(costType, price)) {
-        ToastUI::Active(NoMoneyString, Seconds);
+        ToastUI::Active(BuffBoxNoMoneyString, Seconds);
         return;
     }
     if (Call(links.sendBuffNew, "sendBuffNew")) links.sendBuffNew(level->buffTID(), costType);

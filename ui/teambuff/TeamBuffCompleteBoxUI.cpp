@@ -19,7 +19,7 @@ VESK_COMPONENT(TeamBuffCompleteBoxUI, "TeamBuffCompleteBoxUI", UIBase) {
 
 namespace {
 
-constexpr int Depth = 940;
+constexpr int BuffCompleteDepth = 940;
 
 [[maybe_unused]] const bool completeBoxMethods = [] {
     Engine::Methods<TeamBuffCompleteBoxUI>::Register("Close", &TeamBuffCompleteBoxUI::Close);
@@ -30,7 +30,7 @@ constexpr int Depth = 940;
 
 TeamBuffCompleteBoxUI* TeamBuffCompleteBoxUI::Open(const TeamBuff::TeamBuffInfo* level) {
     auto* box = MainUI::ActiveUI<TeamBuffCompleteBoxUI>(eUIRootType::Overlay, UI::TeamBuffCompleteBoxUI,
-                                                        UIResc("TeamBuff", "TeamBuffCompleteBoxUI"), Depth, true, false);
+                                                        UIResc("TeamBuff", "TeamBuffCompleteBoxUI"), BuffCompleteDepth, true, false);
     if (box) box->Apply(level);
     return box;
 }

@@ -36,9 +36,9 @@ VESK_COMPONENT(TeamBuffDevelopBoxUI, "TeamBuffDevelopBoxUI", UIBase) {
 
 namespace {
 
-constexpr int Depth = 940;
+constexpr int BuffDevelopDepth = 940;
 constexpr int ConditionString = 1010017;
-constexpr int RatingString = 1010014;
+constexpr int DevelopRatingString = 1010014;
 constexpr int DevelopPayString = 1010020;
 constexpr int DevelopShortString = 1010019;
 constexpr int CompletePayString = 1010022;
@@ -81,7 +81,7 @@ void ConditionItemUI::OnClickCondition() {
 TeamBuffDevelopBoxUI* TeamBuffDevelopBoxUI::Open(const Chain& chain, TeamBuff::TeamBuffInfo* level,
                                                  std::shared_ptr<TeamBuff::TeamBuffInfoList> model) {
     auto* box = MainUI::ActiveUI<TeamBuffDevelopBoxUI>(eUIRootType::Overlay, UI::TeamBuffDevelopBoxUI,
-                                                       UIResc("TeamBuff", "TeamBuffDevelopBoxUI"), Depth, true, false);
+                                                       UIResc("TeamBuff", "TeamBuffDevelopBoxUI"), BuffDevelopDepth, true, false);
     if (!box) return nullptr;
     box->model = std::move(model);
     box->Apply(chain);
@@ -131,7 +131,7 @@ void TeamBuffDevelopBoxUI::SetSelct(TeamBuff::TeamBuffInfo* level) {
     if (!row) return;
     UIUtil::SetText(label_Desc.get(), Manage::Utility::GetString(row->descTID));
     UIUtil::SetText(label_RemainTime.get(), Manage::Utility::ToTimeString(level->GetUpgradeRemainTime()));
-    UIUtil::SetText(label_Rating.get(), RatingString, row->TRating, row->PRating);
+    UIUtil::SetText(label_Rating.get(), DevelopRatingString, row->TRating, row->PRating);
     const TeamBuff::BuffState state = level->state();
     UIUtil::SetActive(buttonGroup.get(), state == TeamBuff::BuffState::Possible);
     Manage::Utility::SetMoneyIcon(sprite_DevelopCostType.get(), row->upgradeCostType, false);

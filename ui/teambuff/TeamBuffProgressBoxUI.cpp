@@ -32,8 +32,8 @@ VESK_COMPONENT(TeamBuffProgressBoxUI, "TeamBuffProgressBoxUI", UIBase) {
 
 namespace {
 
-constexpr int Depth = 940;
-constexpr int RatingString = 1010014;
+constexpr int BuffProgressDepth = 940;
+constexpr int ProgressRatingString = 1010014;
 constexpr int PayString = 1010022;
 constexpr int ShortString = 1010021;
 
@@ -49,7 +49,7 @@ constexpr int ShortString = 1010021;
 TeamBuffProgressBoxUI* TeamBuffProgressBoxUI::Open(TeamBuff::TeamBuffInfo* level,
                                                    std::shared_ptr<TeamBuff::TeamBuffInfoList> model) {
     auto* box = MainUI::ActiveUI<TeamBuffProgressBoxUI>(eUIRootType::Overlay, UI::TeamBuffProgressBoxUI,
-                                                        UIResc("TeamBuff", "TeamBuffProgressBoxUI"), Depth, true, false);
+                                                        UIResc("TeamBuff", "TeamBuffProgressBoxUI"), BuffProgressDepth, true, false);
     if (!box) return nullptr;
     box->model = std::move(model);
     box->Apply(level);
@@ -77,7 +77,7 @@ void TeamBuffProgressBoxUI::Apply(TeamBuff::TeamBuffInfo* level) {
     if (!row) return;
     if (uiFrame) uiFrame->SetTitle(Manage::Utility::GetStringFormat(row->nameTID, row->conditionValue));
     UIUtil::SetText(label_Desc.get(), Manage::Utility::GetString(row->descTID));
-    UIUtil::SetText(label_Rating.get(), RatingString, row->TRating, row->PRating);
+    UIUtil::SetText(label_Rating.get(), ProgressRatingString, row->TRating, row->PRating);
     Manage::Utility::SetMoneyIcon(sprite_CompleteCostType.get(), row->completeCostType, false);
     UIUtil::SetText(label_Complete.get(), Manage::Utility::GetNumberString(row->completeCostValue));
     shownSeconds_ = -1;

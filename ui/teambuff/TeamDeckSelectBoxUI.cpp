@@ -21,9 +21,9 @@ VESK_COMPONENT(TeamDeckSelectBoxUI, "TeamDeckSelectBoxUI", UIBase) {
 
 namespace {
 
-constexpr int Depth = 930;
+constexpr int DeckSelectDepth = 930;
 constexpr Net::PROTOCOL_TYPE DeckOpenAnswer = Net::PROTOCOL_TYPE::A_TEAM_DECK_OPEN;
-constexpr int NoMoneyString = 1010030;
+constexpr int DeckSelectNoMoneyString = 1010030;
 constexpr float ToastSeconds = 2.0f;
 
 [[maybe_unused]] const bool deckBoxMethods = [] {
@@ -35,7 +35,7 @@ constexpr float ToastSeconds = 2.0f;
 
 TeamDeckSelectBoxUI* TeamDeckSelectBoxUI::Open(const TeamBuffLinks& links) {
     auto* box = MainUI::ActiveUI<TeamDeckSelectBoxUI>(eUIRootType::Overlay, UI::TeamDeckSelectBoxUI,
-                                                      UIResc("TeamBuff", "TeamDeckSelectBoxUI"), Depth, true, false);
+                                                      UIResc("TeamBuff", "TeamDeckSelectBoxUI"), DeckSelectDepth, true, false);
     if (!box) return nullptr;
     box->SetLinks(links);
     box->Apply();
@@ -118,7 +118,7 @@ void TeamDeckSelectBoxUI::OnClickItem(int teamGroupTID) {
 
 void TeamDeckSelectBoxUI::OnClickBuy(const TeamDeckInfo& record) {
     if (!Manage::Utility::CheckUserMoney(record.costType(), record.costValue())) {
-        ToastUI::Active(NoMoneyString, ToastSeconds);
+        ToastUI::Active(DeckSelectNoMoneyString, ToastSeconds);
         return;
     }
     if (!links.sendDeckOpen) {

@@ -78,6 +78,12 @@ struct PlayerEnchant {
     Engine::Ref<UnitPlayerEnchantUI> uiEnchant;
 };
 
+// One caption of a list: its widget and string id, both from the template.
+struct String {
+    Engine::Ref<Engine::Text> txtStrings;
+    int stringID = 0;
+};
+
 struct Lineup {
     Engine::Ref<Engine::Text> txtRosterNo;
     Engine::Ref<Engine::Text> txtPosition;

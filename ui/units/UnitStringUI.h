@@ -5,6 +5,7 @@
 #include "engine/object/Ref.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIUtil.h"
+#include "ui/units/UnitS.h"
 
 #include <string_view>
 #include <vector>
@@ -14,15 +15,6 @@ class Text;
 }
 
 namespace Unit {
-
-class UnitS {
-public:
-    // One caption of a list: its widget and string id, both from the template.
-    struct String {
-        Engine::Ref<Engine::Text> txtStrings;
-        int stringID = 0;
-    };
-};
 
 // The fixed captions of a box: text widgets with their string ids, set up in the template
 // and filled by index.

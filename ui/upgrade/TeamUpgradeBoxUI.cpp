@@ -34,7 +34,7 @@ namespace {
 using TeamUpgrade::State;
 
 constexpr std::string_view Owner = "TeamUpgradeBoxUI";
-constexpr int Depth = 920;
+constexpr int UpgradeBoxDepth = 920;
 constexpr Net::PROTOCOL_TYPE NewAnswer = Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_NEW;
 constexpr Net::PROTOCOL_TYPE FastAnswer = Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_FAST_PRODUCT;
 constexpr Net::PROTOCOL_TYPE UpdateAnswer = Net::PROTOCOL_TYPE::A_TEAM_UPGRADE_UPDATE;
@@ -58,7 +58,7 @@ int CheckedType(int type) { return type == 0 || type == 1 ? type : static_cast<i
 
 TeamUpgradeBoxUI* TeamUpgradeBoxUI::Open(const TeamUpgradeLinks& links) {
     auto* box = MainUI::ActiveUI<TeamUpgradeBoxUI>(eUIRootType::Overlay, UI::TeamUpgradeBoxUI,
-                                                   UIResc("TeamUpgradeUI", "TeamUpgradeBoxUI"), Depth, true, false);
+                                                   UIResc("TeamUpgradeUI", "TeamUpgradeBoxUI"), UpgradeBoxDepth, true, false);
     if (!box) return nullptr;
     box->SetLinks(links);
     box->Apply();

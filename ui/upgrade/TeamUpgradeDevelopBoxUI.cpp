@@ -15,7 +15,7 @@ VESK_COMPONENT(TeamUpgradeDevelopBoxUI, "TeamUpgradeDevelopBoxUI", UIBase) {
 
 namespace {
 
-constexpr int Depth = 920;
+constexpr int UpgradeDevelopDepth = 920;
 
 [[maybe_unused]] const bool developBoxMethods = [] {
     Engine::Methods<TeamUpgradeDevelopBoxUI>::Register("OnClickClose", &TeamUpgradeDevelopBoxUI::OnClickClose);
@@ -26,7 +26,7 @@ constexpr int Depth = 920;
 
 TeamUpgradeDevelopBoxUI* TeamUpgradeDevelopBoxUI::Open(TeamUpgradeRuneBase* node) {
     auto* box = MainUI::ActiveUI<TeamUpgradeDevelopBoxUI>(eUIRootType::Overlay, UI::TeamUpgradeDevelopBoxUI,
-                                                          UIResc("TeamUpgradeUI", "TeamUpgradeDevelopBoxUI"), Depth, true, false);
+                                                          UIResc("TeamUpgradeUI", "TeamUpgradeDevelopBoxUI"), UpgradeDevelopDepth, true, false);
     if (box) box->Apply(node);
     return box;
 }

@@ -28,7 +28,7 @@ VESK_COMPONENT(TeamUpgradePreviewBoxUI, "TeamUpgradePreviewBoxUI", UIBase) {
 
 namespace {
 
-constexpr int Depth = 925;
+constexpr int UpgradePreviewDepth = 925;
 
 [[maybe_unused]] const bool previewMethods = [] {
     Engine::Methods<TeamUpgradePreviewBoxUI>::Register("OnClickClose", &TeamUpgradePreviewBoxUI::OnClickClose);
@@ -39,7 +39,7 @@ constexpr int Depth = 925;
 
 TeamUpgradePreviewBoxUI* TeamUpgradePreviewBoxUI::Open() {
     auto* box = MainUI::ActiveUI<TeamUpgradePreviewBoxUI>(eUIRootType::Overlay, UI::TeamUpgradePreviewBoxUI,
-                                                          UIResc("TeamUpgradeUI", "TeamUpgradePreviewBoxUI"), Depth, true, false);
+                                                          UIResc("TeamUpgradeUI", "TeamUpgradePreviewBoxUI"), UpgradePreviewDepth, true, false);
     if (box) box->Apply();
     return box;
 }
