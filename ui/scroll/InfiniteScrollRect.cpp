@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-using namespace Engine;
-
 void InfiniteScrollRect::Awake() {
     LayoutScrollRect::Awake();
     Initialize();
@@ -23,10 +21,10 @@ void InfiniteScrollRect::OnEnable() {
 
 void InfiniteScrollRect::Initialize() {
     if (!mInit) {
-        if (RectTransform* c = content()) {
+        if (Engine::RectTransform* c = content()) {
             for (int i = 0; i < c->childCount(); ++i) {
-                if (auto* child = dynamic_cast<RectTransform*>(c->GetChild(i))) {
-                    oriChilds[child->GetSiblingIndex()] = Ref<RectTransform>(child);
+                if (auto* child = dynamic_cast<Engine::RectTransform*>(c->GetChild(i))) {
+                    oriChilds[child->GetSiblingIndex()] = Engine::Ref<Engine::RectTransform>(child);
                 }
             }
         }
@@ -42,7 +40,7 @@ void InfiniteScrollRect::OnStart(int initCount, int totalCount) {
     mFirstIndex = 0;
     mLastIndex = initCount;
     // The scroll view's event belongs to this object, so the handler never outlives it.
-    onValueChanged.Add([this](Vector2 position) { OnScroll(position); });
+    onValueChanged.Add([this](Engine::Vector2 position) { OnScroll(position); });
 }
 
 void InfiniteScrollRect::OnStartPage(int index) {
@@ -56,14 +54,14 @@ void InfiniteScrollRect::OnStartPage(int first, int last) {
 }
 
 void InfiniteScrollRect::ResetPosition() {
-    RectTransform* c = content();
+    Engine::RectTransform* c = content();
     if (!c) return;
-    Vector2 position = c->anchoredPosition();
+    Engine::Vector2 position = c->anchoredPosition();
     (horizontal() ? position.x : position.y) = 0.0f;
     c->SetAnchoredPosition(position);
     int n = 0;
     for (auto& [sibling, child] : oriChilds) {
-        RectTransform* item = child.get();
+        Engine::RectTransform* item = child.get();
         if (item) item->SetSiblingIndex(sibling);
         mOnItemUpdated.Action(item, n++);
     }
@@ -72,23 +70,23 @@ void InfiniteScrollRect::ResetPosition() {
 }
 
 bool InfiniteScrollRect::UpdateItem() {
-    RectTransform* c = content();
+    Engine::RectTransform* c = content();
     if (!c || c->childCount() < mViewCount) return false;
     MeasureViewBounds();
     UpdateBounds();
-    const Bounds view = mViewBounds;
-    const Bounds contentBox = contentBounds_;
+    const Engine::Bounds view = mViewBounds;
+    const Engine::Bounds contentBox = contentBounds_;
     bool changed = false;
-    if (Application::isPlaying()) {
+    if (Engine::Application::isPlaying()) {
         if (isHorizontal()) changed = UpdateHorizontal(view, contentBox);
         if (isVertical()) changed = UpdateVertical(view, contentBox);
     }
     if (!changed) return false;
-    LayoutRebuilder::ForceRebuildLayoutImmediate(*c);
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*c);
     return true;
 }
 
-bool InfiniteScrollRect::UpdateHorizontal(Bounds view, Bounds content) {
+bool InfiniteScrollRect::UpdateHorizontal(Engine::Bounds view, Engine::Bounds content) {
     bool endChanged = false;
     bool startChanged = false;
     if (view.max().x > content.max().x) {
@@ -112,7 +110,7 @@ bool InfiniteScrollRect::UpdateHorizontal(Bounds view, Bounds content) {
     return endChanged || startChanged;
 }
 
-bool InfiniteScrollRect::UpdateVertical(Bounds view, Bounds content) {
+bool InfiniteScrollRect::UpdateVertical(Engine::Bounds view, Engine::Bounds content) {
     bool endChanged = false;
     bool startChanged = false;
     // The margin scales the view's edge coordinate itself: with a top pivot the start test has
@@ -141,7 +139,7 @@ bool InfiniteScrollRect::UpdateVertical(Bounds view, Bounds content) {
 float InfiniteScrollRect::MoveItemAtEnd() {
     if (mTotalCount >= 0 && mLastIndex >= mTotalCount) return 0.0f;
     float size = 0.0f;
-    if (RectTransform* item = ContentChild(0)) {
+    if (Engine::RectTransform* item = ContentChild(0)) {
         item->SetAsLastSibling();
         mOnItemUpdated.Action(item, mLastIndex);
         ++mFirstIndex;
@@ -158,8 +156,8 @@ float InfiniteScrollRect::MoveItemAtStart() {
     // A list without end has no start bound either.
     if (mTotalCount >= 0 && mFirstIndex - contentConstraintCount() < 0) return 0.0f;
     float size = 0.0f;
-    const RectTransform* c = content();
-    if (RectTransform* item = c ? ContentChild(c->childCount() - 1) : nullptr) {
+    const Engine::RectTransform* c = content();
+    if (Engine::RectTransform* item = c ? ContentChild(c->childCount() - 1) : nullptr) {
         --mFirstIndex;
         --mLastIndex;
         item->SetAsFirstSibling();
@@ -171,9 +169,9 @@ float InfiniteScrollRect::MoveItemAtStart() {
     return size;
 }
 
-float InfiniteScrollRect::GetSize(RectTransform* item) {
+float InfiniteScrollRect::GetSize(Engine::RectTransform* item) {
     const float spacing = contentSpacing();
-    if (GridLayoutGroup* grid = gridLayout()) {
+    if (Engine::GridLayoutGroup* grid = gridLayout()) {
         if (isHorizontal()) return spacing + grid->cellSize().x;
         if (isVertical()) return spacing + grid->cellSize().y;
         return spacing;
@@ -189,12 +187,12 @@ void InfiniteScrollRect::SetNormalizedPosition(float value, int axis) {
     UpdateItem();
 }
 
-void InfiniteScrollRect::OnBeginDrag(PointerEventData& eventData) {
+void InfiniteScrollRect::OnBeginDrag(Engine::PointerEventData& eventData) {
     LayoutScrollRect::OnBeginDrag(eventData);
     mIsDrag = true;
 }
 
-void InfiniteScrollRect::OnEndDrag(PointerEventData& eventData) {
+void InfiniteScrollRect::OnEndDrag(Engine::PointerEventData& eventData) {
     mIsDrag = false;
     LayoutScrollRect::OnEndDrag(eventData);
 }

@@ -12,11 +12,9 @@
 
 #include <cmath>
 
-using namespace Engine;
-
 void InfiniteScrollSnap::InitScroll(int page) {
-    scroll = Ref<ScrollRect>(GetComponent<ScrollRect>());
-    const RectTransform* content = scroll ? scroll->content() : nullptr;
+    scroll = Engine::Ref<Engine::ScrollRect>(GetComponent<Engine::ScrollRect>());
+    const Engine::RectTransform* content = scroll ? scroll->content() : nullptr;
     totalPages = content ? content->childCount() : 0;
     // One page (or none) would divide by zero: such a pager has step 0 and never moves.
     step = totalPages >= 2 ? 1.0f / static_cast<float>(totalPages - 1) : 0.0f;
@@ -25,7 +23,7 @@ void InfiniteScrollSnap::InitScroll(int page) {
         currentPage = page;
         SetPosition(step * static_cast<float>(page));
     }
-    if (auto* endless = GetComponent<EndlessScroll>()) endless->Init();
+    if (auto* endless = GetComponent<Engine::EndlessScroll>()) endless->Init();
 }
 
 int InfiniteScrollSnap::GetRelativePage(std::optional<int> nextPage) const {
@@ -41,12 +39,12 @@ int InfiniteScrollSnap::GetRelativePage(std::optional<int> nextPage) const {
 }
 
 float InfiniteScrollSnap::Position() const {
-    ScrollRect* s = scroll.get();
+    Engine::ScrollRect* s = scroll.get();
     return s ? s->horizontalNormalizedPosition() : 0.0f;
 }
 
 void InfiniteScrollSnap::SetPosition(float value) {
-    if (ScrollRect* s = scroll.get()) s->SetHorizontalNormalizedPosition(value);
+    if (Engine::ScrollRect* s = scroll.get()) s->SetHorizontalNormalizedPosition(value);
 }
 
 void InfiniteScrollSnap::Move(int direction) {
@@ -58,10 +56,10 @@ void InfiniteScrollSnap::Move(int direction) {
 void InfiniteScrollSnap::MoveRight() { Move(1); }
 void InfiniteScrollSnap::MoveLeft() { Move(-1); }
 
-Task InfiniteScrollSnap::MoveScrollRight(bool isAlignToCurrentPage) { return Glide(1, isAlignToCurrentPage); }
-Task InfiniteScrollSnap::MoveScrollLeft(bool isAlignToCurrentPage) { return Glide(-1, isAlignToCurrentPage); }
+Engine::Task InfiniteScrollSnap::MoveScrollRight(bool isAlignToCurrentPage) { return Glide(1, isAlignToCurrentPage); }
+Engine::Task InfiniteScrollSnap::MoveScrollLeft(bool isAlignToCurrentPage) { return Glide(-1, isAlignToCurrentPage); }
 
-Task InfiniteScrollSnap::Glide(int direction, bool isAlignToCurrentPage) {
+Engine::Task InfiniteScrollSnap::Glide(int direction, bool isAlignToCurrentPage) {
     isScrolling = true;
     // Taken before MoveRight or MoveLeft changes the page: a move that ends in this first step
     // reports the earlier page.
@@ -71,7 +69,7 @@ Task InfiniteScrollSnap::Glide(int direction, bool isAlignToCurrentPage) {
         const bool away = direction > 0 ? position < target - movementTreshold : position > target + movementTreshold;
         if (!away) break;
         SetPosition(position + (target - position) * scrollSpeed);
-        co_await WaitForNextFrame();
+        co_await Engine::WaitForNextFrame();
     }
     isScrolling = false;
     OnCompleteEvent.Invoke(GetRelativePage());
@@ -82,24 +80,24 @@ void InfiniteScrollSnap::OnEnable() {
     InitScroll(0);
 }
 
-void InfiniteScrollSnap::OnBeginDrag(PointerEventData&) {
+void InfiniteScrollSnap::OnBeginDrag(Engine::PointerEventData&) {
     StopAllCoroutines();
     isScrolling = false;
 }
 
-void InfiniteScrollSnap::OnDrag(PointerEventData& eventData) {
+void InfiniteScrollSnap::OnDrag(Engine::PointerEventData& eventData) {
     if (isScrolling) return;
     accumulatedSwipe += eventData.delta.x;
-    accumulatedSwipeTime += Time::deltaTime();
+    accumulatedSwipeTime += Engine::Time::deltaTime();
     if (step <= 0.0f) return;
-    const int nearest = Mathf::RoundToInt(Position() / step);
+    const int nearest = Engine::Mathf::RoundToInt(Position() / step);
     if (nearest != LastPage) currentPage = nearest;
     LastPage = nearest;
 }
 
-void InfiniteScrollSnap::OnEndDrag(PointerEventData&) {
+void InfiniteScrollSnap::OnEndDrag(Engine::PointerEventData&) {
     if (!isScrolling && step > 0.0f) {
-        const float width = static_cast<float>(Screen::width());
+        const float width = static_cast<float>(Engine::Screen::width());
         const float travel = std::fabs(accumulatedSwipe);
         const bool quick = travel > minQuickSwipeAmount * width && travel < 0.4f * width && accumulatedSwipeTime < 0.15f;
         if (quick) {

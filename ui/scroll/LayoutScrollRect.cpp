@@ -11,26 +11,24 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace Engine;
-
 namespace {
 
 template <class T>
-T* Cached(Ref<T>& slot, RectTransform* content) {
-    if (!slot && content) slot = Ref<T>(content->gameObject()->GetComponent<T>());
+T* Cached(Engine::Ref<T>& slot, Engine::RectTransform* content) {
+    if (!slot && content) slot = Engine::Ref<T>(content->gameObject()->GetComponent<T>());
     return slot.get();
 }
 
 }  // namespace
 
-RectTransform* LayoutScrollRect::rectTransform() {
-    if (!mRectTransform) mRectTransform = Ref<RectTransform>(ScrollRect::rectTransform());
+Engine::RectTransform* LayoutScrollRect::rectTransform() {
+    if (!mRectTransform) mRectTransform = Engine::Ref<Engine::RectTransform>(ScrollRect::rectTransform());
     return mRectTransform.get();
 }
 
-HorizontalLayoutGroup* LayoutScrollRect::horisontalLayout() { return Cached(mHLayout, content()); }
-VerticalLayoutGroup* LayoutScrollRect::vertialLayout() { return Cached(mVLayout, content()); }
-GridLayoutGroup* LayoutScrollRect::gridLayout() { return Cached(mGLayout, content()); }
+Engine::HorizontalLayoutGroup* LayoutScrollRect::horisontalLayout() { return Cached(mHLayout, content()); }
+Engine::VerticalLayoutGroup* LayoutScrollRect::vertialLayout() { return Cached(mVLayout, content()); }
+Engine::GridLayoutGroup* LayoutScrollRect::gridLayout() { return Cached(mGLayout, content()); }
 
 float LayoutScrollRect::contentSpacing() {
     if (mContentSpacing >= 0.0f) return mContentSpacing;
@@ -48,8 +46,8 @@ int LayoutScrollRect::contentConstraintCount() {
     mContentConstraintCount = 1;
     if (content()) {
         if (auto* g = gridLayout()) {
-            if (g->constraint() == GridLayoutGroup::Constraint::Flexible) {
-                Debug::LogWarning("[InfiniteScroll] Flexible not supported yet");
+            if (g->constraint() == Engine::GridLayoutGroup::Constraint::Flexible) {
+                Engine::Debug::LogWarning("[InfiniteScroll] Flexible not supported yet");
             }
             mContentConstraintCount = g->constraintCount();
         }
@@ -57,41 +55,41 @@ int LayoutScrollRect::contentConstraintCount() {
     return mContentConstraintCount;
 }
 
-Vector2 LayoutScrollRect::GetVector(float value) const {
+Engine::Vector2 LayoutScrollRect::GetVector(float value) const {
     if (isHorizontal()) return {-value, 0.0f};
     if (isVertical()) return {0.0f, value};
-    return Vector2::zero;
+    return Engine::Vector2::zero;
 }
 
-float LayoutScrollRect::GetDimension(Vector2 vector) const {
+float LayoutScrollRect::GetDimension(Engine::Vector2 vector) const {
     if (isHorizontal()) return -vector.x;
     if (isVertical()) return vector.y;
     return 0.0f;
 }
 
 void LayoutScrollRect::UpdatePrevData() {
-    mPrevPosition = content() ? content()->anchoredPosition() : Vector2::zero;
+    mPrevPosition = content() ? content()->anchoredPosition() : Engine::Vector2::zero;
     ScrollRect::UpdatePrevData();
 }
 
 void LayoutScrollRect::MeasureViewBounds() {
-    const RectTransform* view = viewRect();
-    const Rect r = view ? view->rect() : Rect();
-    mViewBounds = Bounds({r.center().x, r.center().y, 0.0f}, {r.width, r.height, 0.0f});
+    const Engine::RectTransform* view = viewRect();
+    const Engine::Rect r = view ? view->rect() : Engine::Rect();
+    mViewBounds = Engine::Bounds({r.center().x, r.center().y, 0.0f}, {r.width, r.height, 0.0f});
 }
 
-void LayoutScrollRect::ShiftContent(Vector2 by) {
-    RectTransform* c = content();
+void LayoutScrollRect::ShiftContent(Engine::Vector2 by) {
+    Engine::RectTransform* c = content();
     if (!c) return;
     c->SetAnchoredPosition(c->anchoredPosition() + by);
     mPrevPosition += by;
     contentStartPosition_ += by;
 }
 
-RectTransform* LayoutScrollRect::ContentChild(int index) const {
-    const RectTransform* c = content();
+Engine::RectTransform* LayoutScrollRect::ContentChild(int index) const {
+    const Engine::RectTransform* c = content();
     if (!c || index < 0 || index >= c->childCount()) return nullptr;
-    return dynamic_cast<RectTransform*>(c->GetChild(index));
+    return dynamic_cast<Engine::RectTransform*>(c->GetChild(index));
 }
 
 VESK_COMPONENT(LayoutScrollRect, "LayoutScrollRect", Engine::ScrollRect) {}

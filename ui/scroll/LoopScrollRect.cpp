@@ -13,24 +13,22 @@
 
 #include <algorithm>
 
-using namespace Engine;
-
 namespace {
 
 // To the nearest whole number, halves to the even neighbour.
-float Whole(float v) { return Mathf::Round(v); }
+float Whole(float v) { return Engine::Mathf::Round(v); }
 
 }  // namespace
 
 void LoopScrollRect::Initialize() {
-    const RectTransform* c = content();
+    const Engine::RectTransform* c = content();
     mTotalCount = c ? c->childCount() : 0;
     InitChildElement();
     // The viewport stays put; measured here so the end tests hold before the first move.
     MeasureViewBounds();
     if (mTotalCount < 1) return;
-    RectTransform* first = ContentChild(0);
-    const LayoutElement* element = first ? first->gameObject()->GetComponent<LayoutElement>() : nullptr;
+    Engine::RectTransform* first = ContentChild(0);
+    const Engine::LayoutElement* element = first ? first->gameObject()->GetComponent<Engine::LayoutElement>() : nullptr;
     if (!element) return;
     if (isHorizontal()) itemSize = element->preferredWidth();
     if (isVertical()) itemSize = element->preferredHeight();
@@ -38,28 +36,28 @@ void LoopScrollRect::Initialize() {
 
 void LoopScrollRect::InitChildElement() {
     for (int i = 0; i < mTotalCount; ++i) {
-        RectTransform* child = ContentChild(i);
+        Engine::RectTransform* child = ContentChild(i);
         if (!child) continue;
-        auto* element = child->gameObject()->GetComponent<LayoutElement>();
-        if (!element) element = child->gameObject()->AddComponent<LayoutElement>();
+        auto* element = child->gameObject()->GetComponent<Engine::LayoutElement>();
+        if (!element) element = child->gameObject()->AddComponent<Engine::LayoutElement>();
         element->SetPreferredWidth(child->sizeDelta().x);
         element->SetPreferredHeight(child->sizeDelta().y);
     }
 }
 
 void LoopScrollRect::FinishChange() {
-    if (RectTransform* c = content()) LayoutRebuilder::ForceRebuildLayoutImmediate(*c);
-    Canvas::ForceUpdateCanvases();
+    if (Engine::RectTransform* c = content()) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*c);
+    Engine::Canvas::ForceUpdateCanvases();
 }
 
 bool LoopScrollRect::UpdateItem() {
     if (!content()) return false;
     MeasureViewBounds();
     UpdateBounds();
-    const Bounds view = mViewBounds;
-    const Bounds box = contentBounds_;
+    const Engine::Bounds view = mViewBounds;
+    const Engine::Bounds box = contentBounds_;
     bool changed = false;
-    if (Application::isPlaying()) {
+    if (Engine::Application::isPlaying()) {
         if (isHorizontal()) changed = UpdateHorizontal(view, box);
         if (isVertical()) changed = UpdateVertical(view, box);
     }
@@ -68,7 +66,7 @@ bool LoopScrollRect::UpdateItem() {
     return true;
 }
 
-float LoopScrollRect::EndLoopHorizontal(const Bounds& view, const Bounds& content, float first) {
+float LoopScrollRect::EndLoopHorizontal(const Engine::Bounds& view, const Engine::Bounds& content, float first) {
     float acc = first;
     while (acc > 0.0f && view.max().x - first * 0.5f > content.max().x + acc) {
         const float size = NewItemAtEnd();
@@ -78,7 +76,7 @@ float LoopScrollRect::EndLoopHorizontal(const Bounds& view, const Bounds& conten
     return acc;
 }
 
-float LoopScrollRect::StartLoopHorizontal(const Bounds& view, const Bounds& content, float first) {
+float LoopScrollRect::StartLoopHorizontal(const Engine::Bounds& view, const Engine::Bounds& content, float first) {
     float acc = first;
     while (acc > 0.0f && view.min().x + first * 0.5f < content.min().x - acc) {
         const float size = NewItemAtStart();
@@ -88,7 +86,7 @@ float LoopScrollRect::StartLoopHorizontal(const Bounds& view, const Bounds& cont
     return acc;
 }
 
-float LoopScrollRect::EndLoopVertical(const Bounds& view, const Bounds& content, float first) {
+float LoopScrollRect::EndLoopVertical(const Engine::Bounds& view, const Engine::Bounds& content, float first) {
     float acc = first;
     while (acc > 0.0f && view.min().y < content.min().y - acc) {
         const float size = NewItemAtEnd();
@@ -98,7 +96,7 @@ float LoopScrollRect::EndLoopVertical(const Bounds& view, const Bounds& content,
     return acc;
 }
 
-float LoopScrollRect::StartLoopVertical(const Bounds& view, const Bounds& content, float first) {
+float LoopScrollRect::StartLoopVertical(const Engine::Bounds& view, const Engine::Bounds& content, float first) {
     float acc = first;
     while (acc > 0.0f && view.max().y > content.max().y + acc) {
         const float size = NewItemAtStart();
@@ -108,7 +106,7 @@ float LoopScrollRect::StartLoopVertical(const Bounds& view, const Bounds& conten
     return acc;
 }
 
-bool LoopScrollRect::UpdateHorizontal(Bounds view, Bounds content) {
+bool LoopScrollRect::UpdateHorizontal(Engine::Bounds view, Engine::Bounds content) {
     float end = 0.0f;
     float start = 0.0f;
     if (Whole(view.max().x) > Whole(content.max().x)) end = EndLoopHorizontal(view, content, NewItemAtEnd());
@@ -116,7 +114,7 @@ bool LoopScrollRect::UpdateHorizontal(Bounds view, Bounds content) {
     return end > 0.0f || start > 0.0f;
 }
 
-bool LoopScrollRect::UpdateVertical(Bounds view, Bounds content) {
+bool LoopScrollRect::UpdateVertical(Engine::Bounds view, Engine::Bounds content) {
     float end = 0.0f;
     float start = 0.0f;
     if (Whole(view.min().y) < Whole(content.min().y)) end = EndLoopVertical(view, content, NewItemAtEnd());
@@ -127,7 +125,7 @@ bool LoopScrollRect::UpdateVertical(Bounds view, Bounds content) {
 float LoopScrollRect::NewItemAtEnd() {
     if (mTotalCount < 1) return 0.0f;
     float size = 0.0f;
-    if (RectTransform* item = ContentChild(0)) {
+    if (Engine::RectTransform* item = ContentChild(0)) {
         item->SetAsLastSibling();
         mOnItemUpdated.Invoke(item);
         size = std::max(GetSize(item), 0.0f);
@@ -139,8 +137,8 @@ float LoopScrollRect::NewItemAtEnd() {
 
 float LoopScrollRect::NewItemAtStart() {
     float size = 0.0f;
-    const RectTransform* c = content();
-    if (RectTransform* item = c ? ContentChild(c->childCount() - 1) : nullptr) {
+    const Engine::RectTransform* c = content();
+    if (Engine::RectTransform* item = c ? ContentChild(c->childCount() - 1) : nullptr) {
         item->SetAsFirstSibling();
         mOnItemUpdated.Invoke(item);
         size = std::max(GetSize(item), 0.0f);
@@ -151,16 +149,16 @@ float LoopScrollRect::NewItemAtStart() {
 }
 
 bool LoopScrollRect::IsLastItem() const {
-    const Bounds& view = mViewBounds;
-    const Bounds& box = contentBounds_;
+    const Engine::Bounds& view = mViewBounds;
+    const Engine::Bounds& box = contentBounds_;
     if (isHorizontal()) return box.max().x >= view.max().x - 1.0f && box.max().x <= view.max().x + 1.0f;
     if (isVertical()) return box.min().y >= view.min().y - 1.0f && box.min().y <= view.min().y + 1.0f;
     return false;
 }
 
 bool LoopScrollRect::IsFirstItem() const {
-    const Bounds& view = mViewBounds;
-    const Bounds& box = contentBounds_;
+    const Engine::Bounds& view = mViewBounds;
+    const Engine::Bounds& box = contentBounds_;
     if (isHorizontal()) return box.min().x >= view.min().x - 1.0f && box.min().x <= view.min().x + 1.0f;
     if (isVertical()) return box.max().y >= view.max().y - 1.0f && box.max().y <= view.max().y + 1.0f;
     return false;
@@ -170,10 +168,10 @@ void LoopScrollRect::ForceUpdateNextItem() {
     if (!content()) return;
     MeasureViewBounds();
     UpdateBounds();
-    const Bounds view = mViewBounds;
-    const Bounds box = contentBounds_;
+    const Engine::Bounds view = mViewBounds;
+    const Engine::Bounds box = contentBounds_;
     float moved = 0.0f;
-    if (Application::isPlaying()) {
+    if (Engine::Application::isPlaying()) {
         if (isHorizontal()) moved = EndLoopHorizontal(view, box, NewItemAtEnd());
         if (isVertical()) moved = EndLoopVertical(view, box, NewItemAtEnd());
     }
@@ -184,30 +182,30 @@ void LoopScrollRect::ForceUpdatePrevItem() {
     if (!content()) return;
     MeasureViewBounds();
     UpdateBounds();
-    const Bounds view = mViewBounds;
-    const Bounds box = contentBounds_;
+    const Engine::Bounds view = mViewBounds;
+    const Engine::Bounds box = contentBounds_;
     float moved = 0.0f;
-    if (Application::isPlaying()) {
+    if (Engine::Application::isPlaying()) {
         if (isHorizontal()) moved = StartLoopHorizontal(view, box, NewItemAtStart());
         if (isVertical()) moved = StartLoopVertical(view, box, NewItemAtStart());
     }
     if (moved > 0.0f) FinishChange();
 }
 
-float LoopScrollRect::GetSize(RectTransform* item) {
+float LoopScrollRect::GetSize(Engine::RectTransform* item) {
     const float spacing = contentSpacing();
-    if (GridLayoutGroup* grid = gridLayout()) {
+    if (Engine::GridLayoutGroup* grid = gridLayout()) {
         if (isHorizontal()) return spacing + grid->cellSize().x;
         if (isVertical()) return spacing + grid->cellSize().y;
         return spacing;
     }
     if (!item) return spacing;
-    if (isHorizontal()) return spacing + LayoutUtility::GetPreferredWidth(*item);
-    if (isVertical()) return spacing + LayoutUtility::GetPreferredHeight(*item);
+    if (isHorizontal()) return spacing + Engine::LayoutUtility::GetPreferredWidth(*item);
+    if (isVertical()) return spacing + Engine::LayoutUtility::GetPreferredHeight(*item);
     return spacing;
 }
 
-void LoopScrollRect::SetContentAnchoredPosition(Vector2 position) {
+void LoopScrollRect::SetContentAnchoredPosition(Engine::Vector2 position) {
     LayoutScrollRect::SetContentAnchoredPosition(position);
     // The base keeps the fixed axis as it was, so only a request that differs there (a drag
     // step) updates the items; inertia and the elastic return do not.
@@ -221,19 +219,19 @@ void LoopScrollRect::SetNormalizedPosition(float value, int axis) {
     UpdateBounds();
 }
 
-void LoopScrollRect::OnBeginDrag(PointerEventData& eventData) {
+void LoopScrollRect::OnBeginDrag(Engine::PointerEventData& eventData) {
     if (blockDrag) return;
     LayoutScrollRect::OnBeginDrag(eventData);
     mIsDrag = true;
     mOnDragBegin.Invoke();
 }
 
-void LoopScrollRect::OnDrag(PointerEventData& eventData) {
+void LoopScrollRect::OnDrag(Engine::PointerEventData& eventData) {
     if (blockDrag) return;
     LayoutScrollRect::OnDrag(eventData);
 }
 
-void LoopScrollRect::OnEndDrag(PointerEventData& eventData) {
+void LoopScrollRect::OnEndDrag(Engine::PointerEventData& eventData) {
     if (blockDrag) return;
     mIsDrag = false;
     mOnDragEnd.Invoke();

@@ -13,21 +13,19 @@
 #include <cmath>
 #include <cstdlib>
 
-using namespace Engine;
-
 namespace {
 
-float Along(const Rect& r, RecyclingListView::ScrollDirection d) {
+float Along(const Engine::Rect& r, RecyclingListView::ScrollDirection d) {
     return d == RecyclingListView::ScrollDirection::Vertical ? r.height : r.width;
 }
 
 }  // namespace
 
-ScrollRect* RecyclingListView::scrollRect() {
+Engine::ScrollRect* RecyclingListView::scrollRect() {
     if (!scrollFetched_) {
-        scrollRect_ = Ref<ScrollRect>(GetComponent<ScrollRect>());
+        scrollRect_ = Engine::Ref<Engine::ScrollRect>(GetComponent<Engine::ScrollRect>());
         scrollFetched_ = true;
-        if (const ScrollRect* s = scrollRect_.get()) {
+        if (const Engine::ScrollRect* s = scrollRect_.get()) {
             if (s->vertical() && !s->horizontal()) {
                 Direction = ScrollDirection::Vertical;
             } else if (s->horizontal() && !s->vertical()) {
@@ -44,15 +42,15 @@ bool RecyclingListView::HasAxis() const { return Direction != ScrollDirection::D
 
 float RecyclingListView::TemplateLength() const {
     const RecyclingListViewItem* item = ChildObj.get();
-    const auto* rt = item ? dynamic_cast<const RectTransform*>(item->transform()) : nullptr;
+    const auto* rt = item ? dynamic_cast<const Engine::RectTransform*>(item->transform()) : nullptr;
     return rt && HasAxis() ? Along(rt->rect(), Direction) : 0.0f;
 }
 
 float RecyclingListView::GetInterval() const { return HasAxis() ? Padding + TemplateLength() : 0.0f; }
 
 float RecyclingListView::ViewportSize() const {
-    const ScrollRect* s = scrollRect_.get();
-    const RectTransform* view = s ? s->viewRect() : nullptr;
+    const Engine::ScrollRect* s = scrollRect_.get();
+    const Engine::RectTransform* view = s ? s->viewRect() : nullptr;
     return view && HasAxis() ? Along(view->rect(), Direction) : 0.0f;
 }
 
@@ -90,13 +88,13 @@ void RecyclingListView::Refresh(RecyclingListViewItem* item) {
 }
 
 float RecyclingListView::AxisPosition() {
-    ScrollRect* s = scrollRect();
+    Engine::ScrollRect* s = scrollRect();
     if (!s) return 0.0f;
     return Direction == ScrollDirection::Vertical ? s->verticalNormalizedPosition() : s->horizontalNormalizedPosition();
 }
 
 void RecyclingListView::SetAxisPosition(float value) {
-    ScrollRect* s = scrollRect();
+    Engine::ScrollRect* s = scrollRect();
     if (!s || !HasAxis()) return;
     if (Direction == ScrollDirection::Vertical) {
         s->SetVerticalNormalizedPosition(value);
@@ -106,21 +104,21 @@ void RecyclingListView::SetAxisPosition(float value) {
 }
 
 float RecyclingListView::VerticalNormalizedPosition() {
-    ScrollRect* s = scrollRect();
+    Engine::ScrollRect* s = scrollRect();
     return s ? s->verticalNormalizedPosition() : 0.0f;
 }
 
 void RecyclingListView::SetVerticalNormalizedPosition(float value) {
-    if (ScrollRect* s = scrollRect()) s->SetVerticalNormalizedPosition(value);
+    if (Engine::ScrollRect* s = scrollRect()) s->SetVerticalNormalizedPosition(value);
 }
 
 float RecyclingListView::HorizontalNormalizedPosition() {
-    ScrollRect* s = scrollRect();
+    Engine::ScrollRect* s = scrollRect();
     return s ? s->horizontalNormalizedPosition() : 0.0f;
 }
 
 void RecyclingListView::SetHorizontalNormalizedPosition(float value) {
-    if (ScrollRect* s = scrollRect()) s->SetHorizontalNormalizedPosition(value);
+    if (Engine::ScrollRect* s = scrollRect()) s->SetHorizontalNormalizedPosition(value);
 }
 
 void RecyclingListView::ScrollToIndex(int index) {
@@ -137,28 +135,28 @@ void RecyclingListView::ScrollToIndexWithTween(int idx) {
 }
 
 float RecyclingListView::GetScrollNormalizedPosition(int index) {
-    ScrollRect* s = scrollRect();
+    Engine::ScrollRect* s = scrollRect();
     if (!HasAxis()) return -1.0f;
     const float interval = GetInterval();
     const float viewport = ViewportSize();
     float offset = std::max(0.0f, (static_cast<float>(index) + 0.5f) * interval - viewport * 0.5f);
-    const RectTransform* c = s ? s->content() : nullptr;
+    const Engine::RectTransform* c = s ? s->content() : nullptr;
     const float content = c ? Along(c->rect(), Direction) : 0.0f;
     if (viewport + offset > content) offset = std::max(0.0f, offset - (viewport + offset - content));
     const float range = content - viewport;
     const bool fromZero = (Direction == ScrollDirection::Horizontal) != InvertDirection;
-    return fromZero ? Mathf::InverseLerp(0.0f, range, offset) : Mathf::InverseLerp(range, 0.0f, offset);
+    return fromZero ? Engine::Mathf::InverseLerp(0.0f, range, offset) : Engine::Mathf::InverseLerp(range, 0.0f, offset);
 }
 
-Task RecyclingListView::PlayTween(float from, float to) {
+Engine::Task RecyclingListView::PlayTween(float from, float to) {
     if (from == to) co_return;
     float elapsed = 0.0f;
     while (elapsed < scrollDuration) {
         if (!HasAxis()) co_return;
         const float t = elapsed / scrollDuration;
         SetAxisPosition(from + (to - from) * (t * t * (3.0f - 2.0f * t)));
-        elapsed += Time::deltaTime();
-        co_await WaitForEndOfFrame();
+        elapsed += Engine::Time::deltaTime();
+        co_await Engine::WaitForEndOfFrame();
     }
     SetAxisPosition(to);
 }
@@ -182,12 +180,12 @@ bool RecyclingListView::CheckChildItems() {
     if (!HasAxis() || interval <= 0.0f) return false;
     const float size = std::max(ViewportSize(), previousBuildSize);
     if (!childItems_.empty() && size <= previousBuildSize) return false;
-    const int n = Mathf::RoundToInt(size / interval + 0.5f) + 2;
+    const int n = Engine::Mathf::RoundToInt(size / interval + 0.5f) + 2;
     if (static_cast<int>(childItems_.size()) < n) childItems_.resize(static_cast<size_t>(n));
-    ScrollRect* s = scrollRect();
-    RectTransform* c = s ? s->content() : nullptr;
+    Engine::ScrollRect* s = scrollRect();
+    Engine::RectTransform* c = s ? s->content() : nullptr;
     for (auto& slot : childItems_) {
-        if (!slot && ChildObj) slot = Ref<RecyclingListViewItem>(Object::Instantiate(ChildObj.get()));
+        if (!slot && ChildObj) slot = Engine::Ref<RecyclingListViewItem>(Object::Instantiate(ChildObj.get()));
         RecyclingListViewItem* item = slot.get();
         if (!item) continue;
         if (c) item->transform()->SetParent(c, false);
@@ -204,13 +202,13 @@ void RecyclingListView::UpdateChild(RecyclingListViewItem* child, int idx) {
         return;
     }
     if (!ItemCallback) {
-        Debug::LogError("RecyclingListView is missing an ItemCallback, cannot function");
+        Engine::Debug::LogError("RecyclingListView is missing an ItemCallback, cannot function");
         return;
     }
     if (HasAxis()) {
         const float step = GetInterval() * static_cast<float>(idx);
         const float sign = InvertDirection ? 1.0f : -1.0f;
-        const Vector2 at = Direction == ScrollDirection::Vertical ? Vector2(0.0f, sign * step) : Vector2(-sign * step, 0.0f);
+        const Engine::Vector2 at = Direction == ScrollDirection::Vertical ? Engine::Vector2(0.0f, sign * step) : Engine::Vector2(-sign * step, 0.0f);
         if (Engine::RectTransform* rt = child->RectTransform()) rt->SetAnchoredPosition(at);
         child->NotifyCurrentAssignment(this, idx);
     }
@@ -219,17 +217,17 @@ void RecyclingListView::UpdateChild(RecyclingListViewItem* child, int idx) {
 }
 
 void RecyclingListView::UpdateContentSize() {
-    ScrollRect* s = scrollRect();
-    RectTransform* c = s ? s->content() : nullptr;
+    Engine::ScrollRect* s = scrollRect();
+    Engine::RectTransform* c = s ? s->content() : nullptr;
     if (!c || !HasAxis()) return;
     // An empty list would come out a padding short of nothing; it stays at 0.
     const float length = std::max(0.0f, TemplateLength() * static_cast<float>(count) + Padding * static_cast<float>(count - 1));
     c->SetSizeWithCurrentAnchors(
-        Direction == ScrollDirection::Vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal, length);
+        Direction == ScrollDirection::Vertical ? Engine::RectTransform::Axis::Vertical : Engine::RectTransform::Axis::Horizontal, length);
 }
 
 void RecyclingListView::ReorganiseContent(bool clearContents) {
-    ScrollRect* s = scrollRect();
+    Engine::ScrollRect* s = scrollRect();
     const float interval = GetInterval();
     if (!s || !HasAxis() || interval <= 0.0f) return;
     if (clearContents) {
@@ -242,8 +240,8 @@ void RecyclingListView::ReorganiseContent(bool clearContents) {
     }
     const bool built = CheckChildItems();
     if (childItems_.empty()) return;
-    const RectTransform* c = s->content();
-    const Vector2 at = c ? c->anchoredPosition() : Vector2::zero;
+    const Engine::RectTransform* c = s->content();
+    const Engine::Vector2 at = c ? c->anchoredPosition() : Engine::Vector2::zero;
     const float along = Direction == ScrollDirection::Vertical ? at.y : -at.x;
     const int first = static_cast<int>(along / interval) - aboveBelow;
     const int length = static_cast<int>(childItems_.size());
@@ -268,17 +266,17 @@ void RecyclingListView::ReorganiseContent(bool clearContents) {
     for (int i = 0; i < length; ++i) UpdateChild(childItems_[static_cast<size_t>(i)].get(), first + i);
 }
 
-void RecyclingListView::OnScrollChanged(Vector2) {
+void RecyclingListView::OnScrollChanged(Engine::Vector2) {
     if (!ignoreScrollChange) ReorganiseContent(false);
 }
 
 void RecyclingListView::OnEnable() {
-    if (ScrollRect* s = scrollRect()) scrollToken_ = s->onValueChanged.Add([this](Vector2 p) { OnScrollChanged(p); });
+    if (Engine::ScrollRect* s = scrollRect()) scrollToken_ = s->onValueChanged.Add([this](Engine::Vector2 p) { OnScrollChanged(p); });
     ignoreScrollChange = false;
 }
 
 void RecyclingListView::OnDisable() {
-    if (ScrollRect* s = scrollRect_.get()) s->onValueChanged.Remove(scrollToken_);
+    if (Engine::ScrollRect* s = scrollRect_.get()) s->onValueChanged.Remove(scrollToken_);
 }
 
 VESK_REGISTER_ENUM(RecyclingListView::ScrollDirection, "RecyclingListView.ScrollDirection",

@@ -5,15 +5,13 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/scroll/RecyclingListView.h"
 
-using namespace Engine;
-
 Engine::RectTransform* RecyclingListViewItem::RectTransform() {
-    if (!rectTransform_) rectTransform_ = Ref<Engine::RectTransform>(dynamic_cast<Engine::RectTransform*>(transform()));
+    if (!rectTransform_) rectTransform_ = Engine::Ref<Engine::RectTransform>(dynamic_cast<Engine::RectTransform*>(transform()));
     return rectTransform_.get();
 }
 
 void RecyclingListViewItem::NotifyCurrentAssignment(RecyclingListView* list, int row) {
-    parentList = Ref<RecyclingListView>(list);
+    parentList = Engine::Ref<RecyclingListView>(list);
     currentIndex = row;
 }
 

@@ -11,14 +11,12 @@
 
 #include <algorithm>
 
-using namespace Engine;
-
 namespace Unit {
 
 namespace {
 
-void Show(const Ref<GameObject>& go, bool value) {
-    if (GameObject* g = go.get()) g->SetActive(value);
+void Show(const Engine::Ref<Engine::GameObject>& go, bool value) {
+    if (Engine::GameObject* g = go.get()) g->SetActive(value);
 }
 
 }  // namespace
@@ -77,7 +75,7 @@ void UnitFluidScrollUI::SetupInfinite() {
     std::vector<DetailItem>& items = setInfo.lstDetailItem;
     const size_t m = items.size();
     for (size_t i = 0; i < m; ++i) items.push_back(items[i]);
-    if (ScrollSnap* snap = infinityScrollUI.scrollSnap.get()) {
+    if (Engine::ScrollSnap* snap = infinityScrollUI.scrollSnap.get()) {
         snap->onStart.Clear();
         snap->onStart.Add(this, &UnitFluidScrollUI::OnStartFromScrollSnap);
     }
@@ -104,7 +102,7 @@ void UnitFluidScrollUI::ResetPageInfiniteScroll() {
     const int n = static_cast<int>(lstScrollItem.size());
     const int half = n / INFINITE_MULTIFLY_COUNT;
     if (half < 1) return;
-    ScrollSnap* snap = infinityScrollUI.scrollSnap.get();
+    Engine::ScrollSnap* snap = infinityScrollUI.scrollSnap.get();
     if (snap) snap->Reset();
     // The selection line shows the entry two pages past the reported page.
     const int d = setInfo.defaultIndex;
@@ -114,7 +112,7 @@ void UnitFluidScrollUI::ResetPageInfiniteScroll() {
 }
 
 void UnitFluidScrollUI::OnStartFromScrollSnap() {
-    ScrollSnap* snap = infinityScrollUI.scrollSnap.get();
+    Engine::ScrollSnap* snap = infinityScrollUI.scrollSnap.get();
     if (!snap) return;
     snap->GoToScreen(infinitePage_);
     snap->Reset();
@@ -140,8 +138,8 @@ void UnitFluidScrollUI::MakeLimitedEntries() {
     if (!panel) return;
     panel->Init();
     panel->RemoveAll();
-    if (ScrollSnap* snap = limitScrollUI.scrollSnap.get()) {
-        for (GameObject* removed : snap->RemoveAllChildren()) Object::Destroy(removed);
+    if (Engine::ScrollSnap* snap = limitScrollUI.scrollSnap.get()) {
+        for (Engine::GameObject* removed : snap->RemoveAllChildren()) Object::Destroy(removed);
     }
     for (size_t i = 0; i < setInfo.lstDetailItem.size(); ++i) {
         auto* item = panel->AddItem<UnitFluidScrollItemUI>();
@@ -151,7 +149,7 @@ void UnitFluidScrollUI::MakeLimitedEntries() {
 }
 
 void UnitFluidScrollUI::ResetPageLimitScroll() {
-    ScrollSnap* snap = limitScrollUI.scrollSnap.get();
+    Engine::ScrollSnap* snap = limitScrollUI.scrollSnap.get();
     if (!snap) return;
     const int m = static_cast<int>(setInfo.lstDetailItem.size());
     const int s = m - (setInfo.defaultIndex + 1);
@@ -190,8 +188,8 @@ void UnitFluidScrollUI::Refresh(int index) {
             entry->ApplyColor();
         }
     }
-    selectedItemUI_ = Ref<UnitFluidScrollItemUI>(entry);
-    prevItemUI = Ref<UnitFluidScrollItemUI>(entry);
+    selectedItemUI_ = Engine::Ref<UnitFluidScrollItemUI>(entry);
+    prevItemUI = Engine::Ref<UnitFluidScrollItemUI>(entry);
 }
 
 }  // namespace Unit

@@ -7,20 +7,18 @@
 #include "ui/scroll/UnitLoopScrollItem.h"
 #include "ui/scroll/UnitScrollRectUI.h"
 
-using namespace Engine;
-
 namespace Unit {
 
 namespace {
 
-const bool loopScrollMethods = (Methods<UnitLoopScrollUI>::Register("NextScreen", &UnitLoopScrollUI::NextScreen), true);
+const bool loopScrollMethods = (Engine::Methods<UnitLoopScrollUI>::Register("NextScreen", &UnitLoopScrollUI::NextScreen), true);
 
 }  // namespace
 
 std::vector<UnitLoopScrollItem*> UnitLoopScrollUI::Apply(int count) {
     (void)loopScrollMethods;
     std::vector<UnitLoopScrollItem*> items;
-    ScrollSnap* snap = uiSnap.get();
+    Engine::ScrollSnap* snap = uiSnap.get();
     if (UnitScrollRectUI* panel = unitScroll.get()) {
         if (!mInit) panel->Init();
         panel->RemoveAll();
@@ -41,7 +39,7 @@ std::vector<UnitLoopScrollItem*> UnitLoopScrollUI::Apply(int count) {
             }
         }
     } else if (LoopScrollRect* loop = uiLoopScroll.get()) {
-        if (RectTransform* content = loop->content()) {
+        if (Engine::RectTransform* content = loop->content()) {
             for (int i = 0; i < content->childCount(); ++i) {
                 auto* item = content->GetChild(i)->gameObject()->GetComponent<UnitLoopScrollItem>();
                 if (!item) continue;
@@ -71,17 +69,17 @@ std::vector<UnitLoopScrollItem*> UnitLoopScrollUI::Apply(int count) {
 }
 
 void UnitLoopScrollUI::ChangePage(int page) {
-    if (ScrollSnap* snap = uiSnap.get()) snap->GoToScreen(page);
+    if (Engine::ScrollSnap* snap = uiSnap.get()) snap->GoToScreen(page);
 }
 
 int UnitLoopScrollUI::GetCenterIndex(int page) {
-    centerObject_ = Ref<GameObject>();
+    centerObject_ = Engine::Ref<Engine::GameObject>();
     const LoopScrollRect* loop = uiLoopScroll.get();
-    const RectTransform* content = loop ? loop->content() : nullptr;
+    const Engine::RectTransform* content = loop ? loop->content() : nullptr;
     if (content && page >= 0 && page < content->childCount()) {
-        centerObject_ = Ref<GameObject>(content->GetChild(page)->gameObject());
+        centerObject_ = Engine::Ref<Engine::GameObject>(content->GetChild(page)->gameObject());
     }
-    const GameObject* go = centerObject_.get();
+    const Engine::GameObject* go = centerObject_.get();
     const auto* item = go ? go->GetComponent<UnitLoopScrollItem>() : nullptr;
     return item ? item->scrollIndex() : -1;
 }
@@ -91,7 +89,7 @@ void UnitLoopScrollUI::NextScreen() {
     if (LoopScrollRect* loop = uiLoopScroll.get()) {
         if (loop->IsLastItem()) loop->ForceUpdateNextItem();
     }
-    if (ScrollSnap* snap = uiSnap.get()) snap->NextScreen();
+    if (Engine::ScrollSnap* snap = uiSnap.get()) snap->NextScreen();
 }
 
 void UnitLoopScrollUI::OnPageChanging(int page) {

@@ -5,45 +5,43 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
-using namespace Engine;
-
 namespace Unit {
 
 void UnitScrollArrowUI::Init() {
     if (isInit_) return;
-    ScrollRect* scroll = targetScroll.get();
+    Engine::ScrollRect* scroll = targetScroll.get();
     if (!scroll) {
-        Debug::LogError("[ UnitScrollArrowUI ] Please setting target scroll !!");
+        Engine::Debug::LogError("[ UnitScrollArrowUI ] Please setting target scroll !!");
         return;
     }
     if (!scroll->rectTransform()) {
-        Debug::LogError("[ UnitScrollArrowUI ] Please setting target scroll RectTransform !!");
+        Engine::Debug::LogError("[ UnitScrollArrowUI ] Please setting target scroll RectTransform !!");
         return;
     }
-    scrollRect = Ref<RectTransform>(scroll->rectTransform());
-    targetContent = Ref<RectTransform>(scroll->content());
-    RectTransform* content = targetContent.get();
+    scrollRect = Engine::Ref<Engine::RectTransform>(scroll->rectTransform());
+    targetContent = Engine::Ref<Engine::RectTransform>(scroll->content());
+    Engine::RectTransform* content = targetContent.get();
     if (!content) {
-        Debug::LogError("[ UnitScrollArrowUI ] Please setting target scroll's content !!");
+        Engine::Debug::LogError("[ UnitScrollArrowUI ] Please setting target scroll's content !!");
         return;
     }
-    Transform* first = content->childCount() > 0 ? content->GetChild(0) : nullptr;
+    Engine::Transform* first = content->childCount() > 0 ? content->GetChild(0) : nullptr;
     if (!first) {
-        Debug::LogError("[ UnitScrollArrowUI ] Please setting target scroll's child item !!");
+        Engine::Debug::LogError("[ UnitScrollArrowUI ] Please setting target scroll's child item !!");
         return;
     }
-    auto* firstRect = dynamic_cast<RectTransform*>(first);
+    auto* firstRect = dynamic_cast<Engine::RectTransform*>(first);
     if (!firstRect) {
-        Debug::LogError("[ UnitScrollArrowUI ] Please setting target scroll's child item recttransfom !!");
+        Engine::Debug::LogError("[ UnitScrollArrowUI ] Please setting target scroll's child item recttransfom !!");
         return;
     }
-    minItemRect = Ref<RectTransform>(firstRect);
-    auto* lastRect = dynamic_cast<RectTransform*>(content->GetChild(content->childCount() - 1));
+    minItemRect = Engine::Ref<Engine::RectTransform>(firstRect);
+    auto* lastRect = dynamic_cast<Engine::RectTransform*>(content->GetChild(content->childCount() - 1));
     if (!lastRect) {
-        Debug::LogError("[ UnitScrollArrowUI ] Please setting target scroll's child item UI !!");
+        Engine::Debug::LogError("[ UnitScrollArrowUI ] Please setting target scroll's child item UI !!");
         return;
     }
-    maxItemRect = Ref<RectTransform>(lastRect);
+    maxItemRect = Engine::Ref<Engine::RectTransform>(lastRect);
     isInit_ = true;
 }
 
@@ -53,53 +51,53 @@ void UnitScrollArrowUI::Start() {
 
 void UnitScrollArrowUI::FixedUpdate() {
     if (!targetScroll) return;
-    if (GameObject* min = moreMinObject.get()) {
+    if (Engine::GameObject* min = moreMinObject.get()) {
         const bool show = IsMoreMin();
         if (min->activeSelf() != show) min->SetActive(show);
     }
-    if (GameObject* max = moreMaxObject.get()) {
+    if (Engine::GameObject* max = moreMaxObject.get()) {
         const bool show = IsMoreMax();
         if (max->activeSelf() != show) max->SetActive(show);
     }
 }
 
 bool UnitScrollArrowUI::OnlyHorizontal() const {
-    const ScrollRect* s = targetScroll.get();
+    const Engine::ScrollRect* s = targetScroll.get();
     return s && s->horizontal() && !s->vertical();
 }
 
 bool UnitScrollArrowUI::OnlyVertical() const {
-    const ScrollRect* s = targetScroll.get();
+    const Engine::ScrollRect* s = targetScroll.get();
     return s && s->vertical() && !s->horizontal();
 }
 
 // Each end test needs the measurements of Init; without them the end counts as reached.
 bool UnitScrollArrowUI::HorizontalStart() const {
-    const RectTransform* c = targetContent.get();
-    const RectTransform* first = minItemRect.get();
+    const Engine::RectTransform* c = targetContent.get();
+    const Engine::RectTransform* first = minItemRect.get();
     if (!c || !first) return true;
     return c->anchoredPosition().x >= -(first->rect().width * 0.5f);
 }
 
 bool UnitScrollArrowUI::HorizontalEnd() const {
-    const RectTransform* c = targetContent.get();
-    const RectTransform* last = maxItemRect.get();
-    const RectTransform* view = scrollRect.get();
+    const Engine::RectTransform* c = targetContent.get();
+    const Engine::RectTransform* last = maxItemRect.get();
+    const Engine::RectTransform* view = scrollRect.get();
     if (!c || !last || !view) return true;
     return c->anchoredPosition().x <= view->rect().width - c->rect().width + last->rect().width * 0.5f;
 }
 
 bool UnitScrollArrowUI::VerticalStart() const {
-    const RectTransform* c = targetContent.get();
-    const RectTransform* first = minItemRect.get();
+    const Engine::RectTransform* c = targetContent.get();
+    const Engine::RectTransform* first = minItemRect.get();
     if (!c || !first) return true;
     return c->anchoredPosition().y <= first->rect().height * 0.5f;
 }
 
 bool UnitScrollArrowUI::VerticalEnd() const {
-    const RectTransform* c = targetContent.get();
-    const RectTransform* last = maxItemRect.get();
-    const RectTransform* view = scrollRect.get();
+    const Engine::RectTransform* c = targetContent.get();
+    const Engine::RectTransform* last = maxItemRect.get();
+    const Engine::RectTransform* view = scrollRect.get();
     if (!c || !last || !view) return true;
     return c->anchoredPosition().y >= -(view->rect().height - c->rect().height + last->rect().height * 0.5f);
 }

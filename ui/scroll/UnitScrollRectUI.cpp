@@ -8,12 +8,10 @@
 
 #include <algorithm>
 
-using namespace Engine;
-
 namespace Unit {
 
-RectTransform* UnitScrollRectUI::content() const {
-    const ScrollRect* scroll = scrollRectObject.get();
+Engine::RectTransform* UnitScrollRectUI::content() const {
+    const Engine::ScrollRect* scroll = scrollRectObject.get();
     return scroll ? scroll->content() : nullptr;
 }
 
@@ -24,25 +22,25 @@ void UnitScrollRectUI::Init() { MakeGameObjectPool(10, 5); }
 void UnitScrollRectUI::MakeGameObjectPool(int initCnt, int stepCnt) {
     if (!itemObject_) {
         if (templateId > 0) itemResc = UIResc(templateId);
-        itemObject_ = Ref<GameObject>(itemResc.GetObject());
+        itemObject_ = Engine::Ref<Engine::GameObject>(itemResc.GetObject());
         if (!itemObject_) {
-            Debug::LogError("[SCROLLRECT] Not Found ItemUI !!!!!!");
+            Engine::Debug::LogError("[SCROLLRECT] Not Found ItemUI !!!!!!");
             return;
         }
     }
-    if (!goPool_) goPool_ = Ref<GameObjectPool>(GameObjectPool::MakeComponent(gameObject(), itemObject_.get(), initCnt, stepCnt));
+    if (!goPool_) goPool_ = Engine::Ref<GameObjectPool>(GameObjectPool::MakeComponent(gameObject(), itemObject_.get(), initCnt, stepCnt));
     if (!listMade_) {
         list_.reserve(static_cast<size_t>(std::max(initCnt, 0)));
         listMade_ = true;
     }
 }
 
-GameObject* UnitScrollRectUI::AddItem() {
+Engine::GameObject* UnitScrollRectUI::AddItem() {
     if (!isValid()) {
         MakeGameObjectPool(10, 5);
         if (!isValid()) return nullptr;
     }
-    GameObject* item = goPool_->AddChild(content());
+    Engine::GameObject* item = goPool_->AddChild(content());
     if (!item) return nullptr;
     GameObjectUtil::AttachObject_UGUI(content()->gameObject(), item);
     item->SetLayer(gameObject()->layer());
@@ -50,23 +48,23 @@ GameObject* UnitScrollRectUI::AddItem() {
     return item;
 }
 
-GameObject* UnitScrollRectUI::FindItem(int idx) const {
+Engine::GameObject* UnitScrollRectUI::FindItem(int idx) const {
     if (!isValid()) return nullptr;
-    const RectTransform* c = content();
+    const Engine::RectTransform* c = content();
     if (idx < 0 || idx >= c->childCount()) return nullptr;
     return c->GetChild(idx)->gameObject();
 }
 
 void UnitScrollRectUI::RemoveItem(int idx) {
     if (!isValid()) return;
-    const RectTransform* c = content();
+    const Engine::RectTransform* c = content();
     if (idx < 0 || idx >= c->childCount()) return;
     DestroyItem(c->GetChild(idx));
 }
 
 void UnitScrollRectUI::RemoveAll() {
     if (!isValid()) return;
-    const RectTransform* c = content();
+    const Engine::RectTransform* c = content();
     while (c->childCount() > 0) {
         const int before = c->childCount();
         DestroyItem(c->GetChild(0));
@@ -75,17 +73,17 @@ void UnitScrollRectUI::RemoveAll() {
     }
 }
 
-void UnitScrollRectUI::DestroyItem(Transform* item) {
+void UnitScrollRectUI::DestroyItem(Engine::Transform* item) {
     if (!isValid() || !item) return;
-    GameObject* go = item->gameObject();
-    std::erase_if(list_, [go](const Ref<GameObject>& listed) { return listed.get() == go; });
+    Engine::GameObject* go = item->gameObject();
+    std::erase_if(list_, [go](const Engine::Ref<Engine::GameObject>& listed) { return listed.get() == go; });
     goPool_->Delete(go);
 }
 
 void UnitScrollRectUI::ResetPosition() {
     if (!isValid()) return;
-    RectTransform* c = content();
-    Vector2 position = c->anchoredPosition();
+    Engine::RectTransform* c = content();
+    Engine::Vector2 position = c->anchoredPosition();
     (scrollRectObject->horizontal() ? position.x : position.y) = 0.0f;
     c->SetAnchoredPosition(position);
 }
@@ -97,16 +95,16 @@ void UnitScrollRectUI::Reposition() {
 void UnitScrollRectUI::LateUpdate() {
     if (!isReposition) return;
     isReposition = false;
-    if (RectTransform* c = content()) LayoutRebuilder::ForceRebuildLayoutImmediate(*c);
+    if (Engine::RectTransform* c = content()) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*c);
 }
 
 void UnitScrollRectUI::SetEnable(bool bEnable) {
-    if (ScrollRect* scroll = scrollRectObject.get()) scroll->SetEnabled(bEnable);
+    if (Engine::ScrollRect* scroll = scrollRectObject.get()) scroll->SetEnabled(bEnable);
 }
 
 float UnitScrollRectUI::TemplateWidth() const {
-    const GameObject* item = itemObject_.get();
-    const auto* rt = item ? dynamic_cast<const RectTransform*>(item->transform()) : nullptr;
+    const Engine::GameObject* item = itemObject_.get();
+    const auto* rt = item ? dynamic_cast<const Engine::RectTransform*>(item->transform()) : nullptr;
     return rt ? rt->rect().width : 0.0f;
 }
 
@@ -117,10 +115,10 @@ bool UnitScrollRectUI::IsStartPosition() const {
 
 bool UnitScrollRectUI::IsEndPosition() const {
     if (!isValid()) return false;
-    const ScrollRect* scroll = scrollRectObject.get();
-    const RectTransform* c = content();
-    const RectTransform* own = scroll->rectTransform();
-    const Rect view = own ? own->rect() : Rect();
+    const Engine::ScrollRect* scroll = scrollRectObject.get();
+    const Engine::RectTransform* c = content();
+    const Engine::RectTransform* own = scroll->rectTransform();
+    const Engine::Rect view = own ? own->rect() : Engine::Rect();
     if (scroll->horizontal()) {
         return c->anchoredPosition().x <= (view.width - c->rect().width) + TemplateWidth() * 0.5f;
     }

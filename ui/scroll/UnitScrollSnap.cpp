@@ -9,12 +9,10 @@
 
 #include <cmath>
 
-using namespace Engine;
-
 namespace Unit {
 
-RectTransform* UnitScrollSnap::content() const {
-    const ScrollRect* scroll = scrollRect.get();
+Engine::RectTransform* UnitScrollSnap::content() const {
+    const Engine::ScrollRect* scroll = scrollRect.get();
     return scroll ? scroll->content() : nullptr;
 }
 
@@ -23,11 +21,11 @@ void UnitScrollSnap::Awake() {
 }
 
 void UnitScrollSnap::Init() {
-    if (!scrollRect) scrollRect = Ref<ScrollRect>(GetComponent<ScrollRect>());
-    const RectTransform* c = content();
+    if (!scrollRect) scrollRect = Engine::Ref<Engine::ScrollRect>(GetComponent<Engine::ScrollRect>());
+    const Engine::RectTransform* c = content();
     if (!c || c->childCount() == 0) return;
     childs.clear();
-    for (int i = 0; i < c->childCount(); ++i) childs.emplace_back(dynamic_cast<RectTransform*>(c->GetChild(i)));
+    for (int i = 0; i < c->childCount(); ++i) childs.emplace_back(dynamic_cast<Engine::RectTransform*>(c->GetChild(i)));
     distances.assign(childs.size(), 0.0f);
     distReposition.assign(childs.size(), 0.0f);
     if (childs.size() > 1 && distOnChild_ == 0) MeasureSpacing();
@@ -37,8 +35,8 @@ void UnitScrollSnap::Init() {
 }
 
 void UnitScrollSnap::MeasureSpacing() {
-    const RectTransform* a = childs[0].get();
-    const RectTransform* b = childs[1].get();
+    const Engine::RectTransform* a = childs[0].get();
+    const Engine::RectTransform* b = childs[1].get();
     if (!a || !b) return;
     distOnChild_ = static_cast<int>(std::fabs(b->anchoredPosition().x - a->anchoredPosition().x));
 }
@@ -63,7 +61,7 @@ void UnitScrollSnap::Update() {
     const int old = centerIndex_;
     const float mark = centerObject ? centerObject->position().x : 0.0f;
     for (size_t i = 0; i < childs.size(); ++i) {
-        const RectTransform* child = childs[i].get();
+        const Engine::RectTransform* child = childs[i].get();
         distReposition[i] = child ? mark - child->position().x : 0.0f;
         distances[i] = std::fabs(distReposition[i]);
     }
@@ -72,13 +70,13 @@ void UnitScrollSnap::Update() {
         if (distances[i] < distances[static_cast<size_t>(nearest)]) nearest = static_cast<int>(i);
     }
     centerIndex_ = nearest;
-    ScrollRect* scroll = scrollRect.get();
+    Engine::ScrollRect* scroll = scrollRect.get();
     if (mMove && scroll && std::fabs(scroll->velocity().x) <= 10.0f && nearestIndex_ < 0) {
         scroll->StopMovement();
         nearestIndex_ = centerIndex_;
     }
     if (!mDrag && nearestIndex_ >= 0) {
-        const RectTransform* target = childs[static_cast<size_t>(nearestIndex_)].get();
+        const Engine::RectTransform* target = childs[static_cast<size_t>(nearestIndex_)].get();
         if (target) SnapTowards(-target->anchoredPosition().x);
     }
     if (!mSendMsg && centerIndex_ != old) onCentering.Invoke(centerIndex_);
@@ -86,10 +84,10 @@ void UnitScrollSnap::Update() {
 }
 
 void UnitScrollSnap::SnapTowards(float target) {
-    RectTransform* c = content();
+    Engine::RectTransform* c = content();
     if (!c) return;
-    Vector2 position = c->anchoredPosition();
-    float x = Mathf::Lerp(position.x, target, Time::deltaTime() * speed);
+    Engine::Vector2 position = c->anchoredPosition();
+    float x = Engine::Mathf::Lerp(position.x, target, Engine::Time::deltaTime() * speed);
     if (!mSendMsg && std::fabs(target - x) <= 1.0f) {
         mMove = false;
         mUpdate = false;
@@ -108,28 +106,28 @@ void UnitScrollSnap::WrapChildren() {
     const float spacing = static_cast<float>(distOnChild_);
     const float row = spacing * static_cast<float>(childs.size());
     for (size_t i = 0; i < childs.size(); ++i) {
-        RectTransform* child = childs[i].get();
+        Engine::RectTransform* child = childs[i].get();
         if (!child) continue;
         float shift = 0.0f;
         if (distReposition[i] > 2.0f * spacing) shift = row;
         if (distReposition[i] < -2.0f * spacing) shift = -row;
         if (shift == 0.0f) continue;
-        Vector2 position = child->anchoredPosition();
+        Engine::Vector2 position = child->anchoredPosition();
         position.x += shift;
         child->SetAnchoredPosition(position);
     }
 }
 
-void UnitScrollSnap::OnBeginDrag(PointerEventData&) {
+void UnitScrollSnap::OnBeginDrag(Engine::PointerEventData&) {
     mDrag = true;
     mSendMsg = false;
     mUpdate = true;
     onBeginDrag.Invoke();
 }
 
-void UnitScrollSnap::OnDrag(PointerEventData&) { onDrag.Invoke(); }
+void UnitScrollSnap::OnDrag(Engine::PointerEventData&) { onDrag.Invoke(); }
 
-void UnitScrollSnap::OnEndDrag(PointerEventData&) {
+void UnitScrollSnap::OnEndDrag(Engine::PointerEventData&) {
     mMove = true;
     mDrag = false;
     onEndDrag.Invoke();
