@@ -37,8 +37,8 @@ VESK_COMPONENT(PlayerTeamBuffBoxUI, "PlayerTeamBuffBoxUI", UIBase) {
 
 namespace {
 
-using TeamBuff::FilterType;
-using TeamBuff::SortType;
+using BuffFilterType = TeamBuff::FilterType;
+using BuffSortType = TeamBuff::SortType;
 using Utility = TeamBuff::Utility;
 
 constexpr int TeamBuffBoxDepth = 930;
@@ -54,11 +54,11 @@ constexpr int EmptyString = 1101008;
     return true;
 }();
 
-int (*Comparison(SortType type))(const TeamBuffData&, const TeamBuffData&) {
+int (*Comparison(BuffSortType type))(const TeamBuffData&, const TeamBuffData&) {
     switch (type) {
-        case SortType::RatingAsc: return &Utility::CompareMultiByTeamRatingAsc;
-        case SortType::CardKindDesc: return &Utility::CompareMultiByPlayerKindDesc;
-        case SortType::CardKindAsc: return &Utility::CompareMultiByPlayerKindAsc;
+        case BuffSortType::RatingAsc: return &Utility::CompareMultiByTeamRatingAsc;
+        case BuffSortType::CardKindDesc: return &Utility::CompareMultiByPlayerKindDesc;
+        case BuffSortType::CardKindAsc: return &Utility::CompareMultiByPlayerKindAsc;
         default: return &Utility::CompareMultiByTeamRatingDesc;
     }
 }
@@ -108,8 +108,8 @@ void PlayerTeamBuffBoxUI::Init() {
 void PlayerTeamBuffBoxUI::Apply(Roster::TeamBuffSlotInfo* slot, const std::shared_ptr<Roster>& value) {
     slotInfo = slot;
     roster = value;
-    sortType = SortType::RatingDesc;
-    filterType = FilterType::All;
+    sortType = BuffSortType::RatingDesc;
+    filterType = BuffFilterType::All;
     SetEquipBuff();
     UIUtil::SetActive(openGroup.get(), true);
     UIUtil::SetActive(selectBuffGroup.get(), false);
@@ -179,7 +179,7 @@ void PlayerTeamBuffBoxUI::RefreshFilter() {
     }
     for (const auto& item : lstItem) {
         if (!item) continue;
-        const bool shown = filterType == FilterType::All ||
+        const bool shown = filterType == BuffFilterType::All ||
                            (item->data && item->groupType() == static_cast<int>(filterType));
         item->SetActive(shown);
     }
@@ -192,9 +192,9 @@ void PlayerTeamBuffBoxUI::ShowSelect() {
 }
 
 void PlayerTeamBuffBoxUI::SetControls() {
-    if (uiSort) uiSort->Fill(static_cast<int>(sortType), static_cast<int>(SortType::Max),
+    if (uiSort) uiSort->Fill(static_cast<int>(sortType), static_cast<int>(BuffSortType::Max),
                              [](int v) { return Utility::GetTeamBuffSortName(v); });
-    if (uiFilter) uiFilter->Fill(static_cast<int>(filterType), static_cast<int>(FilterType::Max),
+    if (uiFilter) uiFilter->Fill(static_cast<int>(filterType), static_cast<int>(BuffFilterType::Max),
                                  [](int v) { return Utility::GetTeamBuffFilterName(v); });
 }
 
@@ -218,15 +218,15 @@ void PlayerTeamBuffBoxUI::OnClickBuff(const TeamBuffData* row) {
 }
 
 void PlayerTeamBuffBoxUI::OnClickSort(int type) {
-    if (type < 0 || type >= static_cast<int>(SortType::Max)) return;
-    sortType = static_cast<SortType>(type);
+    if (type < 0 || type >= static_cast<int>(BuffSortType::Max)) return;
+    sortType = static_cast<BuffSortType>(type);
     RefreshFilter();
     ShowSelect();
 }
 
 void PlayerTeamBuffBoxUI::OnClickFilter(int type) {
-    if (type < 0 || type >= static_cast<int>(FilterType::Max)) return;
-    filterType = static_cast<FilterType>(type);
+    if (type < 0 || type >= static_cast<int>(BuffFilterType::Max)) return;
+    filterType = static_cast<BuffFilterType>(type);
     RefreshFilter();
     ShowSelect();
 }
