@@ -15,6 +15,23 @@
 // first line, and the asset importer the client loads files through.
 namespace Fuzz {
 
+// Every target is in one program (fuzz/FuzzMain.cpp), which runs the one named by the name it is
+// started under (fuzz_<kind>, a link to it). A target registers its entry, and the setup it needs
+// once per process beyond `Start()` (which runs before it), from a namespace-scope
+// `Registration` in its own source.
+using Entry = int (*)(const std::uint8_t* data, size_t size);
+using Setup = void (*)();
+struct Target {
+    std::string_view kind;
+    Setup setup = nullptr;
+    Entry entry = nullptr;
+};
+// Made on first use, so a registration made during static initialisation always finds it.
+std::vector<Target>& Targets();
+struct Registration {
+    Registration(std::string_view kind, Setup setup, Entry entry);
+};
+
 // Once per process: the console off (VESK_FUZZ_LOG=1 keeps it on, for reading what an input
 // does) and a scratch folder of this process's own.
 void Start();

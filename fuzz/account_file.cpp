@@ -16,15 +16,11 @@ namespace {
 
 const std::array<std::string, 3> Kinds = {"account.json", "prefs.json", "prefs.json.bad"};
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
+void Initialize() {
     Engine::PlayerPrefs::SetFolder(Fuzz::Scratch() / "device");
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     const Fuzz::Split split = Fuzz::SplitKind({data, size}, Kinds);
     const auto folder = Fuzz::Scratch() / "device";
     std::filesystem::remove_all(folder);
@@ -38,3 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (service::AuthKit().UID() != uid) __builtin_trap();
     return 0;
 }
+
+const Fuzz::Registration registration{"account_file", Initialize, TestOneInput};
+
+}  // namespace

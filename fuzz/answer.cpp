@@ -14,8 +14,9 @@
 #include <memory>
 #include <string>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
+namespace {
+
+void Initialize() {
     // The tables read through the asset source, as in the playing client.
     Assets::Bind(&AssetLoader::Source());
     Engine::Application::Reset();
@@ -26,10 +27,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                                     std::make_shared<Engine::TextAsset>(name, Fuzz::Text(Fuzz::SampleBytes("bundles/tbl/" + name + ".csv"))));
     }
     AppTables::Initialize();
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     Net::FuzzAnswerBytes({data, size});
     return 0;
 }
+
+const Fuzz::Registration registration{"answer", Initialize, TestOneInput};
+
+}  // namespace

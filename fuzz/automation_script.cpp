@@ -44,14 +44,7 @@ void MakeScreen() {
     Box("List", canvas->transform(), 300, 200);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     const auto file = Fuzz::Scratch() / "script.txt";
     Fuzz::WriteFile(file, {data, size});
     std::string problem;
@@ -69,3 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::Application::Reset();
     return 0;
 }
+
+const Fuzz::Registration registration{"automation_script", nullptr, TestOneInput};
+
+}  // namespace

@@ -31,14 +31,7 @@ void RoundTrip(const Net::SERVER_TYPE server, std::vector<std::uint8_t> bytes) {
     if (again.Remaining() != 0 || Net::MessageBytes(reread) != written) std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
     static const Net::SERVER_TYPE servers[] = {Net::SERVER_TYPE::GSERVER, Net::SERVER_TYPE::ASERVER, Net::SERVER_TYPE::SERVER_MAX};
     const Net::SERVER_TYPE server = servers[data[0] % 3];
@@ -57,3 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     return 0;
 }
+
+const Fuzz::Registration registration{"body", nullptr, TestOneInput};
+
+}  // namespace

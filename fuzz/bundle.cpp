@@ -4,12 +4,9 @@
 #include "engine/loop/Application.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     auto bundle = Engine::AssetBundle::LoadFromMemory(Fuzz::Bytes({data, size}));
     if (bundle) {
         for (const std::string& name : bundle->GetAllAssetNames()) bundle->LoadAsset(name);
@@ -18,3 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::Application::Reset();
     return 0;
 }
+
+const Fuzz::Registration registration{"bundle", nullptr, TestOneInput};
+
+}  // namespace

@@ -10,12 +10,9 @@
 
 #include <memory>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     for (const auto& asset : Fuzz::ImportAll({{"fuzz.controller.json", Fuzz::Bytes({data, size})}})) {
         auto controller = std::dynamic_pointer_cast<Engine::ControllerAsset>(asset);
         if (!controller) continue;
@@ -27,3 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::Application::Reset();
     return 0;
 }
+
+const Fuzz::Registration registration{"controller", nullptr, TestOneInput};
+
+}  // namespace

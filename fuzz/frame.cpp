@@ -5,13 +5,14 @@
 
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     const Net::FrameFuzzSummary summary = Net::FuzzFrameBytes({data, size});
     if (summary.roundTripMismatch) std::abort();
     return 0;
 }
+
+const Fuzz::Registration registration{"frame", nullptr, TestOneInput};
+
+}  // namespace

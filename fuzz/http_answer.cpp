@@ -99,15 +99,11 @@ private:
     bool answered_ = false;
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
+void Initialize() {
     Listen();
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const bool toFile = data[0] & 1;
     const bool stall = data[0] & 2;
@@ -132,3 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::remove(file, ignored);
     return 0;
 }
+
+const Fuzz::Registration registration{"http_answer", Initialize, TestOneInput};
+
+}  // namespace

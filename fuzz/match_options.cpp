@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> args(1);
     for (size_t i = 0; i < size; ++i) {
         if (data[i] == '\n') args.emplace_back();
@@ -20,3 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Match::MatchCommand::Parse(args, options);
     return 0;
 }
+
+const Fuzz::Registration registration{"match_options", nullptr, TestOneInput};
+
+}  // namespace

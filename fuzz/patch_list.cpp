@@ -37,15 +37,11 @@ PatchJson SampleDevice() {
     return PatchJson{{{Entry("a", a), Entry("b", "another b"), Entry("c", "bundle c")}}};
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
+void Initialize() {
     Engine::Paths::SetPersistentDataPath((Fuzz::Scratch() / "persistent").string());
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     const Fuzz::Split split = Fuzz::SplitKind({data, size}, Kinds);
     const PatchJson sample = SampleDevice();
     std::optional<PatchJson> local;
@@ -70,3 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)AB::ABUtil::LoadJson(AB::ABUtil::LocalPatchListPath());
     return 0;
 }
+
+const Fuzz::Registration registration{"patch_list", Initialize, TestOneInput};
+
+}  // namespace

@@ -32,16 +32,13 @@ std::vector<std::uint8_t> WithRightChecksums(std::vector<std::uint8_t> png) {
     return png;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::uint8_t> bytes = Fuzz::Bytes({data, size});
     Fuzz::ImportAll({{"fuzz.png", bytes}});
     Fuzz::ImportAll({{"fuzz.png", WithRightChecksums(std::move(bytes))}});
     return 0;
 }
+
+const Fuzz::Registration registration{"png", nullptr, TestOneInput};
+
+}  // namespace

@@ -5,12 +5,9 @@
 #include "engine/serialize/Prefab.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     for (const auto& asset : Fuzz::ImportAll({{"fuzz.prefab.json", Fuzz::Bytes({data, size})}})) {
         if (auto* prefab = dynamic_cast<const Engine::PrefabAsset*>(asset.get())) Engine::Prefab::Instantiate(*prefab);
     }
@@ -18,3 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::Application::Reset();
     return 0;
 }
+
+const Fuzz::Registration registration{"prefab", nullptr, TestOneInput};
+
+}  // namespace

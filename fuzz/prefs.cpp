@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
+namespace {
+
+void Initialize() {
     std::filesystem::create_directories(Fuzz::Scratch() / "prefs");
     Engine::PlayerPrefs::SetFolder(Fuzz::Scratch() / "prefs");
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     const auto file = Engine::PlayerPrefs::FilePath();
     std::filesystem::remove(file.string() + ".bad");
     Fuzz::WriteFile(file, {data, size});
@@ -22,3 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::PlayerPrefs::GetString("Account");
     return 0;
 }
+
+const Fuzz::Registration registration{"prefs", Initialize, TestOneInput};
+
+}  // namespace

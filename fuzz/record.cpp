@@ -3,12 +3,13 @@
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/harness/RecordFuzz.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     Net::FuzzRecordBytes({data, size});
     return 0;
 }
+
+const Fuzz::Registration registration{"record", nullptr, TestOneInput};
+
+}  // namespace

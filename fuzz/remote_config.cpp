@@ -15,14 +15,7 @@ namespace {
 
 const std::array<std::string, 4> Kinds = {"config.json", "whitelist.json", "market.json", "maintance.json"};
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     const Fuzz::Split split = Fuzz::SplitKind({data, size}, Kinds);
     const std::string text = Fuzz::Text(split.bytes);
     switch (split.kind) {
@@ -33,3 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return 0;
 }
+
+const Fuzz::Registration registration{"remote_config", nullptr, TestOneInput};
+
+}  // namespace

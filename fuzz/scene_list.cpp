@@ -2,14 +2,15 @@
 #include "base/settings/SceneList.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     const auto path = Fuzz::Scratch() / "scenes.json";
     Fuzz::WriteFile(path, {data, size});
     SceneList::Read(path);
     return 0;
 }
+
+const Fuzz::Registration registration{"scene_list", nullptr, TestOneInput};
+
+}  // namespace

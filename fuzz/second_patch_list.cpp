@@ -6,12 +6,9 @@
 
 #include <string_view>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     const auto list = AssetDownloader::ReadPatchList(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!list) return 0;
     AssetBundlePatchList patch;
@@ -27,3 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)lists.GetPatchFileSize({PatchPhase::Essential, PatchPhase::Base, PatchPhase::Optional});
     return 0;
 }
+
+const Fuzz::Registration registration{"second_patch_list", nullptr, TestOneInput};
+
+}  // namespace

@@ -45,14 +45,7 @@ void BuildSite(const std::string& config, const std::string& patchList) {
     (void)DevServer::SiteTable::Build(source);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     const Fuzz::Split split = Fuzz::SplitKind({data, size}, Kinds);
     const std::string text = Fuzz::Text(split.bytes);
     switch (split.kind) {
@@ -85,3 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return 0;
 }
+
+const Fuzz::Registration registration{"server_files", nullptr, TestOneInput};
+
+}  // namespace

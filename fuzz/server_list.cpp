@@ -4,13 +4,14 @@
 
 #include <string>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     const auto svr = Login_Connect::ParseSvr(Fuzz::Text({data, size}));
     if (svr && (svr->address.empty() || svr->port == 0)) __builtin_trap();
     return 0;
 }
+
+const Fuzz::Registration registration{"server_list", nullptr, TestOneInput};
+
+}  // namespace

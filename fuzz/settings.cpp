@@ -24,18 +24,18 @@ const std::vector<Fuzz::File>& Beside() {
     return files;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
+void Initialize() {
     Beside();
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     const Fuzz::Split split = Fuzz::SplitKind({data, size}, Kinds);
     std::vector<Fuzz::File> files = Beside();
     files.push_back({Kinds[split.kind], Fuzz::Bytes(split.bytes)});
     Fuzz::ImportAll(files);
     return 0;
 }
+
+const Fuzz::Registration registration{"settings", Initialize, TestOneInput};
+
+}  // namespace

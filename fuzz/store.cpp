@@ -8,12 +8,9 @@
 
 #include <filesystem>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
-    return 0;
-}
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path folder = Fuzz::Scratch() / "store";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -26,3 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return 0;
 }
+
+const Fuzz::Registration registration{"store", nullptr, TestOneInput};
+
+}  // namespace

@@ -53,17 +53,13 @@ void Serve(const std::vector<std::string>& files, const std::string& text) {
     }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Start();
+void Initialize() {
     // The tables read through the asset source, as in the playing client.
     Assets::Bind(&AssetLoader::Source());
     Tables();
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
     const Registry& registry = Tables();
     const Fuzz::Split split = Fuzz::SplitKind({data, size}, registry.names);
     Serve(registry.files, Fuzz::Text(split.bytes));
@@ -78,3 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     manager.Destroy();
     return 0;
 }
+
+const Fuzz::Registration registration{"table", Initialize, TestOneInput};
+
+}  // namespace
