@@ -1,6 +1,7 @@
 #include "appearance/PartsTree.h"
 
 #include "base/Format.h"
+#include "appearance/ObjectShown.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 
@@ -33,10 +34,6 @@ Side SideOf(partsType type) {
         case partsType::catcher_glove_R: return Side::LeftHander;
         default: return Side::Both;
     }
-}
-
-void SetShown(Engine::GameObject* go, bool value) {
-    if (go) go->SetActive(value);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 using Vesk::Mechanism::Actor;
 using Vesk::Mechanism::ActorAnimation;
 using Vesk::Mechanism::E_PLAYER_POSITION;
-using Vesk::Mechanism::PlayerPitcherHand;
 using Clips = std::vector<std::shared_ptr<Engine::AnimationClip>>;
 
 namespace {
@@ -84,14 +83,16 @@ std::shared_ptr<Engine::RuntimeAnimatorController> PlayerAnimation::FindSrcAnima
     return Compiled(ResourceCaching::FindDefaultAnimation(actor_->playerRole));
 }
 
-std::string PlayerAnimation::DefaultPitcherMotion(PlayerPitcherHand hand) {
+std::string PlayerAnimation::DefaultPitcherMotion(Vesk::Mechanism::PlayerPitcherHand hand) {
+    // The mechanism's delivery, not the card's enumeration of the same name.
+    using Delivery = Vesk::Mechanism::PlayerPitcherHand;
     switch (hand) {
-        case PlayerPitcherHand::R_Over: return std::string(ResourcePathConfig::P_DefaultMotion_Over_R);
-        case PlayerPitcherHand::R_Side: return std::string(ResourcePathConfig::P_DefaultMotion_Side_R);
-        case PlayerPitcherHand::R_Under: return std::string(ResourcePathConfig::P_DefaultMotion_Under_R);
-        case PlayerPitcherHand::L_Over: return std::string(ResourcePathConfig::P_DefaultMotion_Over_L);
-        case PlayerPitcherHand::L_Side: return std::string(ResourcePathConfig::P_DefaultMotion_Side_L);
-        case PlayerPitcherHand::L_Under: return std::string(ResourcePathConfig::P_DefaultMotion_Under_L);
+        case Delivery::R_Over: return std::string(ResourcePathConfig::P_DefaultMotion_Over_R);
+        case Delivery::R_Side: return std::string(ResourcePathConfig::P_DefaultMotion_Side_R);
+        case Delivery::R_Under: return std::string(ResourcePathConfig::P_DefaultMotion_Under_R);
+        case Delivery::L_Over: return std::string(ResourcePathConfig::P_DefaultMotion_Over_L);
+        case Delivery::L_Side: return std::string(ResourcePathConfig::P_DefaultMotion_Side_L);
+        case Delivery::L_Under: return std::string(ResourcePathConfig::P_DefaultMotion_Under_L);
         default: return {};
     }
 }

@@ -1,6 +1,7 @@
 #include "appearance/PlayerObject.h"
 
 #include "appearance/PartsCardInfo.h"
+#include "appearance/ObjectShown.h"
 #include "appearance/PartsSource.h"
 #include "appearance/ResourceBuilder.h"
 #include "base/assets/Resource.h"
@@ -28,10 +29,6 @@ Engine::GameObject* FindChild(Engine::GameObject* go, std::string_view name) {
     if (!go) return nullptr;
     Engine::Transform* found = ResourceBuilder::FindChildByName(name, go->transform());
     return found ? found->gameObject() : nullptr;
-}
-
-void SetShown(Engine::GameObject* go, bool value) {
-    if (go) go->SetActive(value);
 }
 
 // Moves an object under the foot step, keeping its height; a hidden one only when forced.

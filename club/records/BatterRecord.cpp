@@ -7,7 +7,7 @@ using RecordCompare::Down;
 using RecordCompare::DownThen;
 using RecordCompare::Up;
 using RecordCompare::UpThen;
-using T = BatterRecord::Type;
+using BatterStat = BatterRecord::Type;
 
 BatterRecord::BatterRecord(int _uID, int _TID, int _teamTID) : uniqueID_(_uID), cardTID_(_TID), teamTID_(_teamTID) {}
 
@@ -58,33 +58,37 @@ std::shared_ptr<BatterRecord> BatterRecord::Clone() const {
 }
 
 int BatterRecord::AB() const {
-    return RecordCalc::AB(GetRecord(T::Bat), GetRecord(T::SacrificeHit), GetRecord(T::Balls), GetRecord(T::BallD));
+    return RecordCalc::AB(GetRecord(BatterStat::Bat), GetRecord(BatterStat::SacrificeHit), GetRecord(BatterStat::Balls),
+                          GetRecord(BatterStat::BallD));
 }
 
 int BatterRecord::HIT() const {
-    return RecordCalc::HIT(GetRecord(T::Hit1), GetRecord(T::Hit2), GetRecord(T::Hit3), GetRecord(T::Homerun));
+    return RecordCalc::HIT(GetRecord(BatterStat::Hit1), GetRecord(BatterStat::Hit2), GetRecord(BatterStat::Hit3),
+                           GetRecord(BatterStat::Homerun));
 }
 
-int BatterRecord::BSD() const { return RecordCalc::BSD(GetRecord(T::Balls), GetRecord(T::BallD)); }
+int BatterRecord::BSD() const { return RecordCalc::BSD(GetRecord(BatterStat::Balls), GetRecord(BatterStat::BallD)); }
 
 float BatterRecord::AVG() const { return RecordCalc::AVG(HIT(), AB()); }
 
 float BatterRecord::OBP() const {
-    return RecordCalc::OBP(HIT(), AB(), GetRecord(T::Balls), GetRecord(T::BallD), GetRecord(T::SacrificeHit));
+    return RecordCalc::OBP(HIT(), AB(), GetRecord(BatterStat::Balls), GetRecord(BatterStat::BallD),
+                           GetRecord(BatterStat::SacrificeHit));
 }
 
 float BatterRecord::SLG() const {
-    return RecordCalc::SLG(HIT(), AB(), GetRecord(T::Hit2), GetRecord(T::Hit3), GetRecord(T::Homerun));
+    return RecordCalc::SLG(HIT(), AB(), GetRecord(BatterStat::Hit2), GetRecord(BatterStat::Hit3),
+                           GetRecord(BatterStat::Homerun));
 }
 
 float BatterRecord::OPS() const { return RecordCalc::OPS(OBP(), SLG()); }
 
 namespace {
 
-int Count(const BatterRecord& record, T type) { return record.GetRecord(type); }
+int Count(const BatterRecord& record, BatterStat type) { return record.GetRecord(type); }
 
 // The counter down, then fewer at-bats first.
-int CountThenFewerAB(const BatterRecord& left, const BatterRecord& right, T type) {
+int CountThenFewerAB(const BatterRecord& left, const BatterRecord& right, BatterStat type) {
     return DownThen(Count(left, type), Count(right, type), [&] { return Up(left.AB(), right.AB()); });
 }
 
@@ -99,50 +103,51 @@ int BatterRecord::CompareByTeam(const BatterRecord& left, const BatterRecord& ri
     return Up(left.teamTID(), right.teamTID());
 }
 int BatterRecord::CompareByGame(const BatterRecord& left, const BatterRecord& right) {
-    return Down(Count(left, T::Game), Count(right, T::Game));
+    return Down(Count(left, BatterStat::Game), Count(right, BatterStat::Game));
 }
 int BatterRecord::CompareByBat(const BatterRecord& left, const BatterRecord& right) {
-    return Down(Count(left, T::Bat), Count(right, T::Bat));
+    return Down(Count(left, BatterStat::Bat), Count(right, BatterStat::Bat));
 }
 int BatterRecord::CompareBySacrificeHit(const BatterRecord& left, const BatterRecord& right) {
-    return Down(Count(left, T::SacrificeHit), Count(right, T::SacrificeHit));
+    return Down(Count(left, BatterStat::SacrificeHit), Count(right, BatterStat::SacrificeHit));
 }
 int BatterRecord::CompareByHit1(const BatterRecord& left, const BatterRecord& right) {
-    return Down(Count(left, T::Hit1), Count(right, T::Hit1));
+    return Down(Count(left, BatterStat::Hit1), Count(right, BatterStat::Hit1));
 }
 int BatterRecord::CompareByHit2(const BatterRecord& left, const BatterRecord& right) {
-    return Down(Count(left, T::Hit2), Count(right, T::Hit2));
+    return Down(Count(left, BatterStat::Hit2), Count(right, BatterStat::Hit2));
 }
 int BatterRecord::CompareByHit3(const BatterRecord& left, const BatterRecord& right) {
-    return Down(Count(left, T::Hit3), Count(right, T::Hit3));
+    return Down(Count(left, BatterStat::Hit3), Count(right, BatterStat::Hit3));
 }
 int BatterRecord::CompareByHomerun(const BatterRecord& left, const BatterRecord& right) {
-    return DownThen(Count(left, T::Homerun), Count(right, T::Homerun), [&] { return CompareBySLG(left, right); });
+    return DownThen(Count(left, BatterStat::Homerun), Count(right, BatterStat::Homerun),
+                    [&] { return CompareBySLG(left, right); });
 }
 int BatterRecord::CompareBySLG(const BatterRecord& left, const BatterRecord& right) {
     return ValueThenFewerAB(left, right, &BatterRecord::SLG);
 }
 int BatterRecord::CompareByRBI(const BatterRecord& left, const BatterRecord& right) {
-    return CountThenFewerAB(left, right, T::RBI);
+    return CountThenFewerAB(left, right, BatterStat::RBI);
 }
 int BatterRecord::CompareByRuns(const BatterRecord& left, const BatterRecord& right) {
-    return CountThenFewerAB(left, right, T::Runs);
+    return CountThenFewerAB(left, right, BatterStat::Runs);
 }
 int BatterRecord::CompareByStrikeOut(const BatterRecord& left, const BatterRecord& right) {
-    return Down(Count(left, T::StrikeOut), Count(right, T::StrikeOut));
+    return Down(Count(left, BatterStat::StrikeOut), Count(right, BatterStat::StrikeOut));
 }
 int BatterRecord::CompareByBalls(const BatterRecord& left, const BatterRecord& right) {
-    return CountThenFewerAB(left, right, T::Balls);
+    return CountThenFewerAB(left, right, BatterStat::Balls);
 }
 int BatterRecord::CompareByBallD(const BatterRecord& left, const BatterRecord& right) {
-    return CountThenFewerAB(left, right, T::BallD);
+    return CountThenFewerAB(left, right, BatterStat::BallD);
 }
 int BatterRecord::CompareByStealTry(const BatterRecord& left, const BatterRecord& right) {
-    return Down(Count(left, T::StealTry), Count(right, T::StealTry));
+    return Down(Count(left, BatterStat::StealTry), Count(right, BatterStat::StealTry));
 }
 int BatterRecord::CompareByStealSuccess(const BatterRecord& left, const BatterRecord& right) {
-    return DownThen(Count(left, T::StealSuccess), Count(right, T::StealSuccess),
-                    [&] { return Up(Count(left, T::StealTry), Count(right, T::StealTry)); });
+    return DownThen(Count(left, BatterStat::StealSuccess), Count(right, BatterStat::StealSuccess),
+                    [&] { return Up(Count(left, BatterStat::StealTry), Count(right, BatterStat::StealTry)); });
 }
 int BatterRecord::CompareByAB(const BatterRecord& left, const BatterRecord& right) { return Down(left.AB(), right.AB()); }
 int BatterRecord::CompareByHIT(const BatterRecord& left, const BatterRecord& right) {

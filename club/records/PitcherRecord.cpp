@@ -7,7 +7,7 @@ using RecordCompare::Down;
 using RecordCompare::DownThen;
 using RecordCompare::Up;
 using RecordCompare::UpThen;
-using T = PitcherRecord::Type;
+using PitcherStat = PitcherRecord::Type;
 
 PitcherRecord::PitcherRecord(int _uID, int _TID, int _teamTID) : uID_(_uID), TID_(_TID), teamTID_(_teamTID) {}
 
@@ -46,44 +46,59 @@ std::shared_ptr<PitcherRecord> PitcherRecord::Clone() const {
     return clone;
 }
 
-std::string PitcherRecord::InningString() const { return RecordCalc::InningString(GetRecord(T::Outs)); }
+std::string PitcherRecord::InningString() const { return RecordCalc::InningString(GetRecord(PitcherStat::Outs)); }
 
-float PitcherRecord::Inning() const { return RecordCalc::Inning(GetRecord(T::Outs)); }
+float PitcherRecord::Inning() const { return RecordCalc::Inning(GetRecord(PitcherStat::Outs)); }
 
-std::uint16_t PitcherRecord::BSD() const { return RecordCalc::BSD(GetRecord(T::Balls), GetRecord(T::BallD)); }
-
-float PitcherRecord::ERA() const { return RecordCalc::ERA(GetRecord(T::Game), GetRecord(T::ER), GetRecord(T::Outs)); }
-
-float PitcherRecord::OBA() const { return RecordCalc::OBA(GetRecord(T::PHit), GetRecord(T::OpponentBat)); }
-
-float PitcherRecord::WHIP() const {
-    return RecordCalc::WHIP(GetRecord(T::Game), GetRecord(T::Balls), GetRecord(T::PHit), Inning());
+std::uint16_t PitcherRecord::BSD() const {
+    return RecordCalc::BSD(GetRecord(PitcherStat::Balls), GetRecord(PitcherStat::BallD));
 }
 
-float PitcherRecord::WinRate() const { return RecordCalc::WinRate(GetRecord(T::Win), GetRecord(T::Lose)); }
+float PitcherRecord::ERA() const {
+    return RecordCalc::ERA(GetRecord(PitcherStat::Game), GetRecord(PitcherStat::ER), GetRecord(PitcherStat::Outs));
+}
 
-float PitcherRecord::Kp9() const { return RecordCalc::Kp9(GetRecord(T::PStrikeOut), GetRecord(T::Outs)); }
+float PitcherRecord::OBA() const {
+    return RecordCalc::OBA(GetRecord(PitcherStat::PHit), GetRecord(PitcherStat::OpponentBat));
+}
 
-float PitcherRecord::BBp9() const { return RecordCalc::BBp9(GetRecord(T::Balls), GetRecord(T::Outs)); }
+float PitcherRecord::WHIP() const {
+    return RecordCalc::WHIP(GetRecord(PitcherStat::Game), GetRecord(PitcherStat::Balls), GetRecord(PitcherStat::PHit),
+                            Inning());
+}
 
-float PitcherRecord::BBpK() const { return RecordCalc::BBpK(GetRecord(T::Balls), GetRecord(T::PStrikeOut)); }
+float PitcherRecord::WinRate() const {
+    return RecordCalc::WinRate(GetRecord(PitcherStat::Win), GetRecord(PitcherStat::Lose));
+}
+
+float PitcherRecord::Kp9() const {
+    return RecordCalc::Kp9(GetRecord(PitcherStat::PStrikeOut), GetRecord(PitcherStat::Outs));
+}
+
+float PitcherRecord::BBp9() const {
+    return RecordCalc::BBp9(GetRecord(PitcherStat::Balls), GetRecord(PitcherStat::Outs));
+}
+
+float PitcherRecord::BBpK() const {
+    return RecordCalc::BBpK(GetRecord(PitcherStat::Balls), GetRecord(PitcherStat::PStrikeOut));
+}
 
 namespace {
 
-int Count(const PitcherRecord& record, T type) { return record.GetRecord(type); }
+int Count(const PitcherRecord& record, PitcherStat type) { return record.GetRecord(type); }
 
-int CountDown(const PitcherRecord& left, const PitcherRecord& right, T type) {
+int CountDown(const PitcherRecord& left, const PitcherRecord& right, PitcherStat type) {
     return Down(Count(left, type), Count(right, type));
 }
 
 // The counter down, then more outs first.
-int CountThenMoreOuts(const PitcherRecord& left, const PitcherRecord& right, T type) {
-    return DownThen(Count(left, type), Count(right, type), [&] { return CountDown(left, right, T::Outs); });
+int CountThenMoreOuts(const PitcherRecord& left, const PitcherRecord& right, PitcherStat type) {
+    return DownThen(Count(left, type), Count(right, type), [&] { return CountDown(left, right, PitcherStat::Outs); });
 }
 
 // A rate where lower is better, then more outs first.
 int RateThenMoreOuts(const PitcherRecord& left, const PitcherRecord& right, float (PitcherRecord::*rate)() const) {
-    return UpThen((left.*rate)(), (right.*rate)(), [&] { return CountDown(left, right, T::Outs); });
+    return UpThen((left.*rate)(), (right.*rate)(), [&] { return CountDown(left, right, PitcherStat::Outs); });
 }
 
 }  // namespace
@@ -92,58 +107,58 @@ int PitcherRecord::CompareByTeam(const PitcherRecord& left, const PitcherRecord&
     return Up(left.teamTID(), right.teamTID());
 }
 int PitcherRecord::CompareByGame(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountDown(left, right, T::Game);
+    return CountDown(left, right, PitcherStat::Game);
 }
 int PitcherRecord::CompareByOuts(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountDown(left, right, T::Outs);
+    return CountDown(left, right, PitcherStat::Outs);
 }
 int PitcherRecord::CompareByWin(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountThenMoreOuts(left, right, T::Win);
+    return CountThenMoreOuts(left, right, PitcherStat::Win);
 }
 int PitcherRecord::CompareByLose(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountDown(left, right, T::Lose);
+    return CountDown(left, right, PitcherStat::Lose);
 }
 int PitcherRecord::CompareByHold(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountThenMoreOuts(left, right, T::Hold);
+    return CountThenMoreOuts(left, right, PitcherStat::Hold);
 }
 int PitcherRecord::CompareBySave(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountThenMoreOuts(left, right, T::Save);
+    return CountThenMoreOuts(left, right, PitcherStat::Save);
 }
 int PitcherRecord::CompareByOpponentBat(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountDown(left, right, T::OpponentBat);
+    return CountDown(left, right, PitcherStat::OpponentBat);
 }
 int PitcherRecord::CompareBySacrificeHit(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountDown(left, right, T::SacrificeHit);
+    return CountDown(left, right, PitcherStat::SacrificeHit);
 }
 int PitcherRecord::CompareByPHit(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountDown(left, right, T::PHit);
+    return CountDown(left, right, PitcherStat::PHit);
 }
 int PitcherRecord::CompareByPHomerun(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountDown(left, right, T::PHomerun);
+    return CountDown(left, right, PitcherStat::PHomerun);
 }
 int PitcherRecord::CompareByPRuns(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountDown(left, right, T::ER);
+    return CountDown(left, right, PitcherStat::ER);
 }
 int PitcherRecord::CompareByPStrikeOut(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountThenMoreOuts(left, right, T::PStrikeOut);
+    return CountThenMoreOuts(left, right, PitcherStat::PStrikeOut);
 }
 int PitcherRecord::CompareByBalls(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountDown(left, right, T::Balls);
+    return CountDown(left, right, PitcherStat::Balls);
 }
 int PitcherRecord::CompareByBallD(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountDown(left, right, T::BallD);
+    return CountDown(left, right, PitcherStat::BallD);
 }
 int PitcherRecord::CompareByQS(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountThenMoreOuts(left, right, T::QS);
+    return CountThenMoreOuts(left, right, PitcherStat::QS);
 }
 int PitcherRecord::CompareByCG(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountThenMoreOuts(left, right, T::CG);
+    return CountThenMoreOuts(left, right, PitcherStat::CG);
 }
 int PitcherRecord::CompareBySHO(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountThenMoreOuts(left, right, T::SHO);
+    return CountThenMoreOuts(left, right, PitcherStat::SHO);
 }
 int PitcherRecord::CompareByInning(const PitcherRecord& left, const PitcherRecord& right) {
-    return CountDown(left, right, T::Outs);
+    return CountDown(left, right, PitcherStat::Outs);
 }
 int PitcherRecord::CompareByBSD(const PitcherRecord& left, const PitcherRecord& right) {
     return Down(left.BSD(), right.BSD());

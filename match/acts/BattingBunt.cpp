@@ -24,8 +24,8 @@ using D = DefaultBatterData;
 
 using Rules::AB;
 using Rules::DB;
-float L(float a, float b, float stat) { return MatchUtility::LerpByStat(a, b, stat); }
-float Uniform(float a, float b) { return Engine::Random::Range(a, b); }
+using Rules::L;
+using Rules::Uniform;
 
 }  // namespace
 

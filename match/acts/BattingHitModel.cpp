@@ -34,10 +34,9 @@ using Rules::AP;
 using Rules::DB;
 using Rules::DC;
 using Rules::DP;
-float L(float a, float b, float stat) { return MatchUtility::LerpByStat(a, b, stat); }
-float Lerp(float a, float b, float t) { return Engine::Mathf::Lerp(a, b, t); }
-// A zone of no extent counts as its centre.
-float Ratio(float part, float whole) { return whole != 0.0f ? part / whole : 0.0f; }
+using Rules::L;
+using Rules::Lerp;
+using Rules::Ratio;
 
 }  // namespace
 

@@ -39,12 +39,10 @@ namespace Stats = ActPlayerStats;
 using Rules::AB;
 using Rules::DB;
 using Rules::DC;
-float L(float a, float b, float stat) { return MatchUtility::LerpByStat(a, b, stat); }
-float Lerp(float a, float b, float t) { return Engine::Mathf::Lerp(a, b, t); }
-float Uniform(float a, float b) { return Engine::Random::Range(a, b); }
-
-// A zone of no extent gives the low end rather than a division by zero.
-float Ratio(float part, float whole) { return whole != 0.0f ? part / whole : 0.0f; }
+using Rules::L;
+using Rules::Lerp;
+using Rules::Ratio;
+using Rules::Uniform;
 
 bool IsCutZone(HitZone zone) {
     return zone == HitZone::CutZone_Top || zone == HitZone::CutZone_Bottom || zone == HitZone::CutZone_Left ||

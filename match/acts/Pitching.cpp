@@ -41,7 +41,7 @@ namespace Stats = ActPlayerStats;
 using Rules::AP;
 using Rules::DP;
 using Rules::GC;
-float L(float a, float b, float stat) { return MatchUtility::LerpByStat(a, b, stat); }
+using Rules::L;
 
 Vector2 ZoneCenter() {
     const Engine::Vector3 c = MatchUtility::strikeZoneCenter();

@@ -7,6 +7,7 @@
 #include "match/camera/GameCamera.h"
 #include "match/data/GameSituation.h"
 #include "match/flow/GameInterface.h"
+#include "match/flow/PlayCues.h"
 #include "match/flow/PlayEvents.h"
 #include "match/hub/GameManager.h"
 #include "match/hub/IMatchProtocol.h"
@@ -31,6 +32,9 @@
 namespace Match {
 
 namespace {
+
+using PlayCues::IsLeft;
+using PlayCues::Runners;
 
 using Vesk::Mechanism::AI_REPORT;
 using Vesk::Mechanism::MBaseType;
@@ -88,11 +92,6 @@ void Camera(CameraType type) {
 
 bool CatcherArm() { return ActState::gameMgr() && GameCamera::Inst().isActiveCatcherArm(); }
 
-int Runners(RunnerCountType type) {
-    const Vesk::Mechanism::IPlayFunctions* f = Vesk::Mechanism::Instance::PLAY_FUNCTIONS();
-    return f ? f->GetRunnerCount(type) : 0;
-}
-
 Team* Attack() {
     GameManager* mgr = ActState::gameMgr();
     return mgr ? mgr->attackTeam() : nullptr;
@@ -107,8 +106,6 @@ bool UserAttacks() { return Attack() && Attack()->isMyTeam(); }
 bool UserFields() { return Defense() && Defense()->isMyTeam(); }
 // The side whose plays this client decides: the user's or a computer team.
 bool DefenseDecides() { return Defense() && (Defense()->isMyTeam() || Defense()->isAI()); }
-
-bool IsLeft(const Player* player) { return player && player->isLeftHand; }
 
 void ShowTurnResult(TurnResult result, Player* player) {
     if (GameInfo* info = Info()) info->SetTurnResult(result);

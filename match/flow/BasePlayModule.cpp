@@ -12,6 +12,7 @@
 #include "match/camera/GameCamera.h"
 #include "match/flow/ActState.h"
 #include "match/flow/GameJumper.h"
+#include "match/flow/PlayCues.h"
 #include "match/flow/PlayEvents.h"
 #include "match/hub/DirectionTimes.h"
 #include "match/hub/GameManager.h"
@@ -32,13 +33,17 @@ namespace Match {
 
 namespace {
 
+using PlayCues::Direct;
+using PlayCues::IsLeft;
+using PlayCues::Say;
+using PlayCues::Sound;
+using PlayCues::StopSound;
+
 using S = GameStateType;
 using D = IngameDirectionType;
 using DE = Vesk::Mechanism::DEFENSE_EVENT_TYPE;
 using OE = Vesk::Mechanism::OFFENSE_EVENT_TYPE;
 using Role = Vesk::Mechanism::E_PLAYER_POSITION;
-
-bool IsLeft(const Player* player) { return player && player->isLeftHand; }
 
 }  // namespace
 
@@ -185,26 +190,6 @@ GameResult* BasePlayModule::gameResult() const {
 }
 
 // The states before the pitch.
-
-namespace {
-
-void Direct(IGameDirection* direction, D type) {
-    if (direction) direction->PlayDirection(type, false, Role::TOTAL, false);
-}
-
-void Sound(IGameSound* sound, EffectSoundType type) {
-    if (sound) sound->PlaySound(static_cast<int>(type));
-}
-
-void StopSound(IGameSound* sound, EffectSoundType type, float fade) {
-    if (sound) sound->StopSound(type, fade);
-}
-
-void Say(IGameSound* sound, CommentarySituation type) {
-    if (sound) sound->PlayCommentary(type);
-}
-
-}  // namespace
 
 void BasePlayModule::OnEnterWait() { Direct(gameDirection(), D::Wait_01); }
 

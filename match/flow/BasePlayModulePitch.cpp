@@ -10,6 +10,7 @@
 #include "match/flow/ActState.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameUtil.h"
+#include "match/flow/PlayCues.h"
 #include "match/flow/PlayEvents.h"
 #include "match/hub/GameManager.h"
 #include "match/hub/Instance.h"
@@ -39,6 +40,11 @@ namespace Match {
 
 namespace {
 
+using PlayCues::Direct;
+using PlayCues::IsLeft;
+using PlayCues::Say;
+using PlayCues::Sound;
+
 using S = GameStateType;
 using D = IngameDirectionType;
 using C = CommentarySituation;
@@ -48,20 +54,6 @@ using OE = Vesk::Mechanism::OFFENSE_EVENT_TYPE;
 using JE = Vesk::Mechanism::JUDGE_EVENT_TYPE;
 using MB = Vesk::Mechanism::MBaseType;
 using Role = Vesk::Mechanism::E_PLAYER_POSITION;
-
-bool IsLeft(const Player* player) { return player && player->isLeftHand; }
-
-float Direct(IGameDirection* direction, D type) {
-    return direction ? direction->PlayDirection(type, false, Role::TOTAL, false) : 0.0f;
-}
-
-void Sound(IGameSound* sound, E type) {
-    if (sound) sound->PlaySound(static_cast<int>(type));
-}
-
-void Say(IGameSound* sound, C type) {
-    if (sound) sound->PlayCommentary(type);
-}
 
 bool IsPitchBall(const Vesk::Mechanism::BallManager* ball) {
     return ball && ball->GetBallType() == BallType::PitchBall;

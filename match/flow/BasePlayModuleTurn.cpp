@@ -8,6 +8,7 @@
 #include "match/data/ChangeInfo.h"
 #include "match/flow/ActState.h"
 #include "match/flow/GameInterface.h"
+#include "match/flow/PlayCues.h"
 #include "match/flow/PlayEvents.h"
 #include "match/flow/PlayRecording.h"
 #include "match/hub/GameManager.h"
@@ -32,6 +33,13 @@ namespace Match {
 
 namespace {
 
+using PlayCues::Direct;
+using PlayCues::IsLeft;
+using PlayCues::Runners;
+using PlayCues::Say;
+using PlayCues::Sound;
+using PlayCues::StopSound;
+
 using S = GameStateType;
 using D = IngameDirectionType;
 using E = EffectSoundType;
@@ -41,29 +49,6 @@ using OE = Vesk::Mechanism::OFFENSE_EVENT_TYPE;
 using JE = Vesk::Mechanism::JUDGE_EVENT_TYPE;
 using MB = Vesk::Mechanism::MBaseType;
 using Role = Vesk::Mechanism::E_PLAYER_POSITION;
-
-void Sound(IGameSound* sound, E type) {
-    if (sound) sound->PlaySound(static_cast<int>(type));
-}
-
-void Stop(IGameSound* sound, E type, float fade) {
-    if (sound) sound->StopSound(type, fade);
-}
-
-void Say(IGameSound* sound, C type) {
-    if (sound) sound->PlayCommentary(type);
-}
-
-void Direct(IGameDirection* direction, D type, bool mirror = false, Role position = Role::TOTAL) {
-    if (direction) direction->PlayDirection(type, mirror, position, false);
-}
-
-int Runners(Vesk::Mechanism::RunnerCountType type) {
-    const Vesk::Mechanism::IPlayFunctions* f = Vesk::Mechanism::Instance::PLAY_FUNCTIONS();
-    return f ? f->GetRunnerCount(type) : 0;
-}
-
-bool IsLeft(const Player* player) { return player && player->isLeftHand; }
 
 TurnResult HomerunResult(int runnersOnBase) {
     switch (runnersOnBase) {
@@ -167,7 +152,7 @@ void BasePlayModule::OnUpdateChangeInning() {
 }
 
 void BasePlayModule::OnExitChangeInning() {
-    Stop(gameSound(), E::InGameInning, 1.0f);
+    StopSound(gameSound(), E::InGameInning, 1.0f);
     GameInfo* info = gameInfo();
     if (info) info->ChangeInning();
     if (gameMgr && info) gameMgr->ChangeInning(info->inningType(), false, false);
@@ -253,7 +238,7 @@ void BasePlayModule::OnUpdateChangePlayer() {
 }
 
 void BasePlayModule::OnExitChangePlayer() {
-    Stop(gameSound(), E::InGamePlayerChange, 0.0f);
+    StopSound(gameSound(), E::InGamePlayerChange, 0.0f);
     if (GameAct* act = gameAct(); act && act->change()) act->change()->Clear();
 }
 

@@ -83,13 +83,11 @@ void GameInterface::OnPause(bool pause) {
     Vesk::Mechanism::Instance::UnPause();
 }
 
-
-
 namespace {
 
 namespace Mech = Vesk::Mechanism;
 
-Mech::BallManager* Ball() { return dynamic_cast<Mech::BallManager*>(Mech::Instance::BALL_MANAGER()); }
+Mech::BallManager* HubBall() { return dynamic_cast<Mech::BallManager*>(Mech::Instance::BALL_MANAGER()); }
 
 void RaiseOffense(Mech::OFFENSE_EVENT_TYPE type) {
     if (Mech::EventManager* em = Mech::Instance::EVENT_MANAGER()) em->OnEvent_Offense(type, -1);
@@ -105,7 +103,7 @@ void GameInterface::FinishSwing(bool isBunt) {
         info->SetAttackThrowEnd(true);
         if (batting) batting->OnPreDefense();
         // The ball flies when the swing reaches contact: the match relaunches it then.
-        if (Mech::BallManager* ball = Ball()) ball->ResetPhysics();
+        if (Mech::BallManager* ball = HubBall()) ball->ResetPhysics();
     } else if (!isBunt && !info->isHitByPitch()) {
         if (IGameSound* sound = gameMgr->gameSound()) sound->PlaySound(static_cast<int>(EffectSoundType::HitMiss1));
     }
@@ -119,7 +117,7 @@ namespace {
 
 // A live pitch the batter may still offer at.
 bool SwingAllowed(const GameInfo* info, bool force) {
-    const Mech::BallManager* ball = Ball();
+    const Mech::BallManager* ball = HubBall();
     if (!info || !ball || ball->GetBallType() != BallType::PitchBall) return false;
     if (info->hitResult() == HitResult::Balls) return false;
     return force || !info->isSwing();
@@ -145,7 +143,7 @@ void GameInterface::OnSwing_V2(SwingzoneArea swingArea, bool force) {
     GameInfo* info = gameMgr ? gameMgr->gameInfo() : nullptr;
     if (!SwingAllowed(info, force)) return;
     ActState::SetErrorChance();
-    if (GameAct* act = gameMgr->gameAct(); act && act->batting()) act->batting()->OnSwing(swingArea, Ball());
+    if (GameAct* act = gameMgr->gameAct(); act && act->batting()) act->batting()->OnSwing(swingArea, HubBall());
     FinishSwing(false);
 }
 
@@ -153,7 +151,7 @@ void GameInterface::OnBunt(bool force) {
     GameInfo* info = gameMgr ? gameMgr->gameInfo() : nullptr;
     if (!SwingAllowed(info, force)) return;
     ActState::SetErrorChance();
-    Mech::BallManager* ball = Ball();
+    Mech::BallManager* ball = HubBall();
     if (GameAct* act = gameMgr->gameAct(); act && act->batting()) act->batting()->OnBunt(ball->pitchTiming(), ball);
     FinishSwing(true);
 }
@@ -174,7 +172,7 @@ void GameInterface::OnSwing(bool force) {
 
 void GameInterface::OnSwing_AI_V2() {
     GameInfo* info = gameMgr ? gameMgr->gameInfo() : nullptr;
-    const Mech::BallManager* ball = Ball();
+    const Mech::BallManager* ball = HubBall();
     if (info && ball && ball->GetBallType() == BallType::PitchBall && info->hitResult() != HitResult::Balls)
         ActState::SetErrorChance();
 }

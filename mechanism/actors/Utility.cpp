@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/ActorObject.h"
+#include "mechanism/hub/FieldPlane.h"
 #include "mechanism/hub/GameObjectLayer.h"
 #include "mechanism/hub/IDefenseManager.h"
 #include "mechanism/hub/IPlayFunctions.h"
@@ -64,8 +65,6 @@ Vector3 DefaultFormationPos(int role) {
     const size_t index = static_cast<size_t>(role - 1);
     return form ? form->position[index] : FallbackFormation[index];
 }
-
-Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 }  // namespace
 
@@ -186,8 +185,8 @@ Vector3 Utility::GetLeadPathPos(MBaseType startBase, float dist) {
 }
 
 Vector3 Utility::ExtendVector(Vector3 from, Vector3 to, float fExtendDist) {
-    const Vector3 f = Flat(from);
-    const Vector3 t = Flat(to);
+    const Vector3 f = Ground(from);
+    const Vector3 t = Ground(to);
     return t + (t - f).normalized() * fExtendDist;
 }
 
@@ -200,10 +199,10 @@ Vector3 Utility::GetLineCrossPoint(Vector3 pPos, Vector3 ballStart, Vector3 ball
         return {x, 0.0f, ballStart.z + b * x - ballStart.x * b};
     }
     // A line along an axis has no usable slope: project onto it instead.
-    const Vector3 start = Flat(ballStart);
-    const Vector3 line = Flat(ballEnd) - start;
+    const Vector3 start = Ground(ballStart);
+    const Vector3 line = Ground(ballEnd) - start;
     if (line.sqrMagnitude() == 0.0f) return start;
-    return start + Vector3::Project(Flat(pPos) - start, line);
+    return start + Vector3::Project(Ground(pPos) - start, line);
 }
 
 float Utility::CalcDistance_ReachTime(Vector3 start, Vector3 end, float speed) {

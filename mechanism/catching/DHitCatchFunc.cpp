@@ -7,6 +7,7 @@
 #include "mechanism/defense/DPlayerFunc.h"
 #include "mechanism/field/CalculateUtility.h"
 #include "mechanism/hub/DDefine.h"
+#include "mechanism/hub/FieldPlane.h"
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
@@ -21,7 +22,6 @@ using Engine::Vector3;
 using Role = E_PLAYER_POSITION;
 using Speed = HIT_CATCH_SPEED_TYPE;
 
-Vector3 Ground(Vector3 v) { return {v.x, 0.0f, v.z}; }
 Vector3 Lerp(Vector3 a, Vector3 b, float f) { return a + (b - a) * f; }
 float Lerp(float a, float b, float f) { return a + (b - a) * f; }
 

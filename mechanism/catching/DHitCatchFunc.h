@@ -25,6 +25,9 @@ class DPlayer;
 // Every search is a fixed number of samples. A check that fails gives no record.
 class DHitCatchFunc {
 public:
+    // The catch-motion row used when no row fits.
+    static constexpr int DefaultMotionRow = 1;
+
     using Windows = std::vector<DHitCatchParseBall>;
 
     // The result of a motion choice; no row and both types None for a record without a fielder.

@@ -34,7 +34,6 @@ using Move = HIT_CATCH_MOVE_TYPE;
 using C = HIT_CATCH_CONDITION_TYPE;
 
 constexpr int EasyHighFlyFallbackRow = 4001;
-constexpr int DefaultMotionRow = 1;
 
 bool SafeRecordRefused(const DHitCatchInfo& info, const DHitCatchInfo& safe) {
     if (info.IsFly != safe.IsFly || (info.IsFly && safe.Height < 1.0f)) return true;
@@ -161,7 +160,7 @@ DHitCatchFunc::MotionChoice DHitCatchFunc::SelectMotion(const DHitCatchInfo& cat
             break;
         default:
             c.moveType = Move::AT_BALL_REACH_TIME;
-            c.row = DHitCatchMotionInfoTBL::GetData(DefaultMotionRow);
+            c.row = DHitCatchMotionInfoTBL::GetData(DHitCatchFunc::DefaultMotionRow);
             break;
     }
     return c;

@@ -25,7 +25,6 @@ using Role = E_PLAYER_POSITION;
 using Speed = HIT_CATCH_SPEED_TYPE;
 using F = Option::Flag;
 
-constexpr int DefaultMotionRow = 1;
 constexpr float FenceCheckMinDist = 90.0f;
 // Bounds of a received decision: the park, a ball's flight and a fielder's run.
 constexpr float MaxFieldCoord = 500.0f;
@@ -270,7 +269,7 @@ void DHitCatchManager::Setup_By_Network(std::uint8_t hitBallCatchType, std::uint
     if (MotionParameter >= 90011 && MotionParameter <= 90013) r.IsOutFielderDivingFail = true;
     if (!r.MotionInfo) {
         r.MoveType = HIT_CATCH_MOVE_TYPE::AT_BALL_REACH_TIME;
-        r.MotionInfo = DHitCatchMotionInfoTBL::GetData(DefaultMotionRow);
+        r.MotionInfo = DHitCatchMotionInfoTBL::GetData(DHitCatchFunc::DefaultMotionRow);
     }
     player->State = DEFENSE_STATE_TYPE::HitCatch;
     if (r.MotionInfo) {

@@ -6,6 +6,7 @@
 #include "mechanism/defense/DPlayerFunc.h"
 #include "mechanism/field/CalculateUtility.h"
 #include "mechanism/hub/DDefine.h"
+#include "mechanism/hub/FieldPlane.h"
 
 #include <cmath>
 #include <limits>
@@ -16,8 +17,6 @@ using Engine::Quaternion;
 using Engine::Vector3;
 
 namespace {
-
-Vector3 Ground(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 Quaternion Facing(Vector3 dir) { return Quaternion::LookRotation(Ground(dir)); }
 

@@ -20,6 +20,7 @@
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/DDefine.h"
+#include "mechanism/hub/FieldPlane.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 
@@ -32,8 +33,6 @@ using Engine::Quaternion;
 using Engine::Vector3;
 
 namespace {
-
-Vector3 Ground(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 constexpr const char* DeactiveCheckOutSideKey = "DeactiveCheckOutSide";
 

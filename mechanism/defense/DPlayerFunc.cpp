@@ -8,6 +8,7 @@
 #include "mechanism/defense/IDefensePlayer.h"
 #include "mechanism/field/CalculateUtility.h"
 #include "mechanism/hub/DDefine.h"
+#include "mechanism/hub/FieldPlane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,8 +127,6 @@ int SteppedRunType(const IDefensePlayer& player, int type, Vector3 target, Vecto
     }
 }
 
-Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
-
 // The floor and mound layers the mound's ground cast meets; made again only when a layer is
 // named anew, which moves the layers' bits.
 int MoundGroundMask() {
@@ -243,7 +242,7 @@ std::optional<DPlayerFunc::Backup> DPlayerFunc::CalcBackupPosition(const IDefens
                                                                    const BallPhysics* ball, float hitCatchTime) {
     if (!player || !ball) return std::nullopt;
     const Vector3 p = ball->GetPosition(player->BestBackupTime());
-    if (Utility::IsInFielder(player->DefenseRole()) && Flat(p).magnitude() > DDefine::Infielder_Backup_Max_Dist) {
+    if (Utility::IsInFielder(player->DefenseRole()) && Ground(p).magnitude() > DDefine::Infielder_Backup_Max_Dist) {
         return std::nullopt;
     }
     Backup backup;
@@ -252,7 +251,7 @@ std::optional<DPlayerFunc::Backup> DPlayerFunc::CalcBackupPosition(const IDefens
     if (backup.endTime < 0.0f || backup.endTime < backup.startTime) return std::nullopt;
     const float runTime = backup.endTime - backup.startTime;
     const Vector3 foot = player->GetFootStepPos();
-    const Vector3 toward = Flat(p - foot).normalized();
+    const Vector3 toward = Ground(p - foot).normalized();
     backup.position = foot + toward * (runTime * player->Safe_Speed_By_Time(runTime));
     return backup;
 }
@@ -294,6 +293,6 @@ Vector3 DPlayerFunc::PlaceOnMoundGround(Vector3 point, float yModify, std::optio
     return {point.x, ground.value_or(point.y) + yModify, point.z};
 }
 
-float DPlayerFunc::Distance(Vector3 a, Vector3 b) { return Vector3::Distance(Flat(a), Flat(b)); }
+float DPlayerFunc::Distance(Vector3 a, Vector3 b) { return Vector3::Distance(Ground(a), Ground(b)); }
 
 }  // namespace Vesk::Mechanism

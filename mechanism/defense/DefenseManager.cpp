@@ -12,6 +12,7 @@
 #include "mechanism/defense/IDefensePlayer.h"
 #include "mechanism/defense/IDefensePlays.h"
 #include "mechanism/hub/DDefine.h"
+#include "mechanism/hub/FieldPlane.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 #include "tables/motion/DefenseFormationTBL.h"
@@ -33,8 +34,6 @@ MControlType ControlType() {
     const InfoContainer* info = Instance::INFO_CONTAINER();
     return info ? info->DefenseControlType : MControlType::None;
 }
-
-Vector3 Ground(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "mechanism/formation/DFieldFormationFunction.h"
 #include "mechanism/formation/FormationQueries.h"
 #include "mechanism/hub/DDefine.h"
+#include "mechanism/hub/FieldPlane.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 
@@ -24,10 +25,6 @@ namespace {
 using Engine::Vector3;
 using Kind = FIELD_FORMATION_BEHAVIOUR;
 using F = DFieldFormationFunction;
-
-Vector3 Ground(Vector3 v) { return {v.x, 0.0f, v.z}; }
-float GroundDistance(Vector3 a, Vector3 b) { return Vector3::Distance(Ground(a), Ground(b)); }
-Vector3 Direction(Vector3 from, Vector3 to) { return (Ground(to) - Ground(from)).normalized(); }
 
 float ReplacedStart(float start) { return start <= 0.0f ? DDefine::Default_Base_Cover_Delay : start; }
 
@@ -170,7 +167,7 @@ void DFieldFormationBehaviour::Setup(DPlayer* p, FIELD_FORMATION_BEHAVIOUR actio
             SetupPitcherLineDrive(*p, raw);
             break;
         case Kind::Pitcher_1B_Cover_Try:
-            endPos = foot + Direction(foot, target) * (p->Safe_Speed_By_Time(2.0f) * 2.0f);
+            endPos = foot + GroundDirection(foot, target) * (p->Safe_Speed_By_Time(2.0f) * 2.0f);
             startTime = ReplacedStart(startTime);
             endTime = startTime + 2.0f;
             break;
@@ -281,9 +278,9 @@ void DFieldFormationBehaviour::SetupTexasHustle(const DPlayer& p, Vector3 target
     const bool firstFlight = F::HasFirstFlight();
     if (firstFlight) end = std::min(end, F::Ball()->GetImpactTime(0));
     const float v = p.Tough_Speed_By_Time(end);
-    Vector3 point = foot + Direction(foot, target) * (v * end);
+    Vector3 point = foot + GroundDirection(foot, target) * (v * end);
     if (v * end > DDefine::Infielder_Texas_Hustle_Max_Dist) {
-        point = foot + Direction(foot, target) * DDefine::Infielder_Texas_Hustle_Max_Dist;
+        point = foot + GroundDirection(foot, target) * DDefine::Infielder_Texas_Hustle_Max_Dist;
         end = p.Catch_Reach_Time(point, HIT_CATCH_SPEED_TYPE::ToughSpeed);
     }
     endPos = point;

@@ -10,7 +10,9 @@
 #include "mechanism/field/CalculateUtility.h"
 #include "mechanism/formation/DFieldFormationBehaviour.h"
 #include "mechanism/formation/FormationQueries.h"
+#include "mechanism/hub/BoardReads.h"
 #include "mechanism/hub/DDefine.h"
+#include "mechanism/hub/FieldPlane.h"
 #include "mechanism/hub/GameObjectLayer.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
@@ -22,13 +24,10 @@ namespace Vesk::Mechanism {
 
 namespace {
 
+using BoardReads::HasRunner;
 using Engine::Vector3;
 using Role = E_PLAYER_POSITION;
 
-Vector3 Ground(Vector3 v) { return {v.x, 0.0f, v.z}; }
-float GroundDistance(Vector3 a, Vector3 b) { return Vector3::Distance(Ground(a), Ground(b)); }
-bool HasRunner(Role role) { return Instance::GetRunner(role) != nullptr; }
-Vector3 Direction(Vector3 from, Vector3 to) { return (Ground(to) - Ground(from)).normalized(); }
 constexpr float Largest = std::numeric_limits<float>::max();
 
 const IDHitCatchManager* HitCatchOf(const DefenseManager* dm) { return dm ? dm->HIT_CATCH_MANAGER() : nullptr; }
@@ -194,7 +193,7 @@ std::optional<DFieldFormationFunction::InfielderHustle> DFieldFormationFunction:
             InfielderHustle out;
             out.ballTime = t;
             out.hustlePos = Ground(near);
-            out.hustlePlayerPos = foot + Direction(foot, near) * (p.Dynamic_Speed_By_Dist(d) * t);
+            out.hustlePlayerPos = foot + GroundDirection(foot, near) * (p.Dynamic_Speed_By_Dist(d) * t);
             return out;
         }
     }
@@ -208,7 +207,7 @@ std::optional<DFieldFormationFunction::InfielderHustle> DFieldFormationFunction:
     const Vector3 q = Ground(ball->GetImpactPosition(0));
     const float ti = ball->GetImpactTime(0);
     if (q.magnitude() > 40.0f && q.magnitude() < 80.0f && LaunchAngle(true) > 50.0f) {
-        const Vector3 reach = foot + Direction(foot, q) * (p.Tough_Speed_By_Time(ti) * ti);
+        const Vector3 reach = foot + GroundDirection(foot, q) * (p.Tough_Speed_By_Time(ti) * ti);
         if (GroundDistance(foot, q) < GroundDistance(foot, reach) + 5.0f &&
             reach.magnitude() < Ground(hit->CatchPosition()).magnitude()) {
             InfielderHustle out;
@@ -231,16 +230,16 @@ Vector3 DFieldFormationFunction::CalcOutfielderHustlePos(const DPlayer& p, const
         const Vector3 catchPos = Ground(hitCatch.CatchPosition());
         if (Utility::IsInFielder(PlanFielder(&hitCatch))) {
             point = Utility::ExtendVector(Vector3::zero, catchPos, 10.0f);
-            point = point + Direction(point, foot) * 5.0f;
+            point = point + GroundDirection(point, foot) * 5.0f;
         } else {
             point = Utility::ExtendVector(Vector3::zero, catchPos, 2.0f);
         }
         const float d = GroundDistance(foot, catchPos);
-        if (d > 10.0f) point = foot + Direction(foot, catchPos) * (d - 10.0f);
+        if (d > 10.0f) point = foot + GroundDirection(foot, catchPos) * (d - 10.0f);
     }
     if (point.magnitude() > 90.0f) {
         const Vector3 from{foot.x, 0.2f, foot.z};
-        const Vector3 dir = Direction(foot, point);
+        const Vector3 dir = GroundDirection(foot, point);
         Engine::RaycastHit wall;
         if (Engine::Physics::Raycast(from, dir, wall, GroundDistance(foot, point) + 1.0f,
                                      GameObjectLayerMask(GameObjectLayer::VisCollision))) {

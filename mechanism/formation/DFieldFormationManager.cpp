@@ -10,6 +10,7 @@
 #include "mechanism/formation/FieldFormationEvents.h"
 #include "mechanism/formation/FormationActBuilder.h"
 #include "mechanism/formation/FormationQueries.h"
+#include "mechanism/hub/BaseNumbers.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/Instance.h"
@@ -26,8 +27,6 @@ namespace {
 using Engine::Vector3;
 using Kind = FIELD_FORMATION_BEHAVIOUR;
 using Level = DEFENSE_BASE_COVER_LEVEL;
-
-constexpr MBaseType RealBases[] = {MBaseType::Base1, MBaseType::Base2, MBaseType::Base3, MBaseType::BaseH};
 
 float HitCatchTime(const DefenseManager& dm) {
     const IDHitCatchManager* hit = dm.HIT_CATCH_MANAGER();

@@ -6,6 +6,7 @@
 #include "mechanism/catching/DHitCatchInfo.h"
 #include "mechanism/formation/DFieldFormationFunction.h"
 #include "mechanism/formation/FormationEventHelpers.h"
+#include "mechanism/hub/BaseNumbers.h"
 #include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
@@ -27,10 +28,7 @@ using F = DFieldFormationFunction;
 
 namespace {
 
-constexpr MBaseType RealBases[] = {MBaseType::Base1, MBaseType::Base2, MBaseType::Base3, MBaseType::BaseH};
 constexpr Vector3 Mound{0.0f, 0.0f, DDefine::Mound_Dist};
-
-bool IsRealBase(MBaseType b) { return b >= MBaseType::Base1 && b <= MBaseType::BaseH; }
 
 }  // namespace
 
@@ -453,7 +451,7 @@ void FieldFormationEvents::OnOutfielderDivingMiss(DFieldFormationManager& m) {
         const float s = now + (role == diver ? DDefine::DivingMissDelay : 0.0f);
         const float T = std::max(loose->CatchTime() - 0.5f, s + 0.1f);
         const Vector3 foot = p->FootStepPos();
-        const Vector3 at = foot + Direction(foot, loose->CatchPosition()) * ((T - s) * p->Safe_Speed_By_Time(T - s));
+        const Vector3 at = foot + GroundDirection(foot, loose->CatchPosition()) * ((T - s) * p->Safe_Speed_By_Time(T - s));
         m.ReserveFormationBehaviour(p, Kind::Backup_OutField_Catch_Fail_Ball, at, s);
     }
     if (DPlayer* relay = m.GetBaseOwner(MBaseType::Relay, false)) {

@@ -164,7 +164,7 @@ void FieldFormationEvents::Dash(DFieldFormationManager& m, DPlayer& u) {
     const float T = hit->MoveEndTime();
     const Vector3 foot = Ground(u.FootStepPos());
     const Vector3 catchPos = Ground(hit->CatchPosition());
-    const Vector3 dir = Direction(foot, catchPos);
+    const Vector3 dir = GroundDirection(foot, catchPos);
     const Vector3 far = foot + dir * (u.Safe_Speed_By_Time(T) * T);
     const float d = GroundDistance(foot, catchPos);
     Vector3 target = far;

@@ -13,7 +13,9 @@
 #include "mechanism/formation/DFieldFormationFunction.h"
 #include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/formation/FormationQueries.h"
+#include "mechanism/hub/BaseNumbers.h"
 #include "mechanism/hub/DDefine.h"
+#include "mechanism/hub/FieldPlane.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/offense/RunnerAI.h"
@@ -33,9 +35,6 @@ constexpr int FastRun = static_cast<int>(DEFENSE_RUN_TYPE::Fast);
 constexpr int PitcherFastRun = static_cast<int>(DEFENSE_RUN_TYPE::PitcherFast);
 constexpr float DefaultTurn = DDefine::Default_Rotation_Time;
 constexpr float FastTurn = DDefine::Fast_Rotation_Time;
-
-Vector3 Ground(Vector3 v) { return {v.x, 0.0f, v.z}; }
-bool IsRealBase(MBaseType b) { return b >= MBaseType::Base1 && b <= MBaseType::BaseH; }
 
 std::optional<FormationQueries::ThrowCatch> ThrowCatchInfo() {
     const auto& query = FormationQueries::Current().throwCatch;

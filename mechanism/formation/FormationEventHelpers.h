@@ -7,6 +7,8 @@
 #include "mechanism/formation/DFieldFormationBehaviour.h"
 #include "mechanism/formation/DFieldFormationManager.h"
 #include "mechanism/formation/FormationQueries.h"
+#include "mechanism/hub/BoardReads.h"
+#include "mechanism/hub/FieldPlane.h"
 #include "mechanism/hub/Instance.h"
 
 #include <limits>
@@ -17,14 +19,6 @@ namespace Vesk::Mechanism::FormationEvent {
 
 using Kind = FIELD_FORMATION_BEHAVIOUR;
 using Role = E_PLAYER_POSITION;
-
-inline Engine::Vector3 Ground(Engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
-inline float GroundDistance(Engine::Vector3 a, Engine::Vector3 b) {
-    return Engine::Vector3::Distance(Ground(a), Ground(b));
-}
-inline Engine::Vector3 Direction(Engine::Vector3 from, Engine::Vector3 to) {
-    return (Ground(to) - Ground(from)).normalized();
-}
 
 inline DPlayer* Fielder(const DFieldFormationManager& m, Role role) {
     return dynamic_cast<DPlayer*>(m.defense().GetDPlayer(role));
@@ -45,7 +39,7 @@ inline void Add(DFieldFormationManager& m, DPlayer* p, Kind kind, Engine::Vector
     m.AddFormationBehaviour(p, kind, target, start, -1);
 }
 
-inline bool HasRunner(Role role) { return Instance::GetRunner(role) != nullptr; }
+using BoardReads::HasRunner;
 
 inline const IDHitCatchManager* HitCatch(const DFieldFormationManager& m) { return m.defense().HIT_CATCH_MANAGER(); }
 

@@ -10,6 +10,7 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/batter/BatterMotion.h"
 #include "mechanism/field/CalculateUtility.h"
+#include "mechanism/hub/BaseNumbers.h"
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
@@ -31,8 +32,6 @@ using Role = E_PLAYER_POSITION;
 using S = RunnerState;
 
 Role RoleOf(int n) { return static_cast<Role>(n); }
-int N(MBaseType b) { return static_cast<int>(b); }
-MBaseType Base(int n) { return static_cast<MBaseType>(n < 0 ? 0 : n > 4 ? 4 : n); }
 
 bool Finite(float v) { return std::isfinite(v); }
 bool Finite(Engine::Vector3 v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
@@ -192,7 +191,7 @@ void OffenseManager::RefreshRunnerRole(E_PLAYER_POSITION src, E_PLAYER_POSITION 
 // ---- queries -----------------------------------------------------------------------------------
 
 E_PLAYER_POSITION OffenseManager::GetRunnerAheadToBase(MBaseType targetBase) const {
-    if (N(targetBase) > 4) return Role::ePP_NONE;
+    if (BaseNumber(targetBase) > 4) return Role::ePP_NONE;
     const InfoContainer* info = Instance::INFO_CONTAINER();
     if (targetBase == MBaseType::Base1 && info && info->isHit) {
         if (const RunnerAI* batter = GetRunner(0)) {
@@ -223,7 +222,7 @@ E_PLAYER_POSITION OffenseManager::GetOnBaseRunner(MBaseType targetBase, bool isR
 }
 
 RunnerAI* OffenseManager::GetRunnerByCurrentTargetBase(MBaseType currBase, bool isJudge) const {
-    const int b = N(currBase);
+    const int b = BaseNumber(currBase);
     if (currBase != MBaseType::BaseH) {
         for (int slot = 0; slot < 4; ++slot) {
             RunnerAI* r = GetRunner(slot);
@@ -295,7 +294,7 @@ void OffenseManager::SetBaseRun(RunnerAI* runner, MBaseType targetBase, bool for
     if (!IsMyClientControl() || !runner) return;
     if (!forceRun) {
         if (targetBase == runner->targetBase() && runner->currState() != S::HalfWay) return;
-        if (N(targetBase) < runner->startBase()) return;
+        if (BaseNumber(targetBase) < runner->startBase()) return;
     }
     runner->SetTargetBase(targetBase, forceRun);
     if (runner->currentBase() >= runner->targetBase() && !forceAdvance) {
@@ -316,7 +315,7 @@ void OffenseManager::SetBaseReturnRun_OnLead(RunnerAI* runner) {
     if (!runner) return;
     const RunnerState s = runner->currState();
     if (s != S::Lead && s != S::OverLead && s != S::Returnbase) return;
-    runner->SetTargetBase(Base(runner->startBase()), true);
+    runner->SetTargetBase(BaseAt(runner->startBase()), true);
     runner->SetRunnerState(S::Run, 0.0f, false);
 }
 
@@ -353,7 +352,7 @@ bool OffenseManager::ForceBackRun_PrevRunner(E_PLAYER_POSITION position, MBaseTy
         behind->targetBase() == MBaseType::Base1 || behind->isForce()) {
         return false;
     }
-    ForceBackRun_PrevRunner(RoleOf(static_cast<int>(position) - 1), Base(N(targetBase) - 1));
+    ForceBackRun_PrevRunner(RoleOf(static_cast<int>(position) - 1), BaseAt(BaseNumber(targetBase) - 1));
     SetBaseRun(behind, behind->currentBase(), false, false);
     return true;
 }
@@ -383,7 +382,7 @@ void OffenseManager::SetRunnerStateAtPitcherThrow(RunnerAI& runner, bool isForce
 }
 
 void OffenseManager::SetReserveNextBaseRun(RunnerAI* runner, MBaseType targetBase) {
-    if (runner && N(targetBase) <= 4) runner->SetNextBase(targetBase);
+    if (runner && BaseNumber(targetBase) <= 4) runner->SetNextBase(targetBase);
 }
 
 void OffenseManager::SetJudgewaitScoreRunner(E_PLAYER_POSITION addPosition) {
@@ -550,7 +549,7 @@ void OffenseManager::SetRunnerMove_Network(RunnerAI* runner, const RunnerMoveEve
     if (!runner || !runner->move()) return;
     const bool valid = record.moveType >= 0 && record.moveType <= static_cast<int>(RMoveType::RemoveMotionMove) &&
                        Finite(record.startTime) && Finite(record.endTime) && Finite(record.endPos) &&
-                       N(record.targetBase) >= 0 && N(record.targetBase) <= 4;
+                       BaseNumber(record.targetBase) >= 0 && BaseNumber(record.targetBase) <= 4;
     if (!AcceptsRecord("move", runner->playerRole(), valid)) return;
     IRunnerMove& move = *runner->move();
     Engine::Vector3 start = move.GetCurrentMoveType() == RMoveType::Accel ? move.CurrentEndPos() : runner->GetFootStepPos();

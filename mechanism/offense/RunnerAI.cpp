@@ -5,6 +5,7 @@
 #include "mechanism/actors/Utility.h"
 #include "mechanism/batter/BatterMotion.h"
 #include "mechanism/hub/AIFunc.h"
+#include "mechanism/hub/BaseNumbers.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/IPlayFunctions.h"
@@ -29,9 +30,6 @@ namespace Vesk::Mechanism {
 namespace {
 
 using S = RunnerState;
-
-MBaseType Base(int n) { return static_cast<MBaseType>(std::clamp(n, 0, 4)); }
-int N(MBaseType b) { return static_cast<int>(b); }
 
 // The state each state queues behind itself, and whether that entry is sent.
 struct FollowUp {
@@ -361,7 +359,7 @@ int RunnerAI::OnEnter(RunnerState state, bool isForce) {
         case S::Lead: return OnEnterLead(isForce);
         case S::OverLead: return OnEnterOverLead(isForce);
         case S::Steal:
-            targetBase_ = reserveBase_ = Base(N(start) + 1);
+            targetBase_ = reserveBase_ = BaseAt(BaseNumber(start) + 1);
             return 0;
         case S::Returnbase:
         case S::OverLeadReturn:
@@ -376,7 +374,7 @@ int RunnerAI::OnEnter(RunnerState state, bool isForce) {
             AniParamFunc::SetBool(actor_, "Advance", currentBase_ < targetBase_);
             return 0;
         case S::HalfWay:
-            SetTargetBase(Base(N(currentBase_) + 1), false);
+            SetTargetBase(BaseAt(BaseNumber(currentBase_) + 1), false);
             return 0;
         case S::HalfWayReturn:
             targetBase_ = reserveBase_ = start;
@@ -385,12 +383,12 @@ int RunnerAI::OnEnter(RunnerState state, bool isForce) {
             OnEnterReach();
             return 0;
         case S::Turn:
-            if (prevState() == S::Returnbase) LookAt(Utility::GetBasePos(Base(N(start) + 1)));
+            if (prevState() == S::Returnbase) LookAt(Utility::GetBasePos(BaseAt(BaseNumber(start) + 1)));
             if (move_) move_->SetOverRun(false);
             return 0;
         case S::MoveStop:
             targetBase_ = currentBase_ = start;
-            LookAt(Utility::GetBasePos(Base(N(start) + 1)));
+            LookAt(Utility::GetBasePos(BaseAt(BaseNumber(start) + 1)));
             return 0;
         case S::TagUp:
             targetBase_ = reserveBase_ = currentBase_;
@@ -407,7 +405,7 @@ int RunnerAI::OnEnterLead(bool isForce) {
     EnsureLead();
     const int kind = CheckSecondLead();
     const InfoContainer* info = Instance::INFO_CONTAINER();
-    if ((info && N(info->HoldBase) == startBase()) || isForce) {
+    if ((info && BaseNumber(info->HoldBase) == startBase()) || isForce) {
         float extra = 0.0f;
         if (kind == 3) extra = RunnerMotionConstTBL::GetData(RunnerMotionConstType::SecondLeadFakeDist);
         if (kind == 2) extra = RunnerMotionConstTBL::GetData(RunnerMotionConstType::SecondLeadNormalDist);
@@ -421,7 +419,7 @@ int RunnerAI::OnEnterOverLead(bool isForce) {
     if (info) info->SetRunnerOverLead(playerRole(), true);
     EnsureLead();
     if (motion_) motion_->SetEventMotion(S::OverLead, 0, true);
-    if ((info && N(info->HoldBase) == startBase()) || isForce) {
+    if ((info && BaseNumber(info->HoldBase) == startBase()) || isForce) {
         Place(LeadPos(leadEndPosition_ + DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::RunnerOverLeadDist)));
     }
     return 0;
@@ -445,7 +443,7 @@ void RunnerAI::OnEnterReach() {
     if (motion_ && !(info && info->hitResult == HitResult::Homerun)) motion_->CheckPlayedReachMotion();
     if (!isOut_ && !isScore_) {
         if (EventManager* events = Instance::EVENT_MANAGER()) {
-            events->OnEvent_Defense(DEFENSE_EVENT_TYPE::RunnerArrive, N(targetBase_));
+            events->OnEvent_Defense(DEFENSE_EVENT_TYPE::RunnerArrive, BaseNumber(targetBase_));
         }
     }
     if (targetBase_ == MBaseType::BaseH && motion_ && motion_->RunnerSlidingReach()) AIFunc::SetBatterSafeSign_WildPitch();
@@ -472,15 +470,15 @@ void RunnerAI::OnEnterReach() {
         if (!(funcs && funcs->IsOverrunCancel(*this, reserveBase_))) {
             if (motion_) motion_->ClearReserveMotion(false);
             if (move_) move_->SetOverRun(true);
-            targetBase_ = Base(N(currentBase_) + 1);
+            targetBase_ = BaseAt(BaseNumber(currentBase_) + 1);
             SetRunnerState(S::Run, 0.0f, false);
             return;
         }
         targetBase_ = reserveBase_ = currentBase_;
-    } else if (isMustReturn_ && N(currentBase_) == startBase() + 2) {
+    } else if (isMustReturn_ && BaseNumber(currentBase_) == startBase() + 2) {
         if (motion_) motion_->ClearReserveMotion(false);
         reserveBase_ = StartBase();
-        targetBase_ = Base(startBase() + 1);
+        targetBase_ = BaseAt(startBase() + 1);
         SetRunnerState(S::Run, 0.0f, false);
         return;
     }
@@ -530,7 +528,7 @@ void RunnerAI::OnUpdateLead() {
 
 void RunnerAI::OnUpdateRun() {
     if (!move_ || move_->MoveEnd() || !IsControl()) return;
-    if (runState() > RunDirection::RunTo3B || N(reserveBase_) == N(targetBase_) + 1) return;
+    if (runState() > RunDirection::RunTo3B || BaseNumber(reserveBase_) == BaseNumber(targetBase_) + 1) return;
     const InfoContainer* info = Instance::INFO_CONTAINER();
     if (info && info->outCount >= 3) {
         if (!isOut_ && !isScore_) ReserveNextOf(targetBase_);
@@ -550,7 +548,7 @@ void RunnerAI::OnUpdateRun() {
 }
 
 void RunnerAI::ReserveNextOf(MBaseType base) {
-    reserveBase_ = Base(N(base) + 1);
+    reserveBase_ = BaseAt(BaseNumber(base) + 1);
     if (motion_) motion_->ClearReserveMotion(false);
 }
 

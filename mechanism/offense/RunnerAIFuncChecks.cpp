@@ -7,6 +7,7 @@
 #include "mechanism/ball/BallManager.h"
 #include "mechanism/ball/BallPhysics.h"
 #include "mechanism/hub/AIFunc.h"
+#include "mechanism/hub/BaseNumbers.h"
 #include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/IBallManager.h"
 #include "mechanism/hub/IDefenseManager.h"
@@ -32,9 +33,7 @@ using S = RunnerState;
 using Role = E_PLAYER_POSITION;
 using A = ActorAttributeType;
 
-MBaseType Base(int n) { return static_cast<MBaseType>(std::clamp(n, 0, 4)); }
-int N(MBaseType b) { return static_cast<int>(b); }
-int N(Role r) { return static_cast<int>(r); }
+int RoleNumber(Role r) { return static_cast<int>(r); }
 float RunnerConst(DefaultRunnerConstType t) { return DefaultRunnerConstTBL::GetData(t); }
 float OffenseConst(OffenseConst t) { return OffenseConstTBL::GetData(t); }
 
@@ -100,7 +99,7 @@ bool RunnerAIFunc::BallImpacted() {
     return balls && balls->BallImpacted();
 }
 
-float RunnerAIFunc::DefenseTime(MBaseType base, bool force) { return Utility::GetDefenseExpectTimeFromNow(N(base), force); }
+float RunnerAIFunc::DefenseTime(MBaseType base, bool force) { return Utility::GetDefenseExpectTimeFromNow(BaseNumber(base), force); }
 
 float RunnerAIFunc::TimeToBase(const RunnerAI& runner, MBaseType base, bool isNextBase) {
     return CalcExpectedRunTime(&runner, runner.GetPosition(), Utility::GetBasePos(base), isNextBase, false);
@@ -132,14 +131,14 @@ float RunnerAIFunc::CalcExpectedRunTime(const RunnerAI* runner, Engine::Vector3 
         if (!isNextBase) return runner->moveRemainTime();
         auto* move = dynamic_cast<RunnerMove*>(runner->move());
         const RunPathData* path =
-            move ? move->runPath().GetPath(runPathType::OutField, runner->startBase(), N(runner->currentBase())) : nullptr;
+            move ? move->runPath().GetPath(runPathType::OutField, runner->startBase(), BaseNumber(runner->currentBase())) : nullptr;
         return path ? path->reachTime : -1.0f;
     }
     const float v = CalcRunnerSpeed(runner);
     // A runner who cannot move never gets there; a negative or NaN time would pass every check.
     if (!(v > 0.0f)) return std::numeric_limits<float>::max();
     const float d = Engine::Vector3::Distance(startPos, endPos);
-    if (runner->isAdvance() && N(runner->targetBase()) > runner->startBase() + 1) return d / v;
+    if (runner->isAdvance() && BaseNumber(runner->targetBase()) > runner->startBase() + 1) return d / v;
     const float D = GetAccelMoveDist(runner);
     const float u = GetAccelFirstSpeed(runner);
     // Kept for d < D as well: the start-up phase is charged in full.
@@ -194,9 +193,9 @@ std::optional<RunnerAIFunc::RunCheck> RunnerAIFunc::Verify_on_groundball(RunnerA
     const Role role = runner.playerRole();
     bool qualified = role == Role::ePP_RUNNER_1B;
     if (!qualified && isHitTime) {
-        const RunnerAI* ahead = At(N(role) + 1);
+        const RunnerAI* ahead = At(RoleNumber(role) + 1);
         if (!ahead) {
-            const float margin = DefenseTime(Base(N(runner.currentBase()) + 1), false) - TimeToBase(runner, runner.targetBase());
+            const float margin = DefenseTime(BaseAt(BaseNumber(runner.currentBase()) + 1), false) - TimeToBase(runner, runner.targetBase());
             qualified = margin > OffenseConst(OffenseConst::GroundBallEnableTime);
         } else {
             const RunDirection dir = ahead->runState();
@@ -205,7 +204,7 @@ std::optional<RunnerAIFunc::RunCheck> RunnerAIFunc::Verify_on_groundball(RunnerA
     }
     if (!qualified) return std::nullopt;
     RunCheck c;
-    c.targetBase = Base(runner.startBase() + 1);
+    c.targetBase = BaseAt(runner.startBase() + 1);
     c.statAttribute = runner.GetAttrib(A::R_AddTime_Groundball);
     c.runTime = TimeToBase(runner, c.targetBase);
     return c;
@@ -232,13 +231,13 @@ std::optional<RunnerAIFunc::RunCheck> RunnerAIFunc::Verify_on_flyball(RunnerAI& 
     const InfoContainer* info = Info();
     if (!IsTagUpScene(&runner, info && info->isFoul, nextRunner, CatchType())) return std::nullopt;
     RunCheck c;
-    c.targetBase = Base(runner.startBase() + 1);
+    c.targetBase = BaseAt(runner.startBase() + 1);
     c.statAttribute = runner.GetAttrib(A::R_AddTime_Flyball);
     c.runTime = TimeToBase(runner, c.targetBase);
     const float defense = GetNextBaseDefenseExpectTime(runner.startBase());
     const Role role = runner.playerRole();
     if (role == Role::ePP_RUNNER_1B || role == Role::ePP_RUNNER_2B) {
-        RunnerAI* ahead = At(N(role) + 1);
+        RunnerAI* ahead = At(RoleNumber(role) + 1);
         if (ahead && !IsEnableRunFlyBall(ahead, true, isHitTime)) return std::nullopt;
         return defense > c.runTime ? std::optional<RunCheck>(c) : std::nullopt;
     }
@@ -253,15 +252,15 @@ bool RunnerAIFunc::IsEnableRunFlyBall(RunnerAI* runner, bool nextRunner, bool is
 }
 
 std::optional<RunnerAIFunc::RunCheck> RunnerAIFunc::Verify_On_WildPitch(RunnerAI& runner) {
-    const MBaseType next = Base(N(runner.currentBase()) + 1);
+    const MBaseType next = BaseAt(BaseNumber(runner.currentBase()) + 1);
     const float defense = DefenseTime(next, false);
     RunCheck c;
     c.runTime = TimeToBase(runner, next);
     const Role role = runner.playerRole();
     bool qualified = false;
     if (role == Role::ePP_RUNNER_1B || role == Role::ePP_RUNNER_2B) {
-        if (const RunnerAI* ahead = At(N(role) + 1)) {
-            qualified = static_cast<int>(ahead->runState()) == N(ahead->currentBase()) + 1;
+        if (const RunnerAI* ahead = At(RoleNumber(role) + 1)) {
+            qualified = static_cast<int>(ahead->runState()) == BaseNumber(ahead->currentBase()) + 1;
         } else {
             qualified = defense > c.runTime;
         }
@@ -269,7 +268,7 @@ std::optional<RunnerAIFunc::RunCheck> RunnerAIFunc::Verify_On_WildPitch(RunnerAI
         qualified = defense > c.runTime;
     }
     if (!qualified) return std::nullopt;
-    c.targetBase = Base(runner.startBase() + 1);
+    c.targetBase = BaseAt(runner.startBase() + 1);
     c.statAttribute = runner.GetAttrib(A::R_AddTime_Groundball);
     return c;
 }
@@ -282,12 +281,12 @@ bool RunnerAIFunc::IsEnableRunWildPitch(RunnerAI* runner) {
 }
 
 std::optional<RunnerAIFunc::RunCheck> RunnerAIFunc::Verify_not_reach_base_default(RunnerAI& runner) {
-    const int next = N(runner.targetBase()) + 1;
-    if (next > N(MBaseType::BaseH)) return std::nullopt;
-    if (!IsEnableRun2TargetBase(runner.playerRole(), Base(next), true)) return std::nullopt;
+    const int next = BaseNumber(runner.targetBase()) + 1;
+    if (next > BaseNumber(MBaseType::BaseH)) return std::nullopt;
+    if (!IsEnableRun2TargetBase(runner.playerRole(), BaseAt(next), true)) return std::nullopt;
     if (!IsEnableOverrun_HitBallType()) return std::nullopt;
     RunCheck c;
-    c.targetBase = Base(next);
+    c.targetBase = BaseAt(next);
     c.statAttribute = runner.GetAttrib(A::R_AddRun_Normal);
     c.runTime = TimeToBase(runner, runner.targetBase());
     c.runTimeToNextBase = CalcExpectedRunTime(&runner, Utility::GetBasePos(runner.targetBase()),
@@ -324,7 +323,7 @@ bool RunnerAIFunc::IsEnableOverrun_HitBallType() {
 bool RunnerAIFunc::IsEnableRunOnReach(RunnerAI* runner) {
     if (!runner) return false;
     if (Result() == HitResult::Homerun) return true;
-    const MBaseType next = Base(runner->startBase() + 1);
+    const MBaseType next = BaseAt(runner->startBase() + 1);
     // The bonus is added here: a reach is no moment to gamble on.
     return TimeToBase(*runner, next, true) + runner->GetAttrib(A::R_AddRun_Normal) < DefenseTime(next, runner->isForce());
 }
@@ -338,12 +337,12 @@ std::optional<RunnerAIFunc::RunCheck> RunnerAIFunc::Verify_on_throw(RunnerAI& ru
     if (GetBaseRunnerState() == BaseRunnerState::Base1B3B && runner.playerRole() == Role::ePP_RUNNER_3B && StoredOuts() == 1) {
         return std::nullopt;
     }
-    const MBaseType next = Base(N(runner.currentBase()) + 1);
+    const MBaseType next = BaseAt(BaseNumber(runner.currentBase()) + 1);
     const float baseToBase = Engine::Vector3::Distance(Utility::GetBasePos(MBaseType::Base1), Utility::GetBasePos(MBaseType::Base2));
     // The table gives a percentage of the base-to-base distance.
     const float prevent = baseToBase * OffenseConst(OffenseConst::ReturnRunPreventPercent) * 0.01f;
     if (Engine::Vector3::Distance(runner.GetPosition(), Utility::GetBasePos(next)) < prevent) return std::nullopt;
-    if (LiveOuts() == 2 && N(runner.targetBase()) == runner.startBase() + 1) return std::nullopt;
+    if (LiveOuts() == 2 && BaseNumber(runner.targetBase()) == runner.startBase() + 1) return std::nullopt;
     RunCheck c;
     c.targetBase = next;
     c.runTime = TimeToBase(runner, next);
@@ -416,12 +415,12 @@ bool RunnerAIFunc::IsEnableRun2TargetBase(int index, MBaseType targetBase, bool 
 bool RunnerAIFunc::CheckNextBase(RunnerAI* runner) {
     const OffenseManager* o = Offense();
     if (!runner || !o) return true;
-    const int next = N(runner->targetBase()) + 1;
-    if (next > N(MBaseType::Base3)) return true;
-    const RunnerAI* ahead = o->GetRunnerAI(o->GetRunnerAheadToBase(Base(next)));
+    const int next = BaseNumber(runner->targetBase()) + 1;
+    if (next > BaseNumber(MBaseType::Base3)) return true;
+    const RunnerAI* ahead = o->GetRunnerAI(o->GetRunnerAheadToBase(BaseAt(next)));
     if (!ahead || ahead == runner) return true;
-    if (N(ahead->targetBase()) != next) return true;
-    return o->IsAIControl() && ahead->isAdvance() && N(ahead->reserveBase()) > next;
+    if (BaseNumber(ahead->targetBase()) != next) return true;
+    return o->IsAIControl() && ahead->isAdvance() && BaseNumber(ahead->reserveBase()) > next;
 }
 
 bool RunnerAIFunc::TagDefensingCheck(MBaseType runnerBase) {
@@ -434,7 +433,7 @@ bool RunnerAIFunc::TagDefensingCheck(MBaseType runnerBase) {
 
 bool RunnerAIFunc::IsEnableRunCheckDistance(RunnerAI* runner, bool isAdvance) {
     if (!runner) return false;
-    const float d = Engine::Vector3::Distance(runner->GetPosition(), Utility::GetBasePos(Base(N(runner->currentBase()) + 1)));
+    const float d = Engine::Vector3::Distance(runner->GetPosition(), Utility::GetBasePos(BaseAt(BaseNumber(runner->currentBase()) + 1)));
     if (isAdvance) return d < RunnerConst(DefaultRunnerConstType::Advance_Input_Length);
     return RunnerConst(DefaultRunnerConstType::ReturnInputLength) < d;
 }
@@ -463,9 +462,9 @@ bool RunnerAIFunc::IsEnableRunManual(MBaseType targetBase, bool isAdvance) {
 
 bool RunnerAIFunc::Verify_Advance(MBaseType targetBase) {
     OffenseManager* o = Offense();
-    const int tb = N(targetBase);
+    const int tb = BaseNumber(targetBase);
     if (!o || o->isCatchHold() || tb < 1 || tb > 4) return false;
-    const MBaseType from = Base(tb - 1);
+    const MBaseType from = BaseAt(tb - 1);
     RunnerAI* runner = o->GetRunnerAI(o->GetRunnerAheadToBase(from));
     if (tb >= 2) {
         RunnerAI* starter = At(tb + 9);
@@ -543,8 +542,8 @@ void RunnerAIFunc::OnPitcherThrowMotionStart(bool bHold) {
 
 bool RunnerAIFunc::CheckFrontRunnerSteal(RunnerAI* runner) {
     if (!runner) return false;
-    const int role = N(runner->playerRole());
-    if (role == N(Role::ePP_RUNNER_3B) || !At(role + 1)) return true;
+    const int role = RoleNumber(runner->playerRole());
+    if (role == RoleNumber(Role::ePP_RUNNER_3B) || !At(role + 1)) return true;
     const InfoContainer* info = Info();
     return info && info->GetIsSteal(static_cast<Role>(role + 1));
 }
@@ -571,7 +570,7 @@ bool RunnerAIFunc::IsStealScene() {
 
 bool RunnerAIFunc::IsReverseReturnOnHold(RunnerAI* runner, bool isSteal) {
     if (!runner || !isSteal) return false;
-    const float t = TimeToBase(*runner, Base(runner->startBase()));
+    const float t = TimeToBase(*runner, BaseAt(runner->startBase()));
     const float back = t + RunnerConst(DefaultRunnerConstType::Steal_ReverseReturn_Delay) +
                        runner->GetAttrib(A::R_AddStat_Steal_Return_Delay);
     const float defense = GetNextBaseDefenseExpectTime(runner->startBase()) + DDefine::General_Throw_Time +
@@ -617,7 +616,7 @@ void RunnerAIFunc::OnHold_RunnerSet() {
 void RunnerAIFunc::OnHold_RunnerRun() {
     const InfoContainer* info = Info();
     if (!info) return;
-    const int hold = N(info->HoldBase);
+    const int hold = BaseNumber(info->HoldBase);
     if (hold >= 1 && hold <= 3) OnHold(info->HoldBase);
     if (At(Role::ePP_RUNNER_3B) && info->GetIsSteal(Role::ePP_RUNNER_3B)) AIFunc::SetBatterOnHomeSteal();
 }
@@ -629,7 +628,7 @@ void RunnerAIFunc::OnHold(MBaseType targetBase) {
     for (int role = 11; role <= 13; ++role) {
         RunnerAI* runner = At(role);
         if (!runner || runner->isSteal()) continue;
-        if (runner->startBase() == N(targetBase)) {
+        if (runner->startBase() == BaseNumber(targetBase)) {
             info->holdRunnerSpeed = CalcHoldReturnRunSpeed(runner, runner->GetFootStepPos(), Utility::GetBasePos(targetBase));
             o->SetRunnerState(runner, S::Hold, 0.0f, false);
         } else {
@@ -643,10 +642,10 @@ void RunnerAIFunc::OnHold_Error() {
     OffenseManager* o = Offense();
     const InfoContainer* info = Info();
     if (!o || !info) return;
-    const int hold = N(info->HoldBase);
+    const int hold = BaseNumber(info->HoldBase);
     const int lowest = hold >= 1 && hold <= 3 ? hold + 11 : 11;
     for (int role = 13; role >= lowest; --role) {
-        if (RunnerAI* runner = At(role)) o->SetBaseRun(runner, Base(runner->startBase() + 1), false, false);
+        if (RunnerAI* runner = At(role)) o->SetBaseRun(runner, BaseAt(runner->startBase() + 1), false, false);
     }
 }
 

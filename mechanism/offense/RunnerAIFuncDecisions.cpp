@@ -2,6 +2,7 @@
 #include "mechanism/offense/RunnerAIFunc.h"
 
 #include "mechanism/actors/Utility.h"
+#include "mechanism/hub/BaseNumbers.h"
 #include "mechanism/hub/IDefenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
@@ -20,9 +21,8 @@ using S = RunnerState;
 using Role = E_PLAYER_POSITION;
 using H = HITBALL_CATCH_TYPE;
 
-MBaseType Base(int n) { return static_cast<MBaseType>(std::clamp(n, 0, 4)); }
-int N(H t) { return static_cast<int>(t); }
-bool Within(H t, int lo, int hi) { return N(t) >= lo && N(t) <= hi; }
+int BaseNumber(H t) { return static_cast<int>(t); }
+bool Within(H t, int lo, int hi) { return BaseNumber(t) >= lo && BaseNumber(t) <= hi; }
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void RunnerAIFunc::ReturnOrHalfWayReturn(RunnerAI& runner) {
     if (runner.currState() == S::HalfWay) {
         o->SetRunnerState(&runner, S::HalfWayReturn, 0.0f, false);
     } else {
-        o->SetBaseRun(&runner, Base(runner.startBase()), false, false);
+        o->SetBaseRun(&runner, BaseAt(runner.startBase()), false, false);
     }
 }
 
@@ -45,7 +45,7 @@ void RunnerAIFunc::SetAllRunnerRun() {
     OffenseManager* o = Offense();
     if (!o) return;
     for (int slot = 3; slot >= 1; --slot) {
-        if (RunnerAI* r = Slot(slot)) o->SetBaseRun(r, Base(r->startBase() + 1), false, false);
+        if (RunnerAI* r = Slot(slot)) o->SetBaseRun(r, BaseAt(r->startBase() + 1), false, false);
     }
 }
 
@@ -58,7 +58,7 @@ void RunnerAIFunc::SetAllRunnerReturnRun(bool forceRun, bool forceAdvance) {
         if (r->currState() == S::Lead || r->currState() == S::OverLead) {
             o->SetBaseReturnRun_OnLead(r);
         } else {
-            o->SetBaseRun(r, Base(r->startBase()), forceRun, forceAdvance);
+            o->SetBaseRun(r, BaseAt(r->startBase()), forceRun, forceAdvance);
         }
     }
 }
@@ -75,7 +75,7 @@ void RunnerAIFunc::SetAllRunnerAdvance(bool forceRun) {
             if (dir == RunDirection::None || dir == RunDirection::OnBatterBox || dir == RunDirection::TOTAL) return;
         }
         if (r->startBase() == static_cast<int>(r->currentBase())) {
-            o->SetBaseRun(r, Base(static_cast<int>(r->currentBase()) + 1), forceRun, false);
+            o->SetBaseRun(r, BaseAt(static_cast<int>(r->currentBase()) + 1), forceRun, false);
         }
     }
 }
@@ -147,8 +147,8 @@ void RunnerAIFunc::CheckState_Common() {
         // Only what is queued behind the steal goes; the steal itself has happened.
         r->RemoveReserveState(r->currentStateIndex() + 1);
         if (!IsControl()) continue;
-        r->SetTargetBase(Base(r->startBase()), true);
-        o->SetBaseRun(r, Base(r->startBase() + 1), false, false);
+        r->SetTargetBase(BaseAt(r->startBase()), true);
+        o->SetBaseRun(r, BaseAt(r->startBase() + 1), false, false);
     }
 }
 
@@ -163,7 +163,7 @@ void RunnerAIFunc::OnBallDead() {
         if (!r) continue;
         RunnerState state = S::Returnbase;
         if (r->isSteal()) {
-            r->SetTargetBase(Base(r->startBase()), false);
+            r->SetTargetBase(BaseAt(r->startBase()), false);
             state = S::MoveStop;
         }
         r->SetRunnerState(state, 0.0f, false);
@@ -238,7 +238,7 @@ void RunnerAIFunc::HitState_GroundBall(HITBALL_CATCH_TYPE /*defType*/) {
             RunnerAI* r = At(role);
             if (!r) continue;
             if (IsEnableRunGroundBall(r, true)) {
-                o->SetBaseRun(r, Base(r->startBase() + 1), false, false);
+                o->SetBaseRun(r, BaseAt(r->startBase() + 1), false, false);
             } else {
                 o->SetReturnRunner(r, false);
             }
@@ -257,7 +257,7 @@ void RunnerAIFunc::HitState_WildPitch() {
     if (!o || !IsControl()) return;
     for (int role = 13; role >= 11; --role) {
         RunnerAI* r = At(role);
-        if (r && IsEnableRunWildPitch(r)) o->SetBaseRun(r, Base(static_cast<int>(r->currentBase()) + 1), false, false);
+        if (r && IsEnableRunWildPitch(r)) o->SetBaseRun(r, BaseAt(static_cast<int>(r->currentBase()) + 1), false, false);
     }
 }
 
@@ -318,7 +318,7 @@ void RunnerAIFunc::OnNotOutRunnerState() {
     if (!o || !IsControl() || StoredOuts() != 2) return;
     for (int role = 13; role >= 11; --role) {
         RunnerAI* r = At(role);
-        if (r && r->isForce()) o->SetBaseRun(r, Base(static_cast<int>(r->currentBase()) + 1), false, false);
+        if (r && r->isForce()) o->SetBaseRun(r, BaseAt(static_cast<int>(r->currentBase()) + 1), false, false);
     }
 }
 
@@ -349,8 +349,8 @@ void RunnerAIFunc::Expect_FlyBall() {
         r->SetJudgeResultWait(true);
         const int past = static_cast<int>(r->currentBase()) - r->startBase();
         if (past == 1) {
-            r->SetNextBase(Base(r->startBase()));
-            o->SetBaseRun(r, Base(r->startBase()), false, false);
+            r->SetNextBase(BaseAt(r->startBase()));
+            o->SetBaseRun(r, BaseAt(r->startBase()), false, false);
         } else if (past >= 2) {
             r->SetOut(true);
         } else if (!r->isBaseReach()) {
@@ -417,7 +417,7 @@ void RunnerAIFunc::CheckState_CatchFailed_Batter_Process() {
     RunnerAI* batter = Slot(0);
     if (!o || !batter || !IsControl() || StoredOuts() != 2 || !IsEnableUseAI()) return;
     if (batter->isAdvance() || o->isTagupScene() || !IsEnableRunDefault(batter)) return;
-    batter->SetTargetBase(Base(static_cast<int>(batter->currentBase()) + 1), false);
+    batter->SetTargetBase(BaseAt(static_cast<int>(batter->currentBase()) + 1), false);
     if (IRunnerMotion* motion = batter->runnerMotion()) motion->ClearReserveMotion(false);
 }
 
@@ -433,7 +433,7 @@ void RunnerAIFunc::CatchState_GroundBall(bool bSuccess) {
     if (!IsControl() || LiveOuts() > 2 || bSuccess) return;
     for (int slot = 3; slot >= 1; --slot) {
         RunnerAI* r = Slot(slot);
-        if (r && (r->isForce() || IsEnableRunGroundBall(r, false))) o->SetBaseRun(r, Base(r->startBase() + 1), false, false);
+        if (r && (r->isForce() || IsEnableRunGroundBall(r, false))) o->SetBaseRun(r, BaseAt(r->startBase() + 1), false, false);
     }
 }
 
@@ -447,8 +447,8 @@ void RunnerAIFunc::CatchState_OutFieldFly(bool bSuccess) {
         RunnerAI* r = Slot(slot);
         if (!r) continue;
         r->SetJudgeResultWait(true);
-        const MBaseType start = Base(r->startBase());
-        const MBaseType next = Base(r->startBase() + 1);
+        const MBaseType start = BaseAt(r->startBase());
+        const MBaseType next = BaseAt(r->startBase() + 1);
         if (!bSuccess) {
             if (IsEnableRunGroundBall(r, false)) {
                 r->SetJudgeResultWait(false);
@@ -488,7 +488,7 @@ void RunnerAIFunc::CatchState_Hit(bool bSuccess) {
         }
         if (r->startBase() != static_cast<int>(r->currentBase())) continue;
         const bool forceRun = !bSuccess && r->currState() == S::Run && !r->isAdvance();
-        o->SetBaseRun(r, Base(static_cast<int>(r->currentBase()) + 1), forceRun, false);
+        o->SetBaseRun(r, BaseAt(static_cast<int>(r->currentBase()) + 1), forceRun, false);
     }
 }
 

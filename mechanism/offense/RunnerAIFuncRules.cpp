@@ -5,6 +5,7 @@
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/Utility.h"
 #include "mechanism/hub/AdditionalObjectManager.h"
+#include "mechanism/hub/BaseNumbers.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/InfoContainer.h"
@@ -23,9 +24,6 @@ namespace {
 
 using S = RunnerState;
 using Role = E_PLAYER_POSITION;
-
-MBaseType Base(int n) { return static_cast<MBaseType>(std::clamp(n, 0, 4)); }
-int N(MBaseType b) { return static_cast<int>(b); }
 
 bool Live(const RunnerAI& r) { return !r.isOut() && !r.isScore(); }
 bool Running(const RunnerAI& r) {
@@ -181,7 +179,7 @@ void RunnerAIFunc::OnBaseOnBalls() {
             const bool stealRun = stealing && r->currState() == S::Run;
             r->SetRunnerState(stealRun ? S::MoveStop : S::Returnbase, 0.0f, false);
         }
-        r->SetTargetBase(Base(r->startBase() + 1), false);
+        r->SetTargetBase(BaseAt(r->startBase() + 1), false);
         if (slot == 3) r->SetScore(true);
     }
 }
@@ -196,14 +194,14 @@ void RunnerAIFunc::OnHitByPitch() {
         bool moves = forced;
         if (stealing && !forced) {
             moves = LowerSlotsFull(slot, &RunnerAIFunc::Slot);
-            if (!moves) r->SetTargetBase(Base(r->startBase()), true);
+            if (!moves) r->SetTargetBase(BaseAt(r->startBase()), true);
         }
         if (info && info->GetIsSteal(r->playerRole()) && r->currState() == S::Run) {
             r->SetRunnerState(S::MoveStop, 0.0f, false);
         }
         if (!moves) continue;
         if (slot != 0 && r->currState() != S::MoveStop) r->SetRunnerState(S::Returnbase, 0.0f, false);
-        r->SetTargetBase(Base(r->startBase() + 1), false);
+        r->SetTargetBase(BaseAt(r->startBase() + 1), false);
         if (slot == 3) r->SetScore(true);
     }
 }
@@ -213,8 +211,8 @@ void RunnerAIFunc::OnGroundDouble() {
         RunnerAI* r = Slot(slot);
         if (!r) continue;
         if (r->startBase() <= 1) {
-            r->SetCurrentBase(Base(r->startBase() + 2));
-            r->SetTargetBase(Base(r->startBase() + 2), true);
+            r->SetCurrentBase(BaseAt(r->startBase() + 2));
+            r->SetTargetBase(BaseAt(r->startBase() + 2), true);
         } else {
             r->SetCurrentBase(MBaseType::BaseH);
             r->SetTargetBase(MBaseType::BaseH, true);
@@ -276,7 +274,7 @@ void RunnerAIFunc::OnTurnEnd() {
                 o->RefreshRunnerRole(role, Role::ePP_NONE, true);
                 continue;
             }
-            o->RefreshRunnerRole(role, static_cast<Role>(N(r->targetBase()) + 10), false);
+            o->RefreshRunnerRole(role, static_cast<Role>(BaseNumber(r->targetBase()) + 10), false);
         }
         if (actor) actor->SwitchPartsRole();
     }

@@ -6,6 +6,7 @@
 #include "mechanism/actors/Actor.h"
 #include "mechanism/actors/AniParamFunc.h"
 #include "mechanism/actors/Utility.h"
+#include "mechanism/hub/BaseNumbers.h"
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
@@ -25,9 +26,6 @@ namespace {
 
 using S = RunnerState;
 
-MBaseType Base(int n) { return static_cast<MBaseType>(std::clamp(n, 0, 4)); }
-int N(MBaseType b) { return static_cast<int>(b); }
-
 }  // namespace
 
 ActorObject* RunnerModelOf(const RunnerAI* runner) { return runner ? runner->GetModel() : nullptr; }
@@ -40,7 +38,7 @@ bool RunnerAI::IsBaseRole() const { return actor_ && (actor_->isBatter() || acto
 
 int RunnerAI::startBase() const { return actor_ ? static_cast<int>(actor_->playerRole) - 10 : -10; }
 
-MBaseType RunnerAI::StartBase() const { return Base(startBase()); }
+MBaseType RunnerAI::StartBase() const { return BaseAt(startBase()); }
 
 bool RunnerAI::OverLeading() const {
     const InfoContainer* info = Instance::INFO_CONTAINER();
@@ -62,8 +60,8 @@ void RunnerAI::LookAt(Engine::Vector3 pos) const { Utility::SetLookAt(GetModel()
 
 RunDirection RunnerAI::runState() const {
     if (currentBase_ > MBaseType::Base3) return RunDirection::OnBaseH;
-    if (isBaseReach()) return static_cast<RunDirection>(static_cast<int>(RunDirection::OnBatterBox) + N(currentBase_));
-    if (currentBase_ != targetBase_) return static_cast<RunDirection>(std::clamp(N(targetBase_), 0, 4));
+    if (isBaseReach()) return static_cast<RunDirection>(static_cast<int>(RunDirection::OnBatterBox) + BaseNumber(currentBase_));
+    if (currentBase_ != targetBase_) return static_cast<RunDirection>(std::clamp(BaseNumber(targetBase_), 0, 4));
     switch (currentBase_) {
         case MBaseType::Base1: return RunDirection::Return1B;
         case MBaseType::Base2: return RunDirection::Return2B;
@@ -108,13 +106,13 @@ bool RunnerAI::isForce() const {
     }
     if (isBaseReach()) return chain;
     if (currentBase_ >= targetBase_) return false;
-    return chain && N(targetBase_) == startBase() + 1;
+    return chain && BaseNumber(targetBase_) == startBase() + 1;
 }
 
 bool RunnerAI::isSteal() const {
     const InfoContainer* info = Instance::INFO_CONTAINER();
     if (info && info->isHit && !info->isFoul) return false;
-    if (!(isAdvance() && N(targetBase_) == startBase() + 1)) return false;
+    if (!(isAdvance() && BaseNumber(targetBase_) == startBase() + 1)) return false;
     return info && info->GetIsSteal(playerRole());
 }
 
@@ -211,7 +209,7 @@ void RunnerAI::SetTargetBase(MBaseType eBase, bool bForce) {
         return;
     }
     MBaseType target = eBase;
-    if (eBase <= currentBase_ && N(eBase) < startBase()) target = StartBase();
+    if (eBase <= currentBase_ && BaseNumber(eBase) < startBase()) target = StartBase();
     targetBase_ = target;
     if (reservable) reserveBase_ = eBase;
 }
@@ -273,7 +271,7 @@ void RunnerAI::CheckDelayedSteal() {
     const OffenseManager* offense = OffenseManager::Current();
     InfoContainer* info = Instance::INFO_CONTAINER();
     if (!info || !offense || !isAdvance() || !offense->isStealScene()) return;
-    if (N(targetBase_) == startBase() + 1) info->SetIsSteal(playerRole(), true);
+    if (BaseNumber(targetBase_) == startBase() + 1) info->SetIsSteal(playerRole(), true);
 }
 
 RReachMotionCondition RunnerAI::GetMotionCondition(int param) const {
@@ -286,7 +284,7 @@ RReachMotionCondition RunnerAI::GetMotionCondition(int param) const {
     c.advance = isAdvance();
     c.steal = isSteal();
     c.curve = curvedMove();
-    c.defTime = Utility::GetDefenseExpectTimeFromNow(N(targetBase_), false);
+    c.defTime = Utility::GetDefenseExpectTimeFromNow(BaseNumber(targetBase_), false);
     IRunnerAIFunc* funcs = Instance::RUNNER_FUNCTIONS();
     c.runTime = funcs ? funcs->CalcExpectedRunTime(*this, GetPosition(),
                                                    Utility::GetBasePos(targetBase_), false, false)

@@ -29,16 +29,6 @@ constexpr int CastTypeMotionParam = 9;
 
 Actor* ActorOf(const RunnerAI* runner) { return runner ? runner->GetActor() : nullptr; }
 
-bool AnyRunnerScored() {
-    const IOffenseManager* offense = Instance::OFFENSE_MANAGER();
-    if (!offense) return false;
-    for (int role = 10; role <= 13; ++role) {
-        const RunnerAI* r = offense->GetRunnerAI(static_cast<E_PLAYER_POSITION>(role));
-        if (r && r->isScore()) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 Engine::Animator* RunnerMotion::runnerAnimator() const {
@@ -242,7 +232,7 @@ RReachMotion RunnerMotion::CheckBatterReachAtThrow() const {
                                                                  Utility::GetBasePos(MBaseType::Base2), false, false)
                                     : -1.0f;
             const float extra = RunnerMotionConstTBL::GetData(RunnerMotionConstType::CeremonyExtraTime);
-            return run >= 0.0f && defense - run > extra && AnyRunnerScored() ? M::Base2CeremonySliding
+            return run >= 0.0f && defense - run > extra && RunnerUtiliy::AnyRunnerScored() ? M::Base2CeremonySliding
                                                                              : M::Base23LegPopUp;
         }
         default: return M::None;

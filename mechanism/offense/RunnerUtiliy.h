@@ -35,6 +35,9 @@ public:
                                               Engine::Vector3 lineDir, float dist);
     static Engine::Vector3 CalcCurveAccelPos(MBaseType targetBase, Engine::Vector3 startPos, float distance);
 
+    // A runner of the hub's offence has scored on this play.
+    static bool AnyRunnerScored();
+
     // Motion selection.
     static REventMotion ConvertRunnerStateToREventMotion(RunnerState state);
     // The first row in file order for the state whose motionType is param or -1; null for none.

@@ -41,13 +41,6 @@ const RunnerAI* RunnerOf(int role) {
     return offense ? offense->GetRunnerAI(static_cast<E_PLAYER_POSITION>(role)) : nullptr;
 }
 
-bool AnyRunnerScored() {
-    for (int role = 10; role <= 13; ++role) {
-        if (const RunnerAI* r = RunnerOf(role); r && r->isScore()) return true;
-    }
-    return false;
-}
-
 bool RunnerOnBase(MBaseType base) {
     for (int role = 10; role <= 13; ++role) {
         const RunnerAI* r = RunnerOf(role);
@@ -72,6 +65,13 @@ bool ReachTableLoaded() {
 }
 
 }  // namespace
+
+bool RunnerUtiliy::AnyRunnerScored() {
+    for (int role = 10; role <= 13; ++role) {
+        if (const RunnerAI* r = RunnerOf(role); r && r->isScore()) return true;
+    }
+    return false;
+}
 
 RReachMotion RunnerUtiliy::CalcHoldReturnType(float reachTime) {
     if (reachTime < ActValue(M::HoldTurningReturn)) return M::HoldTurningReturn;
@@ -220,7 +220,7 @@ RReachMotion RunnerUtiliy::GetBatterRunTimeReach(RReachMotionCondition& c) {
             const float margin = c.defTime - c.runTime;
             const bool right = c.LRValue > 0.0f;
             if (c.curve && margin > BatterConstTBL::GetData(BatterConst::BatterAdditionalTime)) {
-                if (RunnerOnBase(MBaseType::Base3) || AnyRunnerScored()) {
+                if (RunnerOnBase(MBaseType::Base3) || RunnerUtiliy::AnyRunnerScored()) {
                     return right ? M::Base1Ceremony1 : M::Base1Ceremony2;
                 }
                 return right ? M::Base1OverRun1 : M::Base1OverRun2;
@@ -229,7 +229,7 @@ RReachMotion RunnerUtiliy::GetBatterRunTimeReach(RReachMotionCondition& c) {
             return M::Base1Compete2;
         }
         case MBaseType::Base2:
-            if (AnyRunnerScored()) {
+            if (RunnerUtiliy::AnyRunnerScored()) {
                 c.runTime += MotionValue(M::Base2CeremonyStand);
                 const float extra = RunnerMotionConstTBL::GetData(RunnerMotionConstType::CeremonyExtraTime);
                 return c.curve && extra < c.defTime - c.runTime ? M::Base2CeremonyStand : M::Base2CeremonySliding;

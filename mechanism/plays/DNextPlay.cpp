@@ -7,7 +7,9 @@
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DPlayerFunc.h"
 #include "mechanism/defense/DefenseManager.h"
+#include "mechanism/hub/BoardReads.h"
 #include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/FieldPlane.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/IPlayFunctions.h"
 #include "mechanism/hub/InfoContainer.h"
@@ -22,6 +24,8 @@ namespace Vesk::Mechanism {
 
 namespace {
 
+using BoardReads::Outs;
+using BoardReads::StealLike;
 using S = DEFENSE_STATE_TYPE;
 using Role = E_PLAYER_POSITION;
 
@@ -30,24 +34,11 @@ constexpr int Formation_BaseDefenseFunction = 35;
 constexpr int Formation_Defender_Run_To_Base = 19;
 constexpr int Formation_Throw_Decision = 13;
 constexpr float MinRoundingDist = 10.0f;
-constexpr float RadToDeg = 57.2957763671875f;
 
-int Outs() {
-    const InfoContainer* info = Instance::INFO_CONTAINER();
-    return info ? info->outCount : 0;
-}
-bool StealLike() {
-    const InfoContainer* info = Instance::INFO_CONTAINER();
-    return info && info->StealOrHoldOrWildPitch;
-}
 const IDThrowCatchFacts* Caught(const DefenseManager& dm) {
     return dynamic_cast<const IDThrowCatchFacts*>(dm.THROW_CATCH_MANAGER());
 }
 bool Pending(const DManagerBase* m) { return m && m->IsPending(); }
-float Ground(Engine::Vector3 a, Engine::Vector3 b) {
-    const Engine::Vector3 d{b.x - a.x, 0.0f, b.z - a.z};
-    return d.magnitude();
-}
 
 }  // namespace
 
@@ -303,7 +294,8 @@ DNextPlay::RoundingReceivers DNextPlay::GetRoundingReceivers(const DPlayer& roun
             const DPlayer* second = Fielder(Role::ePP_2B);
             const Engine::Vector3 me = roundingPlayer.GetFootStepPos();
             // Equally far: the second baseman.
-            const bool shortstopNearer = ss && second && Ground(me, ss->GetFootStepPos()) < Ground(me, second->GetFootStepPos());
+            const bool shortstopNearer =
+                ss && second && GroundDistance(me, ss->GetFootStepPos()) < GroundDistance(me, second->GetFootStepPos());
             r.primary = shortstopNearer ? Role::ePP_SS : Role::ePP_2B;
             r.alternative = shortstopNearer ? Role::ePP_2B : Role::ePP_SS;
             break;
@@ -327,7 +319,7 @@ void DNextPlay::Play_Rounding(DPlayer* roundingPlayer, float StartTime) {
     const Role self = roundingPlayer->DefenseRole();
     if (r.primary == Role::ePP_NONE || r.primary == self) return;
     const Engine::Vector3 me = roundingPlayer->GetFootStepPos();
-    auto tooNear = [&](const DPlayer* p) { return !p || Ground(me, p->GetFootStepPos()) < MinRoundingDist; };
+    auto tooNear = [&](const DPlayer* p) { return !p || GroundDistance(me, p->GetFootStepPos()) < MinRoundingDist; };
     DPlayer* receiver = Fielder(r.primary);
     if (tooNear(receiver) || receiver->EndMotionTime > StartTime) {
         receiver = r.alternative == Role::ePP_NONE || r.alternative == self ? nullptr : Fielder(r.alternative);

@@ -10,6 +10,7 @@
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/AIFunc.h"
+#include "mechanism/hub/BoardReads.h"
 #include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/IOffenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
@@ -27,11 +28,7 @@ using State = DEFENSE_STATE_TYPE;
 using FE = FIELD_FORMATION_EVENT;
 
 namespace {
-InfoContainer& Board() {
-    static InfoContainer none;
-    InfoContainer* info = Instance::INFO_CONTAINER();
-    return info ? *info : none;
-}
+using BoardReads::Board;
 // The catcher's parameters named after their E_PARAMETER_DEFENDER members.
 constexpr const char* kPitcherThrow = "bPitcherThrow";
 constexpr const char* kCatchType = "CatcherCatchType";

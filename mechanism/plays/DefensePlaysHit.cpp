@@ -14,6 +14,7 @@
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/hub/AIFunc.h"
+#include "mechanism/hub/BoardReads.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/EventManager.h"
@@ -34,11 +35,7 @@ using Commentary = CallBackManager::Mechanism_Commentary;
 using Sound = CallBackManager::Mechanism_Effect_Sound;
 
 namespace {
-InfoContainer& Board() {
-    static InfoContainer none;
-    InfoContainer* info = Instance::INFO_CONTAINER();
-    return info ? *info : none;
-}
+using BoardReads::Board;
 void Say(Commentary c) {
     if (CallBackManager* cb = Instance::CALLBACK_MANAGER()) cb->PlayCommentary(c);
 }

@@ -8,6 +8,8 @@
 #include "mechanism/defense/DInvokeManager.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
+#include "mechanism/hub/BaseNumbers.h"
+#include "mechanism/hub/BoardReads.h"
 #include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
@@ -24,18 +26,13 @@ namespace Vesk::Mechanism {
 
 namespace {
 
+using BoardReads::Outs;
 using Role = E_PLAYER_POSITION;
 using FE = FIELD_FORMATION_EVENT;
 using State = DEFENSE_STATE_TYPE;
 
-bool IsRealBase(MBaseType base) { return base >= MBaseType::Base1 && base <= MBaseType::BaseH; }
 bool IsFielderRole(Role role) { return static_cast<int>(role) >= 1 && static_cast<int>(role) <= 9; }
 bool IsReceivedBase(MBaseType base) { return static_cast<int>(base) >= 0 && static_cast<int>(base) <= 8; }
-
-int Outs() {
-    const InfoContainer* info = Instance::INFO_CONTAINER();
-    return info ? info->outCount : 0;
-}
 
 bool Finite(std::initializer_list<float> values) {
     for (float v : values) {

@@ -8,7 +8,9 @@
 #include "mechanism/defense/DPlayerFunc.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/field/CalculateUtility.h"
+#include "mechanism/hub/BoardReads.h"
 #include "mechanism/hub/DDefine.h"
+#include "mechanism/hub/FieldPlane.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/offense/RunnerAI.h"
@@ -19,6 +21,7 @@ namespace Vesk::Mechanism {
 
 namespace {
 
+using BoardReads::Outs;
 using Engine::Vector3;
 using Step = DEFENSE_BASE_STEP_TYPE;
 
@@ -26,24 +29,17 @@ constexpr Vector3 kMound{0.0f, 0.0f, DDefine::Mound_Dist};
 // Where a tagger turns to after a pick-off or a home tag.
 constexpr Vector3 kInfieldCentre{0.0f, 0.0f, 19.0f};
 
-float Flat(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0.0f, a.z}, {b.x, 0.0f, b.z}); }
-
-int Outs() {
-    const InfoContainer* info = Instance::INFO_CONTAINER();
-    return info ? info->outCount : 0;
-}
-
 }  // namespace
 
 std::vector<Step> DRunTagActs::StepCandidates(Vector3 start, Vector3 end) {
     std::vector<Step> steps;
-    if (Flat(start, end) > 1.0f) steps = {Step::BASE_STEP_RUN, Step::BASE_STEP_STEP_LONG};
+    if (GroundDistance(start, end) > 1.0f) steps = {Step::BASE_STEP_RUN, Step::BASE_STEP_STEP_LONG};
     steps.push_back(Step::BASE_STEP_STEP_SHORT);
     return steps;
 }
 
 Step DRunTagActs::ChooseStep(Step drawn, Vector3 foot, Vector3 end, int outs) {
-    if (Flat(foot, kMound) > Flat(end, kMound) || outs >= 2) return Step::BASE_STEP_RUN;
+    if (GroundDistance(foot, kMound) > GroundDistance(end, kMound) || outs >= 2) return Step::BASE_STEP_RUN;
     return drawn;
 }
 

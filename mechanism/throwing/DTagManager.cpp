@@ -7,6 +7,7 @@
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/field/CalculateUtility.h"
 #include "mechanism/hub/DDefine.h"
+#include "mechanism/hub/FieldPlane.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/offense/RunnerAI.h"
 #include "mechanism/offense/RunnerAIFunc.h"
@@ -22,7 +23,7 @@ namespace Vesk::Mechanism {
 namespace {
 
 using Role = E_PLAYER_POSITION;
-using C = TAG_CAST_CONDITION_TYPE;
+using TagCondition = TAG_CAST_CONDITION_TYPE;
 
 RunnerAI* RunnerOf(Role role) {
     IRunnerAI* runner = role == Role::ePP_NONE ? nullptr : Instance::GetRunner(role);
@@ -37,10 +38,8 @@ void NoCatchView(const char* reader) {
     Engine::Debug::LogError(std::string(reader) + " : the tag has no throw-catch view (IDTagThrowCatchView)");
 }
 
-Engine::Vector3 Flat(Engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
-
 // One condition of a tag-motion row.
-bool Holds(const DTagInfo& info, const IDTagThrowCatchView* throwCatch, C type, int p) {
+bool Holds(const DTagInfo& info, const IDTagThrowCatchView* throwCatch, TagCondition type, int p) {
     const bool left = info.Player && info.Player->isLeftHand();
     auto side = [&](TAG_TYPE dir) { return p == 1 ? info.Dir == dir : info.Dir != dir; };
     auto hold = [&](MBaseType base) {
@@ -48,17 +47,17 @@ bool Holds(const DTagInfo& info, const IDTagThrowCatchView* throwCatch, C type, 
         return p == 1 ? pickOffHere : !pickOffHere;
     };
     switch (type) {
-        case C::ForeHand: return side(TAG_TYPE::ForeHandTag);
-        case C::Front: return side(TAG_TYPE::FrontTag);
-        case C::BackHand: return side(TAG_TYPE::BackHandTag);
-        case C::HeightMin: return !(info.Height < static_cast<float>(p));
-        case C::HeightMax: return !(info.Height > static_cast<float>(p));
-        case C::LeftHand: return p == 1 ? left : !left;
-        case C::Hold1B: return hold(MBaseType::Base1);
-        case C::Hold2B: return hold(MBaseType::Base2);
-        case C::Hold3B: return hold(MBaseType::Base3);
-        case C::HomeBase: return p == 1 ? info.isHomeBangBangPlay : !info.isHomeBangBangPlay;
-        case C::ThrowCatchMotion: {
+        case TagCondition::ForeHand: return side(TAG_TYPE::ForeHandTag);
+        case TagCondition::Front: return side(TAG_TYPE::FrontTag);
+        case TagCondition::BackHand: return side(TAG_TYPE::BackHandTag);
+        case TagCondition::HeightMin: return !(info.Height < static_cast<float>(p));
+        case TagCondition::HeightMax: return !(info.Height > static_cast<float>(p));
+        case TagCondition::LeftHand: return p == 1 ? left : !left;
+        case TagCondition::Hold1B: return hold(MBaseType::Base1);
+        case TagCondition::Hold2B: return hold(MBaseType::Base2);
+        case TagCondition::Hold3B: return hold(MBaseType::Base3);
+        case TagCondition::HomeBase: return p == 1 ? info.isHomeBangBangPlay : !info.isHomeBangBangPlay;
+        case TagCondition::ThrowCatchMotion: {
             if (!throwCatch) {
                 NoCatchView("DTagFunc.SelectMotion");
                 return false;
@@ -207,8 +206,8 @@ bool DTagManager::Setup_By_Network(DPlayer* player, MBaseType targetBase, E_PLAY
 
 void DTagManager::SetDetail() {
     if (const RunnerAI* runner = Info_.TargetRunner(); runner && Info_.Player) {
-        const Engine::Vector3 approach = Flat(runner->GetFootStepPos() - Utility::GetBasePos(Info_.Base)).normalized();
-        const Engine::Vector3 facing = Flat(Info_.Player->forwadVector()).normalized();
+        const Engine::Vector3 approach = Ground(runner->GetFootStepPos() - Utility::GetBasePos(Info_.Base)).normalized();
+        const Engine::Vector3 facing = Ground(Info_.Player->forwadVector()).normalized();
         Info_.TagAngle = CalculateUtility::GetAngleXZ(approach, facing);
     }
     Info_.Dir = SetTagType(Info_.TagAngle, Info_.NeedRotate);

@@ -20,8 +20,6 @@ namespace {
 
 using Engine::Vector3;
 
-bool LeftHanded(const DPlayer& p) { return p.GetActor() && p.GetActor()->isLeftHand; }
-
 }  // namespace
 
 float DThrowActs::Now() const { return dManager ? dManager->CurTime() : 0.0f; }
@@ -81,7 +79,7 @@ void DThrowActs::ThrowAct(const DThrowInfo* Info) const {
         case 6:
             if (p.model()) {
                 const Vector3 dir = CalculateUtility::RotateVectorToAngle(Info->TargetPos - foot,
-                                                                          PlainTurnAngle(rotateType, LeftHanded(p)));
+                                                                          PlainTurnAngle(rotateType, p.isLeftHand()));
                 p.AddActRotation(turnStart, duration, foot, foot + dir, false);
             }
             break;
@@ -142,7 +140,7 @@ void DThrowActs::RunCatchActs(const DThrowCatchInfo& info, DPlayer& R, const DPl
     const Vector3 foot = R.GetFootStepPos();
     const Vector3 B = Utility::GetBasePos(info.TargetBase);
     const Vector3 throwerFoot = T.GetFootStepPos();
-    const bool left = LeftHanded(R);
+    const bool left = R.isLeftHand();
     const float animStart = info.CatchAnimationStartTime;
     Vector3 runEnd = B;
     auto back = [&](float by) { return Utility::ExtendVector(foot, B, -by); };

@@ -19,7 +19,7 @@ namespace Vesk::Mechanism {
 
 namespace {
 
-using C = THROW_CATCH_CONDITION_TYPE;
+using CatchCondition = THROW_CATCH_CONDITION_TYPE;
 using D = DEFENSE_DIRECTION;
 
 constexpr int RoundingRow = 1001;
@@ -48,59 +48,59 @@ bool OnlyBatter1B(int p, const DThrowCatchInfo& info) {
     return true;
 }
 
-bool Test(C type, int p, const DThrowCatchInfo& info, const DThrowInfo& thrown, int r) {
+bool Test(CatchCondition type, int p, const DThrowCatchInfo& info, const DThrowInfo& thrown, int r) {
     switch (type) {
-        case C::Front: return Side(p, info.Dir, D::Front);
-        case C::Back: return Side(p, info.Dir, D::Back);
-        case C::ForeHand: return Side(p, info.Dir, D::ForeHand);
-        case C::BackHand: return Side(p, info.Dir, D::BackHand);
-        case C::MinCatchTime:
+        case CatchCondition::Front: return Side(p, info.Dir, D::Front);
+        case CatchCondition::Back: return Side(p, info.Dir, D::Back);
+        case CatchCondition::ForeHand: return Side(p, info.Dir, D::ForeHand);
+        case CatchCondition::BackHand: return Side(p, info.Dir, D::BackHand);
+        case CatchCondition::MinCatchTime:
             return info.ActionTime - info.CatchAnimationStartTime >= static_cast<float>(p) / 1000.0f;
-        case C::OnBaseCatch: return Either(p, info.IsOnBaseCatch);
-        case C::RunnerReachRemainTimeMax: return info.TimeDiffWithRunner <= static_cast<float>(p) / 1000.0f;
-        case C::HeightMin: return info.Height >= static_cast<float>(p);
-        case C::HeightMax: return info.Height <= static_cast<float>(p);
-        case C::RunCatch: return Either(p, info.IsRunCatch);
-        case C::Relay: return Either(p, info.TargetBase == MBaseType::Relay);
+        case CatchCondition::OnBaseCatch: return Either(p, info.IsOnBaseCatch);
+        case CatchCondition::RunnerReachRemainTimeMax: return info.TimeDiffWithRunner <= static_cast<float>(p) / 1000.0f;
+        case CatchCondition::HeightMin: return info.Height >= static_cast<float>(p);
+        case CatchCondition::HeightMax: return info.Height <= static_cast<float>(p);
+        case CatchCondition::RunCatch: return Either(p, info.IsRunCatch);
+        case CatchCondition::Relay: return Either(p, info.TargetBase == MBaseType::Relay);
         // A tag-ready catch stands still: never on the run.
-        case C::TagReadyCatch: return !info.IsRunCatch && Either(p, info.IsTagNeed);
-        case C::DoublePlay2B: {
+        case CatchCondition::TagReadyCatch: return !info.IsRunCatch && Either(p, info.IsTagNeed);
+        case CatchCondition::DoublePlay2B: {
             if (p != 1) return true;
             const Actor* a = info.ThrowPlayer ? info.ThrowPlayer->GetActor() : nullptr;
             return a && a->isInfielder() && info.TargetBase == MBaseType::Base2 && !thrown.IsHold &&
                    !thrown.IsCatcherStealThrow;
         }
-        case C::Base1Front: {
+        case CatchCondition::Base1Front: {
             if (p != 1) return true;
             const D d = DThrowCatchFunc::Calc_NarrowSide_Dir(info);
             return d == D::Front || d == D::BackHand;
         }
-        case C::Base1Back: {
+        case CatchCondition::Base1Back: {
             if (p != 1) return true;
             const D d = DThrowCatchFunc::Calc_NarrowSide_Dir(info);
             return d == D::Back || d == D::ForeHand;
         }
-        case C::Base: return p >= 1 && p <= 4 ? static_cast<int>(info.TargetBase) == p : true;
-        case C::OriginalFeetBackCatch: return Either(p, info.Player && info.Player->OriginalFeetBaseCover());
-        case C::WideFront: {
+        case CatchCondition::Base: return p >= 1 && p <= 4 ? static_cast<int>(info.TargetBase) == p : true;
+        case CatchCondition::OriginalFeetBackCatch: return Either(p, info.Player && info.Player->OriginalFeetBaseCover());
+        case CatchCondition::WideFront: {
             const bool front = info.DetailDir == D::Front || info.DetailDir == D::Front_ForeHand ||
                                info.DetailDir == D::Front_BackHand;
             return p == 1 ? front : !front;
         }
-        case C::TossCatch: return Either(p, info.IsTossCatch);
-        case C::BackBackHand: return p == 1 ? info.DetailDir == D::Back_BackHand : info.DetailDir != D::Back_BackHand;
-        case C::OnlyBatter1B: return OnlyBatter1B(p, info);
+        case CatchCondition::TossCatch: return Either(p, info.IsTossCatch);
+        case CatchCondition::BackBackHand: return p == 1 ? info.DetailDir == D::Back_BackHand : info.DetailDir != D::Back_BackHand;
+        case CatchCondition::OnlyBatter1B: return OnlyBatter1B(p, info);
         // Only a catch on the run moves with the pick-off.
-        case C::HoldMoveCatch: return info.IsRunCatch && Either(p, info.IsHold);
-        case C::LeftHand: return p == 1 ? IsLeft(info.Player) : !IsLeft(info.Player);
-        case C::CatchMiss: return p == 1 ? info.IsCatchMiss : !info.IsCatchMiss;
-        case C::BangBangPlayAtHome: {
+        case CatchCondition::HoldMoveCatch: return info.IsRunCatch && Either(p, info.IsHold);
+        case CatchCondition::LeftHand: return p == 1 ? IsLeft(info.Player) : !IsLeft(info.Player);
+        case CatchCondition::CatchMiss: return p == 1 ? info.IsCatchMiss : !info.IsCatchMiss;
+        case CatchCondition::BangBangPlayAtHome: {
             const int t = static_cast<int>(info.BangBangPlayAtHomeType);
             if (p == 0) return t == 0;
             return p >= 1 && p <= 6 ? t == p : true;
         }
-        case C::NotOutCatch: return thrown.IsCatcherNotoutBlockThrow_L || thrown.IsCatcherNotoutBlockThrow_R;
-        case C::Random: return r <= p;
+        case CatchCondition::NotOutCatch: return thrown.IsCatcherNotoutBlockThrow_L || thrown.IsCatcherNotoutBlockThrow_R;
+        case CatchCondition::Random: return r <= p;
         default: return true;
     }
 }

@@ -29,8 +29,6 @@ using D = DEFENSE_DIRECTION;
 
 constexpr int DefaultRow = 1;
 
-bool LeftHanded(const DPlayer& p) { return p.GetActor() && p.GetActor()->isLeftHand; }
-
 bool ValidRole(E_PLAYER_POSITION r) {
     const int v = static_cast<int>(r);
     return v >= 1 && v <= 9;
@@ -101,7 +99,7 @@ void DThrowCatchManager::Setup(const DBaseDefenseTimeInfo& record, float curTime
     if (!record.Player || !record.Target) return;
     Info.SetupInfo(record, curTime, onBaseCatch, throwWide, tossCatch, bangBang, bangBangRunner);
     DPlayer& receiver = *Info.Player;
-    const bool left = LeftHanded(receiver);
+    const bool left = receiver.isLeftHand();
     const auto runner = Instance::RUNNER_FACTS().BaseAheadRunner(Info.TargetBase);
     const Vector3 B = Utility::GetBasePos(Info.TargetBase);
     const Vector3 R = receiver.GetFootStepPos();

@@ -5,6 +5,7 @@
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/field/CalculateUtility.h"
 #include "mechanism/hub/DDefine.h"
+#include "mechanism/hub/FieldPlane.h"
 #include "mechanism/throwing/DThrowInfo.h"
 #include "tables/ball/BallPhysicsConstantsTBL.h"
 
@@ -14,7 +15,6 @@
 namespace Vesk::Mechanism {
 
 namespace {
-constexpr float RadToDeg = 57.295776f;
 constexpr float MaxOutfieldLaunchAngle = 20.0f;
 }  // namespace
 

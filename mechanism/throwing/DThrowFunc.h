@@ -16,6 +16,9 @@ class DThrowInfo;
 // in seconds, angles in degrees.
 class DThrowFunc {
 public:
+    // The throw-motion row used when no row fits.
+    static constexpr int FallbackMotionRow = 1;
+
     static float GetGeneralThrowTime();
     // The fielder's base speed scaled by the rate of a plain direction; any other direction
     // draws the random deviation.

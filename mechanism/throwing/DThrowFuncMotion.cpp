@@ -19,13 +19,11 @@ namespace Vesk::Mechanism {
 
 namespace {
 
-using C = THROW_CONDITION_TYPE;
+using ThrowCondition = THROW_CONDITION_TYPE;
 using S = DEFENSE_STATE_TYPE;
 
-constexpr int FallbackMotion = 1;
 constexpr float TwoStepMinDist = 50.0f;
 
-bool LeftHanded(const DPlayer& p) { return p.GetActor() && p.GetActor()->isLeftHand; }
 bool ActorInfielder(const DPlayer& p) { return p.GetActor() && p.GetActor()->isInfielder(); }
 bool PositionInfielder(const DPlayer& p) { return Utility::IsInFielder(p.DefenseRole()); }
 bool PitcherOrCatcher(const DPlayer& p) {
@@ -37,48 +35,48 @@ bool SideTest(int p, DEFENSE_DIRECTION dir, DEFENSE_DIRECTION side) { return (p 
 bool BaseTest(int p, MBaseType target, MBaseType base) { return p != 1 || target == base; }
 
 // The tests both choices share; nullopt for the tests each does its own way.
-std::optional<bool> CommonTest(C type, int p, const DPlayer& thrower, float dist, float angle, int r) {
+std::optional<bool> CommonTest(ThrowCondition type, int p, const DPlayer& thrower, float dist, float angle, int r) {
     switch (type) {
-        case C::DistMin: return !(dist < static_cast<float>(p));
-        case C::DistMax: return !(dist > static_cast<float>(p));
-        case C::Random: return !(r > p);
-        case C::ThrowCatchType: return thrower.IsThrowCatchState && thrower.StateParameter == p;
-        case C::HitCatchType: return thrower.IsHitCatchState && thrower.StateParameter == p;
-        case C::MinAngle: return !(angle < static_cast<float>(p));
-        case C::MaxAngle: return !(angle > static_cast<float>(p));
-        case C::IsLeftHand: return (p != 0) == LeftHanded(thrower);
+        case ThrowCondition::DistMin: return !(dist < static_cast<float>(p));
+        case ThrowCondition::DistMax: return !(dist > static_cast<float>(p));
+        case ThrowCondition::Random: return !(r > p);
+        case ThrowCondition::ThrowCatchType: return thrower.IsThrowCatchState && thrower.StateParameter == p;
+        case ThrowCondition::HitCatchType: return thrower.IsHitCatchState && thrower.StateParameter == p;
+        case ThrowCondition::MinAngle: return !(angle < static_cast<float>(p));
+        case ThrowCondition::MaxAngle: return !(angle > static_cast<float>(p));
+        case ThrowCondition::IsLeftHand: return (p != 0) == thrower.isLeftHand();
         default: return std::nullopt;
     }
 }
 
-bool NormalTest(C type, int p, const DThrowInfo& info, float dist, int r) {
+bool NormalTest(ThrowCondition type, int p, const DThrowInfo& info, float dist, int r) {
     const DPlayer& thrower = *info.Player;
     if (const auto common = CommonTest(type, p, thrower, dist, info.LRAngle, r)) return *common;
     switch (type) {
-        case C::Front: return SideTest(p, info.Dir, DEFENSE_DIRECTION::Front);
-        case C::Back: return SideTest(p, info.Dir, DEFENSE_DIRECTION::Back);
-        case C::ForeHand: return SideTest(p, info.Dir, DEFENSE_DIRECTION::ForeHand);
-        case C::BackHand: return SideTest(p, info.Dir, DEFENSE_DIRECTION::BackHand);
-        case C::InFielder: return (p == 1) == PositionInfielder(thrower);
-        case C::ThrowType: return DThrowFunc::IsThrowType(info, p);
-        case C::CatchRun: return (p == 1) == info.IsAfterRunningCatch;
-        case C::Base1: return BaseTest(p, info.TargetBase, MBaseType::Base1);
-        case C::Base2: return BaseTest(p, info.TargetBase, MBaseType::Base2);
-        case C::Base3: return BaseTest(p, info.TargetBase, MBaseType::Base3);
-        case C::BaseH: return BaseTest(p, info.TargetBase, MBaseType::BaseH);
-        case C::RunnerRemainTime:
+        case ThrowCondition::Front: return SideTest(p, info.Dir, DEFENSE_DIRECTION::Front);
+        case ThrowCondition::Back: return SideTest(p, info.Dir, DEFENSE_DIRECTION::Back);
+        case ThrowCondition::ForeHand: return SideTest(p, info.Dir, DEFENSE_DIRECTION::ForeHand);
+        case ThrowCondition::BackHand: return SideTest(p, info.Dir, DEFENSE_DIRECTION::BackHand);
+        case ThrowCondition::InFielder: return (p == 1) == PositionInfielder(thrower);
+        case ThrowCondition::ThrowType: return DThrowFunc::IsThrowType(info, p);
+        case ThrowCondition::CatchRun: return (p == 1) == info.IsAfterRunningCatch;
+        case ThrowCondition::Base1: return BaseTest(p, info.TargetBase, MBaseType::Base1);
+        case ThrowCondition::Base2: return BaseTest(p, info.TargetBase, MBaseType::Base2);
+        case ThrowCondition::Base3: return BaseTest(p, info.TargetBase, MBaseType::Base3);
+        case ThrowCondition::BaseH: return BaseTest(p, info.TargetBase, MBaseType::BaseH);
+        case ThrowCondition::RunnerRemainTime:
             return !(Instance::RUNNER_FACTS().RemainTime(info.TargetBase) > static_cast<float>(p));
-        case C::OnHitCatch: return (p != 0) == thrower.IsHitCatchState;
+        case ThrowCondition::OnHitCatch: return (p != 0) == thrower.IsHitCatchState;
         default: return true;
     }
 }
 
-bool SpecialTest(C type, int p, const DPlayer& player, float angle, float dist, int throwType, int r) {
+bool SpecialTest(ThrowCondition type, int p, const DPlayer& player, float angle, float dist, int throwType, int r) {
     if (const auto common = CommonTest(type, p, player, dist, angle, r)) return *common;
     switch (type) {
-        case C::ThrowType: return p == throwType;
+        case ThrowCondition::ThrowType: return p == throwType;
         // Running-catch rows belong to normal throws only.
-        case C::CatchRun: return false;
+        case ThrowCondition::CatchRun: return false;
         default: return true;
     }
 }
@@ -100,7 +98,7 @@ const DThrowCondition* FirstRow(Test&& test) {
 
 const DThrowMotionInfo* MotionOr1(int id) {
     const DThrowMotionInfo* m = DThrowMotionInfoTBL::GetData(id);
-    return m ? m : DThrowMotionInfoTBL::GetData(FallbackMotion);
+    return m ? m : DThrowMotionInfoTBL::GetData(DThrowFunc::FallbackMotionRow);
 }
 
 // The special-throw checks behind the expected times' seam.
@@ -124,7 +122,7 @@ public:
 
 bool DThrowFunc::IsThrowType(const DThrowInfo& info, int type) {
     const bool actorInfielder = info.Player && ActorInfielder(*info.Player);
-    const bool left = info.Player && LeftHanded(*info.Player);
+    const bool left = info.Player && info.Player->isLeftHand();
     switch (type) {
         case 0:
             return !info.IsToss && !info.IsCancelDelay && !info.IsHold && !info.IsCatcherStealThrow &&
@@ -152,8 +150,8 @@ const DThrowMotionInfo* DThrowFunc::SelectMotion(const DThrowInfo* throwInfo, bo
     const DPlayer& thrower = *info.Player;
     const int r = Engine::Random::Range(0, 100);
     const float dist = Engine::Vector3::Distance(thrower.GetFootStepPos(), info.TargetPos);
-    const DThrowCondition* row = FirstRow([&](C type, int p) { return NormalTest(type, p, info, dist, r); });
-    if (!row) return MotionOr1(FallbackMotion);
+    const DThrowCondition* row = FirstRow([&](ThrowCondition type, int p) { return NormalTest(type, p, info, dist, r); });
+    if (!row) return MotionOr1(DThrowFunc::FallbackMotionRow);
     int id = row->Result;
     const bool waiting = thrower.State == S::PitcherHold || thrower.State == S::CatcherCatch || bWaitToThrow;
     if (waiting) {
@@ -169,7 +167,7 @@ const DThrowMotionInfo* DThrowFunc::SelectSpecialThrowMotion(const DPlayer* play
     if (!player) return nullptr;
     const int r = Engine::Random::Range(0, 100);
     const DThrowCondition* row =
-        FirstRow([&](C c, int p) { return SpecialTest(c, p, *player, angle, dist, type, r); });
+        FirstRow([&](ThrowCondition c, int p) { return SpecialTest(c, p, *player, angle, dist, type, r); });
     return row ? DThrowMotionInfoTBL::GetData(row->Result) : nullptr;
 }
 

@@ -8,7 +8,9 @@
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/defense/EventDefenderThrow.h"
+#include "mechanism/hub/BaseNumbers.h"
 #include "mechanism/hub/DDefine.h"
+#include "mechanism/hub/FieldPlane.h"
 #include "mechanism/throwing/DBaseDefenseTimeInfo.h"
 #include "mechanism/throwing/DThrowFunc.h"
 #include "tables/motion/DThrowMotionInfoTBL.h"
@@ -22,16 +24,6 @@ namespace Vesk::Mechanism {
 namespace {
 
 using Engine::Vector3;
-
-constexpr float RadToDeg = 57.295776f;
-constexpr int FallbackMotion = 1;
-
-Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
-
-bool OnBase(MBaseType base) {
-    const int b = static_cast<int>(base);
-    return b >= 1 && b <= 4;
-}
 
 // The motion's times, or the general ones without a motion.
 struct MotionTimes {
@@ -83,7 +75,7 @@ void DThrowManager::Setup(DBaseDefenseTimeInfo& defenseInfo, bool bOnBaseCatch) 
     const Vector3 foot = thrower->GetFootStepPos();
     Vector3 target = receiver->GetFootStepPos();
     Info.IsOnBaseCatch = bOnBaseCatch;
-    if (bOnBaseCatch && OnBase(defenseInfo.Base)) target = Utility::GetBasePos(defenseInfo.Base);
+    if (bOnBaseCatch && IsRealBase(defenseInfo.Base)) target = Utility::GetBasePos(defenseInfo.Base);
     Info.TargetBase = defenseInfo.Base;
     Info.Player = thrower;
     Info.TargetPlayer = receiver;
@@ -130,12 +122,12 @@ void DThrowManager::Setup(DBaseDefenseTimeInfo& defenseInfo, bool bOnBaseCatch) 
 
 void DThrowManager::CalcDetail(float ballFlyTime, Vector3 startPos, float fTargetY, float catchDist) {
     if (Info.TargetBase == MBaseType::Relay && Info.TargetPlayer) Info.TargetPos = Info.TargetPlayer->GetFootStepPos();
-    if (Info.IsOnBaseCatch && OnBase(Info.TargetBase)) {
+    if (Info.IsOnBaseCatch && IsRealBase(Info.TargetBase)) {
         Info.TargetPos = Info.IsThrowWide ? Utility::GetBaseThrowWidePos(Info.TargetBase)
                                           : Utility::GetBasePos(Info.TargetBase);
     }
-    const Vector3 start = Flat(startPos);
-    const Vector3 target = Flat(Info.TargetPos);
+    const Vector3 start = Ground(startPos);
+    const Vector3 target = Ground(Info.TargetPos);
     const float vx = DThrowFunc::CalcThrowBall_fXSpeed(ballFlyTime, start, target, true);
     const float vy = DThrowFunc::CalcThrowBall_fYSpeed(Info, ballFlyTime, start, target, fTargetY, catchDist);
     Info.vDir = (target - start).normalized();
@@ -144,7 +136,7 @@ void DThrowManager::CalcDetail(float ballFlyTime, Vector3 startPos, float fTarge
 }
 
 void DThrowManager::CalcDetailEvenSpeed(float reachTime, Vector3 startPos, Vector3 endPos, float height) {
-    const Vector3 start = Flat(startPos);
+    const Vector3 start = Ground(startPos);
     // A flight of no time has no speed; the ball is dropped where it is.
     const float t = reachTime > 0.0f ? reachTime : 0.0f;
     const float vx = t > 0.0f ? Vector3::Distance(start, endPos) / t : 0.0f;
@@ -166,7 +158,7 @@ void DThrowManager::Setup_Juggle(DPlayer* player, DPlayer* targetPlayer, float s
     Info.IsToss = Info.IsHold = Info.IsCatcherStealThrow = Info.IsCancelDelay = false;
     Info.IsAfterRunningCatch = Info.IsAfterDivingCatch = Info.IsThrowWide = Info.IsThrowBound = false;
     Info.IsRounding = false;
-    Info.MotionInfo = DThrowMotionInfoTBL::GetData(FallbackMotion);
+    Info.MotionInfo = DThrowMotionInfoTBL::GetData(DThrowFunc::FallbackMotionRow);
     SetupDone = true;
     PlayDone = false;
 }
@@ -241,7 +233,7 @@ void DThrowManager::Setup_By_Network(const EventDefenderThrow& e) {
     Info.MotionInfo = DThrowMotionInfoTBL::GetData(e.motionParameter);
     Info.IsRounding = false;
     Info.ParseFlag(e.catchMotionParameter);
-    if (!Info.MotionInfo) Info.MotionInfo = DThrowMotionInfoTBL::GetData(FallbackMotion);
+    if (!Info.MotionInfo) Info.MotionInfo = DThrowMotionInfoTBL::GetData(DThrowFunc::FallbackMotionRow);
     Info.DelayEndTime = Info.BallStartTime + TimesOf(Info.MotionInfo).delay;
     SetupDone = true;
 }

@@ -11,9 +11,12 @@
 #include "mechanism/defense/DefenseManager.h"
 #include "mechanism/defense/IDefensePlays.h"
 #include "mechanism/field/CalculateUtility.h"
+#include "mechanism/hub/BaseNumbers.h"
+#include "mechanism/hub/BoardReads.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/EventManager.h"
+#include "mechanism/hub/FieldPlane.h"
 #include "mechanism/hub/IDRunnerFacts.h"
 #include "mechanism/hub/IJudgeManager.h"
 #include "mechanism/hub/IPlayFunctions.h"
@@ -33,6 +36,7 @@ namespace Vesk::Mechanism {
 
 namespace {
 
+using BoardReads::Outs;
 using Engine::Vector3;
 using Role = E_PLAYER_POSITION;
 using Event = FIELD_FORMATION_EVENT;
@@ -41,22 +45,7 @@ using Commentary = CallBackManager::Mechanism_Commentary;
 using Sound = CallBackManager::Mechanism_Effect_Sound;
 
 constexpr float BallMass = 0.145f;
-constexpr float RadToDeg = 57.295776f;
 constexpr int EndActCatchType = 201;
-
-Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
-
-bool OnBase(MBaseType base) {
-    const int b = static_cast<int>(base);
-    return b >= 1 && b <= 4;
-}
-
-bool LeftHanded(const DPlayer& p) { return p.GetActor() && p.GetActor()->isLeftHand; }
-
-int Outs() {
-    const InfoContainer* info = Instance::INFO_CONTAINER();
-    return info ? info->outCount : 0;
-}
 
 }  // namespace
 
@@ -190,7 +179,7 @@ void DThrowPlay::OnThrowBallStart() {
         RetargetToBaseBehaviour();
         throw_.CalcDetail(flightTime, start, -1.0f, -1.0f);
     }
-    Vector3 d = Flat(info.TargetPos - start);
+    Vector3 d = Ground(info.TargetPos - start);
     balls->MakeThrowBall(start, d.normalized(), throw_.LH(), throw_.SPEED() * BallMass, !even);
     BallPhysics* ball = balls->ballPhysics();
     float flight = ball ? ball->Calc_Distance_Time(d.magnitude() - DDefine::ArmStretchLength) : 0.0f;
@@ -245,8 +234,8 @@ void DThrowPlay::AdjustAim(Vector3 start, float& flight, Vector3& ballDir) {
     if (!row || !row->CatchPosAdjust || !balls) return;
     DThrowInfo& info = throw_.Info;
     const DThrowCatchInfo& c = tc->Info;
-    const float xAdjust = c.Player && LeftHanded(*c.Player) ? -row->XAdjust : row->XAdjust;
-    const Vector3 throwDir = Flat(info.TargetPos - start);
+    const float xAdjust = c.Player && c.Player->isLeftHand() ? -row->XAdjust : row->XAdjust;
+    const Vector3 throwDir = Ground(info.TargetPos - start);
     const float remaining = c.ReachTime - dManager.CurTime();
     BallPhysics* ball = balls->ballPhysics();
     switch (row->AdjustCalcType) {
@@ -254,7 +243,7 @@ void DThrowPlay::AdjustAim(Vector3 start, float& flight, Vector3& ballDir) {
             const Vector3 forward{0.0f, 0.0f, 1.0f};
             const Vector3 aim =
                 CalculateUtility::CalcAdjustXZPosition(throwDir, forward, info.TargetPos, xAdjust, 0.0f);
-            const Vector3 d = Flat(aim - start);
+            const Vector3 d = Ground(aim - start);
             ballDir = d;
             throw_.CalcDetail(remaining, start, row->YAdjust, row->ZAdjust);
             balls->MakeThrowBall(start, d.normalized(), throw_.LH(), throw_.SPEED() * BallMass, true);
@@ -275,7 +264,7 @@ void DThrowPlay::AdjustAim(Vector3 start, float& flight, Vector3& ballDir) {
         case 3: {
             const Vector3 foot = c.Player ? c.Player->GetFootStepPos() : info.TargetPos;
             const Vector3 aim = CalculateUtility::CalcAdjustXZPosition(throwDir, foot, foot, xAdjust, 0.0f);
-            ballDir = Flat(aim - start);
+            ballDir = Ground(aim - start);
             throw_.CalcDetailEvenSpeed(remaining, start, aim, row->YAdjust);
             balls->MakeThrowBall(start, ballDir.normalized(), throw_.LH(), throw_.SPEED() * BallMass, false);
             break;
@@ -311,7 +300,7 @@ void DThrowPlay::OnThrowCatch() {
     if (plays) plays->PlayReserve();
     dManager.AttachBall(role, c.AttachType);
     const CallBackManager* cb = Instance::CALLBACK_MANAGER();
-    if (c.IsOnBaseCatch && OnBase(base) && cb) cb->OnJudgeReport(AI_REPORT::eAR_DEFENDER_BASE_CATCH, role, base);
+    if (c.IsOnBaseCatch && IsRealBase(base) && cb) cb->OnJudgeReport(AI_REPORT::eAR_DEFENDER_BASE_CATCH, role, base);
 
     const bool noFurtherPlay = NoFurtherPlay(base);
     receiver->SetParameter("CatchEndType", 0);

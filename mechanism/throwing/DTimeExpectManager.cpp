@@ -7,6 +7,7 @@
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DPlayerFunc.h"
 #include "mechanism/defense/DefenseManager.h"
+#include "mechanism/hub/BaseNumbers.h"
 #include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/hub/Option.h"
@@ -20,24 +21,25 @@ namespace Vesk::Mechanism {
 
 namespace {
 
+using TimeExpect::InfielderActor;
+using TimeExpect::InfielderByPosition;
+using TimeExpect::Largest;
+
 using S = DEFENSE_STATE_TYPE;
 using Role = E_PLAYER_POSITION;
-constexpr float Largest = std::numeric_limits<float>::max();
 constexpr MBaseType ComputeOrder[] = {MBaseType::Relay, MBaseType::BaseH, MBaseType::Base3, MBaseType::Base2,
                                       MBaseType::Base1};
 
-int N(MBaseType b) { return static_cast<int>(b); }
-bool IsBase1To4(MBaseType b) { return N(b) >= 1 && N(b) <= 4; }
 bool Flag(Option::Flag f) { return Utility::OptionFlag(f); }
-bool InfielderByPosition(const DPlayer* p) { return p && Utility::IsInFielder(p->DefenseRole()); }
-// The actor's test: a fielder without an actor counts as not an infielder.
-bool InfielderActor(const DPlayer* p) { return p && p->isInfielder(); }
 
 const IDThrowCatchFacts* CaughtFacts(const DefenseManager& dm) {
     return dynamic_cast<const IDThrowCatchFacts*>(dm.THROW_CATCH_MANAGER());
 }
 
 }  // namespace
+
+bool TimeExpect::InfielderByPosition(const DPlayer* p) { return p && Utility::IsInFielder(p->DefenseRole()); }
+bool TimeExpect::InfielderActor(const DPlayer* p) { return p && p->isInfielder(); }
 
 DTimeExpectManager::DTimeExpectManager(DefenseManager& cm)
     : dManager(cm), StartTime(Largest), tightTargetMargin(DDefine::Defense_Tight_Margin) {
@@ -54,7 +56,7 @@ void DTimeExpectManager::Reset() {
 }
 
 DBaseDefenseTimeInfo* DTimeExpectManager::Record(MBaseType base) {
-    const int b = N(base);
+    const int b = BaseNumber(base);
     if (b < 0 || b >= 6) return nullptr;
     auto& slot = TimeExpectPerBase[static_cast<size_t>(b)];
     return slot ? &*slot : nullptr;
@@ -78,7 +80,7 @@ float DTimeExpectManager::GetExpectTimeFromNow(int base, bool bRunnerForce) cons
 }
 
 float DTimeExpectManager::GetExpectTimeFromNow(MBaseType Base, bool bRunnerForce) const {
-    if (N(Base) < 0 || N(Base) >= 6) return Largest;
+    if (BaseNumber(Base) < 0 || BaseNumber(Base) >= 6) return Largest;
     const DBaseDefenseTimeInfo* r = Record(Base);
     if (!r) return -1.0f;
     // A base where nothing is possible must not look like a defence that is already there.
@@ -195,7 +197,7 @@ bool DTimeExpectManager::ExpectTime_BaseOwner(DBaseDefenseTimeInfo& record, MBas
         }
         case S::ThrowCatch: {
             const IDThrowCatchFacts* caught = CaughtFacts(dManager);
-            if (!caught || !IsBase1To4(caught->TargetBase()) || !caught->IsOnBaseCatch()) return false;
+            if (!caught || !IsRealBase(caught->TargetBase()) || !caught->IsOnBaseCatch()) return false;
             record.Base = baseType;
             if (caught->IsHold()) {
                 record.HoldThrowCatch = true;
@@ -226,7 +228,7 @@ void DTimeExpectManager::ApplyThrowErrorRolls(DBaseDefenseTimeInfo& record, Engi
         if (!record.Hold && !record.ThrowError) bounceRoll();
         return;
     }
-    if (Engine::Vector3::Distance(S0, P) > DDefine::Outfielder_Throw_NotPerfect_Dist && IsBase1To4(record.Base)) {
+    if (Engine::Vector3::Distance(S0, P) > DDefine::Outfielder_Throw_NotPerfect_Dist && IsRealBase(record.Base)) {
         if (DPlayerFunc::IsOutfielderThrow_OffTarget(p)) {
             record.ThrowError = true;
             D = Dw;
@@ -262,7 +264,7 @@ bool DTimeExpectManager::Setup_ExpectTime_Throw(DBaseDefenseTimeInfo& record, En
     if (!p) return false;
     DThrowFunc::Calc_ThrowAngle(*p, record.RunCatchMoveVector, P, record.throwLRAngle);
     const float dist = Engine::Vector3::Distance(S0, P);
-    if (!InfielderByPosition(p) && IsBase1To4(record.Base) && dist > DDefine::Throw_Tough_Max_Dist) return false;
+    if (!InfielderByPosition(p) && IsRealBase(record.Base) && dist > DDefine::Throw_Tough_Max_Dist) return false;
     float flight = 0.0f;
     if (!DThrowFunc::CalcThrowTime(p, S0, P, record.Base, flight, false)) return false;
 

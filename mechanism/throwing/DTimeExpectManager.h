@@ -7,6 +7,7 @@
 #include "mechanism/throwing/DBaseDefenseTimeInfo.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace Vesk::Mechanism {
@@ -94,5 +95,18 @@ private:
     bool SetupDouble_ = false;
     DPlayer* SetupDoubleThrower_ = nullptr;
 };
+
+// Readers the manager's two sources share.
+namespace TimeExpect {
+
+// Standing in for "never": no record, no reachable time.
+constexpr float Largest = std::numeric_limits<float>::max();
+
+// The fielder plays an infield position.
+bool InfielderByPosition(const DPlayer* p);
+// The actor's test: a fielder without an actor counts as not an infielder.
+bool InfielderActor(const DPlayer* p);
+
+}  // namespace TimeExpect
 
 }  // namespace Vesk::Mechanism

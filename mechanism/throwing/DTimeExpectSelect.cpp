@@ -5,6 +5,8 @@
 #include "mechanism/defense/DPlayFacts.h"
 #include "mechanism/defense/DPlayer.h"
 #include "mechanism/defense/DefenseManager.h"
+#include "mechanism/hub/BaseNumbers.h"
+#include "mechanism/hub/BoardReads.h"
 #include "mechanism/hub/DDefine.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
@@ -17,26 +19,19 @@ namespace Vesk::Mechanism {
 
 namespace {
 
+using BoardReads::Outs;
+using BoardReads::StealLike;
+using TimeExpect::InfielderActor;
+using TimeExpect::InfielderByPosition;
+using TimeExpect::Largest;
+
 using S = DEFENSE_STATE_TYPE;
 using Runner = DTimeExpectManager::Runner;
-constexpr float Largest = std::numeric_limits<float>::max();
 constexpr float DecoyMinDist = 10.0f;
 
-int N(MBaseType b) { return static_cast<int>(b); }
 MBaseType B(int b) { return static_cast<MBaseType>(b); }
 bool Active(const Runner& r) { return r && r->Active(); }
 bool ActiveOrInBox(const Runner& r) { return r && r->ActiveOrInBox(); }
-bool InfielderByPosition(const DPlayer* p) { return p && Utility::IsInFielder(p->DefenseRole()); }
-bool InfielderActor(const DPlayer* p) { return p && p->isInfielder(); }
-
-int Outs() {
-    const InfoContainer* info = Instance::INFO_CONTAINER();
-    return info ? info->outCount : 0;
-}
-bool StealLike() {
-    const InfoContainer* info = Instance::INFO_CONTAINER();
-    return info && info->StealOrHoldOrWildPitch;
-}
 
 }  // namespace
 
@@ -59,7 +54,7 @@ DBaseDefenseTimeInfo* DTimeExpectManager::SelectBestDefense_Situation(bool userC
     if (Outs() > 2) return nullptr;
 
     const IDRunnerFacts& runners = Instance::RUNNER_FACTS();
-    if (userControl && N(arriveBase) >= 1 && N(arriveBase) <= 4) {
+    if (userControl && BaseNumber(arriveBase) >= 1 && BaseNumber(arriveBase) <= 4) {
         const Runner r = runners.BaseAheadRunner(arriveBase);
         const DBaseDefenseTimeInfo* rec = Record(arriveBase);
         if (Active(r) && !r->isForce && rec->Type == S::Tag &&

@@ -1,21 +1,16 @@
 #include "tables/ball/PitchUseRate.h"
 
+#include "tables/ball/PitchSlots.h"
+
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-template <class List>
-auto Find(List& list, PitchType type) {
-    return std::find_if(list.begin(), list.end(), [type](const auto& d) { return d.type == type; });
-}
-}  // namespace
-
 void PitchUseRate::AddPitchType(PitchType type, int pitchTID) {
-    if (Find(pitchData, type) == pitchData.end()) pitchData.push_back({type, pitchTID, 0});
+    if (FindPitchSlot(pitchData, type) == pitchData.end()) pitchData.push_back({type, pitchTID, 0});
 }
 
 void PitchUseRate::AddPitchCount(PitchType type) {
-    const auto it = Find(pitchData, type);
+    const auto it = FindPitchSlot(pitchData, type);
     // Wraps rather than overflowing; a pitcher never gets near it.
     if (it != pitchData.end()) it->count = static_cast<int>(static_cast<std::uint32_t>(it->count) + 1u);
 }
@@ -27,7 +22,7 @@ int PitchUseRate::GetAllPitchCount() const {
 }
 
 int PitchUseRate::GetPitchUseCount(PitchType type) const {
-    const auto it = Find(pitchData, type);
+    const auto it = FindPitchSlot(pitchData, type);
     return it == pitchData.end() ? 0 : it->count;
 }
 
