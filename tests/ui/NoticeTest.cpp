@@ -29,6 +29,9 @@ class NoticeTest : public UIFixture {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
+        // The maintenance file below has a Korean text only; a test before may have left
+        // another language set.
+        GameSetting::Language = GameSetting::LANGUAGE::KOR;
         UseTempResources();
         for (const char* file : {"UI/Common/MainUI.prefab.json", "UI/Common/DepthUnit.prefab.json",
                                  "UI/Common/BoxUI/ToastUI.prefab.json", "UI/Common/Network/NewVersionUI.prefab.json",
