@@ -8,21 +8,21 @@ namespace G = Vesk::Models::Graphics;
 
 namespace {
 
-enum class Kind { Texture, Color, Value };
+enum class ColumnKind { Texture, Color, Value };
 
 struct Column {
-    Kind kind;
+    ColumnKind kind;
     int slot;
 };
 
 // Columns 3 to 24 in file order. Two columns feed _SubCol2 (8 and 12) and two _SubTex1 (11 and
 // 16): the later one wins when both are filled.
 constexpr Column columns[] = {
-    {Kind::Texture, 7}, {Kind::Color, 4},   {Kind::Color, 5},   {Kind::Color, 6},   {Kind::Color, 7},
-    {Kind::Color, 2},   {Kind::Texture, 0}, {Kind::Color, 0},   {Kind::Texture, 2}, {Kind::Color, 2},
-    {Kind::Color, 1},   {Kind::Value, 2},   {Kind::Texture, 1}, {Kind::Texture, 2}, {Kind::Color, 3},
-    {Kind::Value, 4},   {Kind::Texture, 3}, {Kind::Texture, 4}, {Kind::Value, 12},  {Kind::Value, 13},
-    {Kind::Value, 10},  {Kind::Value, 11},
+    {ColumnKind::Texture, 7}, {ColumnKind::Color, 4},   {ColumnKind::Color, 5},   {ColumnKind::Color, 6},   {ColumnKind::Color, 7},
+    {ColumnKind::Color, 2},   {ColumnKind::Texture, 0}, {ColumnKind::Color, 0},   {ColumnKind::Texture, 2}, {ColumnKind::Color, 2},
+    {ColumnKind::Color, 1},   {ColumnKind::Value, 2},   {ColumnKind::Texture, 1}, {ColumnKind::Texture, 2}, {ColumnKind::Color, 3},
+    {ColumnKind::Value, 4},   {ColumnKind::Texture, 3}, {ColumnKind::Texture, 4}, {ColumnKind::Value, 12},  {ColumnKind::Value, 13},
+    {ColumnKind::Value, 10},  {ColumnKind::Value, 11},
 };
 
 void SetValue(PartsSettingData& d, G::shaderValue slot, float value) { d.values[static_cast<size_t>(slot)] = value; }
@@ -66,9 +66,9 @@ PartsSettingData PartsSettingTBL::ReadRow(const TableRow& row) const {
         const std::string& cell = row.Text(3 + i);
         const int slot = columns[i].slot;
         switch (columns[i].kind) {
-            case Kind::Texture: UpdateTexture(d, cell, static_cast<G::shaderTexture>(slot)); break;
-            case Kind::Color: UpdateColor(d, cell, static_cast<G::shaderColor>(slot)); break;
-            case Kind::Value: UpdateValue(d, cell, static_cast<G::shaderValue>(slot)); break;
+            case ColumnKind::Texture: UpdateTexture(d, cell, static_cast<G::shaderTexture>(slot)); break;
+            case ColumnKind::Color: UpdateColor(d, cell, static_cast<G::shaderColor>(slot)); break;
+            case ColumnKind::Value: UpdateValue(d, cell, static_cast<G::shaderValue>(slot)); break;
         }
     }
     d.randerTextureID = Text::ParseInt(row.Text(25)).value_or(0);

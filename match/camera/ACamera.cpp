@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
+#include "mechanism/ball/BallType.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Camera.h"
 #include "match/camera/CameraLinks.h"
@@ -29,13 +30,10 @@ using Engine::Vector3;
 using HC = HitCameraMovementDataType;
 namespace M = Vesk::Mechanism;
 
-constexpr int HitBallType = 2;
-constexpr int LoseBallType = 5;
-
 GameCamera& Cam() { return GameCamera::Inst(); }
 float C(HC type) { return HitCameraMovementTBL::GetData(type); }
 
-int BallType() {
+int CurrentBallType() {
     const M::IBallManager* ball = M::Instance::BALL_MANAGER();
     return ball ? ball->ballType() : -1;
 }
@@ -88,7 +86,7 @@ void TraceHitCamera::Setup(Engine::GameObject*) {
 
 void TraceHitCamera::UpdateTrace() {
     const M::HitResult hit = MatchHitResult();
-    const bool batted = BallType() == HitBallType;
+    const bool batted = CurrentBallType() == static_cast<int>(BallType::HitBall);
     Vector3 point;
     if (hit == M::HitResult::GroundDouble || hit == M::HitResult::Homerun) {
         point = FirstImpact();
@@ -152,7 +150,7 @@ void NotOutCamera::Setup(Engine::GameObject*) {
 
 void NotOutCamera::UpdateTrace() {
     Vector3 point;
-    if (BallType() == LoseBallType) {
+    if (CurrentBallType() == static_cast<int>(BallType::LoseBall)) {
         point = M::Utility::GetPosForCam();
     } else if (const auto holder = Cam().links().BallHolderFootStep()) {
         point = *holder;

@@ -72,6 +72,10 @@ VESK_ENUM(CameraType, int,
           (Display_Stadium_24), (Display_Stadium_25), (Display_Stadium_26), (Display_Stadium_27),
           (Display_Stadium_28), (Display_Stadium_29), (Display_Stadium_30), (NotOut), (Max))
 
+// The auto-play cameras run from the first to the end marker, which is a camera of its own.
+inline constexpr int AutoPlayCameraFirst = static_cast<int>(CameraType::AutoPlayCamera_01);
+inline constexpr int AutoPlayCameraEnd = static_cast<int>(CameraType::AutoPlayCamera_End);
+
 struct CameraData;
 
 // What the camera setter holds for one camera type: a single row or a random draw among several.

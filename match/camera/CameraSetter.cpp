@@ -15,9 +15,6 @@ namespace Match {
 
 namespace {
 
-constexpr int AutoFirst = static_cast<int>(CameraType::AutoPlayCamera_01);
-constexpr int AutoEnd = static_cast<int>(CameraType::AutoPlayCamera_End);
-
 bool HasClipName(const CameraData& row) { return row.animationClip && !row.animationClip->empty(); }
 
 }  // namespace
@@ -46,7 +43,7 @@ void CameraSetter::LoadCameraData() {
             entries_.push_back(std::make_unique<CameraData>(*rows[0]));
         }
         const ICameraData* entry = entries_.back().get();
-        if (t >= AutoFirst && t <= AutoEnd) {
+        if (t >= AutoPlayCameraFirst && t <= AutoPlayCameraEnd) {
             autoCamData.push_back(entry);
         } else {
             camData[static_cast<size_t>(t)] = entry;
@@ -73,10 +70,10 @@ std::shared_ptr<Engine::AnimationClip> CameraSetter::LoadCameraClip(const std::s
 const CameraData* CameraSetter::GetCameraData(CameraType camType) const {
     const int t = static_cast<int>(camType);
     const ICameraData* entry = nullptr;
-    if (t >= AutoFirst && t < AutoEnd) {
-        const size_t i = static_cast<size_t>(t - AutoFirst);
+    if (t >= AutoPlayCameraFirst && t < AutoPlayCameraEnd) {
+        const size_t i = static_cast<size_t>(t - AutoPlayCameraFirst);
         if (i < autoCamData.size()) entry = autoCamData[i];
-    } else if (t == AutoEnd) {
+    } else if (t == AutoPlayCameraEnd) {
         if (!autoCamData.empty()) entry = autoCamData.back();
     } else if (t >= 0 && t < SlotCount) {
         entry = camData[static_cast<size_t>(t)];

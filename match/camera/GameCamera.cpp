@@ -4,6 +4,7 @@
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "mechanism/ball/BallType.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Camera.h"
@@ -24,13 +25,10 @@ namespace Match {
 
 namespace {
 
-constexpr int AutoFirst = static_cast<int>(CameraType::AutoPlayCamera_01);
-constexpr int AutoEnd = static_cast<int>(CameraType::AutoPlayCamera_End);
 constexpr int BatterFirst = static_cast<int>(CameraType::Batter_View_01);
 constexpr int BatterLast = static_cast<int>(CameraType::Batter_View_03);
 constexpr int PitcherFirst = static_cast<int>(CameraType::Pitcher_View_01);
 constexpr int PitcherLast = static_cast<int>(CameraType::Pitcher_View_04);
-constexpr int HitBallType = 2;
 
 int Num(CameraType type) { return static_cast<int>(type); }
 CameraType Type(int value) { return static_cast<CameraType>(value); }
@@ -119,7 +117,7 @@ Engine::Vector3 GameCamera::TargetPos() const {
 bool GameCamera::isActiveName() const {
     if (!setter_ || !setter_->isActiveName) return false;
     const Vesk::Mechanism::IBallManager* ball = Vesk::Mechanism::Instance::BALL_MANAGER();
-    return !ball || ball->ballType() != HitBallType;
+    return !ball || ball->ballType() != static_cast<int>(BallType::HitBall);
 }
 
 template <class T>
@@ -233,14 +231,14 @@ CameraType GameCamera::ActiveViewCamera() {
     const int v = Num(curViewCamera_);
     const int n = setter_->autoCamCount();
     int chosen = v;
-    if (v <= AutoFirst - 1) {
-        chosen = AutoFirst;
-    } else if (v >= n + AutoFirst - 1) {
-        chosen = AutoEnd;
+    if (v <= AutoPlayCameraFirst - 1) {
+        chosen = AutoPlayCameraFirst;
+    } else if (v >= n + AutoPlayCameraFirst - 1) {
+        chosen = AutoPlayCameraEnd;
     }
     curViewCamera_ = Type(chosen);
     ActiveCamera(curViewCamera_, false, nullptr);
-    curViewCameraNO_ = chosen - AutoFirst;
+    curViewCameraNO_ = chosen - AutoPlayCameraFirst;
     StoreView(ViewCameraKey, curViewCamera_);
     return curViewCamera_;
 }
@@ -248,7 +246,7 @@ CameraType GameCamera::ActiveViewCamera() {
 CameraType GameCamera::NextViewCamera() {
     if (!isInitialized()) return curViewCamera_;
     const int v = Num(curViewCamera_);
-    curViewCamera_ = Type(v == AutoEnd ? AutoFirst : v + 1);
+    curViewCamera_ = Type(v == AutoPlayCameraEnd ? AutoPlayCameraFirst : v + 1);
     return ActiveViewCamera();
 }
 

@@ -24,7 +24,6 @@ using S = RunnerState;
 
 namespace {
 
-float RunnerConst(DefaultRunnerConstType t) { return DefaultRunnerConstTBL::GetData(t); }
 float MotionConst(RunnerMotionConstType t) { return RunnerMotionConstTBL::GetData(t); }
 
 // A curved record carries its run-path keys in its end point.
@@ -118,10 +117,10 @@ float RunnerMove::SetMove(RunnerState state, int param, bool isForce) {
         }
         case S::OverLead: {
             const Vector3 end = Utility::GetLeadPathPos(
-                startBase, RunnerConst(DefaultRunnerConstType::RunnerOverLeadDist) + ru->leadEndPosition());
+                startBase, DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::RunnerOverLeadDist) + ru->leadEndPosition());
             const float slowTime = MotionConst(RunnerMotionConstType::SecondLeadSlowTime);
             const float slowSpeed = slowTime > 0.0f ? MotionConst(RunnerMotionConstType::SecondLeadSlowDist) / slowTime : 0.0f;
-            return lead(RunnerConst(DefaultRunnerConstType::RunnerOverLeadDist) + ru->leadEndPosition(),
+            return lead(DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::RunnerOverLeadDist) + ru->leadEndPosition(),
                         TimeAt(Vector3::Distance(foot, end), slowSpeed));
         }
         case S::Hold: {
@@ -171,8 +170,8 @@ float RunnerMove::SetRunMove() {
         Engine::Debug::LogError(Text::Format("[RUNNER] no run path for an overrun from base {0}", currentBase));
     }
 
-    const float D = RunnerConst(DefaultRunnerConstType::AccelRunDefaultDistance);
-    const float u = RunnerConst(DefaultRunnerConstType::AccelRunDefaultSpeed);
+    const float D = DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::AccelRunDefaultDistance);
+    const float u = DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::AccelRunDefaultSpeed);
     const float v = runPath_.runSpeed;
     const Vector3 basePos = Utility::GetBasePos(target);
     const float d = Vector3::Distance(foot, basePos);
@@ -247,7 +246,7 @@ void RunnerMove::AddMoveItem(std::shared_ptr<RMoveInfo> moveItem, int index) {
 std::unique_ptr<RMovePath> RunnerMove::MakeLeg(const RMoveInfo& item) {
     switch (item.moveType) {
         case RMoveType::Accel:
-            return std::make_unique<RAccelMovePath>(item, RunnerConst(DefaultRunnerConstType::AccelRunDefaultSpeed));
+            return std::make_unique<RAccelMovePath>(item, DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::AccelRunDefaultSpeed));
         case RMoveType::Linear: return std::make_unique<RLinearMovePath>(item);
         case RMoveType::Curve: {
             const int stdBase = static_cast<int>(item.endPos.y);

@@ -12,6 +12,7 @@
 #include "mechanism/hub/Instance.h"
 #include "mechanism/throwing/DBaseDefenseTimeInfo.h"
 #include "mechanism/throwing/DThrowCatchFunc.h"
+#include "mechanism/throwing/DThrowFunc.h"
 #include "mechanism/throwing/DThrowManager.h"
 #include "tables/motion/DThrowCatchMotionInfoTBL.h"
 
@@ -29,17 +30,12 @@ using D = DEFENSE_DIRECTION;
 
 constexpr int DefaultRow = 1;
 
-bool ValidRole(E_PLAYER_POSITION r) {
-    const int v = static_cast<int>(r);
-    return v >= 1 && v <= 9;
-}
-
 bool ValidMessage(const EventDefenderThrow& e) {
     const int base = static_cast<int>(e.targetBase);
     const Vector3 p = e.targetPosition;
     const std::initializer_list<float> values{p.x, p.y, p.z, e.fThrowStartTime, e.fBallStartTime, e.fBallReachTime,
                                               e.WaitTime, e.fThrowAngle, e.fThrowSpeed};
-    return ValidRole(e.throwPlayerRole) && ValidRole(e.throwTargetRole) && base >= 0 && base <= 8 &&
+    return DThrowFunc::IsFielderRole(e.throwPlayerRole) && DThrowFunc::IsFielderRole(e.throwTargetRole) && base >= 0 && base <= 8 &&
            std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
 }
 

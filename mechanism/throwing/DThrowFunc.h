@@ -18,6 +18,11 @@ class DThrowFunc {
 public:
     // The throw-motion row used when no row fits.
     static constexpr int FallbackMotionRow = 1;
+    // A thrower or a receiver a throw names is one of the nine fielders.
+    static bool IsFielderRole(E_PLAYER_POSITION role) {
+        const int v = static_cast<int>(role);
+        return v >= 1 && v <= 9;
+    }
 
     static float GetGeneralThrowTime();
     // The fielder's base speed scaled by the rate of a plain direction; any other direction

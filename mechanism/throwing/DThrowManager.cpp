@@ -41,11 +41,6 @@ float RoundingFlight(const DPlayer& from, const DPlayer& to) {
     return std::max(DDefine::Rounding_Speed_Min_Time, d / DDefine::Rounding_Speed_Devider);
 }
 
-bool ValidRole(E_PLAYER_POSITION r) {
-    const int v = static_cast<int>(r);
-    return v >= 1 && v <= 9;
-}
-
 bool Finite(std::initializer_list<float> values) {
     return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
 }
@@ -205,7 +200,7 @@ void DThrowManager::Setup_By_Network(const EventDefenderThrow& e) {
     Reset();
     const int base = static_cast<int>(e.targetBase);
     const Vector3 p = e.targetPosition;
-    if (!ValidRole(e.throwPlayerRole) || !ValidRole(e.throwTargetRole) || base < 0 || base > 8 ||
+    if (!DThrowFunc::IsFielderRole(e.throwPlayerRole) || !DThrowFunc::IsFielderRole(e.throwTargetRole) || base < 0 || base > 8 ||
         !Finite({p.x, p.y, p.z, e.fThrowStartTime, e.fBallStartTime, e.fBallReachTime, e.WaitTime, e.fThrowAngle,
                  e.fThrowSpeed})) {
         Engine::Debug::LogError(Text::Format("[DEFENSE] received throw dropped: roles {0}->{1}, base {2}",
