@@ -18,7 +18,8 @@ inline Engine::Vector3 GroundDirection(Engine::Vector3 from, Engine::Vector3 to)
     return (Ground(to) - Ground(from)).normalized();
 }
 
-// Degrees in one radian, as a float.
+// Degrees in one radian, as a float: the throw and play angles have always used this value,
+// one float below Engine::Mathf::Rad2Deg, so the match keeps its bytes.
 constexpr float RadToDeg = 57.2957763671875f;
 
 }  // namespace Vesk::Mechanism
